@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need on a Debian machine. Quick when all is there.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ googletest
+          mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
+          libpng-dev libjpeg-dev zlib1g-dev dpkg-dev
+          wine wine64 xvfb xauth x11-utils imagemagick)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+
+# The picture libraries for the Windows build are built from Debian's source packages.
+need_src=0
+grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/ || need_src=1
+if [ "$need_src" = 1 ]; then
+  . /etc/os-release
+  "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/tavolex-deb-src.sources >/dev/null <<SRC
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: ${VERSION_CODENAME} ${VERSION_CODENAME}-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+fi
+
+if [ ${#missing[@]} -gt 0 ] || [ "$need_src" = 1 ]; then
+  echo "setup: installing ${missing[*]:-source lists}" >&2
+  "${sudo_cmd[@]}" apt-get update -q >/dev/null
+  [ ${#missing[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" \
+      apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+fi
