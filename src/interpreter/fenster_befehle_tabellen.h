@@ -1,0 +1,37 @@
+#pragma once
+// The words the window commands understand: window types, scroll directions, message names and the
+// properties of Fenster_Anpassen; and which messages may be sent to windows of our own process.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Window types of Fenster_Suchen_Standard, compared exactly.
+enum class FensterTyp { Keiner, Desktop, Vordergrund, UnterMaus, EingabeFokus, Parent, MakroFenster, Browser };
+FensterTyp FensterTypAusText(std::wstring_view typ);
+
+// Scroll directions of Fenster_Scrollen, compared exactly: the message and its wParam.
+struct ScrollNachricht {
+  std::uint32_t nachricht;
+  std::uint32_t wParam;
+};
+std::optional<ScrollNachricht> ScrollRichtung(std::wstring_view richtung);
+
+// The message number for a named message of Fenster_Nachricht ("WM_COPYDATA" and the input messages,
+// compared exactly), or nothing: then the text is a number or the name of a registered message.
+std::optional<std::uint32_t> BenannteNachricht(std::wstring_view name);
+
+inline constexpr std::uint32_t kWmCopyData = 0x004A;
+
+// Messages that may be sent to a window of our own process from a macro: copy-data, registered messages,
+// the WM_USER range and the named input messages. Any other message could carry a pointer that the given
+// integers would make the program follow.
+bool NachrichtAnEigenesFensterErlaubt(std::uint32_t nachricht);
+
+// Properties of Fenster_Anpassen after upper-casing.
+enum class Anpassung {
+  Keine, HorizontalZentrieren, VertikalZentrieren, MittigZentrieren, Titel, Parent, X, Y, Breite, Hoehe,
+  Style, ExStyle, Freigeschaltet, Sichtbar, Checked, ItemIndex, EingabeFokus, ImVordergrund,
+  ImmerImVordergrund, FensterGroesse, Transparenz, Fensterform, TranspFarbe
+};
+Anpassung AnpassungAusText(std::wstring_view eigenschaftGross);
