@@ -1,0 +1,126 @@
+#include "interpreter/befehle.h"
+
+#include <iterator>
+
+#include "interpreter/makrothread.h"
+
+namespace {
+
+using A = TBefehlsZeile;
+
+const TBefehlsZeile kTabelle[] = {
+    {A::Name, L"Makro_Aufnahme", nullptr, Befehl_Makro_Aufnahme},
+    {A::Name, L"Makro_Wiedergabe", nullptr, Befehl_Makro_Wiedergabe},
+    {A::Name, L"Makro_Hotkeys", nullptr, Befehl_Makro_Hotkeys},
+    {A::Name, L"Makro_Tavolex_Beenden", nullptr, Befehl_Makro_Tavolex_Beenden},
+    {A::Name, L"Makro_Nachricht", nullptr, Befehl_Makro_Nachricht},
+    {A::ZeileEnthaelt, L"WiedergabePosition(\u00ABGeheZu", L"WiedergabePosition(\u00ABZur\u00FCck",
+     Befehl_WiedergabePosition},
+    {A::NameBeginnt, L"WiedergabeBlock", nullptr, Befehl_WiedergabeBlock},
+    {A::BlockEnde, nullptr, nullptr, Befehl_WiedergabeBlock},
+    {A::Name, L"Wiederholungen", nullptr, Befehl_Wiederholungen},
+    {A::SchleifenEnde, nullptr, nullptr, Befehl_Wiederholungen},
+    {A::Name, L"Pause_Intervall", nullptr, Befehl_Pause_Intervall},
+    {A::Name, L"Pause_DatumZeit", nullptr, Befehl_Pause_DatumZeit},
+    {A::Name, L"Pause_Fenster", nullptr, Befehl_Pause_Fenster},
+    {A::Name, L"Pause_Maus", nullptr, Befehl_Pause_Maus},
+    {A::Name, L"Pause_Nachricht", nullptr, Befehl_Pause_Nachricht},
+    {A::Name, L"Pause_ScrollRad", nullptr, Befehl_Pause_ScrollRad},
+    {A::Name, L"Pause_Zwischenablage", nullptr, Befehl_Pause_Zwischenablage},
+    {A::Name, L"Pause_Tastatur", nullptr, Befehl_Pause_Tastatur},
+    {A::Name, L"Maus_Taste_Senden", nullptr, Befehl_Maus_Taste_Senden},
+    {A::Name, L"Maus_ScrollRad", nullptr, Befehl_Maus_ScrollRad},
+    {A::Name, L"Maus_Position_Setzen", nullptr, Befehl_Maus_Position_Setzen},
+    {A::Name, L"Maus_Position_Relativieren", nullptr, Befehl_Maus_Position_Relativieren},
+    {A::Name, L"Maus_Taste_Abfragen", nullptr, Befehl_Maus_Taste_Abfragen},
+    {A::Name, L"Maus_Position_Abfragen", nullptr, Befehl_Maus_Position_Abfragen},
+    {A::Name, L"Tastatur_Taste_Senden", nullptr, Befehl_Tastatur_Taste_Senden},
+    {A::Name, L"Tastatur_Text_Senden", nullptr, Befehl_Tastatur_Text_Senden},
+    {A::Name, L"Tastatur_Taste_Abfragen", nullptr, Befehl_Tastatur_Taste_Abfragen},
+    {A::Name, L"Var_Zuweisen", nullptr, Befehl_Var_Zuweisen},
+    {A::Name, L"Var_Pr\u00FCfen", nullptr, Befehl_Var_Pruefen},
+    {A::Name, L"Var_Wenn_Dann", nullptr, Befehl_Var_Wenn_Dann},
+    {A::Name, L"Var_Zwischenablage", nullptr, Befehl_Var_Zwischenablage},
+    {A::Name, L"Var_Datei", nullptr, Befehl_Var_Datei},
+    {A::Name, L"Var_Drucken", nullptr, Befehl_Var_Drucken},
+    {A::Name, L"Zwischenablage", nullptr, Befehl_Zwischenablage},
+    {A::Name, L"Datei_Suchen", nullptr, Befehl_Datei_Suchen},
+    {A::Name, L"Datei_\u00D6ffnen", nullptr, Befehl_Datei_Oeffnen},
+    {A::Name, L"Datei_Operation", nullptr, Befehl_Datei_Operation},
+    {A::Name, L"Strings_Suchen", nullptr, Befehl_Strings_Suchen},
+    {A::Name, L"Strings_Kopieren", nullptr, Befehl_Strings_Kopieren},
+    {A::Name, L"Strings_L\u00F6schen", nullptr, Befehl_Strings_Loeschen},
+    {A::Name, L"Strings_Ersetzen", nullptr, Befehl_Strings_Ersetzen},
+    {A::Name, L"Strings_Einf\u00FCgen", nullptr, Befehl_Strings_Einfuegen},
+    {A::Name, L"Strings_Trimmen", nullptr, Befehl_Strings_Trimmen},
+    {A::Name, L"Strings_Sortieren", nullptr, Befehl_Strings_Sortieren},
+    {A::Name, L"Strings_Dateinamen", nullptr, Befehl_Strings_Dateinamen},
+    {A::Name, L"Strings_GrossKleinschreibung", nullptr, Befehl_Strings_GrossKleinschreibung},
+    {A::Name, L"Strings_Pr\u00FCfsumme", nullptr, Befehl_Strings_Pruefsumme},
+    {A::Name, L"Zahlen_Rechnen", nullptr, Befehl_Zahlen_Rechnen},
+    {A::Name, L"Infos_System", nullptr, Befehl_Infos_System},
+    {A::Name, L"Infos_Makro", nullptr, Befehl_Infos_Makro},
+    {A::Name, L"Fenster_Suchen_Standard", nullptr, Befehl_Fenster_Suchen_Standard},
+    {A::Name, L"Fenster_Suchen_Details", nullptr, Befehl_Fenster_Suchen_Details},
+    {A::Name, L"Fenster_Scrollen", nullptr, Befehl_Fenster_Scrollen},
+    {A::Name, L"Fenster_Abfragen", nullptr, Befehl_Fenster_Abfragen},
+    {A::Name, L"Fenster_Anpassen", nullptr, Befehl_Fenster_Anpassen},
+    {A::Name, L"Fenster_Nachricht", nullptr, Befehl_Fenster_Nachricht},
+    {A::Name, L"Fenster_Schlie\u00DFen", nullptr, Befehl_Fenster_Schliessen},
+    {A::Name, L"Meldung_Anzeigen", nullptr, Befehl_Meldung_Anzeigen},
+    {A::Name, L"Meldung_Schlie\u00DFen", nullptr, Befehl_Meldung_Schliessen},
+    {A::Name, L"Meldung_Element_Anpassen", nullptr, Befehl_Meldung_Element_Anpassen},
+    {A::Name, L"Meldung_Element_Abfragen", nullptr, Befehl_Meldung_Element_Abfragen},
+    {A::Name, L"Dialog_Meldung", nullptr, Befehl_Dialog_Meldung},
+    {A::Name, L"Dialog_Eingabe", nullptr, Befehl_Dialog_Eingabe},
+    {A::Name, L"Dialog_Verzeichniswahl", nullptr, Befehl_Dialog_Verzeichniswahl},
+    {A::Name, L"Dialog_Datei_\u00D6ffnen", nullptr, Befehl_Dialog_Datei_Oeffnen},
+    {A::Name, L"Dialog_Datei_Speichern", nullptr, Befehl_Dialog_Datei_Speichern},
+    {A::Name, L"Dialog_Farbwahl", nullptr, Befehl_Dialog_Farbwahl},
+    {A::Name, L"Dialog_Men\u00FC", nullptr, Befehl_Dialog_Menue},
+    {A::Name, L"FarbePr\u00FCfen", nullptr, Befehl_FarbePruefen},
+    {A::Name, L"BildschirmFoto", nullptr, Befehl_BildschirmFoto},
+    {A::Name, L"Addon_Ausf\u00FChren", nullptr, Befehl_Addon_Ausfuehren},
+    {A::NameBeginnt, L"Web_", nullptr, Befehl_Web},
+    {A::Name, L"Abschluss", nullptr, Befehl_Abschluss},
+};
+
+bool BeginntMit(const std::wstring& s, const wchar_t* p) {
+    return s.rfind(p, 0) == 0;
+}
+
+}  // namespace
+
+const TBefehlsZeile* Befehlstabelle() { return kTabelle; }
+int BefehlstabelleLaenge() { return static_cast<int>(std::size(kTabelle)); }
+
+int BefehlsZeileFinden(const std::wstring& name, const std::wstring& zeile) {
+    for (int i = 0; i < BefehlstabelleLaenge(); ++i) {
+        const TBefehlsZeile& r = kTabelle[i];
+        switch (r.Test) {
+            case A::Name:
+                if (name == r.Text) return i;
+                break;
+            case A::ZeileEnthaelt:
+                if (zeile.find(r.Text) != std::wstring::npos ||
+                    (r.Text2 && zeile.find(r.Text2) != std::wstring::npos))
+                    return i;
+                break;
+            case A::NameBeginnt:
+                if (BeginntMit(name, r.Text)) return i;
+                break;
+            case A::BlockEnde:
+            case A::SchleifenEnde:
+                break;
+        }
+    }
+    return -1;
+}
+
+bool ZeitcodeAbwarten(TMakroThread& t, const std::wstring& zeile) {
+    const std::optional<int32_t> zeitcode = ZeitcodeLesen(zeile);
+    if (!zeitcode) return false;
+    return !t.ZeilenVerzoegerung(*zeitcode);
+}
+
+void Befehl_Abschluss(TMakroThread& t, const std::wstring&) { t.AbschlussAusfuehren(); }

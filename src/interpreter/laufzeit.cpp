@@ -1,0 +1,103 @@
+#include "interpreter/laufzeit.h"
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "interpreter/makrothread.h"
+#include "interpreter/text.h"
+
+namespace {
+
+MacroHost gStandard;
+MacroHost* gHost = nullptr;
+
+}  // namespace
+
+MacroHost& Host() { return gHost ? *gHost : gStandard; }
+void HostSetzen(MacroHost* host) { gHost = host; }
+
+int64_t MacroHost::Millis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool MacroHost::Wait(int64_t ms, const std::function<bool()>& stop) {
+    const int64_t start = Millis();
+    for (;;) {
+        if (stop && stop()) return true;
+        const int64_t vergangen = Millis() - start;
+        if (vergangen >= ms) return true;
+        if (ms - vergangen > 30)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        else
+            std::this_thread::yield();
+    }
+}
+
+void MacroHost::Idle() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
+
+std::optional<std::vector<std::wstring>> MacroHost::LoadLines(const std::wstring& path) {
+    return AnsiDateiZeilenLesen(path);
+}
+
+bool MacroHost::FileExists(const std::wstring& path) { return DateiVorhanden(path); }
+
+bool MacroHost::SaveText(const std::wstring& path, const std::wstring& text) {
+    return AnsiDateiSchreiben(path, text);
+}
+
+void MacroHost::RunOnMainThread(const std::function<void()>& f) { f(); }
+
+uint32_t MacroHost::RegisterMessage(const std::wstring& name) {
+    // Outside Windows: one stable number per name, in the registered range.
+    static std::mutex m;
+    static std::map<std::wstring, uint32_t> namen;
+    std::lock_guard<std::mutex> l(m);
+    auto it = namen.find(name);
+    if (it != namen.end()) return it->second;
+    const uint32_t id = 0xC000u + static_cast<uint32_t>(namen.size());
+    namen.emplace(name, id);
+    return id;
+}
+
+void MacroHost::DebugStop(TMakroThread&, int) {}
+void MacroHost::EingabeMerken(TMakroThread&) {}
+void MacroHost::EingabeWiederherstellen(TMakroThread&) {}
+void MacroHost::TasteLoslassen(int) {}
+void MacroHost::SperrlisteErneuern(TMakroThread&) {}
+void MacroHost::EndeFensterSchliessen(TMakroThread&) {}
+void MacroHost::BrowserSchliessen(TMakroThread&) {}
+void MacroHost::AufruferFortsetzen(TMakroThread&) {}
+void MacroHost::Hinweis(const std::wstring&, bool) {}
+void MacroHost::SperrlisteSenden() {}
+bool MacroHost::MakroVersionPruefen(const std::wstring&) { return true; }
+bool MacroHost::EditorTextLeer() { return false; }
+void MacroHost::FensterErstellen(TMakroDaten&, TMakroThread&) {}
+intptr_t MacroHost::MeldungsfensterErstellen(TMakroDaten&, int, int) { return 0; }
+void MacroHost::MeldungErstellen(TMakroDaten&, int, intptr_t, const std::wstring&) {}
+
+void MacroHost::FensterFreigeben(TMakroDaten& daten) {
+    daten.Meldungen.clear();
+    daten.MakroFormular = 0;
+    daten.DebugFormular = 0;
+}
+
+bool MacroHost::ListeSichtbar() { return false; }
+void MacroHost::ListeZeigen(const std::vector<std::wstring>&, const std::vector<std::wstring>&) {}
+void MacroHost::ZuletztGestartetGeaendert() {}
+
+std::wstring MacroHost::UhrzeitText() {
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm t{};
+#ifdef _WIN32
+    localtime_s(&t, &jetzt);
+#else
+    localtime_r(&jetzt, &t);
+#endif
+    wchar_t puffer[16];
+    std::swprintf(puffer, 16, L"%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+    return puffer;
+}

@@ -1,0 +1,169 @@
+#include "interpreter/laufzeit_win.h"
+
+#include <windows.h>
+
+#include "interpreter/makrothread.h"
+
+namespace {
+
+constexpr UINT kAufruf = WM_APP + 0x101;
+constexpr ULONG_PTR kProtokollKennung = 1234554321u;
+const wchar_t kHauptKlasse[] = L"TavolexInterpreterHauptthread";
+
+LRESULT CALLBACK HauptFensterProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == kAufruf) {
+        auto* f = reinterpret_cast<const std::function<void()>*>(l);
+        try {
+            (*f)();
+        } catch (...) {
+        }
+        return 0;
+    }
+    return DefWindowProcW(h, msg, w, l);
+}
+
+// The macro window's mailbox comes with its own class; until then it is a
+// plain hidden window that other programs can find and send to.
+LRESULT CALLBACK MakroFensterProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    return DefWindowProcW(h, msg, w, l);
+}
+
+void KlassenRegistrieren() {
+    static bool fertig = false;
+    if (fertig) return;
+    fertig = true;
+    WNDCLASSW k{};
+    k.hInstance = GetModuleHandleW(nullptr);
+    k.lpfnWndProc = HauptFensterProc;
+    k.lpszClassName = kHauptKlasse;
+    RegisterClassW(&k);
+    k.lpfnWndProc = MakroFensterProc;
+    k.lpszClassName = kMakroFensterKlasse;
+    RegisterClassW(&k);
+}
+
+HWND H(intptr_t h) { return reinterpret_cast<HWND>(h); }
+
+bool IstFenster(intptr_t h) { return h != 0 && IsWindow(H(h)); }
+
+void TextSenden(intptr_t ziel, ULONG_PTR kennung, const std::wstring& text, UINT timeout = 0) {
+    COPYDATASTRUCT cds{};
+    cds.dwData = kennung;
+    cds.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
+    cds.lpData = const_cast<wchar_t*>(text.c_str());
+    if (timeout) {
+        DWORD_PTR ergebnis = 0;
+        SendMessageTimeoutW(H(ziel), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK | SMTO_ABORTIFHUNG,
+                            timeout, &ergebnis);
+    } else {
+        SendMessageW(H(ziel), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
+    }
+}
+
+}  // namespace
+
+WinMacroHost::WinMacroHost() {
+    KlassenRegistrieren();
+    hauptThread_ = GetCurrentThreadId();
+    fenster_ = CreateWindowExW(0, kHauptKlasse, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
+                               nullptr);
+}
+
+WinMacroHost::~WinMacroHost() {
+    if (fenster_) DestroyWindow(static_cast<HWND>(fenster_));
+}
+
+int64_t WinMacroHost::Millis() {
+    static const int64_t proMs = [] {
+        LARGE_INTEGER f{};
+        QueryPerformanceFrequency(&f);
+        return (f.QuadPart + 500) / 1000;
+    }();
+    if (proMs <= 0) return 0;
+    LARGE_INTEGER z{};
+    if (!QueryPerformanceCounter(&z)) return 0;
+    return (z.QuadPart + proMs / 2) / proMs;
+}
+
+bool WinMacroHost::Wait(int64_t ms, const std::function<bool()>& stop) {
+    const int64_t start = Millis();
+    for (;;) {
+        if (stop && stop()) return true;
+        const int64_t vergangen = Millis() - start;
+        if (vergangen >= ms) return true;
+        if (ms - vergangen > 30)
+            Sleep(10);
+        else
+            SwitchToThread();
+    }
+}
+
+void WinMacroHost::RunOnMainThread(const std::function<void()>& f) {
+    if (GetCurrentThreadId() == hauptThread_ || !fenster_) {
+        f();
+        return;
+    }
+    SendMessageW(static_cast<HWND>(fenster_), kAufruf, 0, reinterpret_cast<LPARAM>(&f));
+}
+
+uint32_t WinMacroHost::RegisterMessage(const std::wstring& name) { return RegisterWindowMessageW(name.c_str()); }
+
+void WinMacroHost::TasteLoslassen(int vk) {
+    INPUT e{};
+    e.type = INPUT_KEYBOARD;
+    e.ki.wVk = static_cast<WORD>(vk);
+    e.ki.wScan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
+    e.ki.dwFlags = KEYEVENTF_KEYUP;
+    if (vk == VK_RCONTROL || vk == VK_RMENU) e.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    SendInput(1, &e, sizeof(e));
+}
+
+void WinMacroHost::SperrlisteErneuern(TMakroThread& t) {
+    const uint32_t id = Prg().Nachrichten[MSG_SperrListe];
+    if (id && IstFenster(t.MakroFenster)) SendMessageW(H(t.MakroFenster), id, 0, 0);
+}
+
+void WinMacroHost::EndeFensterSchliessen(TMakroThread& t) {
+    for (const TMakroMeldungInfo& m : t.Meldungsfenster)
+        if (IstFenster(m.Fenster)) TextSenden(m.Fenster, 0, L"Schlie\u00DFen");
+    if (IstFenster(t.DialogFenster)) {
+        TextSenden(t.DialogFenster, kProtokollKennung, L"Schlie\u00DFen");
+        if (IstFenster(t.DialogFenster)) PostMessageW(H(t.DialogFenster), WM_CLOSE, 0, 0);
+    }
+    if (IstFenster(t.BrowserFenster)) TextSenden(t.BrowserFenster, kProtokollKennung, L"Schlie\u00DFen", 100);
+}
+
+void WinMacroHost::BrowserSchliessen(TMakroThread& t) {
+    if (IstFenster(t.BrowserFenster)) PostMessageW(H(t.BrowserFenster), WM_CLOSE, 0, 0);
+}
+
+void WinMacroHost::AufruferFortsetzen(TMakroThread& t) {
+    if (IstFenster(t.MakroFenster))
+        TextSenden(t.MakroFenster, kProtokollKennung, L"KXWiedergabe_Fortsetzen\r\n" + t.Aufrufer);
+}
+
+void WinMacroHost::DebugStop(TMakroThread& t, int zeile) {
+    const uint32_t id = Prg().Nachrichten[MSG_KXDebugFenster];
+    if (id && IstFenster(t.DebugFenster)) SendMessageW(H(t.DebugFenster), id, 1, zeile);
+}
+
+void WinMacroHost::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
+    HWND makro = nullptr;
+    RunOnMainThread([&] {
+        makro = CreateWindowExW(0, kMakroFensterKlasse, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    });
+    daten.MakroFormular = reinterpret_cast<intptr_t>(makro);
+    t.MakroFenster = daten.MakroFormular;
+    // The debugger window comes with its own window class later.
+    daten.DebugFormular = 0;
+    t.DebugFenster = 0;
+}
+
+void WinMacroHost::FensterFreigeben(TMakroDaten& daten) {
+    daten.Meldungen.clear();
+    if (IstFenster(daten.MakroFormular)) DestroyWindow(H(daten.MakroFormular));
+    if (IstFenster(daten.DebugFormular)) DestroyWindow(H(daten.DebugFormular));
+    daten.MakroFormular = 0;
+    daten.DebugFormular = 0;
+}

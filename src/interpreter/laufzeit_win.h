@@ -1,0 +1,35 @@
+// The host of the Windows build: real clock and waits, the synchronised call
+// into the main thread through a hidden window, the hidden macro window of
+// each running macro, and the messages of the end of a macro.
+#pragma once
+
+#include "interpreter/laufzeit.h"
+
+class WinMacroHost : public MacroHost {
+public:
+    // Call on the main thread before the first macro starts.
+    WinMacroHost();
+    ~WinMacroHost() override;
+
+    int64_t Millis() override;
+    bool Wait(int64_t ms, const std::function<bool()>& stop) override;
+    void RunOnMainThread(const std::function<void()>& f) override;
+    uint32_t RegisterMessage(const std::wstring& name) override;
+
+    void TasteLoslassen(int vk) override;
+    void SperrlisteErneuern(TMakroThread& t) override;
+    void EndeFensterSchliessen(TMakroThread& t) override;
+    void BrowserSchliessen(TMakroThread& t) override;
+    void AufruferFortsetzen(TMakroThread& t) override;
+    void DebugStop(TMakroThread& t, int zeile) override;
+
+    void FensterErstellen(TMakroDaten& daten, TMakroThread& t) override;
+    void FensterFreigeben(TMakroDaten& daten) override;
+
+private:
+    void* fenster_ = nullptr;  // hidden window of the main thread
+    unsigned long hauptThread_ = 0;
+};
+
+// Window class of the hidden macro window of a running macro.
+inline constexpr wchar_t kMakroFensterKlasse[] = L"TformTavolexMakroFenster";

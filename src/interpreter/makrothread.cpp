@@ -1,0 +1,507 @@
+#include "interpreter/makrothread.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "interpreter/befehle.h"
+#include "interpreter/laufzeit.h"
+#include "interpreter/text.h"
+#include "interpreter/wiedergabe.h"
+
+namespace {
+
+constexpr wchar_t kKommentar = L'\u0090';
+constexpr wchar_t kDeaktiviert = L'\u008D';
+constexpr wchar_t kKommentarBlock = L'\u008F';
+
+bool NichtAusfuehren(const std::wstring& zeile) {
+    return zeile.find_first_of(L"\u0090\u008D\u008F") != std::wstring::npos;
+}
+
+// Lines of a section: after the header line up to, not including, the closing
+// line or the end of the file. Empty when the header is missing.
+std::vector<std::wstring> Abschnitt(const std::vector<std::wstring>& zeilen, const wchar_t* kopf,
+                                    const wchar_t* ende) {
+    std::vector<std::wstring> ergebnis;
+    auto it = std::find(zeilen.begin(), zeilen.end(), kopf);
+    if (it == zeilen.end()) return ergebnis;
+    for (++it; it != zeilen.end() && *it != ende; ++it) ergebnis.push_back(*it);
+    return ergebnis;
+}
+
+bool BeginntMit(const std::wstring& s, const std::wstring& p) { return s.compare(0, p.size(), p) == 0; }
+
+double JetztAlsDatum() {
+    using namespace std::chrono;
+    const double sekunden = duration<double>(system_clock::now().time_since_epoch()).count();
+    return 25569.0 + sekunden / 86400.0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Slot
+
+uint8_t TMakroDaten::StatusLesen() {
+    if (!Thread) return 2;
+    LeseSperre s(SyncStatus);
+    return Thread->Status;
+}
+
+void TMakroDaten::StatusSetzen(uint8_t status) {
+    if (!Thread) return;
+    SchreibSperre s(SyncStatus);
+    Thread->Status = status;
+}
+
+// ---------------------------------------------------------------------------
+// Thread object
+
+TMakroThread::TMakroThread(TMakroDaten& daten) : Daten(daten) {}
+
+TMakroThread::~TMakroThread() {
+    Beenden();
+    Verbinden();
+}
+
+void TMakroThread::Verbinden() {
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}
+
+void TMakroThread::Beenden() {
+    {
+        std::lock_guard<std::mutex> l(tor_);
+        beenden_.store(true, std::memory_order_relaxed);
+    }
+    torSignal_.notify_all();
+}
+
+void TMakroThread::AnhaltenVorbereiten() {
+    std::lock_guard<std::mutex> l(tor_);
+    if (!torBereit_) {
+        torBereit_ = true;
+        torFreigabe_ = false;
+    }
+}
+
+void TMakroThread::ThreadAnhalten() {
+    AnhaltenVorbereiten();
+    {
+        SchreibSperre s(Daten.SyncAngehalten);
+        Angehalten = 1;
+    }
+    {
+        SchreibSperre s(Daten.SyncHalt);
+        Geparkt = 1;
+    }
+    {
+        std::unique_lock<std::mutex> l(tor_);
+        torSignal_.wait(l, [this] { return torFreigabe_ || beenden_.load(std::memory_order_relaxed); });
+        torBereit_ = false;
+        torFreigabe_ = false;
+    }
+    SchreibSperre s(Daten.SyncAngehalten);
+    Angehalten = 0;
+}
+
+void TMakroThread::ThreadFortsetzen() {
+    if (!gestartet_) {
+        gestartet_ = true;
+        MacroHost* host = Host ? Host : &::Host();
+        thread_ = std::thread([this, host] {
+            try {
+                Execute();
+            } catch (...) {
+            }
+            host->RunOnMainThread([this] { MakroBeendet(*this); });
+        });
+        return;
+    }
+    bool geweckt = false;
+    {
+        std::lock_guard<std::mutex> l(tor_);
+        if (torBereit_ && !torFreigabe_) {
+            torFreigabe_ = true;
+            geweckt = true;
+        }
+    }
+    if (geweckt) {
+        torSignal_.notify_all();
+        SchreibSperre s(Daten.SyncAngehalten);
+        Angehalten = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Execute
+
+void TMakroThread::Execute() {
+    if (!Host) Host = &::Host();
+    LadeFehler = 0;
+    ZeileWiederholen = 0;
+    Restwartezeit = 0;
+    BrowserFenster = 0;
+    RelativGesetzt = false;
+    RelativX = RelativY = 0;
+    ZeileErneut = 0;
+    GehalteneTasten = {};
+    StartZeit = JetztAlsDatum();
+    StartMs = Host->Millis();
+    Laden();
+    if (!LadeFehler) Schleife();
+    EndeAusfuehren();
+}
+
+void TMakroThread::Laden() {
+    std::optional<std::vector<std::wstring>> datei = Host->LoadLines(Datei);
+    if (!datei) {
+        LadeFehler = 1;
+        Beenden();
+        return;
+    }
+    std::vector<std::wstring>& zeilen = *datei;
+    if (Beschleunigen && Datei == Prg().Dirs.Programm + L"SchnelleAufnahme." + Prg().Dateiendung)
+        zeilen = ZeitcodesBeschleunigen(zeilen);
+
+    Quelltext = Abschnitt(zeilen, L"[QuellCode<]", L"[>QuellCode]");
+    Quelltext.push_back(L"Abschluss");
+
+    Haltepunkte.clear();
+    {
+        auto it = std::find(zeilen.begin(), zeilen.end(), L"[HaltePunkte<]");
+        if (it != zeilen.end() && ++it != zeilen.end()) Haltepunkte = *it;
+    }
+
+    {
+        std::vector<std::wstring> namen = Abschnitt(zeilen, L"[Variablen<]", L"[>Variablen]");
+        SchreibSperre s(Daten.SyncVariablen);
+        Variablen.clear();
+        Variablen.reserve(namen.size());
+        for (std::wstring& n : namen) {
+            TVariable v;
+            v.Name = std::move(n);
+            Variablen.push_back(std::move(v));
+        }
+    }
+
+    // Named texts: "[Text<N]", the name line, the content, "[N>Text]".
+    Texte.clear();
+    {
+        auto it = std::find(zeilen.begin(), zeilen.end(), L"[Texte<]");
+        bool offen = false;
+        bool nameFolgt = false;
+        bool ersteZeile = true;
+        std::wstring nummer;
+        if (it != zeilen.end()) ++it;
+        for (; it != zeilen.end(); ++it) {
+            const std::wstring& z = *it;
+            if (BeginntMit(z, L"[>Texte]")) break;
+            if (BeginntMit(z, L"[Text<")) {
+                const size_t klammer = z.find(L']', 6);
+                nummer = z.substr(6, klammer == std::wstring::npos ? std::wstring::npos : klammer - 6);
+                TMakroText text;
+                text.Nummer = GanzzahlOder(nummer, 0);
+                Texte.push_back(std::move(text));
+                offen = true;
+                nameFolgt = true;
+                ersteZeile = true;
+                continue;
+            }
+            if (!offen) continue;
+            if (BeginntMit(z, L"[" + nummer + L">Text]")) {
+                offen = false;
+                continue;
+            }
+            if (nameFolgt) {
+                Texte.back().Name = z;
+                nameFolgt = false;
+                continue;
+            }
+            if (!ersteZeile) Texte.back().Inhalt += L"\r\n";
+            Texte.back().Inhalt += z;
+            ersteZeile = false;
+        }
+    }
+
+    PositionsStapel.clear();
+    Bloecke.clear();
+    Zeile = 0;
+    LetzteZeile = 0;
+    DebugSprungziel = -1;
+    DebugQuelltext.clear();
+    Sprungziel = -1;
+
+    // The dispatch of a line depends only on its text, except the "end" rows.
+    const int n = static_cast<int>(Quelltext.size());
+    Zeilen.assign(static_cast<size_t>(n), ZeilenInfo{});
+    int abschluss = -1;
+    for (int i = 0; i < BefehlstabelleLaenge(); ++i)
+        if (Befehlstabelle()[i].Test == TBefehlsZeile::Name &&
+            std::wstring_view(Befehlstabelle()[i].Text) == L"Abschluss")
+            abschluss = i;
+    for (int i = 0; i < n; ++i) {
+        const std::wstring& z = Quelltext[static_cast<size_t>(i)];
+        ZeilenInfo& info = Zeilen[static_cast<size_t>(i)];
+        if (i == n - 1) {
+            info.Befehl = static_cast<int16_t>(abschluss);
+            continue;
+        }
+        info.Uebergehen = NichtAusfuehren(z);
+        const std::wstring name = BefehlsName(i);
+        info.Befehl = static_cast<int16_t>(BefehlsZeileFinden(name, z));
+        info.EndeZeile = name.empty() && ZeilentextBeginntMit(L"end", z);
+    }
+}
+
+std::wstring TMakroThread::BefehlsName(int zeile) const {
+    if (zeile < 0 || zeile >= static_cast<int>(Quelltext.size())) return {};
+    return BefehlsnameAusZeile(Quelltext[static_cast<size_t>(zeile)]);
+}
+
+void TMakroThread::ZustandMerken(int zeile, int anzeigeZeile) {
+    Host->EingabeMerken(*this);
+    DebugQuelltext.clear();
+    for (size_t i = 0; i < Quelltext.size(); ++i) {
+        if (i) DebugQuelltext += L"\r\n";
+        DebugQuelltext += Quelltext[i];
+    }
+    (void)zeile;
+    AnhaltenVorbereiten();
+    Host->DebugStop(*this, anzeigeZeile);
+}
+
+void TMakroThread::Schleife() {
+    // The line of the last debugger stop, kept while the loop stays on that
+    // line (wait slices, repeated passes), so that one arrival stops once.
+    int haltZeile = -1;
+    bool wiederherstellen = false;
+    const int n = static_cast<int>(Quelltext.size());
+
+    while (Zeile >= 0 && Zeile < n && !Beendet()) {
+        const int L = Zeile;
+        const ZeilenInfo& info = Zeilen[static_cast<size_t>(L)];
+        if (!info.Uebergehen) {
+            bool debug;
+            {
+                LeseSperre s(Daten.SyncDebug);
+                debug = DebugModus != 0;
+            }
+            if (L != haltZeile) haltZeile = -1;
+
+            bool park = false;
+            if (debug && haltZeile == -1 &&
+                Haltepunkte.find(L"," + std::to_wstring(L) + L",") != std::wstring::npos) {
+                haltZeile = L;
+                wiederherstellen = true;
+                ZustandMerken(L, L);
+                park = true;
+            } else {
+                SchreibSperre s(Daten.SyncHalt);
+                park = HalteAnforderung != 0;
+                if (park) {
+                    // Parked from here on, so a resume for parked threads that
+                    // arrives before the thread sleeps still reaches it.
+                    AnhaltenVorbereiten();
+                    Geparkt = 1;
+                } else {
+                    Geparkt = 1;
+                }
+            }
+            if (park) ThreadAnhalten();
+
+            if (Einzelschritt.exchange(0)) {
+                haltZeile = L;
+                wiederherstellen = true;
+                ZustandMerken(L, LetzteZeile);
+                ThreadAnhalten();
+                bool nochmals;
+                {
+                    LeseSperre s(Daten.SyncStatus);
+                    nochmals = Status == 1 && !Beendet();
+                }
+                {
+                    SchreibSperre s(Daten.SyncHalt);
+                    Geparkt = nochmals ? 1 : 0;
+                    if (nochmals) AnhaltenVorbereiten();
+                }
+                if (nochmals) ThreadAnhalten();
+            }
+
+            {
+                SchreibSperre s(Daten.SyncHalt);
+                Geparkt = 0;
+            }
+
+            if (wiederherstellen && !Beendet()) {
+                wiederherstellen = false;
+                if (debug) {
+                    Host->EingabeWiederherstellen(*this);
+                    if (DebugSprungziel > -1) {
+                        Zeile = DebugSprungziel;
+                        DebugSprungziel = -1;
+                        // The jump leaves the old line: its repeat requests go with it.
+                        ZeileWiederholen = 0;
+                        ZeileErneut = 0;
+                        continue;
+                    }
+                }
+            }
+
+            if (Beendet()) break;
+            LetzteZeile = L;
+            bool pausiert;
+            {
+                LeseSperre s(Daten.SyncStatus);
+                pausiert = Status == 1;
+            }
+            if (pausiert) {
+                Zeile = LetzteZeile;
+                Host->Idle();
+                continue;
+            }
+            if (L != n - 1) {
+                SchreibSperre s(Daten.SyncZeile);
+                AktuelleZeile = L;
+            }
+
+            int befehl = info.Befehl;
+            if (info.EndeZeile && (befehl < 0 || befehl > 6)) {
+                const bool blockEnde = std::any_of(Bloecke.begin(), Bloecke.end(), [L](const TWiedergabeBlock& b) {
+                    return b.Ende == L && !b.Ruecksprung.empty();
+                });
+                if (blockEnde) {
+                    befehl = 7;
+                } else if (befehl != 8 && std::any_of(Schleifen.begin(), Schleifen.end(),
+                                                      [L](const TWiederholungen& s) { return s.Ende == L; })) {
+                    befehl = 9;
+                }
+            }
+            if (befehl >= 0) {
+                const TBefehl koerper = Befehlstabelle()[befehl].Koerper;
+                try {
+                    if (Verteiler)
+                        Verteiler(*this, L, koerper);
+                    else
+                        koerper(*this, Quelltext[static_cast<size_t>(L)]);
+                } catch (...) {
+                    // A failing body ends only itself.
+                }
+            }
+        }
+
+        if (Sprungziel > -1) {
+            Zeile = Sprungziel;
+            Sprungziel = -1;
+        } else if (!ZeileWiederholen && !ZeileErneut) {
+            ++Zeile;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Pre-delay, waits, arguments
+
+bool TMakroThread::PraeziseWarten(int64_t millisekunden) {
+    if (!Host) Host = &::Host();
+    return Host->Wait(millisekunden, [this] { return Beendet(); });
+}
+
+bool TMakroThread::ZeilenVerzoegerung(int64_t t) {
+    if (Restwartezeit > 0) {
+        const int64_t scheibe = std::min<int64_t>(Restwartezeit, 1000);
+        PraeziseWarten(scheibe);
+        Restwartezeit -= scheibe;
+        ZeileWiederholen = 1;
+        return true;
+    }
+    if (ZeileWiederholen || t <= 0) {
+        ZeileWiederholen = 0;
+        return false;
+    }
+    if (t <= 1000) {
+        PraeziseWarten(t);
+        Restwartezeit = 0;
+    } else {
+        PraeziseWarten(1000);
+        Restwartezeit = t - 1000;
+    }
+    ZeileWiederholen = 1;
+    return true;
+}
+
+void TMakroThread::AbschlussAusfuehren() { ZeilenVerzoegerung(0); }
+
+std::wstring TMakroThread::ParameterWert(const std::wstring& argument) {
+    if (argument == L"\u00ABleer\u00BB") return {};
+    {
+        LeseSperre s(Daten.SyncVariablen);
+        const int i = VariablenIndexOhneSperre(argument);
+        if (i >= 0) return Variablen[static_cast<size_t>(i)].Wert;
+    }
+    std::wstring w = BegrenzerEntfernen(argument, L"\u2039", L"\u203A", 1, 1, true);
+    return BegrenzerEntfernen(w, L"\u00AB", L"\u00BB", 1, 1, true);
+}
+
+void TMakroThread::NachrichtRegistrieren(const std::wstring& name) {
+    SchreibSperre s(Daten.SyncNachrichten);
+    for (const TMakroNachricht& n : Nachrichten)
+        if (n.Name == name) return;
+    Nachrichten.push_back({name, Host->RegisterMessage(name)});
+}
+
+// ---------------------------------------------------------------------------
+// Free helpers
+
+std::optional<int32_t> ZeitcodeLesen(const std::wstring& zeile) {
+    if (zeile.size() < 11) return std::nullopt;
+    return Ganzzahl(zeile.substr(1, 10));
+}
+
+bool ZeilentextBeginntMit(const std::wstring& text, const std::wstring& zeile) {
+    size_t p = zeile.find_first_not_of(L' ');
+    if (p == std::wstring::npos) return text.empty();
+    std::wstring rest = zeile.substr(p);
+    if (!rest.empty() && rest[0] == L'[') {
+        rest = rest.size() > 14 ? rest.substr(14) : std::wstring();
+        const size_t q = rest.find_first_not_of(L' ');
+        rest = q == std::wstring::npos ? std::wstring() : rest.substr(q);
+    }
+    return rest.compare(0, text.size(), text) == 0;
+}
+
+std::vector<std::wstring> ZeitcodesBeschleunigen(const std::vector<std::wstring>& zeilen) {
+    std::vector<std::wstring> ergebnis = zeilen;
+    bool quelle = false;
+    for (std::wstring& z : ergebnis) {
+        if (z == L"[QuellCode<]") {
+            quelle = true;
+            continue;
+        }
+        if (z == L"[>QuellCode]") {
+            quelle = false;
+            continue;
+        }
+        if (!quelle || !IstBefehlsZeile(z)) continue;
+        const int32_t t = GanzzahlOder(z.substr(1, 10), 0);
+        if (t <= 0) continue;
+        const std::wstring name = BefehlsnameAusZeile(z);
+        const bool unten = z.find(L"\u00ABUnten\u00BB") != std::wstring::npos;
+        int32_t neu;
+        if (name == L"Maus_Taste_Senden") {
+            if (unten) {
+                neu = t < 2000 ? t / 10 : t;
+                neu = std::max(neu, 50);
+            } else {
+                neu = 25;
+            }
+        } else if (name == L"Maus_Position_Setzen") {
+            neu = 5;
+        } else {
+            neu = unten ? 15 : 25;
+        }
+        std::wstring ziffern = std::to_wstring(neu);
+        ziffern.insert(0, 10 - std::min<size_t>(10, ziffern.size()), L'0');
+        z = L"[" + ziffern + L"]" + z.substr(12);
+    }
+    return ergebnis;
+}

@@ -1,0 +1,40 @@
+// Playback control on the main thread: starting macros, pausing, resuming and
+// stopping them by file, halt and resume requests, freezing while the list of
+// running macros is shown, position marks, and the end of a macro.
+#pragma once
+
+#include <string>
+
+class TMakroThread;
+
+// Starts a macro; returns its slot, or -1 when the start was refused.
+int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool relativ, bool ausEditor,
+                 const std::wstring& aufrufer);
+
+void WiedergabePausieren(const std::wstring& datei);
+void WiedergabeFortsetzen(const std::wstring& datei);
+void WiedergabeStoppen(const std::wstring& datei);
+void WiedergabeListeAnzeigen();
+void WiedergabePositionsmarke();
+
+void MakroAnhalten(int slot);
+void MakroFortsetzen(int slot, bool nurGeparkt);
+bool MakroWartet(int slot);
+int MakroIndexSuchen(const std::wstring& datei);
+int AnzahlAktiveMakros();
+int AnzahlPausierteMakros();
+
+// The file name without its folder.
+std::wstring DateiNameOhneOrdner(const std::wstring& pfad);
+
+// The recent-start list of the playback window: "Test aus Editor" first, then
+// at most ten files, the newest first.
+void ZuletztGestartetEintragen(const std::wstring& datei);
+
+// --- end of a macro ---
+// Writes the position-mark side file of the thread's macro.
+bool PositionsmarkenSpeichern(TMakroThread& t);
+// Name of the side file: work folder + "WP_" + MD5 of the macro path.
+std::wstring PositionsmarkenDatei(const std::wstring& makroDatei);
+// The thread's end handler, on the main thread.
+void MakroBeendet(TMakroThread& t);

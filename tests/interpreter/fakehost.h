@@ -1,0 +1,121 @@
+// A host for running the interpreter natively: a fake clock that advances by
+// the waits it is asked for, macro files held in memory, and a record of what
+// the loop asked of the world around it.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "interpreter/befehle.h"
+#include "interpreter/laufzeit.h"
+#include "interpreter/makrothread.h"
+#include "interpreter/wiedergabe.h"
+
+namespace tx::test {
+
+class FakeHost : public MacroHost {
+public:
+    std::atomic<int64_t> Jetzt{0};
+    std::mutex M;
+    std::vector<int64_t> Wartezeiten;
+    std::map<std::wstring, std::vector<std::wstring>> Dateien;
+    std::map<std::wstring, std::wstring> Gespeichert;
+    std::vector<std::wstring> Hinweise;
+    std::vector<int> DebugStopps;
+    int Wiederhergestellt = 0;
+    std::vector<int> LosgelasseneTasten;
+    int Freigegeben = 0;
+    int AufruferGeweckt = 0;
+    std::function<void(TMakroThread&, int)> BeiDebugStopp;
+    std::function<void(int64_t)> BeiWarten;
+    std::function<void()> BeiLeerlauf;
+    std::function<void(TMakroThread&)> BeimStart;
+
+    int64_t Millis() override { return Jetzt.load(); }
+    bool Wait(int64_t ms, const std::function<bool()>&) override {
+        {
+            std::lock_guard<std::mutex> l(M);
+            Wartezeiten.push_back(ms);
+        }
+        Jetzt += ms;
+        if (BeiWarten) BeiWarten(ms);
+        return true;
+    }
+    void Idle() override {
+        Jetzt += 10;
+        if (BeiLeerlauf)
+            BeiLeerlauf();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    std::optional<std::vector<std::wstring>> LoadLines(const std::wstring& path) override {
+        std::lock_guard<std::mutex> l(M);
+        auto it = Dateien.find(path);
+        if (it == Dateien.end()) return std::nullopt;
+        return it->second;
+    }
+    bool FileExists(const std::wstring& path) override {
+        std::lock_guard<std::mutex> l(M);
+        return Dateien.count(path) != 0;
+    }
+    bool SaveText(const std::wstring& path, const std::wstring& text) override {
+        std::lock_guard<std::mutex> l(M);
+        Gespeichert[path] = text;
+        return true;
+    }
+    void DebugStop(TMakroThread& t, int zeile) override {
+        {
+            std::lock_guard<std::mutex> l(M);
+            DebugStopps.push_back(zeile);
+        }
+        if (BeiDebugStopp) BeiDebugStopp(t, zeile);
+    }
+    void FensterErstellen(TMakroDaten&, TMakroThread& t) override {
+        if (BeimStart) BeimStart(t);
+    }
+    void EingabeWiederherstellen(TMakroThread&) override { ++Wiederhergestellt; }
+    void TasteLoslassen(int vk) override { LosgelasseneTasten.push_back(vk); }
+    void AufruferFortsetzen(TMakroThread&) override { ++AufruferGeweckt; }
+    void Hinweis(const std::wstring& text, bool) override {
+        std::lock_guard<std::mutex> l(M);
+        Hinweise.push_back(text);
+    }
+    void FensterFreigeben(TMakroDaten& d) override {
+        MacroHost::FensterFreigeben(d);
+        ++Freigegeben;
+    }
+    std::vector<int64_t> Waits() {
+        std::lock_guard<std::mutex> l(M);
+        return Wartezeiten;
+    }
+};
+
+// One dispatched pass: the line, and whether its body got past the pre-delay.
+struct Durchlauf {
+    int Zeile;
+    bool Ausgefuehrt;
+    bool operator==(const Durchlauf&) const = default;
+};
+
+// A macro file in memory from its source lines and optional further sections.
+inline std::vector<std::wstring> Makrodatei(const std::vector<std::wstring>& quelle,
+                                            const std::vector<std::wstring>& davor = {}) {
+    std::vector<std::wstring> z = davor;
+    z.push_back(L"[QuellCode<]");
+    z.insert(z.end(), quelle.begin(), quelle.end());
+    z.push_back(L"[>QuellCode]");
+    return z;
+}
+
+// A command line with time code.
+inline std::wstring Zeile(const std::wstring& zeitcode, const std::wstring& befehl) {
+    return L"[" + zeitcode + L"]  " + befehl;
+}
+
+}  // namespace tx::test

@@ -1,0 +1,95 @@
+// Fixture that starts macros through MakroStarten against the fake host and
+// records every dispatched pass.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "fakehost.h"
+
+namespace tx::test {
+
+class Lauf : public ::testing::Test {
+protected:
+    FakeHost host;
+    std::mutex m;
+    std::vector<Durchlauf> laeufe;
+    // Extra behaviour of a line before the standard pre-delay protocol; returns
+    // true when it handled the line itself.
+    std::function<bool(TMakroThread&, int)> sonderzeile;
+
+    void SetUp() override {
+        HostSetzen(&host);
+        TPrg& prg = Prg();
+        prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
+        prg.Aufnahme.AufnahmeStatus = 2;
+        prg.Eingefroren = false;
+        prg.Wiedergabe.DebugModus = false;
+        prg.Wiedergabe.Beschleunigen = false;
+        prg.Dirs.Setzen(L"C:\\Tavolex\\");
+        host.BeimStart = [this](TMakroThread& t) { t.Verteiler = [this](TMakroThread& th, int z, TBefehl k) { Aufzeichnen(th, z, k); }; };
+    }
+
+    void TearDown() override {
+        for (int i = 0; i < Prg().Wiedergabe.Anzahl(); ++i) {
+            TMakroDaten* d = Prg().Wiedergabe.Slot(i);
+            if (d->Thread) {
+                d->Thread->Beenden();
+                d->Thread->Verbinden();
+            }
+        }
+        Prg().Eingefroren = false;
+        HostSetzen(nullptr);
+    }
+
+    void Aufzeichnen(TMakroThread& t, int z, TBefehl koerper) {
+        if (sonderzeile && sonderzeile(t, z)) return;
+        bool ausgefuehrt;
+        if (koerper == Befehl_Abschluss)
+            ausgefuehrt = !t.ZeilenVerzoegerung(0);
+        else
+            ausgefuehrt = ZeitcodeAbwarten(t, t.Quelltext[static_cast<size_t>(z)]);
+        std::lock_guard<std::mutex> l(m);
+        laeufe.push_back({z, ausgefuehrt});
+    }
+
+    std::vector<Durchlauf> Laeufe() {
+        std::lock_guard<std::mutex> l(m);
+        return laeufe;
+    }
+
+    int Starten(const std::vector<std::wstring>& datei, const std::wstring& pfad = L"C:\\Makros\\a.kx2") {
+        host.Dateien[pfad] = datei;
+        return MakroStarten(pfad, L"", false, false, L"");
+    }
+
+    // Waits (in real time) until the macro in the slot has ended.
+    bool Ende(int slot, int sekunden = 10) {
+        TMakroDaten* d = Prg().Wiedergabe.Slot(slot);
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+        while (d->StatusLesen() != 2) {
+            if (std::chrono::steady_clock::now() > bis) {
+                d->Thread->Beenden();
+                d->Thread->Verbinden();
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        d->Thread->Verbinden();
+        return true;
+    }
+
+    template <class Pred>
+    static bool Warten(Pred p, int sekunden = 10) {
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+        while (!p()) {
+            if (std::chrono::steady_clock::now() > bis) return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+};
+
+}  // namespace tx::test
