@@ -81,21 +81,21 @@ Anpassung AnpassungAusText(std::wstring_view g) {
   const int i = FensterEintragNachFeld(g);
   if (i < 0 || !kFensterEintraege[i].Anpassbar || g != kFensterEintraege[i].Feld) return Anpassung::Keine;
   switch (i) {
-    case feTitel: return Anpassung::Titel;
-    case feParent: return Anpassung::Parent;
-    case feX: return Anpassung::X;
-    case feY: return Anpassung::Y;
-    case feBreite: return Anpassung::Breite;
-    case feHoehe: return Anpassung::Hoehe;
-    case feStyle: return Anpassung::Style;
-    case feExStyle: return Anpassung::ExStyle;
-    case feEnabled: return Anpassung::Freigeschaltet;
-    case feSichtbar: return Anpassung::Sichtbar;
-    case feChecked: return Anpassung::Checked;
-    case feItemIndex: return Anpassung::ItemIndex;
-    case feEingabeFokus: return Anpassung::EingabeFokus;
-    case feImVordergrund: return Anpassung::ImVordergrund;
-    case feFensterGroesse: return Anpassung::FensterGroesse;
+    case FD_Titel: return Anpassung::Titel;
+    case FD_Parent: return Anpassung::Parent;
+    case FD_X: return Anpassung::X;
+    case FD_Y: return Anpassung::Y;
+    case FD_Breite: return Anpassung::Breite;
+    case FD_Hoehe: return Anpassung::Hoehe;
+    case FD_Style: return Anpassung::Style;
+    case FD_ExStyle: return Anpassung::ExStyle;
+    case FD_Enabled: return Anpassung::Freigeschaltet;
+    case FD_Sichtbar: return Anpassung::Sichtbar;
+    case FD_Checked: return Anpassung::Checked;
+    case FD_ItemIndex: return Anpassung::ItemIndex;
+    case FD_EingabeFokus: return Anpassung::EingabeFokus;
+    case FD_ImVordergrund: return Anpassung::ImVordergrund;
+    case FD_FensterGroesse: return Anpassung::FensterGroesse;
     default: return Anpassung::Keine;
   }
 }

@@ -7,16 +7,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "interpreter/variablen.h"
+
 enum class FensterEintragArt { Zahl, Text, Wahrheit };
 
-// Entry positions, also the bit positions of the case and exactness masks of window searches.
-enum FensterEintrag : int {
-  feHandle, feTitel, feKlasse, feIndex, feParent, feParentTitel, feParentKlasse, feParentIndex,
-  feX, feY, feBreite, feHoehe, feScreen_X, feScreen_Y, feStyle, feExStyle, feEnabled, feSichtbar,
-  feChecked, feItemIndex, feItemsCount, feItems, feFarbe, feEingabeFokus, feImVordergrund,
-  feProzessID, feExeName, feFensterGroesse,
-  FensterEintragAnzahl
-};
+// Entry positions are those of TFensterFeld (FD_Handle .. FD_FensterGroesse), also the bit positions of the
+// case and exactness masks of window searches.
+inline constexpr int FensterEintragAnzahl = FD_Anzahl;
 
 struct FensterEintragInfo {
   int Index;

@@ -1,4 +1,5 @@
 #include "interpreter/variablen.h"
+#include "interpreter/fensterdaten_tabelle.h"
 
 #include "interpreter/makrothread.h"
 #include "interpreter/text.h"
@@ -85,44 +86,8 @@ bool VariablenNameGleich(const std::wstring& a, const std::wstring& b) {
 }
 
 int FensterFeldAusSchluessel(const std::wstring& s) {
-    static const struct {
-        const wchar_t* Schluessel;
-        int Feld;
-    } kFelder[] = {
-        {L"HANDLE", FD_Handle},
-        {L"TITEL", FD_Titel},
-        {L"KLASSE", FD_Klasse},
-        {L"INDEX", FD_Index},
-        {L"PARENT", FD_Parent},
-        {L"PARENTTITEL", FD_ParentTitel},
-        {L"PARENTKLASSE", FD_ParentKlasse},
-        {L"PARENTINDEX", FD_ParentIndex},
-        {L"X", FD_X},
-        {L"Y", FD_Y},
-        {L"BREITE", FD_Breite},
-        {L"H\u00D6HE", FD_Hoehe},
-        {L"SCREEN_X", FD_Screen_X},
-        {L"SCREENX", FD_Screen_X},
-        {L"SCREEN_Y", FD_Screen_Y},
-        {L"SCREENY", FD_Screen_Y},
-        {L"STYLE", FD_Style},
-        {L"EXSTYLE", FD_ExStyle},
-        {L"FREIGESCHALTET", FD_Enabled},
-        {L"SICHTBAR", FD_Sichtbar},
-        {L"CHECKED", FD_Checked},
-        {L"ITEMINDEX", FD_ItemIndex},
-        {L"ITEMSCOUNT", FD_ItemsCount},
-        {L"ITEMS", FD_Items},
-        {L"FARBE", FD_Farbe},
-        {L"EINGABEFOKUS", FD_EingabeFokus},
-        {L"IMVORDERGRUND", FD_ImVordergrund},
-        {L"EXENAME", FD_ExeName},
-        {L"PROZESSID", FD_ProzessID},
-        {L"FENSTERGR\u00D6\u00DFE", FD_FensterGroesse},
-    };
-    for (const auto& f : kFelder)
-        if (s == f.Schluessel) return f.Feld;
-    return -1;
+    // The keywords live with the other properties of the entries in one table.
+    return FensterEintragNachFeld(s);
 }
 
 // ---------------------------------------------------------------------------
