@@ -1,0 +1,83 @@
+#include "common/rwlock.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Read holds of the calling thread, per lock. Entries go away when they reach zero,
+// so a lock that is destroyed and another built at its address start clean.
+thread_local std::vector<std::pair<const ReadWriteLock*, int>> tOwnReads;
+
+void ForgetIfZero(const ReadWriteLock* lock) {
+    auto it = std::find_if(tOwnReads.begin(), tOwnReads.end(),
+                           [lock](const auto& e) { return e.first == lock; });
+    if (it != tOwnReads.end() && it->second <= 0) tOwnReads.erase(it);
+}
+
+}  // namespace
+
+int& ReadWriteLock::OwnReads() {
+    for (auto& e : tOwnReads)
+        if (e.first == this) return e.second;
+    tOwnReads.emplace_back(this, 0);
+    return tOwnReads.back().second;
+}
+
+void ReadWriteLock::BeginRead() {
+    std::unique_lock<std::mutex> lk(mutex_);
+    int& own = OwnReads();
+    const bool reentry = own > 0 || (writeDepth_ > 0 && writer_ == std::this_thread::get_id());
+    if (!reentry)
+        changed_.wait(lk, [this] { return writeDepth_ == 0 && waitingWriters_ == 0; });
+    ++readers_;
+    ++own;
+}
+
+void ReadWriteLock::EndRead() {
+    std::lock_guard<std::mutex> lk(mutex_);
+    int& own = OwnReads();
+    if (own <= 0) {  // not held by this thread: ignore
+        ForgetIfZero(this);
+        return;
+    }
+    --own;
+    --readers_;
+    ForgetIfZero(this);
+    changed_.notify_all();
+}
+
+void ReadWriteLock::BeginWrite() {
+    std::unique_lock<std::mutex> lk(mutex_);
+    const auto me = std::this_thread::get_id();
+    if (writeDepth_ > 0 && writer_ == me) {
+        ++writeDepth_;
+        return;
+    }
+    // Reads this thread already holds are set aside while it waits.
+    const int own = OwnReads();
+    readers_ -= own;
+    if (own > 0) changed_.notify_all();
+    ++waitingWriters_;
+    changed_.wait(lk, [this] { return writeDepth_ == 0 && readers_ == 0; });
+    --waitingWriters_;
+    writer_ = me;
+    writeDepth_ = 1;
+    readers_ += own;
+    ForgetIfZero(this);
+}
+
+void ReadWriteLock::EndWrite() {
+    std::lock_guard<std::mutex> lk(mutex_);
+    if (writeDepth_ == 0 || writer_ != std::this_thread::get_id()) return;  // not held: ignore
+    if (--writeDepth_ == 0) {
+        writer_ = std::thread::id();
+        changed_.notify_all();
+    }
+}
+
+bool ReadWriteLock::HoldsWrite() const {
+    std::lock_guard<std::mutex> lk(mutex_);
+    return writeDepth_ > 0 && writer_ == std::this_thread::get_id();
+}

@@ -1,0 +1,78 @@
+// Calls into the main thread through a hidden window that workers send to.
+#include <windows.h>
+
+#include "common/thread.h"
+
+namespace {
+
+constexpr UINT kCall = WM_APP + 0x321;
+constexpr UINT kWake = WM_APP + 0x322;
+constexpr wchar_t kKlasse[] = L"TxMainThreadCalls";
+
+LRESULT CALLBACK CallWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == kCall) {
+        auto* fn = reinterpret_cast<const std::function<void()>*>(lParam);
+        try {
+            if (fn && *fn) (*fn)();
+        } catch (...) {
+        }
+        return 1;
+    }
+    if (msg == kWake) return 0;
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+class WindowMainThreadCalls final : public MainThreadCalls {
+public:
+    WindowMainThreadCalls() : owner_(GetCurrentThreadId()) {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = CallWndProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = kKlasse;
+        RegisterClassW(&wc);  // fails harmlessly when already registered
+        hwnd_ = CreateWindowExW(0, kKlasse, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    }
+    ~WindowMainThreadCalls() override {
+        if (hwnd_ && GetCurrentThreadId() == owner_) DestroyWindow(hwnd_);
+    }
+
+    void Call(const std::function<void()>& fn) override {
+        if (!fn) return;
+        if (OnMainThread()) {
+            try {
+                fn();
+            } catch (...) {
+            }
+            return;
+        }
+        // Blocks until the main thread has run it. When the window is gone
+        // (program end) the call does not run.
+        SendMessageW(hwnd_, kCall, 0, reinterpret_cast<LPARAM>(&fn));
+    }
+
+    void ServeUntil(const std::function<bool()>& done) override {
+        MSG msg;
+        while (!done()) {
+            // Sent messages are delivered inside PeekMessage; posted ones stay queued.
+            MsgWaitForMultipleObjectsEx(0, nullptr, 5, QS_SENDMESSAGE, 0);
+            PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+    }
+
+    void Wake() override {
+        if (hwnd_ && !OnMainThread()) SendNotifyMessageW(hwnd_, kWake, 0, 0);
+    }
+
+    bool OnMainThread() const override { return GetCurrentThreadId() == owner_; }
+
+private:
+    DWORD owner_;
+    HWND hwnd_ = nullptr;
+};
+
+}  // namespace
+
+MainThreadCalls& DefaultMainThreadCalls() {
+    static WindowMainThreadCalls calls;
+    return calls;
+}
