@@ -92,9 +92,11 @@ TEST(WorkerThread, EndHandlerRunsOnTheMainThreadAfterTheBodyEvenWhenTheBodyThrow
         };
         t.Start();
         // Nothing serves the calls yet: the end handler waits for the main thread.
+        const auto frist = std::chrono::steady_clock::now() + 10s;
+        while (!t.ExecuteReturned() && std::chrono::steady_clock::now() < frist) std::this_thread::sleep_for(1ms);
         std::this_thread::sleep_for(20ms);
-        EXPECT_FALSE(t.Finished());
         EXPECT_TRUE(t.ExecuteReturned());
+        EXPECT_FALSE(t.Finished());
         EXPECT_EQ(main.RunPending(), 1);
         t.WaitFor();
         EXPECT_TRUE(endeGesehen) << f.wirft;

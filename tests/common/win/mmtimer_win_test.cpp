@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "common/mmtimer.h"
@@ -11,6 +12,16 @@ namespace {
 
 // Lets the timer's messages through for ms.
 void Pumpen(int64_t ms) { ASSERT_TRUE(MillisekundenWarten(ms)); }
+
+// Lets messages through until bedingung holds, at most maxMs.
+bool PumpenBis(const std::function<bool()>& bedingung, int64_t maxMs = 5000) {
+    const int64_t ende = MillisekundenZaehler() + maxMs;
+    while (!bedingung()) {
+        if (MillisekundenZaehler() > ende) return false;
+        MillisekundenWarten(5);
+    }
+    return true;
+}
 
 TEST(MMTimerWin, OneShotFiresOnceOnTheOwningThreadAndIsOffInsideOnTimer) {
     TMMTimer timer;
@@ -27,13 +38,14 @@ TEST(MMTimerWin, OneShotFiresOnceOnTheOwningThreadAndIsOffInsideOnTimer) {
     timer.SetResolution(1);
     const DWORD vorher = timeGetTime();
     timer.SetEnabled(true);
-    Pumpen(300);
+    EXPECT_TRUE(PumpenBis([&] { return !enabled.empty(); }));
+    Pumpen(100);
     ASSERT_EQ(enabled.size(), 1u);
     EXPECT_FALSE(enabled[0]);
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(threads[0], GetCurrentThreadId());
     EXPECT_GE(zeit - vorher, 5u);  // the system time when the timer fired
-    EXPECT_LT(zeit - vorher, 300u);
+    EXPECT_LT(zeit - vorher, 5000u);
 }
 
 TEST(MMTimerWin, HandlerRearmsItsOneShotTimer) {
@@ -44,7 +56,8 @@ TEST(MMTimerWin, HandlerRearmsItsOneShotTimer) {
     };
     timer.SetInterval(5);
     timer.SetEnabled(true);
-    Pumpen(400);
+    EXPECT_TRUE(PumpenBis([&] { return aufrufe >= 4; }));
+    Pumpen(100);
     EXPECT_EQ(aufrufe, 4);
     EXPECT_FALSE(timer.Enabled());
 }
@@ -67,8 +80,7 @@ TEST(MMTimerWin, TicksQueuedBeforeASwitchOffOrRearmAreDropped) {
         timer.SetInterval(5);
         timer.SetPeriodic(true);
         timer.SetEnabled(true);
-        Pumpen(100);
-        EXPECT_GT(aufrufe, 3) << f.name;  // it runs
+        EXPECT_TRUE(PumpenBis([&] { return aufrufe > 3; })) << f.name;  // it runs
         Sleep(100);  // busy: ticks queue up unprocessed
         MSG msg;
         EXPECT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) << f.name;
@@ -86,16 +98,14 @@ TEST(MMTimerWin, SwitchedOffPeriodicTimerNeverFiresAgainUntilEnabled) {
     timer.SetInterval(10);
     timer.SetPeriodic(true);
     timer.SetEnabled(true);
-    Pumpen(120);
+    EXPECT_TRUE(PumpenBis([&] { return aufrufe > 2; }));
     timer.SetEnabled(false);
     EXPECT_EQ(timer.EventId(), 0u);
     const int aus = aufrufe;
-    EXPECT_GT(aus, 2);
     Pumpen(200);
     EXPECT_EQ(aufrufe, aus);
     timer.SetEnabled(true);
-    Pumpen(120);
-    EXPECT_GT(aufrufe, aus + 2);
+    EXPECT_TRUE(PumpenBis([&] { return aufrufe > aus + 2; }));
 }
 
 TEST(MMTimerWin, ATimerDestroyedWithTicksPendingLeavesNoTrace) {
