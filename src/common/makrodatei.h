@@ -1,0 +1,76 @@
+#pragma once
+// The macro file (".kx2"): tagged sections of ANSI lines, read by the player and the editor and
+// written by the editor.
+//
+//   [Texte<] [Variablen<] [WiedergabePositionen<] [WiedergabeBloecke<] [Meldungen<]
+//   [Codefolding<] [HaltePunkte<] [QuellCode<]   each closed by "[>Texte]" and so on,
+//   and an optional "[Version<]" line followed by the version of the writing program.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One named text of a macro.
+struct TMakroText {
+    int Nummer = 0;      // -1 when the number in the file is no integer (playback reads on)
+    std::wstring Name;
+    std::wstring Inhalt;  // lines joined with CRLF
+};
+using TMakroTexte = std::vector<TMakroText>;
+
+// One designed message as the file holds it.
+struct TMakroDateiMeldung {
+    std::wstring Name;  // without its double quotes
+    std::wstring Text;  // the element text, lines joined with CRLF
+};
+
+struct TMakroDatei {
+    TMakroTexte Texte;
+    std::vector<std::wstring> Variablen;
+    std::vector<std::wstring> WiedergabePositionen;
+    std::vector<std::wstring> WiedergabeBloecke;
+    std::vector<TMakroDateiMeldung> Meldungen;
+    std::wstring Codefolding;  // "3,17," : collapsed region start lines
+    std::wstring HaltePunkte;  // ",3,,17," : breakpoint lines
+    std::vector<std::wstring> QuellCode;
+    std::optional<std::wstring> Version;
+    // The file ended right after a tag that needs a following line, or a text had a number that
+    // is no integer where one is required; everything before that point has been read.
+    bool Unvollstaendig = false;
+};
+
+enum class MakroLeseArt {
+    // As a playing macro reads it: section headers are lines equal to the tag; a missing
+    // section contributes nothing (no "[QuellCode<]": no command lines).
+    Wiedergabe,
+    // As the editor opens it: opening tags are found without regard to letter case (closing
+    // tags must match exactly); a file without "[QuellCode<]" is macro text from its first line
+    // up to a "[>QuellCode]" line, if any; a text number must be an integer.
+    Editor,
+};
+
+TMakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art);
+
+// Reads and parses a file (byte-order mark honoured, else Windows-1252); nullopt when unreadable.
+std::optional<TMakroDatei> MakroDateiLaden(const std::wstring& pfad, MakroLeseArt art);
+
+// The lines between the first line equal to `kopf` (ignoring letter case when asked) and the
+// first following line equal to `ende`, or the end; nullopt when there is no such header.
+std::optional<std::vector<std::wstring>> AbschnittZeilen(const std::vector<std::wstring>& zeilen,
+                                                         std::wstring_view kopf, std::wstring_view ende,
+                                                         bool kopfOhneGrossKlein);
+
+// The file text in the editor's layout: all eight sections in their order, each line ended by
+// CRLF. A named text is written only when its name occurs in the command lines (case-sensitive),
+// a message only when its name is not empty; the lists are written as given, no "[Version<]".
+std::wstring MakroDateiText(const TMakroDatei& datei);
+
+// ",3,,17," for breakpoints on lines 3 and 17; true when "," + line + "," occurs in the text.
+std::wstring HaltePunkteText(const std::vector<int>& zeilen);
+bool HaltePunktGesetzt(std::wstring_view haltePunkte, int zeile);
+
+// "3,17," for collapsed regions starting on lines 3 and 17; reading skips pieces that are no
+// number, as they stand for no line.
+std::wstring CodefoldingText(const std::vector<int>& zeilen);
+std::vector<int> CodefoldingZeilen(std::wstring_view codefolding);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <windows.h>
+
+// Invalidates a window and every window below it, so that all of them repaint.
+void SteuerelementeNeuZeichnen(HWND fenster);

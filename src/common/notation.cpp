@@ -1,0 +1,286 @@
+#include "common/notation.h"
+
+#include <algorithm>
+
+#include "common/deutsch.h"
+#include "common/zahlen.h"
+
+namespace {
+
+constexpr std::wstring_view kReservierteTokens[] = {
+    L"\x00B7", L"\x2039", L"\x203A", L"\x00AB", L"\x00BB", L"\x2026", L"\x201E", L"\x201C", L"BEGIN", L"END",
+};
+
+constexpr wchar_t kLiteralAuf = L'\x2039';  // ‹
+constexpr wchar_t kLiteralZu = L'\x203A';   // ›
+
+bool BeginntMit(std::wstring_view text, std::wstring_view anfang) {
+    return text.size() >= anfang.size() && text.substr(0, anfang.size()) == anfang;
+}
+
+bool EndetMit(std::wstring_view text, std::wstring_view ende) {
+    return text.size() >= ende.size() && text.substr(text.size() - ende.size()) == ende;
+}
+
+}  // namespace
+
+bool IstStatusZeichen(wchar_t c) {
+    return c == kZeichenAuskommentiert || c == kZeichenDeaktiviert || c == kZeichenKommentarBlock ||
+           c == kZeichenMarke || c == kZeichenMarkeHervorgehoben || c == kZeichenSuchtreffer;
+}
+
+std::wstring Trimmen(std::wstring_view text) {
+    size_t a = 0;
+    size_t e = text.size();
+    while (a < e && static_cast<unsigned long>(text[a]) <= 0x20) ++a;
+    while (e > a && static_cast<unsigned long>(text[e - 1]) <= 0x20) --e;
+    return std::wstring(text.substr(a, e - a));
+}
+
+std::wstring SprachText(std::wstring_view text, uint8_t) { return std::wstring(text); }
+
+bool IstReserviertesZeichen(std::wstring_view text) {
+    const std::wstring gross = GrossSchreiben(text);
+    return std::find(std::begin(kReservierteTokens), std::end(kReservierteTokens), gross) !=
+           std::end(kReservierteTokens);
+}
+
+bool IstReserviertesZeichen(wchar_t c) {
+    return IstReserviertesZeichen(std::wstring_view(&c, 1));
+}
+
+TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool trimmen) {
+    const bool kommentarBlock = zeile.find(kZeichenKommentarBlock) != std::wstring_view::npos;
+    std::wstring ohneStatus;
+    ohneStatus.reserve(zeile.size());
+    for (wchar_t c : zeile) {
+        if (!IstStatusZeichen(c)) ohneStatus.push_back(c);
+    }
+    std::wstring_view arbeit = ohneStatus;
+    if (!kommentarBlock) {
+        const size_t klammer = arbeit.find(L'(');
+        if (klammer != std::wstring_view::npos) {
+            // From after the first "(" up to, not including, the closing last character.
+            const size_t anfang = klammer + 1;
+            arbeit = anfang + 1 <= arbeit.size() ? arbeit.substr(anfang, arbeit.size() - anfang - 1)
+                                                 : std::wstring_view();
+        }
+    }
+
+    TStringArray teile;
+    std::wstring stueck;
+    bool inBegrenzern = false;
+    auto abschliessen = [&] {
+        teile.push_back(SprachText(trimmen ? Trimmen(stueck) : stueck));
+        stueck.clear();
+    };
+    for (size_t i = 0; i < arbeit.size(); ++i) {
+        const wchar_t c = arbeit[i];
+        if (IstReserviertesZeichen(c)) inBegrenzern = !inBegrenzern;
+        if (c != trenner || inBegrenzern) {
+            stueck.push_back(c);
+            if (i + 1 == arbeit.size()) abschliessen();
+        } else {
+            abschliessen();
+        }
+    }
+    return teile;
+}
+
+TStringArray ParameterZerlegen(std::wstring_view zeile, std::wstring_view trenner, bool trimmen) {
+    // Without a separator nothing splits; U+FFFF never occurs in macro text.
+    return ParameterZerlegen(zeile, trenner.empty() ? L'\xFFFF' : trenner.front(), trimmen);
+}
+
+const std::vector<std::wstring>& ReservierteZeichenMeldung() {
+    static const std::vector<std::wstring> kMeldung = {
+        L"",
+        L"Die folgenden Zeichen sind reseviert und d\x00FCrfen nicht direkt im Makro verwendet werden:",
+        L"",
+        L"\x00B7 \x2039 \x203A \x00AB \x00BB \x2026 \x201E \x201C BEGIN END",
+        L"",
+        L"Sie k\x00F6nnen als Text in einer Variablen gespeichert, und diese dann verwendet werden.",
+    };
+    return kMeldung;
+}
+
+bool ReservierteZeichenPruefen(std::wstring_view zeile, std::vector<std::wstring>* fehlerText) {
+    if (zeile.empty()) return false;
+    bool sammeln = false;
+    std::wstring literal;
+    // The last character (the closing ")") is not looked at.
+    for (size_t i = 0; i + 1 < zeile.size(); ++i) {
+        const wchar_t c = zeile[i];
+        if (c == kLiteralAuf) {
+            sammeln = true;
+            literal.clear();
+        } else if (c == kLiteralZu && sammeln) {
+            sammeln = false;
+            if (IstReserviertesZeichen(literal)) {
+                if (fehlerText) *fehlerText = ReservierteZeichenMeldung();
+                return true;
+            }
+        } else if (sammeln) {
+            literal.push_back(c);
+        }
+    }
+    return false;
+}
+
+bool ReservierteZeichenInWert(std::wstring_view wert) {
+    if (wert.empty()) return false;
+    if (IstReserviertesZeichen(wert)) return true;
+    if (wert.size() == 1) return false;
+    static constexpr wchar_t kPaare[][2] = {
+        {L'\x00B7', L'\x00B7'}, {L'\x2039', L'\x203A'}, {L'\x00AB', L'\x00BB'}, {L'\x201E', L'\x201C'}};
+    std::wstring_view pruefen = wert;
+    for (const auto& paar : kPaare) {
+        if (wert.front() == paar[0] && wert.back() == paar[1]) {
+            pruefen = wert.substr(1, wert.size() - 2);
+            break;
+        }
+    }
+    return std::any_of(pruefen.begin(), pruefen.end(), [](wchar_t c) { return IstReserviertesZeichen(c); });
+}
+
+bool ReservierteZeichenInListe(const std::vector<std::wstring>& liste) {
+    // Every entry counts; an empty entry is no reason to stop looking at the ones after it.
+    return std::any_of(liste.begin(), liste.end(), [](const std::wstring& w) { return ReservierteZeichenInWert(w); });
+}
+
+std::wstring ZeilenumbruchWandeln(std::wstring_view text, int modus) {
+    if (modus == 0) {
+        std::wstring ergebnis;
+        size_t anfang = 0;
+        bool ersteZeile = true;
+        size_t i = 0;
+        while (i < text.size()) {
+            const wchar_t c = text[i];
+            if (c == L'\r' || c == L'\n') {
+                if (!ersteZeile) ergebnis += kZeilenumbruchZeichen;
+                ergebnis.append(text.substr(anfang, i - anfang));
+                ersteZeile = false;
+                if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+                anfang = ++i;
+            } else {
+                ++i;
+            }
+        }
+        if (anfang < text.size()) {
+            if (!ersteZeile) ergebnis += kZeilenumbruchZeichen;
+            ergebnis.append(text.substr(anfang));
+        }
+        return ergebnis;
+    }
+    if (modus == 1) {
+        std::wstring ergebnis;
+        size_t anfang = 0;
+        while (true) {
+            const size_t pos = text.find(kZeilenumbruchZeichen, anfang);
+            if (pos == std::wstring_view::npos) break;
+            ergebnis.append(text.substr(anfang, pos - anfang));
+            ergebnis += L"\r\n";
+            anfang = pos + kZeilenumbruchZeichen.size();
+        }
+        if (anfang < text.size()) {
+            ergebnis.append(text.substr(anfang));
+        } else if (!ergebnis.empty()) {
+            // The line break after the last line is not part of the value. A leading empty line
+            // is kept: it is a line of the value like any other.
+            ergebnis.resize(ergebnis.size() - 2);
+        }
+        return ergebnis;
+    }
+    return std::wstring(text);
+}
+
+std::wstring BegrenzerEntfernen(std::wstring_view text, std::wstring_view vorne, std::wstring_view hinten,
+                                int anzahlVorne, int anzahlHinten, bool grossKleinBeachten) {
+    // Case mapping keeps lengths, so positions found in the folded copy hold in the text.
+    const std::wstring vergleich = grossKleinBeachten ? std::wstring(text) : GrossSchreiben(text);
+    const std::wstring v = grossKleinBeachten ? std::wstring(vorne) : GrossSchreiben(vorne);
+    const std::wstring h = grossKleinBeachten ? std::wstring(hinten) : GrossSchreiben(hinten);
+    size_t anfang = 0;
+    size_t ende = text.size();
+    auto rest = [&] { return std::wstring_view(vergleich).substr(anfang, ende - anfang); };
+    if (!v.empty()) {
+        const long long grenze = anzahlVorne < 0 ? static_cast<long long>(text.size()) : anzahlVorne;
+        for (long long n = 0; n < grenze && BeginntMit(rest(), v); ++n) anfang += v.size();
+    }
+    if (!h.empty()) {
+        const long long grenze = anzahlHinten < 0 ? static_cast<long long>(text.size()) : anzahlHinten;
+        for (long long n = 0; n < grenze && EndetMit(rest(), h); ++n) ende -= h.size();
+    }
+    return std::wstring(text.substr(anfang, ende - anfang));
+}
+
+std::wstring RandzeichenEntfernen(std::wstring_view text, std::wstring_view rand, int anzahl,
+                                  bool grossKleinBeachten) {
+    return BegrenzerEntfernen(text, rand, rand, anzahl, anzahl, grossKleinBeachten);
+}
+
+std::wstring AlleErsetzen(std::wstring_view text, std::wstring_view suche, std::wstring_view ersatz,
+                          bool grossKleinBeachten) {
+    if (suche.empty() || text.empty()) return std::wstring(text);
+    const std::wstring t = grossKleinBeachten ? std::wstring(text) : KleinSchreiben(text);
+    const std::wstring s = grossKleinBeachten ? std::wstring(suche) : KleinSchreiben(suche);
+    std::wstring ergebnis;
+    size_t anfang = 0;
+    while (true) {
+        const size_t pos = t.find(s, anfang);
+        if (pos == std::wstring::npos) break;
+        ergebnis.append(text.substr(anfang, pos - anfang));
+        ergebnis.append(ersatz);
+        anfang = pos + s.size();
+    }
+    ergebnis.append(text.substr(anfang));
+    return ergebnis;
+}
+
+bool IstVariable(std::wstring_view name, std::wstring_view variablenListe) {
+    std::wstring gesucht;
+    gesucht.reserve(name.size() + 2);
+    gesucht.push_back(kArgumentTrenner);
+    gesucht.append(name);
+    gesucht.push_back(kArgumentTrenner);
+    return variablenListe.find(gesucht) != std::wstring_view::npos;
+}
+
+bool IstTextWert(std::wstring_view wert, std::wstring_view variablenListe) {
+    if (wert.empty()) return true;
+    if (IstVariable(wert, variablenListe)) return false;
+    if (wert.find(L'\x00AB') != std::wstring_view::npos) return false;
+    return !IstGanzzahl(wert) && !IstGleitkommazahl(wert);
+}
+
+std::wstring FuehrendeNullenEntfernen(std::wstring_view text) {
+    size_t n = 0;
+    while (n + 1 < text.size() && text[n] == L'0') ++n;
+    return std::wstring(text.substr(n));
+}
+
+std::wstring ZeitspanneText(int64_t ms) {
+    const int64_t stunden = ms / 3600000;
+    ms %= 3600000;
+    const int64_t minuten = ms / 60000;
+    ms %= 60000;
+    const int64_t sekunden = ms / 1000;
+    ms %= 1000;
+    return std::to_wstring(stunden) + L" Std, " + std::to_wstring(minuten) + L" Min, " +
+           std::to_wstring(sekunden) + L" Sek, " + std::to_wstring(ms) + L" MSek";
+}
+
+int CheckboxStatusAusText(std::wstring_view text) {
+    const std::wstring t = Trimmen(text);
+    if (t == L"0" || t == L"cbUnchecked") return 0;
+    if (t == L"1" || t == L"cbChecked") return 1;
+    return 2;
+}
+
+std::optional<int> ZahlenVergleichen(std::wstring_view a, std::wstring_view b) {
+    const auto x = GanzzahlLesen(a);
+    const auto y = GanzzahlLesen(b);
+    if (!x || !y) return std::nullopt;
+    // Compared, not subtracted: the difference of two 32-bit values can overflow.
+    return *x < *y ? -1 : (*x > *y ? 1 : 0);
+}

@@ -1,0 +1,183 @@
+#include "common/textdatei.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "common/cp1252.h"
+
+namespace fs = std::filesystem;
+
+fs::path DateiPfad(const std::wstring& pfad) {
+#ifdef _WIN32
+    return fs::path(pfad);
+#else
+    std::string utf8;
+    for (wchar_t w : pfad) {
+        const auto c = static_cast<unsigned long>(w);
+        if (c < 0x80) {
+            utf8.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            utf8.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            utf8.push_back(static_cast<char>(0xE0 | ((c >> 12) & 0x0F)));
+            utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return fs::path(utf8);
+#endif
+}
+
+std::optional<std::string> DateiBytesLesen(const std::wstring& pfad) {
+    if (pfad.empty()) return std::nullopt;
+    const fs::path dateiPfad = DateiPfad(pfad);
+    std::error_code fehler;
+    if (fs::is_directory(dateiPfad, fehler)) return std::nullopt;
+    std::ifstream datei(dateiPfad, std::ios::binary);
+    if (!datei) return std::nullopt;
+    std::string bytes;
+    char puffer[65536];
+    while (datei) {
+        datei.read(puffer, sizeof puffer);
+        bytes.append(puffer, static_cast<size_t>(datei.gcount()));
+    }
+    if (datei.bad()) return std::nullopt;
+    return bytes;
+}
+
+namespace {
+
+std::wstring Utf16Dekodieren(std::string_view bytes, bool bigEndian) {
+    std::wstring text;
+    text.reserve(bytes.size() / 2);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        text.push_back(static_cast<wchar_t>(bigEndian ? (a << 8) | b : (b << 8) | a));
+    }
+    return text;
+}
+
+// UTF-8 to UTF-16 code units (as wchar_t); malformed sequences become U+FFFD.
+std::wstring Utf8Dekodieren(std::string_view bytes) {
+    std::wstring text;
+    text.reserve(bytes.size());
+    size_t i = 0;
+    const size_t n = bytes.size();
+    auto fortsetzung = [&](size_t k) {
+        return k < n && (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80;
+    };
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        unsigned long cp = 0xFFFD;
+        size_t laenge = 1;
+        if (c < 0x80) {
+            cp = c;
+        } else if (c >= 0xC2 && c <= 0xDF && fortsetzung(i + 1)) {
+            cp = ((c & 0x1Ful) << 6) | (static_cast<unsigned char>(bytes[i + 1]) & 0x3F);
+            laenge = 2;
+        } else if (c >= 0xE0 && c <= 0xEF && fortsetzung(i + 1) && fortsetzung(i + 2)) {
+            cp = ((c & 0x0Ful) << 12) | ((static_cast<unsigned char>(bytes[i + 1]) & 0x3Ful) << 6) |
+                 (static_cast<unsigned char>(bytes[i + 2]) & 0x3F);
+            laenge = 3;
+            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+        } else if (c >= 0xF0 && c <= 0xF4 && fortsetzung(i + 1) && fortsetzung(i + 2) &&
+                   fortsetzung(i + 3)) {
+            cp = ((c & 0x07ul) << 18) | ((static_cast<unsigned char>(bytes[i + 1]) & 0x3Ful) << 12) |
+                 ((static_cast<unsigned char>(bytes[i + 2]) & 0x3Ful) << 6) |
+                 (static_cast<unsigned char>(bytes[i + 3]) & 0x3F);
+            laenge = 4;
+            if (cp < 0x10000 || cp > 0x10FFFF) cp = 0xFFFD;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            text.push_back(static_cast<wchar_t>(0xD800 + (cp >> 10)));
+            text.push_back(static_cast<wchar_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            text.push_back(static_cast<wchar_t>(cp));
+        }
+        i += laenge;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::wstring TextDekodieren(std::string_view bytes) {
+    auto beginntMit = [&](std::string_view bom) { return bytes.substr(0, bom.size()) == bom; };
+    if (beginntMit("\xEF\xBB\xBF")) return Utf8Dekodieren(bytes.substr(3));
+    if (beginntMit("\xFF\xFE")) return Utf16Dekodieren(bytes.substr(2), false);
+    if (beginntMit("\xFE\xFF")) return Utf16Dekodieren(bytes.substr(2), true);
+    return Cp1252Decode(bytes);
+}
+
+std::vector<std::wstring> ZeilenTeilen(std::wstring_view text) {
+    std::vector<std::wstring> zeilen;
+    size_t anfang = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        const wchar_t c = text[i];
+        if (c == L'\r' || c == L'\n') {
+            zeilen.emplace_back(text.substr(anfang, i - anfang));
+            if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+            anfang = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (anfang < text.size()) zeilen.emplace_back(text.substr(anfang));
+    return zeilen;
+}
+
+std::wstring ZeilenVerbinden(const std::vector<std::wstring>& zeilen) {
+    std::wstring text;
+    for (const auto& zeile : zeilen) {
+        text += zeile;
+        text += L"\r\n";
+    }
+    return text;
+}
+
+std::optional<std::wstring> TextDateiLesen(const std::wstring& pfad) {
+    auto bytes = DateiBytesLesen(pfad);
+    if (!bytes) return std::nullopt;
+    return TextDekodieren(*bytes);
+}
+
+std::optional<std::vector<std::wstring>> TextDateiZeilenLesen(const std::wstring& pfad) {
+    auto text = TextDateiLesen(pfad);
+    if (!text) return std::nullopt;
+    return ZeilenTeilen(*text);
+}
+
+bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {
+    if (pfad.empty()) return false;
+    static std::atomic<unsigned> zaehler{0};
+    const fs::path ziel = DateiPfad(pfad);
+    fs::path temp = ziel;
+    temp += ".~tmp" + std::to_string(++zaehler);
+    const std::string bytes = Cp1252Encode(text);
+    {
+        std::ofstream datei(temp, std::ios::binary | std::ios::trunc);
+        if (!datei) return false;
+        datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        datei.flush();
+        if (!datei) {
+            datei.close();
+            std::error_code ignoriert;
+            fs::remove(temp, ignoriert);
+            return false;
+        }
+    }
+    std::error_code fehler;
+    fs::rename(temp, ziel, fehler);
+    if (fehler) {
+        std::error_code ignoriert;
+        fs::remove(temp, ignoriert);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Reading and writing the program's text files. Files are ANSI (Windows-1252) unless they
+// start with a UTF-8 or UTF-16 byte-order mark; lines end with CRLF, CR or LF when read.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A file-system path for a path text. On Windows the text is the path; in the host build the
+// text is encoded as UTF-8 whatever the process locale.
+std::filesystem::path DateiPfad(const std::wstring& pfad);
+
+// Raw bytes of a file; nullopt when it cannot be opened or read.
+std::optional<std::string> DateiBytesLesen(const std::wstring& pfad);
+
+// Bytes to text: a UTF-8 (EF BB BF), UTF-16 LE (FF FE) or UTF-16 BE (FE FF) byte-order mark
+// selects that encoding (the mark itself is dropped); anything else is Windows-1252.
+std::wstring TextDekodieren(std::string_view bytes);
+
+// Splits at CRLF, lone CR and lone LF; a line break at the very end gives no empty last line,
+// and an empty text gives no line.
+std::vector<std::wstring> ZeilenTeilen(std::wstring_view text);
+
+// Joins lines with CRLF after each line, the last one too.
+std::wstring ZeilenVerbinden(const std::vector<std::wstring>& zeilen);
+
+// A whole text file (byte-order mark honoured); nullopt when it cannot be read.
+std::optional<std::wstring> TextDateiLesen(const std::wstring& pfad);
+std::optional<std::vector<std::wstring>> TextDateiZeilenLesen(const std::wstring& pfad);
+
+// Writes the text as Windows-1252 without byte-order mark. The bytes go to a temporary file in
+// the same folder which then replaces the target, so a failure never leaves half a file behind.
+bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text);

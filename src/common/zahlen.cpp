@@ -1,0 +1,182 @@
+#include "common/zahlen.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+bool IstZiffer(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+std::wstring_view BlankeEntfernen(std::wstring_view text) {
+    while (!text.empty() && text.front() == L' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == L' ') text.remove_suffix(1);
+    return text;
+}
+
+// Optional sign and at least one digit, within [min, max]; no other character.
+std::optional<int64_t> DezimalLesen(std::wstring_view text, int64_t min, int64_t max) {
+    size_t i = 0;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
+        negativ = text[i] == L'-';
+        ++i;
+    }
+    if (i == text.size()) return std::nullopt;
+    // The magnitude may reach |min| for negative numbers and max for the others.
+    const uint64_t grenze = negativ ? static_cast<uint64_t>(-(min + 1)) + 1 : static_cast<uint64_t>(max);
+    uint64_t betrag = 0;
+    for (; i < text.size(); ++i) {
+        if (!IstZiffer(text[i])) return std::nullopt;
+        const auto ziffer = static_cast<uint64_t>(text[i] - L'0');
+        if (betrag > (grenze - ziffer) / 10) return std::nullopt;
+        betrag = betrag * 10 + ziffer;
+    }
+    if (!negativ) return static_cast<int64_t>(betrag);
+    if (betrag == 0) return 0;
+    return -static_cast<int64_t>(betrag - 1) - 1;
+}
+
+}  // namespace
+
+std::optional<int32_t> GanzzahlLesen(std::wstring_view text) {
+    auto wert = DezimalLesen(text, std::numeric_limits<int32_t>::min(),
+                             std::numeric_limits<int32_t>::max());
+    if (!wert) return std::nullopt;
+    return static_cast<int32_t>(*wert);
+}
+
+bool IstGanzzahl(std::wstring_view text) { return GanzzahlLesen(text).has_value(); }
+
+std::optional<int64_t> Ganzzahl64Lesen(std::wstring_view text) {
+    return DezimalLesen(text, std::numeric_limits<int64_t>::min(),
+                        std::numeric_limits<int64_t>::max());
+}
+
+std::optional<double> GleitkommazahlLesen(std::wstring_view text) {
+    size_t i = 0;
+    std::string ascii;
+    ascii.reserve(text.size());
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) ascii.push_back(static_cast<char>(text[i++]));
+    size_t ziffern = 0;
+    bool komma = false;
+    for (; i < text.size(); ++i) {
+        if (IstZiffer(text[i])) {
+            ascii.push_back(static_cast<char>(text[i]));
+            ++ziffern;
+        } else if (text[i] == L',' && !komma) {
+            komma = true;
+            ascii.push_back('.');
+        } else {
+            break;
+        }
+    }
+    if (ziffern == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == L'E' || text[i] == L'e')) {
+        ascii.push_back('e');
+        ++i;
+        if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) ascii.push_back(static_cast<char>(text[i++]));
+        size_t exponentZiffern = 0;
+        for (; i < text.size() && IstZiffer(text[i]); ++i) {
+            ascii.push_back(static_cast<char>(text[i]));
+            ++exponentZiffern;
+        }
+        if (exponentZiffern == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    // from_chars reads the same whatever the process locale; strtod would take the decimal
+    // point of a German locale and refuse ".".
+    double wert = 0.0;
+    const char* anfang = ascii.data();
+    const char* ende = anfang + ascii.size();
+    if (*anfang == '+') ++anfang;  // from_chars takes no plus sign
+    const auto [stelle, fehler] = std::from_chars(anfang, ende, wert, std::chars_format::general);
+    if (stelle != ende) return std::nullopt;
+    if (fehler == std::errc::result_out_of_range) {
+        // Too small to hold is zero; too large is no number.
+        if (ascii.find("e-") == std::string::npos) return std::nullopt;
+        return ascii[0] == '-' ? -0.0 : 0.0;
+    }
+    if (fehler != std::errc() || !std::isfinite(wert)) return std::nullopt;
+    return wert;
+}
+
+bool IstGleitkommazahl(std::wstring_view text) { return GleitkommazahlLesen(text).has_value(); }
+
+bool IstSchaltjahr(int jahr) { return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0; }
+
+int TageImMonat(int jahr, int monat) {
+    static constexpr int kTage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monat < 1 || monat > 12) return 0;
+    return monat == 2 && IstSchaltjahr(jahr) ? 29 : kTage[monat - 1];
+}
+
+namespace {
+
+// Splits "a<sep>b<sep>c" into up to `max` pieces of digits of the given maximum widths.
+bool TeileLesen(std::wstring_view text, wchar_t trenner, const int* breiten, int minTeile,
+                int maxTeile, int* werte) {
+    int teil = 0;
+    size_t i = 0;
+    while (true) {
+        if (teil == maxTeile) return false;
+        size_t anfang = i;
+        while (i < text.size() && IstZiffer(text[i])) ++i;
+        const size_t laenge = i - anfang;
+        if (laenge == 0 || laenge > static_cast<size_t>(breiten[teil])) return false;
+        int wert = 0;
+        for (size_t k = anfang; k < i; ++k) wert = wert * 10 + static_cast<int>(text[k] - L'0');
+        werte[teil++] = wert;
+        if (i == text.size()) break;
+        if (text[i] != trenner) return false;
+        ++i;
+    }
+    return teil >= minTeile;
+}
+
+std::wstring Zweistellig(int wert) {
+    std::wstring s = std::to_wstring(wert);
+    if (s.size() < 2) s.insert(0, 2 - s.size(), L'0');
+    return s;
+}
+
+}  // namespace
+
+std::optional<TDatum> DatumLesen(std::wstring_view text) {
+    static constexpr int kBreiten[3] = {2, 2, 4};
+    int w[3] = {};
+    text = BlankeEntfernen(text);
+    if (!TeileLesen(text, L'.', kBreiten, 3, 3, w)) return std::nullopt;
+    // The year must be written in full: "1.2.20" is not year 20.
+    if (text.size() - text.rfind(L'.') - 1 != 4) return std::nullopt;
+    TDatum d;
+    d.Tag = w[0];
+    d.Monat = w[1];
+    d.Jahr = w[2];
+    if (d.Jahr < 1 || d.Monat < 1 || d.Monat > 12 || d.Tag < 1 || d.Tag > TageImMonat(d.Jahr, d.Monat))
+        return std::nullopt;
+    return d;
+}
+
+std::optional<TUhrzeit> UhrzeitLesen(std::wstring_view text) {
+    static constexpr int kBreiten[3] = {2, 2, 2};
+    int w[3] = {};
+    if (!TeileLesen(BlankeEntfernen(text), L':', kBreiten, 2, 3, w)) return std::nullopt;
+    TUhrzeit z;
+    z.Stunde = w[0];
+    z.Minute = w[1];
+    z.Sekunde = w[2];
+    if (z.Stunde > 23 || z.Minute > 59 || z.Sekunde > 59) return std::nullopt;
+    return z;
+}
+
+std::wstring DatumText(const TDatum& datum) {
+    std::wstring jahr = std::to_wstring(datum.Jahr);
+    if (jahr.size() < 4) jahr.insert(0, 4 - jahr.size(), L'0');
+    return Zweistellig(datum.Tag) + L"." + Zweistellig(datum.Monat) + L"." + jahr;
+}
+
+std::wstring UhrzeitText(const TUhrzeit& zeit) {
+    return Zweistellig(zeit.Stunde) + L":" + Zweistellig(zeit.Minute) + L":" + Zweistellig(zeit.Sekunde);
+}

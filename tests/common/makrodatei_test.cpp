@@ -1,0 +1,188 @@
+#include "common/makrodatei.h"
+
+#include <gtest/gtest.h>
+
+#include "common/textdatei.h"
+
+#include <filesystem>
+
+namespace {
+
+using Zeilen = std::vector<std::wstring>;
+
+const std::wstring P = L"\x00B7";  // ·
+
+TEST(MakroDateiText, OneCommandLineGivesTheFixedSkeleton) {
+    TMakroDatei datei;
+    datei.QuellCode = {L"[0000000000]  Pause_Intervall(\x2039" L"5\x203A)"};
+    EXPECT_EQ(MakroDateiText(datei),
+              ZeilenVerbinden({L"[Texte<]", L"[>Texte]", L"[Variablen<]", L"[>Variablen]", L"[WiedergabePositionen<]",
+                               L"[>WiedergabePositionen]", L"[WiedergabeBloecke<]", L"[>WiedergabeBloecke]",
+                               L"[Meldungen<]", L"[>Meldungen]", L"[Codefolding<]", L"", L"[>Codefolding]",
+                               L"[HaltePunkte<]", L"", L"[>HaltePunkte]", L"[QuellCode<]", datei.QuellCode[0],
+                               L"[>QuellCode]"}));
+}
+
+TEST(MakroDateiText, WritesAndReadsBackEverySection) {
+    TMakroDatei datei;
+    datei.QuellCode = {L"[0000000000]  Var_Zuweisen(" + P + L"a" + P + L"\x201A Liste)", L"[0000000000]  begin\x0081",
+                       L"", L"[0000000000]  end\x008D"};
+    datei.Variablen = {P + L"a" + P, P + L"B" + P};
+    datei.WiedergabePositionen = {L"Start"};
+    datei.WiedergabeBloecke = {L"Block 1"};
+    datei.Texte = {{1, L"Liste", L"\r\nerste\r\n\r\nletzte\r\n"}, {2, L"Unbenutzt", L"weg"}, {3, L"Liste", L""}};
+    datei.Meldungen = {{L"Hallo Welt", L"Form;1\r\nLabel;2\r\n"}, {L"", L"ohne Namen"}};
+    datei.Codefolding = CodefoldingText({1});
+    datei.HaltePunkte = HaltePunkteText({0, 3});
+
+    for (auto art : {MakroLeseArt::Wiedergabe, MakroLeseArt::Editor}) {
+        const TMakroDatei gelesen = MakroDateiLesen(ZeilenTeilen(MakroDateiText(datei)), art);
+        EXPECT_FALSE(gelesen.Unvollstaendig);
+        EXPECT_EQ(gelesen.QuellCode, datei.QuellCode);
+        EXPECT_EQ(gelesen.Variablen, datei.Variablen);
+        EXPECT_EQ(gelesen.WiedergabePositionen, datei.WiedergabePositionen);
+        EXPECT_EQ(gelesen.WiedergabeBloecke, datei.WiedergabeBloecke);
+        EXPECT_EQ(gelesen.Codefolding, L"1,");
+        EXPECT_EQ(gelesen.HaltePunkte, L",0,,3,");
+        EXPECT_FALSE(gelesen.Version);
+        // texts whose name is not in the macro text are left out; contents come back unchanged,
+        // a leading empty line and a final line break included
+        ASSERT_EQ(gelesen.Texte.size(), 2u);
+        EXPECT_EQ(gelesen.Texte[0].Nummer, 1);
+        EXPECT_EQ(gelesen.Texte[0].Name, L"Liste");
+        EXPECT_EQ(gelesen.Texte[0].Inhalt, L"\r\nerste\r\n\r\nletzte\r\n");
+        EXPECT_EQ(gelesen.Texte[1].Nummer, 3);
+        EXPECT_EQ(gelesen.Texte[1].Inhalt, L"");
+        // messages without a name are left out
+        ASSERT_EQ(gelesen.Meldungen.size(), 1u);
+        EXPECT_EQ(gelesen.Meldungen[0].Name, L"Hallo Welt");
+        EXPECT_EQ(gelesen.Meldungen[0].Text, L"Form;1\r\nLabel;2\r\n");
+    }
+}
+
+TEST(MakroDateiLesen, MissingSectionsContributeNothing) {
+    const Zeilen zeilen = {L"[Variablen<]", P + L"x" + P, L"[>Variablen]"};
+    const TMakroDatei w = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
+    EXPECT_TRUE(w.QuellCode.empty());
+    EXPECT_EQ(w.HaltePunkte, L"");
+    EXPECT_TRUE(w.Texte.empty());
+    EXPECT_TRUE(w.Meldungen.empty());
+    EXPECT_EQ(w.Variablen, Zeilen{P + L"x" + P});
+    EXPECT_FALSE(w.Unvollstaendig);
+}
+
+TEST(MakroDateiLesen, PlaybackNeedsExactTagsTheEditorIgnoresCase) {
+    const Zeilen zeilen = {L"[quellcode<]", L"a", L"[>QuellCode]", L"[VARIABLEN<]", L"v", L"[>Variablen]"};
+    const TMakroDatei w = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
+    EXPECT_TRUE(w.QuellCode.empty());
+    EXPECT_TRUE(w.Variablen.empty());
+    const TMakroDatei e = MakroDateiLesen(zeilen, MakroLeseArt::Editor);
+    EXPECT_EQ(e.QuellCode, Zeilen{L"a"});
+    EXPECT_EQ(e.Variablen, Zeilen{L"v"});
+    // closing tags must match exactly: a wrongly spelt one runs the section to the end
+    const TMakroDatei offen = MakroDateiLesen({L"[QuellCode<]", L"a", L"[>quellcode]", L"b"}, MakroLeseArt::Editor);
+    EXPECT_EQ(offen.QuellCode, (Zeilen{L"a", L"[>quellcode]", L"b"}));
+}
+
+TEST(MakroDateiLesen, FileWithoutTagsIsMacroTextForTheEditorOnly) {
+    const Zeilen zeilen = {L"[0000000000]  A(1)", L"[0000000000]  B(2)"};
+    EXPECT_EQ(MakroDateiLesen(zeilen, MakroLeseArt::Editor).QuellCode, zeilen);
+    EXPECT_TRUE(MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe).QuellCode.empty());
+    EXPECT_EQ(MakroDateiLesen({L"x", L"[>QuellCode]", L"y"}, MakroLeseArt::Editor).QuellCode, Zeilen{L"x"});
+}
+
+TEST(MakroDateiLesen, SectionsInAnyOrderAndTheVersionLine) {
+    const Zeilen zeilen = {L"[QuellCode<]", L"q", L"[>QuellCode]", L"[Version<]", L"1.34",
+                           L"[HaltePunkte<]", L",0,", L"[>HaltePunkte]"};
+    const TMakroDatei d = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
+    EXPECT_EQ(d.QuellCode, Zeilen{L"q"});
+    EXPECT_EQ(d.Version, L"1.34");
+    EXPECT_EQ(d.HaltePunkte, L",0,");
+}
+
+TEST(MakroDateiLesen, TextsAndMessagesByTheirOwnRules) {
+    const Zeilen zeilen = {
+        L"[Texte<]",
+        L"[Text<7]", L"Name", L"", L"Inhalt", L"[7>Text]",
+        L"zwischen zwei Texten",
+        L"[Text<8]", L"Offen", L"bis zum Ende",
+        L"[>Texte]",
+        L"[Meldungen<]",
+        L"ausserhalb",
+        L"[Meldung<]", L"\"M\"", L"", L"", L"Form", L"", L"[>Meldung]",
+        L"[Meldung<]", L"ohne Anfuehrung", L"[>Meldung]",
+        L"[>Meldungen]",
+    };
+    const TMakroDatei d = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
+    ASSERT_EQ(d.Texte.size(), 2u);
+    EXPECT_EQ(d.Texte[0].Inhalt, L"\r\nInhalt");
+    EXPECT_EQ(d.Texte[1].Name, L"Offen");
+    EXPECT_EQ(d.Texte[1].Inhalt, L"bis zum Ende");
+    ASSERT_EQ(d.Meldungen.size(), 2u);
+    EXPECT_EQ(d.Meldungen[0].Name, L"M");
+    // empty lines before the first element line are dropped, the one after the last kept
+    EXPECT_EQ(d.Meldungen[0].Text, L"Form\r\n");
+    EXPECT_EQ(d.Meldungen[1].Name, L"ohne Anfuehrung");
+    EXPECT_EQ(d.Meldungen[1].Text, L"");
+}
+
+TEST(MakroDateiLesen, TruncatedAndHostileFilesEndTheReadingCleanly) {
+    const struct {
+        const char* name;
+        Zeilen zeilen;
+        bool editorUnvollstaendig;
+    } faelle[] = {
+        {"breakpoint tag last", {L"[QuellCode<]", L"a", L"[>QuellCode]", L"[HaltePunkte<]"}, true},
+        {"fold tag last", {L"[Codefolding<]"}, true},
+        {"version tag last", {L"[Version<]"}, true},
+        {"message tag last", {L"[Meldungen<]", L"[Meldung<]"}, true},
+        {"text tag last", {L"[Texte<]", L"[Text<1]"}, true},
+        {"text number no integer", {L"[Texte<]", L"[Text<x]", L"N", L"i", L"[x>Text]", L"[>Texte]"}, true},
+        {"text tag without bracket", {L"[Texte<]", L"[Text<", L"N", L"i", L"[>Texte]"}, true},
+        {"empty file", {}, false},
+        {"only tags", {L"[Texte<]", L"[>Texte]", L"[Meldung<]", L"[>Meldung]", L"[QuellCode<]"}, false},
+    };
+    for (const auto& f : faelle) {
+        const TMakroDatei e = MakroDateiLesen(f.zeilen, MakroLeseArt::Editor);
+        EXPECT_EQ(e.Unvollstaendig, f.editorUnvollstaendig) << f.name;
+        const TMakroDatei w = MakroDateiLesen(f.zeilen, MakroLeseArt::Wiedergabe);
+        (void)w;
+    }
+    // playback reads on over a text number that is no integer, closing it by the same text
+    const TMakroDatei w = MakroDateiLesen({L"[Texte<]", L"[Text<x]", L"N", L"i", L"[x>Text]", L"[>Texte]"},
+                                          MakroLeseArt::Wiedergabe);
+    ASSERT_EQ(w.Texte.size(), 1u);
+    EXPECT_EQ(w.Texte[0].Nummer, -1);
+    EXPECT_EQ(w.Texte[0].Inhalt, L"i");
+    // what came before a bad text is kept
+    const TMakroDatei e = MakroDateiLesen({L"[Texte<]", L"[Text<1]", L"A", L"a", L"[1>Text]", L"[Text<?]", L"B"},
+                                          MakroLeseArt::Editor);
+    ASSERT_EQ(e.Texte.size(), 1u);
+    EXPECT_EQ(e.Texte[0].Name, L"A");
+}
+
+TEST(MakroDatei, BreakpointAndFoldLines) {
+    EXPECT_EQ(HaltePunkteText({3, 17}), L",3,,17,");
+    EXPECT_EQ(HaltePunkteText({}), L"");
+    EXPECT_TRUE(HaltePunktGesetzt(L",3,,17,", 17));
+    EXPECT_FALSE(HaltePunktGesetzt(L",3,,17,", 1));
+    EXPECT_FALSE(HaltePunktGesetzt(L"3,17", 3));  // only between two commas
+    EXPECT_EQ(CodefoldingText({3, 17}), L"3,17,");
+    EXPECT_EQ(CodefoldingZeilen(L"3,17,"), (std::vector<int>{3, 17}));
+    EXPECT_EQ(CodefoldingZeilen(L"3,x,,5"), (std::vector<int>{3, 5}));
+    EXPECT_TRUE(CodefoldingZeilen(L"").empty());
+}
+
+TEST(MakroDatei, LoadsAFileWrittenAsAnsi) {
+    const auto pfad = (std::filesystem::temp_directory_path() / L"tx_makrodatei_laden.kx2").wstring();
+    TMakroDatei datei;
+    datei.QuellCode = {L"[0000000000]  Tastatur_Text_Senden(\x2039\x00E4\x00F6\x00FC\x00DF\x203A\x201A \x00ABNein\x00BB)\x0090"};
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, MakroDateiText(datei)));
+    const auto gelesen = MakroDateiLaden(pfad, MakroLeseArt::Wiedergabe);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->QuellCode, datei.QuellCode);
+    std::filesystem::remove(pfad);
+    EXPECT_FALSE(MakroDateiLaden(pfad, MakroLeseArt::Wiedergabe));
+}
+
+}  // namespace
