@@ -1,6 +1,7 @@
 #include "common/textdatei.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -158,7 +159,9 @@ bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {
     static std::atomic<unsigned> zaehler{0};
     const fs::path ziel = DateiPfad(pfad);
     fs::path temp = ziel;
-    temp += ".~tmp" + std::to_string(++zaehler);
+    // Unique among the writers of this process and, through the clock, among processes.
+    temp += ".~tmp" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "_" +
+            std::to_string(++zaehler);
     const std::string bytes = Cp1252Encode(text);
     {
         std::ofstream datei(temp, std::ios::binary | std::ios::trunc);

@@ -186,3 +186,28 @@ TEST(MakroDatei, LoadsAFileWrittenAsAnsi) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MakroDateiLesen, EveryTruncationOfAFileIsReadWithoutFault) {
+    TMakroDatei datei;
+    datei.QuellCode = {L"[0000000000]  A(1)", L"[0000000000]  B(2)"};
+    datei.Variablen = {L"\x00B7v\x00B7"};
+    datei.Texte = {{1, L"A", L"x\r\ny"}};
+    datei.Meldungen = {{L"M", L"Form\r\n"}};
+    datei.HaltePunkte = L",1,";
+    datei.Codefolding = L"0,";
+    const std::wstring text = MakroDateiText(datei) + L"[Version<]\r\n1.0\r\n";
+    // cut after every character: a file broken off anywhere, also inside a tag
+    for (size_t n = 0; n <= text.size(); ++n) {
+        const auto zeilen = ZeilenTeilen(std::wstring_view(text).substr(0, n));
+        for (auto art : {MakroLeseArt::Wiedergabe, MakroLeseArt::Editor}) {
+            const TMakroDatei d = MakroDateiLesen(zeilen, art);
+            EXPECT_LE(d.Texte.size(), 1u);
+            EXPECT_LE(d.Meldungen.size(), 1u);
+            EXPECT_LE(d.QuellCode.size(), zeilen.size());
+        }
+    }
+}
+
+}  // namespace
