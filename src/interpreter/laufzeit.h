@@ -71,6 +71,35 @@ public:
     virtual void ZuletztGestartetGeaendert();
     // Current time in the long time format, for position marks.
     virtual std::wstring UhrzeitText();
+
+    // --- control flow, waits and requests (defaults in laufzeit_ablauf.cpp) ---
+    // Local date and time now, as days since 30.12.1899.
+    virtual double JetztDatumZeit();
+    // Writes one line to the program log.
+    virtual void Protokoll(const std::wstring& text);
+    // Interpreter thread: a protocol text to the macro's own macro window, or a
+    // message to it, sent and handled before the call returns.
+    virtual void MakroFensterText(TMakroThread& t, const std::wstring& text);
+    virtual void MakroFensterNachricht(TMakroThread& t, uint32_t nachricht, intptr_t wParam, intptr_t lParam);
+    // The macro window begins (true) or stops watching the clipboard.
+    virtual void ZwischenablageBeobachten(TMakroThread& t, bool an);
+    // Starts a program through the shell with the verb "open"; false when it could not be started.
+    virtual bool ProgrammOeffnen(const std::wstring& pfad, const std::wstring& argumente, bool sichtbar);
+    virtual bool IstFenster(intptr_t fenster);
+    // A WM_COPYDATA text with the given dwData; time-limited when zeitlimitMs > 0.
+    // False when it did not reach the window.
+    virtual bool TextSenden(intptr_t ziel, uint32_t kennung, const std::wstring& text, uint32_t zeitlimitMs);
+    // Makro_Nachricht: a message to another macro's window (0: none). `art` is the
+    // send option as written; a number below WM_USER other than WM_COPYDATA never
+    // reaches a window of this process.
+    virtual void MakroNachrichtSenden(const std::wstring& art, intptr_t ziel, uint32_t nachricht, int32_t wParam,
+                                      int32_t lParam, const std::wstring* copyDataText, uint32_t zeitlimitMs);
+    // Pause_Fenster: the window a word or handle stands for, and whether one
+    // entry of its data matches.
+    virtual bool FensterPasstEintrag(TMakroThread& t, const std::wstring& fenster, int feld, const std::wstring& wert,
+                                     bool grossKlein, bool genau);
+    // Makro_Tavolex_Beenden, on the main thread.
+    virtual void ProgrammBeendenAusloesen();
 };
 
 // The host in use (a default host unless one was installed).

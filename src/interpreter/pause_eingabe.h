@@ -1,0 +1,17 @@
+// The main-thread entries that end key, mouse-button and wheel waits. The
+// input hook handlers call them for every event; each returns true when a
+// waiting macro took the event.
+#pragma once
+
+#include <cstdint>
+
+struct TEingabeZustand {
+    bool Shift = false;
+    bool Strg = false;
+    bool Alt = false;
+};
+
+bool TastaturWarteBeenden(int32_t keyCode, bool unten, const TEingabeZustand& zustand);
+// Button 1 left, 2 middle, 3 right.
+bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const TEingabeZustand& zustand);
+bool ScrollRadWarteBeenden(int32_t delta);
