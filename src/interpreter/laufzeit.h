@@ -88,7 +88,7 @@ public:
     virtual bool IstFenster(intptr_t fenster);
     // A WM_COPYDATA text with the given dwData; time-limited when zeitlimitMs > 0.
     // False when it did not reach the window.
-    virtual bool TextSenden(intptr_t ziel, uint32_t kennung, const std::wstring& text, uint32_t zeitlimitMs);
+    virtual bool TextAnFensterSenden(intptr_t ziel, uint32_t kennung, const std::wstring& text, uint32_t zeitlimitMs);
     // Makro_Nachricht: a message to another macro's window (0: none). `art` is the
     // send option as written; a number below WM_USER other than WM_COPYDATA never
     // reaches a window of this process.

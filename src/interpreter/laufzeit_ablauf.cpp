@@ -22,7 +22,7 @@ void MacroHost::MakroFensterNachricht(TMakroThread&, uint32_t, intptr_t, intptr_
 void MacroHost::ZwischenablageBeobachten(TMakroThread&, bool) {}
 bool MacroHost::ProgrammOeffnen(const std::wstring&, const std::wstring&, bool) { return false; }
 bool MacroHost::IstFenster(intptr_t) { return false; }
-bool MacroHost::TextSenden(intptr_t, uint32_t, const std::wstring&, uint32_t) { return false; }
+bool MacroHost::TextAnFensterSenden(intptr_t, uint32_t, const std::wstring&, uint32_t) { return false; }
 void MacroHost::MakroNachrichtSenden(const std::wstring&, intptr_t, uint32_t, int32_t, int32_t, const std::wstring*,
                                      uint32_t) {}
 bool MacroHost::FensterPasstEintrag(TMakroThread&, const std::wstring&, int, const std::wstring&, bool, bool) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "interpreter/makrofenster_win.h"
 #include "interpreter/makrothread.h"
 
 namespace {
@@ -22,12 +23,6 @@ LRESULT CALLBACK HauptFensterProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     return DefWindowProcW(h, msg, w, l);
 }
 
-// The macro window's mailbox comes with its own class; until then it is a
-// plain hidden window that other programs can find and send to.
-LRESULT CALLBACK MakroFensterProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    return DefWindowProcW(h, msg, w, l);
-}
-
 void KlassenRegistrieren() {
     static bool fertig = false;
     if (fertig) return;
@@ -37,7 +32,7 @@ void KlassenRegistrieren() {
     k.lpfnWndProc = HauptFensterProc;
     k.lpszClassName = kHauptKlasse;
     RegisterClassW(&k);
-    k.lpfnWndProc = MakroFensterProc;
+    k.lpfnWndProc = MakroFensterProzedur;
     k.lpszClassName = kMakroFensterKlasse;
     RegisterClassW(&k);
 }
@@ -153,6 +148,7 @@ void WinMacroHost::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
         makro = CreateWindowExW(0, kMakroFensterKlasse, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
     });
+    if (makro) RunOnMainThread([&] { MakroFensterEinrichten(makro, t.Datei); });
     daten.MakroFormular = reinterpret_cast<intptr_t>(makro);
     t.MakroFenster = daten.MakroFormular;
     // The debugger window comes with its own window class later.

@@ -193,6 +193,10 @@ public:
     std::wstring ErgebnisTaste;
     std::wstring ErgebnisStatus;
     int64_t WarteBeginn = 0;
+    // Web requests: the command whose reply is awaited, and the replies of
+    // click requests (sent without waiting) still to come.
+    std::wstring ErwarteterWebBefehl;
+    int32_t OffeneKlickAntworten = 0;
 
     // --- thread body ---
     // The whole run: loading, the loop, the end of the macro. Called on the

@@ -1,0 +1,29 @@
+// The request texts that commands send to the macro's message windows, the
+// dialog program, add-ons and the web module, built from a line's arguments.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Resolves an argument the way ParameterWert does.
+using TAufloeser = std::function<std::wstring(const std::wstring&)>;
+
+// The dialog program's request for one of the Dialog_ commands (by its command
+// name); nullopt for another name.
+std::optional<std::wstring> DialogAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a,
+                                          const TAufloeser& wert);
+
+// An add-on request: options, data, result, "0".
+std::wstring AddonAnfrage(const std::vector<std::wstring>& a, const TAufloeser& wert);
+// The add-on's program name (its first argument resolved).
+std::wstring AddonName(const std::vector<std::wstring>& a, const TAufloeser& wert);
+
+// A web command forwarded to the web module.
+std::wstring WebAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a, const TAufloeser& wert);
+
+// The text for a message window command (Meldung_Anzeigen, Meldung_Schließen,
+// Meldung_Element_Anpassen, Meldung_Element_Abfragen); nullopt for another name.
+std::optional<std::wstring> MeldungAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a,
+                                           const TAufloeser& wert);

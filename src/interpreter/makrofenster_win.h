@@ -1,0 +1,16 @@
+// The hidden macro window of a running macro: its window procedure and the
+// message the interpreter thread uses to have it watch the clipboard.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+LRESULT CALLBACK MakroFensterProzedur(HWND fenster, UINT nachricht, WPARAM wParam, LPARAM lParam);
+
+// Gives a freshly created macro window its macro file and an empty list of
+// received texts.
+void MakroFensterEinrichten(HWND fenster, const std::wstring& datei);
+
+// wParam 1: begin watching the clipboard for a waiting macro; 0: stop.
+inline constexpr UINT kMakroFensterZwischenablage = WM_APP + 0x120;
