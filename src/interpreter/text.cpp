@@ -47,10 +47,7 @@ std::wstring BegrenzerEntfernen(const std::wstring& t, const std::wstring& v, co
     return r;
 }
 std::wstring MD5Text(const std::wstring&) { return std::wstring(32, L'0'); }
-std::wstring ZeitspanneText(int64_t ms) {
-    return std::to_wstring(ms / 3600000) + L" Std, " + std::to_wstring(ms / 60000 % 60) + L" Min, " +
-           std::to_wstring(ms / 1000 % 60) + L" Sek, " + std::to_wstring(ms % 1000) + L" MSek";
-}
+// ZeitspanneText comes from common/notation.cpp.
 namespace {
 
 // Windows-1252 characters of the bytes 0x80 to 0x9F; the five undefined bytes
