@@ -46,7 +46,14 @@ bool IstReserviertesZeichen(std::wstring_view text) {
 }
 
 bool IstReserviertesZeichen(wchar_t c) {
-    return IstReserviertesZeichen(std::wstring_view(&c, 1));
+    // A single character can only be one of the eight one-character tokens, which have no case.
+    switch (c) {
+        case L'\x00B7': case L'\x2039': case L'\x203A': case L'\x00AB':
+        case L'\x00BB': case L'\x2026': case L'\x201E': case L'\x201C':
+            return true;
+        default:
+            return false;
+    }
 }
 
 TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool trimmen) {
