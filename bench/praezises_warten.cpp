@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     const int runden = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
     timeBeginPeriod(1);  // as the program's timers do for their whole life
     std::printf("precise wait, %d waits per length (error in ms = measured - wanted)\n", runden);
-    std::printf("%8s %12s %12s %12s %12s\n", "wait ms", "median", "p99 |err|", "min", "max");
+    std::printf("%8s %12s %12s %12s %12s %12s\n", "wait ms", "median", "p99 |err|", "min", "max",
+                "<= 1 ms");
     bool alleImZiel = true;
     for (int ms : {1, 5, 20, 100}) {
         std::vector<double> fehler, betrag;
@@ -49,8 +50,10 @@ int main(int argc, char** argv) {
         }
         const double p99 = Perzentil(betrag, 0.99);
         alleImZiel = alleImZiel && p99 <= 1.0;
-        std::printf("%8d %12.3f %12.3f %12.3f %12.3f\n", ms, Perzentil(fehler, 0.5), p99,
-                    *std::min_element(fehler.begin(), fehler.end()), *std::max_element(fehler.begin(), fehler.end()));
+        const auto imZiel = std::count_if(betrag.begin(), betrag.end(), [](double e) { return e <= 1.0; });
+        std::printf("%8d %12.3f %12.3f %12.3f %12.3f %11.1f%%\n", ms, Perzentil(fehler, 0.5), p99,
+                    *std::min_element(fehler.begin(), fehler.end()), *std::max_element(fehler.begin(), fehler.end()),
+                    100.0 * static_cast<double>(imZiel) / static_cast<double>(betrag.size()));
     }
     timeEndPeriod(1);
     std::printf("target (p99 within 1 ms for every length): %s\n", alleImZiel ? "met" : "missed");
