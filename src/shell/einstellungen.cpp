@@ -1,5 +1,7 @@
 #include "shell/einstellungen.h"
 
+#include "interpreter/prg.h"
+
 namespace tx::shell {
 namespace {
 
@@ -155,6 +157,56 @@ void EinstellungenInIni(const Einstellungen& e, IniFile& ini) {
   ini.WriteBool(kProtokolle, L"PrgProtokoll_DirektSchreiben", e.PrgProtokoll_DirektSchreiben);
   ini.WriteBool(kProtokolle, L"PrgProtokoll_Aktiviert", e.PrgProtokoll_Aktiviert);
   for (int n = 1; n <= 10; ++n) ini.WriteString(kZuletzt, std::to_wstring(n), e.ZuletztBearbeitet[n - 1]);
+}
+
+void EinstellungenNachPrg(const Einstellungen& e, TPrg& prg) {
+  prg.HotKeys.Aktiviert = e.HotkeysAktiviert;
+  for (int i = 0; i < 12; ++i) {
+    const HotkeyWerte& h = e.Hotkeys[i];
+    prg.HotKeys[i] = THotKey{h.Bezeichnung, h.Code, static_cast<uint8_t>(h.Shift), static_cast<uint8_t>(h.Strg),
+                             static_cast<uint8_t>(h.Alt)};
+  }
+  prg.Aufnahme.KeineWiederholung = e.KeineWiederholung;
+  prg.Aufnahme.KeineWiederholungShift = e.KeineWiederholungShift;
+  prg.Aufnahme.AufnahmeWaehrendWiedergabe = e.AufnahmeWaehrendWiedergabe;
+  prg.Wiedergabe.Relativ = e.SchnelleWiedergabeRelativ;
+  prg.Wiedergabe.Beschleunigen = e.SchnelleWiedergabeBeschleunigen;
+  prg.Wiedergabe.WiedergabeWaehrendAufnahme = e.WiedergabeWaehrendAufnahme;
+  prg.Wiedergabe.ZuletztGestartet = e.Verlauf;
+  prg.HinweiseAufnahme = e.HinweiseAufnahme;
+  prg.HinweiseWiedergabe = e.HinweiseWiedergabe;
+  prg.HinweiseFehlerImmer = e.HinweiseFehlerImmer;
+  prg.Wiedergabe.DebugModus = e.DebugModus;
+  prg.Protokoll.Datei = e.PrgProtokoll_Datei;
+  prg.Protokoll.DirektSchreiben = e.PrgProtokoll_DirektSchreiben;
+  prg.Protokoll.Aktiv = e.PrgProtokoll_Aktiviert;
+}
+
+void EinstellungenAusPrg(const TPrg& prg, Einstellungen& e) {
+  e.HotkeysAktiviert = prg.HotKeys.Aktiviert;
+  for (int i = 0; i < 12; ++i) {
+    const THotKey& h = prg.HotKeys[i];
+    e.Hotkeys[i] = HotkeyWerte{h.Bezeichnung, h.Code, h.Shift != 0, h.Strg != 0, h.Alt != 0};
+  }
+  e.KeineWiederholung = prg.Aufnahme.KeineWiederholung != 0;
+  e.KeineWiederholungShift = prg.Aufnahme.KeineWiederholungShift != 0;
+  e.AufnahmeWaehrendWiedergabe = prg.Aufnahme.AufnahmeWaehrendWiedergabe != 0;
+  e.SchnelleWiedergabeRelativ = prg.Wiedergabe.Relativ;
+  e.SchnelleWiedergabeBeschleunigen = prg.Wiedergabe.Beschleunigen;
+  e.WiedergabeWaehrendAufnahme = prg.Wiedergabe.WiedergabeWaehrendAufnahme;
+  e.Verlauf = prg.Wiedergabe.ZuletztGestartet;
+  e.HinweiseAufnahme = prg.HinweiseAufnahme;
+  e.HinweiseWiedergabe = prg.HinweiseWiedergabe;
+  e.HinweiseFehlerImmer = prg.HinweiseFehlerImmer;
+  e.DebugModus = prg.Wiedergabe.DebugModus;
+  e.PrgProtokoll_Datei = prg.Protokoll.Datei;
+  e.PrgProtokoll_DirektSchreiben = prg.Protokoll.DirektSchreiben;
+  e.PrgProtokoll_Aktiviert = prg.Protokoll.Aktiv;
+}
+
+Einstellungen& ProgrammEinstellungen() {
+  static Einstellungen e;
+  return e;
 }
 
 }  // namespace tx::shell

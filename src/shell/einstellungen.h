@@ -9,6 +9,8 @@
 #include "shell/ini_file.h"
 #include "shell/palette.h"
 
+struct TPrg;
+
 namespace tx::shell {
 
 struct HotkeyWerte {
@@ -56,6 +58,14 @@ struct Einstellungen {
 Einstellungen EinstellungenAusIni(const IniFile& ini, const Palette& entworfen);
 // Writes every key, in the order the sections are first written.
 void EinstellungenInIni(const Einstellungen& e, IniFile& ini);
+
+// The settings that live in the global state go there when read and are
+// taken from there when written; the rest stays in the record.
+void EinstellungenNachPrg(const Einstellungen& e, TPrg& prg);
+void EinstellungenAusPrg(const TPrg& prg, Einstellungen& e);
+
+// The program's settings record (the part the global state does not hold).
+Einstellungen& ProgrammEinstellungen();
 
 // The caption of recent-file item n (1..10) for a path, and the path back.
 std::wstring ZuletztCaption(int n, const std::wstring& path);

@@ -1,5 +1,7 @@
 #include "shell/protokoll.h"
 
+#include "interpreter/prg.h"
+
 namespace tx::shell {
 namespace {
 
@@ -14,6 +16,11 @@ std::wstring Vier(int v) {
   return s;
 }
 
+ProtokollUmgebung& Umgebung() {
+  static ProtokollUmgebung u;
+  return u;
+}
+
 }  // namespace
 
 std::wstring ProtokollZeitstempel(const Zeitpunkt& z) {
@@ -26,23 +33,31 @@ void ProtokollAnhaengen(std::wstring& log, const std::wstring& stamp, const std:
   log += stamp + L"   " + text + L"\r\n";
 }
 
-std::wstring Protokoll::DateiPfad() const {
-  return Datei.empty() ? Arbeitsordner + L"PrgProtokoll.txt" : Datei;
+std::wstring ProtokollDatei(const TProtokoll& p, const std::wstring& arbeitsordner) {
+  return p.Datei.empty() ? arbeitsordner + L"PrgProtokoll.txt" : p.Datei;
 }
 
-void Protokoll::Schreiben(const std::wstring& text) noexcept {
-  if (!Aktiviert) return;
+void ProtokollSchreiben(TProtokoll& p, const std::wstring& arbeitsordner, const std::wstring& text,
+                        const ProtokollUmgebung& u) noexcept {
+  if (!p.Aktiv) return;
   try {
-    const std::wstring stamp = ProtokollZeitstempel(umgebung_.Jetzt ? umgebung_.Jetzt() : Zeitpunkt{});
-    if (DirektSchreiben) {
-      if (umgebung_.ZeileAnhaengen) umgebung_.ZeileAnhaengen(DateiPfad(), stamp + L"   " + text);
+    const std::wstring stamp = ProtokollZeitstempel(u.Jetzt ? u.Jetzt() : Zeitpunkt{});
+    if (p.DirektSchreiben) {
+      if (u.ZeileAnhaengen) u.ZeileAnhaengen(ProtokollDatei(p, arbeitsordner), stamp + L"   " + text);
       return;
     }
-    ProtokollAnhaengen(text_, stamp, text);
-    if (umgebung_.Geaendert) umgebung_.Geaendert(text_);
+    ProtokollAnhaengen(p.Speicher, stamp, text);
+    if (u.Geaendert) u.Geaendert(p.Speicher);
   } catch (...) {
     // The log is a witness, not a participant: its failures end nothing.
   }
 }
+
+void ProtokollSchreiben(const std::wstring& text) noexcept {
+  TPrg& prg = Prg();
+  ProtokollSchreiben(prg.Protokoll, prg.Dirs.Temp, text, Umgebung());
+}
+
+void ProtokollUmgebungSetzen(ProtokollUmgebung u) { Umgebung() = std::move(u); }
 
 }  // namespace tx::shell

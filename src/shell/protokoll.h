@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+struct TProtokoll;
+
 namespace tx::shell {
 
 struct Zeitpunkt {
@@ -18,32 +20,23 @@ std::wstring ProtokollZeitstempel(const Zeitpunkt& z);
 // later one follows an empty line and a line of 76 dots.
 void ProtokollAnhaengen(std::wstring& log, const std::wstring& stamp, const std::wstring& text);
 
-class Protokoll {
- public:
-  struct Umgebung {
-    std::function<Zeitpunkt()> Jetzt;
-    // Appends one line (without line end) to a file; false when it failed.
-    std::function<bool(const std::wstring& path, const std::wstring& line)> ZeileAnhaengen;
-    // Called after the in-memory log changed.
-    std::function<void(const std::wstring& log)> Geaendert;
-  };
-
-  explicit Protokoll(Umgebung umgebung) : umgebung_(std::move(umgebung)) {}
-
-  bool Aktiviert = false;
-  bool DirektSchreiben = false;
-  std::wstring Datei;         // empty: PrgProtokoll.txt in the work folder
-  std::wstring Arbeitsordner;  // with a trailing backslash
-
-  // Never throws: a log that cannot be written drops the entry.
-  void Schreiben(const std::wstring& text) noexcept;
-  const std::wstring& Text() const { return text_; }
-  void Leeren() { text_.clear(); }
-  std::wstring DateiPfad() const;
-
- private:
-  Umgebung umgebung_;
-  std::wstring text_;
+struct ProtokollUmgebung {
+  std::function<Zeitpunkt()> Jetzt;
+  // Appends one line (without its line end) to a file; false when it failed.
+  std::function<bool(const std::wstring& path, const std::wstring& line)> ZeileAnhaengen;
+  // Called after the in-memory log changed.
+  std::function<void(const std::wstring& log)> Geaendert;
 };
+
+// The log file: the configured one, or PrgProtokoll.txt in the work folder.
+std::wstring ProtokollDatei(const TProtokoll& p, const std::wstring& arbeitsordner);
+
+// Never throws: a log that cannot be written drops the entry.
+void ProtokollSchreiben(TProtokoll& p, const std::wstring& arbeitsordner, const std::wstring& text,
+                        const ProtokollUmgebung& u) noexcept;
+
+// The program's log in the global state, with the installed environment.
+void ProtokollSchreiben(const std::wstring& text) noexcept;
+void ProtokollUmgebungSetzen(ProtokollUmgebung u);
 
 }  // namespace tx::shell

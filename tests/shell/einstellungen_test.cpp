@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "interpreter/prg.h"
+
 namespace tx::shell {
 namespace {
 
@@ -48,6 +50,26 @@ TEST(Einstellungen, RoundTripKeepsEveryValue) {
   IniFile ini;
   EinstellungenInIni(e, ini);
   EXPECT_EQ(EinstellungenAusIni(IniFile::Parse(ini.Format()), kEntwurf), e);
+}
+
+TEST(Einstellungen, GlobalStatePartGoesThereAndBack) {
+  Einstellungen e;
+  e.Hotkeys[8] = {L"F9", 120, true, false, true};
+  e.HotkeysAktiviert = false;
+  e.Verlauf = {L"Test aus Editor", L"C:\\a.kx2"};
+  e.DebugModus = true;
+  e.PrgProtokoll_Aktiviert = true;
+  e.HinweiseFehlerImmer = false;
+  e.AufnahmeWaehrendWiedergabe = true;
+  TPrg prg;
+  EinstellungenNachPrg(e, prg);
+  EXPECT_EQ(prg.HotKeys[HK_WiedergabeStoppen].Code, 120);
+  EXPECT_EQ(prg.HotKeys[HK_WiedergabeStoppen].Alt, 1);
+  EXPECT_TRUE(prg.Wiedergabe.DebugModus);
+  Einstellungen zurueck;
+  zurueck.Befehle = e.Befehle;
+  EinstellungenAusPrg(prg, zurueck);
+  EXPECT_EQ(zurueck, e);
 }
 
 TEST(Einstellungen, KeySpellingsAndSectionOrderOfANewFile) {

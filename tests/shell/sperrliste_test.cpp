@@ -163,3 +163,34 @@ TEST(HotkeyBelegung, ProgramHotkeysBeforeQuickStartEntries) {
 
 }  // namespace
 }  // namespace tx::shell
+
+#include "shell/gedrueckte_tasten.h"
+
+namespace tx::shell {
+namespace {
+
+TEST(GedrueckteTasten, PiecesAreKeptOnceAndMissedReleasesOfModifiersAreDropped) {
+  bool ctrlDown = true;
+  AsyncTastenAbfrage abfrage = [&](int vk) { return vk == 0x11 ? ctrlDown : true; };
+  std::wstring t;
+  TastenTextMerken(t, 160, true);
+  TastenTextMerken(t, 65, true);
+  TastenTextMerken(t, 65, true);
+  TastenTextMerken(t, 5, true);
+  EXPECT_EQ(t, L",160,,65,,5,");
+  TastenTextMerken(t, 65, false);
+  EXPECT_EQ(t, L",160,,5,");
+  EXPECT_FALSE(TastenTextGedrueckt(t, 65, abfrage));
+  EXPECT_TRUE(TastenTextGedrueckt(t, 5, abfrage));
+
+  TastenTextMerken(t, 162, true);
+  EXPECT_TRUE(TastenTextGedrueckt(t, 162, abfrage));
+  ctrlDown = false;  // the hook missed the release
+  EXPECT_FALSE(TastenTextGedrueckt(t, 162, abfrage));
+  EXPECT_EQ(t, L",160,,5,");
+  TastenTextMerken(t, 164, true);
+  EXPECT_TRUE(TastenTextGedrueckt(t, 164, abfrage));  // Alt is still down
+}
+
+}  // namespace
+}  // namespace tx::shell
