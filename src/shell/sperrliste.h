@@ -8,6 +8,10 @@
 
 namespace tx::shell {
 
+// The lock-list program's window, found by class and caption.
+inline constexpr wchar_t kSperrlisteKlasse[] = L"TformTavolexIISperrliste";
+inline constexpr wchar_t kSperrlisteTitel[] = L"Tavolex II - Sperrliste";
+
 struct SperrHotkey {
   int Code = -2;
   bool Shift = false, Strg = false, Alt = false;

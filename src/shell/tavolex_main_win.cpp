@@ -1,35 +1,71 @@
-// Tavolex II main program: a hidden main window that ends the program when it is closed.
+// Tavolex II main program: the single-instance guard, the program body that
+// creates the windows, and the message loop.
 #include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include "interpreter/laufzeit.h"
+#include "shell/programm_win.h"
+#include "shell/gedrueckte_tasten.h"
+#include "shell/protokoll.h"
+#include "ui/form_win.h"
 
 namespace {
 
-LRESULT CALLBACK MainWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_CLOSE:
-      DestroyWindow(hwnd);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
+// The parameters 1 .. n of the command line.
+std::wstring ParameterInAnfuehrungszeichen() {
+  int argc = 0;
+  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  std::wstring text;
+  if (argv) {
+    for (int i = 1; i < argc; ++i) {
+      if (i > 1) text += L" ";
+      text += L"\"" + std::wstring(argv[i]) + L"\"";
+    }
+    LocalFree(argv);
   }
-  return DefWindowProcW(hwnd, msg, wp, lp);
+  return text;
+}
+
+// True when this is the first instance. A second one hands its parameters to
+// the remote-start program and must end.
+bool EinzigeInstanz(HANDLE& mutex) {
+  mutex = CreateMutexW(nullptr, TRUE, L"Tavolex II");
+  const bool schonDa = GetLastError() == ERROR_ALREADY_EXISTS;
+  const bool fensterDa = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II") != nullptr;
+  if (!schonDa && !fensterDa) return true;
+  const std::wstring parameter = ParameterInAnfuehrungszeichen();
+  if (!parameter.empty()) {
+    const std::wstring quelle = tx::shell::ProgrammOrdner() + L"Quellarin.exe";
+    ShellExecuteW(nullptr, L"open", quelle.c_str(), parameter.c_str(), nullptr, SW_SHOW);
+  }
+  return false;
+}
+
+tx::shell::Zeitpunkt Jetzt() {
+  SYSTEMTIME st;
+  GetLocalTime(&st);
+  return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
 }
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = MainWndProc;
-  wc.hInstance = instance;
-  wc.lpszClassName = L"TformMainTavolex_II";
-  if (!RegisterClassW(&wc)) return 1;
-  HWND main = CreateWindowExW(0, wc.lpszClassName, L"Tavolex_II", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                              CW_USEDEFAULT, 400, 300, nullptr, nullptr, instance, nullptr);
-  if (!main) return 1;
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  HANDLE mutex = nullptr;
+  if (!EinzigeInstanz(mutex)) {
+    if (mutex) CloseHandle(mutex);
+    return 0;
   }
-  return static_cast<int>(msg.wParam);
+  tx::shell::ProtokollUmgebungSetzen(
+      {Jetzt, [](const std::wstring& path, const std::wstring& line) { return tx::shell::AnsiZeileAnhaengen(path, line); },
+       nullptr});
+  tx::shell::AsyncTastenAbfrageSetzen([](int vk) { return GetAsyncKeyState(vk) != 0; });
+  HostSetzen(&tx::shell::ShellHost());
+  int code = 1;
+  if (tx::shell::FensterErstellen()) code = tx::ui::RunMessageLoop();
+  tx::shell::FensterFreigeben();
+  if (mutex) CloseHandle(mutex);
+  // Macro threads told to stop may still run; the process ends with them.
+  ExitProcess(static_cast<UINT>(code));
 }

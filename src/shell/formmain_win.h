@@ -1,0 +1,71 @@
+// The hidden main window: owns the program's timers, receives remote
+// commands, runs the deferred start-up and both shut-down paths.
+#pragma once
+
+#include <windows.h>
+
+#include "shell/fernbefehl.h"
+#include "ui/form_win.h"
+
+namespace tx::shell {
+
+// Private messages of the main window.
+inline constexpr UINT WM_TX_SPERRLISTE = WM_APP + 21;  // wParam: window to block (from other threads)
+inline constexpr UINT WM_TX_BEENDEN = WM_APP + 22;     // ends the process after the log-off answer
+
+class TformMainTavolex_II : public ui::Form {
+ public:
+  TformMainTavolex_II();
+
+  // One-shot and periodic timers by name, as the program uses them.
+  enum Timer : UINT_PTR {
+    timerProgrammStart = 1,
+    timerProgrammEnde,
+    timerSperreDeaktiviert,
+    timerIcon,
+    timerMakroStarten,
+    timerSperrlisteNeu,  // one retry after the lock-list program was started
+  };
+  void TimerEin(Timer timer);
+  void TimerAus(Timer timer);
+
+  // Called when the last window of the program body exists.
+  void ProgrammBereit();
+
+ protected:
+  void FormCreate() override;
+  void FormClose(ui::CloseAction& action) override;
+  bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+
+ private:
+  void timerProgrammStartTimer();
+  void timerProgrammEndeTimer();
+  void timerSperreDeaktiviertTimer();
+  void timerIconTimer();
+  void timerMakroStartenTimer();
+  void Initialisieren();
+  void Aufraeumen();
+  void Abmelden();
+};
+
+// The remote-command actions against the real program.
+class ProgrammFernZiel : public FernBefehlZiel {
+ public:
+  std::wstring LangerPfadname(const std::wstring& path) override;
+  bool DateiExistiert(const std::wstring& path) override;
+  void ProgrammBeenden() override;
+  void AufnahmeStart(const std::wstring& file) override;
+  void AufnahmePause() override;
+  void AufnahmeFortsetzen() override;
+  void AufnahmeStopp() override;
+  void WiedergabeStart(const std::wstring& file, const std::wstring& parameters) override;
+  void WiedergabePause(const std::wstring& file) override;
+  void WiedergabeFortsetzen(const std::wstring& file) override;
+  void WiedergabeStopp(const std::wstring& file) override;
+  void Bearbeiten(const std::wstring& file, bool exists) override;
+};
+
+// Reads a remote-command text of WM_COPYDATA within its byte count.
+std::wstring KopierText(const COPYDATASTRUCT* cds);
+
+}  // namespace tx::shell
