@@ -1,0 +1,66 @@
+#pragma once
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace tx::memo {
+
+// A vector with a movable gap: inserting and erasing near the last edit costs only the distance to it,
+// which keeps line insertions in long texts cheap while editing stays in one place.
+template <class T>
+class GapVector {
+public:
+    std::size_t size() const { return buf_.size() - gapLen(); }
+    bool empty() const { return size() == 0; }
+
+    T& operator[](std::size_t i) { return i < gapStart_ ? buf_[i] : buf_[i + gapLen()]; }
+    const T& operator[](std::size_t i) const { return i < gapStart_ ? buf_[i] : buf_[i + gapLen()]; }
+
+    void insert(std::size_t i, T value) {
+        if (gapLen() == 0) grow(i);
+        else moveGap(i);
+        buf_[gapStart_++] = std::move(value);
+    }
+    void push_back(T value) { insert(size(), std::move(value)); }
+
+    void erase(std::size_t i) {
+        moveGap(i);
+        buf_[gapEnd_] = T();
+        ++gapEnd_;
+    }
+
+    void clear() {
+        buf_.clear();
+        gapStart_ = gapEnd_ = 0;
+    }
+
+    void reserve(std::size_t n) {
+        moveGap(size());
+        if (n > buf_.size()) buf_.resize(n);
+        gapEnd_ = buf_.size();
+    }
+
+private:
+    std::size_t gapLen() const { return gapEnd_ - gapStart_; }
+
+    void moveGap(std::size_t pos) {
+        while (gapStart_ > pos) buf_[--gapEnd_] = std::move(buf_[--gapStart_]);
+        while (gapStart_ < pos) buf_[gapStart_++] = std::move(buf_[gapEnd_++]);
+    }
+
+    void grow(std::size_t pos) {
+        const std::size_t n = size();
+        std::vector<T> neu(n + n / 2 + 16);
+        const std::size_t gap = neu.size() - n;
+        for (std::size_t k = 0; k < n; ++k) neu[k < pos ? k : k + gap] = std::move((*this)[k]);
+        buf_ = std::move(neu);
+        gapStart_ = pos;
+        gapEnd_ = pos + gap;
+    }
+
+    std::vector<T> buf_;
+    std::size_t gapStart_ = 0;
+    std::size_t gapEnd_ = 0;
+};
+
+}  // namespace tx::memo

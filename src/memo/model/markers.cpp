@@ -1,0 +1,48 @@
+#include "memo/model/markers.h"
+
+namespace tx::memo {
+
+void TQuellMarkers::AddMarker(int line, int imageIndex, const std::wstring& text) {
+    if (HasMarker(line)) return;
+    items_.push_back(TQuellMarker{text, imageIndex, line});
+}
+
+void TQuellMarkers::RemoveMarker(int line) {
+    for (auto it = items_.begin(); it != items_.end(); ++it) {
+        if (it->LineNumber == line) {
+            items_.erase(it);
+            return;
+        }
+    }
+}
+
+bool TQuellMarkers::HasMarker(int line) const { return GetMarker(line) != nullptr; }
+
+bool TQuellMarkers::HasMarkerAfter(int line) const {
+    for (const auto& m : items_)
+        if (m.LineNumber > line) return true;
+    return false;
+}
+
+const TQuellMarker* TQuellMarkers::GetMarker(int line) const {
+    for (const auto& m : items_)
+        if (m.LineNumber == line) return &m;
+    return nullptr;
+}
+
+int TQuellMarkers::GetMarkerImageIndex(int line) const {
+    const TQuellMarker* m = GetMarker(line);
+    return m ? m->ImageIndex : -1;
+}
+
+void TQuellMarkers::MoveMarkersUp(int line) {
+    for (auto& m : items_)
+        if (m.LineNumber >= line) --m.LineNumber;
+}
+
+void TQuellMarkers::MoveMarkersDown(int line) {
+    for (auto& m : items_)
+        if (m.LineNumber >= line) ++m.LineNumber;
+}
+
+}  // namespace tx::memo

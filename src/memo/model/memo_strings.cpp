@@ -1,0 +1,222 @@
+#include "memo/model/memo_strings.h"
+
+#include "memo/model/quell_memo.h"
+
+namespace tx::memo {
+
+std::wstring TabsErsetzen(const std::wstring& text, int tabSize) {
+    if (text.find(L'\t') == std::wstring::npos) return text;
+    std::wstring out;
+    out.reserve(text.size() + 8);
+    for (wchar_t c : text) {
+        if (c == L'\t') out.append(static_cast<std::size_t>(tabSize > 0 ? tabSize : 0), L' ');
+        else out.push_back(c);
+    }
+    return out;
+}
+
+const std::wstring& TQuellMemoStrings::Get(int i) const {
+    static const std::wstring leer;
+    return Valid(i) ? zeilen_[i].text : leer;
+}
+
+std::wstring TQuellMemoStrings::GetText() const {
+    std::wstring out;
+    const int n = Count();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) out += L"\r\n";
+        out += zeilen_[i].text;
+    }
+    return out;
+}
+
+void TQuellMemoStrings::countWidth(std::size_t len, int delta) {
+    if (len >= widthCount_.size()) widthCount_.resize(len + 1, 0);
+    widthCount_[len] += delta;
+    if (delta > 0) {
+        if (static_cast<int>(len) > widest_) widest_ = static_cast<int>(len);
+    } else {
+        while (widest_ > 0 && widthCount_[widest_] == 0) --widest_;
+    }
+}
+
+std::wstring TQuellMemoStrings::prepareTabs(std::wstring text) const {
+    if (Memo) return TabsErsetzen(text, Memo->TabSize);
+    return text;
+}
+
+void TQuellMemoStrings::PlainPut(int i, std::wstring text) {
+    if (!Valid(i)) return;
+    countWidth(zeilen_[i].text.size(), -1);
+    countWidth(text.size(), +1);
+    zeilen_[i].text = std::move(text);
+    InvalidateStatesFrom(i + 1);
+}
+
+void TQuellMemoStrings::PlainInsert(int i, std::wstring text, std::unique_ptr<TLineProp> prop) {
+    if (i < 0) i = 0;
+    if (i > Count()) i = Count();
+    countWidth(text.size(), +1);
+    zeilen_.insert(static_cast<std::size_t>(i), Zeile{std::move(text), std::move(prop)});
+    InvalidateStatesFrom(i + 1);
+}
+
+std::unique_ptr<TLineProp> TQuellMemoStrings::PlainDelete(int i) {
+    if (!Valid(i)) return nullptr;
+    countWidth(zeilen_[i].text.size(), -1);
+    auto prop = std::move(zeilen_[i].prop);
+    zeilen_.erase(static_cast<std::size_t>(i));
+    InvalidateStatesFrom(i);
+    return prop;
+}
+
+void TQuellMemoStrings::PlainClear() {
+    zeilen_.clear();
+    widthCount_.clear();
+    widest_ = 0;
+    cacheValidBelow_ = 0;
+}
+
+void TQuellMemoStrings::Changed() {
+    if (Memo && ChangeHandlerAttached) Memo->LinesChanged();
+}
+
+void TQuellMemoStrings::Put(int i, std::wstring text) {
+    if (!Valid(i)) return;
+    if (Memo) {
+        Memo->StringsPut(*this, i, prepareTabs(std::move(text)));
+        return;
+    }
+    PlainPut(i, std::move(text));
+}
+
+void TQuellMemoStrings::Insert(int i, std::wstring text) {
+    if (Memo) {
+        Memo->StringsInsert(*this, i, prepareTabs(std::move(text)));
+        return;
+    }
+    PlainInsert(i, std::move(text));
+}
+
+void TQuellMemoStrings::Delete(int i) {
+    if (Memo && !Deleting) {
+        Memo->StringsDelete(*this, i);
+        return;
+    }
+    PlainDelete(i);
+    if (Memo) Changed();
+}
+
+int TQuellMemoStrings::addOne(std::wstring text, void* object) {
+    auto prop = std::make_unique<TLineProp>();
+    prop->UserObject = object;
+    PlainInsert(Count(), std::move(text), std::move(prop));
+    return Count() - 1;
+}
+
+int TQuellMemoStrings::Add(std::wstring text) {
+    if (!Memo) return addOne(std::move(text), nullptr);
+    text = prepareTabs(std::move(text));
+    std::wstring ohneLf;
+    ohneLf.reserve(text.size());
+    for (wchar_t c : text)
+        if (c != L'\n') ohneLf.push_back(c);
+    int index = -1;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t cr = ohneLf.find(L'\r', start);
+        if (cr == std::wstring::npos) {
+            index = addOne(ohneLf.substr(start), nullptr);
+            break;
+        }
+        addOne(ohneLf.substr(start, cr - start), nullptr);
+        start = cr + 1;
+    }
+    Changed();
+    return index;
+}
+
+int TQuellMemoStrings::AddObject(std::wstring text, void* object) {
+    const int index = addOne(std::move(text), object);
+    Changed();
+    return index;
+}
+
+void TQuellMemoStrings::AddStrings(const std::vector<std::wstring>& lines) {
+    const bool attached = ChangeHandlerAttached;
+    ChangeHandlerAttached = false;
+    for (const auto& l : lines) Add(l);
+    ChangeHandlerAttached = attached;
+    if (UpdateCount == 0) Changed();
+}
+
+void TQuellMemoStrings::Clear() {
+    PlainClear();
+    if (Memo) Memo->StringsReset(*this);
+    Changed();
+}
+
+void TQuellMemoStrings::Assign(const std::vector<std::wstring>& lines) {
+    const bool attached = ChangeHandlerAttached;
+    ChangeHandlerAttached = false;
+    PlainClear();
+    for (const auto& l : lines) addOne(prepareTabs(l), nullptr);
+    ChangeHandlerAttached = attached;
+    Changed();
+}
+
+void TQuellMemoStrings::SetText(const std::wstring& text) {
+    const bool attached = ChangeHandlerAttached;
+    ChangeHandlerAttached = false;
+    PlainClear();
+    // Lines end at CRLF, CR or LF; a break at the very end adds no empty line.
+    std::size_t start = 0;
+    const std::size_t n = text.size();
+    while (start < n) {
+        std::size_t e = start;
+        while (e < n && text[e] != L'\r' && text[e] != L'\n') ++e;
+        addOne(prepareTabs(text.substr(start, e - start)), nullptr);
+        if (e < n && text[e] == L'\r' && e + 1 < n && text[e + 1] == L'\n') ++e;
+        start = e + 1;
+    }
+    ChangeHandlerAttached = attached;
+    if (Memo) Memo->StringsReset(*this);
+    Changed();
+}
+
+void* TQuellMemoStrings::GetObject(int i) const {
+    const TLineProp* p = Prop(i);
+    return p ? p->UserObject : nullptr;
+}
+
+void TQuellMemoStrings::PutObject(int i, void* object) {
+    if (!Valid(i)) return;
+    EnsureProp(i).UserObject = object;
+}
+
+TLineProp& TQuellMemoStrings::EnsureProp(int i) {
+    auto& z = zeilen_[i];
+    if (!z.prop) {
+        z.prop = std::make_unique<TLineProp>();
+        if (Memo) Memo->NewLineProp(*this, i, *z.prop);
+    }
+    return *z.prop;
+}
+
+bool TQuellMemoStrings::GetCachedState(int i, TTokenState& state) const {
+    if (!Valid(i) || i >= cacheValidBelow_) return false;
+    const TLineProp* p = zeilen_[i].prop.get();
+    if (!p || !p->CachedValid) return false;
+    state = p->CachedState;
+    return true;
+}
+
+void TQuellMemoStrings::SetCachedState(int i, const TTokenState& state) {
+    if (!Valid(i)) return;
+    auto& z = zeilen_[i];
+    if (!z.prop) z.prop = std::make_unique<TLineProp>();
+    z.prop->CachedState = state;
+    z.prop->CachedValid = true;
+}
+
+}  // namespace tx::memo

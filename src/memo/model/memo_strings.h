@@ -1,0 +1,108 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "memo/model/gap_vector.h"
+#include "memo/model/token_state.h"
+
+namespace tx::memo {
+
+class TQuellCustomMemo;
+
+// Properties of one line. A line without them reads as: expanded, no region, no breakpoint,
+// not modified, not saved, no cached state, not wrapped.
+struct TLineProp {
+    void* UserObject = nullptr;
+    std::vector<int> ErrorStarts;
+    std::vector<int> ErrorLengths;
+    bool Expanded = true;
+    int RegionEndCount = 0;
+    bool InsideRegion = false;
+    bool RegionStart = false;
+    bool Breakpoint = false;
+    bool Executable = false;
+    bool Modified = false;
+    bool Saved = false;
+    TTokenState CachedState;
+    bool CachedValid = false;
+    bool Wrapped = false;
+};
+
+// The line list of a memo or of a document source. While `Memo` is set, changes go through the
+// memo's rules (tabs, selection, bookmarks, folding, undo) and notify it.
+class TQuellMemoStrings {
+public:
+    TQuellMemoStrings() = default;
+    TQuellMemoStrings(const TQuellMemoStrings&) = delete;
+    TQuellMemoStrings& operator=(const TQuellMemoStrings&) = delete;
+
+    TQuellCustomMemo* Memo = nullptr;
+    bool ChangeHandlerAttached = true;
+    int UpdateCount = 0;
+    bool Deleting = false;
+
+    int Count() const { return static_cast<int>(zeilen_.size()); }
+    bool Valid(int i) const { return i >= 0 && i < Count(); }
+    const std::wstring& Get(int i) const;
+    std::wstring GetText() const;  // lines joined with CRLF
+
+    void SetText(const std::wstring& text);
+    void Put(int i, std::wstring text);
+    void Insert(int i, std::wstring text);
+    void Delete(int i);
+    int Add(std::wstring text);
+    int AddObject(std::wstring text, void* object);
+    void AddStrings(const std::vector<std::wstring>& lines);
+    void Assign(const std::vector<std::wstring>& lines);
+    void Clear();
+
+    void* GetObject(int i) const;
+    void PutObject(int i, void* object);
+
+    TLineProp* Prop(int i) { return Valid(i) ? zeilen_[i].prop.get() : nullptr; }
+    const TLineProp* Prop(int i) const { return Valid(i) ? zeilen_[i].prop.get() : nullptr; }
+    TLineProp& EnsureProp(int i);
+
+    int WidestLine() const { return widest_; }
+
+    // Token-state cache. States of lines at or after CacheValidBelow() may be stale and are not used.
+    bool GetCachedState(int i, TTokenState& state) const;
+    void SetCachedState(int i, const TTokenState& state);
+    void ClearCachedStates() { cacheValidBelow_ = 0; }
+    void InvalidateStatesFrom(int i) {
+        if (i < cacheValidBelow_) cacheValidBelow_ = i < 0 ? 0 : i;
+    }
+    int CacheValidBelow() const { return cacheValidBelow_; }
+    void MarkStatesValidBelow(int i) {
+        if (i > cacheValidBelow_) cacheValidBelow_ = i;
+    }
+
+    // Plain operations: no memo rules, no notification. Line properties travel with their lines.
+    void PlainPut(int i, std::wstring text);
+    void PlainInsert(int i, std::wstring text, std::unique_ptr<TLineProp> prop = nullptr);
+    std::unique_ptr<TLineProp> PlainDelete(int i);
+    void PlainClear();
+
+    // Fires the memo's line-change handler when attached.
+    void Changed();
+
+private:
+    struct Zeile {
+        std::wstring text;
+        std::unique_ptr<TLineProp> prop;
+    };
+    void countWidth(std::size_t len, int delta);
+    std::wstring prepareTabs(std::wstring text) const;
+    int addOne(std::wstring text, void* object);
+
+    GapVector<Zeile> zeilen_;
+    std::vector<int> widthCount_;  // number of lines per length
+    int widest_ = 0;
+    int cacheValidBelow_ = 0;
+};
+
+// Replaces every tab by `tabSize` blanks.
+std::wstring TabsErsetzen(const std::wstring& text, int tabSize);
+
+}  // namespace tx::memo

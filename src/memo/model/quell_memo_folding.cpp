@@ -1,0 +1,464 @@
+// Code folding: regions from the styler's region definitions, visible rows, expanding and collapsing.
+#include <algorithm>
+
+#include "memo/model/quell_memo.h"
+#include "memo/model/text_fold.h"
+
+namespace tx::memo {
+
+namespace {
+
+struct Eintrag {
+    int start = 0;
+    int def = 0;
+    int end = -1;
+};
+
+struct Definition {
+    std::wstring ident, start, end;
+    TRegionType type;
+};
+
+bool Gleich(const std::wstring& a, const std::wstring& b) { return !b.empty() && a == b; }
+
+}  // namespace
+
+void TQuellCustomMemo::SetCodeFoldingEnabled(bool v) {
+    if (v == foldingEnabled_) return;
+    foldingEnabled_ = v;
+    if (v) UpdateCodeFolding();
+    port_->CaretChanged();
+    invalidate();
+}
+
+void TQuellCustomMemo::ensureFolding() {
+    if (foldingStale_) UpdateCodeFolding();
+}
+
+bool TQuellCustomMemo::hasCollapsed() {
+    if (!foldingEnabled_ || collapsedCount_ == 0) return false;
+    ensureFolding();
+    return collapsedCount_ > 0;
+}
+
+void TQuellCustomMemo::ClearFolding() {
+    regionCount_ = 0;
+    collapsedCount_ = 0;
+    TQuellMemoStrings& lines = Lines();
+    const int n = lines.Count();
+    for (int i = 0; i < n; ++i) {
+        if (TLineProp* p = lines.Prop(i)) {
+            p->Expanded = true;
+            p->RegionEndCount = 0;
+            p->InsideRegion = false;
+            p->RegionStart = false;
+        }
+    }
+    invalidate();
+}
+
+void TQuellCustomMemo::UpdateCodeFolding() {
+    foldingStale_ = false;
+    TQuellCustomMemoStyler* st = CurrentStyler();
+    if (!foldingEnabled_ || !st || !useStyler_ || st->RegionDefinitions.empty()) return;
+    TQuellMemoStrings& lines = Lines();
+    const int n = lines.Count();
+
+    std::vector<std::pair<int, bool>> remembered;
+    for (int i = 0; i < n; ++i) {
+        const TLineProp* p = lines.Prop(i);
+        if (p && p->RegionStart) remembered.emplace_back(i, p->Expanded);
+    }
+    ClearFolding();
+
+    std::wstring delims = st->DelimiterChars();
+    if (delims.find(L'{') == std::wstring::npos) delims += L'{';
+    if (delims.find(L'}') == std::wstring::npos) delims += L'}';
+    auto isDelim = [&](wchar_t c) { return delims.find(c) != std::wstring::npos; };
+    const std::wstring lc = st->LineComment, mcl = st->MultiCommentLeft, mcr = st->MultiCommentRight;
+
+    std::vector<Definition> defs;
+    for (const auto& d : st->RegionDefinitions)
+        defs.push_back({detail::Map(d.Identifier, detail::AsciiUpper), detail::Map(d.RegionStart, detail::AsciiUpper),
+                        detail::Map(d.RegionEnd, detail::AsciiUpper), d.RegionType});
+    auto matchesAnyDef = [&](const std::wstring& w) {
+        for (const auto& d : defs)
+            if (Gleich(w, d.ident) || Gleich(w, d.start) || Gleich(w, d.end)) return true;
+        return false;
+    };
+
+    int skip = 0;
+    int p1Line = -1, p1Def = -1, p2Line = -1, p2Def = -1;
+    bool p2Used = false;
+    std::vector<Eintrag> closed, opened, files;
+    auto reset = [&] {
+        p1Line = p1Def = p2Line = p2Def = -1;
+        p2Used = false;
+    };
+
+    bool inComment = false;
+    std::vector<std::wstring> tokens;
+    for (int line = 0; line < n; ++line) {
+        const std::wstring& raw = lines.Get(line);
+        if (raw.find(kKommentarBlock) != std::wstring::npos || raw.find(kAuskommentiert) != std::wstring::npos)
+            continue;
+        std::wstring s = detail::Map(detail::Trim(raw), detail::AsciiUpper);
+        tokens.clear();
+        bool skipLine = false;
+        if (inComment) {
+            const std::size_t q = mcr.empty() ? std::wstring::npos : s.find(mcr);
+            if (q == std::wstring::npos) skipLine = true;
+            else {
+                inComment = false;
+                s.erase(0, q + mcr.size());
+            }
+        } else {
+            const std::size_t a = mcl.empty() ? std::wstring::npos : s.find(mcl);
+            const std::size_t b = lc.empty() ? std::wstring::npos : s.find(lc);
+            if (a != std::wstring::npos && b != std::wstring::npos && b < a) {
+                s.erase(b);
+            } else if (a != std::wstring::npos && b != std::wstring::npos) {
+                const std::size_t q = s.find(mcr, a);
+                if (q != std::wstring::npos) {
+                    s.erase(a, q + mcr.size() - a);
+                    const std::size_t b2 = s.find(lc);
+                    if (b2 != std::wstring::npos) s.erase(b2);
+                } else {
+                    inComment = true;
+                    s.erase(a);
+                }
+            } else if (a != std::wstring::npos) {
+                const std::size_t q = mcr.empty() ? std::wstring::npos : s.find(mcr, a);
+                if (q == std::wstring::npos) {
+                    inComment = true;
+                    s.erase(a);
+                } else {
+                    std::size_t stop = 0;
+                    while (stop < s.size() && s[stop] != L' ' && s[stop] != L';' && s[stop] != L':' &&
+                           s.compare(stop, mcr.size(), mcr) != 0)
+                        ++stop;
+                    const std::wstring word = detail::Trim(s.substr(0, stop));
+                    if (matchesAnyDef(word)) {
+                        tokens.push_back(word);
+                    } else if (stop < s.size() && !word.empty()) {
+                        const std::wstring w2 = word.substr(0, word.size() - 1);
+                        if (!w2.empty() && w2 != L";" && w2 != L":" && matchesAnyDef(w2)) tokens.push_back(w2);
+                    }
+                    s.erase(a, q + mcr.size() - a);
+                }
+            } else if (b != std::wstring::npos) {
+                s.erase(b);
+            }
+        }
+        if (skipLine) continue;
+        for (std::size_t i = 0; i < s.size();) {
+            const wchar_t c = s[i];
+            if (c == L' ') {
+                ++i;
+                continue;
+            }
+            if (isDelim(c) || c == L';' || c == L':') {
+                if (c != L';' && c != L':') tokens.emplace_back(1, c);
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < s.size() && s[j] != L' ' && s[j] != L';' && s[j] != L':' && !isDelim(s[j])) ++j;
+            std::wstring t = detail::Trim(s.substr(i, j - i));
+            if (!t.empty()) tokens.push_back(std::move(t));
+            i = j;
+            if (i < s.size() && (s[i] == L';' || s[i] == L':')) ++i;
+        }
+
+        for (const auto& t : tokens) {
+            for (int j = 0; j < static_cast<int>(defs.size()); ++j) {
+                const Definition& d = defs[j];
+                const bool closedKind = d.type == TRegionType::rtClosed || d.type == TRegionType::rtIgnore;
+                if (Gleich(t, d.ident)) {
+                    if (d.type == TRegionType::rtOpen) {
+                        if (line > 0 && !opened.empty()) opened.back().end = line - 1;
+                        opened.push_back({line, j, -1});
+                        continue;
+                    }
+                    if (d.type == TRegionType::rtFile) {
+                        files.push_back({line, j, -1});
+                        continue;
+                    }
+                    if (d.ident == d.start) {
+                        closed.push_back({line, j, -1});
+                    } else if (p1Line < 0) {
+                        p1Line = line;
+                        p1Def = j;
+                    } else {
+                        if (p2Line >= 0) {
+                            p1Line = p2Line;
+                            p1Def = p2Def;
+                        }
+                        p2Line = line;
+                        p2Def = j;
+                    }
+                    break;
+                }
+                if (closedKind && Gleich(t, d.start)) {
+                    if (skip == 0 && p2Line >= 0 && !p2Used) {
+                        closed.push_back({p2Line, p2Def, -1});
+                        p2Used = true;
+                    } else if (skip == 0 && p1Line >= 0 && !p2Used) {
+                        closed.push_back({p1Line, p1Def, -1});
+                        reset();
+                    } else {
+                        ++skip;
+                    }
+                    break;
+                }
+                if (closedKind && Gleich(t, d.end)) {
+                    if (skip > 0) {
+                        --skip;
+                    } else {
+                        bool done = false;
+                        for (auto it = closed.rbegin(); it != closed.rend(); ++it) {
+                            if (it->end < 0 && defs[it->def].end == t) {
+                                it->end = line;
+                                if (it->start == p2Line && p2Used) {
+                                    p2Line = p2Def = -1;
+                                    p2Used = false;
+                                }
+                                done = true;
+                                break;
+                            }
+                        }
+                        if (!done) reset();
+                    }
+                    break;
+                }
+            }
+        }
+    }
+
+    for (const auto& e : closed)
+        if (e.end >= 0 && defs[e.def].type != TRegionType::rtIgnore) addRegion(e.start, e.end);
+    for (const auto& e : opened) addRegion(e.start, e.end >= 0 ? e.end : n - 1);
+    for (const auto& e : files) addRegion(e.start, n - 1);
+
+    for (const auto& [line, expanded] : remembered) {
+        TLineProp* p = lines.Prop(line);
+        if (p && p->RegionStart) {
+            p->Expanded = expanded;
+            if (!expanded) ++collapsedCount_;
+        }
+    }
+    UpdateScrollBars(true);
+    invalidate();
+}
+
+void TQuellCustomMemo::addRegion(int s, int e) {
+    TQuellMemoStrings& lines = Lines();
+    if (!(0 <= s && s < e && e < lines.Count())) return;
+    if (const TLineProp* p = lines.Prop(s); p && p->RegionStart) return;
+    TLineProp& ps = lines.EnsureProp(s);
+    ps.RegionStart = true;
+    TLineProp& pe = lines.EnsureProp(e);
+    pe.InsideRegion = true;
+    ++pe.RegionEndCount;
+    for (int i = s + 1; i < e; ++i) lines.EnsureProp(i).InsideRegion = true;
+    ++regionCount_;
+}
+
+void TQuellCustomMemo::AddRegion(int s, int e) {
+    addRegion(s, e);
+    UpdateScrollBars(true);
+    invalidate();
+}
+
+bool TQuellCustomMemo::IsRegionStart(int line) {
+    ensureFolding();
+    const TLineProp* p = Lines().Prop(line);
+    return p && p->RegionStart;
+}
+
+bool TQuellCustomMemo::IsExpanded(int line) {
+    ensureFolding();
+    const TLineProp* p = Lines().Prop(line);
+    return !p || p->Expanded;
+}
+
+int TQuellCustomMemo::GetRegionEnd(int s) {
+    ensureFolding();
+    const TQuellMemoStrings& lines = Lines();
+    const TLineProp* ps = lines.Prop(s);
+    if (!ps || !ps->RegionStart) return -1;
+    int depth = 1, ends = 0;
+    for (int k = s + 1; k < lines.Count(); ++k) {
+        const TLineProp* p = lines.Prop(k);
+        if (!p) continue;
+        if (p->RegionEndCount > 0) {
+            ends += p->RegionEndCount;
+            if (ends >= depth) return k;
+        }
+        if (p->RegionStart) ++depth;
+    }
+    return -1;
+}
+
+int TQuellCustomMemo::VisibleToLine(int v) {
+    if (!hasCollapsed()) return v;
+    const TQuellMemoStrings& lines = Lines();
+    const int n = lines.Count();
+    int row = 0;
+    for (int l = 0; l < n;) {
+        if (row == v) return l;
+        const TLineProp* p = lines.Prop(l);
+        if (p && p->RegionStart && !p->Expanded) {
+            const int e = GetRegionEnd(l);
+            l = e >= 0 ? e + 1 : l + 1;
+        } else {
+            ++l;
+        }
+        ++row;
+    }
+    return v;
+}
+
+int TQuellCustomMemo::LineToVisible(int target) {
+    if (!hasCollapsed()) return target;
+    const TQuellMemoStrings& lines = Lines();
+    const int n = lines.Count();
+    int row = 0;
+    for (int l = 0; l < n;) {
+        if (l == target) return row;
+        const TLineProp* p = lines.Prop(l);
+        if (p && p->RegionStart && !p->Expanded) {
+            const int e = GetRegionEnd(l);
+            if (e >= 0 && target > l && target <= e) return row;
+            l = e >= 0 ? e + 1 : l + 1;
+        } else {
+            ++l;
+        }
+        ++row;
+    }
+    return target;
+}
+
+void TQuellCustomMemo::SetExpanded(int line, bool flag) {
+    ensureFolding();
+    TLineProp* p = Lines().Prop(line);
+    if (!p || !foldingEnabled_ || !p->RegionStart || p->Expanded == flag) return;
+    p->Expanded = flag;
+    collapsedCount_ += flag ? -1 : 1;
+    UpdateScrollBars(true);
+    invalidate();
+    const int x = curX_;
+    MoveCaret(1, 0, 0);
+    if (curX_ > x) MoveCaret(-1, 0, 0);
+    if (AutoExpand) putLineRecorded(curY_, GetTrimmedLine(curY_));
+    port_->CaretChanged();
+}
+
+void TQuellCustomMemo::ToggleExpanded(int line) { SetExpanded(line, !IsExpanded(line)); }
+
+void TQuellCustomMemo::ExpandAll() {
+    if (!foldingEnabled_) return;
+    ensureFolding();
+    for (int i = 0; i < Lines().Count(); ++i)
+        if (const TLineProp* p = Lines().Prop(i); p && p->RegionStart) SetExpanded(i, true);
+}
+
+void TQuellCustomMemo::CollapseAll() {
+    if (!foldingEnabled_) return;
+    ensureFolding();
+    for (int i = 0; i < Lines().Count(); ++i)
+        if (const TLineProp* p = Lines().Prop(i); p && p->RegionStart) SetExpanded(i, false);
+}
+
+void TQuellCustomMemo::dissolveRegionStart(int line) {
+    TQuellMemoStrings& lines = Lines();
+    TLineProp* ps = lines.Prop(line);
+    if (!ps || !ps->RegionStart) return;
+    const bool startInside = ps->InsideRegion;
+    int depth = 1, ends = 0;
+    for (int k = line + 1; k < lines.Count(); ++k) {
+        TLineProp* p = lines.Prop(k);
+        if (!p) continue;
+        const bool topLevel = depth == 1;
+        if (p->RegionEndCount > 0) {
+            ends += p->RegionEndCount;
+            if (ends >= depth) {
+                --p->RegionEndCount;
+                if (!startInside && p->RegionEndCount == 0) p->InsideRegion = false;
+                break;
+            }
+        }
+        if (topLevel && !startInside && !p->RegionStart) p->InsideRegion = false;
+        if (p->RegionStart) ++depth;
+    }
+    --regionCount_;
+    if (!ps->Expanded) --collapsedCount_;
+    ps->RegionStart = false;
+    ps->Expanded = true;
+}
+
+void TQuellCustomMemo::dissolveRegionEnd(int line) {
+    TQuellMemoStrings& lines = Lines();
+    TLineProp* pe = lines.Prop(line);
+    if (!pe || pe->RegionEndCount <= 0) return;
+    int nest = 0, start = -1;
+    for (int k = line - 1; k >= 0; --k) {
+        const TLineProp* p = lines.Prop(k);
+        if (!p) continue;
+        if (p->RegionStart) {
+            if (nest == 0) {
+                start = k;
+                break;
+            }
+            --nest;
+        }
+        if (p->RegionEndCount > 0) nest += p->RegionEndCount;
+    }
+    if (start < 0) return;
+    --regionCount_;
+    --pe->RegionEndCount;
+    TLineProp* ps = lines.Prop(start);
+    if (!ps->Expanded) --collapsedCount_;
+    ps->RegionStart = false;
+    ps->Expanded = true;
+    const TLineProp* after = lines.Prop(line + 1);
+    if (!(after && after->InsideRegion))
+        for (int k = start + 1; k < line; ++k)
+            if (TLineProp* p = lines.Prop(k)) p->InsideRegion = false;
+    invalidate();
+}
+
+bool TQuellCustomMemo::GetRegionCaption(int line, int& definition, std::wstring& caption) {
+    definition = -1;
+    caption.clear();
+    TQuellCustomMemoStyler* st = CurrentStyler();
+    if (!foldingEnabled_ || !st || !IsRegionStart(line)) return false;
+    const std::wstring& raw = Lines().Get(line);
+    const std::size_t lead = raw.find_first_not_of(L' ');
+    const std::wstring indent = raw.substr(0, lead == std::wstring::npos ? raw.size() : lead);
+    const std::wstring t = detail::Trim(raw);
+    const std::wstring& mcr = st->MultiCommentRight;
+    std::size_t stop = 0;
+    while (stop < t.size() && t[stop] != L' ' && t[stop] != L';' && t[stop] != L':' &&
+           (mcr.empty() || t.compare(stop, mcr.size(), mcr) != 0))
+        ++stop;
+    const std::wstring word = detail::Map(t.substr(0, stop), detail::AsciiUpper);
+    for (int j = 0; j < static_cast<int>(st->RegionDefinitions.size()); ++j) {
+        const auto& d = st->RegionDefinitions[j];
+        auto up = [](const std::wstring& s) { return detail::Map(s, detail::AsciiUpper); };
+        if (Gleich(word, up(d.Identifier)) || Gleich(word, up(d.RegionStart)) || Gleich(word, up(d.RegionEnd))) {
+            if (!d.ShowComments) return false;
+            std::wstring rest = t.substr(stop);
+            if (!mcr.empty()) {
+                const std::size_t q = rest.find(mcr);
+                if (q != std::wstring::npos) rest.erase(q);
+            }
+            definition = j;
+            caption = indent + L"[" + detail::Trim(rest) + L"]";
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tx::memo

@@ -1,0 +1,254 @@
+// Text insertion, clipboard, search and parameter hints.
+#include <algorithm>
+
+#include "memo/model/quell_memo.h"
+#include "memo/model/text_fold.h"
+
+namespace tx::memo {
+
+namespace {
+// Line breaks as CRLF, whatever the source wrote.
+std::wstring ZeilenumbruecheCrLf(const std::wstring& t) {
+    std::wstring out;
+    out.reserve(t.size() + 8);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const wchar_t c = t[i];
+        if (c == L'\r' || c == L'\n') {
+            if (c == L'\r' && i + 1 < t.size() && t[i + 1] == L'\n') ++i;
+            out += L"\r\n";
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+}  // namespace
+
+void TQuellCustomMemo::InsertText(const std::wstring& text) {
+    // Tabs are expanded before anything is measured, so caret and undo range fit the stored text.
+    const std::wstring t = ZeilenumbruecheCrLf(TabsErsetzen(text, TabSize));
+    DeleteSelection(false);
+    ensureLine();
+    TQuellMemoStrings& lines = Lines();
+    curY_ = std::clamp(curY_, 0, lines.Count() - 1);
+    const int x = std::clamp(curX_, 0, static_cast<int>(lines.Get(curY_).size()));
+    const int y = curY_;
+    TUndo r;
+    r.Kind = TUndoKind::Paste;
+    r.ColBefore = curX_;
+    r.LineBefore = y;
+    r.StartCol = x;
+    r.StartLine = y;
+    r.Inserted = t;
+    int ec = 0, el = 0;
+    rawInsert(x, y, t, ec, el);
+    setCaretRaw(ec, el);
+    r.ColAfter = curX_;
+    r.LineAfter = curY_;
+    if (!t.empty()) recordUndo(std::move(r));
+    ClearSelection();
+    selStartX_ = selEndX_ = anchorX_ = curX_;
+    selStartY_ = selEndY_ = anchorY_ = curY_;
+    invalidate();
+    LinesChanged();
+}
+
+std::wstring TQuellCustomMemo::CopyText() const {
+    std::wstring t = GetSelText();
+    if (Tavolex) {
+        // On the clipboard a macro line keeps only the search-hit mark of its state characters.
+        std::erase_if(t, [](wchar_t c) { return IstZustandsZeichen(c) && c != kSuchTreffer; });
+    }
+    return t;
+}
+
+void TQuellCustomMemo::CopyToClipboard() {
+    if (ClipboardSetText) ClipboardSetText(CopyText());
+}
+
+void TQuellCustomMemo::CutToClipboard() {
+    if (readOnly_ || !CanModify()) return;
+    CopyToClipboard();
+    DeleteSelection(true);
+}
+
+void TQuellCustomMemo::PasteFromClipboard() {
+    if (readOnly_ || !CanModify()) return;
+    const int firstLine = curY_;
+    TQuellMemoStrings& lines = Lines();
+    if (AutoExpand && lines.Valid(curY_) && curX_ > static_cast<int>(lines.Get(curY_).size()))
+        putLineRecorded(curY_, lines.Get(curY_) + std::wstring(std::size_t(curX_) - lines.Get(curY_).size(), L' '));
+    std::wstring text;
+    if (!ClipboardGetText || !ClipboardGetText(text) || text.empty()) return;
+    InsertText(text);
+    for (int i = std::min(firstLine, curY_); i <= curY_; ++i) markModified(i);
+    selStartX_ = selEndX_ = anchorX_ = curX_;
+    selStartY_ = selEndY_ = anchorY_ = curY_;
+    invalidate();
+}
+
+// ---------------------------------------------------------------- search
+
+int TQuellCustomMemo::LastPos(const std::wstring& text, const std::wstring& lineText) {
+    if (lineText.size() < text.size()) return 0;
+    if (lineText == text) return 1;
+    const std::size_t p = lineText.rfind(text);
+    return p == std::wstring::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+int TQuellCustomMemo::SearchText(const std::wstring& text, bool down, bool matchCase, bool wholeWord) {
+    if (text.empty()) return -1;
+    const std::wstring t = matchCase ? text : detail::Map(text, detail::AsciiLower);
+    int L = curY_;
+    for (;;) {
+        if (L < 0 || L >= Lines().Count()) {
+            selStartX_ = selStartY_ = selEndX_ = selEndY_ = 0;
+            invalidate();
+            return -1;
+        }
+        std::wstring s = GetTrimmedLine(L);
+        int offset = 0;
+        if (selStartY_ == L && selEndY_ == L) {
+            if (down) {
+                if (selEndX_ >= static_cast<int>(s.size())) {
+                    ++L;
+                    continue;
+                }
+                s.erase(0, std::size_t(std::max(selEndX_, 0)));
+                offset = std::max(selEndX_, 0);
+            } else {
+                s.resize(std::min(s.size(), std::size_t(std::max(selStartX_, 0))));
+            }
+        }
+        const std::wstring hay = matchCase ? s : detail::Map(s, detail::AsciiLower);
+        int p = -1;
+        if (down) {
+            const std::size_t q = hay.find(t);
+            if (q != std::wstring::npos) p = static_cast<int>(q);
+        } else {
+            p = LastPos(t, hay) - 1;
+        }
+        if (p >= 0 && wholeWord) {
+            // The neighbours in the line decide, not the cut-off part: a line start or end, a blank
+            // or a state character bounds a word.
+            const std::wstring& full = Lines().Get(L);
+            const std::size_t a = std::size_t(offset + p), e = a + t.size();
+            auto grenze = [](wchar_t c) { return c == L' ' || IstZustandsZeichen(c); };
+            const bool links = a == 0 || grenze(full[a - 1]);
+            const bool rechts = e >= full.size() || grenze(full[e]);
+            if (!links || !rechts) p = -1;
+        }
+        if (p >= 0) {
+            SetCurY(L);
+            SetCurX(offset + p);
+            selStartX_ = curX_;
+            selStartY_ = L;
+            selEndX_ = curX_ + static_cast<int>(t.size());
+            selEndY_ = L;
+            anchorX_ = selEndX_;
+            anchorY_ = L;
+            invalidate();
+            return GetSelStart();
+        }
+        L += down ? 1 : -1;
+    }
+}
+
+// ---------------------------------------------------------------- parameter hints
+
+int TQuellCustomMemo::ScanArgumentPosition(const std::wstring& line, int curX, wchar_t start, wchar_t end,
+                                           wchar_t writeDelimiter, std::wstring& identifier, int& count) {
+    count = 0;
+    identifier.clear();
+    int a = std::clamp(curX, 0, static_cast<int>(line.size()));
+    bool found = false;
+    int blanks = 0;
+    while (a >= 1 && !found && blanks <= 4) {
+        const wchar_t c = line[std::size_t(a - 1)];
+        if (c == writeDelimiter) ++count;
+        if (c == L' ') ++blanks;
+        else blanks = 0;
+        if (c == end) return -1;
+        if (c == start) found = true;
+        --a;
+    }
+    if (blanks > 4) return -1;
+    if (found) {
+        for (int k = a; k >= 1; --k) {
+            const wchar_t c = line[std::size_t(k - 1)];
+            if (c == L' ' || c == start || c == end) break;
+            identifier.insert(identifier.begin(), c);
+        }
+    }
+    return a;
+}
+
+bool TQuellCustomMemo::FindHintParameter(THintTexte& texte) {
+    TQuellCustomMemoStyler* st = CurrentStyler();
+    if (!st || !useStyler_ || Lines().Count() == 0) return false;
+    const THintParameter& hp = st->HintParameter;
+    auto fold = [this](const std::wstring& s) { return caseSensitive_ ? s : detail::Map(s, detail::DeutschGross); };
+    const std::wstring line = fold(Lines().Get(curY_));
+    std::wstring ident;
+    int count = 0;
+    if (ScanArgumentPosition(line, curX_, hp.HintCharStart, hp.HintCharEnd, hp.HintCharWriteDelimiter, ident, count) < 0)
+        return false;
+    ident = detail::Trim(ident);
+    if (ident.empty()) return false;
+    const std::wstring* tpl = nullptr;
+    for (const auto& p : hp.Parameters) {
+        if (fold(p).rfind(ident, 0) == 0) {
+            tpl = &p;
+            break;
+        }
+    }
+    if (!tpl) return false;
+    std::wstring s = *tpl;
+    const std::size_t a = s.find(hp.HintCharStart);
+    if (a != std::wstring::npos) s.erase(0, a + 1);
+    const std::size_t b = s.find(hp.HintCharEnd);
+    if (b != std::wstring::npos) s.erase(b);
+    int start = 0, stop = static_cast<int>(s.size());
+    int k = 0;
+    for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+        const wchar_t c = s[std::size_t(i)];
+        if (c == hp.HintCharWriteDelimiter || c == hp.HintCharDelimiter) {
+            ++k;
+            if (k == count) start = i + 1;
+            if (k == count + 1) {
+                stop = i + 1;
+                break;
+            }
+        }
+    }
+    texte.Before = s.substr(0, std::size_t(start));
+    texte.Current = s.substr(std::size_t(start), std::size_t(std::max(stop - start, 0)));
+    texte.After = s.substr(std::size_t(std::max(stop, start)));
+    texte.BoldPart = texte.Current.empty() ? 1 : 2;
+    return true;
+}
+
+THintGroesse TQuellCustomMemo::HintWindowSize(const THintTexte& texte) const {
+    std::wstring normal, bold;
+    switch (texte.BoldPart) {
+        case 1: bold = texte.Before; normal = texte.Current + texte.After; break;
+        case 2: bold = texte.Current; normal = texte.Before + texte.After; break;
+        case 3: bold = texte.After; normal = texte.Before + texte.Current; break;
+        default: normal = texte.Before + texte.Current + texte.After; break;
+    }
+    THintGroesse g;
+    g.Height = port_->TextHeight(L"h,g_`", false) + 5;
+    g.Width = port_->TextWidth(normal + L"\u201A ", false) + port_->TextWidth(bold + L"\u201A ", true) + 7;
+    const int avail = port_->Width() - 100;
+    if (avail < g.Width) {
+        // A memo of 100 pixels or less still gets a window of at least one pixel per line.
+        const int breite = std::max(avail, 1);
+        const int zeilen = (g.Width + breite - 1) / breite;
+        g.MultiLine = true;
+        g.Height *= zeilen;
+        g.Width = breite;
+    }
+    return g;
+}
+
+}  // namespace tx::memo

@@ -1,0 +1,875 @@
+// Caret, selection, view, change notification, line flags and the plain edit primitives.
+#include <algorithm>
+
+#include "memo/model/memo_source.h"
+#include "memo/model/quell_memo.h"
+#include "memo/model/text_fold.h"
+
+namespace tx::memo {
+
+bool IstZustandsZeichen(wchar_t c) {
+    return c == kSuchTreffer || c == kMarke || c == kDeaktiviert || c == kKommentarBlock ||
+           c == kAuskommentiert || c == kMarkeHervorgehoben;
+}
+
+namespace {
+struct DepthGuard {
+    int& d;
+    explicit DepthGuard(int& depth) : d(depth) { ++d; }
+    ~DepthGuard() { --d; }
+};
+}  // namespace
+
+TQuellCustomMemo::TQuellCustomMemo() {
+    ownLines_.Memo = this;
+    ownUndo_.Memo = this;
+    ownLines_.PlainInsert(0, L"", std::make_unique<TLineProp>());
+    bookmarks_.fill(-1);
+}
+
+TQuellCustomMemo::~TQuellCustomMemo() {
+    if (source_) source_->Attach(nullptr);
+    ownLines_.Memo = nullptr;
+    ownUndo_.Memo = nullptr;
+}
+
+void TQuellCustomMemo::SetViewPort(MemoViewPort* port) {
+    port_ = port ? port : &defaultPort_;
+    UpdateScrollBars(true);
+}
+
+// ---------------------------------------------------------------- settings
+
+void TQuellCustomMemo::SetCaseSensitive(bool v) {
+    if (v == caseSensitive_) return;
+    caseSensitive_ = v;
+    Lines().ClearCachedStates();
+    invalidate();
+}
+
+void TQuellCustomMemo::SetUseStyler(bool v) {
+    useStyler_ = v;
+    Lines().ClearCachedStates();
+    invalidate();
+}
+
+void TQuellCustomMemo::SetUrlAware(bool v) {
+    if (v == UrlAware) return;
+    UrlAware = v;
+    Lines().ClearCachedStates();
+    invalidate();
+}
+
+void TQuellCustomMemo::SetUndoLimit(int v) {
+    if (v == undoLimit_) return;
+    undoLimit_ = std::clamp(v, 1, 100);
+    ownUndo_.Clear();
+}
+
+void TQuellCustomMemo::SetSyntaxStyles(TQuellCustomMemoStyler* styler) {
+    styler_ = styler;
+    useStyler_ = styler != nullptr;
+    if (styler && !caseSensitive_) {
+        for (auto& s : styler->AllStyles) {
+            if (s.StyleType != TStyleType::stKeyword) continue;
+            for (auto& k : s.KeyWords) k = detail::Map(k, detail::DeutschKlein);
+            s.SortKeyWords();
+        }
+    }
+    symbolCache_.clear();
+    Lines().ClearCachedStates();
+    invalidate();
+}
+
+TQuellCustomMemoStyler* TQuellCustomMemo::CurrentStyler() const {
+    return source_ ? source_->SyntaxStyler() : styler_;
+}
+
+bool TQuellCustomMemo::IsDelimiter(wchar_t c) const { return c == L' ' || c == L'"' || c == L'\''; }
+
+bool TQuellCustomMemo::IsWordDelimiter(wchar_t c) const {
+    return std::wstring_view(L" \"'(),.:;=[]").find(c) != std::wstring_view::npos;
+}
+
+bool TQuellCustomMemo::IsSymbolChar(wchar_t c) {
+    if (!symbolCache_.empty()) return symbolCache_.find(c) != std::wstring::npos;
+    TQuellCustomMemoStyler* st = CurrentStyler();
+    if (st && useStyler_) {
+        for (const auto& s : st->AllStyles) {
+            if (s.StyleType == TStyleType::stSymbol) {
+                symbolCache_ = s.Symbols;
+                break;
+            }
+        }
+        return symbolCache_.find(c) != std::wstring::npos;
+    }
+    return c == L' ';
+}
+
+bool TQuellMemo::IsDelimiter(wchar_t c) const {
+    if (TQuellCustomMemo::IsDelimiter(c)) return true;
+    TQuellCustomMemoStyler* st = CurrentStyler();
+    return st && useStyler_ && st->IsDelimiterChar(c);
+}
+
+// ---------------------------------------------------------------- notification helpers
+
+void TQuellCustomMemo::invalidate() { port_->Invalidate(); }
+void TQuellCustomMemo::doSelectionChange() {
+    if (OnSelectionChange) OnSelectionChange();
+}
+void TQuellCustomMemo::doStatusChange() {
+    if (OnStatusChange) OnStatusChange();
+}
+void TQuellCustomMemo::doChange() {
+    if (OnChange) OnChange();
+}
+void TQuellCustomMemo::DoUndoChange() {
+    if (OnUndoChange) OnUndoChange(CanUndo(), CanRedo());
+}
+
+void TQuellCustomMemo::EndUpdate() {
+    changeNotification_ = true;
+    UpdateScrollBars(false);
+}
+
+void TQuellCustomMemo::LinesChanged() {
+    if (!changeNotification_) return;
+    doChange();
+    UpdateScrollBars(false);
+    ScrollCaretIntoView();
+    invalidate();
+    const int n = Lines().Count();
+    for (auto& b : bookmarks_)
+        if (b >= n) b = -1;
+}
+
+void TQuellCustomMemo::ensureLine() {
+    if (Lines().Count() == 0) Lines().PlainInsert(0, L"", std::make_unique<TLineProp>());
+}
+
+// ---------------------------------------------------------------- geometry
+
+TRect TQuellCustomMemo::GetTextRect() const {
+    TRect r;
+    const int gutterPart = (Gutter.GutterWidth > 2 && Gutter.Visible) ? Gutter.GutterWidth + 2 : 2;
+    r.Left = gutterPart + 2;
+    r.Top = 2;
+    r.Right = port_->Width() - 2;
+    if ((ScrollBars == TScrollBars::ssVertical || ScrollBars == TScrollBars::ssBoth) && vBar_.Visible)
+        r.Right -= port_->SystemVScrollWidth();
+    r.Bottom = port_->Height() - 2;
+    if ((ScrollBars == TScrollBars::ssHorizontal || ScrollBars == TScrollBars::ssBoth) && hBar_.Visible)
+        r.Bottom -= port_->SystemHScrollHeight();
+    const int grow = BorderStyle == TBorderStyle::bsNone ? 2 : (Ctl3D ? 0 : 1);
+    r.Left -= grow;
+    r.Top -= grow;
+    r.Right += grow;
+    r.Bottom += grow;
+    if (foldingEnabled_ && regionCount_ > 0) r.Left += 16;
+    return r;
+}
+
+TRect TQuellCustomMemo::GetCellRect(int col, int row) const {
+    const TRect t = GetTextRect();
+    const int cw = port_->CharWidth(), lh = port_->LineHeight();
+    TRect r;
+    r.Left = t.Left + col * cw;
+    r.Top = t.Top + 1 + row * lh;
+    r.Right = r.Left + cw;
+    r.Bottom = r.Top + lh;
+    return r;
+}
+
+TRect TQuellCustomMemo::GetLineRect(int row) const {
+    const TRect t = GetTextRect();
+    const int lh = port_->LineHeight();
+    auto* self = const_cast<TQuellCustomMemo*>(this);
+    TRect r;
+    r.Left = t.Left;
+    r.Right = t.Right;
+    r.Top = t.Top + (row - self->LineToVisible(topLine_)) * lh;
+    r.Bottom = r.Top + lh;
+    return r;
+}
+
+void TQuellCustomMemo::PointToCell(int x, int y, int& col, int& row) const {
+    const int cw = port_->CharWidth(), lh = port_->LineHeight();
+    if (cw <= 0 || lh <= 0) {
+        col = row = 0;
+        return;
+    }
+    const TRect t = GetTextRect();
+    col = (x - t.Left) / cw;
+    row = (y - t.Top) / lh;
+}
+
+void TQuellCustomMemo::PointToLineCol(int x, int y, int& line, int& col) const {
+    const int cw = port_->CharWidth(), lh = port_->LineHeight();
+    if (cw <= 0 || lh <= 0) {
+        line = col = 1;
+        return;
+    }
+    const TRect t = GetTextRect();
+    col = (x - t.Left) / cw;
+    auto* self = const_cast<TQuellCustomMemo*>(this);
+    line = self->VisibleToLine(self->LineToVisible(topLine_) + (y - t.Top) / lh);
+}
+
+int TQuellCustomMemo::GetVisibleCount(int kind) const {
+    const TRect t = GetTextRect();
+    int col = 0, row = 0;
+    PointToCell(t.Right, t.Bottom, col, row);
+    switch (kind) {
+        case 0: return std::max(col, 0);
+        case 1: return std::max(row, 0);
+        case 2: return col - 1;
+        default: {
+            auto* self = const_cast<TQuellCustomMemo*>(this);
+            return self->VisibleToLine(self->LineToVisible(topLine_) + row) - 1;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- caret
+
+void TQuellCustomMemo::SetCurX(int c) { applyColumn(c, false); }
+
+void TQuellCustomMemo::applyColumn(int c, bool force) {
+    if (!force && c == curX_) return;
+    TQuellMemoStrings& lines = Lines();
+    if (lines.Count() == 0 && !AutoExpand) return;
+    if (c < 0) {
+        if (curY_ <= 0 || LineToVisible(curY_) <= 0) {
+            c = 0;
+        } else {
+            SetCurY(VisibleToLine(LineToVisible(curY_) - 1));
+            c = static_cast<int>(lines.Get(curY_).size());
+        }
+    }
+    curX_ = c;
+    if (lines.Count() == 0) {
+        // AutoExpand: an empty list gets one line of c blanks.
+        lines.PlainInsert(0, std::wstring(static_cast<std::size_t>(c), L' '), std::make_unique<TLineProp>());
+    } else if (lines.Valid(curY_)) {
+        const bool before = changeNotification_;
+        changeNotification_ = false;
+        if (lines.WidestLine() < c) leftCol_ = std::max(0, c - GetVisibleCount(0));
+        const int len = static_cast<int>(lines.Get(curY_).size());
+        if (c > len) {
+            if (AutoExpand) putLineRecorded(curY_, lines.Get(curY_) + std::wstring(std::size_t(c - len), L' '));
+            else c = len;
+            invalidate();
+        }
+        changeNotification_ = before;
+    }
+    curX_ = c;
+    ScrollCaretIntoView();
+    UpdateScrollBars(false);
+    doStatusChange();
+    port_->CaretChanged();
+    if (OnColumnChange) OnColumnChange(curX_);
+}
+
+void TQuellCustomMemo::SetCurY(int l) {
+    if (l == curY_) return;
+    ensureLine();
+    TQuellMemoStrings& lines = Lines();
+    l = std::clamp(l, 0, lines.Count() - 1);
+    if (ActiveLineSettings.ActiveLineAtCursor) SetActiveLine(l);
+    const int old = curY_;
+    curY_ = l;
+    {
+        const bool before = changeNotification_;
+        changeNotification_ = false;
+        if (old != l && lines.Valid(old) && trimTrailing_) {
+            std::wstring t = GetTrimmedLine(old);
+            if (t != lines.Get(old)) putLineRecorded(old, t);
+        }
+        changeNotification_ = before;
+    }
+    // The column is clamped to the new line, also when it did not change.
+    applyColumn(curX_, true);
+    ScrollCaretIntoView();
+    UpdateScrollBars(false);
+    doStatusChange();
+    port_->CaretChanged();
+    if (ActiveLineSettings.ActiveLineAtCursor && OnActiveLineChange) OnActiveLineChange(curY_);
+    if (foldingDirty_) {
+        foldingStale_ = true;
+        foldingDirty_ = false;
+    }
+}
+
+void TQuellCustomMemo::SetCaretXY(int x, int y) {
+    ClearSelection();
+    SetCurY(y);
+    SetCurX(x);
+    // The cleared selection and its anchor stand at the new caret, so that Shift extends from here.
+    selStartX_ = selEndX_ = anchorX_ = curX_;
+    selStartY_ = selEndY_ = anchorY_ = curY_;
+}
+
+void TQuellCustomMemo::setCaretRaw(int x, int y) {
+    ensureLine();
+    const TQuellMemoStrings& lines = Lines();
+    curY_ = std::clamp(y, 0, lines.Count() - 1);
+    curX_ = std::clamp(x, 0, static_cast<int>(lines.Get(curY_).size()));
+    ScrollCaretIntoView();
+}
+
+void TQuellCustomMemo::SetTopLine(int t) {
+    if (topLineDepth_ > 0) return;  // a caret or active-line change inside asks again: ignore
+    DepthGuard guard(topLineDepth_);
+    const int old = topLine_;
+    const int rows = GetVisibleCount(1);
+    const int count = Lines().Count();
+    if (count < rows) {
+        topLine_ = 0;
+        SetCurY(0);
+        SetCurX(0);
+        if (old != topLine_ && OnTopLeftChanged) OnTopLeftChanged();
+        return;
+    }
+    if (t >= 0 && t + rows < count) {
+        topLine_ = t;
+        vBar_.Pos = LineToVisible(t);
+        invalidate();
+    } else if (t >= 0) {
+        if (foldingEnabled_) topLine_ = std::max(0, VisibleToLine(LineToVisible(count - 1) - rows + 1));
+        else topLine_ = std::max(0, count - rows / 2);
+        vBar_.Pos = LineToVisible(topLine_);
+        invalidate();
+    }
+    port_->CaretChanged();
+    if (t != old && OnTopLeftChanged) OnTopLeftChanged();
+}
+
+void TQuellCustomMemo::SetLeftCol(int c) {
+    if (leftCol_ < 0 || c < 0 || c == leftCol_) return;
+    leftCol_ = c;
+    hBar_.Pos = c;
+    invalidate();
+    if (OnTopLeftChanged) OnTopLeftChanged();
+}
+
+void TQuellCustomMemo::SetActiveLine(int a) {
+    activeLine_ = a;
+    if (ActiveLineSettings.ShowActiveLineIndicator && !ActiveLineSettings.ShowActiveLine && Gutter.Visible)
+        port_->InvalidateGutter();
+    if (ActiveLineSettings.ShowActiveLine) {
+        const int rows = GetVisibleCount(1);
+        if (a < topLine_ || a > topLine_ + rows) SetTopLine(std::max(0, a - rows / 2));
+        invalidate();
+    }
+}
+
+void TQuellCustomMemo::ScrollCaretIntoView() {
+    bool changed = false;
+    if (curX_ < leftCol_) {
+        leftCol_ = std::max(0, curX_ - 2);
+        changed = true;
+    }
+    const int r = GetVisibleCount(2);
+    if (curX_ - leftCol_ > r) {
+        const bool hBars = ScrollBars == TScrollBars::ssHorizontal || ScrollBars == TScrollBars::ssBoth;
+        if (!hBars && ScrollMode == TScrollMode::smStrict) {
+            curX_ = std::max(0, leftCol_ + r);
+        } else {
+            leftCol_ = std::max(0, curX_ - std::max(0, r - 2));
+        }
+        changed = true;
+    }
+    if (curY_ < topLine_) {
+        topLine_ = std::max(0, curY_);
+        changed = true;
+    }
+    const int b = GetVisibleCount(3);
+    if (curY_ > b) {
+        const bool vBars = ScrollBars == TScrollBars::ssVertical || ScrollBars == TScrollBars::ssBoth;
+        if (!vBars && ScrollMode == TScrollMode::smStrict) {
+            curY_ = std::max(0, b);
+        } else {
+            topLine_ = VisibleToLine(LineToVisible(topLine_) + LineToVisible(curY_) - LineToVisible(b));
+        }
+        changed = true;
+    }
+    if (changed) invalidate();
+}
+
+void TQuellCustomMemo::UpdateScrollBars(bool repaint) {
+    if (scrollUpdateDepth_ > 3) return;
+    DepthGuard guard(scrollUpdateDepth_);
+    const bool vAllowed = ScrollBars == TScrollBars::ssVertical || ScrollBars == TScrollBars::ssBoth;
+    const bool hAllowed = ScrollBars == TScrollBars::ssHorizontal || ScrollBars == TScrollBars::ssBoth;
+    const bool wasV = vBar_.Visible, wasH = hBar_.Visible;
+    if (!vAllowed) vBar_.Visible = false;
+    if (!hAllowed) hBar_.Visible = false;
+    if (!changeNotification_) return;
+    const int count = Lines().Count();
+    if (vAllowed) {
+        const int lastVisible = count > 0 ? LineToVisible(count - 1) : 0;
+        const int range = foldingEnabled_ ? lastVisible : count;
+        const int rows = GetVisibleCount(1);
+        if (rows <= 0 || rows >= range) {
+            vBar_.Page = -1;
+            topLine_ = 0;
+            vBar_.Visible = false;
+        } else {
+            vBar_.Pos = LineToVisible(topLine_);
+            vBar_.Max = lastVisible;
+            vBar_.Page = rows;
+            vBar_.Visible = true;
+        }
+    }
+    if (hAllowed) {
+        const int cols = GetVisibleCount(0);
+        const int widest = Lines().WidestLine();
+        if (cols > 0 && cols < widest) {
+            hBar_.Max = widest;
+            hBar_.Page = cols + 1;
+            hBar_.Pos = leftCol_;
+            hBar_.Visible = true;
+        } else if (curX_ < cols) {
+            hBar_.Visible = false;
+            hBar_.Page = -1;
+            leftCol_ = 0;
+        }
+    }
+    if (wasV != vBar_.Visible || wasH != hBar_.Visible) UpdateScrollBars(repaint);
+    if (repaint) {
+        port_->InvalidateGutter();
+        invalidate();
+    }
+    bool moved = false;
+    if (vBar_.Visible) {
+        int pos = vBar_.Pos;
+        if (vBar_.Page > 0) pos = std::min(pos, vBar_.Max - vBar_.Page + 1);
+        const int t = VisibleToLine(std::max(0, pos));
+        if (t != topLine_) {
+            topLine_ = t;
+            moved = true;
+        }
+    }
+    if (hBar_.Visible) {
+        int pos = hBar_.Pos;
+        if (hBar_.Page > 0) pos = std::min(pos, hBar_.Max - hBar_.Page + 2);
+        pos = std::max(0, pos);
+        if (pos != leftCol_) {
+            leftCol_ = pos;
+            moved = true;
+        }
+    }
+    port_->ScrollBarsChanged();
+    if (moved && OnTopLeftChanged) OnTopLeftChanged();
+}
+
+void TQuellCustomMemo::Relayout() {
+    const int top = topLine_;
+    const int index = XYToCharIndex(curX_, curY_);
+    int x = 0, y = 0;
+    CharIndexToXY(index, x, y);
+    SetCaretXY(x, y);
+    UpdateScrollBars(false);
+    ScrollCaretIntoView();
+    topLine_ = top;
+    invalidate();
+}
+
+void TQuellCustomMemo::Clear() {
+    curX_ = curY_ = leftCol_ = topLine_ = 0;
+    const bool before = changeNotification_;
+    changeNotification_ = false;
+    Lines().PlainClear();
+    StringsReset(Lines());
+    invalidate();
+    changeNotification_ = before;
+    selStartX_ = selStartY_ = selEndX_ = selEndY_ = 0;
+    changeNotification_ = true;
+    LinesChanged();
+    Lines().ClearCachedStates();
+}
+
+void TQuellCustomMemo::StringsReset(TQuellMemoStrings& list) {
+    if (&list != &Lines()) return;
+    selStartX_ = selStartY_ = selEndX_ = selEndY_ = anchorX_ = anchorY_ = 0;
+    curX_ = curY_ = 0;
+    regionCount_ = 0;
+    foldingStale_ = foldingEnabled_;
+    invalidate();
+}
+
+// ---------------------------------------------------------------- selection
+
+void TQuellCustomMemo::SetSelection(int startX, int startY, int endX, int endY) {
+    selStartX_ = startX;
+    selStartY_ = startY;
+    selEndX_ = endX;
+    selEndY_ = endY;
+    invalidate();
+    doSelectionChange();
+}
+
+void TQuellCustomMemo::ClearSelection() {
+    const bool had = HasSelection();
+    selStartX_ = selEndX_ = anchorX_ = curX_;
+    selStartY_ = selEndY_ = anchorY_ = curY_;
+    if (had) {
+        doSelectionChange();
+        invalidate();
+    }
+}
+
+void TQuellCustomMemo::SelectAll() {
+    selStartX_ = selStartY_ = 0;
+    const int n = Lines().Count();
+    if (n > 0) {
+        selEndY_ = n - 1;
+        selEndX_ = static_cast<int>(Lines().Get(n - 1).size());
+    }
+    invalidate();
+    doSelectionChange();
+}
+
+std::wstring TQuellCustomMemo::GetSelText() const {
+    const TQuellMemoStrings& lines = Lines();
+    if (lines.Count() == 0 || !HasSelection()) return L"";
+    int sx = selStartX_, sy = selStartY_, ex = selEndX_, ey = selEndY_;
+    if (sy > ey || (sy == ey && sx > ex)) {
+        std::swap(sx, ex);
+        std::swap(sy, ey);
+    }
+    if (SelectFullLine) {
+        sx = 0;
+        ex = static_cast<int>(lines.Get(ey).size());
+    }
+    return rangeText(sx, sy, ex, ey);
+}
+
+std::wstring TQuellCustomMemo::rangeText(int sx, int sy, int ex, int ey) const {
+    const TQuellMemoStrings& lines = Lines();
+    auto part = [&](int line, int from, int to) {
+        const std::wstring& s = lines.Get(line);
+        const int len = static_cast<int>(s.size());
+        from = std::clamp(from, 0, len);
+        to = std::clamp(to, from, len);
+        return s.substr(std::size_t(from), std::size_t(to - from));
+    };
+    if (sy == ey) return part(sy, sx, ex);
+    std::wstring out = part(sy, sx, 1 << 30);
+    for (int i = sy + 1; i < ey; ++i) {
+        out += L"\r\n";
+        out += lines.Get(i);
+    }
+    out += L"\r\n";
+    out += part(ey, 0, ex);
+    return out;
+}
+
+int TQuellCustomMemo::XYToCharIndex(int col, int line) const {
+    const TQuellMemoStrings& lines = Lines();
+    int index = 0;
+    const int upto = std::min(line, lines.Count());
+    for (int i = 0; i < upto; ++i) index += static_cast<int>(lines.Get(i).size()) + 2;
+    if (lines.Valid(line)) index += std::min(col, static_cast<int>(lines.Get(line).size()));
+    return index;
+}
+
+void TQuellCustomMemo::CharIndexToXY(int index, int& col, int& line) const {
+    const TQuellMemoStrings& lines = Lines();
+    const int n = lines.Count();
+    col = line = 0;
+    if (index < 0) index = 0;
+    for (int i = 0; i < n; ++i) {
+        const int len = static_cast<int>(lines.Get(i).size());
+        if (index < len + 2 || i == n - 1) {
+            line = i;
+            col = std::min(index, len);
+            return;
+        }
+        index -= len + 2;
+    }
+}
+
+int TQuellCustomMemo::GetSelStart() const {
+    int x = selStartX_, y = selStartY_;
+    if (HasSelection() && (selEndY_ < y || (selEndY_ == y && selEndX_ < x))) {
+        x = selEndX_;
+        y = selEndY_;
+    }
+    int index = 0;
+    for (int i = 0; i < y && i < Lines().Count(); ++i) index += static_cast<int>(Lines().Get(i).size()) + 2;
+    return index + x;
+}
+
+void TQuellCustomMemo::SetSelStart(int index) {
+    const int len = GetSelLength();
+    CharIndexToXY(index, selStartX_, selStartY_);
+    CharIndexToXY(index + len, selEndX_, selEndY_);
+    invalidate();
+}
+
+void TQuellCustomMemo::SetSelLength(int length) {
+    const int start = GetSelStart();
+    CharIndexToXY(start, selStartX_, selStartY_);
+    CharIndexToXY(start + length, selEndX_, selEndY_);
+    invalidate();
+}
+
+std::wstring TQuellCustomMemo::GetTrimmedLine(int line) const {
+    const TQuellMemoStrings& lines = Lines();
+    const TLineProp* next = lines.Prop(line + 1);
+    if (next && next->Wrapped) return lines.Get(line);
+    return detail::TrimRight(lines.Get(line));
+}
+
+// ---------------------------------------------------------------- line flags
+
+bool TQuellCustomMemo::GetBreakPoint(int line) const {
+    const TLineProp* p = Lines().Prop(line);
+    return p && p->Breakpoint;
+}
+
+void TQuellCustomMemo::SetBreakPoint(int line, bool flag) {
+    // Breakpoint lines come from macro files: lines outside the text are ignored.
+    if (!Lines().Valid(line)) return;
+    Lines().EnsureProp(line).Breakpoint = flag;
+    invalidate();
+}
+
+void TQuellCustomMemo::ClearBreakPoints() {
+    TQuellMemoStrings& lines = Lines();
+    for (int i = 0; i < lines.Count(); ++i)
+        if (TLineProp* p = lines.Prop(i)) p->Breakpoint = false;
+    invalidate();
+}
+
+bool TQuellCustomMemo::GetLineModified(int line) const {
+    const TLineProp* p = Lines().Prop(line);
+    return p && p->Modified;
+}
+
+void TQuellCustomMemo::SetLineModified(int line, bool flag) {
+    if (!Lines().Valid(line)) return;
+    TLineProp& p = Lines().EnsureProp(line);
+    if (p.Modified == flag) return;
+    p.Modified = flag;
+    invalidate();
+}
+
+bool TQuellCustomMemo::GetLineSaved(int line) const {
+    const TLineProp* p = Lines().Prop(line);
+    return p && p->Saved;
+}
+
+void TQuellCustomMemo::SetLineSaved(int line, bool flag) {
+    if (!Lines().Valid(line)) return;
+    TLineProp& p = Lines().EnsureProp(line);
+    if (p.Saved == flag) return;
+    p.Saved = flag;
+    invalidate();
+}
+
+void TQuellCustomMemo::ClearModifiedLines() {
+    TQuellMemoStrings& lines = Lines();
+    for (int i = 0; i < lines.Count(); ++i)
+        if (TLineProp* p = lines.Prop(i)) p->Modified = false;
+    invalidate();
+}
+
+void TQuellCustomMemo::ClearErrors(int line) {
+    if (TLineProp* p = Lines().Prop(line)) {
+        p->ErrorStarts.clear();
+        p->ErrorLengths.clear();
+    }
+}
+
+void TQuellCustomMemo::markModified(int line) {
+    if (Lines().Valid(line)) Lines().EnsureProp(line).Modified = true;
+}
+
+void TQuellCustomMemo::SetModified(bool flag) {
+    if (flag) return;
+    GetUndoList().Clear();
+    doStatusChange();
+    ClearModifiedLines();
+}
+
+// ---------------------------------------------------------------- line list hooks
+
+void TQuellCustomMemo::StringsPut(TQuellMemoStrings& list, int i, std::wstring text) {
+    list.PlainPut(i, std::move(text));
+    list.Changed();
+}
+
+void TQuellCustomMemo::StringsInsert(TQuellMemoStrings& list, int i, std::wstring text) {
+    ClearSelection();
+    if (i < 0) i = 0;
+    if (i > list.Count()) i = list.Count();
+    for (auto& b : bookmarks_)
+        if (b >= i) ++b;
+    list.PlainInsert(i, std::move(text));
+    invalidate();
+    list.Changed();
+}
+
+void TQuellCustomMemo::StringsDelete(TQuellMemoStrings& list, int i) {
+    if (!list.Valid(i)) return;
+    list.Deleting = true;
+    const int rememberX = curX_, rememberY = curY_, count = list.Count();
+    curY_ = i;
+    DeleteLine();
+    const int n = list.Count();
+    curY_ = i < rememberY ? rememberY - 1 : rememberY;
+    // The caret never stays below the last line or past its line's end.
+    curY_ = std::clamp(curY_, 0, std::max(0, n - 1));
+    curX_ = count == 1 ? 0 : std::min(rememberX, static_cast<int>(list.Get(curY_).size()));
+    list.Deleting = false;
+}
+
+void TQuellCustomMemo::NewLineProp(TQuellMemoStrings& list, int i, TLineProp& prop) {
+    if (!foldingEnabled_ || &list != &Lines()) return;
+    const TLineProp* above = list.Prop(i - 1);
+    const TLineProp* below = list.Prop(i + 1);
+    prop.InsideRegion = (above && above->InsideRegion && above->RegionEndCount == 0) ||
+                        (above && above->RegionStart && above->Expanded) || (below && below->InsideRegion);
+}
+
+void TQuellCustomMemo::AttachLists(TQuellMemoStrings* lines, TQuellUndoList* undo, TQuellMemoSource* source) {
+    currentLines_->Memo = nullptr;
+    currentUndo_->Memo = nullptr;
+    currentLines_ = lines ? lines : &ownLines_;
+    currentUndo_ = undo ? undo : &ownUndo_;
+    source_ = source;
+    currentLines_->Memo = this;
+    currentLines_->ChangeHandlerAttached = true;
+    currentUndo_->Memo = this;
+    symbolCache_.clear();
+    foldingStale_ = foldingEnabled_;
+}
+
+void TQuellCustomMemo::RestoreView(int cx, int cy, int lc, int tl, int ssx, int ssy, int sex, int sey) {
+    setCaretRaw(cx, cy);
+    leftCol_ = std::max(0, lc);
+    topLine_ = std::max(0, tl);
+    selStartX_ = ssx;
+    selStartY_ = ssy;
+    selEndX_ = sex;
+    selEndY_ = sey;
+    anchorX_ = sex;
+    anchorY_ = sey;
+    UpdateScrollBars(true);
+}
+
+// ---------------------------------------------------------------- plain edit primitives
+
+void TQuellCustomMemo::rawInsert(int col, int line, const std::wstring& text, int& endCol, int& endLine) {
+    ensureLine();
+    TQuellMemoStrings& lines = Lines();
+    line = std::clamp(line, 0, lines.Count() - 1);
+    const std::wstring& s = lines.Get(line);
+    col = std::clamp(col, 0, static_cast<int>(s.size()));
+    const std::wstring head = s.substr(0, std::size_t(col));
+    const std::wstring tail = s.substr(std::size_t(col));
+    std::vector<std::wstring> segs(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L'\r' || c == L'\n') {
+            if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+            segs.emplace_back();
+        } else {
+            segs.back().push_back(c);
+        }
+    }
+    if (segs.size() == 1) {
+        lines.PlainPut(line, head + segs[0] + tail);
+        endCol = col + static_cast<int>(segs[0].size());
+        endLine = line;
+        return;
+    }
+    lines.PlainPut(line, head + segs[0]);
+    for (std::size_t k = 1; k + 1 < segs.size(); ++k) lines.PlainInsert(line + int(k), segs[k]);
+    endLine = line + static_cast<int>(segs.size()) - 1;
+    endCol = static_cast<int>(segs.back().size());
+    lines.PlainInsert(endLine, segs.back() + tail);
+    foldingStale_ = foldingEnabled_;
+}
+
+std::wstring TQuellCustomMemo::rawDelete(int c1, int l1, int c2, int l2) {
+    TQuellMemoStrings& lines = Lines();
+    if (lines.Count() == 0) return L"";
+    if (l1 > l2 || (l1 == l2 && c1 > c2)) {
+        std::swap(c1, c2);
+        std::swap(l1, l2);
+    }
+    l1 = std::clamp(l1, 0, lines.Count() - 1);
+    l2 = std::clamp(l2, 0, lines.Count() - 1);
+    c1 = std::clamp(c1, 0, static_cast<int>(lines.Get(l1).size()));
+    c2 = std::clamp(c2, 0, static_cast<int>(lines.Get(l2).size()));
+    if (l1 == l2 && c2 < c1) c2 = c1;
+    std::wstring removed = rangeText(c1, l1, c2, l2);
+    std::wstring joined = lines.Get(l1).substr(0, std::size_t(c1)) + lines.Get(l2).substr(std::size_t(c2));
+    bool regionTouched = false;
+    for (int i = l2; i > l1; --i) {
+        auto prop = lines.PlainDelete(i);
+        if (prop && (prop->RegionStart || prop->RegionEndCount > 0)) regionTouched = true;
+    }
+    lines.PlainPut(l1, std::move(joined));
+    if (l2 > l1) foldingStale_ = foldingEnabled_ || regionTouched;
+    return removed;
+}
+
+void TQuellCustomMemo::recordUndo(TUndo record) { GetUndoList().Add(std::move(record)); }
+
+void TQuellCustomMemo::putLineRecorded(int line, const std::wstring& text) {
+    TQuellMemoStrings& lines = Lines();
+    if (!lines.Valid(line) || lines.Get(line) == text) return;
+    TUndo r;
+    r.Kind = TUndoKind::Correct;
+    r.Line = line;
+    r.StartCol = 0;
+    r.StartLine = line;
+    r.Removed = lines.Get(line);
+    r.Inserted = text;
+    r.ColBefore = r.ColAfter = std::min(curX_, static_cast<int>(text.size()));
+    r.LineBefore = r.LineAfter = line;
+    lines.PlainPut(line, text);
+    recordUndo(std::move(r));
+    LinesChanged();
+}
+
+void TQuellCustomMemo::UndoReplay(const TUndo& r, bool undo) {
+    int ec = 0, el = 0;
+    if (undo) {
+        TextEnde(r.Inserted, r.StartCol, r.StartLine, ec, el);
+        rawDelete(r.StartCol, r.StartLine, ec, el);
+        rawInsert(r.StartCol, r.StartLine, r.Removed, ec, el);
+        setCaretRaw(r.ColBefore, r.LineBefore);
+        selStartX_ = selEndX_ = anchorX_ = curX_;
+        selStartY_ = selEndY_ = anchorY_ = curY_;
+        if (r.Kind == TUndoKind::DeleteBuf) {
+            selStartX_ = r.SelStartCol;
+            selStartY_ = r.SelStartLine;
+            selEndX_ = r.SelEndCol;
+            selEndY_ = r.SelEndLine;
+        }
+    } else {
+        TextEnde(r.Removed, r.StartCol, r.StartLine, ec, el);
+        rawDelete(r.StartCol, r.StartLine, ec, el);
+        rawInsert(r.StartCol, r.StartLine, r.Inserted, ec, el);
+        setCaretRaw(r.ColAfter, r.LineAfter);
+        selStartX_ = selEndX_ = anchorX_ = curX_;
+        selStartY_ = selEndY_ = anchorY_ = curY_;
+    }
+    doSelectionChange();
+    LinesChanged();
+}
+
+void TQuellCustomMemo::Undo() { GetUndoList().Undo(); }
+
+void TQuellCustomMemo::Redo() {
+    GetUndoList().Redo();
+    invalidate();
+}
+
+}  // namespace tx::memo

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include "memo/model/memo_source.h"
+#include "memo_test_util.h"
+
+namespace tx::memo::test {
+namespace {
+
+std::wstring Zeilen(int n) {
+    std::wstring t;
+    for (int i = 0; i < n; ++i) t += L"line " + std::to_wstring(i) + (i + 1 < n ? L"\n" : L"");
+    return t;
+}
+
+TEST(MemoZeilen, TabsBecomeBlanksAndAddSplitsAtCarriageReturns) {
+    TQuellMemo m;
+    m.Lines().Put(0, L"a\tb");
+    EXPECT_EQ(m.Lines().Get(0), L"a    b");
+    m.Lines().Clear();
+    m.Lines().Add(L"x\r\ny");
+    m.Lines().Add(L"p\nq");
+    ASSERT_EQ(m.Lines().Count(), 3);
+    EXPECT_EQ(m.Lines().Get(0), L"x");
+    EXPECT_EQ(m.Lines().Get(1), L"y");
+    EXPECT_EQ(m.Lines().Get(2), L"pq");
+}
+
+TEST(MemoZeilen, FlagSetterRepaintsOnceAndKeepsChangeHandler) {
+    TQuellMemo m;
+    ZaehlPort port;
+    m.SetViewPort(&port);
+    SetzeText(m, Zeilen(8));
+    int changes = 0;
+    m.OnChange = [&] { ++changes; };
+    port.invalidates = 0;
+    m.SetLineModified(5, true);
+    m.SetLineModified(5, true);
+    EXPECT_EQ(port.invalidates, 1);
+    EXPECT_EQ(changes, 0);
+    m.Lines().Put(2, L"neu");
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(m.GetLineModified(5));
+    m.SetLineModified(99, true);  // beyond the text: nothing
+    EXPECT_FALSE(m.GetLineModified(99));
+}
+
+TEST(MemoZeilen, BreakpointsOutsideTheTextAreIgnored) {
+    TQuellMemo m;
+    SetzeText(m, Zeilen(5));
+    for (int line : {-1, 5, 99}) m.SetBreakPoint(line, true);
+    m.SetBreakPoint(2, true);
+    EXPECT_EQ(m.Lines().Count(), 5);
+    EXPECT_TRUE(m.GetBreakPoint(2));
+    EXPECT_FALSE(m.GetBreakPoint(5));
+    m.ClearBreakPoints();
+    EXPECT_FALSE(m.GetBreakPoint(2));
+}
+
+struct LoeschFall {
+    int lines, caretX, caretY, deleteLine;
+    int expX, expY, expCount;
+};
+
+class ZeileLoeschen : public ::testing::TestWithParam<LoeschFall> {};
+
+TEST_P(ZeileLoeschen, CaretFollows) {
+    const auto& f = GetParam();
+    TQuellMemo m;
+    m.AutoExpand = false;
+    SetzeText(m, Zeilen(f.lines));
+    m.SetCaretXY(f.caretX, f.caretY);
+    m.Lines().Delete(f.deleteLine);
+    EXPECT_EQ(m.Lines().Count(), f.expCount);
+    EXPECT_EQ(m.CurX(), f.expX);
+    EXPECT_EQ(m.CurY(), f.expY);
+    EXPECT_LE(m.CurX(), static_cast<int>(m.Lines().Get(m.CurY()).size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Memo, ZeileLoeschen,
+                         ::testing::Values(LoeschFall{10, 4, 7, 3, 4, 6, 9},    // above the caret
+                                           LoeschFall{10, 4, 2, 7, 4, 2, 9},    // below the caret
+                                           LoeschFall{1, 3, 0, 0, 0, 0, 1},     // the only line empties
+                                           LoeschFall{3, 6, 2, 2, 6, 1, 2},     // the caret's last line
+                                           LoeschFall{3, 5, 2, 99, 5, 2, 3}));  // beyond the text
+
+TEST(MemoZeilen, OnlyLineIsEmptiedAndUndoRestoresIt) {
+    TQuellMemo m;
+    SetzeText(m, L"abc");
+    m.Lines().Delete(0);
+    EXPECT_EQ(Text(m), L"");
+    m.Undo();
+    EXPECT_EQ(Text(m), L"abc");
+}
+
+TEST(MemoZeilen, InsertMovesBookmarksAtAndBelow) {
+    TQuellMemo m;
+    SetzeText(m, Zeilen(5));
+    m.SetBookmark(0, 1);
+    m.SetBookmark(1, 2);
+    m.Lines().Insert(2, L"neu");
+    EXPECT_EQ(m.Bookmark(0), 1);
+    EXPECT_EQ(m.Bookmark(1), 3);
+    EXPECT_EQ(m.Lines().Get(2), L"neu");
+}
+
+TEST(MemoZeilen, TextRoundTripAndObjectsStayTransparent) {
+    TQuellMemo m;
+    SetzeText(m, L"a\r\nb\rc\nd");
+    EXPECT_EQ(Text(m), L"a\r\nb\r\nc\r\nd");
+    int obj = 7;
+    m.Lines().PutObject(1, &obj);
+    m.SetBreakPoint(1, true);
+    EXPECT_EQ(m.Lines().GetObject(1), &obj);
+    EXPECT_EQ(m.Lines().GetObject(9), nullptr);
+    m.Lines().PutObject(9, &obj);  // out of range writes nothing
+    EXPECT_EQ(m.Lines().Count(), 4);
+}
+
+TEST(MemoQuelle, SwitchingDocumentsKeepsSelectionUndoAndStartsAtTheTop) {
+    TQuellMemo m;
+    ZaehlPort port;
+    port.height = 16 * 20 + 2;
+    m.SetViewPort(&port);
+    TQuellMemoSource a, b;
+    a.SetLines(std::vector<std::wstring>(60, L"text"));
+    b.SetLines({L"b"});
+    m.SetMemoSource(&a);
+    m.SetCaretXY(1, 40);
+    m.KeyPress(L'x');
+    m.SetTopLine(30);
+    m.SetSelection(0, 41, 2, 41);
+    m.SetMemoSource(&b);
+    EXPECT_EQ(Text(m), L"b");
+    EXPECT_FALSE(m.CanUndo());
+    m.SetMemoSource(&a);
+    EXPECT_EQ(m.TopLine(), 0);
+    EXPECT_EQ(m.CurX(), 0);
+    EXPECT_EQ(m.CurY(), 0);
+    EXPECT_EQ(m.SelStartY(), 41);
+    EXPECT_EQ(m.SelEndX(), 2);
+    EXPECT_TRUE(m.CanUndo());
+    EXPECT_EQ(m.Lines().Get(40), L"txext");
+    m.Undo();
+    EXPECT_EQ(m.Lines().Get(40), L"text");
+}
+
+TEST(MemoQuelle, ReadOnlyTravelsWithTheDocument) {
+    TQuellMemo m;
+    TQuellMemoSource a;
+    a.SetReadOnly(true);
+    m.SetMemoSource(&a);
+    EXPECT_TRUE(m.ReadOnly());
+    m.SetReadOnly(false);
+    m.SetMemoSource(nullptr);
+    EXPECT_FALSE(a.ReadOnly());
+    EXPECT_EQ(m.Lines().Count(), 1);  // back on its own lines
+}
+
+TEST(MemoMarker, CollectionOperations) {
+    TQuellMarkers mk;
+    mk.AddMarker(4, 0, L"Marker");
+    mk.AddMarker(4, 1, L"Zweiter");
+    ASSERT_EQ(mk.GetMarkerCount(), 1);
+    EXPECT_EQ(mk.GetMarker(4)->Text, L"Marker");
+    mk.AddMarker(3, 0, L"");
+    mk.AddMarker(9, 2, L"");
+    mk.MoveMarkersDown(4);
+    EXPECT_TRUE(mk.HasMarker(3));
+    EXPECT_TRUE(mk.HasMarker(5));
+    EXPECT_TRUE(mk.HasMarker(10));
+    EXPECT_EQ(mk.GetMarkerImageIndex(10), 2);
+    EXPECT_EQ(mk.GetMarkerImageIndex(4), -1);
+    mk.RemoveMarker(3);
+    mk.MoveMarkersUp(5);
+    EXPECT_TRUE(mk.HasMarker(4));
+    EXPECT_FALSE(mk.HasMarkerAfter(9));
+}
+
+// ---------------------------------------------------------------- caret and view
+
+TEST(MemoCaret, ColumnSetterWrapsToPreviousLine) {
+    TQuellMemo m;
+    SetzeText(m, Zeilen(10));
+    m.SetCaretXY(3, 5);
+    m.SetCurX(-1);
+    EXPECT_EQ(m.CurY(), 4);
+    EXPECT_EQ(m.CurX(), 6);
+    m.SetCaretXY(3, 0);
+    m.SetCurX(-1);
+    EXPECT_EQ(m.CurY(), 0);
+    EXPECT_EQ(m.CurX(), 0);
+}
+
+TEST(MemoCaret, LineSetterClampsLineAndColumn) {
+    TQuellMemo m;
+    m.AutoExpand = false;
+    m.ActiveLineSettings.ActiveLineAtCursor = true;
+    std::vector<int> events;
+    m.OnActiveLineChange = [&](int l) { events.push_back(l); };
+    SetzeText(m, L"abcdef\nab\n3\n4\n5\n6\n7\n8\n9\n10");
+    m.SetCurX(5);
+    m.SetCurY(1);
+    EXPECT_EQ(m.CurX(), 2);  // not past the shorter line's end
+    m.SetCurY(999);
+    EXPECT_EQ(m.CurY(), 9);
+    EXPECT_EQ(m.ActiveLine(), 9);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), 9);
+}
+
+TEST(MemoCaret, CharacterIndexes) {
+    TQuellMemo m;
+    SetzeText(m, L"ab\ncde\nfghij");
+    EXPECT_EQ(m.XYToCharIndex(3, 2), 12);
+    EXPECT_EQ(m.XYToCharIndex(99, 1), 7);
+    int x = 0, y = 0;
+    m.CharIndexToXY(12, x, y);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 2);
+    m.CharIndexToXY(999, x, y);
+    EXPECT_EQ(y, 2);
+    EXPECT_EQ(x, 5);
+    m.SetSelStart(5);
+    m.SetSelLength(5);
+    EXPECT_EQ(m.GetSelText(), L"de\r\nf");
+    EXPECT_EQ(m.GetSelStart(), 5);
+}
+
+TEST(MemoCaret, TopLineAndActiveLineScrolling) {
+    TQuellMemo m;
+    ZaehlPort port;
+    port.height = 16 * 30 + 2;
+    m.SetViewPort(&port);
+    SetzeText(m, Zeilen(100));
+    ASSERT_EQ(m.GetVisibleCount(1), 30);
+    m.SetTopLine(90);
+    EXPECT_EQ(m.TopLine(), 85);
+    m.SetTopLine(10);
+    EXPECT_EQ(m.TopLine(), 10);
+
+    TQuellMemo n;
+    ZaehlPort port40;
+    port40.height = 16 * 40 + 2;
+    n.SetViewPort(&port40);
+    n.ActiveLineSettings.ShowActiveLine = true;
+    SetzeText(n, Zeilen(400));
+    n.SetActiveLine(200);
+    EXPECT_EQ(n.TopLine(), 180);
+}
+
+TEST(MemoCaret, LeftoverTopLineOnShortTextEndsWithoutRecursion) {
+    TQuellMemo m;
+    ZaehlPort port;
+    port.height = 16 * 10 + 2;
+    m.SetViewPort(&port);
+    m.ScrollBars = TScrollBars::ssNone;
+    m.ActiveLineSettings.ShowActiveLine = true;
+    m.ActiveLineSettings.ActiveLineAtCursor = true;
+    SetzeText(m, Zeilen(100));
+    m.SetTopLine(50);
+    m.SetCurY(60);
+    ASSERT_GE(m.TopLine(), 50);
+    SetzeText(m, Zeilen(3));
+    m.SetCurY(1);
+    m.SetCurY(2);
+    EXPECT_EQ(m.TopLine(), 0);
+    EXPECT_EQ(m.CurY(), 2);
+}
+
+TEST(MemoCaret, LeavingALineTrimsBlanksButKeepsStateCharacters) {
+    TQuellMemo m;
+    m.SetTrimTrailingSpaces(true);
+    SetzeText(m, L"[0000000000]  begin  \u0081\n[0000000000]  end   \nx");
+    m.SetCaretXY(0, 0);
+    m.SetCurY(1);
+    m.SetCurY(2);
+    EXPECT_EQ(m.Lines().Get(0), L"[0000000000]  begin  \u0081");
+    EXPECT_EQ(m.Lines().Get(1), L"[0000000000]  end");
+    m.Undo();  // the trimming is a change of its own
+    EXPECT_EQ(m.Lines().Get(1), L"[0000000000]  end   ");
+}
+
+TEST(MemoCaret, UpdateBracketSuppressesChangeEvents) {
+    TQuellMemo m;
+    int changes = 0;
+    m.OnChange = [&] { ++changes; };
+    m.BeginUpdate();
+    m.BeginUpdate();
+    for (int i = 0; i < 5; ++i) m.Lines().Add(L"x");
+    m.EndUpdate();
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(m.ChangeNotification());
+    m.Lines().Add(L"y");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(MemoCaret, PointMappingWithoutMetricsDoesNotDivide) {
+    struct NullPort : MemoViewPort {
+        int CharWidth() const override { return 0; }
+        int LineHeight() const override { return 0; }
+    } port;
+    TQuellMemo m;
+    m.SetViewPort(&port);
+    int a = -1, b = -1;
+    m.PointToCell(50, 50, a, b);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 0);
+    m.PointToLineCol(50, 50, a, b);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    m.PageMove(1, 0);  // nothing while the line height is 0
+    EXPECT_EQ(m.CurY(), 0);
+}
+
+}  // namespace
+}  // namespace tx::memo::test
