@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "memo_test_util.h"
+
+namespace tx::memo::test {
+namespace {
+
+const wchar_t* const kT = L"[0000000000]  ";
+
+std::wstring Z(const std::wstring& rest) { return kT + rest; }
+
+class Faltung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MakroStylerEinrichten(st, false);
+        m.SetSyntaxStyles(&st);
+        m.SetViewPort(&port);
+        m.SetCodeFoldingEnabled(true);
+    }
+    void Text(std::initializer_list<std::wstring> lines) {
+        std::wstring t;
+        for (const auto& l : lines) t += l + L"\n";
+        SetzeText(m, t);
+        m.UpdateCodeFolding();
+    }
+    // "start-end" of every region, in line order.
+    std::wstring Regionen() {
+        std::wstring out;
+        for (int i = 0; i < m.Lines().Count(); ++i) {
+            if (!m.IsRegionStart(i)) continue;
+            if (!out.empty()) out += L" ";
+            out += std::to_wstring(i) + L"-" + std::to_wstring(m.GetRegionEnd(i));
+        }
+        return out;
+    }
+    TQuellMemo m;
+    TQuellPascalMemoStyler st;
+    ZaehlPort port;
+};
+
+TEST_F(Faltung, BlockBecomesARegionAndCollapses) {
+    Text({Z(L"Var_Wenn_Dann(\u00B7X\u00B7\u201A 1)"), Z(L"begin"), Z(L"  Pause_Intervall(5)"), Z(L"end"),
+          Z(L"Pause_Intervall(1)")});
+    EXPECT_EQ(Regionen(), L"0-3");
+    EXPECT_EQ(m.RegionCount(), 1);
+    m.SetExpanded(0, false);
+    EXPECT_EQ(m.VisibleToLine(1), 4);
+    EXPECT_EQ(m.LineToVisible(2), 0);
+    EXPECT_EQ(m.LineToVisible(4), 1);
+    m.ExpandAll();
+    EXPECT_EQ(m.VisibleToLine(1), 1);
+}
+
+TEST_F(Faltung, NestedRegionsHideTogether) {
+    Text({Z(L"Wiederholungen(3)"), Z(L"begin"), Z(L"  Var_Wenn_Dann(1)"), Z(L"  begin"), Z(L"    x()"),
+          Z(L"  end"), Z(L"end"), Z(L"y()")});
+    EXPECT_EQ(Regionen(), L"0-6 2-5");
+    m.SetExpanded(0, false);
+    EXPECT_EQ(m.LineToVisible(4), 0);
+    EXPECT_EQ(m.LineToVisible(7), 1);
+    EXPECT_EQ(m.VisibleToLine(1), 7);
+}
+
+struct KeineRegion {
+    const char* name;
+    std::vector<std::wstring> lines;
+    std::wstring regions;
+};
+
+class FaltungTabelle : public Faltung, public ::testing::WithParamInterface<KeineRegion> {};
+
+TEST_P(FaltungTabelle, Regions) {
+    std::wstring t;
+    for (const auto& l : GetParam().lines) t += l + L"\n";
+    SetzeText(m, t);
+    m.UpdateCodeFolding();
+    EXPECT_EQ(Regionen(), GetParam().regions) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Memo, FaltungTabelle,
+    ::testing::Values(
+        KeineRegion{"commented-out header", {Z(L"Var_Wenn_Dann(1)\u0090"), Z(L"begin"), Z(L"x()"), Z(L"end")}, L""},
+        KeineRegion{"comment block", {L"\u2026( Titel )\u008F", L"\u201E\u008F", L"  Text\u008F", L"\u201C\u008F"}, L""},
+        KeineRegion{"case in an argument takes the end",
+                    {Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"x(\u2039a case b\u203A)"), Z(L"end")},
+                    L""},
+        KeineRegion{"open brace hides block words until closed",
+                    {Z(L"x(\u2039{\u203A)"), Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"end"), Z(L"y(})"),
+                     Z(L"Wiederholungen(2)"), Z(L"begin"), Z(L"end")},
+                    L"5-7"},
+        KeineRegion{"playback block with its mark", {Z(L"WiedergabeBlock\u0081(\u2039B\u203A)"), Z(L"begin"), Z(L"end")},
+                    L"0-2"},
+        KeineRegion{"begin without header only nests",
+                    {Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"begin"), Z(L"end"), Z(L"end")}, L"0-4"},
+        KeineRegion{"a lone begin holds back the next header",
+                    {Z(L"begin"), Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"end"), Z(L"end")}, L""}));
+
+TEST_F(Faltung, RegionsFollowEdits) {
+    Text({Z(L"x()"), Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"y()"), Z(L"end"), Z(L"z()")});
+    ASSERT_EQ(Regionen(), L"1-4");
+    m.SetExpanded(1, false);
+    // A line inserted above: the region moves down and keeps its collapsed state.
+    m.Lines().Insert(0, Z(L"neu()"));
+    m.UpdateCodeFolding();
+    EXPECT_EQ(Regionen(), L"2-5");
+    EXPECT_FALSE(m.IsExpanded(2));
+    m.ExpandAll();
+    // Deleting the end line dissolves the region at once.
+    m.Lines().Delete(5);
+    EXPECT_EQ(Regionen(), L"");
+    EXPECT_EQ(m.RegionCount(), 0);
+    // Typing a block back and leaving the line rebuilds the regions.
+    m.SetCaretXY(0, 4);
+    for (wchar_t c : Z(L"end")) m.KeyPress(c);
+    m.KeyPress(13);
+    m.SetCurY(0);
+    EXPECT_EQ(Regionen(), L"2-4");
+    // Joining lines by Delete at a line end rebuilds too.
+    m.Lines().Insert(3, L"");
+    m.UpdateCodeFolding();
+    ASSERT_EQ(Regionen(), L"2-5");
+    m.SetCaretXY(static_cast<int>(m.Lines().Get(2).size()), 2);
+    m.DeleteChar();
+    EXPECT_EQ(Regionen(), L"2-4");
+}
+
+TEST_F(Faltung, DisabledFoldingMapsRowsToLines) {
+    Text({Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"end"), Z(L"x()")});
+    m.SetExpanded(0, false);
+    m.SetCodeFoldingEnabled(false);
+    EXPECT_EQ(m.VisibleToLine(1), 1);
+    EXPECT_EQ(m.LineToVisible(3), 3);
+    EXPECT_TRUE(m.IsExpanded(99));
+    EXPECT_EQ(m.GetRegionEnd(99), -1);
+}
+
+}  // namespace
+}  // namespace tx::memo::test
