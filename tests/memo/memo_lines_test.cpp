@@ -314,3 +314,37 @@ TEST(MemoCaret, PointMappingWithoutMetricsDoesNotDivide) {
 
 }  // namespace
 }  // namespace tx::memo::test
+
+namespace tx::memo::test {
+namespace {
+
+// The line storage against a plain vector, with the gap empty, small and large.
+TEST(MemoZeilenPuffer, FollowsAPlainVector) {
+    for (std::size_t vorrat : {std::size_t(0), std::size_t(3), std::size_t(200)}) {
+        GapVector<std::wstring> g;
+        std::vector<std::wstring> v;
+        g.reserve(vorrat);
+        unsigned seed = 12345;
+        auto zufall = [&](std::size_t n) {
+            seed = seed * 1103515245u + 12345u;
+            return n == 0 ? 0 : (seed >> 8) % n;
+        };
+        for (int k = 0; k < 2000; ++k) {
+            if (v.empty() || zufall(3) != 0) {
+                const std::size_t i = zufall(v.size() + 1);
+                const std::wstring s = L"z" + std::to_wstring(k);
+                g.insert(i, s);
+                v.insert(v.begin() + std::ptrdiff_t(i), s);
+            } else {
+                const std::size_t i = zufall(v.size());
+                g.erase(i);
+                v.erase(v.begin() + std::ptrdiff_t(i));
+            }
+            ASSERT_EQ(g.size(), v.size());
+        }
+        for (std::size_t i = 0; i < v.size(); ++i) ASSERT_EQ(g[i], v[i]) << vorrat;
+    }
+}
+
+}  // namespace
+}  // namespace tx::memo::test

@@ -44,6 +44,10 @@ private:
     std::size_t gapLen() const { return gapEnd_ - gapStart_; }
 
     void moveGap(std::size_t pos) {
+        if (gapStart_ == gapEnd_) {  // an empty gap moves without touching any element
+            gapStart_ = gapEnd_ = pos;
+            return;
+        }
         while (gapStart_ > pos) buf_[--gapEnd_] = std::move(buf_[--gapStart_]);
         while (gapStart_ < pos) buf_[gapStart_++] = std::move(buf_[gapEnd_++]);
     }

@@ -1,5 +1,7 @@
 #include "memo/model/memo_strings.h"
 
+#include <algorithm>
+
 #include "memo/model/quell_memo.h"
 
 namespace tx::memo {
@@ -172,10 +174,13 @@ void TQuellMemoStrings::SetText(const std::wstring& text) {
     // Lines end at CRLF, CR or LF; a break at the very end adds no empty line.
     std::size_t start = 0;
     const std::size_t n = text.size();
+    reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), L'\n')) + 1);
     while (start < n) {
         std::size_t e = start;
         while (e < n && text[e] != L'\r' && text[e] != L'\n') ++e;
-        addOne(prepareTabs(text.substr(start, e - start)), nullptr);
+        std::wstring line(text, start, e - start);
+        if (Memo && line.find(L'\t') != std::wstring::npos) line = TabsErsetzen(line, Memo->TabSize);
+        addOne(std::move(line), nullptr);
         if (e < n && text[e] == L'\r' && e + 1 < n && text[e + 1] == L'\n') ++e;
         start = e + 1;
     }

@@ -95,6 +95,7 @@ private:
     void countWidth(std::size_t len, int delta);
     std::wstring prepareTabs(std::wstring text) const;
     int addOne(std::wstring text, void* object);
+    void reserve(std::size_t n) { zeilen_.reserve(n); }
 
     GapVector<Zeile> zeilen_;
     std::vector<int> widthCount_;  // number of lines per length

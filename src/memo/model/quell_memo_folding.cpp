@@ -356,18 +356,39 @@ void TQuellCustomMemo::SetExpanded(int line, bool flag) {
 
 void TQuellCustomMemo::ToggleExpanded(int line) { SetExpanded(line, !IsExpanded(line)); }
 
+// Expands or collapses every region in one pass: the flags first, then the view and the caret once,
+// as a single SetExpanded would leave them.
+static void AlleSetzen(TQuellCustomMemo& m, TQuellMemoStrings& lines, bool flag, int& collapsed) {
+    for (int i = 0; i < lines.Count(); ++i) {
+        TLineProp* p = lines.Prop(i);
+        if (p && p->RegionStart && p->Expanded != flag) {
+            p->Expanded = flag;
+            collapsed += flag ? -1 : 1;
+        }
+    }
+    (void)m;
+}
+
 void TQuellCustomMemo::ExpandAll() {
     if (!foldingEnabled_) return;
     ensureFolding();
-    for (int i = 0; i < Lines().Count(); ++i)
-        if (const TLineProp* p = Lines().Prop(i); p && p->RegionStart) SetExpanded(i, true);
+    AlleSetzen(*this, Lines(), true, collapsedCount_);
+    collapsedCount_ = 0;
+    UpdateScrollBars(true);
+    invalidate();
+    port_->CaretChanged();
 }
 
 void TQuellCustomMemo::CollapseAll() {
     if (!foldingEnabled_) return;
     ensureFolding();
-    for (int i = 0; i < Lines().Count(); ++i)
-        if (const TLineProp* p = Lines().Prop(i); p && p->RegionStart) SetExpanded(i, false);
+    AlleSetzen(*this, Lines(), false, collapsedCount_);
+    UpdateScrollBars(true);
+    invalidate();
+    const int x = curX_;
+    MoveCaret(1, 0, 0);
+    if (curX_ > x) MoveCaret(-1, 0, 0);
+    port_->CaretChanged();
 }
 
 void TQuellCustomMemo::dissolveRegionStart(int line) {

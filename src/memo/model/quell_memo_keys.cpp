@@ -23,7 +23,7 @@ void TQuellCustomMemo::KeyDown(int key, unsigned shift) {
     if (k == vk::Back || k == vk::Tab || k == vk::Space || k == vk::Insert || k == vk::Delete) {
         int def = 0;
         std::wstring caption;
-        if (!IsExpanded(curY_) && GetRegionCaption(curY_, def, caption)) return;
+        if (collapsedCount_ > 0 && !IsExpanded(curY_) && GetRegionCaption(curY_, def, caption)) return;
     }
     // Undo and redo change the text: only in a writable memo.
     const bool writable = !readOnly_ && CanModify();
@@ -77,7 +77,7 @@ void TQuellCustomMemo::KeyPress(wchar_t c) {
     if (ch != 13) {
         int def = 0;
         std::wstring caption;
-        if (!IsExpanded(curY_) && GetRegionCaption(curY_, def, caption)) return;
+        if (collapsedCount_ > 0 && !IsExpanded(curY_) && GetRegionCaption(curY_, def, caption)) return;
     }
     // Ctrl+Y redoes at key-down; its control character deletes nothing.
     if (ch == 25) return;
