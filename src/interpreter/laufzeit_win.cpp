@@ -1,4 +1,5 @@
 #include "interpreter/laufzeit_win.h"
+#include "interpreter/fenstersystem_win.h"
 
 #include <windows.h>
 
@@ -59,6 +60,7 @@ void TextSenden(intptr_t ziel, ULONG_PTR kennung, const std::wstring& text, UINT
 
 WinMacroHost::WinMacroHost() {
     KlassenRegistrieren();
+    FensterSystemSetzen(&Win32FensterSystem::Instanz());
     hauptThread_ = GetCurrentThreadId();
     fenster_ = CreateWindowExW(0, kHauptKlasse, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
                                nullptr);

@@ -384,7 +384,8 @@ void TMakroThread::Schleife() {
                     else
                         koerper(*this, Quelltext[static_cast<size_t>(L)]);
                 } catch (...) {
-                    // A failing body ends only itself.
+                    // A failing body ends only itself, and does not keep its line running.
+                    ZeileErneut = 0;
                 }
             }
         }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "interpreter/befehle.h"
+#include "interpreter/fenstersuche_ablauf.h"
 #include "interpreter/prg.h"
 #include "interpreter/sync.h"
 #include "interpreter/variablen.h"
@@ -122,6 +123,8 @@ public:
     int64_t Restwartezeit = 0;
     uint8_t ZeileWiederholen = 0;
     uint8_t ZeileErneut = 0;
+    TFenster_Suchen_Details SuchDetails;
+    size_t SuchListenLaenge = 0;
     int32_t SuchIndex = 0;
     int32_t SuchTreffer = 0;
     int64_t SuchStart = 0;
