@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <memory>
 
+#include "common/uhr.h"
 #include "interpreter/fenster_geometrie.h"
 
 namespace {
@@ -11,26 +12,6 @@ std::wstring AsciiGross(std::wstring t) {
   for (auto& c : t)
     if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - 32);
   return t;
-}
-
-// Waits while handing the calling thread's messages on.
-void WartenMitNachrichten(DWORD ms) {
-  const ULONGLONG ende = GetTickCount64() + ms;
-  for (;;) {
-    MSG m;
-    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-      if (m.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(m.wParam));
-        return;
-      }
-      TranslateMessage(&m);
-      DispatchMessageW(&m);
-    }
-    const ULONGLONG jetzt = GetTickCount64();
-    if (jetzt >= ende) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(ende - jetzt, 50)),
-                              QS_ALLINPUT);
-  }
 }
 
 // Attaches the calling thread's input to another thread for the lifetime of the object.
@@ -379,7 +360,7 @@ HWND ParentOderOwner(HWND fenster) {
 }
 
 void FensterSchliessen(HWND w, bool topLevel, bool warten, std::int64_t timeOutMs, std::uint32_t erstePauseMs) {
-  const ULONGLONG start = GetTickCount64();
+  const std::int64_t start = MillisekundenZaehler();
   if (topLevel) {
     for (HWND p = ParentOderOwner(w); p && IsWindow(p); p = ParentOderOwner(p)) w = p;
   }
@@ -387,11 +368,10 @@ void FensterSchliessen(HWND w, bool topLevel, bool warten, std::int64_t timeOutM
   DWORD prozess = 0;
   if (IsWindow(w)) GetWindowThreadProcessId(w, &prozess);
   PostMessageW(w, WM_CLOSE, 0, 0);
-  WartenMitNachrichten(erstePauseMs);
+  MillisekundenWarten(erstePauseMs);
   bool haengt;
   if (warten) {
-    while (IsWindow(w) && static_cast<std::int64_t>(GetTickCount64() - start) < timeOutMs)
-      WartenMitNachrichten(100);
+    while (IsWindow(w) && MillisekundenZaehler() - start < timeOutMs) MillisekundenWarten(100);
     haengt = IsWindow(w) && timeOutMs > 0;
   } else {
     haengt = IsWindow(w) != FALSE;
@@ -598,6 +578,6 @@ void Win32SuchUmgebung::DatenLesen(FensterHandle fenster, TFensterDaten& daten) 
   FensterDatenLesen(FensterAusHandle(fenster), false, L"", daten);
 }
 
-std::int64_t Win32SuchUmgebung::Jetzt() { return static_cast<std::int64_t>(GetTickCount64()); }
+std::int64_t Win32SuchUmgebung::Jetzt() { return MillisekundenZaehler(); }
 
 void Win32SuchUmgebung::RundenPause() { Sleep(50); }
