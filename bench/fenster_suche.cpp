@@ -127,10 +127,10 @@ int main() {
   };
   const Fall faelle[] = {
       {"Klasse, no match (every window read)", Kriterien({{FD_Klasse, L"GibtEsNicht"}}), 0, kMaskeAlle, false},
+      {"all windows: Klasse Button", Kriterien({{FD_Klasse, L"Button"}}), 0, kMaskeAlle, true},
       {"Titel contains, ignoring case, no match", Kriterien({{FD_Titel, L"gibt es nicht"}}), 0, 0, false},
       {"Klasse + Titel, last window matches", Kriterien({{FD_Klasse, L"button"}, {FD_Titel, L"Knopf 24.17"}}), 0, 0,
        false},
-      {"all windows: Klasse Button", Kriterien({{FD_Klasse, L"Button"}}), 0, kMaskeAlle, true},
   };
   for (const auto& f : faelle) {
     const Ergebnis e = Messen(f.k, f.gross, f.exakt, f.alle, 15);

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "interpreter/eingabe_plan.h"
+#include "interpreter/prg.h"
 
 namespace {
 void Gehalten(GehalteneTastenFlags* g, int code, bool unten) {
@@ -151,7 +152,9 @@ bool TastenStatusAbfragen(int code, const std::wstring& modus) {
 }
 
 namespace {
-std::atomic<HWND> gSperrlisteFenster{nullptr};
+// The lock-list program's window, one handle for the whole program (the shell keeps it too); a stale
+// handle only causes a fresh lookup.
+std::atomic_ref<std::intptr_t> SperrlisteHandle() { return std::atomic_ref<std::intptr_t>(Prg().SperrlisteFenster); }
 
 HWND SperrlisteSuchen() {
   return FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
@@ -167,7 +170,7 @@ std::wstring ProgrammOrdner() {
 }  // namespace
 
 void SperrlisteMelden(int code, int zustand) {
-  HWND w = gSperrlisteFenster.load();
+  HWND w = reinterpret_cast<HWND>(SperrlisteHandle().load());
   if (!w || !IsWindow(w)) {
     w = SperrlisteSuchen();
     if (!w) {
@@ -175,7 +178,7 @@ void SperrlisteMelden(int code, int zustand) {
       ShellExecuteW(nullptr, L"open", programm.c_str(), nullptr, nullptr, SW_HIDE);
       w = SperrlisteSuchen();
     }
-    gSperrlisteFenster.store(w);
+    SperrlisteHandle().store(reinterpret_cast<std::intptr_t>(w));
   }
   if (!w) return;   // the program has not created its window yet: this report is lost
   static const UINT nachricht = RegisterWindowMessageW(L"MSG_TavolexSetLastSentKey");
