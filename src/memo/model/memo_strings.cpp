@@ -110,8 +110,12 @@ void TQuellMemoStrings::Delete(int i) {
 }
 
 int TQuellMemoStrings::addOne(std::wstring text, void* object) {
-    auto prop = std::make_unique<TLineProp>();
-    prop->UserObject = object;
+    // Line properties are created when a line first needs them; until then it reads as default.
+    std::unique_ptr<TLineProp> prop;
+    if (object) {
+        prop = std::make_unique<TLineProp>();
+        prop->UserObject = object;
+    }
     PlainInsert(Count(), std::move(text), std::move(prop));
     return Count() - 1;
 }

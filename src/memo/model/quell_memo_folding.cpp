@@ -19,7 +19,7 @@ struct Definition {
     TRegionType type;
 };
 
-bool Gleich(const std::wstring& a, const std::wstring& b) { return !b.empty() && a == b; }
+bool Gleich(std::wstring_view a, const std::wstring& b) { return !b.empty() && a == b; }
 
 }  // namespace
 
@@ -97,12 +97,20 @@ void TQuellCustomMemo::UpdateCodeFolding() {
     };
 
     bool inComment = false;
-    std::vector<std::wstring> tokens;
+    std::vector<std::wstring_view> tokens;
+    std::wstring ersterWort;  // the word before a comment on the same line
+    std::wstring s;
     for (int line = 0; line < n; ++line) {
         const std::wstring& raw = lines.Get(line);
         if (raw.find(kKommentarBlock) != std::wstring::npos || raw.find(kAuskommentiert) != std::wstring::npos)
             continue;
-        std::wstring s = detail::Map(detail::Trim(raw), detail::AsciiUpper);
+        {
+            std::size_t a0 = 0, b0 = raw.size();
+            while (a0 < b0 && raw[a0] <= L' ') ++a0;
+            while (b0 > a0 && raw[b0 - 1] <= L' ') --b0;
+            s.assign(raw, a0, b0 - a0);
+            for (auto& c : s) c = detail::AsciiUpper(c);
+        }
         tokens.clear();
         bool skipLine = false;
         if (inComment) {
@@ -138,12 +146,14 @@ void TQuellCustomMemo::UpdateCodeFolding() {
                            s.compare(stop, mcr.size(), mcr) != 0)
                         ++stop;
                     const std::wstring word = detail::Trim(s.substr(0, stop));
+                    ersterWort.clear();
                     if (matchesAnyDef(word)) {
-                        tokens.push_back(word);
+                        ersterWort = word;
                     } else if (stop < s.size() && !word.empty()) {
                         const std::wstring w2 = word.substr(0, word.size() - 1);
-                        if (!w2.empty() && w2 != L";" && w2 != L":" && matchesAnyDef(w2)) tokens.push_back(w2);
+                        if (!w2.empty() && w2 != L";" && w2 != L":" && matchesAnyDef(w2)) ersterWort = w2;
                     }
+                    if (!ersterWort.empty()) tokens.push_back(ersterWort);
                     s.erase(a, q + mcr.size() - a);
                 }
             } else if (b != std::wstring::npos) {
@@ -158,14 +168,16 @@ void TQuellCustomMemo::UpdateCodeFolding() {
                 continue;
             }
             if (isDelim(c) || c == L';' || c == L':') {
-                if (c != L';' && c != L':') tokens.emplace_back(1, c);
+                if (c != L';' && c != L':') tokens.emplace_back(s.data() + i, 1);
                 ++i;
                 continue;
             }
             std::size_t j = i;
             while (j < s.size() && s[j] != L' ' && s[j] != L';' && s[j] != L':' && !isDelim(s[j])) ++j;
-            std::wstring t = detail::Trim(s.substr(i, j - i));
-            if (!t.empty()) tokens.push_back(std::move(t));
+            std::size_t a1 = i, b1 = j;
+            while (a1 < b1 && s[a1] <= L' ') ++a1;
+            while (b1 > a1 && s[b1 - 1] <= L' ') --b1;
+            if (b1 > a1) tokens.emplace_back(s.data() + a1, b1 - a1);
             i = j;
             if (i < s.size() && (s[i] == L';' || s[i] == L':')) ++i;
         }

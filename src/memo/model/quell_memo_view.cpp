@@ -28,6 +28,7 @@ TQuellCustomMemo::TQuellCustomMemo() {
 }
 
 TQuellCustomMemo::~TQuellCustomMemo() {
+    port_ = &defaultPort_;  // the window may already be gone
     if (source_) source_->Attach(nullptr);
     ownLines_.Memo = nullptr;
     ownUndo_.Memo = nullptr;
