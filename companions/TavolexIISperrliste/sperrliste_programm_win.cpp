@@ -141,8 +141,9 @@ LRESULT CALLBACK FensterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  // One lock-list program at a time.
-  if (FindWindowW(tx::shell::kSperrlisteKlasse, tx::shell::kSperrlisteTitel)) return 0;
+  // One lock-list program at a time, also while the first is still starting.
+  HANDLE einzig = CreateMutexW(nullptr, FALSE, L"Tavolex II - Sperrliste");
+  if (GetLastError() == ERROR_ALREADY_EXISTS) return 0;
   gSetLastSentKey = RegisterWindowMessageW(L"MSG_TavolexSetLastSentKey");
   gIsLastSentKey = RegisterWindowMessageW(L"MSG_TavolexIsLastSentKey");
   gIsLastSentKeyDelete = RegisterWindowMessageW(L"MSG_TavolexIsLastSentKey_Delete");
@@ -169,5 +170,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   }
   if (tastatur) UnhookWindowsHookEx(tastatur);
   if (maus) UnhookWindowsHookEx(maus);
+  if (einzig) CloseHandle(einzig);
   return 0;
 }

@@ -115,7 +115,7 @@ void TformMainTavolex_II::FormCreate() {
   SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
   // The lock-list program and the dialog program start hidden.
-  CompanionStarten(L"TavolexIISperrliste.exe");
+  SperrlisteProgrammStarten();
   CompanionStarten(L"KXDialog.exe");
   TimerEin(timerIcon);
 }

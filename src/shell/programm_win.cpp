@@ -226,6 +226,12 @@ ShellAnbindung& Anbindung() {
 
 // ---- lock list ----------------------------------------------------------------
 
+void SperrlisteProgrammStarten() {
+  gSperrlisteJeGestartet = true;
+  gSperrlisteGestartet = GetTickCount();
+  CompanionStarten(L"TavolexIISperrliste.exe");
+}
+
 void SperrlisteSenden(intptr_t fenster) {
   try {
     if (!AufHauptThread()) {
@@ -244,12 +250,10 @@ void SperrlisteSenden(intptr_t fenster) {
       // Start the program without waiting for it (this may run inside a hook
       // handler) and send again once it had time to create its window.
       const DWORD jetzt = GetTickCount();
-      if (!gSperrlisteJeGestartet || jetzt - gSperrlisteGestartet >= kSperrlisteStartAbstand) {
-        gSperrlisteJeGestartet = true;
-        gSperrlisteGestartet = jetzt;
-        CompanionStarten(L"TavolexIISperrliste.exe");
-        if (gMain && prg.ProgrammStatus != 2) gMain->TimerEin(TformMainTavolex_II::timerSperrlisteNeu);
-      }
+      if (!gSperrlisteJeGestartet || jetzt - gSperrlisteGestartet >= kSperrlisteStartAbstand)
+        SperrlisteProgrammStarten();
+      if (gMain && prg.ProgrammStatus != 2 && GetTickCount() - gSperrlisteGestartet < kSperrlisteStartAbstand)
+        gMain->TimerEin(TformMainTavolex_II::timerSperrlisteNeu);
       return;
     }
     COPYDATASTRUCT cds{};

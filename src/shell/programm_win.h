@@ -57,6 +57,9 @@ ShellAnbindung& Anbindung();
 // thread: other threads hand the send to the main thread. Never waits for the
 // lock-list program to start.
 void SperrlisteSenden(intptr_t fenster);
+// Starts the lock-list program hidden, at most once every few seconds when
+// called through SperrlisteSenden.
+void SperrlisteProgrammStarten();
 
 // Start-up and shut-down routines of the main program.
 void HookStarten(int kind);
