@@ -132,12 +132,13 @@ TEST_F(Hauptprogramm, LogOffThenCloseRunsTheShutDownOnce) {
   ASSERT_TRUE(p.ok);
   HWND main = Gestartet();
   ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(DeleteFileW(ini_.c_str()));
+  // The start-up may still be reading it.
+  ASSERT_TRUE(WarteBis(3000, [&] { return DeleteFileW(ini_.c_str()) != 0; }));
   DWORD_PTR antwort = 0;
   ASSERT_TRUE(SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, 5000, &antwort));
   EXPECT_EQ(antwort, 1u);
   EXPECT_TRUE(Existiert(ini_));
-  ASSERT_TRUE(DeleteFileW(ini_.c_str()));
+  ASSERT_TRUE(WarteBis(3000, [&] { return DeleteFileW(ini_.c_str()) != 0; }));
   PostMessageW(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(p.WaitExit(10000), 0u);
   EXPECT_FALSE(Existiert(ini_));  // not written a second time
