@@ -1,5 +1,7 @@
 #include "shell/formeinstellungen_win.h"
 
+#include <commctrl.h>
+
 #include "interpreter/prg.h"
 #include "shell/programm_win.h"
 
@@ -14,7 +16,7 @@ const wchar_t kHinweisHotkeys[] =
     L"Hotkeys werden nicht von anderen Anwendungen empfangen, auch wenn diese im Vordergrund sind!";
 
 const ControlSpec kControls[] = {
-    {Kind::Tabs, L"pgctEinstellungen", {8, 8, 330, 323}, L"", ui::AnchorAll},
+    {Kind::Tabs, L"pgctEinstellungen", {8, 8, 330, 323}, L"", ui::AnchorAll, nullptr, TCS_MULTILINE},
 
     {Kind::TabPage, L"tabsAllgemein", {}, L"Allgemein", ui::AnchorAll, L"pgctEinstellungen"},
     {Kind::CheckBox, L"chbxHinweiseAufnahme", {12, 16, 290, 20}, L"Hinweise zur Aufnahme anzeigen", AnchorTopLeft,

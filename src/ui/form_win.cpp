@@ -176,6 +176,8 @@ bool Form::Create(HWND owner) {
   if (!hwnd_) return false;
   if (style_.ownColours) backgroundBrush_ = CreateSolidBrush(style_.gradientTop);
   for (size_t i = 0; i < items_.size(); ++i) CreateControl(i);
+  // Pages know their final area only once all tabs exist (tabs may wrap into rows).
+  Relayout();
   for (size_t i = 0; i < items_.size(); ++i)
     if (items_[i].spec.kind == Kind::Tabs) ShowPageOf(static_cast<int>(i), 0);
   try {
