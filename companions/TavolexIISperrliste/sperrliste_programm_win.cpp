@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/protokolltext_win.h"
 #include "shell/sperrliste.h"
 
 namespace {
@@ -103,11 +104,7 @@ LRESULT CALLBACK FensterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lp);
     if (cds && cds->dwData == 1 && cds->lpData) {
       // Read within the byte count, whatever the text claims.
-      const auto* chars = static_cast<const wchar_t*>(cds->lpData);
-      const size_t max = cds->cbData / sizeof(wchar_t);
-      size_t n = 0;
-      while (n < max && chars[n]) ++n;
-      const std::wstring text(chars, n);
+      const std::wstring text = CopyDataTextLesen(cds);
       gRegeln = tx::shell::SperrlisteLesen(text);
       if (gText) SetWindowTextW(gText, text.c_str());
       return 1;

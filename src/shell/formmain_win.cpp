@@ -3,6 +3,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include "common/protokolltext_win.h"
 #include "interpreter/laufzeit_win.h"
 #include "interpreter/makrothread.h"
 #include "interpreter/prg.h"
@@ -86,15 +87,6 @@ std::wstring Parameter(int from) {
 }
 
 }  // namespace
-
-std::wstring KopierText(const COPYDATASTRUCT* cds) {
-  if (!cds || !cds->lpData) return L"";
-  const auto* chars = static_cast<const wchar_t*>(cds->lpData);
-  const size_t max = cds->cbData / sizeof(wchar_t);
-  size_t n = 0;
-  while (n < max && chars[n] != L'\0') ++n;
-  return std::wstring(chars, n);
-}
 
 TformMainTavolex_II::TformMainTavolex_II() : ui::Form(L"TformMainTavolex_II", L"Tavolex_II", MainStyle()) {
   SetMainForm(true);
@@ -347,7 +339,7 @@ bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
       if (cds && cds->dwData == 1) {
         // Copied out during the message; executed after it, so the sender is
         // not kept waiting by a macro start.
-        std::wstring text = KopierText(cds);
+        std::wstring text = CopyDataTextLesen(cds);
         Geschuetzt([&] {
           ProgrammFernZiel ziel;
           FernBefehlAusfuehren(text, ziel);

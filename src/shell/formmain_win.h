@@ -65,7 +65,4 @@ class ProgrammFernZiel : public FernBefehlZiel {
   void Bearbeiten(const std::wstring& file, bool exists) override;
 };
 
-// Reads a remote-command text of WM_COPYDATA within its byte count.
-std::wstring KopierText(const COPYDATASTRUCT* cds);
-
 }  // namespace tx::shell

@@ -1,6 +1,6 @@
 #include "shell/ini_file.h"
 
-#include <climits>
+#include "common/zahlen.h"
 
 namespace tx::shell {
 namespace {
@@ -45,27 +45,6 @@ std::wstring OneLine(const std::wstring& s) {
   for (auto& c : out)
     if (c == L'\r' || c == L'\n') c = L' ';
   return out;
-}
-
-bool ParseInt(const std::wstring& text, int& out) {
-  if (text.empty()) return false;
-  size_t i = 0;
-  bool negative = false;
-  if (text[0] == L'+' || text[0] == L'-') {
-    negative = text[0] == L'-';
-    i = 1;
-  }
-  if (i >= text.size()) return false;
-  long long value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < L'0' || text[i] > L'9') return false;
-    value = value * 10 + (text[i] - L'0');
-    if (value > static_cast<long long>(INT_MAX) + 1) return false;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX || value < INT_MIN) return false;
-  out = static_cast<int>(value);
-  return true;
 }
 
 }  // namespace
@@ -161,9 +140,9 @@ std::wstring IniFile::ReadString(const std::wstring& section, const std::wstring
 
 int IniFile::ReadInteger(const std::wstring& section, const std::wstring& key, int fallback) const {
   auto v = Find(section, key);
-  int value = 0;
-  if (v && ParseInt(*v, value)) return value;
-  return fallback;
+  if (!v) return fallback;
+  auto value = GanzzahlLesen(*v);
+  return value ? *value : fallback;
 }
 
 bool IniFile::ReadBool(const std::wstring& section, const std::wstring& key, bool fallback) const {

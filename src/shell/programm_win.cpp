@@ -5,10 +5,12 @@
 
 #include <memory>
 
+#include "common/cp1252.h"
+#include "common/textdatei.h"
+#include "common/zahlen.h"
 #include "interpreter/makrothread.h"
 #include "interpreter/prg.h"
 #include "interpreter/sync.h"
-#include "interpreter/text.h"
 #include "interpreter/wiedergabe.h"
 #include "shell/einstellungen.h"
 #include "shell/formeinstellungen_win.h"
@@ -88,26 +90,6 @@ TformEinstellungenTavolex* gEinstellungen = nullptr;
 DWORD gSperrlisteGestartet = 0;
 bool gSperrlisteJeGestartet = false;
 const DWORD kSperrlisteStartAbstand = 5000;
-
-std::string Ansi(const std::wstring& text) {
-  static const wchar_t k1252[32] = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  std::string bytes;
-  bytes.reserve(text.size());
-  for (wchar_t c : text) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      bytes.push_back(static_cast<char>(c));
-      continue;
-    }
-    char b = '?';
-    for (int i = 0; i < 32; ++i)
-      if (k1252[i] == c) b = static_cast<char>(0x80 + i);
-    bytes.push_back(b);
-  }
-  return bytes;
-}
 
 intptr_t FensterNummer(HWND h) {
   // Handles travel as their 32-bit signed value, as a 32-bit program sees them.
@@ -301,7 +283,7 @@ bool MakroVersionPruefen(const std::wstring& path) {
   try {
     std::vector<std::wstring> zeilen;
     if (DateiExistiert(path)) {
-      auto gelesen = AnsiDateiZeilenLesen(path);
+      auto gelesen = TextDateiZeilenLesen(path);
       if (!gelesen) return false;
       zeilen = std::move(*gelesen);
     }
@@ -313,12 +295,12 @@ bool MakroVersionPruefen(const std::wstring& path) {
     };
     int makro = 1;
     for (size_t i = 0; i < zeilen.size(); ++i) {
-      if (GrossSchreiben(zeilen[i]) != L"[VERSION<]") continue;
+      if (!SameIniName(zeilen[i], L"[Version<]")) continue;
       if (i + 1 >= zeilen.size()) return false;  // no line after the tag
-      makro = GanzzahlOder(ohnePunkte(zeilen[i + 1]), 1);
+      makro = GanzzahlLesen(ohnePunkte(zeilen[i + 1])).value_or(1);
       break;
     }
-    const int programm = GanzzahlOder(ohnePunkte(Prg().ProgrammVersion), 0);
+    const int programm = GanzzahlLesen(ohnePunkte(Prg().ProgrammVersion)).value_or(0);
     if (programm < makro) {
       ProtokollSchreiben(
           L"Falsche Programmversion! Das Makro wurde mit einer neueren Version von Tavolex II erstellt.");
@@ -333,11 +315,7 @@ bool MakroVersionPruefen(const std::wstring& path) {
 void EinstellungenLaden() {
   TPrg& prg = Prg();
   IniFile ini;
-  if (auto zeilen = AnsiDateiZeilenLesen(prg.Dirs.Programm + L"Tavolex_II.ini")) {
-    std::wstring text;
-    for (const auto& z : *zeilen) text += z + L"\r\n";
-    ini = IniFile::Parse(text);
-  }
+  if (auto text = TextDateiLesen(prg.Dirs.Programm + L"Tavolex_II.ini")) ini = IniFile::Parse(*text);
   Palette entworfen = Anbindung().EntworfenePalette ? Anbindung().EntworfenePalette() : Palette{};
   Einstellungen& e = ProgrammEinstellungen();
   e = EinstellungenAusIni(ini, entworfen);
@@ -349,15 +327,11 @@ void EinstellungenSpeichern() {
   const std::wstring path = prg.Dirs.Programm + L"Tavolex_II.ini";
   IniFile ini;
   // Keys the program does not know stay in the file.
-  if (auto zeilen = AnsiDateiZeilenLesen(path)) {
-    std::wstring text;
-    for (const auto& z : *zeilen) text += z + L"\r\n";
-    ini = IniFile::Parse(text);
-  }
+  if (auto text = TextDateiLesen(path)) ini = IniFile::Parse(*text);
   Einstellungen& e = ProgrammEinstellungen();
   EinstellungenAusPrg(prg, e);
   EinstellungenInIni(e, ini);
-  AnsiDateiErsetzen(path, ini.Format());
+  AnsiDateiSchreiben(path, ini.Format());
 }
 
 void ProgrammBeendenAusloesen() {
@@ -434,25 +408,12 @@ bool AnsiZeileAnhaengen(const std::wstring& path, const std::wstring& line) {
   HANDLE h = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
-  const std::string bytes = Ansi(line + L"\r\n");
+  const std::string bytes = Cp1252Encode(line + L"\r\n");
   DWORD written = 0;
   const bool ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
                   written == bytes.size();
   CloseHandle(h);
   return ok;
-}
-
-bool AnsiDateiErsetzen(const std::wstring& path, const std::wstring& text) {
-  const std::wstring temp = path + L".neu";
-  if (!AnsiDateiSchreiben(temp, text)) {
-    DeleteFileW(temp.c_str());
-    return false;
-  }
-  if (!MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileW(temp.c_str());
-    return false;
-  }
-  return true;
 }
 
 void CompanionStarten(const wchar_t* exeName) {

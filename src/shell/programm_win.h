@@ -80,8 +80,6 @@ bool OrdnerLoeschen(const std::wstring& folder);
 void ProzessBeenden(const std::wstring& exeName);
 // Appends one line in Windows-1252; false on failure.
 bool AnsiZeileAnhaengen(const std::wstring& path, const std::wstring& line);
-// Writes a text file in Windows-1252 through a temporary file in the same folder.
-bool AnsiDateiErsetzen(const std::wstring& path, const std::wstring& text);
 // Starts a program from the program folder with the verb "open", hidden.
 void CompanionStarten(const wchar_t* exeName);
 
