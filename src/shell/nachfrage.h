@@ -1,0 +1,51 @@
+// Asking the user: the message box and the error window as the editor, the panels and the designer
+// call them. Both go through a replaceable service, so that logic which asks can be tested with
+// answers given in advance instead of a modal window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tx::shell {
+
+struct MeldungsAnfrage {
+  std::wstring Ueberschrift;
+  std::wstring Text;
+  std::wstring BildDatei;
+  std::wstring EingabeVorgabe;
+  std::wstring AuswahlListe;  // one choice per line; empty hides the list
+  bool MitAbbrechen = false, MitOK = false, MitNein = false, MitJa = false, MitEingabe = false;
+  int Hoehe = 200, Breite = 400, Oben = -1, Links = -1;
+};
+
+struct MeldungsErgebnis {
+  std::wstring Antwort;  // "Ja", "Nein", "Ok", "Abbrechen" or the chosen entry
+  std::wstring Eingabe;  // what the input field holds after closing
+  std::wstring Auswahl;  // the chosen entry of the choice list
+};
+
+using MeldungsDienst = std::function<MeldungsErgebnis(const MeldungsAnfrage&)>;
+// The error window: place and one line per problem.
+using FehlerDienst = std::function<void(const std::wstring& ort, const std::vector<std::wstring>& zeilen)>;
+
+// Replaces the services; an empty function restores the windows. Returns the previous service.
+MeldungsDienst MeldungsDienstSetzen(MeldungsDienst dienst);
+FehlerDienst FehlerDienstSetzen(FehlerDienst dienst);
+
+MeldungsErgebnis MeldungFragen(const MeldungsAnfrage& anfrage);
+void FehlerZeigen(const std::wstring& ort, const std::vector<std::wstring>& zeilen);
+
+// The message box with its fifteen arguments: the answer goes to `ergebnis`; the typed text and the
+// chosen entry stay readable afterwards through LetzteMeldungEingabe and LetzteMeldungAuswahl.
+void MeldungModalZeigen(const std::wstring& ueberschrift, const std::wstring& text, const std::wstring& bildDatei,
+                        std::wstring& ergebnis, const std::wstring& eingabeVorgabe,
+                        const std::wstring& auswahlListe, bool mitAbbrechen, bool mitOK, bool mitNein, bool mitJa,
+                        bool mitEingabe, int hoehe, int breite, int oben, int links);
+const std::wstring& LetzteMeldungEingabe();
+const std::wstring& LetzteMeldungAuswahl();
+
+// Installed by the windows at start-up (Windows build); the defaults answer "Abbrechen" and show nothing.
+void FensterDiensteSetzen(MeldungsDienst meldung, FehlerDienst fehler);
+
+}  // namespace tx::shell
