@@ -1,6 +1,7 @@
 #include "shell/fehlermeldung_tavolex_win.h"
 
 #include "shell/kleine_fenster.h"
+#include "shell/nchittest_win.h"
 #include "shell/meldung_tavolex_win.h"
 #include "shell/nachfrage.h"
 
@@ -79,6 +80,10 @@ void TformFehlerMeldungTavolex::ControlCommand(const std::wstring& name, int cod
 bool TformFehlerMeldungTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   if (msg == DM_GETDEFID) {
     result = MAKELONG(GetDlgCtrlID(Control(L"butnOK")), DC_HASDEFID);
+    return true;
+  }
+  if (msg == WM_NCHITTEST) {
+    result = NCHitTestBehandeln(*this, wp, lp);
     return true;
   }
   if (msg == WM_COMMAND && LOWORD(wp) == IDCANCEL && lp == 0) {

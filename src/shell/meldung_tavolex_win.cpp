@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/nchittest_win.h"
+
 namespace tx::shell {
 
 namespace {
@@ -281,6 +283,9 @@ bool TformMeldungTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
     case WM_SIZE:
       Anordnen();
       result = 0;
+      return true;
+    case WM_NCHITTEST:
+      result = NCHitTestBehandeln(*this, wp, lp);
       return true;
     default:
       return false;
