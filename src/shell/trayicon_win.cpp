@@ -50,7 +50,7 @@ HICON Bild(COLORREF farbe) {
 }  // namespace
 
 TrayIcon::TrayIcon(HWND owner, UINT callbackMessage)
-    : owner_(owner), callback_(callbackMessage), timerIcon_(std::make_unique<TMMTimer>()) {
+    : owner_(owner), callback_(callbackMessage) {
   bilder_[static_cast<int>(TraySymbol::Normal)] = Bild(RGB(0, 0, 128));
   bilder_[static_cast<int>(TraySymbol::Aufnahme)] = Bild(RGB(220, 0, 0));
   bilder_[static_cast<int>(TraySymbol::Wiedergabe)] = Bild(RGB(0, 170, 0));
@@ -81,13 +81,9 @@ TrayIcon::TrayIcon(HWND owner, UINT callbackMessage)
   wcscpy_s(nid.szTip, L"Tavolex II");
   hinzugefuegt_ = Shell_NotifyIconW(NIM_ADD, &nid) != 0;
 
-  timerIcon_->SetInterval(500);
-  timerIcon_->SetPeriodic(true);
-  timerIcon_->OnTimer = [this](TMMTimer&, unsigned) { timerIconTimer(); };
 }
 
 TrayIcon::~TrayIcon() {
-  timerIcon_->SetEnabled(false);
   if (hinzugefuegt_) {
     NOTIFYICONDATAW nid{};
     nid.cbSize = sizeof(nid);
@@ -99,13 +95,10 @@ TrayIcon::~TrayIcon() {
     if (i) DestroyIcon(i);
 }
 
-void TrayIcon::Starten() {
+void TrayIcon::Ruhezustand() {
   lauf_ = {};
   SymbolZeigen(TraySymbol::Normal);
-  timerIcon_->SetEnabled(true);
 }
-
-void TrayIcon::Stoppen() { timerIcon_->SetEnabled(false); }
 
 void TrayIcon::SymbolZeigen(TraySymbol s) {
   Prg().AktuellesTraySymbol = static_cast<int>(s);

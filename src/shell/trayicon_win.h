@@ -1,5 +1,5 @@
 // The notification-area icon of the main window: four pictures (idle, recording, playback, pause)
-// that blink every 500 ms while something records or plays, the hint with the counts, and the click
+// that blink on the main window's 500 ms timer while something records or plays, the hint with the counts, and the click
 // that stops a recording or opens the tray menu.
 #pragma once
 
@@ -7,9 +7,7 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
-#include "common/mmtimer.h"
 #include "shell/kleine_fenster.h"
 
 namespace tx::shell {
@@ -31,12 +29,12 @@ class TrayIcon {
   TrayIcon& operator=(const TrayIcon&) = delete;
 
   Anbindung& Verbindung() { return anbindung_; }
-  // Starts the 500 ms icon timer with the idle picture.
-  void Starten();
-  void Stoppen();
+  // Back to the idle picture, not blinking (start-up).
+  void Ruhezustand();
   // Handles the icon's callback message; false for other messages.
   bool Nachricht(UINT msg, WPARAM wp, LPARAM lp);
 
+  // The main window's 500 ms icon timer.
   void timerIconTimer();
   void TrayIconMouseDown();
   void TrayIconMouseMove();
@@ -54,7 +52,6 @@ class TrayIcon {
   std::array<HICON, 4> bilder_{};
   TrayIconLauf lauf_;
   std::wstring hinweis_ = L"Tavolex II";
-  std::unique_ptr<TMMTimer> timerIcon_;
   Anbindung anbindung_;
 };
 
