@@ -13,6 +13,8 @@
 #include "shell/gedrueckte_tasten.h"
 #include "shell/programm_win.h"
 #include "shell/protokoll.h"
+#include "shell/hinweis_tavolex_win.h"
+#include "shell/trayicon_win.h"
 
 namespace tx::shell {
 namespace {
@@ -44,13 +46,24 @@ ui::FormStyle MainStyle() {
   return s;
 }
 
-// The shell's host of the interpreter: hints go to the log until the toast
-// window exists; the lock list and version check are the shell's.
+// A toast asked for by any thread; shown by the main window.
+struct HinweisAuftrag {
+  std::wstring text;
+  bool fehler = false;
+};
+
+// The shell's host of the interpreter: playback hints become toasts (shown on the main thread, as
+// they may come from a macro's thread); the lock list and version check are the shell's.
 class ShellMacroHost : public WinMacroHost {
  public:
   void Hinweis(const std::wstring& text, bool fehler) override {
-    (void)fehler;
-    ProtokollSchreiben(text);
+    auto* auftrag = new HinweisAuftrag{text, fehler};
+    TformMainTavolex_II* main = Hauptfenster();
+    if (!main || !main->Handle() ||
+        !PostMessageW(main->Handle(), WM_TX_HINWEIS, 0, reinterpret_cast<LPARAM>(auftrag))) {
+      delete auftrag;
+      ProtokollSchreiben(text);
+    }
   }
   void SperrlisteSenden() override { tx::shell::SperrlisteSenden(0); }
   bool MakroVersionPruefen(const std::wstring& datei) override { return tx::shell::MakroVersionPruefen(datei); }
@@ -109,8 +122,12 @@ void TformMainTavolex_II::FormCreate() {
   // The lock-list program and the dialog program start hidden.
   SperrlisteProgrammStarten();
   CompanionStarten(L"KXDialog.exe");
+  // The tray icon is visible from now on.
+  trayIcon_ = std::make_unique<TrayIcon>(Handle(), WM_TX_TRAYICON);
   TimerEin(timerIcon);
 }
+
+TformMainTavolex_II::~TformMainTavolex_II() = default;
 
 void TformMainTavolex_II::ProgrammBereit() {
   Prg().ProgrammStatus = 1;
@@ -212,6 +229,7 @@ void TformMainTavolex_II::Initialisieren() {
   });
   prg.Eingefroren = false;
   prg.AktuellesTraySymbol = 0;
+  if (trayIcon_) trayIcon_->Ruhezustand();
   TimerEin(timerIcon);
 }
 
@@ -223,8 +241,7 @@ void TformMainTavolex_II::timerSperreDeaktiviertTimer() {
 }
 
 void TformMainTavolex_II::timerIconTimer() {
-  // The tray icon's pictures follow the recording and playback state; until
-  // the tray icon exists there is nothing to show.
+  if (trayIcon_) trayIcon_->timerIconTimer();
 }
 
 void TformMainTavolex_II::timerMakroStartenTimer() {
@@ -319,7 +336,21 @@ void TformMainTavolex_II::Abmelden() {
 }
 
 bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  if (trayIcon_ && trayIcon_->Nachricht(msg, wp, lp)) {
+    result = 0;
+    return true;
+  }
   switch (msg) {
+    case WM_TX_HINWEIS: {
+      std::unique_ptr<HinweisAuftrag> auftrag(reinterpret_cast<HinweisAuftrag*>(lp));
+      if (auftrag)
+        Geschuetzt([&] {
+          HinweisAnzeigen(L"Tavolex - Wiedergabe", auftrag->text,
+                          auftrag->fehler && Prg().HinweiseFehlerImmer);
+        });
+      result = 0;
+      return true;
+    }
     case WM_TIMER: {
       auto t = static_cast<Timer>(wp);
       if (!InfoFor(t).periodic) TimerAus(t);

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "shell/fernbefehl.h"
 #include "ui/form_win.h"
 
@@ -12,10 +14,15 @@ namespace tx::shell {
 // Private messages of the main window.
 inline constexpr UINT WM_TX_SPERRLISTE = WM_APP + 21;  // wParam: window to block (from other threads)
 inline constexpr UINT WM_TX_BEENDEN = WM_APP + 22;     // ends the process after the log-off answer
+inline constexpr UINT WM_TX_TRAYICON = WM_APP + 23;    // the tray icon's mouse events
+inline constexpr UINT WM_TX_HINWEIS = WM_APP + 24;     // lParam: a toast from any thread (HinweisAuftrag*)
+
+class TrayIcon;
 
 class TformMainTavolex_II : public ui::Form {
  public:
   TformMainTavolex_II();
+  ~TformMainTavolex_II() override;
 
   // One-shot and periodic timers by name, as the program uses them.
   enum Timer : UINT_PTR {
@@ -31,6 +38,7 @@ class TformMainTavolex_II : public ui::Form {
 
   // Called when the last window of the program body exists.
   void ProgrammBereit();
+  TrayIcon* Tray() { return trayIcon_.get(); }
 
  protected:
   void FormCreate() override;
@@ -46,6 +54,8 @@ class TformMainTavolex_II : public ui::Form {
   void Initialisieren();
   void Aufraeumen();
   void Abmelden();
+
+  std::unique_ptr<TrayIcon> trayIcon_;
 };
 
 // The remote-command actions against the real program.

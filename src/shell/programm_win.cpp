@@ -14,9 +14,12 @@
 #include "interpreter/wiedergabe.h"
 #include "shell/einstellungen.h"
 #include "shell/formeinstellungen_win.h"
+#include "shell/fehlermeldung_tavolex_win.h"
 #include "shell/formmain_win.h"
 #include "shell/gedrueckte_tasten.h"
+#include "shell/hinweis_tavolex_win.h"
 #include "shell/ini_file.h"
+#include "shell/menue_tavolex_win.h"
 #include "shell/protokoll.h"
 
 namespace tx::shell {
@@ -175,6 +178,18 @@ bool FensterErstellen() {
       form = std::move(e);
     } else if (cls == L"TformHilfeTavolex") {
       form = std::make_unique<TformHilfeTavolex>();
+    } else if (cls == L"TformMenueTavolex") {
+      MenueFenster();  // the shared small windows live until the process ends
+      continue;
+    } else if (cls == L"TformHinweisTavolex") {
+      HinweisFenster();
+      continue;
+    } else if (cls == L"TformFehlerMeldungTavolex") {
+      FehlerFenster();
+      continue;
+    } else if (cls == L"TformMeldungTavolex") {
+      KleineFensterErstellen();
+      continue;
     } else {
       form = std::make_unique<LeeresFenster>(eintrag.className, eintrag.caption);
     }
@@ -198,7 +213,24 @@ TformEinstellungenTavolex* Einstellungsfenster() { return gEinstellungen; }
 ui::Form* FensterVonKlasse(const std::wstring& className) {
   for (const auto& f : Fenster())
     if (f->ClassName() == className) return f.get();
-  return nullptr;
+  // The shared small windows are kept by their own units.
+  struct Suche {
+    const std::wstring* cls;
+    ui::Form* form = nullptr;
+  } suche{&className};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM lp) -> BOOL {
+        auto* s = reinterpret_cast<Suche*>(lp);
+        ui::Form* f = ui::Form::FromHandle(w);
+        if (f && f->ClassName() == *s->cls) {
+          s->form = f;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&suche));
+  return suche.form;
 }
 
 ShellAnbindung& Anbindung() {
