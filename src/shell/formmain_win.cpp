@@ -124,6 +124,9 @@ void TformMainTavolex_II::FormCreate() {
   CompanionStarten(L"KXDialog.exe");
   // The tray icon is visible from now on.
   trayIcon_ = std::make_unique<TrayIcon>(Handle(), WM_TX_TRAYICON);
+  trayIcon_->Verbindung().AufnahmeStoppen = [](int) {
+    if (Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
+  };
   TimerEin(timerIcon);
 }
 

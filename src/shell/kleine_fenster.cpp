@@ -95,6 +95,11 @@ TrayKlick TrayIconKlick(int programmStatus, int aufnahmeStatus, bool klicksAufne
   return k;
 }
 
+NachAufnahme NachAufnahmeStopp(bool zieldateiExistiert, bool schnelleAufnahme) {
+  if (zieldateiExistiert) return NachAufnahme::GespeichertMelden;
+  return schnelleAufnahme ? NachAufnahme::Nichts : NachAufnahme::LetzteAufnahmeLaden;
+}
+
 void NCHitTestRegeln(int& zustand, long& ergebnis, bool druckGesehen, bool& verbergen, bool& schliessen) {
   verbergen = false;
   schliessen = false;

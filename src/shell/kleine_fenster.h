@@ -69,6 +69,11 @@ struct TrayKlick {
 // are being recorded.
 TrayKlick TrayIconKlick(int programmStatus, int aufnahmeStatus, bool klicksAufnehmen);
 
+// What follows a recording stopped by a tray click, as with the recording's stop hotkey: a recording
+// into an existing file is reported, any other recording but a quick one opens in the editor.
+enum class NachAufnahme { GespeichertMelden, LetzteAufnahmeLaden, Nichts };
+NachAufnahme NachAufnahmeStopp(bool zieldateiExistiert, bool schnelleAufnahme);
+
 // ------------------------------------------------------------------ caption buttons
 enum FensterZustand { wsNormal = 0, wsMinimized = 1, wsMaximized = 2 };
 // Applies the caption-button rules to an inherited hit-test result. `druckGesehen` tells whether the

@@ -6,6 +6,7 @@
 
 #include "interpreter/prg.h"
 #include "interpreter/wiedergabe.h"
+#include "shell/hinweis_tavolex_win.h"
 #include "shell/menue_tavolex_win.h"
 
 namespace tx::shell {
@@ -63,7 +64,7 @@ TrayIcon::TrayIcon(HWND owner, UINT callbackMessage)
     z.pausiert = AnzahlPausierteMakros();
     return z;
   };
-  anbindung_.KlicksAufnehmen = [] { return false; };
+  anbindung_.KlicksAufnehmen = [] { return Prg().Aufnahme.RecMausklick != 0; };
   anbindung_.MenueZeigen = [] {
     TformMenueTavolex& m = MenueFenster();
     m.Show();
@@ -123,7 +124,19 @@ void TrayIcon::TrayIconMouseDown() {
   const TPrg& prg = Prg();
   TrayKlick k = TrayIconKlick(prg.ProgrammStatus, prg.Aufnahme.AufnahmeStatus, anbindung_.KlicksAufnehmen());
   if (k.aktion == TrayKlickAktion::AufnahmeBeenden) {
-    if (anbindung_.AufnahmeBeendenUndLaden) anbindung_.AufnahmeBeendenUndLaden(k.letzteZeilenVerwerfen);
+    if (anbindung_.AufnahmeStoppen) anbindung_.AufnahmeStoppen(k.letzteZeilenVerwerfen);
+    const TAufnahme& a = Prg().Aufnahme;
+    bool existiert = !a.Zieldatei.empty() && GetFileAttributesW(a.Zieldatei.c_str()) != INVALID_FILE_ATTRIBUTES;
+    switch (NachAufnahmeStopp(existiert, a.IstSchnelleAufnahme != 0)) {
+      case NachAufnahme::GespeichertMelden:
+        HinweisAnzeigen(L"Tavolex - Aufnahme", L"Das Makro wurde gespeichert:\r\n\r\n" + a.Zieldatei, false);
+        break;
+      case NachAufnahme::LetzteAufnahmeLaden:
+        if (anbindung_.LetzteAufnahmeLaden) anbindung_.LetzteAufnahmeLaden();
+        break;
+      case NachAufnahme::Nichts:
+        break;
+    }
     return;
   }
   if (anbindung_.MenueZeigen) anbindung_.MenueZeigen();

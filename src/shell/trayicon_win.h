@@ -18,7 +18,9 @@ class TrayIcon {
   struct Anbindung {
     std::function<TrayZustand()> Zustand;
     std::function<bool()> KlicksAufnehmen;
-    std::function<void(int verwerfen)> AufnahmeBeendenUndLaden;  // stop the recording, open it in the editor
+    // Stops the recording, dropping that many lines at its end.
+    std::function<void(int verwerfen)> AufnahmeStoppen;
+    std::function<void()> LetzteAufnahmeLaden;
     std::function<void()> MenueZeigen;
   };
 

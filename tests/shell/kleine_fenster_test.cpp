@@ -121,6 +121,13 @@ TEST(Tray, HintAndClick) {
   }
 }
 
+TEST(Tray, AfterAStoppedRecordingFollowsTheStopHotkeyRule) {
+  EXPECT_EQ(NachAufnahmeStopp(true, false), NachAufnahme::GespeichertMelden);
+  EXPECT_EQ(NachAufnahmeStopp(true, true), NachAufnahme::GespeichertMelden);
+  EXPECT_EQ(NachAufnahmeStopp(false, false), NachAufnahme::LetzteAufnahmeLaden);
+  EXPECT_EQ(NachAufnahmeStopp(false, true), NachAufnahme::Nichts);
+}
+
 TEST(CaptionButtons, ReactOnlyToAPressTheHookSaw) {
   struct Case {
     int zustand;

@@ -251,12 +251,22 @@ TEST(TrayIcon, CallbackMessageOpensTheTrayMenu) {
 
   // While a recording runs, the click stops it instead.
   int verworfen = -1;
-  icon.Verbindung().AufnahmeBeendenUndLaden = [&](int n) { verworfen = n; };
+  int geladen = 0;
+  icon.Verbindung().AufnahmeStoppen = [&](int n) { verworfen = n; };
+  icon.Verbindung().LetzteAufnahmeLaden = [&] { ++geladen; };
+  Prg().Aufnahme.Zieldatei.clear();
+  Prg().Aufnahme.IstSchnelleAufnahme = 0;
   icon.Verbindung().KlicksAufnehmen = [] { return true; };
   Prg().Aufnahme.AufnahmeStatus = 0;
   icon.Nachricht(kCallback, 1, WM_LBUTTONDOWN);
   EXPECT_EQ(verworfen, 1);
+  EXPECT_EQ(geladen, 1) << "a recording without a target file opens in the editor";
   EXPECT_FALSE(IsWindowVisible(menue.Handle()));
+  // A quick recording is not opened.
+  Prg().Aufnahme.IstSchnelleAufnahme = 1;
+  icon.Nachricht(kCallback, 1, WM_LBUTTONDOWN);
+  EXPECT_EQ(geladen, 1);
+  Prg().Aufnahme.IstSchnelleAufnahme = 0;
   Prg().Aufnahme.AufnahmeStatus = 2;
 
   icon.TrayIconMouseMove();
