@@ -1,0 +1,117 @@
+// Stands in for the web module in the tests: announces itself to the macro
+// window given as its second argument, takes one command at a time and answers
+// it from a 50 ms timer. A query command (its last argument is the result
+// variable) is answered with the other arguments joined by "|" as its value,
+// so that a test sees what arrived; any other command gets the bare reply.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "common/notation.h"
+#include "common/protokolltext.h"
+#include "common/protokolltext_win.h"
+#include "common/zahlen.h"
+
+namespace {
+
+constexpr UINT_PTR kStart = 1, kBefehl = 2;
+HWND gFenster = nullptr;
+HWND gMakroFenster = nullptr;
+std::wstring gMakroDatei;
+std::wstring gBefehl;
+bool gSchliessen = false;
+
+bool IstAbfrage(const std::wstring& befehl) {
+    static const wchar_t* const kAbfragen[] = {
+        L"Web_Anordnung_Abfragen", L"Web_URL_Abfragen", L"Web_Element_Abfragen", L"Web_Zoom_Abfragen",
+        L"Web_Auswahl_Abfragen", L"Web_Titel_Abfragen", L"Web_StatusText_Abfragen", L"Web_HTMLCode_Abfragen",
+        L"Web_Text_Abfragen", L"Web_Links_Abfragen", L"Web_WortXY_Abfragen", L"Web_Bild"};
+    for (const wchar_t* a : kAbfragen)
+        if (befehl == a) return true;
+    return false;
+}
+
+void Ausfuehren() {
+    std::vector<std::wstring> zeilen = ProtokollTextZerlegen(gBefehl);
+    gBefehl.clear();
+    if (zeilen.empty()) return;
+    if (zeilen.back() == L"0") zeilen.pop_back();
+    const std::wstring befehl = zeilen.front();
+    std::vector<std::wstring> antwort{L"KXWeb_Ergebnis"};
+    if (IstAbfrage(befehl) && zeilen.size() >= 2) {
+        std::wstring wert;
+        for (size_t i = 1; i + 1 < zeilen.size(); ++i) wert += (i > 1 ? L"|" : L"") + zeilen[i];
+        antwort.push_back(befehl);
+        antwort.push_back(wert);
+        antwort.push_back(zeilen.back());
+    }
+    CopyDataSenden(gMakroFenster, gFenster, kProtokollKennung, ProtokollTextBauen(antwort, true));
+}
+
+LRESULT CALLBACK FensterProzedur(HWND fenster, UINT nachricht, WPARAM wp, LPARAM lp) {
+    switch (nachricht) {
+        case WM_COPYDATA: {
+            const auto* daten = reinterpret_cast<const COPYDATASTRUCT*>(lp);
+            if (!daten || daten->dwData != kProtokollKennung) return FALSE;
+            const std::wstring text = CopyDataTextLesen(daten);
+            if (text.rfind(L"Schlie\u00DFen", 0) == 0) {
+                gSchliessen = true;
+                PostMessageW(fenster, WM_CLOSE, 0, 0);
+                return TRUE;
+            }
+            gBefehl = text;
+            SetTimer(fenster, kBefehl, 50, nullptr);
+            return TRUE;
+        }
+        case WM_TIMER:
+            KillTimer(fenster, wp);
+            if (wp == kStart)
+                SendMessageW(gMakroFenster, RegisterWindowMessageW(L"KXWeb_Initialisierung"),
+                             reinterpret_cast<WPARAM>(fenster), 0);
+            else if (wp == kBefehl)
+                Ausfuehren();
+            return 0;
+        case WM_CLOSE:
+            // Closed by the user: the macro that used it is stopped.
+            if (!gSchliessen && IsWindow(gMakroFenster))
+                CopyDataSenden(gMakroFenster, fenster, kProtokollKennung, L"KXWiedergabe_Stoppen\r\n" + gMakroDatei);
+            DestroyWindow(fenster);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcW(fenster, nachricht, wp, lp);
+    }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int) {
+    int anzahl = 0;
+    LPWSTR* argumente = CommandLineToArgvW(GetCommandLineW(), &anzahl);
+    if (!argumente || anzahl < 3) return 0;
+    gMakroDatei = argumente[1];
+    const std::optional<int32_t> handle = GanzzahlLesen(Trimmen(argumente[2]));
+    LocalFree(argumente);
+    if (!handle) return 0;
+    gMakroFenster = reinterpret_cast<HWND>(static_cast<intptr_t>(*handle));
+
+    WNDCLASSW klasse{};
+    klasse.lpfnWndProc = FensterProzedur;
+    klasse.hInstance = instanz;
+    klasse.lpszClassName = L"TformKXWebStandin";
+    RegisterClassW(&klasse);
+    gFenster = CreateWindowExW(0, klasse.lpszClassName, L"KXWeb Stand-in", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                               nullptr, instanz, nullptr);
+    if (!gFenster) return 1;
+    SetTimer(gFenster, kStart, 50, nullptr);
+    MSG m;
+    while (GetMessageW(&m, nullptr, 0, 0) > 0) {
+        TranslateMessage(&m);
+        DispatchMessageW(&m);
+    }
+    return 0;
+}
