@@ -1,0 +1,186 @@
+// Macros that ask the companion programs through the real interpreter path:
+// the dialog program's input and message windows answered by clicks, an
+// add-on's result ready for the next line, and the web module's handshake with
+// a stand-in that serves every web command of the macro.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "common/textdatei.h"
+#include "interpreter/laufzeit_win.h"
+#include "interpreter/makrothread.h"
+#include "interpreter/prg.h"
+#include "interpreter/wiedergabe.h"
+#include "support/testbin.h"
+
+namespace {
+
+const std::wstring T = L"\u201A ";
+std::wstring Z(const std::wstring& befehl) { return L"[0000000000]  " + befehl; }
+std::wstring L_(const std::wstring& s) { return L"\u2039" + s + L"\u203A"; }
+std::wstring K(const std::wstring& s) { return L"\u00AB" + s + L"\u00BB"; }
+const std::wstring A = L"\u00B7a\u00B7", B = L"\u00B7b\u00B7";
+// Keeps the macro and so its variables alive until the test stops it.
+const std::wstring kWarten = Z(L"Pause_Intervall(" + L_(L"5") + T + K(L"Minuten") + L")");
+
+class CompanionAnfragen : public ::testing::Test {
+protected:
+    std::unique_ptr<WinMacroHost> host;
+    std::wstring ordner;
+
+    void SetUp() override {
+        host = std::make_unique<WinMacroHost>();
+        HostSetzen(host.get());
+        TPrg& prg = Prg();
+        prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
+        prg.Aufnahme.AufnahmeStatus = 2;
+        prg.Eingefroren = false;
+        // A program folder of the test's own, with the companions where the
+        // interpreter looks for them; the stand-in takes the web module's place.
+        ordner = tx::test::TempDir(L"companions") + L"\\";
+        namespace fs = std::filesystem;
+        const std::wstring bin = tx::test::BinDir() + L"\\";
+        fs::create_directories(fs::path(ordner + L"Addons"));
+        fs::copy_file(fs::path(bin + L"KXDialog.exe"), fs::path(ordner + L"KXDialog.exe"));
+        fs::copy_file(fs::path(bin + L"Addons\\Textwerkzeug.exe"), fs::path(ordner + L"Addons\\Textwerkzeug.exe"));
+        fs::copy_file(fs::path(bin + L"tests\\KXWebStandin.exe"), fs::path(ordner + L"KXBrowser.exe"));
+        prg.Dirs.Setzen(ordner);
+    }
+
+    void TearDown() override {
+        for (int i = 0; i < Prg().Wiedergabe.Anzahl(); ++i) {
+            TMakroDaten* d = Prg().Wiedergabe.Slot(i);
+            if (d->Thread && d->StatusLesen() != 2) WiedergabeStoppen(d->Thread->Datei);
+            Pumpen([&] { return d->StatusLesen() == 2; }, 3000);
+        }
+        HostSetzen(nullptr);
+        host.reset();
+        // The programs end by themselves once their macro window is gone.
+        Pumpen([] { return false; }, 300);
+        std::error_code f;
+        std::filesystem::remove_all(ordner, f);
+    }
+
+    template <class F>
+    static bool Pumpen(F bedingung, int ms) {
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            MSG m;
+            while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&m);
+                DispatchMessageW(&m);
+            }
+            if (bedingung()) return true;
+            if (std::chrono::steady_clock::now() > bis) return false;
+            Sleep(5);
+        }
+    }
+
+    int Starten(const std::wstring& name, const std::vector<std::wstring>& quelle) {
+        std::wstring text = L"[Variablen<]\r\n" + A + L"\r\n" + B + L"\r\n[>Variablen]\r\n[QuellCode<]\r\n";
+        for (const std::wstring& z : quelle) text += z + L"\r\n";
+        text += L"[>QuellCode]\r\n";
+        const std::wstring pfad = ordner + name;
+        EXPECT_TRUE(AnsiDateiSchreiben(pfad, text));
+        return MakroStarten(pfad, L"", false, false, L"");
+    }
+
+    static bool Beendet(int slot) {
+        return Pumpen([slot] { return Prg().Wiedergabe.Slot(slot)->StatusLesen() == 2; }, 15000);
+    }
+    static std::wstring Wert(int slot, const std::wstring& variable) {
+        return Prg().Wiedergabe.Slot(slot)->Thread->VariablenFeldLesen(variable, L"WERT");
+    }
+
+    // The dialog window of that class and caption, once it is shown.
+    static HWND DialogFinden(const wchar_t* klasse, const std::wstring& titel) {
+        HWND fenster = nullptr;
+        Pumpen([&] { return (fenster = FindWindowW(klasse, titel.c_str())) && IsWindowVisible(fenster); }, 15000);
+        return fenster;
+    }
+
+    static HWND Knopf(HWND dialog, const wchar_t* text) { return FindWindowExW(dialog, nullptr, L"Button", text); }
+
+    // A click as the button reports it to its window.
+    static void Klicken(HWND dialog, HWND knopf) {
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(knopf), BN_CLICKED), reinterpret_cast<LPARAM>(knopf));
+    }
+
+    static std::wstring FensterText(HWND fenster) {
+        // Another process's control: its text comes by message, not from the caption.
+        wchar_t puffer[512] = {};
+        SendMessageTimeoutW(fenster, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(puffer), SMTO_ABORTIFHUNG, 2000, nullptr);
+        return puffer;
+    }
+};
+
+TEST_F(CompanionAnfragen, EingabeUndMeldungDesDialogprogramms) {
+    const int m = Starten(L"dialog.kx2",
+                          {Z(L"Dialog_Eingabe(" + L_(L"Frage") + T + L_(L"Wie hei\u00DFt du?") + T + L_(L"40") + T + L_(L"Vorgabe") + T +
+                             L_(L"0") + T + L_(L"0") + T + L_(L"400") + T + L_(L"200") + T + K(L"Ja") + T + K(L"Ja") + T + A + L")"),
+                           Z(L"Dialog_Meldung(" + L_(L"Bitte w\u00E4hlen") + T + A + T + K(L"Ja") + T + K(L"Nein") + T + K(L"Nein") + T +
+                             K(L"Ja") + T + L_(L"0") + T + L_(L"0") + T + L_(L"0") + T + L_(L"0") + T + K(L"Ja") + T + K(L"Ja") + T +
+                             K(L"Ja") + T + B + L")"),
+                           kWarten});
+    ASSERT_GE(m, 0);
+
+    HWND eingabe = DialogFinden(L"TformKXDialogEingabe", L"Frage");
+    ASSERT_TRUE(eingabe);
+    HWND feld = FindWindowExW(eingabe, nullptr, L"Edit", nullptr);
+    ASSERT_TRUE(feld);
+    EXPECT_EQ(FensterText(feld), L"Vorgabe");
+    EXPECT_TRUE(FindWindowExW(eingabe, nullptr, L"Static", L"Wie hei\u00DFt du?"));
+    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Antwort \u00E4\u00F6\u00FC 42"));
+    ASSERT_TRUE(Knopf(eingabe, L"Ok"));
+    Klicken(eingabe, Knopf(eingabe, L"Ok"));
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, A) == L"Antwort \u00E4\u00F6\u00FC 42"; }, 15000)) << Wert(m, A).size();
+
+    // The message shows the text just typed and only the buttons asked for.
+    HWND meldung = DialogFinden(L"TformKXDialogMeldung", L"Bitte w\u00E4hlen");
+    ASSERT_TRUE(meldung);
+    EXPECT_TRUE(FindWindowExW(meldung, nullptr, L"Static", L"Antwort \u00E4\u00F6\u00FC 42"));
+    for (const auto& [text, sichtbar] : {std::pair{L"Ja", true}, {L"Nein", false}, {L"Ok", false}, {L"Abbrechen", true}}) {
+        HWND k = Knopf(meldung, text);
+        ASSERT_TRUE(k) << text;
+        EXPECT_EQ(IsWindowVisible(k) != FALSE, sichtbar) << text;
+    }
+    Klicken(meldung, Knopf(meldung, L"Abbrechen"));
+    EXPECT_TRUE(Pumpen([&] { return Wert(m, B) == L"Abbrechen"; }, 15000));
+}
+
+TEST_F(CompanionAnfragen, AddonErgebnisIstFuerDieNaechsteZeileDa) {
+    const int m = Starten(L"addon.kx2", {Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + L_(L"Hallo Welt") + T +
+                                           K(L"Gro\u00DFbuchstaben") + T + A + L")"),
+                                         Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + A + T + K(L"Umkehren") + T + B + L")"),
+                                         kWarten});
+    ASSERT_GE(m, 0);
+    ASSERT_TRUE(Pumpen([&] { return !Wert(m, B).empty(); }, 15000));
+    EXPECT_EQ(Wert(m, A), L"HALLO WELT");
+    EXPECT_EQ(Wert(m, B), L"TLEW OLLAH");
+}
+
+int Fenster(const wchar_t* klasse) {
+    int anzahl = 0;
+    for (HWND w = FindWindowExW(nullptr, nullptr, klasse, nullptr); w; w = FindWindowExW(nullptr, w, klasse, nullptr)) ++anzahl;
+    return anzahl;
+}
+
+TEST_F(CompanionAnfragen, WebModulMeldetSichAnUndBedientAlleWebBefehle) {
+    const int m = Starten(L"web.kx2", {Z(L"Web_Text_Abfragen(" + L_(L"Seite") + T + K(L"leer") + T + A + L")"),
+                                       Z(L"Web_URL_Abfragen(" + A + T + B + L")"),
+                                       kWarten});
+    ASSERT_GE(m, 0);
+    // "«leer»" arrives as written, a variable by its value.
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, B) == L"Seite|\u00ABleer\u00BB"; }, 15000)) << Wert(m, A).size();
+    EXPECT_EQ(Wert(m, A), L"Seite|\u00ABleer\u00BB");
+    EXPECT_EQ(Fenster(L"TformKXWebStandin"), 1);
+    // The end of the macro closes its web module.
+    WiedergabeStoppen(ordner + L"web.kx2");
+    ASSERT_TRUE(Beendet(m));
+    EXPECT_TRUE(Pumpen([] { return Fenster(L"TformKXWebStandin") == 0; }, 5000));
+}
+
+}  // namespace
