@@ -1,0 +1,9 @@
+// System information for the information command (implemented in infos_win.cpp; Windows only).
+#pragma once
+
+#include <string>
+
+// The information named (compared exactly) with its option; the empty text for an unknown name.
+// millisekunden is the millisecond clock since the system started.
+std::wstring InfosSystemWert(const std::wstring& information, const std::wstring& option,
+                             unsigned long long millisekunden);
