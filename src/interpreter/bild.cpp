@@ -64,47 +64,53 @@ struct Maske {
 
 }  // namespace
 
-TBild::TBild(int breite, int hoehe, std::vector<uint32_t> pixel, TBildFormat format)
-    : breite_(breite), hoehe_(hoehe), pixel_(std::move(pixel)), format_(format) {
-    if (breite_ <= 0 || hoehe_ <= 0) {
-        breite_ = hoehe_ = 0;
-        pixel_.clear();
-    } else {
-        pixel_.resize(static_cast<size_t>(breite_) * hoehe_, 0);
-    }
+TBild BildAusPixeln(int32_t breite, int32_t hoehe, std::vector<uint32_t> pixel) {
+    TBild b;
+    if (breite <= 0 || hoehe <= 0) return b;
+    b.Breite = breite;
+    b.Hoehe = hoehe;
+    b.Pixel = std::move(pixel);
+    b.Pixel.resize(static_cast<size_t>(breite) * static_cast<size_t>(hoehe), 0);
+    return b;
 }
 
-void TBild::Leeren() {
-    breite_ = hoehe_ = 0;
-    pixel_.clear();
-    format_ = TBildFormat::Bmp;
-    transparenz_ = false;
+namespace {
+
+TBild Neu(int64_t breite, int64_t hoehe, std::vector<uint32_t> pixel, TBildFormat format, bool transparenz) {
+    TBild b = BildAusPixeln(static_cast<int32_t>(breite), static_cast<int32_t>(hoehe), std::move(pixel));
+    b.Format = format;
+    b.Transparenz = transparenz;
+    return b;
 }
+
+uint32_t PixelAn(const TBild& b, int x, int y) { return b.Pixel[static_cast<size_t>(y) * b.Breite + x]; }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // BMP
 
-std::vector<uint8_t> TBild::AlsDib() const {
+std::vector<uint8_t> BildAlsDib(const TBild& bild) {
     std::vector<uint8_t> v;
-    if (Leer()) return v;
-    const int bpp = transparenz_ ? 32 : 24;
-    const uint32_t zeile = ((static_cast<uint32_t>(breite_) * bpp + 31) / 32) * 4;
-    v.reserve(40 + static_cast<size_t>(zeile) * hoehe_);
+    if (bild.Leer()) return v;
+    const int bpp = bild.Transparenz ? 32 : 24;
+    const uint32_t zeile = ((static_cast<uint32_t>(bild.Breite) * bpp + 31) / 32) * 4;
+    v.reserve(40 + static_cast<size_t>(zeile) * bild.Hoehe);
     Put32(v, 40);
-    Put32(v, static_cast<uint32_t>(breite_));
-    Put32(v, static_cast<uint32_t>(hoehe_));  // bottom-up
+    Put32(v, static_cast<uint32_t>(bild.Breite));
+    Put32(v, static_cast<uint32_t>(bild.Hoehe));  // bottom-up
     Put16(v, 1);
     Put16(v, static_cast<uint16_t>(bpp));
     Put32(v, 0);  // BI_RGB
-    Put32(v, zeile * static_cast<uint32_t>(hoehe_));
+    Put32(v, zeile * static_cast<uint32_t>(bild.Hoehe));
     Put32(v, 3780);  // 96 dpi
     Put32(v, 3780);
     Put32(v, 0);
     Put32(v, 0);
-    for (int y = hoehe_ - 1; y >= 0; --y) {
+    for (int y = bild.Hoehe - 1; y >= 0; --y) {
         size_t start = v.size();
-        for (int x = 0; x < breite_; ++x) {
-            uint32_t p = PixelAn(x, y);
+        for (int x = 0; x < bild.Breite; ++x) {
+            uint32_t p = PixelAn(bild, x, y);
             v.push_back(Blau(p));
             v.push_back(Gruen(p));
             v.push_back(Rot(p));
@@ -115,8 +121,8 @@ std::vector<uint8_t> TBild::AlsDib() const {
     return v;
 }
 
-std::vector<uint8_t> TBild::AlsBmp() const {
-    std::vector<uint8_t> dib = AlsDib();
+std::vector<uint8_t> BildAlsBmp(const TBild& bild) {
+    std::vector<uint8_t> dib = BildAlsDib(bild);
     if (dib.empty()) return dib;
     std::vector<uint8_t> v;
     v.reserve(14 + dib.size());
@@ -129,11 +135,10 @@ std::vector<uint8_t> TBild::AlsBmp() const {
     return v;
 }
 
-std::optional<TBild> TBild::AusDib(const uint8_t* d, size_t n) {
-    return AusDibMitPixelOffset(d, n, 0);
-}
 
-std::optional<TBild> TBild::AusDibMitPixelOffset(const uint8_t* d, size_t n, size_t pixelOffset) {
+namespace {
+
+std::optional<TBild> DibMitPixelOffset(const uint8_t* d, size_t n, size_t pixelOffset) {
     if (!d || n < 12) return std::nullopt;
     const uint32_t kopf = Le32(d);
     int64_t breite, hoehe;
@@ -233,16 +238,18 @@ std::optional<TBild> TBild::AusDibMitPixelOffset(const uint8_t* d, size_t n, siz
             ziel[x] = p;
         }
     }
-    TBild b(static_cast<int>(breite), static_cast<int>(hoehe), std::move(pixel), TBildFormat::Bmp);
-    b.transparenz_ = alpha32;
-    return b;
+    return Neu(breite, hoehe, std::move(pixel), TBildFormat::Bmp, alpha32);
 }
 
-std::optional<TBild> TBild::AusBmp(const uint8_t* d, size_t n) {
+}  // namespace
+
+std::optional<TBild> BildAusDib(const uint8_t* d, size_t n) { return DibMitPixelOffset(d, n, 0); }
+
+std::optional<TBild> BildAusBmp(const uint8_t* d, size_t n) {
     if (!d || n < 14 + 12 || d[0] != 'B' || d[1] != 'M') return std::nullopt;
     const uint32_t offset = Le32(d + 10);
     if (offset != 0 && (offset < 14 + 12 || offset > n)) return std::nullopt;
-    return AusDibMitPixelOffset(d + 14, n - 14, offset ? offset - 14 : 0);
+    return DibMitPixelOffset(d + 14, n - 14, offset ? offset - 14 : 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -276,7 +283,7 @@ void PngWarnung(png_structp, png_const_charp) {}
 
 }  // namespace
 
-std::optional<TBild> TBild::AusPng(const uint8_t* d, size_t n) {
+std::optional<TBild> BildAusPng(const uint8_t* d, size_t n) {
     if (!d || n < 8 || png_sig_cmp(d, 0, 8) != 0) return std::nullopt;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFehler, PngWarnung);
     if (!png) return std::nullopt;
@@ -323,14 +330,12 @@ std::optional<TBild> TBild::AusPng(const uint8_t* d, size_t n) {
         const uint8_t* p = rgba.data() + 4 * i;
         pixel[i] = Bgra(p[0], p[1], p[2], alpha ? p[3] : 0);
     }
-    TBild b(static_cast<int>(breite), static_cast<int>(hoehe), std::move(pixel), TBildFormat::Png);
-    b.transparenz_ = alpha;
-    return b;
+    return Neu(breite, hoehe, std::move(pixel), TBildFormat::Png, alpha);
 }
 
-std::vector<uint8_t> TBild::AlsPng() const {
+std::vector<uint8_t> BildAlsPng(const TBild& bild) {
     std::vector<uint8_t> ausgabe;
-    if (Leer()) return ausgabe;
+    if (bild.Leer()) return ausgabe;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFehler, PngWarnung);
     if (!png) return ausgabe;
     png_infop info = png_create_info_struct(png);
@@ -338,21 +343,21 @@ std::vector<uint8_t> TBild::AlsPng() const {
         png_destroy_write_struct(&png, nullptr);
         return ausgabe;
     }
-    const int kanaele = transparenz_ ? 4 : 3;
-    std::vector<uint8_t> zeile(static_cast<size_t>(breite_) * kanaele);
+    const int kanaele = bild.Transparenz ? 4 : 3;
+    std::vector<uint8_t> zeile(static_cast<size_t>(bild.Breite) * kanaele);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         ausgabe.clear();
         return ausgabe;
     }
     png_set_write_fn(png, &ausgabe, PngSchreiben, PngLeeren);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(breite_), static_cast<png_uint_32>(hoehe_), 8,
-                 transparenz_ ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(bild.Breite), static_cast<png_uint_32>(bild.Hoehe), 8,
+                 bild.Transparenz ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < hoehe_; ++y) {
-        for (int x = 0; x < breite_; ++x) {
-            uint32_t p = PixelAn(x, y);
+    for (int y = 0; y < bild.Hoehe; ++y) {
+        for (int x = 0; x < bild.Breite; ++x) {
+            uint32_t p = PixelAn(bild, x, y);
             uint8_t* z = zeile.data() + static_cast<size_t>(x) * kanaele;
             z[0] = Rot(p);
             z[1] = Gruen(p);
@@ -385,7 +390,7 @@ void JpegKeineMeldung(j_common_ptr) {}
 
 }  // namespace
 
-std::optional<TBild> TBild::AusJpeg(const uint8_t* d, size_t n) {
+std::optional<TBild> BildAusJpeg(const uint8_t* d, size_t n) {
     if (!d || n < 3 || d[0] != 0xFF || d[1] != 0xD8) return std::nullopt;
     jpeg_decompress_struct cinfo;
     JpegFehler fehler;
@@ -425,12 +430,12 @@ std::optional<TBild> TBild::AusJpeg(const uint8_t* d, size_t n) {
 
     std::vector<uint32_t> pixel(breite * hoehe);
     for (size_t i = 0; i < pixel.size(); ++i) pixel[i] = Bgra(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2], 0);
-    return TBild(static_cast<int>(breite), static_cast<int>(hoehe), std::move(pixel), TBildFormat::Jpeg);
+    return Neu(static_cast<int64_t>(breite), static_cast<int64_t>(hoehe), std::move(pixel), TBildFormat::Jpeg, false);
 }
 
-std::vector<uint8_t> TBild::AlsJpeg(int qualitaet) const {
+std::vector<uint8_t> BildAlsJpeg(const TBild& bild, int qualitaet) {
     std::vector<uint8_t> ausgabe;
-    if (Leer()) return ausgabe;
+    if (bild.Leer()) return ausgabe;
     jpeg_compress_struct cinfo;
     JpegFehler fehler;
     cinfo.err = jpeg_std_error(&fehler.mgr);
@@ -438,7 +443,7 @@ std::vector<uint8_t> TBild::AlsJpeg(int qualitaet) const {
     fehler.mgr.output_message = JpegKeineMeldung;
     unsigned char* puffer = nullptr;
     unsigned long groesse = 0;
-    std::vector<uint8_t> zeile(static_cast<size_t>(breite_) * 3);
+    std::vector<uint8_t> zeile(static_cast<size_t>(bild.Breite) * 3);
     if (setjmp(fehler.sprung)) {
         jpeg_destroy_compress(&cinfo);
         std::free(puffer);
@@ -446,8 +451,8 @@ std::vector<uint8_t> TBild::AlsJpeg(int qualitaet) const {
     }
     jpeg_create_compress(&cinfo);
     jpeg_mem_dest(&cinfo, &puffer, &groesse);
-    cinfo.image_width = static_cast<JDIMENSION>(breite_);
-    cinfo.image_height = static_cast<JDIMENSION>(hoehe_);
+    cinfo.image_width = static_cast<JDIMENSION>(bild.Breite);
+    cinfo.image_height = static_cast<JDIMENSION>(bild.Hoehe);
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
@@ -455,8 +460,8 @@ std::vector<uint8_t> TBild::AlsJpeg(int qualitaet) const {
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         const int y = static_cast<int>(cinfo.next_scanline);
-        for (int x = 0; x < breite_; ++x) {
-            uint32_t p = PixelAn(x, y);
+        for (int x = 0; x < bild.Breite; ++x) {
+            uint32_t p = PixelAn(bild, x, y);
             zeile[3 * x] = Rot(p);
             zeile[3 * x + 1] = Gruen(p);
             zeile[3 * x + 2] = Blau(p);
@@ -473,20 +478,20 @@ std::vector<uint8_t> TBild::AlsJpeg(int qualitaet) const {
 
 // ---------------------------------------------------------------------------------------------
 
-std::vector<uint8_t> TBild::AlsFormat(TBildFormat format) const {
+std::vector<uint8_t> BildAlsFormat(const TBild& bild, TBildFormat format) {
     switch (format) {
-        case TBildFormat::Png: return AlsPng();
-        case TBildFormat::Jpeg: return AlsJpeg();
+        case TBildFormat::Png: return BildAlsPng(bild);
+        case TBildFormat::Jpeg: return BildAlsJpeg(bild);
         case TBildFormat::Bmp: break;
     }
-    return AlsBmp();
+    return BildAlsBmp(bild);
 }
 
-std::optional<TBild> TBild::AusDaten(const uint8_t* d, size_t n) {
+std::optional<TBild> BildAusDaten(const uint8_t* d, size_t n) {
     if (!d || n < 2) return std::nullopt;
-    if (d[0] == 'B' && d[1] == 'M') return AusBmp(d, n);
-    if (n >= 8 && png_sig_cmp(d, 0, 8) == 0) return AusPng(d, n);
-    if (d[0] == 0xFF && d[1] == 0xD8) return AusJpeg(d, n);
+    if (d[0] == 'B' && d[1] == 'M') return BildAusBmp(d, n);
+    if (n >= 8 && png_sig_cmp(d, 0, 8) == 0) return BildAusPng(d, n);
+    if (d[0] == 0xFF && d[1] == 0xD8) return BildAusJpeg(d, n);
     return std::nullopt;
 }
 
@@ -511,24 +516,19 @@ std::optional<TBild> BildLaden(const std::wstring& dateiname) {
     if (auto format = BildFormatAusEndung(dateiname)) {
         std::optional<TBild> b;
         switch (*format) {
-            case TBildFormat::Bmp: b = TBild::AusBmp(daten->data(), daten->size()); break;
-            case TBildFormat::Png: b = TBild::AusPng(daten->data(), daten->size()); break;
-            case TBildFormat::Jpeg: b = TBild::AusJpeg(daten->data(), daten->size()); break;
+            case TBildFormat::Bmp: b = BildAusBmp(daten->data(), daten->size()); break;
+            case TBildFormat::Png: b = BildAusPng(daten->data(), daten->size()); break;
+            case TBildFormat::Jpeg: b = BildAusJpeg(daten->data(), daten->size()); break;
         }
         if (b) return b;
     }
-    return TBild::AusDaten(*daten);
+    return BildAusDaten(*daten);
 }
 
 bool BildSpeichern(const TBild& bild, const std::wstring& dateiname) {
     if (bild.Leer()) return false;
-    TBildFormat format = BildFormatAusEndung(dateiname).value_or(bild.Format());
-    std::vector<uint8_t> daten = bild.AlsFormat(format);
+    TBildFormat format = BildFormatAusEndung(dateiname).value_or(bild.Format);
+    std::vector<uint8_t> daten = BildAlsFormat(bild, format);
     if (daten.empty()) return false;
     return DateiBytesSchreiben(dateiname, daten);
-}
-
-bool BilderGleich(const TBild& a, const TBild& b) {
-    if (a.Leer() && b.Leer()) return true;
-    return a.Breite() == b.Breite() && a.Hoehe() == b.Hoehe() && a.Pixel() == b.Pixel();
 }

@@ -4,6 +4,7 @@
 
 #include "interpreter/textregeln.h"
 #include "interpreter/zahltext.h"
+#include "interpreter/text.h"
 #include "interpreter/zahlwerte.h"
 
 namespace {
@@ -39,7 +40,7 @@ std::wstring VarPruefenText(const std::wstring& pruefung, const std::wstring& we
 
     if (pruefung.empty()) return JaNein(wert1.empty());
     if (pruefung == L"IST FENSTER") {
-        const long long h = GanzzahlWert(wert1).value_or(0);
+        const long long h = Ganzzahl(wert1).value_or(0);
         return JaNein(istFenster && istFenster(h));
     }
     if (pruefung == L"GLEICH") return JaNein(v1 == v2);
@@ -49,13 +50,13 @@ std::wstring VarPruefenText(const std::wstring& pruefung, const std::wstring& we
     if (pruefung == L"IST ENTHALTEN") return JaNein(!v1.empty() && v2.find(v1) != std::wstring::npos);
     if (pruefung == L"ENTH\u00C4LT") return JaNein(!v2.empty() && v1.find(v2) != std::wstring::npos);
     if (pruefung == L"GERADE" || pruefung == L"UNGERADE") {
-        auto z = GanzzahlWert(wert1);
+        auto z = Ganzzahl(wert1);
         const bool gerade = z ? (*z % 2 == 0) : (wert1.size() % 2 == 0);
         return JaNein(pruefung == L"GERADE" ? gerade : !gerade);
     }
     if (pruefung == L"NUR GRO\u00DFBUCHSTABEN") return JaNein(wert1 == GrossText(wert1));
     if (pruefung == L"NUR KLEINBUCHSTABEN") return JaNein(wert1 == KleinText(wert1));
-    if (pruefung == L"IST INTEGER" || pruefung == L"NUR ZIFFERN") return JaNein(GanzzahlWert(ohne).has_value());
+    if (pruefung == L"IST INTEGER" || pruefung == L"NUR ZIFFERN") return JaNein(Ganzzahl(ohne).has_value());
     if (pruefung == L"IST GLEITKOMMAZAHL") return JaNein(GleitkommaLesen(ohne).has_value());
     if (pruefung == L"NUR BUCHSTABEN") {
         for (wchar_t c : GrossText(ohne))

@@ -8,19 +8,7 @@
 #include <string>
 #include <vector>
 
-// A picture as 32-bit pixels. An empty picture has no pixels.
-struct TBild {
-    int32_t Breite = 0;
-    int32_t Hoehe = 0;
-    std::vector<uint32_t> Pixel;  // Breite * Hoehe, row by row
-
-    bool Leer() const { return Breite <= 0 || Hoehe <= 0 || Pixel.empty(); }
-    void Leeren() { Breite = 0; Hoehe = 0; Pixel.clear(); }
-};
-
-// True when both pictures have the same size and pixels; two empty pictures are equal.
-// Neither picture is changed.
-bool BilderGleich(const TBild& a, const TBild& b);
+#include "interpreter/bild.h"
 
 // The 28 entries of window data, in their fixed order (bit i of a search mask is entry i).
 enum TFensterFeld : int {

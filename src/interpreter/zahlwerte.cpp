@@ -2,22 +2,6 @@
 
 #include <cstdint>
 
-std::optional<int> GanzzahlWert(const std::wstring& text) {
-    size_t i = 0;
-    bool negativ = false;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negativ = text[i++] == L'-';
-    if (i == text.size()) return std::nullopt;
-    int64_t wert = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < L'0' || text[i] > L'9') return std::nullopt;
-        wert = wert * 10 + (text[i] - L'0');
-        if (wert > 2147483648LL) return std::nullopt;
-    }
-    if (negativ) wert = -wert;
-    if (wert > 2147483647LL) return std::nullopt;
-    return static_cast<int>(wert);
-}
-
 namespace {
 
 // Reads up to maxZiffern digits at i; nothing when there is none.

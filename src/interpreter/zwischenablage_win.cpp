@@ -198,7 +198,7 @@ bool ZwischenablageDateienSetzen(const std::vector<std::wstring>& dateien) {
 }
 
 bool ZwischenablageBildSetzen(const TBild& bild) {
-    const auto dib = bild.AlsDib();
+    const auto dib = BildAlsDib(bild);
     if (dib.empty()) return false;
     OffeneZwischenablage z;
     if (!z.Offen()) return false;
@@ -210,5 +210,5 @@ std::optional<TBild> ZwischenablageBildLesen() {
     OffeneZwischenablage z;
     if (!z.Offen() || !IsClipboardFormatAvailable(CF_DIB)) return std::nullopt;
     const auto daten = BlockLesen(GetClipboardData(CF_DIB));
-    return TBild::AusDib(daten.data(), daten.size());
+    return BildAusDib(daten.data(), daten.size());
 }

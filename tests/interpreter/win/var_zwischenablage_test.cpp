@@ -27,7 +27,7 @@ TEST(Zwischenablage, TextFilesAndPictures) {
 
     std::vector<uint32_t> px(7 * 3);
     for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint32_t>(i * 0x010203);
-    const TBild bild(7, 3, px);
+    const TBild bild = BildAusPixeln(7, 3, px);
     ASSERT_TRUE(ZwischenablageBildSetzen(bild));
     auto zurueck = ZwischenablageBildLesen();
     ASSERT_TRUE(zurueck);
