@@ -8,6 +8,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "common/textdatei.h"
 #include "interpreter/dateibytes.h"
 
 namespace {
@@ -511,8 +512,10 @@ std::optional<TBildFormat> BildFormatAusEndung(const std::wstring& dateiname) {
 }
 
 std::optional<TBild> BildLaden(const std::wstring& dateiname) {
-    auto daten = DateiBytesLesen(dateiname);
-    if (!daten) return std::nullopt;
+    auto gelesen = DateiBytesLesen(dateiname);
+    if (!gelesen) return std::nullopt;
+    const std::vector<uint8_t> bytes(gelesen->begin(), gelesen->end());
+    const std::vector<uint8_t>* daten = &bytes;
     if (auto format = BildFormatAusEndung(dateiname)) {
         std::optional<TBild> b;
         switch (*format) {

@@ -6,7 +6,7 @@
 #include <tlhelp32.h>
 
 #include "interpreter/startzeile.h"
-#include "interpreter/textregeln.h"
+#include "common/deutsch.h"
 
 namespace {
 
@@ -301,9 +301,9 @@ bool ProzessListeLesen(TProzessListe& liste) {
 long ProzessSuchen(const std::wstring& name, bool kompletterPfad) {
     TProzessListe liste;
     if (!ProzessListeLesen(liste)) return -1;
-    const std::wstring gesucht = GrossText(name);
+    const std::wstring gesucht = GrossSchreiben(name);
     for (const auto& p : liste) {
-        if (GrossText(kompletterPfad ? p.ExecutablePath : p.Caption) == gesucht) return static_cast<long>(p.id);
+        if (GrossSchreiben(kompletterPfad ? p.ExecutablePath : p.Caption) == gesucht) return static_cast<long>(p.id);
     }
     return 0;
 }
@@ -349,7 +349,7 @@ unsigned long ProgrammStarten(const std::wstring& text, bool warten, long long z
         const TStartTeile teile = ProgrammTextZerlegen(text);
         if (teile.programm.empty()) return 0;
         const std::wstring quoted = L"\"" + teile.programm + L"\"";
-        const std::wstring gross = GrossText(teile.programm);
+        const std::wstring gross = GrossSchreiben(teile.programm);
         auto endetMit = [&](const wchar_t* e) {
             const std::wstring s(e);
             return gross.size() >= s.size() && gross.compare(gross.size() - s.size(), s.size(), s) == 0;

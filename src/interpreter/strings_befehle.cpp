@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/deutsch.h"
+#include "common/textdatei.h"
 #include "interpreter/textregeln.h"
 
 namespace {
@@ -94,8 +96,8 @@ int StringsSuchen(const std::wstring& s, const std::wstring& t, int start, bool 
                   bool zeilennummer) {
     if (t.empty()) return 0;
     if (start < 1) start = 1;
-    const std::wstring S = grossKlein ? s : GrossText(s);
-    const std::wstring T = grossKlein ? t : GrossText(t);
+    const std::wstring S = grossKlein ? s : GrossSchreiben(s);
+    const std::wstring T = grossKlein ? t : GrossSchreiben(t);
     size_t von = static_cast<size_t>(start - 1);
     size_t d;
     for (;;) {
@@ -158,7 +160,7 @@ std::wstring StringsErsetzen(const std::wstring& s, const std::wstring& alt, con
     if (klasse != TZeichenKlasse::Keine) {
         std::wstring r;
         for (wchar_t c : s) {
-            const wchar_t g = GrossText(std::wstring(1, c))[0];
+            const wchar_t g = GrossBuchstabe(c);
             const bool ziffer = g >= L'0' && g <= L'9';
             const bool buchstabe = kBuchstaben.find(g) != std::wstring::npos;
             bool weg = false;
@@ -174,8 +176,8 @@ std::wstring StringsErsetzen(const std::wstring& s, const std::wstring& alt, con
     if (alt.empty()) return s;
     const bool gross = !grossKlein || zeilenumbruch;
     std::wstring S = s;
-    std::wstring W = gross ? GrossText(s) : s;
-    const std::wstring A = gross ? GrossText(alt) : alt;
+    std::wstring W = gross ? GrossSchreiben(s) : s;
+    const std::wstring A = gross ? GrossSchreiben(alt) : alt;
     size_t d = W.find(A);
     while (d != std::wstring::npos) {
         size_t weiter;
@@ -200,12 +202,12 @@ std::wstring StringsEinfuegen(const std::wstring& s, const std::wstring& t, int 
 }
 
 std::wstring StringsSortieren(const std::wstring& s, const std::wstring& artText) {
-    const std::wstring art = GrossText(artText);
-    std::vector<std::wstring> zeilen = TextZeilen(s);
+    const std::wstring art = GrossSchreiben(artText);
+    std::vector<std::wstring> zeilen = ZeilenTeilen(s);
     if (art == L"DUBLETTEN L\u00D6SCHEN") {
         std::vector<std::wstring> ergebnis, gesehen;
         for (const auto& z : zeilen) {
-            std::wstring g = GrossText(z);
+            std::wstring g = GrossSchreiben(z);
             if (std::find(gesehen.begin(), gesehen.end(), g) != gesehen.end()) continue;
             gesehen.push_back(std::move(g));
             ergebnis.push_back(z);
@@ -219,15 +221,15 @@ std::wstring StringsSortieren(const std::wstring& s, const std::wstring& artText
 }
 
 std::wstring StringsGrossKlein(const std::wstring& s, const std::wstring& artText) {
-    const std::wstring art = GrossText(artText);
-    if (art == L"GROSS") return GrossText(s);
-    if (art == L"KLEIN") return KleinText(s);
+    const std::wstring art = GrossSchreiben(artText);
+    if (art == L"GROSS") return GrossSchreiben(s);
+    if (art == L"KLEIN") return KleinSchreiben(s);
     return s;
 }
 
 std::wstring StringsDateinamen(const std::wstring& s, const std::wstring& teil, const TPfadWandler& kurz,
                                const TPfadWandler& lang) {
-    std::vector<std::wstring> zeilen = TextZeilen(s);
+    std::vector<std::wstring> zeilen = ZeilenTeilen(s);
     for (auto& z : zeilen) {
         const size_t trenner = z.find_last_of(L"\\:");
         const size_t nameAnfang = trenner == std::wstring::npos ? 0 : trenner + 1;

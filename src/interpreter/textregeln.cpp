@@ -1,34 +1,11 @@
 #include "interpreter/textregeln.h"
 
 #include <cstdint>
+#include <vector>
+
+#include "common/deutsch.h"
 
 namespace {
-
-wchar_t Gross(wchar_t c) {
-    if (c >= L'a' && c <= L'z') return static_cast<wchar_t>(c - 32);
-    if (c < 0xE0) return c;
-    if (c <= 0xFE) return c == 0xF7 ? c : static_cast<wchar_t>(c - 32);
-    if (c == 0xFF) return static_cast<wchar_t>(0x178);
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return static_cast<wchar_t>(c & ~1);
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? c : static_cast<wchar_t>(c - 1);
-    if (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) return static_cast<wchar_t>(c - 32);
-    if (c >= 0x430 && c <= 0x44F) return static_cast<wchar_t>(c - 32);
-    if (c >= 0x450 && c <= 0x45F) return static_cast<wchar_t>(c - 80);
-    return c;
-}
-
-wchar_t Klein(wchar_t c) {
-    if (c >= L'A' && c <= L'Z') return static_cast<wchar_t>(c + 32);
-    if (c < 0xC0) return c;
-    if (c <= 0xDE) return c == 0xD7 ? c : static_cast<wchar_t>(c + 32);
-    if (c == 0x178) return static_cast<wchar_t>(0xFF);
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return static_cast<wchar_t>(c | 1);
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1) ? static_cast<wchar_t>(c + 1) : c;
-    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return static_cast<wchar_t>(c + 32);
-    if (c >= 0x410 && c <= 0x42F) return static_cast<wchar_t>(c + 32);
-    if (c >= 0x400 && c <= 0x40F) return static_cast<wchar_t>(c + 80);
-    return c;
-}
 
 // Sort weights of one character: up to two primary elements, an accent and a case flag.
 struct Gewicht {
@@ -58,7 +35,7 @@ Gewicht GewichtVon(wchar_t c) {
     if (c >= L'0' && c <= L'9') {
         g.primaer[0] = static_cast<uint16_t>(0x1000 + (c - L'0'));
     } else if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z')) {
-        g.primaer[0] = Buchstabe(static_cast<char>(Klein(c)));
+        g.primaer[0] = Buchstabe(static_cast<char>(KleinBuchstabe(c)));
         g.gross = c <= L'Z';
     } else if (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7) {
         const bool klein = c >= 0xE0 && c != 0xDF;
@@ -78,7 +55,7 @@ Gewicht GewichtVon(wchar_t c) {
     } else if (c < 0x80) {
         g.primaer[0] = static_cast<uint16_t>(0x100 + c);
     } else {
-        const wchar_t k = Klein(c);
+        const wchar_t k = KleinBuchstabe(c);
         g.primaer[0] = static_cast<uint16_t>(0x4000 + (k & 0xBFFF));
         g.gross = k != c;
     }
@@ -104,46 +81,6 @@ int Stufe(const std::vector<Gewicht>& a, const std::vector<Gewicht>& b, Feld fel
 }
 
 }  // namespace
-
-std::wstring GrossText(const std::wstring& text) {
-    std::wstring r = text;
-    for (auto& c : r) c = Gross(c);
-    return r;
-}
-
-std::wstring KleinText(const std::wstring& text) {
-    std::wstring r = text;
-    for (auto& c : r) c = Klein(c);
-    return r;
-}
-
-std::vector<std::wstring> TextZeilen(const std::wstring& text) {
-    std::vector<std::wstring> zeilen;
-    size_t i = 0;
-    const size_t n = text.size();
-    while (i < n) {
-        size_t j = i;
-        while (j < n && text[j] != L'\r' && text[j] != L'\n') ++j;
-        zeilen.push_back(text.substr(i, j - i));
-        if (j < n && text[j] == L'\r') {
-            ++j;
-            if (j < n && text[j] == L'\n') ++j;
-        } else if (j < n) {
-            ++j;
-        }
-        i = j;
-    }
-    return zeilen;
-}
-
-std::wstring ZeilenVerbinden(const std::vector<std::wstring>& zeilen) {
-    std::wstring r;
-    for (const auto& z : zeilen) {
-        r += z;
-        r += L"\r\n";
-    }
-    return r;
-}
 
 int TextVergleichen(const std::wstring& a, const std::wstring& b) {
     const auto ga = Gewichte(a);

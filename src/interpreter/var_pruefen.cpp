@@ -2,9 +2,10 @@
 
 #include <optional>
 
-#include "interpreter/textregeln.h"
+#include "common/deutsch.h"
+#include "common/textdatei.h"
+#include "common/zahlen.h"
 #include "interpreter/zahltext.h"
-#include "interpreter/text.h"
 #include "interpreter/zahlwerte.h"
 
 namespace {
@@ -34,13 +35,13 @@ int Vergleichen(const std::wstring& a, const std::wstring& b) {
 std::wstring VarPruefenText(const std::wstring& pruefung, const std::wstring& wert1, const std::wstring& wert2,
                             const std::wstring& option, const std::function<bool(long long)>& istFenster) {
     const bool mitGross = option == L"GRO\u00DFKLEINSCHREIBUNG";
-    const std::wstring v1 = mitGross ? wert1 : GrossText(wert1);
-    const std::wstring v2 = mitGross ? wert2 : GrossText(wert2);
+    const std::wstring v1 = mitGross ? wert1 : GrossSchreiben(wert1);
+    const std::wstring v2 = mitGross ? wert2 : GrossSchreiben(wert2);
     const std::wstring ohne = option == L"LEERZEICHEN IGNORIEREN" ? OhneLeerzeichen(wert1) : wert1;
 
     if (pruefung.empty()) return JaNein(wert1.empty());
     if (pruefung == L"IST FENSTER") {
-        const long long h = Ganzzahl(wert1).value_or(0);
+        const long long h = GanzzahlLesen(wert1).value_or(0);
         return JaNein(istFenster && istFenster(h));
     }
     if (pruefung == L"GLEICH") return JaNein(v1 == v2);
@@ -50,20 +51,20 @@ std::wstring VarPruefenText(const std::wstring& pruefung, const std::wstring& we
     if (pruefung == L"IST ENTHALTEN") return JaNein(!v1.empty() && v2.find(v1) != std::wstring::npos);
     if (pruefung == L"ENTH\u00C4LT") return JaNein(!v2.empty() && v1.find(v2) != std::wstring::npos);
     if (pruefung == L"GERADE" || pruefung == L"UNGERADE") {
-        auto z = Ganzzahl(wert1);
+        auto z = GanzzahlLesen(wert1);
         const bool gerade = z ? (*z % 2 == 0) : (wert1.size() % 2 == 0);
         return JaNein(pruefung == L"GERADE" ? gerade : !gerade);
     }
-    if (pruefung == L"NUR GRO\u00DFBUCHSTABEN") return JaNein(wert1 == GrossText(wert1));
-    if (pruefung == L"NUR KLEINBUCHSTABEN") return JaNein(wert1 == KleinText(wert1));
-    if (pruefung == L"IST INTEGER" || pruefung == L"NUR ZIFFERN") return JaNein(Ganzzahl(ohne).has_value());
+    if (pruefung == L"NUR GRO\u00DFBUCHSTABEN") return JaNein(wert1 == GrossSchreiben(wert1));
+    if (pruefung == L"NUR KLEINBUCHSTABEN") return JaNein(wert1 == KleinSchreiben(wert1));
+    if (pruefung == L"IST INTEGER" || pruefung == L"NUR ZIFFERN") return JaNein(GanzzahlLesen(ohne).has_value());
     if (pruefung == L"IST GLEITKOMMAZAHL") return JaNein(GleitkommaLesen(ohne).has_value());
     if (pruefung == L"NUR BUCHSTABEN") {
-        for (wchar_t c : GrossText(ohne))
+        for (wchar_t c : GrossSchreiben(ohne))
             if (kNurBuchstaben.find(c) == std::wstring::npos) return L"Nein";
         return L"Ja";
     }
     if (pruefung == L"ANZAHL ZEICHEN") return std::to_wstring(wert1.size());
-    if (pruefung == L"ANZAHL ZEILEN") return std::to_wstring(TextZeilen(wert1).size());
+    if (pruefung == L"ANZAHL ZEILEN") return std::to_wstring(ZeilenTeilen(wert1).size());
     return std::wstring();
 }

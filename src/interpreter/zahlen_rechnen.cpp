@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "interpreter/textregeln.h"
+#include "common/deutsch.h"
 #include "interpreter/zahltext.h"
 
 namespace {
@@ -67,8 +67,8 @@ std::optional<long double> KaufmaennischRunden(long double x, int stellen) {
 
 std::optional<std::wstring> ZahlenRechnen(const std::wstring& aktionText, const std::wstring& aText,
                                           const std::wstring& bText, const std::wstring& optionText) {
-    const std::wstring aktion = GrossText(aktionText);
-    const std::wstring option = GrossText(optionText);
+    const std::wstring aktion = GrossSchreiben(aktionText);
+    const std::wstring option = GrossSchreiben(optionText);
     const long double a = Zahl(aText);
     const long double b = Zahl(bText);
     long double r = 0;

@@ -62,9 +62,7 @@ std::wstring GleitkommaText(long double wert) { return Formatieren(wert, false);
 std::wstring FestkommaText(long double wert) { return Formatieren(wert, true); }
 
 std::optional<long double> GleitkommaLesen(const std::wstring& text) {
-    size_t a = 0, e = text.size();
-    while (a < e && text[a] == L' ') ++a;
-    while (e > a && text[e - 1] == L' ') --e;
+    const size_t a = 0, e = text.size();
     if (a == e) return std::nullopt;
 
     // The digits are gathered into a 64-bit mantissa and a decimal exponent and combined in

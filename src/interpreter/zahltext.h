@@ -12,7 +12,8 @@ std::wstring GleitkommaText(long double wert);
 // The same digits, never in exponent form (0,00001 rather than 1E-5).
 std::wstring FestkommaText(long double wert);
 
-// Reads a number written with a decimal comma: blanks around it, an optional sign, digits with at
-// most one comma, an optional exponent ("E" or "e", optional sign, digits). A point is no decimal
-// separator. Nothing for any other text.
+// Reads a number written with a decimal comma (the same texts as IstGleitkommazahl): an optional
+// sign, digits with at most one comma, an optional exponent ("E" or "e", optional sign, digits).
+// A point is no decimal separator. Nothing for any other text. The value is exact to extended
+// precision, so that rounding 1,005 to two places gives 1,01.
 std::optional<long double> GleitkommaLesen(const std::wstring& text);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "common/textdatei.h"
 #include "interpreter/dateibytes.h"
 #include "interpreter/zwischenablage_daten.h"
 
@@ -105,7 +106,7 @@ bool ZwischenablageSpeichern(const std::wstring& datei) {
 bool ZwischenablageLaden(const std::wstring& datei) {
     auto daten = DateiBytesLesen(datei);
     if (!daten) return false;
-    const auto eintraege = ZwischenablageDateiLesen(*daten);
+    const auto eintraege = ZwischenablageDateiLesen(std::vector<uint8_t>(daten->begin(), daten->end()));
     OffeneZwischenablage z;
     if (!z.Offen()) return false;
     EmptyClipboard();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "interpreter/strings_befehle.h"
-#include "interpreter/textregeln.h"
 
 namespace {
 
@@ -163,15 +162,6 @@ TEST(StringsDateinamen, PartsOfEveryLine) {
     auto kurz = [](const std::wstring& p) { return L"K(" + p + L")"; };
     EXPECT_EQ(StringsDateinamen(L"x\r\ny", L"Kurz", kurz, nullptr), L"K(x)\r\nK(y)\r\n");
     EXPECT_EQ(StringsDateinamen(L"x", L"pfad", nullptr, nullptr), L"x\r\n");  // parts are compared exactly
-}
-
-TEST(TextZeilen, SplitsLikeAStringList) {
-    using V = std::vector<std::wstring>;
-    EXPECT_EQ(TextZeilen(L""), V{});
-    EXPECT_EQ(TextZeilen(L"a\r\n"), V{L"a"});
-    EXPECT_EQ(TextZeilen(L"a\r\n\r\n"), (V{L"a", L""}));
-    EXPECT_EQ(TextZeilen(L"a\rb\nc\r\nd"), (V{L"a", L"b", L"c", L"d"}));
-    EXPECT_EQ(TextZeilen(L"\n\r"), (V{L"", L""}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "interpreter/dateiroutinen.h"
+#include "common/textdatei.h"
 #include "interpreter/dateibytes.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST_F(Tempordner, CopyMoveRenameDeleteFilesAndFolders) {
 
     EXPECT_TRUE(DateiKopieren(ordner + L"a.txt", ordner + L"kopie.txt"));
     EXPECT_TRUE(Existiert(L"a.txt"));
-    EXPECT_EQ(DateiBytesLesen(ordner + L"kopie.txt"), (std::vector<uint8_t>{'e', 'i', 'n', 's'}));
+    EXPECT_EQ(DateiBytesLesen(ordner + L"kopie.txt"), std::optional<std::string>("eins"));
 
     EXPECT_TRUE(DateiKopieren(ordner + L"sub\\", ordner + L"sub2"));
     EXPECT_TRUE(Existiert(L"sub2\\tief\\b.txt"));

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "common/textdatei.h"
 #include "interpreter/dateibytes.h"
 #include "interpreter/zwischenablage.h"
 
@@ -72,7 +73,7 @@ TEST(Zwischenablage, FileRoundTripRestoresRegisteredFormats) {
     auto bytes = DateiBytesLesen(datei);
     ASSERT_TRUE(bytes);
     bytes->resize(bytes->size() / 2);
-    ASSERT_TRUE(DateiBytesSchreiben(datei, *bytes));
+    ASSERT_TRUE(DateiBytesSchreiben(datei, std::vector<uint8_t>(bytes->begin(), bytes->end())));
     EXPECT_TRUE(ZwischenablageLaden(datei));
     DeleteFileW(datei.c_str());
     EXPECT_FALSE(ZwischenablageLaden(datei));
