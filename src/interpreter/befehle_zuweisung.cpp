@@ -1,15 +1,113 @@
 // Assignment, test and print commands on whole variables.
-//
-// Bodies not built yet only wait their line's pre-delay.
+#include "common/deutsch.h"
+#include "common/textdatei.h"
 #include "interpreter/befehle.h"
+#include "interpreter/befehle_hilfe.h"
+#include "interpreter/bild.h"
+#include "interpreter/dateiroutinen.h"
 #include "interpreter/makrothread.h"
+#include "interpreter/var_pruefen.h"
+
+namespace {
+
+// The picture of a declared variable, copied under the variable lock; nothing for an unknown name.
+std::optional<TBild> BildVon(TMakroThread& t, const std::wstring& name) {
+    const int i = t.VariablenIndex(name);
+    if (i < 0) return std::nullopt;
+    LeseSperre s(t.Daten.SyncVariablen);
+    return t.Variablen[static_cast<size_t>(i)].Bild;
+}
+
+TProgrammOrdner Ordner() { return TProgrammOrdner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
+
+}  // namespace
 
 void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 2) return;
+    const std::wstring& quelle = a[1];
+    TVariable neu;
+    neu.Name = a[0];
+
+    if (quelle.rfind(L"Datei: ", 0) == 0) {
+        neu.Wert = t.ParameterWert(quelle.substr(7));
+        const std::wstring pfad =
+            DateiPfadAufloesen(WindowsDateisystem(), Ordner(), neu.Wert, t.Datei, true, false, std::wstring());
+        if (!pfad.empty() && WindowsDateisystem().DateiExistiert(pfad)) {
+            if (auto bild = BildLaden(pfad)) {
+                neu.Bild = std::move(*bild);
+            } else if (auto text = TextDateiLesen(pfad)) {
+                neu.Wert = ZeilenVerbinden(ZeilenTeilen(*text));
+            }
+        }
+    } else if (quelle.rfind(L"Text: ", 0) == 0) {
+        std::wstring name = quelle.substr(6);
+        if (!name.empty() && name.front() == L'\u2039') name.erase(0, 1);
+        if (!name.empty() && name.back() == L'\u203A') name.pop_back();
+        const std::wstring gross = GrossSchreiben(name);
+        for (const TMakroText& text : t.Texte) {
+            if (GrossSchreiben(text.Name) == gross) {
+                neu.Wert = text.Inhalt;
+                break;
+            }
+        }
+    } else if (t.VariableExistiert(quelle)) {
+        const std::wstring feld = a.size() > 2 ? t.ParameterWert(a[2]) : std::wstring();
+        if (feld == L"Alles kopieren") {
+            t.VariableKopieren(quelle, a[0], L"");
+            return;
+        }
+        if (feld == L"Bild") {
+            t.VariableKopieren(quelle, a[0], L"BILD");
+            return;
+        }
+        neu.Wert = t.VariablenFeldLesen(quelle, feld);
+    } else {
+        neu.Wert = quelle;
+        if (!neu.Wert.empty() && neu.Wert.front() == L'\u2039') {
+            neu.Wert.erase(0, 1);
+            if (!neu.Wert.empty() && neu.Wert.back() == L'\u203A') neu.Wert.pop_back();
+        }
+    }
+    t.VariableSetzen(neu);
 }
 
 void Befehl_Var_Pruefen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 7) return;
+    const std::wstring& variable1 = a[0];
+    const std::wstring feld1 = GrossSchreiben(t.ParameterWert(a[1]));
+    const std::wstring pruefung = GrossSchreiben(t.ParameterWert(a[2]));
+    std::wstring feld2 = GrossSchreiben(t.ParameterWert(a[4]));
+    const std::wstring option = GrossSchreiben(t.ParameterWert(a[5]));
+    const bool variable2 = t.VariableExistiert(a[3]);
+    if (variable2 && feld2.empty()) feld2 = L"WERT";
+
+    std::wstring ergebnis;
+    if (feld1 == L"BILD" || feld2 == L"BILD") {
+        const auto bild1 = BildVon(t, variable1);
+        const auto bild2 = variable2 ? BildVon(t, a[3]) : std::nullopt;
+        if (pruefung.empty()) {
+            ergebnis = !bild1 ? L"ung\u00FCltige Variable" : (BilderGleich(*bild1, TBild()) ? L"Ja" : L"Nein");
+        } else if (pruefung == L"GLEICH" || pruefung == L"UNGLEICH") {
+            if (!bild1 || !bild2)
+                ergebnis = L"ung\u00FCltige Variable";
+            else
+                ergebnis = (BilderGleich(*bild1, *bild2) == (pruefung == L"GLEICH")) ? L"Ja" : L"Nein";
+        } else {
+            ergebnis = L"ung\u00FCltige Pr\u00FCfung";
+        }
+    } else {
+        const std::wstring wert1 = t.VariablenFeldLesen(variable1, feld1);
+        const std::wstring wert2 = variable2 ? t.VariablenFeldLesen(a[3], feld2) : t.ParameterWert(a[3]);
+        MacroHost& host = HostVon(t);
+        ergebnis = VarPruefenText(pruefung, wert1, wert2, option, [&host](long long h) {
+            return h != 0 && host.IstFenster(static_cast<intptr_t>(static_cast<int32_t>(h)));
+        });
+    }
+    t.VariableSetzen(WertVariable(a[6], ergebnis));
 }
 
 void Befehl_Var_Drucken(TMakroThread& t, const std::wstring& zeile) {

@@ -1,6 +1,6 @@
-// File and process routines over the Windows shell and Toolhelp (implemented in
-// dateiroutinen_win.cpp; the Windows build only). They keep no state and may be called from any
-// thread.
+// File and process routines over the Windows shell and Toolhelp (dateiroutinen_win.cpp; the
+// host build has stand-ins on which every operation fails). They keep no state and may be called
+// from any thread.
 #pragma once
 
 #include <functional>
@@ -31,6 +31,8 @@ int CsidlAusName(const std::wstring& name);
 std::wstring LangerPfadname(const std::wstring& pfad);
 std::wstring KurzerPfadname(const std::wstring& pfad);
 void DateienAuflisten(const std::wstring& ordner, const std::wstring& maske, std::vector<std::wstring>& liste);
+// The names of the subfolders of a folder (ending with "\"), without "." and "..".
+std::vector<std::wstring> UnterordnerAuflisten(const std::wstring& ordner);
 
 struct TProzessInfo {
     unsigned long id = 0;

@@ -274,6 +274,21 @@ void DateienAuflisten(const std::wstring& ordner, const std::wstring& maske, std
     FindClose(h);
 }
 
+std::vector<std::wstring> UnterordnerAuflisten(const std::wstring& ordner) {
+    std::vector<std::wstring> namen;
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW((ordner + L"*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return namen;
+    do {
+        const std::wstring name = fd.cFileName;
+        if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+            name != L"." && name != L"..")
+            namen.push_back(name);
+    } while (FindNextFileW(h, &fd));
+    FindClose(h);
+    return namen;
+}
+
 bool ProzessListeLesen(TProzessListe& liste) {
     HANDLE schnappschuss = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (schnappschuss == INVALID_HANDLE_VALUE) return false;

@@ -1,4 +1,4 @@
-// System information for the information command (implemented in infos_win.cpp; Windows only).
+// System information for the information command (infos_win.cpp; the host build has a stand-in).
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// The Windows clipboard for the clipboard commands (implemented in zwischenablage_win.cpp; the
-// Windows build only). No call may be made while a slot lock is held.
+// The Windows clipboard for the clipboard commands (zwischenablage_win.cpp; the host build has
+// stand-ins that fail). No call may be made while a slot lock is held.
 #pragma once
 
 #include <optional>
