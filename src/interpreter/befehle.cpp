@@ -1,6 +1,8 @@
 #include "interpreter/befehle.h"
 
+#include <cwchar>
 #include <iterator>
+#include <unordered_map>
 
 #include "interpreter/makrothread.h"
 
@@ -85,36 +87,39 @@ const TBefehlsZeile kTabelle[] = {
     {A::Name, L"Abschluss", nullptr, Befehl_Abschluss},
 };
 
-bool BeginntMit(const std::wstring& s, const wchar_t* p) {
-    return s.rfind(p, 0) == 0;
-}
-
 }  // namespace
 
 const TBefehlsZeile* Befehlstabelle() { return kTabelle; }
 int BefehlstabelleLaenge() { return static_cast<int>(std::size(kTabelle)); }
 
-int BefehlsZeileFinden(const std::wstring& name, const std::wstring& zeile) {
+int BefehlsZeileFinden(std::wstring_view name, std::wstring_view zeile) {
+    // Rows that test the exact name, by name; the rows that test the line or
+    // a prefix are taken in their order around them.
+    static const std::unordered_map<std::wstring_view, int> kNamen = [] {
+        std::unordered_map<std::wstring_view, int> m;
+        for (int i = 0; i < BefehlstabelleLaenge(); ++i)
+            if (kTabelle[i].Test == A::Name) m.emplace(kTabelle[i].Text, i);
+        return m;
+    }();
+    const auto it = kNamen.find(name);
+    const int nachName = it == kNamen.end() ? -1 : it->second;
     for (int i = 0; i < BefehlstabelleLaenge(); ++i) {
         const TBefehlsZeile& r = kTabelle[i];
+        if (nachName >= 0 && nachName < i) return nachName;
         switch (r.Test) {
-            case A::Name:
-                if (name == r.Text) return i;
-                break;
             case A::ZeileEnthaelt:
-                if (zeile.find(r.Text) != std::wstring::npos ||
-                    (r.Text2 && zeile.find(r.Text2) != std::wstring::npos))
+                if (zeile.find(r.Text) != std::wstring_view::npos ||
+                    (r.Text2 && zeile.find(r.Text2) != std::wstring_view::npos))
                     return i;
                 break;
             case A::NameBeginnt:
-                if (BeginntMit(name, r.Text)) return i;
+                if (name.substr(0, std::wcslen(r.Text)) == r.Text) return i;
                 break;
-            case A::BlockEnde:
-            case A::SchleifenEnde:
+            default:
                 break;
         }
     }
-    return -1;
+    return nachName;
 }
 
 bool ZeitcodeAbwarten(TMakroThread& t, const std::wstring& zeile) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class TMakroThread;
 
@@ -37,7 +38,7 @@ int BefehlstabelleLaenge();
 
 // The first row whose static test matches (rows testing the name or the
 // line text); -1 when none. Rows BlockEnde and SchleifenEnde are decided per pass.
-int BefehlsZeileFinden(const std::wstring& name, const std::wstring& zeile);
+int BefehlsZeileFinden(std::wstring_view name, std::wstring_view zeile);
 
 // --- bodies, by group ---
 

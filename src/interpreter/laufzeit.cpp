@@ -39,9 +39,7 @@ bool MacroHost::Wait(int64_t ms, const std::function<bool()>& stop) {
 
 void MacroHost::Idle() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
 
-std::optional<std::vector<std::wstring>> MacroHost::LoadLines(const std::wstring& path) {
-    return AnsiDateiZeilenLesen(path);
-}
+std::optional<std::wstring> MacroHost::LoadText(const std::wstring& path) { return AnsiDateiLesen(path); }
 
 bool MacroHost::FileExists(const std::wstring& path) { return DateiVorhanden(path); }
 

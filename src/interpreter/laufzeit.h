@@ -27,8 +27,8 @@ public:
     virtual bool Wait(int64_t ms, const std::function<bool()>& stop);
     // Gives up the processor while a paused macro waits for its state to change.
     virtual void Idle();
-    // Lines of a macro file (Windows-1252); nullopt when it cannot be read.
-    virtual std::optional<std::vector<std::wstring>> LoadLines(const std::wstring& path);
+    // Text of a macro file (Windows-1252); nullopt when it cannot be read.
+    virtual std::optional<std::wstring> LoadText(const std::wstring& path);
     virtual bool FileExists(const std::wstring& path);
     // Writes a Windows-1252 text file; false on failure.
     virtual bool SaveText(const std::wstring& path, const std::wstring& text);

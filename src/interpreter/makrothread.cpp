@@ -5,6 +5,7 @@
 
 #include "interpreter/befehle.h"
 #include "interpreter/laufzeit.h"
+#include "interpreter/quelltext.h"
 #include "interpreter/text.h"
 #include "interpreter/wiedergabe.h"
 
@@ -14,22 +15,20 @@ constexpr wchar_t kKommentar = L'\u0090';
 constexpr wchar_t kDeaktiviert = L'\u008D';
 constexpr wchar_t kKommentarBlock = L'\u008F';
 
-bool NichtAusfuehren(const std::wstring& zeile) {
-    return zeile.find_first_of(L"\u0090\u008D\u008F") != std::wstring::npos;
+bool NichtAusfuehren(std::wstring_view zeile) {
+    return zeile.find_first_of(L"\u0090\u008D\u008F") != std::wstring_view::npos;
 }
 
-// Lines of a section: after the header line up to, not including, the closing
-// line or the end of the file. Empty when the header is missing.
-std::vector<std::wstring> Abschnitt(const std::vector<std::wstring>& zeilen, const wchar_t* kopf,
-                                    const wchar_t* ende) {
-    std::vector<std::wstring> ergebnis;
-    auto it = std::find(zeilen.begin(), zeilen.end(), kopf);
-    if (it == zeilen.end()) return ergebnis;
-    for (++it; it != zeilen.end() && *it != ende; ++it) ergebnis.push_back(*it);
-    return ergebnis;
+// Command name of a line as a view into it: from where the command text
+// starts up to the next "("; empty when there is none.
+std::wstring_view NameIn(std::wstring_view z) {
+    if (z.empty()) return {};
+    size_t p = (z.size() > 14 && z[0] == L'[' && z.find(L']') == 11) ? 14 : 0;
+    while (p < z.size() && z[p] == L' ') ++p;
+    const size_t k = z.find(L'(', p);
+    if (k == std::wstring_view::npos) return {};
+    return z.substr(p, k - p);
 }
-
-bool BeginntMit(const std::wstring& s, const std::wstring& p) { return s.compare(0, p.size(), p) == 0; }
 
 double JetztAlsDatum() {
     using namespace std::chrono;
@@ -153,18 +152,30 @@ void TMakroThread::Execute() {
 }
 
 void TMakroThread::Laden() {
-    std::optional<std::vector<std::wstring>> datei = Host->LoadLines(Datei);
+    if (!Host) Host = &::Host();
+    std::optional<std::wstring> datei = Host->LoadText(Datei);
     if (!datei) {
         LadeFehler = 1;
         Beenden();
         return;
     }
-    std::vector<std::wstring>& zeilen = *datei;
-    if (Beschleunigen && Datei == Prg().Dirs.Programm + L"SchnelleAufnahme." + Prg().Dateiendung)
-        zeilen = ZeitcodesBeschleunigen(zeilen);
-
-    Quelltext = Abschnitt(zeilen, L"[QuellCode<]", L"[>QuellCode]");
-    Quelltext.push_back(L"Abschluss");
+    if (Beschleunigen && Datei == Prg().Dirs.Programm + L"SchnelleAufnahme." + Prg().Dateiendung) {
+        std::vector<std::wstring> kopie;
+        for (std::wstring_view z : TextZeilen(*datei)) kopie.emplace_back(z);
+        std::wstring neu;
+        for (const std::wstring& z : ZeitcodesBeschleunigen(kopie)) neu += z + L"\r\n";
+        *datei = std::move(neu);
+    }
+    const std::vector<std::wstring_view> zeilen = TextZeilen(*datei);
+    using It = std::vector<std::wstring_view>::const_iterator;
+    // A section: the lines after its header line up to, not including, its
+    // closing line or the end of the file; nothing when the header is missing.
+    const auto abschnitt = [&zeilen](std::wstring_view kopf, std::wstring_view ende) -> std::pair<It, It> {
+        It von = std::find(zeilen.begin(), zeilen.end(), kopf);
+        if (von == zeilen.end()) return {von, von};
+        ++von;
+        return {von, std::find(von, zeilen.end(), ende)};
+    };
 
     Haltepunkte.clear();
     {
@@ -173,13 +184,13 @@ void TMakroThread::Laden() {
     }
 
     {
-        std::vector<std::wstring> namen = Abschnitt(zeilen, L"[Variablen<]", L"[>Variablen]");
+        const auto [von, bis] = abschnitt(L"[Variablen<]", L"[>Variablen]");
         SchreibSperre s(Daten.SyncVariablen);
         Variablen.clear();
-        Variablen.reserve(namen.size());
-        for (std::wstring& n : namen) {
+        Variablen.reserve(static_cast<size_t>(bis - von));
+        for (It it = von; it != bis; ++it) {
             TVariable v;
-            v.Name = std::move(n);
+            v.Name = *it;
             Variablen.push_back(std::move(v));
         }
     }
@@ -191,24 +202,25 @@ void TMakroThread::Laden() {
         bool offen = false;
         bool nameFolgt = false;
         bool ersteZeile = true;
-        std::wstring nummer;
+        std::wstring schluss;
         if (it != zeilen.end()) ++it;
         for (; it != zeilen.end(); ++it) {
-            const std::wstring& z = *it;
-            if (BeginntMit(z, L"[>Texte]")) break;
-            if (BeginntMit(z, L"[Text<")) {
+            const std::wstring_view z = *it;
+            if (z.substr(0, 8) == L"[>Texte]") break;
+            if (z.substr(0, 6) == L"[Text<") {
                 const size_t klammer = z.find(L']', 6);
-                nummer = z.substr(6, klammer == std::wstring::npos ? std::wstring::npos : klammer - 6);
+                const std::wstring nummer(z.substr(6, klammer == std::wstring_view::npos ? z.npos : klammer - 6));
                 TMakroText text;
                 text.Nummer = GanzzahlOder(nummer, 0);
                 Texte.push_back(std::move(text));
+                schluss = L"[" + nummer + L">Text]";
                 offen = true;
                 nameFolgt = true;
                 ersteZeile = true;
                 continue;
             }
             if (!offen) continue;
-            if (BeginntMit(z, L"[" + nummer + L">Text]")) {
+            if (z.substr(0, schluss.size()) == schluss) {
                 offen = false;
                 continue;
             }
@@ -223,6 +235,12 @@ void TMakroThread::Laden() {
         }
     }
 
+    {
+        const auto [von, bis] = abschnitt(L"[QuellCode<]", L"[>QuellCode]");
+        Quelltext.Setzen(std::move(*datei), std::vector<std::wstring_view>(von, bis));
+        Quelltext.Anhaengen(L"Abschluss");
+    }
+
     PositionsStapel.clear();
     Bloecke.clear();
     Zeile = 0;
@@ -234,20 +252,16 @@ void TMakroThread::Laden() {
     // The dispatch of a line depends only on its text, except the "end" rows.
     const int n = static_cast<int>(Quelltext.size());
     Zeilen.assign(static_cast<size_t>(n), ZeilenInfo{});
-    int abschluss = -1;
-    for (int i = 0; i < BefehlstabelleLaenge(); ++i)
-        if (Befehlstabelle()[i].Test == TBefehlsZeile::Name &&
-            std::wstring_view(Befehlstabelle()[i].Text) == L"Abschluss")
-            abschluss = i;
+    static const int abschluss = BefehlsZeileFinden(L"Abschluss", L"Abschluss");
     for (int i = 0; i < n; ++i) {
-        const std::wstring& z = Quelltext[static_cast<size_t>(i)];
+        const std::wstring_view z = Quelltext[static_cast<size_t>(i)];
         ZeilenInfo& info = Zeilen[static_cast<size_t>(i)];
         if (i == n - 1) {
             info.Befehl = static_cast<int16_t>(abschluss);
             continue;
         }
         info.Uebergehen = NichtAusfuehren(z);
-        const std::wstring name = BefehlsName(i);
+        const std::wstring_view name = NameIn(z);
         info.Befehl = static_cast<int16_t>(BefehlsZeileFinden(name, z));
         info.EndeZeile = name.empty() && ZeilentextBeginntMit(L"end", z);
     }
@@ -255,22 +269,19 @@ void TMakroThread::Laden() {
 
 std::wstring TMakroThread::BefehlsName(int zeile) const {
     if (zeile < 0 || zeile >= static_cast<int>(Quelltext.size())) return {};
-    return BefehlsnameAusZeile(Quelltext[static_cast<size_t>(zeile)]);
+    return std::wstring(NameIn(Quelltext[static_cast<size_t>(zeile)]));
 }
 
 void TMakroThread::ZustandMerken(int zeile, int anzeigeZeile) {
     Host->EingabeMerken(*this);
-    DebugQuelltext.clear();
-    for (size_t i = 0; i < Quelltext.size(); ++i) {
-        if (i) DebugQuelltext += L"\r\n";
-        DebugQuelltext += Quelltext[i];
-    }
+    DebugQuelltext = Quelltext.Text();
     (void)zeile;
     AnhaltenVorbereiten();
     Host->DebugStop(*this, anzeigeZeile);
 }
 
 void TMakroThread::Schleife() {
+    if (!Host) Host = &::Host();
     // The line of the last debugger stop, kept while the loop stays on that
     // line (wait slices, repeated passes), so that one arrival stops once.
     int haltZeile = -1;
@@ -379,10 +390,12 @@ void TMakroThread::Schleife() {
             if (befehl >= 0) {
                 const TBefehl koerper = Befehlstabelle()[befehl].Koerper;
                 try {
+                    // One buffer for the line handed to the bodies: no allocation per pass.
+                    zeilenText_.assign(Quelltext[static_cast<size_t>(L)]);
                     if (Verteiler)
                         Verteiler(*this, L, koerper);
                     else
-                        koerper(*this, Quelltext[static_cast<size_t>(L)]);
+                        koerper(*this, zeilenText_);
                 } catch (...) {
                     // A failing body ends only itself, and does not keep its line running.
                     ZeileErneut = 0;
@@ -458,16 +471,17 @@ std::optional<int32_t> ZeitcodeLesen(const std::wstring& zeile) {
     return Ganzzahl(zeile.substr(1, 10));
 }
 
-bool ZeilentextBeginntMit(const std::wstring& text, const std::wstring& zeile) {
-    size_t p = zeile.find_first_not_of(L' ');
-    if (p == std::wstring::npos) return text.empty();
-    std::wstring rest = zeile.substr(p);
-    if (!rest.empty() && rest[0] == L'[') {
-        rest = rest.size() > 14 ? rest.substr(14) : std::wstring();
+bool ZeilentextBeginntMit(std::wstring_view text, std::wstring_view zeile) {
+    std::wstring_view rest(zeile);
+    const size_t p = rest.find_first_not_of(L' ');
+    if (p == std::wstring_view::npos) return text.empty();
+    rest.remove_prefix(p);
+    if (rest[0] == L'[') {
+        rest.remove_prefix(std::min<size_t>(14, rest.size()));
         const size_t q = rest.find_first_not_of(L' ');
-        rest = q == std::wstring::npos ? std::wstring() : rest.substr(q);
+        rest.remove_prefix(q == std::wstring_view::npos ? rest.size() : q);
     }
-    return rest.compare(0, text.size(), text) == 0;
+    return rest.substr(0, text.size()) == text;
 }
 
 std::vector<std::wstring> ZeitcodesBeschleunigen(const std::vector<std::wstring>& zeilen) {

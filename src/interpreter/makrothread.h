@@ -17,6 +17,7 @@
 #include "interpreter/befehle.h"
 #include "interpreter/fenstersuche_ablauf.h"
 #include "interpreter/prg.h"
+#include "interpreter/quelltext.h"
 #include "interpreter/sync.h"
 #include "interpreter/variablen.h"
 
@@ -113,7 +114,7 @@ public:
     TMakroDaten& Daten;  // the slot this thread belongs to
 
     // --- source and position (the thread's own) ---
-    std::vector<std::wstring> Quelltext;
+    TQuelltext Quelltext;  // the source lines, then "Abschluss"
     uint8_t LadeFehler = 0;
     int32_t Zeile = 0;
     int32_t LetzteZeile = 0;
@@ -262,6 +263,7 @@ private:
     int VariablenIndexOhneSperre(const std::wstring& name) const;
     void ZustandMerken(int zeile, int anzeigeZeile);
 
+    std::wstring zeilenText_;  // the line being dispatched
     std::thread thread_;
     bool gestartet_ = false;
     std::atomic<bool> beenden_{false};
@@ -271,11 +273,11 @@ private:
     bool torFreigabe_ = false; // a resume reached it
 };
 
-// The macro file's line that starts the source section, etc.
+// Shortens the time codes of the command lines of the source section (quick playback).
 std::vector<std::wstring> ZeitcodesBeschleunigen(const std::vector<std::wstring>& zeilen);
 
 // Reads a line's time code (the ten characters after "["); nullopt when it is no 32-bit integer.
 std::optional<int32_t> ZeitcodeLesen(const std::wstring& zeile);
 
 // True when the line (after blanks and an optional time code) begins with the text.
-bool ZeilentextBeginntMit(const std::wstring& text, const std::wstring& zeile);
+bool ZeilentextBeginntMit(std::wstring_view text, std::wstring_view zeile);

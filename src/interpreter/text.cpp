@@ -62,29 +62,22 @@ std::filesystem::path Pfad(const std::wstring& p) { return std::filesystem::path
 
 }  // namespace
 
-std::optional<std::vector<std::wstring>> AnsiDateiZeilenLesen(const std::wstring& pfad) {
+std::optional<std::wstring> AnsiDateiLesen(const std::wstring& pfad) {
     try {
         std::ifstream f(Pfad(pfad), std::ios::binary);
         if (!f) return std::nullopt;
-        std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        if (f.bad()) return std::nullopt;
-        std::vector<std::wstring> zeilen;
-        std::wstring zeile;
-        bool offen = false;
+        f.seekg(0, std::ios::end);
+        const std::streamoff laenge = f.tellg();
+        if (laenge < 0) return std::nullopt;
+        f.seekg(0, std::ios::beg);
+        std::string bytes(static_cast<size_t>(laenge), '\0');
+        if (laenge > 0 && !f.read(bytes.data(), laenge)) return std::nullopt;
+        std::wstring text(bytes.size(), L'\0');
         for (size_t i = 0; i < bytes.size(); ++i) {
             const unsigned char b = static_cast<unsigned char>(bytes[i]);
-            if (b == '\r' || b == '\n') {
-                zeilen.push_back(std::move(zeile));
-                zeile.clear();
-                offen = false;
-                if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-                continue;
-            }
-            zeile.push_back(b >= 0x80 && b < 0xA0 ? k1252[b - 0x80] : static_cast<wchar_t>(b));
-            offen = true;
+            text[i] = b >= 0x80 && b < 0xA0 ? k1252[b - 0x80] : static_cast<wchar_t>(b);
         }
-        if (offen) zeilen.push_back(std::move(zeile));
-        return zeilen;
+        return text;
     } catch (...) {
         return std::nullopt;
     }

@@ -15,6 +15,6 @@ std::wstring BegrenzerEntfernen(const std::wstring& text, const std::wstring& vo
                                 int anzahlVorne, int anzahlHinten, bool grossKlein);
 std::wstring MD5Text(const std::wstring& text);
 std::wstring ZeitspanneText(int64_t ms);
-std::optional<std::vector<std::wstring>> AnsiDateiZeilenLesen(const std::wstring& pfad);
+std::optional<std::wstring> AnsiDateiLesen(const std::wstring& pfad);
 bool AnsiDateiSchreiben(const std::wstring& pfad, const std::wstring& text);
 bool DateiVorhanden(const std::wstring& pfad);

@@ -5,6 +5,7 @@
 
 #include "interpreter/laufzeit.h"
 #include "interpreter/makrothread.h"
+#include "interpreter/quelltext.h"
 #include "interpreter/text.h"
 
 namespace {
@@ -27,15 +28,17 @@ void Fehler(const std::wstring& text) { Host().Hinweis(text, true); }
 void MeldungenErstellen(TMakroDaten& d, TMakroThread& t, int slot) {
     d.Meldungen.clear();
     t.Meldungsfenster.clear();
-    std::optional<std::vector<std::wstring>> zeilen = Host().LoadLines(t.Datei);
-    if (!zeilen) return;
+    const std::optional<std::wstring> text = Host().LoadText(t.Datei);
+    if (!text) return;
+    const std::vector<std::wstring_view> zeilenListe = TextZeilen(*text);
+    const std::vector<std::wstring_view>* zeilen = &zeilenListe;
     try {
         auto it = std::find(zeilen->begin(), zeilen->end(), L"[Meldungen<]");
         if (it == zeilen->end()) return;
         bool offen = false;
         bool nameFolgt = false;
         for (++it; it != zeilen->end() && *it != L"[>Meldungen]"; ++it) {
-            const std::wstring& z = *it;
+            const std::wstring_view z = *it;
             if (z == L"[Meldung<]") {
                 offen = true;
                 nameFolgt = true;
@@ -45,7 +48,7 @@ void MeldungenErstellen(TMakroDaten& d, TMakroThread& t, int slot) {
             if (nameFolgt) {
                 nameFolgt = false;
                 TMakroMeldung m;
-                m.Name = BegrenzerEntfernen(z, L"\"", L"\"", 1, 1, true);
+                m.Name = BegrenzerEntfernen(std::wstring(z), L"\"", L"\"", 1, 1, true);
                 m.Fenster = Host().MeldungsfensterErstellen(d, slot, static_cast<int>(d.Meldungen.size()));
                 d.Meldungen.push_back(m);
                 t.Meldungsfenster.push_back({m.Name, m.Fenster});

@@ -54,11 +54,13 @@ public:
         else
             std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    std::optional<std::vector<std::wstring>> LoadLines(const std::wstring& path) override {
+    std::optional<std::wstring> LoadText(const std::wstring& path) override {
         std::lock_guard<std::mutex> l(M);
         auto it = Dateien.find(path);
         if (it == Dateien.end()) return std::nullopt;
-        return it->second;
+        std::wstring text;
+        for (const std::wstring& z : it->second) text += z + L"\r\n";
+        return text;
     }
     bool FileExists(const std::wstring& path) override {
         std::lock_guard<std::mutex> l(M);

@@ -49,7 +49,7 @@ TEST_F(Laden, AbschnitteDerMakrodatei) {
           L"x",
           L"[>Codefolding]"});
     ASSERT_EQ(t.LadeFehler, 0);
-    EXPECT_EQ(t.Quelltext, (std::vector<std::wstring>{L"[0000000000]  Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)",
+    EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{L"[0000000000]  Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)",
                                                       L"[0000000000]  begin", L"Abschluss"}));
     EXPECT_EQ(t.Haltepunkte, L",0,2,");
     ASSERT_EQ(t.Variablen.size(), 2u);
@@ -66,13 +66,13 @@ TEST_F(Laden, AbschnitteDerMakrodatei) {
 
 TEST_F(Laden, FehlendeAbschnitteTragenNichtsBei) {
     Lade({L"irgendwas", L"[Variablen<]", L"\u00B7v\u00B7"});
-    EXPECT_EQ(t.Quelltext, (std::vector<std::wstring>{L"Abschluss"}));
+    EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{L"Abschluss"}));
     EXPECT_EQ(t.Haltepunkte, L"");
     EXPECT_TRUE(t.Texte.empty());
     ASSERT_EQ(t.Variablen.size(), 1u) << "a section without its closing line runs to the end of the file";
 
     Lade({L"[QuellCode<]", L"[0000000000]  begin"});
-    EXPECT_EQ(t.Quelltext, (std::vector<std::wstring>{L"[0000000000]  begin", L"Abschluss"}));
+    EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{L"[0000000000]  begin", L"Abschluss"}));
     EXPECT_TRUE(t.Variablen.empty());
 }
 

@@ -50,7 +50,7 @@ protected:
         if (koerper == Befehl_Abschluss)
             ausgefuehrt = !t.ZeilenVerzoegerung(0);
         else
-            ausgefuehrt = ZeitcodeAbwarten(t, t.Quelltext[static_cast<size_t>(z)]);
+            ausgefuehrt = ZeitcodeAbwarten(t, std::wstring(t.Quelltext[static_cast<size_t>(z)]));
         std::lock_guard<std::mutex> l(m);
         laeufe.push_back({z, ausgefuehrt});
     }
@@ -86,7 +86,7 @@ protected:
         const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
         while (!p()) {
             if (std::chrono::steady_clock::now() > bis) return false;
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
         return true;
     }

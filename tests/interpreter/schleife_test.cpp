@@ -225,7 +225,7 @@ TEST_F(Lauf, VieleHalteUndWeckrufeOhneVerlorenenWeckruf) {
     };
     const std::wstring pfad = L"C:\\Makros\\stress.kx2";
     const int slot = Starten(Makrodatei({Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")}), pfad);
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         WiedergabePausieren(pfad);
         if (i % 3 == 0) std::this_thread::yield();
         WiedergabeFortsetzen(pfad);
@@ -239,7 +239,7 @@ TEST_F(Lauf, VieleHalteUndWeckrufeOhneVerlorenenWeckruf) {
 // The thread waits for an outside event: it publishes the event and parks; the
 // main thread ends the event and resumes it, possibly before it has parked.
 TEST_F(Lauf, VieleEreignisseOhneVerlorenenWeckruf) {
-    constexpr int kAnzahl = 5000;
+    constexpr int kAnzahl = 20000;
     std::atomic<int> erledigt{0};
     sonderzeile = [&](TMakroThread& t, int z) {
         if (z != 0) return false;

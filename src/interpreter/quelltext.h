@@ -1,0 +1,43 @@
+// The source lines of a running macro, held in one text with the bounds of
+// each line, so that loading a long macro costs one allocation, not one per line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The lines of a text as views into it: lines end at CR LF, LF or CR; a final
+// line break makes no empty last line.
+std::vector<std::wstring_view> TextZeilen(std::wstring_view text);
+
+class TQuelltext {
+public:
+    TQuelltext() = default;
+    // From separate lines (tests, rewritten files).
+    explicit TQuelltext(const std::vector<std::wstring>& zeilen);
+
+    // Takes the text and the lines of it that form the source; the views must
+    // point into the text.
+    void Setzen(std::wstring&& text, const std::vector<std::wstring_view>& zeilen);
+    // Appends one line (the closing line "Abschluss").
+    void Anhaengen(std::wstring_view zeile);
+
+    size_t size() const { return bereiche_.size(); }
+    bool empty() const { return bereiche_.empty(); }
+    void clear();
+    std::wstring_view operator[](size_t i) const;
+    // All lines joined with CRLF.
+    std::wstring Text() const;
+    std::vector<std::wstring> Zeilen() const;
+
+private:
+    struct Bereich {
+        uint32_t Anfang;
+        uint32_t Laenge;
+        bool Angehaengt;
+    };
+    std::wstring text_;
+    std::wstring anhang_;  // appended lines, one after the other
+    std::vector<Bereich> bereiche_;
+};
