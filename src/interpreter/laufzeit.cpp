@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "common/uhr.h"
 #include "interpreter/makrothread.h"
 #include "interpreter/text.h"
 
@@ -19,23 +20,9 @@ MacroHost* gHost = nullptr;
 MacroHost& Host() { return gHost ? *gHost : gStandard; }
 void HostSetzen(MacroHost* host) { gHost = host; }
 
-int64_t MacroHost::Millis() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+int64_t MacroHost::Millis() { return MillisekundenZaehler(); }
 
-bool MacroHost::Wait(int64_t ms, const std::function<bool()>& stop) {
-    const int64_t start = Millis();
-    for (;;) {
-        if (stop && stop()) return true;
-        const int64_t vergangen = Millis() - start;
-        if (vergangen >= ms) return true;
-        if (ms - vergangen > 30)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        else
-            std::this_thread::yield();
-    }
-}
+bool MacroHost::Wait(int64_t ms, const std::function<bool()>& stop) { return PraeziseWarten(ms, SystemClock(), stop); }
 
 void MacroHost::Idle() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
 

@@ -3,36 +3,19 @@
 
 #include <windows.h>
 
+#include "common/thread.h"
 #include "interpreter/makrofenster_win.h"
 #include "interpreter/makrothread.h"
 
 namespace {
 
-constexpr UINT kAufruf = WM_APP + 0x101;
 constexpr ULONG_PTR kProtokollKennung = 1234554321u;
-const wchar_t kHauptKlasse[] = L"TavolexInterpreterHauptthread";
-
-LRESULT CALLBACK HauptFensterProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    if (msg == kAufruf) {
-        auto* f = reinterpret_cast<const std::function<void()>*>(l);
-        try {
-            (*f)();
-        } catch (...) {
-        }
-        return 0;
-    }
-    return DefWindowProcW(h, msg, w, l);
-}
-
 void KlassenRegistrieren() {
     static bool fertig = false;
     if (fertig) return;
     fertig = true;
     WNDCLASSW k{};
     k.hInstance = GetModuleHandleW(nullptr);
-    k.lpfnWndProc = HauptFensterProc;
-    k.lpszClassName = kHauptKlasse;
-    RegisterClassW(&k);
     k.lpfnWndProc = MakroFensterProzedur;
     k.lpszClassName = kMakroFensterKlasse;
     RegisterClassW(&k);
@@ -61,47 +44,12 @@ void TextSenden(intptr_t ziel, ULONG_PTR kennung, const std::wstring& text, UINT
 WinMacroHost::WinMacroHost() {
     KlassenRegistrieren();
     FensterSystemSetzen(&Win32FensterSystem::Instanz());
-    hauptThread_ = GetCurrentThreadId();
-    fenster_ = CreateWindowExW(0, kHauptKlasse, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
-                               nullptr);
+    DefaultMainThreadCalls();  // created on the main thread
 }
 
-WinMacroHost::~WinMacroHost() {
-    if (fenster_) DestroyWindow(static_cast<HWND>(fenster_));
-}
+WinMacroHost::~WinMacroHost() = default;
 
-int64_t WinMacroHost::Millis() {
-    static const int64_t proMs = [] {
-        LARGE_INTEGER f{};
-        QueryPerformanceFrequency(&f);
-        return (f.QuadPart + 500) / 1000;
-    }();
-    if (proMs <= 0) return 0;
-    LARGE_INTEGER z{};
-    if (!QueryPerformanceCounter(&z)) return 0;
-    return (z.QuadPart + proMs / 2) / proMs;
-}
-
-bool WinMacroHost::Wait(int64_t ms, const std::function<bool()>& stop) {
-    const int64_t start = Millis();
-    for (;;) {
-        if (stop && stop()) return true;
-        const int64_t vergangen = Millis() - start;
-        if (vergangen >= ms) return true;
-        if (ms - vergangen > 30)
-            Sleep(10);
-        else
-            SwitchToThread();
-    }
-}
-
-void WinMacroHost::RunOnMainThread(const std::function<void()>& f) {
-    if (GetCurrentThreadId() == hauptThread_ || !fenster_) {
-        f();
-        return;
-    }
-    SendMessageW(static_cast<HWND>(fenster_), kAufruf, 0, reinterpret_cast<LPARAM>(&f));
-}
+void WinMacroHost::RunOnMainThread(const std::function<void()>& f) { DefaultMainThreadCalls().Call(f); }
 
 uint32_t WinMacroHost::RegisterMessage(const std::wstring& name) { return RegisterWindowMessageW(name.c_str()); }
 

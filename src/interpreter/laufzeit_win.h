@@ -11,8 +11,6 @@ public:
     WinMacroHost();
     ~WinMacroHost() override;
 
-    int64_t Millis() override;
-    bool Wait(int64_t ms, const std::function<bool()>& stop) override;
     void RunOnMainThread(const std::function<void()>& f) override;
     uint32_t RegisterMessage(const std::wstring& name) override;
 
@@ -39,10 +37,6 @@ public:
 
     void FensterErstellen(TMakroDaten& daten, TMakroThread& t) override;
     void FensterFreigeben(TMakroDaten& daten) override;
-
-private:
-    void* fenster_ = nullptr;  // hidden window of the main thread
-    unsigned long hauptThread_ = 0;
 };
 
 // Window class of the hidden macro window of a running macro.

@@ -68,37 +68,21 @@ void TMakroThread::Verbinden() {
 }
 
 void TMakroThread::Beenden() {
-    {
-        std::lock_guard<std::mutex> l(tor_);
-        beenden_.store(true, std::memory_order_relaxed);
-    }
-    torSignal_.notify_all();
+    beenden_.store(true, std::memory_order_relaxed);
+    tor_.Stop();
 }
 
-void TMakroThread::AnhaltenVorbereiten() {
-    std::lock_guard<std::mutex> l(tor_);
-    if (!torBereit_) {
-        torBereit_ = true;
-        torFreigabe_ = false;
-    }
-}
+void TMakroThread::AnhaltenVorbereiten() { tor_.AnnouncePark(); }
 
 void TMakroThread::ThreadAnhalten() {
-    AnhaltenVorbereiten();
-    {
-        SchreibSperre s(Daten.SyncAngehalten);
-        Angehalten = 1;
-    }
-    {
+    tor_.Park([this] {
+        {
+            SchreibSperre s(Daten.SyncAngehalten);
+            Angehalten = 1;
+        }
         SchreibSperre s(Daten.SyncHalt);
         Geparkt = 1;
-    }
-    {
-        std::unique_lock<std::mutex> l(tor_);
-        torSignal_.wait(l, [this] { return torFreigabe_ || beenden_.load(std::memory_order_relaxed); });
-        torBereit_ = false;
-        torFreigabe_ = false;
-    }
+    });
     SchreibSperre s(Daten.SyncAngehalten);
     Angehalten = 0;
 }
@@ -116,16 +100,7 @@ void TMakroThread::ThreadFortsetzen() {
         });
         return;
     }
-    bool geweckt = false;
-    {
-        std::lock_guard<std::mutex> l(tor_);
-        if (torBereit_ && !torFreigabe_) {
-            torFreigabe_ = true;
-            geweckt = true;
-        }
-    }
-    if (geweckt) {
-        torSignal_.notify_all();
+    if (tor_.Resume()) {
         SchreibSperre s(Daten.SyncAngehalten);
         Angehalten = 0;
     }

@@ -5,15 +5,14 @@
 #include <array>
 #include <atomic>
 #include <functional>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "common/parkgate.h"
 #include "interpreter/befehle.h"
 #include "interpreter/fenstersuche_ablauf.h"
 #include "interpreter/prg.h"
@@ -267,10 +266,7 @@ private:
     std::thread thread_;
     bool gestartet_ = false;
     std::atomic<bool> beenden_{false};
-    std::mutex tor_;
-    std::condition_variable torSignal_;
-    bool torBereit_ = false;   // the thread is about to park or parked
-    bool torFreigabe_ = false; // a resume reached it
+    ParkGate tor_;
 };
 
 // Shortens the time codes of the command lines of the source section (quick playback).
