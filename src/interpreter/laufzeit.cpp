@@ -60,6 +60,7 @@ void MacroHost::Hinweis(const std::wstring&, bool) {}
 void MacroHost::SperrlisteSenden() {}
 bool MacroHost::MakroVersionPruefen(const std::wstring&) { return true; }
 bool MacroHost::EditorTextLeer() { return false; }
+void MacroHost::EditorTestlauf() {}
 void MacroHost::FensterErstellen(TMakroDaten&, TMakroThread&) {}
 intptr_t MacroHost::MeldungsfensterErstellen(TMakroDaten&, int, int) { return 0; }
 void MacroHost::MeldungErstellen(TMakroDaten&, int, intptr_t, const std::wstring&) {}

@@ -56,6 +56,8 @@ public:
     virtual void SperrlisteSenden();
     virtual bool MakroVersionPruefen(const std::wstring& datei);
     virtual bool EditorTextLeer();
+    // The editor's test run of the macro it shows.
+    virtual void EditorTestlauf();
     // Creates the hidden macro window and the debugger window of a starting macro.
     virtual void FensterErstellen(TMakroDaten& daten, TMakroThread& t);
     // Creates the run-time window of one designed message; returns its handle.

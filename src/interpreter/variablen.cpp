@@ -1,6 +1,7 @@
 #include "interpreter/variablen.h"
 #include "interpreter/fensterdaten_tabelle.h"
 
+#include "interpreter/fensterdaten_tabelle.h"
 #include "interpreter/makrothread.h"
 #include "interpreter/text.h"
 
@@ -18,28 +19,10 @@ TFensterDaten::TFensterDaten() { FensterDatenInitialisieren(*this); }
 void FensterDatenInitialisieren(TFensterDaten& daten) {
     for (int i = 0; i < FD_Anzahl; ++i) {
         TFensterDatenSatz& s = daten[i];
+        s.Text = kFensterEintraege[static_cast<size_t>(i)].StandardText;
         s.Zahl = 0;
         s.Bool = false;
         s.Unbelegt = true;
-        switch (i) {
-            case FD_Index:
-            case FD_ParentIndex:
-            case FD_ItemIndex:
-                s.Text = L"-1";
-                break;
-            case FD_Titel:
-            case FD_Klasse:
-            case FD_ParentTitel:
-            case FD_ParentKlasse:
-            case FD_Items:
-            case FD_ExeName:
-            case FD_Screen_X:
-                s.Text.clear();
-                break;
-            default:
-                s.Text = L"0";
-                break;
-        }
     }
 }
 
@@ -85,10 +68,7 @@ bool VariablenNameGleich(const std::wstring& a, const std::wstring& b) {
     return a.size() == b.size() && GrossSchreiben(a) == GrossSchreiben(b);
 }
 
-int FensterFeldAusSchluessel(const std::wstring& s) {
-    // The keywords live with the other properties of the entries in one table.
-    return FensterEintragNachFeld(s);
-}
+int FensterFeldAusSchluessel(const std::wstring& s) { return FensterEintragNachFeld(s); }
 
 // ---------------------------------------------------------------------------
 // The store of one running macro

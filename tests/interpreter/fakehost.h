@@ -32,6 +32,9 @@ public:
     std::vector<int> LosgelasseneTasten;
     int Freigegeben = 0;
     int AufruferGeweckt = 0;
+    int SperrlistenGesendet = 0;
+    int Testlaeufe = 0;
+    bool Liste = false;
     std::function<void(TMakroThread&, int)> BeiDebugStopp;
     std::function<void(int64_t)> BeiWarten;
     std::function<void()> BeiLeerlauf;
@@ -88,6 +91,9 @@ public:
         std::lock_guard<std::mutex> l(M);
         Hinweise.push_back(text);
     }
+    void SperrlisteSenden() override { ++SperrlistenGesendet; }
+    void EditorTestlauf() override { ++Testlaeufe; }
+    bool ListeSichtbar() override { return Liste; }
     void FensterFreigeben(TMakroDaten& d) override {
         MacroHost::FensterFreigeben(d);
         ++Freigegeben;

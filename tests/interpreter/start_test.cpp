@@ -1,5 +1,6 @@
 // Starting macros: refusals, slot reuse, the start data, the designed
 // messages, and the end of a macro with its side file.
+#include "interpreter/wiedergabe_optionen.h"
 #include "lauf_fixture.h"
 
 namespace tx::test {
@@ -206,6 +207,30 @@ TEST(ZuletztGestartet, TestAusEditorBleibtVorneHoechstensZehnDateien) {
     const std::vector<std::wstring> erwartet = {L"Test aus Editor", L"m5", L"m11", L"m10", L"m9", L"m8",
                                                 L"m7", L"m6", L"m4", L"m3", L"m2"};
     EXPECT_EQ(Prg().Wiedergabe.ZuletztGestartet, erwartet);
+}
+
+TEST_F(Lauf, WiedergabeOptionen) {
+    THotKey& pause = Prg().HotKeys[HK_WiedergabePausieren];
+    pause = THotKey{L"F8", 119, 0, 0, 0};
+    WiedergabeOptionenUmschalttaste(HK_WiedergabePausieren, 1, true);
+    WiedergabeOptionenUmschalttaste(HK_WiedergabePausieren, 2, true);
+    WiedergabeOptionenUmschalttaste(HK_WiedergabePausieren, 2, false);
+    EXPECT_EQ(pause.Shift, 0);
+    EXPECT_EQ(pause.Strg, 1);
+    EXPECT_EQ(pause.Alt, 0);
+    EXPECT_EQ(host.SperrlistenGesendet, 3);
+    WiedergabeOptionenHotkeyLoeschen(HK_WiedergabePausieren);
+    EXPECT_EQ(pause.Code, 0);
+    EXPECT_EQ(pause.Bezeichnung, L"");
+    WiedergabeOptionenUmschalttaste(HK_Anzahl, 0, true);  // outside the table: nothing
+
+    host.Liste = true;
+    EXPECT_FALSE(WiedergabeOptionenStarten(L"Test aus Editor"));
+    EXPECT_EQ(host.Testlaeufe, 0);
+    host.Liste = false;
+    EXPECT_TRUE(WiedergabeOptionenStarten(L"Test aus Editor"));
+    EXPECT_EQ(host.Testlaeufe, 1);
+    EXPECT_EQ(AnzahlAktiveMakros(), 0);
 }
 
 }  // namespace
