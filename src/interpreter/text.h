@@ -1,20 +1,24 @@
-// Text helpers the interpreter core uses, mapped onto the shared ones.
+// The shared text helpers the interpreter core uses, and the few small ones of its own.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
-std::optional<int32_t> Ganzzahl(const std::wstring& text);
-int32_t GanzzahlOder(const std::wstring& text, int32_t ersatz);
-std::wstring GrossSchreiben(const std::wstring& text);
-bool IstBefehlsZeile(const std::wstring& zeile);
-std::wstring BefehlsnameAusZeile(const std::wstring& zeile);
-std::wstring BegrenzerEntfernen(const std::wstring& text, const std::wstring& vorne, const std::wstring& hinten,
-                                int anzahlVorne, int anzahlHinten, bool grossKlein);
-std::wstring MD5Text(const std::wstring& text);
-std::wstring ZeitspanneText(int64_t ms);
-std::optional<std::wstring> AnsiDateiLesen(const std::wstring& pfad);
-bool AnsiDateiSchreiben(const std::wstring& pfad, const std::wstring& text);
+#include "common/befehlszeile.h"
+#include "common/deutsch.h"
+#include "common/md5.h"
+#include "common/notation.h"
+#include "common/textdatei.h"
+#include "common/zahlen.h"
+
+inline std::optional<int32_t> Ganzzahl(std::wstring_view text) { return GanzzahlLesen(text); }
+inline int32_t GanzzahlOder(std::wstring_view text, int32_t ersatz) {
+    const std::optional<int32_t> zahl = GanzzahlLesen(text);
+    return zahl ? *zahl : ersatz;
+}
+// A macro file's text (Windows-1252 unless it carries a byte-order mark); nullopt when unreadable.
+inline std::optional<std::wstring> AnsiDateiLesen(const std::wstring& pfad) { return TextDateiLesen(pfad); }
+inline std::wstring MD5Text(std::wstring_view text) { return MD5TextPruefsumme(text); }
 bool DateiVorhanden(const std::wstring& pfad);

@@ -65,7 +65,7 @@ TVariable WertVariable(const std::wstring& name, const std::wstring& wert) {
 }
 
 bool VariablenNameGleich(const std::wstring& a, const std::wstring& b) {
-    return a.size() == b.size() && GrossSchreiben(a) == GrossSchreiben(b);
+    return a.size() == b.size() && GleichOhneGrossKlein(a, b);
 }
 
 int FensterFeldAusSchluessel(const std::wstring& s) { return FensterEintragNachFeld(s); }
