@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/quelltext.h"
+
 // False when the index is outside the lines; else ZeilentextBeginntMit on that line.
-bool QuellzeileBeginntMit(const std::vector<std::wstring>& quelle, const std::wstring& text, int zeile);
+bool QuellzeileBeginntMit(const TQuelltext& quelle, const std::wstring& text, int zeile);
 
 // The closing line of the block that belongs to header line `zeile` (or that
 // `zeile` lies in); `zeile` itself when there is no opener.
-int BlockEndeErmitteln(const std::vector<std::wstring>& quelle, int zeile);
+int BlockEndeErmitteln(const TQuelltext& quelle, int zeile);
 
 // Milliseconds of an interval: the count times the unit word ("Sekunden",
 // "Minuten", "Stunden"; anything else milliseconds), in 64 bits.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ class TQuelltext {
 public:
     TQuelltext() = default;
     // From separate lines (tests, rewritten files).
-    explicit TQuelltext(const std::vector<std::wstring>& zeilen);
+    TQuelltext(const std::vector<std::wstring>& zeilen);
+    TQuelltext(std::initializer_list<std::wstring> zeilen) : TQuelltext(std::vector<std::wstring>(zeilen)) {}
 
     // Takes the text and the lines of it that form the source; the views must
     // point into the text.

@@ -30,7 +30,7 @@ protected:
                     zeilen.push_back(z);
                 }
                 if (beiZeile) beiZeile(th, z);
-                k(th, th.Quelltext[static_cast<size_t>(z)]);
+                k(th, std::wstring(th.Quelltext[static_cast<size_t>(z)]));
             };
         };
     }
