@@ -23,8 +23,6 @@ void KlassenRegistrieren() {
 
 HWND H(intptr_t h) { return reinterpret_cast<HWND>(h); }
 
-bool IstFenster(intptr_t h) { return h != 0 && IsWindow(H(h)); }
-
 void TextSenden(intptr_t ziel, ULONG_PTR kennung, const std::wstring& text, UINT timeout = 0) {
     COPYDATASTRUCT cds{};
     cds.dwData = kennung;

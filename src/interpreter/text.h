@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/befehlszeile.h"
 #include "common/deutsch.h"
@@ -20,5 +21,8 @@ inline int32_t GanzzahlOder(std::wstring_view text, int32_t ersatz) {
 }
 // A macro file's text (Windows-1252 unless it carries a byte-order mark); nullopt when unreadable.
 inline std::optional<std::wstring> AnsiDateiLesen(const std::wstring& pfad) { return TextDateiLesen(pfad); }
+inline std::optional<std::vector<std::wstring>> AnsiDateiZeilenLesen(const std::wstring& pfad) {
+    return TextDateiZeilenLesen(pfad);
+}
 inline std::wstring MD5Text(std::wstring_view text) { return MD5TextPruefsumme(text); }
 bool DateiVorhanden(const std::wstring& pfad);
