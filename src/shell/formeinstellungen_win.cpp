@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "interpreter/prg.h"
+#include "shell/nchittest_win.h"
 #include "shell/programm_win.h"
 
 namespace tx::shell {
@@ -110,6 +111,12 @@ void TformEinstellungenTavolex::HotkeyModifikatorClick(int hotkey, const std::ws
   if (modifikator == 1) h.Strg = an;
   if (modifikator == 2) h.Alt = an;
   SperrlisteSenden(0);
+}
+
+bool TformEinstellungenTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+  if (msg != WM_NCHITTEST) return false;
+  result = NCHitTestBehandeln(*this, wp, lp);
+  return true;
 }
 
 }  // namespace tx::shell

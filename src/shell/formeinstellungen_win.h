@@ -13,6 +13,7 @@ class TformEinstellungenTavolex : public ui::Form {
  protected:
   void FormShow() override;
   void ControlCommand(const std::wstring& name, int code) override;
+  bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
  private:
   void chbxHinweiseAufnahmeClick();
