@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 
 #include "common/textdatei.h"
 #include "interpreter/laufzeit_win.h"
@@ -79,8 +80,11 @@ protected:
         }
     }
 
-    int Starten(const std::wstring& name, const std::vector<std::wstring>& quelle) {
-        std::wstring text = L"[Variablen<]\r\n" + A + L"\r\n" + B + L"\r\n[>Variablen]\r\n[QuellCode<]\r\n";
+    int Starten(const std::wstring& name, const std::vector<std::wstring>& quelle,
+                const std::vector<std::wstring>& variablen = {A, B}) {
+        std::wstring text = L"[Variablen<]\r\n";
+        for (const std::wstring& v : variablen) text += v + L"\r\n";
+        text += L"[>Variablen]\r\n[QuellCode<]\r\n";
         for (const std::wstring& z : quelle) text += z + L"\r\n";
         text += L"[>QuellCode]\r\n";
         const std::wstring pfad = ordner + name;
@@ -122,7 +126,7 @@ TEST_F(CompanionAnfragen, EingabeUndMeldungDesDialogprogramms) {
                           {Z(L"Dialog_Eingabe(" + L_(L"Frage") + T + L_(L"Wie hei\u00DFt du?") + T + L_(L"40") + T + L_(L"Vorgabe") + T +
                              L_(L"0") + T + L_(L"0") + T + L_(L"400") + T + L_(L"200") + T + K(L"Ja") + T + K(L"Ja") + T + A + L")"),
                            Z(L"Dialog_Meldung(" + L_(L"Bitte w\u00E4hlen") + T + A + T + K(L"Ja") + T + K(L"Nein") + T + K(L"Nein") + T +
-                             K(L"Ja") + T + L_(L"0") + T + L_(L"0") + T + L_(L"0") + T + L_(L"0") + T + K(L"Ja") + T + K(L"Ja") + T +
+                             K(L"Ja") + T + L_(L"30") + T + L_(L"40") + T + L_(L"500") + T + L_(L"180") + T + K(L"Nein") + T + K(L"Nein") + T +
                              K(L"Ja") + T + B + L")"),
                            kWarten});
     ASSERT_GE(m, 0);
@@ -138,9 +142,16 @@ TEST_F(CompanionAnfragen, EingabeUndMeldungDesDialogprogramms) {
     Klicken(eingabe, Knopf(eingabe, L"Ok"));
     ASSERT_TRUE(Pumpen([&] { return Wert(m, A) == L"Antwort \u00E4\u00F6\u00FC 42"; }, 15000)) << Wert(m, A).size();
 
-    // The message shows the text just typed and only the buttons asked for.
+    // The message shows the text just typed and only the buttons asked for, at
+    // the place and in the size asked for.
     HWND meldung = DialogFinden(L"TformKXDialogMeldung", L"Bitte w\u00E4hlen");
     ASSERT_TRUE(meldung);
+    RECT r;
+    GetWindowRect(meldung, &r);
+    EXPECT_EQ(r.left, 30);
+    EXPECT_EQ(r.top, 40);
+    EXPECT_EQ(r.right - r.left, 500);
+    EXPECT_EQ(r.bottom - r.top, 180);
     EXPECT_TRUE(FindWindowExW(meldung, nullptr, L"Static", L"Antwort \u00E4\u00F6\u00FC 42"));
     for (const auto& [text, sichtbar] : {std::pair{L"Ja", true}, {L"Nein", false}, {L"Ok", false}, {L"Abbrechen", true}}) {
         HWND k = Knopf(meldung, text);
@@ -160,6 +171,38 @@ TEST_F(CompanionAnfragen, AddonErgebnisIstFuerDieNaechsteZeileDa) {
     ASSERT_TRUE(Pumpen([&] { return !Wert(m, B).empty(); }, 15000));
     EXPECT_EQ(Wert(m, A), L"HALLO WELT");
     EXPECT_EQ(Wert(m, B), L"TLEW OLLAH");
+}
+
+// Every option the add-on's description offers is one the add-on carries out.
+TEST_F(CompanionAnfragen, AddonKannJedeOptionSeinerBeschreibung) {
+    const std::optional<std::vector<std::wstring>> info =
+        TextDateiZeilenLesen(tx::test::BinDir() + L"\\Addons\\Textwerkzeug.info");
+    ASSERT_TRUE(info);
+    std::vector<std::wstring> optionen;
+    bool drin = false;
+    for (const std::wstring& zeile : *info) {
+        if (!zeile.empty() && zeile.front() == L'[') drin = zeile == L"[Optionen]";
+        else if (drin && zeile.size() > 2 && zeile.front() == L'\u00AB' && zeile.back() == L'\u00BB') optionen.push_back(zeile);
+    }
+    const std::map<std::wstring, std::wstring> erwartet = {
+        {K(L"Gro\u00DFbuchstaben"), L"HALLO SCH\u00D6NE  WELT"}, {K(L"Kleinbuchstaben"), L"hallo sch\u00F6ne  welt"},
+        {K(L"Umkehren"), L"tleW  en\u00F6hcs ollaH"},          {K(L"Anzahl Zeichen"), L"18"},
+        {K(L"Anzahl W\u00F6rter"), L"3"}};
+    ASSERT_EQ(optionen.size(), erwartet.size());
+    std::vector<std::wstring> quelle, variablen;
+    for (size_t i = 0; i < optionen.size(); ++i) {
+        variablen.push_back(L"\u00B7v" + std::to_wstring(i) + L"\u00B7");
+        quelle.push_back(Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + L_(L"Hallo sch\u00F6ne  Welt") + T + optionen[i] + T +
+                           variablen.back() + L")"));
+    }
+    quelle.push_back(kWarten);
+    const int m = Starten(L"optionen.kx2", quelle, variablen);
+    ASSERT_GE(m, 0);
+    ASSERT_TRUE(Pumpen([&] { return !Wert(m, variablen.back()).empty(); }, 20000));
+    for (size_t i = 0; i < optionen.size(); ++i) {
+        ASSERT_TRUE(erwartet.count(optionen[i])) << optionen[i];
+        EXPECT_EQ(Wert(m, variablen[i]), erwartet.at(optionen[i])) << optionen[i];
+    }
 }
 
 int Fenster(const wchar_t* klasse) {

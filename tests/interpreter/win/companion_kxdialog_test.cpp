@@ -243,4 +243,63 @@ TEST_F(KXDialog, OhneMakrofensterEndetEsSofort) {
     }
 }
 
+// A request whose dialog the test answers: the window with this caption (or a
+// popup menu when none is given) is found and sent its keys or button.
+TEST_F(KXDialog, SystemDialogeGebenDieWahlZurueck) {
+    Datei(L"a.txt", "1");
+    const std::wstring ordnerOhne = ordner.substr(0, ordner.size() - 1);
+    struct Fall {
+        const char* Name;
+        std::wstring Anfrage;
+        const wchar_t* Titel;  // nullptr: the popup menu
+        int Knopf;             // IDOK or IDCANCEL; for the menu the number of Down keys
+        std::wstring Erwartet;
+    };
+    const std::wstring pos = L"\r\n0\r\n0\r\n0\r\n0\r\nJa\r\nJa\r\n\u00B7x\u00B7\r\n0";
+    const Fall faelle[] = {
+        {"Farbe", L"Dialog_Farbwahl\r\nFarbe w\u00E4hlen\r\n$00123456\r\n0\r\n0\r\nJa\r\nJa\r\n\u00B7x\u00B7\r\n0",
+         L"Farbe w\u00E4hlen", IDOK, L"$00123456"},
+        {"Farbe_abgebrochen", L"Dialog_Farbwahl\r\nFarbe w\u00E4hlen\r\n$00123456\r\n0\r\n0\r\nJa\r\nJa\r\n\u00B7x\u00B7\r\n0",
+         L"Farbe w\u00E4hlen", IDCANCEL, L""},
+        {"Datei_oeffnen", L"Dialog_Datei_\u00D6ffnen\r\nDatei w\u00E4hlen\r\n" + ordner + L"a.txt" + pos, L"Datei w\u00E4hlen", IDOK,
+         ordner + L"a.txt"},
+        {"Datei_speichern_abgebrochen", L"Dialog_Datei_Speichern\r\nSpeichern unter\r\n" + ordner + L"neu.txt" + pos,
+         L"Speichern unter", IDCANCEL, L""},
+        {"Verzeichnis", L"Dialog_Verzeichniswahl\r\nOrdner w\u00E4hlen\r\n" + ordnerOhne + pos, L"Ordner w\u00E4hlen", IDOK,
+         ordnerOhne},
+        {"Menue", L"Dialog_Men\u00FC\r\nEins\u00AC\u00A4-\u00AC\u00A4Zwei\r\n100\r\n100\r\n\u00B7x\u00B7\r\n0", nullptr, 2, L"Zwei"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        e.Angemeldet = nullptr;
+        StartenUndAnmelden();
+        e.Texte.clear();
+        ASSERT_TRUE(CopyDataSenden(e.Angemeldet, e.Fenster, kProtokollKennung, f.Anfrage));
+        HWND dialog = nullptr;
+        ASSERT_TRUE(Pumpen(
+            [&] {
+                dialog = FindWindowW(f.Titel ? L"#32770" : L"#32768", f.Titel);
+                return dialog && IsWindowVisible(dialog);
+            },
+            10000));
+        Pumpen([] { return false; }, 300);
+        if (f.Titel) {
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(f.Knopf, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, f.Knopf)));
+        } else {
+            for (int i = 0; i < f.Knopf; ++i) PostMessageW(dialog, WM_KEYDOWN, VK_DOWN, 0);
+            PostMessageW(dialog, WM_KEYDOWN, VK_RETURN, 0);
+        }
+        ASSERT_TRUE(Pumpen([&] { return !e.Texte.empty(); }, 10000));
+        const std::vector<std::wstring> antwort = ProtokollTextZerlegen(e.Texte.front());
+        ASSERT_EQ(antwort.size(), 3u);
+        std::wstring wert = ProtokollFeldWert(antwort[1]);
+        EXPECT_TRUE(_wcsicmp(wert.c_str(), f.Erwartet.c_str()) == 0) << std::string(wert.begin(), wert.end());
+        EXPECT_EQ(antwort[2], L"\u00B7x\u00B7");
+        EXPECT_TRUE(Beendet(5000));
+        CloseHandle(prozess.hProcess);
+        CloseHandle(prozess.hThread);
+        prozess = {};
+    }
+}
+
 }  // namespace
