@@ -65,6 +65,14 @@ std::optional<std::wstring> DialogAnfrage(const std::wstring& befehl, const std:
     return std::nullopt;
 }
 
+std::wstring DateiSuchAnfrage(const std::vector<std::wstring>& a, const TAufloeser& wert) {
+    // Names, folders, subfolders, phrase, 19 resolved criteria, filter, hit limit, result.
+    static const std::wstring kFelder = L"JJRJ" + std::wstring(19, L'R') + L"JRW";
+    std::wstring text = L"Datei_Suchen";
+    for (size_t i = 0; i < kFelder.size(); ++i) text += kZeile + Feld(kFelder[i], Arg(a, i), wert);
+    return text + kZeile + L"0";
+}
+
 std::wstring AddonName(const std::vector<std::wstring>& a, const TAufloeser& wert) { return wert(Arg(a, 0)); }
 
 std::wstring AddonAnfrage(const std::vector<std::wstring>& a, const TAufloeser& wert) {

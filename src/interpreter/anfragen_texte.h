@@ -15,6 +15,9 @@ using TAufloeser = std::function<std::wstring(const std::wstring&)>;
 std::optional<std::wstring> DialogAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a,
                                           const TAufloeser& wert);
 
+// The dialog program's file search request of Datei_Suchen: its 26 fields.
+std::wstring DateiSuchAnfrage(const std::vector<std::wstring>& a, const TAufloeser& wert);
+
 // An add-on request: options, data, result, "0".
 std::wstring AddonAnfrage(const std::vector<std::wstring>& a, const TAufloeser& wert);
 // The add-on's program name (its first argument resolved).

@@ -148,6 +148,18 @@ void MeldungBefehl(TMakroThread& t, const std::wstring& zeile) {
 
 }  // namespace
 
+void DialogProgrammFragen(TMakroThread& t, const std::wstring& text, bool antwortAbwarten) {
+    Starten(t, Programm::Dialog);
+    if (t.Beendet()) return;
+    if (antwortAbwarten) {
+        Anfragen(t, Programm::Dialog, L"KXDialog_Ergebnis", text, true);
+        return;
+    }
+    // No reply comes: nothing is awaited.
+    MacroHost& host = HostVon(t);
+    if (host.IstFenster(t.DialogFenster)) host.TextAnFensterSenden(t.DialogFenster, kProtokoll, text, 0);
+}
+
 void Befehl_Meldung_Anzeigen(TMakroThread& t, const std::wstring& zeile) { MeldungBefehl(t, zeile); }
 void Befehl_Meldung_Schliessen(TMakroThread& t, const std::wstring& zeile) { MeldungBefehl(t, zeile); }
 void Befehl_Meldung_Element_Anpassen(TMakroThread& t, const std::wstring& zeile) { MeldungBefehl(t, zeile); }

@@ -4,6 +4,7 @@
 #include "common/deutsch.h"
 #include "common/md5.h"
 #include "common/zahlen.h"
+#include "interpreter/anfragen_texte.h"
 #include "interpreter/befehle.h"
 #include "interpreter/befehle_hilfe.h"
 #include "interpreter/dateiroutinen.h"
@@ -78,6 +79,10 @@ std::wstring OrdnerPruefsumme(const std::wstring& ordner) {
 
 void Befehl_Datei_Suchen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 26) return;
+    // The dialog program searches; the found files come back into the result variable.
+    DialogProgrammFragen(t, DateiSuchAnfrage(a, [&t](const std::wstring& w) { return t.ParameterWert(w); }), true);
 }
 
 void Befehl_Datei_Oeffnen(TMakroThread& t, const std::wstring& zeile) {

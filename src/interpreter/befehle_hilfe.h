@@ -21,3 +21,7 @@ uint32_t ProgrammNachricht(TMakroThread& t, int slot, const wchar_t* name);
 // an existing path stays, else the macro's folder is tried; quotes at both
 // ends are removed.
 std::wstring MakroDateiAufloesen(TMakroThread& t, const std::wstring& name);
+
+// Starts the dialog program, waits for its announcement and sends it the
+// request; with `antwortAbwarten` the thread then waits for the reply.
+void DialogProgrammFragen(TMakroThread& t, const std::wstring& text, bool antwortAbwarten);

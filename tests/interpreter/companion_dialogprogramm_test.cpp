@@ -61,6 +61,47 @@ TEST(Dialogprogramm, LiestJedeDialogAnfrageDesInterpreters) {
     }
 }
 
+// The search request of Datei_Suchen carries every criterion to the place the
+// dialog program reads it from.
+TEST(Dialogprogramm, LiestDieSuchanfrageDesInterpreters) {
+    std::vector<std::wstring> args(26, L_(L""));
+    args[0] = L_(L"*.txt\r\n*.log");  // several lines become one field
+    args[1] = L_(L"C:\\Daten");
+    args[2] = K(L"Ja");
+    args[3] = L_(L"Hallo");
+    args[4] = K(L"Ja");
+    args[5] = K(L"Nein");
+    args[8] = L_(L"01.02.2020");
+    args[9] = L_(L"10:00:00");
+    args[18] = L_(L"2");
+    args[19] = K(L"KB");
+    args[22] = L_(L"221222222222222");
+    args[23] = L_(L">Briefe;Alt");
+    args[24] = L_(L"7");
+    args[25] = E;
+    const std::wstring text = DateiSuchAnfrage(args, Wert);
+    EXPECT_EQ(text.substr(0, 14), L"Datei_Suchen\r\n");
+    EXPECT_EQ(text.substr(text.size() - 3), L"\r\n0");
+    const TDialogAnfrage a = DialogAnfrageLesen(text);
+    EXPECT_EQ(a.Befehl, L"Datei_Suchen");
+    ASSERT_EQ(a.Felder.size(), 26u);
+    const TDateiSuche s = DateiSucheLesen(a);
+    EXPECT_EQ(s.Masken, (std::vector<std::wstring>{L"*.txt", L"*.log"}));
+    EXPECT_EQ(s.Orte, std::vector<std::wstring>{L"C:\\Daten"});
+    EXPECT_TRUE(s.Unterordner);
+    EXPECT_EQ(s.Phrase, L"Hallo");
+    EXPECT_TRUE(s.GanzesWort);
+    EXPECT_FALSE(s.GrossKlein);
+    EXPECT_EQ(s.ErstelltNach, Zeitpunkt(2020, 2, 1, 10, 0, 0));
+    EXPECT_EQ(s.ErstelltVor, 0);
+    EXPECT_EQ(s.GroesseMin, 2048u);
+    EXPECT_EQ(s.Attribute, L"221222222222222");
+    EXPECT_EQ(s.Einschliessen, std::vector<std::wstring>{L"Briefe"});
+    EXPECT_EQ(s.Ausschliessen, std::vector<std::wstring>{L"Alt"});
+    EXPECT_EQ(s.AbbruchTreffer, 7);
+    EXPECT_EQ(s.Ergebnis, E);
+}
+
 TEST(Dialogprogramm, AntwortenHabenDieZeilenDieDasMakrofensterLiest) {
     const std::vector<std::wstring> antwort = ProtokollTextZerlegen(DialogAntwort(L"eins\r\nzwei", E));
     ASSERT_EQ(antwort.size(), 3u);

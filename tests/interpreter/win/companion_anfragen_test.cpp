@@ -205,6 +205,31 @@ TEST_F(CompanionAnfragen, AddonKannJedeOptionSeinerBeschreibung) {
     }
 }
 
+TEST_F(CompanionAnfragen, DateiSucheDesDialogprogramms) {
+    namespace fs = std::filesystem;
+    const std::wstring suche = ordner + L"Suche\\";
+    fs::create_directories(fs::path(suche + L"unter"));
+    for (const wchar_t* name : {L"a.txt", L"b.log", L"unter\\c.txt"}) AnsiDateiSchreiben(suche + name, L"Inhalt");
+    std::vector<std::wstring> args(26, L_(L""));
+    args[0] = L_(L"*.txt");
+    args[1] = L_(suche);
+    args[2] = K(L"Ja");
+    args[4] = args[5] = K(L"Nein");
+    args[18] = args[20] = L_(L"0");
+    args[19] = args[21] = K(L"Bytes");
+    args[22] = L_(L"222222222222222");
+    args[24] = L_(L"0");
+    args[25] = A;
+    std::wstring zeile = L"Datei_Suchen(";
+    for (size_t i = 0; i < args.size(); ++i) zeile += (i ? T : L"") + args[i];
+    const int m = Starten(L"suche.kx2", {Z(zeile + L")"), kWarten});
+    ASSERT_GE(m, 0);
+    ASSERT_TRUE(Pumpen([&] { return !Wert(m, A).empty(); }, 15000));
+    std::wstring gefunden = Wert(m, A);
+    const std::wstring erwartet1 = suche + L"a.txt\r\n" + suche + L"unter\\c.txt";
+    EXPECT_EQ(gefunden, erwartet1) << std::string(gefunden.begin(), gefunden.end());
+}
+
 int Fenster(const wchar_t* klasse) {
     int anzahl = 0;
     for (HWND w = FindWindowExW(nullptr, nullptr, klasse, nullptr); w; w = FindWindowExW(nullptr, w, klasse, nullptr)) ++anzahl;
