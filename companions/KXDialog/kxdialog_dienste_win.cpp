@@ -246,7 +246,11 @@ void Drucken(HWND besitzer, const TDialogAnfrage& a) {
     // offset Y, proportional, dialog, font, font size, font colour, font style.
     // Positions and sizes are millimetres on the page.
     const std::wstring text = a.Wert(0), bild = a.Wert(1);
-    HDC dc = DruckerOeffnen(besitzer, a.Wert(2), JaFeld(a.Wert(11)));
+    // A picture that cannot be loaded, or no text, leaves nothing to print.
+    HBITMAP bmp = bild.empty() ? nullptr
+                               : static_cast<HBITMAP>(LoadImageW(nullptr, bild.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    const bool etwas = bild.empty() ? !text.empty() : bmp != nullptr;
+    HDC dc = etwas ? DruckerOeffnen(besitzer, a.Wert(2), JaFeld(a.Wert(11))) : nullptr;
     if (dc) {
         const double proMmX = GetDeviceCaps(dc, LOGPIXELSX) / 25.4, proMmY = GetDeviceCaps(dc, LOGPIXELSY) / 25.4;
         const int seiteB = GetDeviceCaps(dc, HORZRES), seiteH = GetDeviceCaps(dc, VERTRES);
@@ -261,7 +265,7 @@ void Drucken(HWND besitzer, const TDialogAnfrage& a) {
         doc.lpszDocName = titel.c_str();
         if (StartDocW(dc, &doc) > 0 && StartPage(dc) > 0) {
             if (!bild.empty()) {
-                if (HBITMAP bmp = static_cast<HBITMAP>(LoadImageW(nullptr, bild.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE))) {
+                if (bmp) {
                     BITMAP info{};
                     GetObjectW(bmp, sizeof info, &info);
                     int b = ziel.right - ziel.left, h = ziel.bottom - ziel.top;
@@ -275,7 +279,6 @@ void Drucken(HWND besitzer, const TDialogAnfrage& a) {
                     StretchBlt(dc, ziel.left, ziel.top, b, h, speicher, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
                     SelectObject(speicher, alt);
                     DeleteDC(speicher);
-                    DeleteObject(bmp);
                 }
             } else {
                 const std::wstring stil = GrossSchreiben(a.Wert(15));
@@ -299,6 +302,7 @@ void Drucken(HWND besitzer, const TDialogAnfrage& a) {
         }
         DeleteDC(dc);
     }
+    if (bmp) DeleteObject(bmp);
     // The picture was written for this print only; nothing else is removed.
     const size_t schnitt = bild.find_last_of(L"\\/");
     const std::wstring name = GrossSchreiben(schnitt == std::wstring::npos ? bild : bild.substr(schnitt + 1));

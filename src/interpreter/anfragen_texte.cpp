@@ -73,6 +73,15 @@ std::wstring DateiSuchAnfrage(const std::vector<std::wstring>& a, const TAufloes
     return text + kZeile + L"0";
 }
 
+std::wstring DruckAnfrage(const std::wstring& text, const std::wstring& bildDatei, const std::vector<std::wstring>& a,
+                          const TAufloeser& wert) {
+    // Printer, title, X, Y, width, height, offsets, proportional, dialog, font, size, colour, style.
+    static const std::wstring kFelder = L"JJRRRRRRRRJRRJ";
+    std::wstring anfrage = L"Drucken" + kZeile + ZeilenumbruchWandeln(text, 0) + kZeile + bildDatei;
+    for (size_t i = 0; i < kFelder.size(); ++i) anfrage += kZeile + Feld(kFelder[i], Arg(a, i + 2), wert);
+    return anfrage + kZeile + L"0";
+}
+
 std::wstring AddonName(const std::vector<std::wstring>& a, const TAufloeser& wert) { return wert(Arg(a, 0)); }
 
 std::wstring AddonAnfrage(const std::vector<std::wstring>& a, const TAufloeser& wert) {

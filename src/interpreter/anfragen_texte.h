@@ -18,6 +18,11 @@ std::optional<std::wstring> DialogAnfrage(const std::wstring& befehl, const std:
 // The dialog program's file search request of Datei_Suchen: its 26 fields.
 std::wstring DateiSuchAnfrage(const std::vector<std::wstring>& a, const TAufloeser& wert);
 
+// The print request of Var_Drucken for a text or a picture file; the printer,
+// title, placement and font come from the line's arguments 3 to 16.
+std::wstring DruckAnfrage(const std::wstring& text, const std::wstring& bildDatei, const std::vector<std::wstring>& a,
+                          const TAufloeser& wert);
+
 // An add-on request: options, data, result, "0".
 std::wstring AddonAnfrage(const std::vector<std::wstring>& a, const TAufloeser& wert);
 // The add-on's program name (its first argument resolved).

@@ -1,11 +1,14 @@
 // Assignment, test and print commands on whole variables.
 #include "common/deutsch.h"
 #include "common/textdatei.h"
+#include "common/uhr.h"
+#include "interpreter/anfragen_texte.h"
 #include "interpreter/befehle.h"
 #include "interpreter/befehle_hilfe.h"
 #include "interpreter/bild.h"
 #include "interpreter/dateiroutinen.h"
 #include "interpreter/makrothread.h"
+#include "interpreter/prg.h"
 #include "interpreter/var_pruefen.h"
 
 namespace {
@@ -112,4 +115,25 @@ void Befehl_Var_Pruefen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Var_Drucken(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 16) return;
+    const std::wstring feld = GrossSchreiben(t.ParameterWert(a[1]));
+    std::wstring text, bildDatei;
+    if (feld == L"BILD") {
+        // The picture goes to the dialog program as a bitmap file in the work folder.
+        const int index = t.VariablenIndex(a[0]);
+        if (index < 0) return;
+        TBild bild;
+        {
+            LeseSperre s(t.Daten.SyncVariablen);
+            bild = t.Variablen[static_cast<size_t>(index)].Bild;
+        }
+        bildDatei = Prg().Dirs.Temp + L"KXDrucken" + std::to_wstring(MillisekundenZaehler()) + L".bmp";
+        if (!BildSpeichern(bild, bildDatei)) bildDatei.clear();
+    } else {
+        text = t.VariablenFeldLesen(a[0], feld);
+    }
+    // No reply comes: the macro goes on at once.
+    DialogProgrammFragen(t, DruckAnfrage(text, bildDatei, a, [&t](const std::wstring& w) { return t.ParameterWert(w); }),
+                         false);
 }

@@ -102,6 +102,22 @@ TEST(Dialogprogramm, LiestDieSuchanfrageDesInterpreters) {
     EXPECT_EQ(s.Ergebnis, E);
 }
 
+// The print request puts the text, the picture file and each print argument
+// where the dialog program reads them.
+TEST(Dialogprogramm, LiestDieDruckanfrageDesInterpreters) {
+    std::vector<std::wstring> args = {E,          K(L"Wert"), L_(L"Drucker\r\nzwei"), L_(L"Titel"), L_(L"10"), L_(L"20"),
+                                      L_(L"30"),  L_(L"40"),  L_(L"1"),                L_(L"2"),     K(L"Ja"),  K(L"Nein"),
+                                      L_(L"Arial"), L_(L"12"), L_(L"$000000FF"),       L_(L"fett kursiv")};
+    const TDialogAnfrage a = DialogAnfrageLesen(DruckAnfrage(L"Zeile 1\r\nZeile 2", L"C:\\Temp\\KXDrucken1.bmp", args, Wert));
+    EXPECT_EQ(a.Befehl, L"Drucken");
+    ASSERT_EQ(a.Felder.size(), 16u);
+    const std::wstring erwartet[16] = {L"Zeile 1\r\nZeile 2", L"C:\\Temp\\KXDrucken1.bmp", L"Drucker\r\nzwei", L"Titel", L"10", L"20",
+                                       L"30", L"40", L"1", L"2", L"Ja", L"Nein", L"Arial", L"12", L"$000000FF", L"fett kursiv"};
+    for (size_t i = 0; i < 16; ++i) EXPECT_EQ(a.Wert(i), erwartet[i]) << i;
+    // A short line's missing arguments are sent empty, not read beyond the line.
+    EXPECT_EQ(DialogAnfrageLesen(DruckAnfrage(L"", L"", {E}, Wert)).Felder.size(), 16u);
+}
+
 TEST(Dialogprogramm, AntwortenHabenDieZeilenDieDasMakrofensterLiest) {
     const std::vector<std::wstring> antwort = ProtokollTextZerlegen(DialogAntwort(L"eins\r\nzwei", E));
     ASSERT_EQ(antwort.size(), 3u);

@@ -230,6 +230,22 @@ TEST_F(CompanionAnfragen, DateiSucheDesDialogprogramms) {
     EXPECT_EQ(gefunden, erwartet1) << std::string(gefunden.begin(), gefunden.end());
 }
 
+// Printing awaits no reply: the macro goes on at once, and the dialog program
+// ends after the print request (here without a printer, nothing is printed).
+TEST_F(CompanionAnfragen, DruckenWartetAufKeineAntwort) {
+    std::wstring zeile = L"Var_Drucken(" + A + T + K(L"Wert");
+    for (const wchar_t* w : {L"", L"Titel", L"10", L"10", L"50", L"20", L"0", L"0", L"Nein", L"Nein", L"Arial", L"10", L"0", L""})
+        zeile += T + L_(w);
+    const int m = Starten(L"drucken.kx2", {Z(zeile + L")"),
+                                           Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + L_(L"weiter") + T + L_(L"") + T + B + L")"),
+                                           kWarten});
+    ASSERT_GE(m, 0);
+    EXPECT_TRUE(Pumpen([&] { return Wert(m, B) == L"weiter"; }, 15000));
+    // The dialog program was started and announced itself for the request.
+    EXPECT_NE(Prg().Wiedergabe.Slot(m)->Thread->DialogFenster, 0);
+    EXPECT_TRUE(Pumpen([] { return FindWindowW(L"TformKXDialog", nullptr) == nullptr; }, 5000));
+}
+
 int Fenster(const wchar_t* klasse) {
     int anzahl = 0;
     for (HWND w = FindWindowExW(nullptr, nullptr, klasse, nullptr); w; w = FindWindowExW(nullptr, w, klasse, nullptr)) ++anzahl;
