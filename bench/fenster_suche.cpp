@@ -1,6 +1,7 @@
 // Times a detailed window search over a desktop of 500 windows: 25 top-level windows with 19 child
-// controls each, owned by a thread of their own (so every query is a message across threads, as with
-// another program). One full search walks every window, one window per pass, as the interpreter does.
+// controls each, owned by another process (the benchmark starts itself with "--desktop"), as the
+// windows a macro looks for are. One full search walks every window, one window per pass, as the
+// interpreter does.
 //   scripts/wine-env.sh wine build/windows/bin/bench/fenster_suche.exe
 
 #include <windows.h>
@@ -8,50 +9,74 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <future>
-#include <thread>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "interpreter/fensterroutinen_win.h"
 
 namespace {
 
+constexpr int kTopLevel = 25;
+constexpr int kKinder = 19;
+
+std::wstring BereitName(DWORD elternProzess) { return L"TxBenchFensterBereit-" + std::to_wstring(elternProzess); }
+
+// The other process: builds the windows, says so, and answers messages until it is told to quit.
+int DesktopProzess(DWORD elternProzess) {
+  WNDCLASSW k{};
+  k.lpfnWndProc = DefWindowProcW;
+  k.hInstance = GetModuleHandleW(nullptr);
+  k.lpszClassName = L"TxBenchFenster";
+  RegisterClassW(&k);
+  for (int i = 0; i < kTopLevel; ++i) {
+    wchar_t titel[64];
+    swprintf(titel, 64, L"Bench-Fenster %d", i);
+    HWND t = CreateWindowW(L"TxBenchFenster", titel, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10 + i * 4, 10 + i * 4, 300,
+                           200, nullptr, nullptr, nullptr, nullptr);
+    for (int j = 0; j < kKinder; ++j) {
+      wchar_t text[64];
+      swprintf(text, 64, L"Knopf %d.%d", i, j);
+      CreateWindowW(j % 2 ? L"BUTTON" : L"STATIC", text, WS_CHILD | WS_VISIBLE, 5, 5 + j * 8, 80, 8, t, nullptr,
+                    nullptr, nullptr);
+    }
+  }
+  // The message queue exists now: the parent may post the quit to this thread.
+  MSG m;
+  PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
+  HANDLE bereit = OpenEventW(EVENT_MODIFY_STATE, FALSE, BereitName(elternProzess).c_str());
+  if (bereit) {
+    SetEvent(bereit);
+    CloseHandle(bereit);
+  }
+  while (GetMessageW(&m, nullptr, 0, 0) > 0) {
+    TranslateMessage(&m);
+    DispatchMessageW(&m);
+  }
+  return 0;
+}
+
 struct Desktop {
-  std::thread thread;
-  DWORD id = 0;
-  std::vector<HWND> fenster;
+  PROCESS_INFORMATION pi{};
+  bool laeuft = false;
 
   Desktop() {
-    std::promise<void> bereit;
-    thread = std::thread([this, &bereit] {
-      id = GetCurrentThreadId();
-      WNDCLASSW k{};
-      k.lpfnWndProc = DefWindowProcW;
-      k.hInstance = GetModuleHandleW(nullptr);
-      k.lpszClassName = L"TxBenchFenster";
-      RegisterClassW(&k);
-      for (int i = 0; i < 25; ++i) {
-        wchar_t titel[64];
-        swprintf(titel, 64, L"Bench-Fenster %d", i);
-        HWND t = CreateWindowW(L"TxBenchFenster", titel, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10 + i * 4, 10 + i * 4,
-                               300, 200, nullptr, nullptr, nullptr, nullptr);
-        fenster.push_back(t);
-        for (int j = 0; j < 19; ++j) {
-          wchar_t text[64];
-          swprintf(text, 64, L"Knopf %d.%d", i, j);
-          fenster.push_back(CreateWindowW(j % 2 ? L"BUTTON" : L"STATIC", text, WS_CHILD | WS_VISIBLE, 5,
-                                          5 + j * 8, 80, 8, t, nullptr, nullptr, nullptr));
-        }
-      }
-      bereit.set_value();
-      MSG m;
-      while (GetMessageW(&m, nullptr, 0, 0) > 0) DispatchMessageW(&m);
-    });
-    bereit.get_future().wait();
+    HANDLE bereit = CreateEventW(nullptr, TRUE, FALSE, BereitName(GetCurrentProcessId()).c_str());
+    wchar_t pfad[MAX_PATH];
+    GetModuleFileNameW(nullptr, pfad, MAX_PATH);
+    std::wstring befehl = L"\"" + std::wstring(pfad) + L"\" --desktop " + std::to_wstring(GetCurrentProcessId());
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    if (CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+      laeuft = WaitForSingleObject(bereit, 60000) == WAIT_OBJECT_0;
+    CloseHandle(bereit);
   }
   ~Desktop() {
-    PostThreadMessageW(id, WM_QUIT, 0, 0);
-    thread.join();
+    if (!pi.hProcess) return;
+    PostThreadMessageW(pi.dwThreadId, WM_QUIT, 0, 0);
+    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
   }
 };
 
@@ -100,23 +125,30 @@ TFensterDaten Kriterien(std::initializer_list<std::pair<int, const wchar_t*>> we
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--desktop")
+    return DesktopProzess(static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)));
+  // Rounds per case; the first argument may set another number.
+  const int runden = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
+
   Desktop d;
-  std::printf("desktop: %zu windows of the benchmark\n", d.fenster.size());
-  // Let the new windows be shown and painted before measuring.
-  for (int i = 0; i < 20; ++i) {
-    SendMessageW(d.fenster.front(), WM_NULL, 0, 0);
-    Sleep(100);
+  if (!d.laeuft) {
+    std::printf("the desktop process did not start\n");
+    return 1;
   }
+  std::printf("desktop: %d windows of the benchmark in process %lu\n", kTopLevel * (kKinder + 1),
+              static_cast<unsigned long>(d.pi.dwProcessId));
+  // Let the new windows be shown and painted before measuring.
+  Sleep(2000);
   {
     std::vector<double> ms;
-    for (int r = 0; r < 15; ++r) {
+    for (int r = 0; r < runden; ++r) {
       const auto t0 = std::chrono::steady_clock::now();
       FensterListeErstellen(-1);
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("%-45s list %4zu  median %7.2f ms  best %7.2f ms\n", "search list alone", FensterSuchListe().size(),
+    std::printf("%-48s list %4zu  median %7.2f ms  best %7.2f ms\n", "search list alone", FensterSuchListe().size(),
                 ms[ms.size() / 2], ms.front());
   }
   struct Fall {
@@ -131,11 +163,16 @@ int main() {
       {"Titel contains, ignoring case, no match", Kriterien({{FD_Titel, L"gibt es nicht"}}), 0, 0, false},
       {"Klasse + Titel, last window matches", Kriterien({{FD_Klasse, L"button"}, {FD_Titel, L"Knopf 24.17"}}), 0, 0,
        false},
+      {"all windows: Titel Bench-Fenster (top-level)", Kriterien({{FD_Titel, L"Bench-Fenster"}}), 0, 0, true},
+      {"Index, no match (every window read)", Kriterien({{FD_Index, L"99"}}), 0, kMaskeAlle, false},
+      {"all windows: Klasse Button + Index 3", Kriterien({{FD_Klasse, L"Button"}, {FD_Index, L"3"}}), 0, kMaskeAlle,
+       true},
+      {"all windows: ParentIndex 25", Kriterien({{FD_ParentIndex, L"25"}}), 0, kMaskeAlle, true},
   };
   for (const auto& f : faelle) {
-    const Ergebnis e = Messen(f.k, f.gross, f.exakt, f.alle, 15);
-    std::printf("%-45s list %4zu  median %7.2f ms  best %7.2f ms  result lines %zu\n", f.name, e.fenster,
-                e.median, e.beste,
+    const Ergebnis e = Messen(f.k, f.gross, f.exakt, f.alle, runden);
+    std::printf("%-48s list %4zu  median %7.2f ms  best %7.2f ms  result lines %zu\n", f.name, e.fenster, e.median,
+                e.beste,
                 e.wert.empty() ? 0 : static_cast<std::size_t>(std::count(e.wert.begin(), e.wert.end(), L'\n')) + 1);
   }
   return 0;
