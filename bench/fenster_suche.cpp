@@ -151,6 +151,37 @@ int main(int argc, char** argv) {
     std::printf("%-48s list %4zu  median %7.2f ms  best %7.2f ms\n", "search list alone", FensterSuchListe().size(),
                 ms[ms.size() / 2], ms.front());
   }
+  {
+    // What single calls on the other process's windows cost here, for reading the figures below.
+    const std::vector<FensterHandle> liste = FensterSuchListe();
+    auto proFenster = [&](const char* name, auto&& aufruf) {
+      std::vector<double> ms;
+      for (int r = 0; r < runden; ++r) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (FensterHandle h : liste) aufruf(FensterAusHandle(h));
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      }
+      std::sort(ms.begin(), ms.end());
+      std::printf("%-48s per window  median %7.4f ms  best %7.4f ms\n", name, ms[ms.size() / 2] / liste.size(),
+                  ms.front() / liste.size());
+    };
+    volatile std::intptr_t senke = 0;
+    proFenster("call: IsWindow", [&](HWND w) { senke = IsWindow(w); });
+    proFenster("call: GetClassNameW", [&](HWND w) {
+      wchar_t k[256];
+      senke = GetClassNameW(w, k, 256);
+    });
+    proFenster("call: GetWindowLongPtrW(GWL_STYLE)", [&](HWND w) { senke = GetWindowLongPtrW(w, GWL_STYLE); });
+    proFenster("call: GetWindowTextW", [&](HWND w) {
+      wchar_t t[256];
+      senke = GetWindowTextW(w, t, 256);
+    });
+    proFenster("call: WM_GETTEXT by SendMessageTimeout", [&](HWND w) {
+      wchar_t t[256];
+      DWORD_PTR n = 0;
+      senke = SendMessageTimeoutW(w, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(t), kTimeOutFlags, 250, &n);
+    });
+  }
   struct Fall {
     const char* name;
     TFensterDaten k;
@@ -163,6 +194,8 @@ int main(int argc, char** argv) {
       {"Titel contains, ignoring case, no match", Kriterien({{FD_Titel, L"gibt es nicht"}}), 0, 0, false},
       {"Klasse + Titel, last window matches", Kriterien({{FD_Klasse, L"button"}, {FD_Titel, L"Knopf 24.17"}}), 0, 0,
        false},
+      {"all windows: Klasse Button + Titel Knopf 24.", Kriterien({{FD_Klasse, L"button"}, {FD_Titel, L"Knopf 24."}}),
+       0, 0, true},
       {"all windows: Titel Bench-Fenster (top-level)", Kriterien({{FD_Titel, L"Bench-Fenster"}}), 0, 0, true},
       {"Index, no match (every window read)", Kriterien({{FD_Index, L"99"}}), 0, kMaskeAlle, false},
       {"all windows: Klasse Button + Index 3", Kriterien({{FD_Klasse, L"Button"}, {FD_Index, L"3"}}), 0, kMaskeAlle,

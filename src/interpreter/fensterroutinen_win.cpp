@@ -440,6 +440,10 @@ BOOL CALLBACK ListeSammeln(HWND w, LPARAM l) {
 }
 
 thread_local std::vector<FensterHandle> tSuchListe;
+// Whether the search list holds every window (built with the filter -1).
+thread_local bool tListeVollstaendig = false;
+// The sibling indexes of the windows as the list was built, counted when a search first asks for one.
+thread_local std::unique_ptr<GeschwisterIndizes> tIndizes;
 }  // namespace
 
 std::vector<FensterHandle> Win32FensterQuelle::TopLevelFenster() {
@@ -464,6 +468,8 @@ std::wstring Win32FensterQuelle::KlasseVon(FensterHandle fenster) { return Klass
 void FensterListeErstellen(FensterHandle filter) {
   Win32FensterQuelle q;
   tSuchListe = FensterListeAufbauen(q, filter);
+  tListeVollstaendig = filter == -1;
+  tIndizes.reset();
 }
 
 const std::vector<FensterHandle>& FensterSuchListe() { return tSuchListe; }
@@ -483,18 +489,51 @@ std::int32_t FensterGroesse(HWND w) {
   return 1;
 }
 
-// Reads entry i of w into d. Returns false when the window is gone.
-void EintragEinlesen(HWND w, int i, TFensterDaten& d) {
+// The caption of another program's top-level window is kept by the window manager and read from there:
+// asking the program would cost a message round trip per window and could wait on a busy program. The
+// text of a child control may live in the control alone, and our own windows answer on their own
+// threads, so those are asked by message with the time-out.
+std::wstring TitelLesen(HWND w) {
+  DWORD prozess = 0;
+  if ((GetWindowLongPtrW(w, GWL_STYLE) & WS_CHILD) || !GetWindowThreadProcessId(w, &prozess) ||
+      prozess == GetCurrentProcessId())
+    return FensterTextLesen(w, 250);
+  std::wstring puffer(256, L'\0');
+  for (;;) {
+    const int n = GetWindowTextW(w, puffer.data(), static_cast<int>(puffer.size()));
+    if (n < 0) return {};
+    // A caption that fills the buffer may go on: read it again with more room.
+    if (static_cast<std::size_t>(n) + 1 < puffer.size() || puffer.size() >= (1u << 20)) {
+      puffer.resize(wcsnlen(puffer.c_str(), static_cast<std::size_t>(n)));
+      return puffer;
+    }
+    puffer.assign(puffer.size() * 4, L'\0');
+  }
+}
+
+// Where the Index entries come from: a fresh enumeration, or the indexes counted over a search list.
+std::int32_t IndexLesen(HWND w, GeschwisterIndizes* indizes) {
+  if (!indizes) return FensterIndexErmitteln(w);
+  Win32FensterQuelle q;
+  return indizes->Index(q, HandleAusFenster(w));
+}
+
+// Reads entry i of w into d.
+void EintragEinlesen(HWND w, int i, TFensterDaten& d, GeschwisterIndizes* indizes = nullptr) {
   TFensterDatenSatz& s = d[i];
   switch (i) {
     case FD_Handle: DatenSatzAusZahl(s, HandleAusFenster(w)); break;
-    case FD_Titel: DatenSatzAusText(s, FensterTextLesen(w, 250)); break;
+    case FD_Titel: DatenSatzAusText(s, TitelLesen(w)); break;
     case FD_Klasse: DatenSatzAusText(s, KlassenName(w)); break;
-    case FD_Index: DatenSatzAusZahl(s, FensterIndexErmitteln(w)); break;
+    case FD_Index: DatenSatzAusZahl(s, IndexLesen(w, indizes)); break;
     case FD_Parent: DatenSatzAusZahl(s, HandleAusFenster(ParentOderOwner(w))); break;
-    case FD_ParentTitel: DatenSatzAusText(s, FensterTextLesen(ParentOderOwner(w), 250)); break;
+    case FD_ParentTitel: {
+      const HWND p = ParentOderOwner(w);
+      DatenSatzAusText(s, p ? TitelLesen(p) : std::wstring());
+      break;
+    }
     case FD_ParentKlasse: DatenSatzAusText(s, KlassenName(ParentOderOwner(w))); break;
-    case FD_ParentIndex: DatenSatzAusZahl(s, FensterIndexErmitteln(ParentOderOwner(w))); break;
+    case FD_ParentIndex: DatenSatzAusZahl(s, IndexLesen(ParentOderOwner(w), indizes)); break;
     case FD_X:
     case FD_Y: {
       HWND p = ParentOderOwner(w);
@@ -551,18 +590,34 @@ void FensterDatenLesen(HWND fenster, bool kurz, const std::wstring& name, TFenst
   }
 }
 
-TFensterDatenSatz FensterEintragLesen(HWND fenster, int eintrag) {
+namespace {
+TFensterDatenSatz EintragLesen(HWND fenster, int eintrag, GeschwisterIndizes* indizes) {
   TFensterDaten d;
   FensterDatenInitialisieren(d);
   if (fenster && eintrag >= 0 && eintrag < FensterEintragAnzahl && IsWindow(fenster))
-    EintragEinlesen(fenster, eintrag, d);
+    EintragEinlesen(fenster, eintrag, d, indizes);
   return d[eintrag >= 0 && eintrag < FensterEintragAnzahl ? eintrag : 0];
 }
 
+// The sibling indexes for the search list of the calling thread, counted once per list: over the list
+// itself when it holds every window, else over one fresh enumeration.
+GeschwisterIndizes& SuchIndizes() {
+  if (!tIndizes) {
+    Win32FensterQuelle q;
+    tIndizes = std::make_unique<GeschwisterIndizes>(q, tListeVollstaendig ? tSuchListe : FensterListeAufbauen(q, -1));
+  }
+  return *tIndizes;
+}
+}  // namespace
+
+TFensterDatenSatz FensterEintragLesen(HWND fenster, int eintrag) { return EintragLesen(fenster, eintrag, nullptr); }
+
 std::wstring FensterPruefen(const TFensterDaten& kriterien, std::int32_t grossMaske, std::int32_t exaktMaske,
                             std::size_t index) {
-  return ::FensterPruefen(kriterien, grossMaske, exaktMaske, tSuchListe, index,
-                          [](FensterHandle h, int i) { return FensterEintragLesen(FensterAusHandle(h), i); });
+  return ::FensterPruefen(kriterien, grossMaske, exaktMaske, tSuchListe, index, [](FensterHandle h, int i) {
+    const bool index = i == FD_Index || i == FD_ParentIndex;
+    return EintragLesen(FensterAusHandle(h), i, index ? &SuchIndizes() : nullptr);
+  });
 }
 
 std::size_t Win32SuchUmgebung::ListeErstellen() {

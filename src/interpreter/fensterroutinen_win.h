@@ -79,7 +79,8 @@ class Win32FensterQuelle final : public FensterQuelle {
 };
 
 // The search list of the calling thread: every thread keeps its own, so searches of several macros do
-// not disturb each other.
+// not disturb each other. FensterPruefen takes the Index and ParentIndex entries from sibling indexes
+// counted once per list rather than enumerating every window again for each one.
 void FensterListeErstellen(FensterHandle filter);
 const std::vector<FensterHandle>& FensterSuchListe();
 std::wstring FensterPruefen(const TFensterDaten& kriterien, std::int32_t grossMaske, std::int32_t exaktMaske,

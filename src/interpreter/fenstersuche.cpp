@@ -62,15 +62,33 @@ bool FensterPasst(FensterHandle fenster, const TFensterDaten& kriterien, std::ws
   return true;
 }
 
+namespace {
+// Entries read by asking the window's program (a message round trip each) or the screen or another
+// process. A window must pass every criterion, so the order of the tests does not change the result:
+// these come last and are only read for windows that passed the others.
+bool TeuerZuLesen(int eintrag) {
+  switch (eintrag) {
+    case FD_Titel: case FD_ParentTitel: case FD_Checked: case FD_ItemIndex: case FD_ItemsCount: case FD_Items:
+    case FD_Farbe: case FD_EingabeFokus: case FD_ExeName:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
 std::wstring FensterPruefen(const TFensterDaten& kriterien, std::int32_t grossMaske, std::int32_t exaktMaske,
                             const std::vector<FensterHandle>& liste, std::size_t index,
                             const EintragLeser& lesen) {
   if (index >= liste.size()) return L"0";
   const FensterHandle w = liste[index];
-  for (const auto& info : kFensterEintraege) {
-    if (!FensterPasst(w, kriterien, info.Name, MaskenBit(grossMaske, info.Index),
-                      MaskenBit(exaktMaske, info.Index), lesen))
-      return L"0";
+  for (const bool teuer : {false, true}) {
+    for (const auto& info : kFensterEintraege) {
+      if (TeuerZuLesen(info.Index) != teuer) continue;
+      if (!FensterPasst(w, kriterien, info.Name, MaskenBit(grossMaske, info.Index),
+                        MaskenBit(exaktMaske, info.Index), lesen))
+        return L"0";
+    }
   }
   return std::to_wstring(w);
 }
@@ -102,4 +120,21 @@ std::int32_t FensterIndexZaehlen(FensterQuelle& quelle, FensterHandle fenster) {
       if (zaehlen(k)) return n;
   }
   return n;
+}
+
+GeschwisterIndizes::GeschwisterIndizes(FensterQuelle& quelle, const std::vector<FensterHandle>& alle) {
+  index_.reserve(alle.size());
+  for (FensterHandle h : alle) {
+    std::int32_t& n = anzahl_[{quelle.ParentVon(h), quelle.KlasseVon(h)}];
+    // A window listed twice keeps the place of its first appearance, but every appearance counts.
+    index_.try_emplace(h, n + 1);
+    ++n;
+  }
+}
+
+std::int32_t GeschwisterIndizes::Index(FensterQuelle& quelle, FensterHandle fenster) const {
+  if (fenster == 0) return 0;
+  if (const auto i = index_.find(fenster); i != index_.end()) return i->second;
+  const auto a = anzahl_.find({quelle.ParentVon(fenster), quelle.KlasseVon(fenster)});
+  return 1 + (a == anzahl_.end() ? 0 : a->second);
 }

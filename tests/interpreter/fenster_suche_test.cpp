@@ -129,6 +129,8 @@ class TestQuelle : public FensterQuelle {
   std::map<FensterHandle, std::vector<FensterHandle>> kinder;
   std::map<FensterHandle, TestFenster> fenster;
   int gelesen = 0;
+  int aufzaehlungen = 0;
+  int titelGelesen = 0;
 
   void Oben(FensterHandle h, std::wstring klasse, std::wstring titel, FensterHandle owner = 0) {
     oben.push_back(h);
@@ -141,7 +143,10 @@ class TestQuelle : public FensterQuelle {
     while (std::find(oben.begin(), oben.end(), top) == oben.end()) top = fenster[top].parent;
     kinder[top].push_back(h);
   }
-  std::vector<FensterHandle> TopLevelFenster() override { return oben; }
+  std::vector<FensterHandle> TopLevelFenster() override {
+    ++aufzaehlungen;
+    return oben;
+  }
   std::vector<FensterHandle> Nachfahren(FensterHandle h) override { return kinder[h]; }
   FensterHandle ParentVon(FensterHandle h) override { return fenster.count(h) ? fenster[h].parent : 0; }
   std::wstring KlasseVon(FensterHandle h) override { return fenster.count(h) ? fenster[h].klasse : L""; }
@@ -152,7 +157,10 @@ class TestQuelle : public FensterQuelle {
       TFensterDatenSatz s;
       s.Unbelegt = true;
       if (i == FD_Klasse) DatenSatzAusText(s, KlasseVon(h));
-      else if (i == FD_Titel) DatenSatzAusText(s, fenster[h].titel);
+      else if (i == FD_Titel) {
+        ++titelGelesen;
+        DatenSatzAusText(s, fenster[h].titel);
+      }
       else if (i == FD_Handle) DatenSatzAusZahl(s, h);
       else if (i == FD_Index) DatenSatzAusZahl(s, FensterIndexZaehlen(*this, h));
       else if (i == FD_Parent) DatenSatzAusZahl(s, ParentVon(h));
@@ -201,6 +209,55 @@ TEST(FensterIndex, ZaehltGeschwisterDerselbenKlasseInListenfolge) {
   EXPECT_EQ(FensterIndexZaehlen(q, 999), 3);
 }
 
+// A larger desktop: top-level windows of a few classes, some owned by earlier ones, each with children
+// and grandchildren of a few classes, in a fixed pseudo-random arrangement.
+TestQuelle GrosserDesktop() {
+  TestQuelle q;
+  std::uint32_t zufall = 12345;
+  auto naechste = [&](std::uint32_t n) {
+    zufall = zufall * 1103515245u + 12345u;
+    return (zufall >> 16) % n;
+  };
+  const wchar_t* obenKlassen[] = {L"Haupt", L"Dialog", L"Haupt2"};
+  const wchar_t* kindKlassen[] = {L"Button", L"Static", L"Edit"};
+  FensterHandle h = 1000;
+  for (int i = 0; i < 40; ++i) {
+    const FensterHandle t = h++;
+    const FensterHandle owner = i > 0 && naechste(3) == 0 ? q.oben[naechste(static_cast<std::uint32_t>(i))] : 0;
+    q.Oben(t, obenKlassen[naechste(3)], L"", owner);
+    std::vector<FensterHandle> eltern{t};
+    for (std::uint32_t k = naechste(8); k > 0; --k) {
+      const FensterHandle kind = h++;
+      q.Kind(kind, eltern[naechste(static_cast<std::uint32_t>(eltern.size()))], kindKlassen[naechste(3)]);
+      eltern.push_back(kind);
+    }
+  }
+  return q;
+}
+
+TEST(FensterIndex, EinmalGezaehltGleichWieJedesFensterEinzeln) {
+  for (TestQuelle q : {Desktop(), GrosserDesktop()}) {
+    // Windows missing from the enumeration: a top-level one of a known class, a child, an unknown class.
+    q.fenster[999] = {0, L"TestFenster", L""};
+    q.fenster[998] = {200, L"Button", L""};
+    q.fenster[997] = {0, L"Unbekannt", L""};
+    const auto liste = FensterListeAufbauen(q, -1);
+    std::vector<FensterHandle> fenster = liste;
+    fenster.insert(fenster.end(), {0, 999, 998, 997});
+
+    const int vorher = q.aufzaehlungen;
+    const GeschwisterIndizes g(q, liste);
+    std::vector<std::int32_t> einmal;
+    for (FensterHandle h : fenster) einmal.push_back(g.Index(q, h));
+    // Counted over the list given: no window is enumerated again.
+    EXPECT_EQ(q.aufzaehlungen, vorher);
+
+    for (std::size_t i = 0; i < fenster.size(); ++i)
+      EXPECT_EQ(einmal[i], FensterIndexZaehlen(q, fenster[i])) << fenster[i];
+    EXPECT_GE(*std::max_element(einmal.begin(), einmal.end()), 3);   // siblings of one class do occur
+  }
+}
+
 TFensterDaten Kriterien(std::initializer_list<std::pair<int, const wchar_t*>> werte) {
   TFensterDaten k;
   FensterDatenInitialisieren(k);
@@ -218,8 +275,9 @@ TEST(FensterPruefen, NurGesetzteKriterienWerdenGelesen) {
     if (r != L"0") treffer.push_back(r);
   }
   EXPECT_EQ(treffer, (std::vector<std::wstring>{L"201", L"301"}));
-  // Two criteria, and the title only for windows whose class matched.
+  // Two criteria, and the title (a message to the window's program) only for windows whose class matched.
   EXPECT_LE(q.gelesen, static_cast<int>(liste.size()) + 4);
+  EXPECT_EQ(q.titelGelesen, 4);
   EXPECT_EQ(FensterPruefen(k, 0, kMaskeAlle, liste, liste.size(), q.Leser()), L"0");
 }
 

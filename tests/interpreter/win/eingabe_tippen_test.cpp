@@ -150,6 +150,12 @@ TEST(Notepad, TextMitUmlautenUndZeilenumbruechenKommtAn) {
     Sleep(25);
   }
   EXPECT_EQ(gelesen, erwartet);
+  // As window data: the edit control is asked for its text, the main window's caption is the one it
+  // answers itself.
+  EXPECT_EQ(FensterEintragLesen(edit, FD_Titel).Text, erwartet);
+  EXPECT_EQ(FensterEintragLesen(np, FD_Titel).Text, FensterTextLesen(np));
+  EXPECT_EQ(FensterEintragLesen(edit, FD_ParentTitel).Text, FensterTextLesen(np));
+  EXPECT_FALSE(FensterTextLesen(np).empty());
   // The process path of the window's program.
   TFensterDaten d;
   FensterDatenLesen(np, false, L"ExeName", d);

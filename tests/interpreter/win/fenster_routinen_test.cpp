@@ -13,8 +13,9 @@ using tx::test::TextVon;
 namespace {
 
 // A copy of this test program started with this variable set shows one window that ignores WM_CLOSE
-// and waits; the close tests end it.
+// and waits; the close tests end it. With the second variable set as well it answers no message at all.
 constexpr wchar_t kSturVariable[] = L"TX_FENSTER_STUR";
+constexpr wchar_t kTaubVariable[] = L"TX_FENSTER_TAUB";
 constexpr wchar_t kSturKlasse[] = L"TxFensterStur";
 
 LRESULT CALLBACK SturProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
@@ -32,6 +33,10 @@ const bool kSturProzess = [] {
   RegisterClassW(&k);
   CreateWindowW(kSturKlasse, titel, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 100, nullptr, nullptr,
                 nullptr, nullptr);
+  if (GetEnvironmentVariableW(kTaubVariable, nullptr, 0)) {
+    Sleep(60000);
+    ExitProcess(7);
+  }
   MSG m;
   const ULONGLONG ende = GetTickCount64() + 60000;
   while (GetTickCount64() < ende) {
@@ -44,15 +49,17 @@ const bool kSturProzess = [] {
 struct SturerProzess {
   PROCESS_INFORMATION pi{};
   HWND fenster = nullptr;
-  explicit SturerProzess(const wchar_t* titel) {
+  explicit SturerProzess(const wchar_t* titel, bool taub = false) {
     wchar_t exe[MAX_PATH];
     GetModuleFileNameW(nullptr, exe, MAX_PATH);
     SetEnvironmentVariableW(kSturVariable, titel);
+    SetEnvironmentVariableW(kTaubVariable, taub ? L"1" : nullptr);
     STARTUPINFOW si{};
     si.cb = sizeof si;
     std::wstring zeile = L"\"" + std::wstring(exe) + L"\"";
     CreateProcessW(exe, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
     SetEnvironmentVariableW(kSturVariable, nullptr);
+    SetEnvironmentVariableW(kTaubVariable, nullptr);
     for (int i = 0; i < 200 && !fenster; ++i) {
       Sleep(25);
       fenster = FindWindowW(kSturKlasse, titel);
@@ -156,6 +163,40 @@ TEST(FensterSuche, ListeUndPruefenFindenDieTestfenster) {
   EXPECT_EQ(FensterPruefen(k, 0, 0, index), std::to_wstring(HandleAusFenster(a)));
   EXPECT_EQ(FensterPruefen(k, kMaskeAlle, 0, index), L"0");
   EXPECT_EQ(FensterPruefen(k, 0, kMaskeAlle, index), L"0");
+}
+
+// The Index criteria of a search count the siblings in the order of the list just built: a window that
+// moves up in the Z order changes its index with the next list.
+TEST(FensterSuche, IndexKriterienFolgenDerNeuenListe) {
+  FensterThread t;
+  HWND a = t.Fenster(L"Indexfenster", 10, 10, 200, 100);
+  HWND k1 = t.Kind(a, L"BUTTON", L"Eins", 5, 5, 60, 20);
+  HWND k2 = t.Kind(a, L"BUTTON", L"Zwei", 5, 30, 60, 20);
+  TFensterDaten k;
+  FensterDatenInitialisieren(k);
+  DatenSatzAusText(k[FD_Klasse], L"button");
+  DatenSatzAusText(k[FD_ParentTitel], L"Indexfenster");
+  DatenSatzAusText(k[FD_Index], L"2");
+  DatenSatzAusText(k[FD_ParentIndex], L"1");
+  auto treffer = [&] {
+    FensterListeErstellen(-1);
+    std::vector<HWND> gefunden;
+    for (std::size_t i = 0; i < FensterSuchListe().size(); ++i)
+      if (const std::wstring r = FensterPruefen(k, 0, kMaskeAlle, i); r != L"0")
+        gefunden.push_back(FensterAusHandle(std::stoi(r)));
+    return gefunden;
+  };
+  EXPECT_EQ(treffer(), std::vector<HWND>{k2});
+  t.Ausfuehren([&] { SetWindowPos(k2, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); });
+  EXPECT_EQ(treffer(), std::vector<HWND>{k1});
+}
+
+// Another program's caption is read from the window manager, so also a program that answers no message
+// shows its title.
+TEST(FensterDaten, TitelFremderFensterOhneNachricht) {
+  SturerProzess p(L"Stur und taub", true);
+  ASSERT_NE(p.fenster, nullptr);
+  EXPECT_EQ(FensterEintragLesen(p.fenster, FD_Titel).Text, L"Stur und taub");
 }
 
 TEST(FensterText, EinfuegenErsetztNurDieAuswahl) {
