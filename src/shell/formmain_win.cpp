@@ -295,6 +295,23 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
       if (TMakroDaten* d = Prg().Wiedergabe.Slot(i); d && d->Thread && d->StatusLesen() != 2)
         WiedergabeStoppen(d->Thread->Datei);
   });
+  // A stopped macro still writes its position marks into the work folder on its way out; let the
+  // macros end (their end handlers run on this thread) before the work folder is deleted.
+  Geschuetzt([] {
+    const DWORD start = GetTickCount();
+    while (AnzahlAktiveMakros() > 0 && GetTickCount() - start < 3000) {
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+          PostQuitMessage(static_cast<int>(msg.wParam));
+          return;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+      }
+      Sleep(5);
+    }
+  });
   Geschuetzt([] {
     if (Anbindung().SicherungSchreiben) Anbindung().SicherungSchreiben();
   });
