@@ -128,7 +128,7 @@ POINT BottomRightOfWorkArea(SIZE outer) {
 Form::Form(const wchar_t* className, const wchar_t* caption, const FormStyle& style,
            std::span<const ControlSpec> controls)
     : className_(className), caption_(caption), style_(style) {
-  for (const auto& spec : controls) items_.push_back(Item{spec});
+  for (const auto& row : controls) items_.push_back(Item{row});
 }
 
 Form::~Form() {
@@ -179,7 +179,7 @@ bool Form::Create(HWND owner) {
   // Pages know their final area only once all tabs exist (tabs may wrap into rows).
   Relayout();
   for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].spec.kind == Kind::Tabs) ShowPageOf(static_cast<int>(i), 0);
+    if (items_[i].row.kind == Kind::Tabs) ShowPageOf(static_cast<int>(i), 0);
   try {
     FormCreate();
   } catch (...) {
@@ -190,46 +190,46 @@ bool Form::Create(HWND owner) {
 void Form::CreateControl(size_t index) {
   Item& item = items_[index];
   item.parent = hwnd_;
-  if (item.spec.parent) {
+  if (item.row.parent) {
     for (size_t p = 0; p < index; ++p)
-      if (items_[p].spec.name && std::wstring(items_[p].spec.name) == item.spec.parent) {
+      if (items_[p].row.name && std::wstring(items_[p].row.name) == item.row.parent) {
         item.parentIndex = static_cast<int>(p);
         item.parent = items_[p].hwnd;
       }
   }
-  ControlClass cc = ClassFor(item.spec.kind);
-  RECT r = ToRect(item.spec.bounds);
+  ControlClass cc = ClassFor(item.row.kind);
+  RECT r = ToRect(item.row.bounds);
   HWND parent = item.parent;
-  if (item.spec.kind == Kind::TabPage && item.parentIndex >= 0 &&
-      items_[item.parentIndex].spec.kind == Kind::Tabs) {
+  if (item.row.kind == Kind::TabPage && item.parentIndex >= 0 &&
+      items_[item.parentIndex].row.kind == Kind::Tabs) {
     // A page lies over its tabs' display area, as a sibling of the tabs, so
     // that its controls report to the form like any other container.
     Item& tabs = items_[item.parentIndex];
     int page = 0;
     for (size_t p = 0; p < index; ++p)
-      if (items_[p].parentIndex == item.parentIndex && items_[p].spec.kind == Kind::TabPage) ++page;
+      if (items_[p].parentIndex == item.parentIndex && items_[p].row.kind == Kind::TabPage) ++page;
     item.pageIndex = page;
     TCITEMW tci{};
     tci.mask = TCIF_TEXT;
-    tci.pszText = const_cast<wchar_t*>(item.spec.caption);
+    tci.pszText = const_cast<wchar_t*>(item.row.caption);
     SendMessageW(tabs.hwnd, TCM_INSERTITEMW, page, reinterpret_cast<LPARAM>(&tci));
     parent = tabs.parent;
     item.parent = parent;
   }
-  DWORD style = cc.style | item.spec.extraStyle;
-  if (item.spec.kind == Kind::TabPage) style &= ~WS_VISIBLE;
-  item.hwnd = CreateWindowExW(cc.exStyle, cc.windowClass, item.spec.caption, style, r.left, r.top,
+  DWORD style = cc.style | item.row.extraStyle;
+  if (item.row.kind == Kind::TabPage) style &= ~WS_VISIBLE;
+  item.hwnd = CreateWindowExW(cc.exStyle, cc.windowClass, item.row.caption, style, r.left, r.top,
                               r.right - r.left, r.bottom - r.top, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + index)),
                               GetModuleHandleW(nullptr), nullptr);
   if (!item.hwnd) return;
   SetPropW(item.hwnd, kFormProp, this);
   SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
-  if (item.spec.kind == Kind::Gradient) {
+  if (item.row.kind == Kind::Gradient) {
     item.gradientTop = style_.gradientTop;
     item.gradientBottom = style_.gradientBottom;
   }
-  if (item.spec.kind == Kind::TabPage) {
+  if (item.row.kind == Kind::TabPage) {
     Item& tabs = items_[item.parentIndex];
     RECT tr{};
     GetWindowRect(tabs.hwnd, &tr);
@@ -241,7 +241,7 @@ void Form::CreateControl(size_t index) {
 
 const Form::Item* Form::FindItem(const std::wstring& name) const {
   for (const auto& item : items_)
-    if (item.spec.name && name == item.spec.name) return &item;
+    if (item.row.name && name == item.row.name) return &item;
   return nullptr;
 }
 
@@ -259,7 +259,7 @@ HWND Form::Control(const std::wstring& name) const {
 std::wstring Form::NameOf(HWND control) const {
   if (control == hwnd_) return className_;
   const Item* item = FindItem(control);
-  return item && item->spec.name ? item->spec.name : L"";
+  return item && item->row.name ? item->row.name : L"";
 }
 
 std::wstring Form::Text(const std::wstring& name) const {
@@ -291,7 +291,7 @@ void Form::SetFont(const std::wstring& name, HFONT font) {
 
 void Form::SetGradient(const std::wstring& name, COLORREF top, COLORREF bottom) {
   for (auto& item : items_)
-    if (item.spec.name && name == item.spec.name) {
+    if (item.row.name && name == item.row.name) {
       item.gradientTop = top;
       item.gradientBottom = bottom;
       if (item.hwnd) InvalidateRect(item.hwnd, nullptr, TRUE);
@@ -322,7 +322,7 @@ int Form::ActivePage(const std::wstring& tabs) const {
 
 void Form::SelectPage(const std::wstring& tabs, int index) {
   for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].spec.name && tabs == items_[i].spec.name) ShowPageOf(static_cast<int>(i), index);
+    if (items_[i].row.name && tabs == items_[i].row.name) ShowPageOf(static_cast<int>(i), index);
 }
 
 void Form::ShowPageOf(int tabsIndex, int page) {
@@ -330,7 +330,7 @@ void Form::ShowPageOf(int tabsIndex, int page) {
   if (!tabs) return;
   SendMessageW(tabs, TCM_SETCURSEL, page, 0);
   for (const auto& item : items_)
-    if (item.parentIndex == tabsIndex && item.spec.kind == Kind::TabPage && item.hwnd)
+    if (item.parentIndex == tabsIndex && item.row.kind == Kind::TabPage && item.hwnd)
       ShowWindow(item.hwnd, item.pageIndex == page ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -340,13 +340,13 @@ void Form::Relayout() {
   for (auto& item : items_) {
     if (!item.hwnd) continue;
     int designedW = style_.clientWidth, designedH = style_.clientHeight;
-    if (item.parentIndex >= 0 && item.spec.kind != Kind::TabPage) {
-      designedW = items_[item.parentIndex].spec.bounds.w;
-      designedH = items_[item.parentIndex].spec.bounds.h;
+    if (item.parentIndex >= 0 && item.row.kind != Kind::TabPage) {
+      designedW = items_[item.parentIndex].row.bounds.w;
+      designedH = items_[item.parentIndex].row.bounds.h;
     }
     RECT pr{};
     GetClientRect(item.parent, &pr);
-    if (item.spec.kind == Kind::TabPage) {
+    if (item.row.kind == Kind::TabPage) {
       const Item& tabs = items_[item.parentIndex];
       RECT tr{};
       GetWindowRect(tabs.hwnd, &tr);
@@ -355,8 +355,8 @@ void Form::Relayout() {
       MoveWindow(item.hwnd, tr.left, tr.top, tr.right - tr.left, tr.bottom - tr.top, TRUE);
       continue;
     }
-    if (item.spec.anchors == AnchorTopLeft) continue;
-    Bounds b = Anchored(item.spec.bounds, item.spec.anchors, designedW, designedH, pr.right, pr.bottom);
+    if (item.row.anchors == AnchorTopLeft) continue;
+    Bounds b = Anchored(item.row.bounds, item.row.anchors, designedW, designedH, pr.right, pr.bottom);
     MoveWindow(item.hwnd, b.x, b.y, b.w, b.h, TRUE);
   }
 }
@@ -464,7 +464,7 @@ LRESULT CALLBACK Form::ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
       LRESULT result = 0;
       if (msg == WM_ERASEBKGND) {
         const Item* item = form->FindItem(hwnd);
-        if (item && item->spec.kind == Kind::Gradient) {
+        if (item && item->row.kind == Kind::Gradient) {
           RECT rc;
           GetClientRect(hwnd, &rc);
           PaintGradient(reinterpret_cast<HDC>(wp), rc, item->gradientTop, item->gradientBottom);
@@ -493,18 +493,18 @@ bool Form::CommonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& res
       HWND control = reinterpret_cast<HWND>(lp);
       if (!control) return false;
       const Item* item = FindItem(control);
-      if (!item || !item->spec.name) return false;
-      ControlCommand(item->spec.name, HIWORD(wp));
+      if (!item || !item->row.name) return false;
+      ControlCommand(item->row.name, HIWORD(wp));
       result = 0;
       return true;
     }
     case WM_NOTIFY: {
       auto* hdr = reinterpret_cast<NMHDR*>(lp);
       for (size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].hwnd == hdr->hwndFrom && items_[i].spec.kind == Kind::Tabs && hdr->code == TCN_SELCHANGE) {
+        if (items_[i].hwnd == hdr->hwndFrom && items_[i].row.kind == Kind::Tabs && hdr->code == TCN_SELCHANGE) {
           int page = static_cast<int>(SendMessageW(hdr->hwndFrom, TCM_GETCURSEL, 0, 0));
           ShowPageOf(static_cast<int>(i), page);
-          ControlCommand(items_[i].spec.name, static_cast<int>(TCN_SELCHANGE));
+          ControlCommand(items_[i].row.name, static_cast<int>(TCN_SELCHANGE));
           result = 0;
           return true;
         }

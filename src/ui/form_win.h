@@ -151,7 +151,7 @@ class Form {
 
  private:
   struct Item {
-    ControlSpec spec;
+    ControlSpec row;
     HWND hwnd = nullptr;
     HWND parent = nullptr;
     int parentIndex = -1;  // index into items_, -1: the form

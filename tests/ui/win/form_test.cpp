@@ -48,10 +48,10 @@ TEST(Form, ControlsKeepTheirDesignedNamesAndParents) {
   wchar_t cls[64] = {};
   GetClassNameW(f.Handle(), cls, 64);
   EXPECT_STREQ(cls, L"TformUiTest");
-  for (const auto& spec : kControls) {
-    HWND h = f.Control(spec.name);
-    ASSERT_NE(h, nullptr) << spec.name;
-    EXPECT_EQ(f.NameOf(h), spec.name);
+  for (const auto& row : kControls) {
+    HWND h = f.Control(row.name);
+    ASSERT_NE(h, nullptr) << row.name;
+    EXPECT_EQ(f.NameOf(h), row.name);
     EXPECT_EQ(Form::FromHandle(h), &f);
   }
   EXPECT_EQ(GetParent(f.Control(L"chbxEins")), f.Control(L"tabsEins"));
