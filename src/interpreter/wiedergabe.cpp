@@ -136,7 +136,9 @@ void MakroFortsetzen(int slot, bool nurGeparkt) {
 void ZuletztGestartetEintragen(const std::wstring& datei) {
     std::vector<std::wstring>& liste = W().ZuletztGestartet;
     if (liste.empty()) liste.push_back(L"Test aus Editor");
-    auto it = std::find(liste.begin() + 1, liste.end(), datei);
+    // Files are named without regard to letter case, as everywhere in playback:
+    // the same file written otherwise takes the place of its old entry.
+    auto it = std::find_if(liste.begin() + 1, liste.end(), [&](const std::wstring& e) { return DateiGleich(e, datei); });
     if (it != liste.end()) liste.erase(it);
     liste.insert(liste.begin() + 1, datei);
     if (liste.size() > 11) liste.resize(11);

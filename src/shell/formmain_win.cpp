@@ -10,6 +10,7 @@
 #include "interpreter/sync.h"
 #include "interpreter/wiedergabe.h"
 #include "shell/einstellungen.h"
+#include "shell/formwiedergabe_win.h"
 #include "shell/gedrueckte_tasten.h"
 #include "shell/programm_win.h"
 #include "shell/protokoll.h"
@@ -68,6 +69,16 @@ class ShellMacroHost : public WinMacroHost {
   void SperrlisteSenden() override { tx::shell::SperrlisteSenden(0); }
   bool MakroVersionPruefen(const std::wstring& datei) override { return tx::shell::MakroVersionPruefen(datei); }
   void ProgrammBeendenAusloesen() override { tx::shell::ProgrammBeendenAusloesen(); }
+  void EditorTestlauf() override {
+    if (Anbindung().EditorTestlauf) Anbindung().EditorTestlauf();
+  }
+  bool ListeSichtbar() override {
+    ui::Form* liste = FensterVonKlasse(L"TformWiedergabeListeTavolex");
+    return liste && liste->Visible();
+  }
+  void ZuletztGestartetGeaendert() override {
+    if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->VerlaufAnzeigen();
+  }
 };
 
 // Runs one start-up step; a failing step is logged and the next one runs.
@@ -196,6 +207,9 @@ void TformMainTavolex_II::Initialisieren() {
     prg.Aufnahme.RecTastatur = prg.Aufnahme.RecMausklick = prg.Aufnahme.RecMausbewegung = 0;
     prg.Aufnahme.RecMausNurMitTaste = 0;
     prg.Aufnahme.Aufzeichnung.clear();
+  });
+  Schritt(L"Wiedergabefenster", [] {
+    if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->EinstellungenAnzeigen();
   });
   Schritt(L"Einstellungsfenster", [&] {
     if (auto* e = FensterVonKlasse(L"TformEinstellungenTavolex")) {

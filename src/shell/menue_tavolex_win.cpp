@@ -41,7 +41,11 @@ HWND EigenesFenster(const wchar_t* klasse) {
 
 void FensterZeigen(const wchar_t* klasse) {
   if (HWND w = EigenesFenster(klasse)) {
-    ShowWindow(w, SW_SHOW);
+    // A window of the form layer shows itself, so that it takes its place and focus.
+    if (ui::Form* form = ui::Form::FromHandle(w))
+      form->Show();
+    else
+      ShowWindow(w, SW_SHOW);
     SetForegroundWindow(w);
   }
 }

@@ -16,6 +16,7 @@
 #include "shell/formeinstellungen_win.h"
 #include "shell/fehlermeldung_tavolex_win.h"
 #include "shell/formmain_win.h"
+#include "shell/formwiedergabe_win.h"
 #include "shell/gedrueckte_tasten.h"
 #include "shell/hinweis_tavolex_win.h"
 #include "shell/ini_file.h"
@@ -176,6 +177,8 @@ bool FensterErstellen() {
       auto e = std::make_unique<TformEinstellungenTavolex>();
       gEinstellungen = e.get();
       form = std::move(e);
+    } else if (cls == L"TformWiedergabeTavolex") {
+      form = std::make_unique<TformWiedergabeTavolex>();
     } else if (cls == L"TformHilfeTavolex") {
       form = std::make_unique<TformHilfeTavolex>();
     } else if (cls == L"TformMenueTavolex") {

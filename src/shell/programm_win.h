@@ -47,6 +47,7 @@ struct ShellAnbindung {
   std::function<void()> AufnahmeFortsetzen;
   std::function<void(const std::wstring& file)> MakroLaden;
   std::function<void()> EditorNachVorne;
+  std::function<void()> EditorTestlauf;  // the editor's test run of the macro it shows
   std::function<void(int kind)> HookStart;
   std::function<void(int kind)> HookStop;
   std::function<Palette()> EntworfenePalette;

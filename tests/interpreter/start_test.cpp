@@ -211,6 +211,18 @@ TEST(ZuletztGestartet, TestAusEditorBleibtVorneHoechstensZehnDateien) {
     EXPECT_EQ(Prg().Wiedergabe.ZuletztGestartet, erwartet);
 }
 
+TEST(ZuletztGestartet, DieselbeDateiAndersGeschriebenErsetztIhrenEintrag) {
+    Prg().Wiedergabe.ZuletztGestartet = {L"Test aus Editor", L"C:\\M\\a.kx2", L"C:\\M\\\u00FC.kx2"};
+    ZuletztGestartetEintragen(L"c:\\m\\A.KX2");
+    ZuletztGestartetEintragen(L"C:\\M\\\u00DC.kx2");
+    const std::vector<std::wstring> erwartet = {L"Test aus Editor", L"C:\\M\\\u00DC.kx2", L"c:\\m\\A.KX2"};
+    EXPECT_EQ(Prg().Wiedergabe.ZuletztGestartet, erwartet);
+    // A list read from a settings file without entries still gets its first item.
+    Prg().Wiedergabe.ZuletztGestartet.clear();
+    ZuletztGestartetEintragen(L"b.kx2");
+    EXPECT_EQ(Prg().Wiedergabe.ZuletztGestartet, (std::vector<std::wstring>{L"Test aus Editor", L"b.kx2"}));
+}
+
 TEST_F(Lauf, WiedergabeOptionen) {
     THotKey& pause = Prg().HotKeys[HK_WiedergabePausieren];
     pause = THotKey{L"F8", 119, 0, 0, 0};
