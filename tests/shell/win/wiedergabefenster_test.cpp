@@ -51,8 +51,8 @@ bool WarteBis(DWORD ms, const std::function<bool()>& f) {
 bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::wstring FensterText(HWND h) {
-  wchar_t puffer[1024] = {};
-  SendMessageTimeoutW(h, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(puffer), SMTO_BLOCK, 2000, nullptr);
+  wchar_t puffer[4096] = {};
+  SendMessageTimeoutW(h, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(puffer), SMTO_BLOCK, 2000, nullptr);
   return puffer;
 }
 
@@ -147,6 +147,7 @@ class Wiedergabefenster : public ::testing::Test {
     ini.WriteInteger(L"HotKeys", L"Wiedergabe_Pausieren_Code", 19);
     ini.WriteString(L"HotKeys", L"Wiedergabe_Pausieren_Bezeichnung", L"Pause");
     ini.WriteBool(L"HotKeys", L"Wiedergabe_Pausieren_Strg", true);
+    ini.WriteInteger(L"HotKeys", L"SchnelleWiedergabe_Code", 114);
     ini.WriteBool(L"Wiedergabe", L"WiedergabeWaehrendAufnahme", true);
     ini.WriteString(L"Wiedergabe", L"Verlauf", std::wstring(L"Test aus Editor") + kAbsatz + L"C:\\M\u00FCll\\b.kx2");
     ASSERT_TRUE(AnsiDateiSchreiben(ini_, ini.Format()));
@@ -228,6 +229,25 @@ TEST_F(Wiedergabefenster, OpenedFromTheTrayStartsTheChosenMacroAndKeepsItsSwitch
   PostMessageW(pause, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(4, 4));
   EXPECT_TRUE(WarteBis(3000, [&] { return FensterText(pause).empty(); }));
   EXPECT_EQ(FensterText(stopp), L"F12");
+
+  // The lock-list program hears of it: the quick-playback hotkey with Alt, and
+  // the hotkey fields, which no hotkey may reach.
+  HWND schnellAlt = InZeile(fenster, L"Schnelle Wiedergabe", L"Button", L"ALT");
+  ASSERT_NE(schnellAlt, nullptr);
+  SendMessageW(schnellAlt, BM_CLICK, 0, 0);
+  HWND sperrText = nullptr;
+  ASSERT_TRUE(WarteBis(10000, [&] {
+    HWND sperr = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
+    return sperr && (sperrText = GetDlgItem(sperr, 1)) != nullptr;
+  }));
+  auto feldEintrag = [](HWND feld) {
+    return std::to_wstring(static_cast<int32_t>(reinterpret_cast<intptr_t>(feld))) + L",-1,2,0000,1";
+  };
+  EXPECT_TRUE(WarteBis(5000, [&] {
+    const std::wstring liste = FensterText(sperrText);
+    return liste.find(L"0,114,2,0010,1") != std::wstring::npos &&
+           liste.find(feldEintrag(stopp)) != std::wstring::npos;
+  })) << FensterText(sperrText).size();
 
   // The open dialog sits at the corner and hands the chosen file to the combo box.
   PostMessageW(KindMitText(fenster, L"..."), BM_CLICK, 0, 0);
