@@ -2,6 +2,7 @@
 
 #include "common/protokolltext.h"
 #include "common/zahlen.h"
+#include "interpreter/bild.h"
 
 namespace {
 
@@ -205,4 +206,14 @@ std::wstring TMakroPostfach::Abfragen(const std::wstring& art, const std::wstrin
     if (art == L"ID vorhanden?") return suchen(&TEmpfNachrichten::ID);
     if (art == L"Text vorhanden?") return suchen(&TEmpfNachrichten::Text);
     return {};
+}
+
+std::vector<TVariable> ZuSpeicherndeVariablen(const TPostfachErgebnis& e) {
+    std::vector<TVariable> variablen;
+    variablen.reserve(e.Speichern.size());
+    for (const TVariablenWert& v : e.Speichern) variablen.push_back(WertVariable(v.Variable, v.Wert));
+    if (e.BildDatei && !variablen.empty()) {
+        if (std::optional<TBild> bild = BildLaden(*e.BildDatei)) variablen.front().Bild = std::move(*bild);
+    }
+    return variablen;
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/variablen.h"
+
 // The awaited event of a macro thread, as far as the macro window reads it.
 struct TWarteSicht {
     std::wstring Ereignis;
@@ -99,6 +101,12 @@ public:
 private:
     std::vector<TEmpfNachrichten> liste_;
 };
+
+// The variable records an answer stores: each value with an empty picture and
+// default window data; a Web_Bild reply's variable also gets the picture of
+// BildDatei, which stays empty when the file cannot be read or holds no picture.
+// Reads that file: call it with no lock held.
+std::vector<TVariable> ZuSpeicherndeVariablen(const TPostfachErgebnis& ergebnis);
 
 inline constexpr uint32_t kProtokollID = 1234554321u;
 inline constexpr uint32_t kProtokollLogID = 99999u;

@@ -62,7 +62,8 @@ void Ausfuehren(int slot, const TPostfachErgebnis& e, const std::wstring& text) 
         SchreibSperre s(daten.SyncErgebnis);
         t.DateiSuchergebnis = *e.DateiSuchergebnis;
     }
-    for (const TVariablenWert& v : e.Speichern) MakroVariableSetzen(WertVariable(v.Variable, v.Wert), slot);
+    // A Web_Bild picture is read here, before the store takes its lock.
+    for (const TVariable& v : ZuSpeicherndeVariablen(e)) MakroVariableSetzen(v, slot);
     if (e.Fortsetzen) MakroFortsetzen(slot, false);
 
     const TWiedergabeAnforderung& w = e.Wiedergabe;

@@ -2,7 +2,12 @@
 // what is listed, and the queries over the list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "interpreter/bild.h"
 #include "interpreter/makrofenster_postfach.h"
+#include "support/testbin.h"
 
 namespace {
 
@@ -115,6 +120,54 @@ TEST(Postfach, BildAntwortNenntDieBilddatei) {
     ASSERT_TRUE(e.BildDatei);
     EXPECT_EQ(*e.BildDatei, L"C:\\t\\b.bmp");
     EXPECT_EQ(e.Speichern, (V{{L"\u00B7b\u00B7", L"C:\\t\\b.bmp"}}));
+}
+
+// The picture a Web_Bild reply names is loaded into its variable; a file that
+// is missing, broken or no picture leaves the picture empty, the value stored.
+TEST(Postfach, BildAntwortLaedtDasBildInDieVariable) {
+    const std::wstring ordner = tx::test::TempDir(L"webbild") + L"/";
+    const TBild muster = BildAusPixeln(3, 2, {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFFFF, 0x00000000, 0x00123456});
+    ASSERT_TRUE(BildSpeichern(muster, ordner + L"gut.bmp"));
+    const std::vector<uint8_t> bmp = BildAlsBmp(muster);
+    {
+        // A BMP cut short inside its pixels, and a text file under a picture's name.
+        std::ofstream kurz(std::filesystem::path(ordner + L"kurz.bmp"), std::ios::binary);
+        kurz.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size() - 10));
+        std::ofstream text(std::filesystem::path(ordner + L"text.bmp"), std::ios::binary);
+        text << "kein Bild";
+    }
+    struct Fall {
+        std::wstring Datei;
+        bool MitBild;
+    };
+    for (const Fall& f : {Fall{L"gut.bmp", true}, Fall{L"fehlt.bmp", false}, Fall{L"kurz.bmp", false},
+                          Fall{L"text.bmp", false}, Fall{L"", false}}) {
+        SCOPED_TRACE(std::string(f.Datei.begin(), f.Datei.end()));
+        const std::wstring pfad = f.Datei.empty() ? std::wstring() : ordner + f.Datei;
+        TMakroPostfach p;
+        const TPostfachErgebnis e =
+            p.TextEmpfangen(P, L"KXWeb_Ergebnis\r\nWeb_Bild\r\n" + pfad + L"\r\n\u00B7b\u00B7\r\n",
+                            WebWarten(L"Web_Bild", 0), L"");
+        const std::vector<TVariable> v = ZuSpeicherndeVariablen(e);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].Name, L"\u00B7b\u00B7");
+        EXPECT_EQ(v[0].Wert, pfad);
+        EXPECT_EQ(v[0].Fenster, TFensterDaten());
+        if (f.MitBild)
+            EXPECT_TRUE(BilderGleich(v[0].Bild, muster));
+        else
+            EXPECT_TRUE(v[0].Bild.Leer());
+    }
+    // Another query's value that happens to name a picture file loads nothing.
+    TMakroPostfach p;
+    const TPostfachErgebnis e = p.TextEmpfangen(
+        P, L"KXWeb_Ergebnis\r\nWeb_Text_Abfragen\r\n" + ordner + L"gut.bmp\r\n\u00B7b\u00B7\r\n",
+        WebWarten(L"Web_Text_Abfragen", 0), L"");
+    const std::vector<TVariable> v = ZuSpeicherndeVariablen(e);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_TRUE(v[0].Bild.Leer());
+    std::error_code fehler;
+    std::filesystem::remove_all(std::filesystem::path(ordner), fehler);
 }
 
 TEST(Postfach, Wiedergabeanforderungen) {

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "common/textdatei.h"
+#include "interpreter/bild.h"
 #include "interpreter/laufzeit_win.h"
 #include "interpreter/makrothread.h"
 #include "interpreter/prg.h"
@@ -265,6 +266,36 @@ TEST_F(CompanionAnfragen, WebModulMeldetSichAnUndBedientAlleWebBefehle) {
     WiedergabeStoppen(ordner + L"web.kx2");
     ASSERT_TRUE(Beendet(m));
     EXPECT_TRUE(Pumpen([] { return Fenster(L"TformKXWebStandin") == 0; }, 5000));
+}
+
+// A Web_Bild reply names a picture file: the variable holds its picture and the
+// file name as value; a reply naming a missing or broken file stores the value
+// with an empty picture, and the macro goes on in both cases.
+TEST_F(CompanionAnfragen, WebBildLaedtDasBildDerAntwort) {
+    std::vector<uint32_t> pixel(4 * 3);
+    for (size_t i = 0; i < pixel.size(); ++i) pixel[i] = static_cast<uint32_t>(0x00102030u * (i + 1)) & 0x00FFFFFFu;
+    const TBild muster = BildAusPixeln(4, 3, pixel);
+    const std::wstring gut = ordner + L"seite.bmp", kaputt = ordner + L"kaputt.bmp", fehlt = ordner + L"fehlt.bmp";
+    ASSERT_TRUE(BildSpeichern(muster, gut));
+    ASSERT_TRUE(AnsiDateiSchreiben(kaputt, L"BM kein Bild"));
+    const std::wstring C = L"\u00B7c\u00B7";
+    const int m = Starten(L"webbild.kx2", {Z(L"Web_Bild(" + L_(gut) + T + A + L")"),
+                                           Z(L"Web_Bild(" + L_(kaputt) + T + B + L")"),
+                                           Z(L"Web_Bild(" + L_(fehlt) + T + C + L")"), kWarten},
+                          {A, B, C});
+    ASSERT_GE(m, 0);
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, C) == fehlt; }, 15000)) << Wert(m, C).size();
+    EXPECT_EQ(Wert(m, A), gut);
+    EXPECT_EQ(Wert(m, B), kaputt);
+    TMakroDaten& daten = *Prg().Wiedergabe.Slot(m);
+    LeseSperre s(daten.SyncVariablen);
+    const std::vector<TVariable>& v = daten.Thread->Variablen;
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0].Bild.Breite, 4);
+    EXPECT_EQ(v[0].Bild.Hoehe, 3);
+    EXPECT_TRUE(BilderGleich(v[0].Bild, muster));
+    EXPECT_TRUE(v[1].Bild.Leer());
+    EXPECT_TRUE(v[2].Bild.Leer());
 }
 
 }  // namespace
