@@ -7,6 +7,7 @@
 #include "common/protokolltext.h"
 #include "common/zahlen.h"
 #include "interpreter/ablauf.h"
+#include "interpreter/aufnahme.h"
 #include "interpreter/befehle.h"
 #include "interpreter/befehle_hilfe.h"
 #include "interpreter/makrothread.h"
@@ -223,15 +224,34 @@ void Befehl_Var_Wenn_Dann(TMakroThread& t, const std::wstring& zeile) {
 void Befehl_Makro_Aufnahme(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    if (Arg(a, 0) != L"\u00ABStart\u00BB") return;
-    SchreibSperre s(t.Daten.SyncAufnahme);
-    t.Aufnahme.Zieldatei = t.ParameterWert(Arg(a, 1));
-    t.Aufnahme.RecTastatur = IstJaWort(Arg(a, 2));
-    t.Aufnahme.RecMausklick = IstJaWort(Arg(a, 3));
-    t.Aufnahme.RecMausbewegung = IstJaWort(Arg(a, 4));
-    t.Aufnahme.RecMausNurMitTaste = IstJaWort(Arg(a, 5));
-    t.Aufnahme.KeineWiederholung = IstJaWort(Arg(a, 6));
-    t.Aufnahme.KeineWiederholungShift = IstJaWort(Arg(a, 7));
+    const std::wstring& aktion = Arg(a, 0);
+    if (aktion == L"\u00ABStart\u00BB") {
+        const std::wstring ziel = t.ParameterWert(Arg(a, 1));
+        bool laeuft;
+        {
+            LeseSperre s(t.Daten.SyncAufnahme);
+            laeuft = t.Aufnahme.AufnahmeStatus != 2;
+        }
+        // A running recording is saved first; its file is written with no lock held.
+        if (laeuft) AufnahmeStoppen(0, t.Slot);
+        {
+            SchreibSperre s(t.Daten.SyncAufnahme);
+            t.Aufnahme.Zieldatei = ziel;
+            t.Aufnahme.RecTastatur = IstJaWort(Arg(a, 2));
+            t.Aufnahme.RecMausklick = IstJaWort(Arg(a, 3));
+            t.Aufnahme.RecMausbewegung = IstJaWort(Arg(a, 4));
+            t.Aufnahme.RecMausNurMitTaste = IstJaWort(Arg(a, 5));
+            t.Aufnahme.KeineWiederholung = IstJaWort(Arg(a, 6));
+            t.Aufnahme.KeineWiederholungShift = IstJaWort(Arg(a, 7));
+        }
+        AufnahmeStarten(ziel, 0, false, t.Slot);
+    } else if (aktion == L"\u00ABPause\u00BB") {
+        AufnahmePausieren(t.Slot);
+    } else if (aktion == L"\u00ABFortsetzen\u00BB") {
+        AufnahmeFortsetzen(t.Slot);
+    } else if (aktion == L"\u00ABStopp\u00BB") {
+        AufnahmeStoppen(0, t.Slot);
+    }
 }
 
 void Befehl_Makro_Wiedergabe(TMakroThread& t, const std::wstring& zeile) {

@@ -71,6 +71,10 @@ void MacroHost::FensterFreigeben(TMakroDaten& daten) {
     daten.DebugFormular = 0;
 }
 
+void MacroHost::HinweisAnzeigen(const std::wstring&, const std::wstring&, bool) {}
+void MacroHost::HinweisAusblenden() {}
+bool MacroHost::MillisekundenWarten(int64_t ms) { return ::MillisekundenWarten(ms); }
+
 bool MacroHost::ListeSichtbar() { return false; }
 void MacroHost::ListeZeigen(const std::vector<std::wstring>&, const std::vector<std::wstring>&) {}
 void MacroHost::ZuletztGestartetGeaendert() {}

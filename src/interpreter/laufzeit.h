@@ -73,6 +73,12 @@ public:
     virtual void ZuletztGestartetGeaendert();
     // Current time in the long time format, for position marks.
     virtual std::wstring UhrzeitText();
+    // A hint with its own title; `immer` shows it even where the user turned
+    // hints of that kind off. From any thread.
+    virtual void HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer);
+    virtual void HinweisAusblenden();
+    // Waits while the main thread's messages keep being processed (the recording countdown).
+    virtual bool MillisekundenWarten(int64_t ms);
 
     // --- control flow, waits and requests (defaults in laufzeit_ablauf.cpp) ---
     // Local date and time now, as days since 30.12.1899.

@@ -51,21 +51,20 @@ ui::FormStyle MainStyle() {
 struct HinweisAuftrag {
   std::wstring text;
   bool fehler = false;
+  std::wstring titel;  // empty: a playback hint
+  bool immer = false;
+  bool ausblenden = false;
 };
 
 // The shell's host of the interpreter: playback hints become toasts (shown on the main thread, as
 // they may come from a macro's thread); the lock list and version check are the shell's.
 class ShellMacroHost : public WinMacroHost {
  public:
-  void Hinweis(const std::wstring& text, bool fehler) override {
-    auto* auftrag = new HinweisAuftrag{text, fehler};
-    TformMainTavolex_II* main = Hauptfenster();
-    if (!main || !main->Handle() ||
-        !PostMessageW(main->Handle(), WM_TX_HINWEIS, 0, reinterpret_cast<LPARAM>(auftrag))) {
-      delete auftrag;
-      ProtokollSchreiben(text);
-    }
+  void Hinweis(const std::wstring& text, bool fehler) override { Senden(new HinweisAuftrag{text, fehler}); }
+  void HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) override {
+    Senden(new HinweisAuftrag{text, false, titel, immer});
   }
+  void HinweisAusblenden() override { Senden(new HinweisAuftrag{L"", false, L"", false, true}); }
   void SperrlisteSenden() override { tx::shell::SperrlisteSenden(0); }
   bool MakroVersionPruefen(const std::wstring& datei) override { return tx::shell::MakroVersionPruefen(datei); }
   void ProgrammBeendenAusloesen() override { tx::shell::ProgrammBeendenAusloesen(); }
@@ -78,6 +77,17 @@ class ShellMacroHost : public WinMacroHost {
   }
   void ZuletztGestartetGeaendert() override {
     if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->VerlaufAnzeigen();
+  }
+
+ private:
+  // Hints are shown on the main thread, whichever thread asks.
+  static void Senden(HinweisAuftrag* auftrag) {
+    TformMainTavolex_II* main = Hauptfenster();
+    if (!main || !main->Handle() ||
+        !PostMessageW(main->Handle(), WM_TX_HINWEIS, 0, reinterpret_cast<LPARAM>(auftrag))) {
+      if (!auftrag->ausblenden) ProtokollSchreiben(auftrag->text);
+      delete auftrag;
+    }
   }
 };
 
@@ -379,8 +389,13 @@ bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
       std::unique_ptr<HinweisAuftrag> auftrag(reinterpret_cast<HinweisAuftrag*>(lp));
       if (auftrag)
         Geschuetzt([&] {
-          HinweisAnzeigen(L"Tavolex - Wiedergabe", auftrag->text,
-                          auftrag->fehler && Prg().HinweiseFehlerImmer);
+          if (auftrag->ausblenden)
+            HinweisAusblenden();
+          else if (!auftrag->titel.empty())
+            HinweisAnzeigen(auftrag->titel, auftrag->text, auftrag->immer);
+          else
+            HinweisAnzeigen(L"Tavolex - Wiedergabe", auftrag->text,
+                            auftrag->fehler && Prg().HinweiseFehlerImmer);
         });
       result = 0;
       return true;
