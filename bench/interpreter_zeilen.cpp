@@ -1,11 +1,16 @@
 // Lines per second of the interpreter: a macro of 100,000 zero-delay lines is
 // loaded from its file and run through the real loop and dispatch, once with
-// unknown command names and once with literal assignments.
+// unknown command names and once with literal assignments. Each figure is the
+// median of several runs, file loading included; the best run and the split
+// into loading and loop follow it.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "common/cp1252.h"
 #include "interpreter/laufzeit_win.h"
 #include "interpreter/makrothread.h"
 #include "interpreter/text.h"
@@ -13,40 +18,55 @@
 namespace {
 
 constexpr int kZeilen = 100000;
+constexpr int kRunden = 9;
+
+double Jetzt() {
+    static const double frequenz = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return double(f.QuadPart);
+    }();
+    LARGE_INTEGER z;
+    QueryPerformanceCounter(&z);
+    return 1000.0 * double(z.QuadPart) / frequenz;
+}
 
 std::wstring MakroSchreiben(const std::wstring& pfad, const std::wstring& befehl, bool variable) {
     std::wstring text;
     if (variable) text += L"[Variablen<]\r\n\u00B7a\u00B7\r\n[>Variablen]\r\n";
     text += L"[QuellCode<]\r\n";
-    for (int i = 0; i < kZeilen; ++i) text += L"[0000000000]  " + befehl + L"\r\n";
+    const std::wstring zeile = L"[0000000000]  " + befehl + L"\r\n";
+    text.reserve(text.size() + zeile.size() * kZeilen + 16);
+    for (int i = 0; i < kZeilen; ++i) text += zeile;
     text += L"[>QuellCode]\r\n";
     AnsiDateiSchreiben(pfad, text);
     return pfad;
 }
 
-double Messen(const std::wstring& pfad, int runden) {
-    double besteZeit = 1e30;
-    for (int r = 0; r < runden; ++r) {
+double Median(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
+}
+
+void Messen(const char* name, const std::wstring& pfad) {
+    std::vector<double> gesamt, laden, schleife;
+    for (int r = 0; r < kRunden; ++r) {
         TMakroDaten daten;
         TMakroThread t(daten);
         t.Datei = pfad;
-        const int64_t start = Host().Millis();
-        LARGE_INTEGER f, a, b;
-        QueryPerformanceFrequency(&f);
-        QueryPerformanceCounter(&a);
+        const double a = Jetzt();
         t.Laden();
-        LARGE_INTEGER m;
-        QueryPerformanceCounter(&m);
+        const double m = Jetzt();
         t.Schleife();
-        QueryPerformanceCounter(&b);
-        if (r == 0)
-            std::printf("  loading %.1f ms, loop %.1f ms\n", 1000.0 * double(m.QuadPart - a.QuadPart) / double(f.QuadPart),
-                        1000.0 * double(b.QuadPart - m.QuadPart) / double(f.QuadPart));
-        (void)start;
-        const double sekunden = double(b.QuadPart - a.QuadPart) / double(f.QuadPart);
-        if (sekunden < besteZeit) besteZeit = sekunden;
+        const double b = Jetzt();
+        gesamt.push_back(b - a);
+        laden.push_back(m - a);
+        schleife.push_back(b - m);
     }
-    return kZeilen / besteZeit;
+    const double median = Median(gesamt);
+    const double beste = *std::min_element(gesamt.begin(), gesamt.end());
+    std::printf("%-22s %10.0f lines/s median (best %.0f); loading %.1f ms, loop %.1f ms (medians)\n", name,
+                kZeilen / (median / 1000.0), kZeilen / (beste / 1000.0), Median(laden), Median(schleife));
 }
 
 }  // namespace
@@ -56,19 +76,28 @@ int main() {
     HostSetzen(&host);
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    const std::wstring unbekannt = MakroSchreiben(std::wstring(temp) + L"bench_unbekannt.kx2", L"Unbekannt(\u2039x\u203A)", false);
-    const std::wstring zuweisung =
-        MakroSchreiben(std::wstring(temp) + L"bench_zuweisung.kx2", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)", true);
+    const std::wstring unbekannt =
+        MakroSchreiben(std::wstring(temp) + L"bench_unbekannt.kx2", L"Unbekannt(\u2039x\u203A)", false);
+    const std::wstring zuweisung = MakroSchreiben(std::wstring(temp) + L"bench_zuweisung.kx2",
+                                                  L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)", true);
     {
-        LARGE_INTEGER f, a, b;
-        QueryPerformanceFrequency(&f);
-        QueryPerformanceCounter(&a);
-        auto z = AnsiDateiLesen(unbekannt);
-        QueryPerformanceCounter(&b);
-        std::printf("  reading alone %.1f ms (%zu characters)\n", 1000.0 * double(b.QuadPart - a.QuadPart) / double(f.QuadPart), z->size());
+        std::vector<double> bytes, text;
+        size_t zeichen = 0;
+        for (int r = 0; r < kRunden; ++r) {
+            const double a = Jetzt();
+            auto b = DateiBytesLesen(unbekannt);
+            const double m = Jetzt();
+            const std::wstring z = Cp1252Decode(*b);
+            bytes.push_back(m - a);
+            text.push_back(Jetzt() - m);
+            zeichen = z.size();
+        }
+        std::printf("file of %zu bytes: reading %.1f ms, decoding %.1f ms (medians)\n", zeichen, Median(bytes),
+                    Median(text));
     }
-    std::printf("unknown-name lines:      %12.0f lines/s (file loading included)\n", Messen(unbekannt, 5));
-    std::printf("literal Var_Zuweisen:    %12.0f lines/s (file loading included)\n", Messen(zuweisung, 5));
+    std::printf("%d lines, file loading included:\n", kZeilen);
+    Messen("unknown-name lines:", unbekannt);
+    Messen("literal Var_Zuweisen:", zuweisung);
     DeleteFileW(unbekannt.c_str());
     DeleteFileW(zuweisung.c_str());
     HostSetzen(nullptr);

@@ -1,5 +1,7 @@
 #include "common/cp1252.h"
 
+#include <array>
+
 namespace {
 
 // 0x80 ... 0x9F; the unassigned bytes stand for themselves.
@@ -26,10 +28,24 @@ int Cp1252Byte(wchar_t zeichen) {
     return -1;
 }
 
+void Cp1252DecodeAppend(std::string_view bytes, std::wstring& text) {
+    // A whole macro file passes through here before its first line runs: one
+    // table look-up per byte into a buffer grown once.
+    static const auto tabelle = [] {
+        std::array<wchar_t, 256> t{};
+        for (int b = 0; b < 256; ++b) t[static_cast<size_t>(b)] = Cp1252Zeichen(static_cast<unsigned char>(b));
+        return t;
+    }();
+    const size_t alt = text.size();
+    text.resize(alt + bytes.size());
+    wchar_t* ziel = text.data() + alt;
+    const auto* quelle = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (size_t i = 0, n = bytes.size(); i < n; ++i) ziel[i] = tabelle[quelle[i]];
+}
+
 std::wstring Cp1252Decode(std::string_view bytes) {
     std::wstring text;
-    text.reserve(bytes.size());
-    for (char b : bytes) text.push_back(Cp1252Zeichen(static_cast<unsigned char>(b)));
+    Cp1252DecodeAppend(bytes, text);
     return text;
 }
 

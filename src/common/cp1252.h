@@ -14,6 +14,8 @@ wchar_t Cp1252Zeichen(unsigned char byte);
 int Cp1252Byte(wchar_t zeichen);
 
 std::wstring Cp1252Decode(std::string_view bytes);
+// Appends the characters of the bytes to the text.
+void Cp1252DecodeAppend(std::string_view bytes, std::wstring& text);
 
 // Characters without a byte become `ersatz` (as the system converter's default character).
 std::string Cp1252Encode(std::wstring_view text, char ersatz = '?');

@@ -29,8 +29,11 @@ void ReadWriteLock::BeginRead() {
     std::unique_lock<std::mutex> lk(mutex_);
     int& own = OwnReads();
     const bool reentry = own > 0 || (writeDepth_ > 0 && writer_ == std::this_thread::get_id());
-    if (!reentry)
+    if (!reentry && (writeDepth_ != 0 || waitingWriters_ != 0)) {
+        ++waitingReaders_;
         changed_.wait(lk, [this] { return writeDepth_ == 0 && waitingWriters_ == 0; });
+        --waitingReaders_;
+    }
     ++readers_;
     ++own;
 }
@@ -45,7 +48,7 @@ void ReadWriteLock::EndRead() {
     --own;
     --readers_;
     ForgetIfZero(this);
-    changed_.notify_all();
+    if (waitingWriters_ + waitingReaders_ > 0) changed_.notify_all();
 }
 
 void ReadWriteLock::BeginWrite() {
@@ -55,17 +58,19 @@ void ReadWriteLock::BeginWrite() {
         ++writeDepth_;
         return;
     }
-    // Reads this thread already holds are set aside while it waits.
-    const int own = OwnReads();
+    // Reads this thread already holds are set aside while it waits. With no
+    // read held at all, this thread holds none either.
+    const bool anyReads = readers_ > 0;
+    const int own = anyReads ? OwnReads() : 0;
     readers_ -= own;
-    if (own > 0) changed_.notify_all();
+    if (own > 0 && waitingWriters_ + waitingReaders_ > 0) changed_.notify_all();
     ++waitingWriters_;
     changed_.wait(lk, [this] { return writeDepth_ == 0 && readers_ == 0; });
     --waitingWriters_;
     writer_ = me;
     writeDepth_ = 1;
     readers_ += own;
-    ForgetIfZero(this);
+    if (anyReads) ForgetIfZero(this);
 }
 
 void ReadWriteLock::EndWrite() {
@@ -73,7 +78,8 @@ void ReadWriteLock::EndWrite() {
     if (writeDepth_ == 0 || writer_ != std::this_thread::get_id()) return;  // not held: ignore
     if (--writeDepth_ == 0) {
         writer_ = std::thread::id();
-        changed_.notify_all();
+        writes_.fetch_add(1, std::memory_order_release);
+        if (waitingWriters_ + waitingReaders_ > 0) changed_.notify_all();
     }
 }
 

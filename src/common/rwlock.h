@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -30,6 +32,13 @@ public:
     // True when the calling thread holds the write side.
     bool HoldsWrite() const;
 
+    // How many write sections have ended so far (the outermost EndWrite of each).
+    // A thread that reads this while it holds either side, and later reads the
+    // same number again, knows that nobody has written in between, so values it
+    // read under the lock are still current; a value it wrote inside its own
+    // section counts that section as one more.
+    uint32_t WriteCount() const { return writes_.load(std::memory_order_acquire); }
+
 private:
     int& OwnReads();
 
@@ -39,6 +48,8 @@ private:
     int writeDepth_ = 0;
     int readers_ = 0;         // read holds of all threads, nested ones included
     int waitingWriters_ = 0;
+    int waitingReaders_ = 0;
+    std::atomic<uint32_t> writes_{0};
 };
 
 class ReadGuard {

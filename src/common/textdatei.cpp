@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "common/cp1252.h"
@@ -40,6 +42,14 @@ std::optional<std::string> DateiBytesLesen(const std::wstring& pfad) {
     std::ifstream datei(dateiPfad, std::ios::binary);
     if (!datei) return std::nullopt;
     std::string bytes;
+    // The size the file has now, read in one piece; whatever it grew by in
+    // the meantime follows in chunks.
+    const uintmax_t groesse = fs::file_size(dateiPfad, fehler);
+    if (!fehler && groesse > 0 && groesse < (uintmax_t{1} << 31)) {
+        bytes.resize(static_cast<size_t>(groesse));
+        datei.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<size_t>(datei.gcount()));
+    }
     char puffer[65536];
     while (datei) {
         datei.read(puffer, sizeof puffer);
@@ -143,9 +153,39 @@ std::wstring ZeilenVerbinden(const std::vector<std::wstring>& zeilen) {
 }
 
 std::optional<std::wstring> TextDateiLesen(const std::wstring& pfad) {
-    auto bytes = DateiBytesLesen(pfad);
-    if (!bytes) return std::nullopt;
-    return TextDekodieren(*bytes);
+    // ANSI files, by far the most common, are decoded piece by piece as they
+    // are read, so a long macro's bytes are never held whole next to its text.
+    if (pfad.empty()) return std::nullopt;
+    const fs::path dateiPfad = DateiPfad(pfad);
+    std::error_code fehler;
+    if (fs::is_directory(dateiPfad, fehler)) return std::nullopt;
+    std::ifstream datei(dateiPfad, std::ios::binary);
+    if (!datei) return std::nullopt;
+    constexpr size_t kStueck = 65536;
+    const std::unique_ptr<char[]> puffer(new char[kStueck]);
+    datei.read(puffer.get(), kStueck);
+    std::string_view stueck(puffer.get(), static_cast<size_t>(datei.gcount()));
+    const bool markiert = stueck.substr(0, 3) == "\xEF\xBB\xBF" || stueck.substr(0, 2) == "\xFF\xFE" ||
+                          stueck.substr(0, 2) == "\xFE\xFF";
+    if (markiert) {
+        std::string bytes(stueck);
+        while (datei) {
+            datei.read(puffer.get(), kStueck);
+            bytes.append(puffer.get(), static_cast<size_t>(datei.gcount()));
+        }
+        if (datei.bad()) return std::nullopt;
+        return TextDekodieren(bytes);
+    }
+    std::wstring text;
+    const uintmax_t groesse = fs::file_size(dateiPfad, fehler);
+    if (!fehler && groesse < (uintmax_t{1} << 31)) text.reserve(static_cast<size_t>(groesse));
+    Cp1252DecodeAppend(stueck, text);
+    while (datei) {
+        datei.read(puffer.get(), kStueck);
+        Cp1252DecodeAppend(std::string_view(puffer.get(), static_cast<size_t>(datei.gcount())), text);
+    }
+    if (datei.bad()) return std::nullopt;
+    return text;
 }
 
 std::optional<std::vector<std::wstring>> TextDateiZeilenLesen(const std::wstring& pfad) {

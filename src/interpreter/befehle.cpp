@@ -92,6 +92,26 @@ const TBefehlsZeile kTabelle[] = {
 const TBefehlsZeile* Befehlstabelle() { return kTabelle; }
 int BefehlstabelleLaenge() { return static_cast<int>(std::size(kTabelle)); }
 
+namespace {
+
+// True when the line contains one of the two texts (the second may be null).
+// One pass over the line: the texts are looked for only where their first
+// character stands.
+bool EnthaeltEinen(std::wstring_view zeile, std::wstring_view a, std::wstring_view b) {
+    if (a.empty()) return true;
+    const wchar_t ca = a[0];
+    const wchar_t cb = b.empty() ? ca : b[0];
+    for (size_t i = 0; i < zeile.size(); ++i) {
+        const wchar_t c = zeile[i];
+        if (c != ca && c != cb) continue;
+        const std::wstring_view rest = zeile.substr(i);
+        if (rest.substr(0, a.size()) == a || (!b.empty() && rest.substr(0, b.size()) == b)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int BefehlsZeileFinden(std::wstring_view name, std::wstring_view zeile) {
     // Rows that test the exact name, by name; the rows that test the line or
     // a prefix are taken in their order around them.
@@ -108,8 +128,7 @@ int BefehlsZeileFinden(std::wstring_view name, std::wstring_view zeile) {
         if (nachName >= 0 && nachName < i) return nachName;
         switch (r.Test) {
             case A::ZeileEnthaelt:
-                if (zeile.find(r.Text) != std::wstring_view::npos ||
-                    (r.Text2 && zeile.find(r.Text2) != std::wstring_view::npos))
+                if (EnthaeltEinen(zeile, r.Text, r.Text2 ? std::wstring_view(r.Text2) : std::wstring_view()))
                     return i;
                 break;
             case A::NameBeginnt:

@@ -16,7 +16,9 @@ constexpr wchar_t kDeaktiviert = L'\u008D';
 constexpr wchar_t kKommentarBlock = L'\u008F';
 
 bool NichtAusfuehren(std::wstring_view zeile) {
-    return zeile.find_first_of(L"\u0090\u008D\u008F") != std::wstring_view::npos;
+    for (const wchar_t c : zeile)
+        if (c == kKommentar || c == kDeaktiviert || c == kKommentarBlock) return true;
+    return false;
 }
 
 // Command name of a line as a view into it: from where the command text
@@ -141,80 +143,102 @@ void TMakroThread::Laden() {
         for (const std::wstring& z : ZeitcodesBeschleunigen(kopie)) neu += z + L"\r\n";
         *datei = std::move(neu);
     }
-    const std::vector<std::wstring_view> zeilen = TextZeilen(*datei);
-    using It = std::vector<std::wstring_view>::const_iterator;
-    // A section: the lines after its header line up to, not including, its
-    // closing line or the end of the file; nothing when the header is missing.
-    const auto abschnitt = [&zeilen](std::wstring_view kopf, std::wstring_view ende) -> std::pair<It, It> {
-        It von = std::find(zeilen.begin(), zeilen.end(), kopf);
-        if (von == zeilen.end()) return {von, von};
-        ++von;
-        return {von, std::find(von, zeilen.end(), ende)};
-    };
+    // The text goes to the source as it is; the source lines are places in it.
+    const size_t zeilenHoechstens = static_cast<size_t>(std::count(datei->begin(), datei->end(), L'\n')) +
+                                    static_cast<size_t>(std::count(datei->begin(), datei->end(), L'\r')) + 2;
+    Quelltext.TextUebernehmen(std::move(*datei), zeilenHoechstens);
+    const std::wstring_view text = Quelltext.GanzerText();
 
+    // One pass over the lines, each section followed on its own: its first
+    // header line opens it, its first closing line after that (or the end of
+    // the file) closes it, and a missing section contributes nothing.
+    enum class Stand : uint8_t { Vorher, Drin, Fertig };
+    Stand quelle = Stand::Vorher, variablen = Stand::Vorher, texte = Stand::Vorher, halte = Stand::Vorher;
+    std::vector<std::wstring_view> variablenZeilen;
     Haltepunkte.clear();
-    {
-        auto it = std::find(zeilen.begin(), zeilen.end(), L"[HaltePunkte<]");
-        if (it != zeilen.end() && ++it != zeilen.end()) Haltepunkte = *it;
+    Texte.clear();
+    bool textOffen = false;
+    bool nameFolgt = false;
+    bool ersteZeile = true;
+    std::wstring schluss;  // closing line of the open named text, "[N>Text]"
+
+    const wchar_t* const basis = text.data();
+    const size_t laenge = text.size();
+    size_t anfang = 0;
+    while (anfang < laenge) {
+        size_t ende = anfang;
+        while (ende < laenge && basis[ende] != L'\r' && basis[ende] != L'\n') ++ende;
+        const std::wstring_view z(basis + anfang, ende - anfang);
+        const size_t zeilenAnfang = anfang;
+        if (ende < laenge && basis[ende] == L'\r' && ende + 1 < laenge && basis[ende + 1] == L'\n') ++ende;
+        anfang = ende + 1;
+
+        if (quelle == Stand::Drin) {
+            if (z == L"[>QuellCode]")
+                quelle = Stand::Fertig;
+            else
+                Quelltext.ZeileImText(zeilenAnfang, z.size());
+        } else if (quelle == Stand::Vorher && z == L"[QuellCode<]") {
+            quelle = Stand::Drin;
+        }
+
+        if (halte == Stand::Drin) {
+            Haltepunkte = z;
+            halte = Stand::Fertig;
+        } else if (halte == Stand::Vorher && z == L"[HaltePunkte<]") {
+            halte = Stand::Drin;
+        }
+
+        if (variablen == Stand::Drin) {
+            if (z == L"[>Variablen]")
+                variablen = Stand::Fertig;
+            else
+                variablenZeilen.push_back(z);
+        } else if (variablen == Stand::Vorher && z == L"[Variablen<]") {
+            variablen = Stand::Drin;
+        }
+
+        // Named texts: "[Text<N]", the name line, the content, "[N>Text]".
+        if (texte == Stand::Drin) {
+            if (z.substr(0, 8) == L"[>Texte]") {
+                texte = Stand::Fertig;
+            } else if (z.substr(0, 6) == L"[Text<") {
+                const size_t klammer = z.find(L']', 6);
+                const std::wstring nummer(z.substr(6, klammer == std::wstring_view::npos ? z.npos : klammer - 6));
+                TMakroText neu;
+                neu.Nummer = GanzzahlOder(nummer, 0);
+                Texte.push_back(std::move(neu));
+                schluss = L"[" + nummer + L">Text]";
+                textOffen = true;
+                nameFolgt = true;
+                ersteZeile = true;
+            } else if (!textOffen) {
+            } else if (z.substr(0, schluss.size()) == schluss) {
+                textOffen = false;
+            } else if (nameFolgt) {
+                Texte.back().Name = z;
+                nameFolgt = false;
+            } else {
+                if (!ersteZeile) Texte.back().Inhalt += L"\r\n";
+                Texte.back().Inhalt += z;
+                ersteZeile = false;
+            }
+        } else if (texte == Stand::Vorher && z == L"[Texte<]") {
+            texte = Stand::Drin;
+        }
     }
 
     {
-        const auto [von, bis] = abschnitt(L"[Variablen<]", L"[>Variablen]");
         SchreibSperre s(Daten.SyncVariablen);
         Variablen.clear();
-        Variablen.reserve(static_cast<size_t>(bis - von));
-        for (It it = von; it != bis; ++it) {
+        Variablen.reserve(variablenZeilen.size());
+        for (std::wstring_view name : variablenZeilen) {
             TVariable v;
-            v.Name = *it;
+            v.Name = name;
             Variablen.push_back(std::move(v));
         }
     }
-
-    // Named texts: "[Text<N]", the name line, the content, "[N>Text]".
-    Texte.clear();
-    {
-        auto it = std::find(zeilen.begin(), zeilen.end(), L"[Texte<]");
-        bool offen = false;
-        bool nameFolgt = false;
-        bool ersteZeile = true;
-        std::wstring schluss;
-        if (it != zeilen.end()) ++it;
-        for (; it != zeilen.end(); ++it) {
-            const std::wstring_view z = *it;
-            if (z.substr(0, 8) == L"[>Texte]") break;
-            if (z.substr(0, 6) == L"[Text<") {
-                const size_t klammer = z.find(L']', 6);
-                const std::wstring nummer(z.substr(6, klammer == std::wstring_view::npos ? z.npos : klammer - 6));
-                TMakroText text;
-                text.Nummer = GanzzahlOder(nummer, 0);
-                Texte.push_back(std::move(text));
-                schluss = L"[" + nummer + L">Text]";
-                offen = true;
-                nameFolgt = true;
-                ersteZeile = true;
-                continue;
-            }
-            if (!offen) continue;
-            if (z.substr(0, schluss.size()) == schluss) {
-                offen = false;
-                continue;
-            }
-            if (nameFolgt) {
-                Texte.back().Name = z;
-                nameFolgt = false;
-                continue;
-            }
-            if (!ersteZeile) Texte.back().Inhalt += L"\r\n";
-            Texte.back().Inhalt += z;
-            ersteZeile = false;
-        }
-    }
-
-    {
-        const auto [von, bis] = abschnitt(L"[QuellCode<]", L"[>QuellCode]");
-        Quelltext.Setzen(std::move(*datei), std::vector<std::wstring_view>(von, bis));
-        Quelltext.Anhaengen(L"Abschluss");
-    }
+    Quelltext.Anhaengen(L"Abschluss");
 
     PositionsStapel.clear();
     Bloecke.clear();
@@ -263,39 +287,53 @@ void TMakroThread::Schleife() {
     bool wiederherstellen = false;
     const int n = static_cast<int>(Quelltext.size());
 
+    // What the loop last read of the debug mode, the halt request and the
+    // status, with the write count of their lock at that moment. While a lock
+    // has seen no write since, the value read then still holds and the lock is
+    // not taken again: a line costs no lock as long as nobody changes anything.
+    // Writes of this thread's own sections are counted in (the +1 below).
+    int64_t debugStand = -1;
+    bool debugGelesen = false;
+    int64_t haltStand = -1;  // after the last "not parked" with no halt request pending
+    int64_t statusStand = -1;
+    bool pausiertGelesen = false;
+
     while (Zeile >= 0 && Zeile < n && !Beendet()) {
         const int L = Zeile;
         const ZeilenInfo& info = Zeilen[static_cast<size_t>(L)];
         if (!info.Uebergehen) {
             bool debug;
-            {
+            if (Daten.SyncDebug.WriteCount() == debugStand) {
+                debug = debugGelesen;
+            } else {
                 LeseSperre s(Daten.SyncDebug);
-                debug = DebugModus != 0;
+                debug = debugGelesen = DebugModus != 0;
+                debugStand = Daten.SyncDebug.WriteCount();
             }
             if (L != haltZeile) haltZeile = -1;
 
+            // Nothing written under SyncHalt since this thread last left it
+            // unparked with no halt request: Geparkt is 0 and stays so.
+            bool haltUnveraendert = Daten.SyncHalt.WriteCount() == haltStand;
             bool park = false;
-            if (debug && haltZeile == -1 &&
-                Haltepunkte.find(L"," + std::to_wstring(L) + L",") != std::wstring::npos) {
+            if (debug && haltZeile == -1 && HaltepunktAuf(L)) {
                 haltZeile = L;
                 wiederherstellen = true;
                 ZustandMerken(L, L);
                 park = true;
-            } else {
+                haltUnveraendert = false;
+            } else if (!haltUnveraendert) {
                 SchreibSperre s(Daten.SyncHalt);
                 park = HalteAnforderung != 0;
-                if (park) {
-                    // Parked from here on, so a resume for parked threads that
-                    // arrives before the thread sleeps still reaches it.
-                    AnhaltenVorbereiten();
-                    Geparkt = 1;
-                } else {
-                    Geparkt = 1;
-                }
+                // Parked from here on, so a resume for parked threads that
+                // arrives before the thread sleeps still reaches it.
+                if (park) AnhaltenVorbereiten();
+                Geparkt = 1;
             }
             if (park) ThreadAnhalten();
 
             if (Einzelschritt.exchange(0)) {
+                haltUnveraendert = false;
                 haltZeile = L;
                 wiederherstellen = true;
                 ZustandMerken(L, LetzteZeile);
@@ -313,9 +351,10 @@ void TMakroThread::Schleife() {
                 if (nochmals) ThreadAnhalten();
             }
 
-            {
+            if (!haltUnveraendert) {
                 SchreibSperre s(Daten.SyncHalt);
                 Geparkt = 0;
+                haltStand = HalteAnforderung == 0 ? int64_t{Daten.SyncHalt.WriteCount()} + 1 : -1;
             }
 
             if (wiederherstellen && !Beendet()) {
@@ -336,9 +375,12 @@ void TMakroThread::Schleife() {
             if (Beendet()) break;
             LetzteZeile = L;
             bool pausiert;
-            {
+            if (Daten.SyncStatus.WriteCount() == statusStand) {
+                pausiert = pausiertGelesen;
+            } else {
                 LeseSperre s(Daten.SyncStatus);
-                pausiert = Status == 1;
+                pausiert = pausiertGelesen = Status == 1;
+                statusStand = Daten.SyncStatus.WriteCount();
             }
             if (pausiert) {
                 Zeile = LetzteZeile;
@@ -385,6 +427,22 @@ void TMakroThread::Schleife() {
             ++Zeile;
         }
     }
+}
+
+bool TMakroThread::HaltepunktAuf(int zeile) const {
+    // ",L," within the breakpoint list, without building the text per line.
+    if (Haltepunkte.size() < 3) return false;
+    wchar_t puffer[16];
+    wchar_t* ende = puffer + 16;
+    wchar_t* p = ende;
+    *--p = L',';
+    unsigned wert = static_cast<unsigned>(zeile);
+    do {
+        *--p = static_cast<wchar_t>(L'0' + wert % 10);
+        wert /= 10;
+    } while (wert != 0);
+    *--p = L',';
+    return Haltepunkte.find(std::wstring_view(p, static_cast<size_t>(ende - p))) != std::wstring::npos;
 }
 
 // ---------------------------------------------------------------------------

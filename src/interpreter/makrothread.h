@@ -260,6 +260,7 @@ public:
 
 private:
     int VariablenIndexOhneSperre(const std::wstring& name) const;
+    bool HaltepunktAuf(int zeile) const;
     void ZustandMerken(int zeile, int anzeigeZeile);
 
     std::wstring zeilenText_;  // the line being dispatched

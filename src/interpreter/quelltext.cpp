@@ -23,14 +23,21 @@ void TQuelltext::Setzen(std::wstring&& text, const std::vector<std::wstring_view
     bereiche_.clear();
     bereiche_.reserve(zeilen.size() + 1);
     for (std::wstring_view z : zeilen)
-        bereiche_.push_back({static_cast<uint32_t>(z.data() - basis), static_cast<uint32_t>(z.size()), false});
+        bereiche_.push_back({static_cast<uint32_t>(z.data() - basis), static_cast<uint32_t>(z.size()), 0});
     // The bounds are offsets, so they hold wherever the characters end up.
     text_ = std::move(text);
     anhang_.clear();
 }
 
+void TQuelltext::TextUebernehmen(std::wstring&& text, size_t zeilenErwartet) {
+    bereiche_.clear();
+    bereiche_.reserve(zeilenErwartet);
+    text_ = std::move(text);
+    anhang_.clear();
+}
+
 void TQuelltext::Anhaengen(std::wstring_view zeile) {
-    bereiche_.push_back({static_cast<uint32_t>(anhang_.size()), static_cast<uint32_t>(zeile.size()), true});
+    bereiche_.push_back({static_cast<uint32_t>(anhang_.size()), static_cast<uint32_t>(zeile.size()), 1});
     anhang_.append(zeile);
 }
 

@@ -22,6 +22,12 @@ public:
     // Takes the text and the lines of it that form the source; the views must
     // point into the text.
     void Setzen(std::wstring&& text, const std::vector<std::wstring_view>& zeilen);
+    // Takes the text without lines; the lines are then added by their place in it.
+    void TextUebernehmen(std::wstring&& text, size_t zeilenErwartet);
+    const std::wstring& GanzerText() const { return text_; }
+    void ZeileImText(size_t anfang, size_t laenge) {
+        bereiche_.push_back({static_cast<uint32_t>(anfang), static_cast<uint32_t>(laenge), 0});
+    }
     // Appends one line (the closing line "Abschluss").
     void Anhaengen(std::wstring_view zeile);
 
@@ -36,8 +42,8 @@ public:
 private:
     struct Bereich {
         uint32_t Anfang;
-        uint32_t Laenge;
-        bool Angehaengt;
+        uint32_t Laenge : 31;
+        uint32_t Angehaengt : 1;
     };
     std::wstring text_;
     std::wstring anhang_;  // appended lines, one after the other

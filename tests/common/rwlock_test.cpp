@@ -201,4 +201,37 @@ TEST(ReadWriteLock, StressWritersAreExclusive) {
     EXPECT_GT(summe, 0);
 }
 
+// The write count lets a thread skip the lock while nothing was written: it
+// must move with every outermost write section, and only with those.
+TEST(ReadWriteLock, WriteCountMovesOncePerOutermostWriteSection) {
+    ReadWriteLock lock;
+    const uint32_t anfang = lock.WriteCount();
+    lock.BeginRead();
+    lock.EndRead();
+    EXPECT_EQ(lock.WriteCount(), anfang) << "reads write nothing";
+    lock.BeginWrite();
+    lock.BeginWrite();
+    lock.BeginRead();
+    lock.EndRead();
+    lock.EndWrite();
+    EXPECT_EQ(lock.WriteCount(), anfang) << "the section has not ended yet";
+    lock.EndWrite();
+    EXPECT_EQ(lock.WriteCount(), anfang + 1);
+    lock.EndWrite();  // unbalanced: ignored, and no write counted
+    EXPECT_EQ(lock.WriteCount(), anfang + 1);
+
+    // A read side held while taking the write side is still one write.
+    lock.BeginRead();
+    lock.BeginWrite();
+    lock.EndWrite();
+    lock.EndRead();
+    EXPECT_EQ(lock.WriteCount(), anfang + 2);
+
+    // Another thread's write is seen.
+    std::thread([&] {
+        WriteGuard g(lock);
+    }).join();
+    EXPECT_EQ(lock.WriteCount(), anfang + 3);
+}
+
 }  // namespace

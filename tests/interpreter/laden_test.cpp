@@ -76,6 +76,51 @@ TEST_F(Laden, FehlendeAbschnitteTragenNichtsBei) {
     EXPECT_TRUE(t.Variablen.empty());
 }
 
+TEST_F(Laden, JederAbschnittFolgtSeinerErstenKopfzeile) {
+    // A header line inside another section opens its own section as well; a
+    // second source section is not read; CR, LF and CRLF all end lines.
+    Lade({L"[QuellCode<]",
+          L"[0000000000]  a()\r[0000000000]  b()\n[Variablen<]",
+          L"\u00B7v\u00B7",
+          L"[>QuellCode]",
+          L"[>Variablen]",
+          L"[QuellCode<]",
+          L"[0000000000]  zweite()",
+          L"[>QuellCode]",
+          L"[HaltePunkte<]"});
+    EXPECT_EQ(t.Quelltext.Zeilen(),
+              (std::vector<std::wstring>{L"[0000000000]  a()", L"[0000000000]  b()", L"[Variablen<]",
+                                         L"\u00B7v\u00B7", L"Abschluss"}));
+    ASSERT_EQ(t.Variablen.size(), 2u);
+    EXPECT_EQ(t.Variablen[0].Name, L"\u00B7v\u00B7");
+    EXPECT_EQ(t.Variablen[1].Name, L"[>QuellCode]");
+    EXPECT_EQ(t.Haltepunkte, L"") << "a breakpoint header as the last line gives no breakpoints";
+    ASSERT_EQ(t.Zeilen.size(), 5u);
+    EXPECT_EQ(t.Zeilen[4].Befehl, BefehlsZeileFinden(L"Abschluss", L"Abschluss"));
+}
+
+TEST(Befehlszeile, ZeilenAusnahmenVorDemNamen) {
+    // Rows that test the line text or a prefix of the name come before the
+    // rows after them in the table, whatever the name.
+    const struct {
+        std::wstring_view name, zeile;
+        int zeileErwartet;
+    } faelle[] = {
+        {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABGeheZu\u00BB\u203A)", 5},
+        {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABZur\u00FCck\u203A)", 5},
+        {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABSetzen\u00BB\u203A)", 27},
+        {L"Makro_Aufnahme", L"[0000000000]  Makro_Aufnahme(WiedergabePosition(\u00ABGeheZu)", 0},
+        {L"WiedergabePosition", L"[0000000000]  WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039p\u203A)", -1},
+        {L"WiedergabeBlock_x", L"[0000000000]  WiedergabeBlock_x()", 6},
+        {L"Web_Irgendwas", L"[0000000000]  Web_Irgendwas()", 71},
+        {L"Unbekannt", L"[0000000000]  Unbekannt(WWiedergabePosition(\u00ABZur\u00FCck)", 5},
+        {L"Unbekannt", L"[0000000000]  Unbekannt(WiedergabePosition(\u00AB)", -1},
+        {L"", L"", -1},
+    };
+    for (size_t i = 0; i < std::size(faelle); ++i)
+        EXPECT_EQ(BefehlsZeileFinden(faelle[i].name, faelle[i].zeile), faelle[i].zeileErwartet) << "case " << i;
+}
+
 TEST_F(Laden, FehlendeDateiSetztLadefehler) {
     t.Datei = L"fehlt.kx2";
     t.Host = &host;

@@ -211,6 +211,41 @@ TEST_F(Lauf, PausierenUndFortsetzenAusDemHauptthread) {
     ASSERT_TRUE(Ende(slot));
 }
 
+// Lines that change nothing take no lock; a change made from outside while
+// the loop runs must still be seen at the next line boundary.
+TEST_F(Lauf, DebugModusWaehrendDesLaufsWirktAmNaechstenHaltepunkt) {
+    for (const bool an : {true, false}) {
+        SCOPED_TRACE(an ? "switched on" : "switched off");
+        laeufe.clear();
+        host.DebugStopps.clear();
+        Prg().Wiedergabe.DebugModus = !an;
+        host.BeiDebugStopp = [](TMakroThread& t, int) { MakroFortsetzen(t.Slot, false); };
+        // Line 0 loops back to itself until the test lets it go on to line 1.
+        std::atomic<bool> weiter{true};
+        std::atomic<int> runden{0};
+        sonderzeile = [&](TMakroThread& t, int z) {
+            if (z != 0) return false;
+            ++runden;
+            if (weiter) t.Sprungziel = 0;
+            return true;
+        };
+        const int slot = Starten(MitHaltepunkten(
+            L",1,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
+                     Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)")}));
+        ASSERT_GE(slot, 0);
+        ASSERT_TRUE(Warten([&] { return runden > 100; }));
+        TMakroDaten* d = Prg().Wiedergabe.Slot(slot);
+        {
+            SchreibSperre s(d->SyncDebug);
+            d->Thread->DebugModus = an ? 1 : 0;
+        }
+        weiter = false;
+        ASSERT_TRUE(Ende(slot));
+        EXPECT_EQ(host.DebugStopps, an ? std::vector<int>{1} : std::vector<int>{});
+        sonderzeile = nullptr;
+    }
+}
+
 // Many pauses and resumes in quick succession, without waiting for the thread
 // to park in between: every resume must reach the thread, whether it arrives
 // before, while or after it parks.
