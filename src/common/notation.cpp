@@ -58,12 +58,16 @@ bool IstReserviertesZeichen(wchar_t c) {
 
 TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool trimmen) {
     const bool kommentarBlock = zeile.find(kZeichenKommentarBlock) != std::wstring_view::npos;
+    // The line without its state characters; most lines have none and are used as they are.
     std::wstring ohneStatus;
-    ohneStatus.reserve(zeile.size());
-    for (wchar_t c : zeile) {
-        if (!IstStatusZeichen(c)) ohneStatus.push_back(c);
+    std::wstring_view arbeit = zeile;
+    if (std::any_of(zeile.begin(), zeile.end(), IstStatusZeichen)) {
+        ohneStatus.reserve(zeile.size());
+        for (wchar_t c : zeile) {
+            if (!IstStatusZeichen(c)) ohneStatus.push_back(c);
+        }
+        arbeit = ohneStatus;
     }
-    std::wstring_view arbeit = ohneStatus;
     if (!kommentarBlock) {
         const size_t klammer = arbeit.find(L'(');
         if (klammer != std::wstring_view::npos) {

@@ -130,7 +130,9 @@ void TMakroThread::Execute() {
 
 void TMakroThread::Laden() {
     if (!Host) Host = &::Host();
-    std::optional<std::wstring> datei = Host->LoadText(Datei);
+    // The starter may have read the file already, just before the thread began.
+    std::optional<std::wstring> datei = GelesenerText ? std::move(GelesenerText) : Host->LoadText(Datei);
+    GelesenerText.reset();
     if (!datei) {
         LadeFehler = 1;
         Beenden();
@@ -162,17 +164,7 @@ void TMakroThread::Laden() {
     bool ersteZeile = true;
     std::wstring schluss;  // closing line of the open named text, "[N>Text]"
 
-    const wchar_t* const basis = text.data();
-    const size_t laenge = text.size();
-    size_t anfang = 0;
-    while (anfang < laenge) {
-        size_t ende = anfang;
-        while (ende < laenge && basis[ende] != L'\r' && basis[ende] != L'\n') ++ende;
-        const std::wstring_view z(basis + anfang, ende - anfang);
-        const size_t zeilenAnfang = anfang;
-        if (ende < laenge && basis[ende] == L'\r' && ende + 1 < laenge && basis[ende + 1] == L'\n') ++ende;
-        anfang = ende + 1;
-
+    ZeilenDurchlaufen(text, [&](std::wstring_view z, size_t zeilenAnfang) {
         if (quelle == Stand::Drin) {
             if (z == L"[>QuellCode]")
                 quelle = Stand::Fertig;
@@ -226,7 +218,8 @@ void TMakroThread::Laden() {
         } else if (texte == Stand::Vorher && z == L"[Texte<]") {
             texte = Stand::Drin;
         }
-    }
+        return true;
+    });
 
     {
         SchreibSperre s(Daten.SyncVariablen);
@@ -501,7 +494,7 @@ void TMakroThread::NachrichtRegistrieren(const std::wstring& name) {
 
 std::optional<int32_t> ZeitcodeLesen(const std::wstring& zeile) {
     if (zeile.size() < 11) return std::nullopt;
-    return Ganzzahl(zeile.substr(1, 10));
+    return Ganzzahl(std::wstring_view(zeile).substr(1, 10));
 }
 
 bool ZeilentextBeginntMit(std::wstring_view text, std::wstring_view zeile) {

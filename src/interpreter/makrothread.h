@@ -136,6 +136,9 @@ public:
 
     // --- identity and start data, set before the thread runs ---
     std::wstring Datei;
+    // The macro file's text as MakroStarten read it for the designed messages;
+    // loading takes it instead of reading the file a second time.
+    std::optional<std::wstring> GelesenerText;
     int32_t Slot = -1;
     std::wstring StartParameter;
     std::wstring Aufrufer;

@@ -2,15 +2,10 @@
 
 std::vector<std::wstring_view> TextZeilen(std::wstring_view text) {
     std::vector<std::wstring_view> zeilen;
-    size_t anfang = 0;
-    const size_t n = text.size();
-    while (anfang < n) {
-        size_t ende = anfang;
-        while (ende < n && text[ende] != L'\r' && text[ende] != L'\n') ++ende;
-        zeilen.push_back(text.substr(anfang, ende - anfang));
-        if (ende < n && text[ende] == L'\r' && ende + 1 < n && text[ende + 1] == L'\n') ++ende;
-        anfang = ende + 1;
-    }
+    ZeilenDurchlaufen(text, [&zeilen](std::wstring_view z, size_t) {
+        zeilen.push_back(z);
+        return true;
+    });
     return zeilen;
 }
 

@@ -12,6 +12,24 @@
 // line break makes no empty last line.
 std::vector<std::wstring_view> TextZeilen(std::wstring_view text);
 
+// The same lines, one after the other, without a list: f(line, offset of the
+// line in the text) returns false to stop.
+template <class F>
+void ZeilenDurchlaufen(std::wstring_view text, F&& f) {
+    const wchar_t* const basis = text.data();
+    const size_t laenge = text.size();
+    size_t anfang = 0;
+    while (anfang < laenge) {
+        size_t ende = anfang;
+        while (ende < laenge && basis[ende] != L'\r' && basis[ende] != L'\n') ++ende;
+        const size_t zeilenAnfang = anfang;
+        const size_t zeilenLaenge = ende - anfang;
+        if (ende < laenge && basis[ende] == L'\r' && ende + 1 < laenge && basis[ende + 1] == L'\n') ++ende;
+        anfang = ende + 1;
+        if (!f(std::wstring_view(basis + zeilenAnfang, zeilenLaenge), zeilenAnfang)) return;
+    }
+}
+
 class TQuelltext {
 public:
     TQuelltext() = default;

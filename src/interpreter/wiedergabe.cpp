@@ -25,26 +25,26 @@ bool DateiGleich(const std::wstring& a, const std::wstring& b) { return GrossSch
 void Fehler(const std::wstring& text) { Host().Hinweis(text, true); }
 
 // The designed messages of the macro file: one run-time window each.
-void MeldungenErstellen(TMakroDaten& d, TMakroThread& t, int slot) {
+void MeldungenErstellen(TMakroDaten& d, TMakroThread& t, int slot, const std::optional<std::wstring>& text) {
     d.Meldungen.clear();
     t.Meldungsfenster.clear();
-    const std::optional<std::wstring> text = Host().LoadText(t.Datei);
     if (!text) return;
-    const std::vector<std::wstring_view> zeilenListe = TextZeilen(*text);
-    const std::vector<std::wstring_view>* zeilen = &zeilenListe;
     try {
-        auto it = std::find(zeilen->begin(), zeilen->end(), L"[Meldungen<]");
-        if (it == zeilen->end()) return;
+        bool abschnitt = false;
         bool offen = false;
         bool nameFolgt = false;
-        for (++it; it != zeilen->end() && *it != L"[>Meldungen]"; ++it) {
-            const std::wstring_view z = *it;
+        ZeilenDurchlaufen(*text, [&](std::wstring_view z, size_t) {
+            if (!abschnitt) {
+                abschnitt = z == L"[Meldungen<]";
+                return true;
+            }
+            if (z == L"[>Meldungen]") return false;
             if (z == L"[Meldung<]") {
                 offen = true;
                 nameFolgt = true;
-                continue;
+                return true;
             }
-            if (!offen) continue;
+            if (!offen) return true;
             if (nameFolgt) {
                 nameFolgt = false;
                 TMakroMeldung m;
@@ -52,17 +52,18 @@ void MeldungenErstellen(TMakroDaten& d, TMakroThread& t, int slot) {
                 m.Fenster = Host().MeldungsfensterErstellen(d, slot, static_cast<int>(d.Meldungen.size()));
                 d.Meldungen.push_back(m);
                 t.Meldungsfenster.push_back({m.Name, m.Fenster});
-                continue;
+                return true;
             }
             if (z == L"[>Meldung]") {
                 offen = false;
                 Host().MeldungErstellen(d, slot, d.Meldungen.back().Fenster, d.Meldungen.back().Name);
-                continue;
+                return true;
             }
-            std::wstring& text = d.Meldungen.back().ElementText;
-            if (!text.empty()) text += L"\r\n";
-            text += z;
-        }
+            std::wstring& elemente = d.Meldungen.back().ElementText;
+            if (!elemente.empty()) elemente += L"\r\n";
+            elemente += z;
+            return true;
+        });
     } catch (...) {
         // A damaged section leaves the macro without (some of) its message windows.
     }
@@ -202,7 +203,12 @@ int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool 
     t.Host = &Host();
 
     Host().FensterErstellen(d, t);
-    MeldungenErstellen(d, t, slot);
+    {
+        // Read once: the thread starts from the same text.
+        std::optional<std::wstring> text = Host().LoadText(t.Datei);
+        MeldungenErstellen(d, t, slot, text);
+        t.GelesenerText = std::move(text);
+    }
     MakroFortsetzen(slot, false);
 
     Host().Hinweis(std::wstring(L"Wiedergabe gestartet!") + kNeueZeilen + DateiNameOhneOrdner(datei), false);

@@ -57,8 +57,25 @@ public:
         else
             std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
+    // Designed messages whose run-time window was made: window, name, element text.
+    struct Meldung {
+        intptr_t Fenster;
+        std::wstring Name;
+        std::wstring Elemente;
+        bool operator==(const Meldung&) const = default;
+    };
+    std::vector<Meldung> Meldungen;
+    int Gelesen = 0;  // LoadText calls
+
+    intptr_t MeldungsfensterErstellen(TMakroDaten&, int, int index) override { return 1000 + index; }
+    void MeldungErstellen(TMakroDaten& daten, int, intptr_t fenster, const std::wstring& name) override {
+        std::lock_guard<std::mutex> l(M);
+        Meldungen.push_back({fenster, name, daten.Meldungen.empty() ? L"" : daten.Meldungen.back().ElementText});
+    }
+
     std::optional<std::wstring> LoadText(const std::wstring& path) override {
         std::lock_guard<std::mutex> l(M);
+        ++Gelesen;
         auto it = Dateien.find(path);
         if (it == Dateien.end()) return std::nullopt;
         std::wstring text;

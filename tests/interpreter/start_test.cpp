@@ -90,6 +90,21 @@ TEST_F(Lauf, FehlendeMakrodateiLaeuftKeineZeileUndEndetGeordnet) {
     EXPECT_THAT(host.Hinweise, ::testing::Contains(L"Wiedergabe beendet!\r\n(0 Std, 0 Min, 0 Sek, 0 MSek)\r\n\r\nfehlt.kx2"));
 }
 
+TEST_F(Lauf, GestalteteMeldungenUndEinmalGeleseneDatei) {
+    const int slot = Starten(Makrodatei(
+        {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")},
+        {L"[Meldungen<]", L"[Meldung<]", L"\"Frage\"", L"Element1", L"Element2", L"[>Meldung]", L"ausserhalb",
+         L"[Meldung<]", L"Zweite", L"[>Meldung]", L"[>Meldungen]", L"[Meldung<]", L"Nicht mehr im Abschnitt",
+         L"[>Meldung]"}));
+    ASSERT_GE(slot, 0);
+    ASSERT_TRUE(Ende(slot));
+    EXPECT_EQ(host.Meldungen, (std::vector<FakeHost::Meldung>{{1000, L"Frage", L"Element1\r\nElement2"},
+                                                              {1001, L"Zweite", L""}}));
+    // The thread ran the source from the text the start had read.
+    EXPECT_EQ(Laeufe(), (std::vector<Durchlauf>{Durchlauf{0, true}, Durchlauf{1, true}}));
+    EXPECT_EQ(host.Gelesen, 1) << "the macro file is read once per start";
+}
+
 TEST_F(Lauf, EndeEinesMakros) {
     // Left Shift and right Alt still held, a lock entry of this macro and one of another.
     {
