@@ -1,16 +1,16 @@
-// Lines per second of the whole program: Tavolex_II.exe is started with a
-// macro of 100,000 zero-delay lines on its command line, in a copy of the
-// program folder whose settings give the playback a stop hotkey. The macro's
-// last lines store the milliseconds since the macro's start (taken before its
-// file is read) in a file and end the program.
+// Lines per second of the whole program: Tavolex_II.exe runs in a copy of
+// the program folder whose settings give the playback a stop hotkey; once it
+// is up, a macro of 100,000 zero-delay lines is started as a remote command
+// ("<wiedergabe start><file>", as a second start of the program hands it on).
+// The macro's last lines store the milliseconds since its thread began in a
+// file.
 //
-// Two figures per macro, each the median of several runs:
-// - in the macro: from the start of the interpreter thread, file loading
-//   included, to the last of the 100,000 lines;
-// - from outside: from starting the program to the result file, less the same
-//   for a macro without the 100,000 lines (the program's own start-up), so
-//   that it holds everything from the start command on: the starter's reading
-//   of the file, the thread's loading and the lines.
+// Two figures per macro, medians of several runs:
+// - start command to last line: from sending the remote command to the
+//   result file, so everything from MakroStarten on: its reading of the file,
+//   the thread's loading and the 100,000 lines (the program's own start-up is
+//   not in it);
+// - in the macro: from the start of the interpreter thread to the last line.
 #include <windows.h>
 
 #include <algorithm>
@@ -52,15 +52,14 @@ std::wstring ProgrammOrdner() {
 bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::wstring MakroSchreiben(const std::wstring& ordner, const std::wstring& name, const std::wstring& befehl,
-                            int zeilen, const std::wstring& ergebnis) {
+                            const std::wstring& ergebnis) {
     std::wstring text = L"[Variablen<]\r\n\u00B7a\u00B7\r\n\u00B7t\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n";
     const std::wstring zeile = L"[0000000000]  " + befehl + L"\r\n";
-    text.reserve(text.size() + zeile.size() * static_cast<size_t>(zeilen) + 512);
-    for (int i = 0; i < zeilen; ++i) text += zeile;
+    text.reserve(text.size() + zeile.size() * kZeilen + 512);
+    for (int i = 0; i < kZeilen; ++i) text += zeile;
     text += L"[0000000000]  Infos_Makro(\u2039Zeit in Msek. seit Makrostart\u203A\u201A \u00B7t\u00B7)\r\n";
     text += L"[0000000000]  Var_Datei(\u2039Speichern\u203A\u201A \u00B7t\u00B7\u201A \u2039Wert\u203A\u201A \u2039" + ergebnis +
-            L"\u203A)\r\n";
-    text += L"[0000000000]  Makro_Tavolex_Beenden()\r\n[>QuellCode]\r\n";
+            L"\u203A)\r\n[>QuellCode]\r\n";
     const std::wstring pfad = ordner + L"\\" + name;
     AnsiDateiSchreiben(pfad, text);
     return pfad;
@@ -68,39 +67,30 @@ std::wstring MakroSchreiben(const std::wstring& ordner, const std::wstring& name
 
 struct Lauf {
     bool ok = false;
+    double gesamt = 0;   // ms from the start command to the result file
     double imMakro = 0;  // ms, as the macro measured itself
-    double aussen = 0;   // ms from the program's start to the result file
 };
 
-// One start of the program with the macro; waits for the result file and the program's end.
-Lauf Starten(const std::wstring& ordner, const std::wstring& makro, const std::wstring& ergebnis) {
+HWND Hauptfenster() { return FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }
+
+Lauf Starten(const std::wstring& makro, const std::wstring& ergebnis) {
     Lauf lauf;
     DeleteFileW(ergebnis.c_str());
-    // Nothing of an earlier run may still be there: the program runs once only.
-    for (int i = 0; i < 500 && FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); ++i) Sleep(20);
-    STARTUPINFOW si{};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi{};
-    std::wstring befehl = L"\"" + ordner + L"\\Tavolex_II.exe\" \"" + makro + L"\"";
+    const std::wstring befehl = L"<wiedergabe start><" + makro + L">";
+    COPYDATASTRUCT cds{};
+    cds.dwData = 1;
+    cds.cbData = static_cast<DWORD>((befehl.size() + 1) * sizeof(wchar_t));
+    cds.lpData = const_cast<wchar_t*>(befehl.c_str());
     const double start = Jetzt();
-    if (!CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, ordner.c_str(), &si, &pi))
-        return lauf;
+    SendMessageW(Hauptfenster(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
     while (!Existiert(ergebnis) && Jetzt() - start < 60000) Sleep(1);
-    lauf.aussen = Jetzt() - start;
-    if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 99);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    lauf.gesamt = Jetzt() - start;
     if (const auto text = TextDateiLesen(ergebnis)) {
         lauf.imMakro = _wtof(text->c_str());
         lauf.ok = !text->empty();
     }
-    // The lock-list program of this copy ends with the main program.
-    for (int i = 0; i < 100; ++i) {
-        HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
-        if (!s) break;
-        PostMessageW(s, WM_CLOSE, 0, 0);
-        Sleep(20);
-    }
+    // The macro ends after its last line; the same file starts only once it has.
+    Sleep(1500);
     return lauf;
 }
 
@@ -124,15 +114,18 @@ int main() {
                        L"[Einstellungen]\r\nHinweiseAufnahme=0\r\nHinWeiseWiedergabe=0\r\n");
     const std::wstring ergebnis = ordner + L"\\zeit.txt";
 
-    const std::wstring leer = MakroSchreiben(ordner, L"leer.kx2", L"", 0, ergebnis);
-    std::vector<double> leerAussen;
-    for (int r = 0; r < kRunden; ++r) {
-        const Lauf l = Starten(ordner, leer, ergebnis);
-        if (l.ok) leerAussen.push_back(l.aussen);
+    for (int i = 0; i < 500 && Hauptfenster(); ++i) Sleep(20);  // an earlier run still ending
+    STARTUPINFOW si{};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi{};
+    std::wstring programm = L"\"" + ordner + L"\\Tavolex_II.exe\"";
+    if (!CreateProcessW(nullptr, programm.data(), nullptr, nullptr, FALSE, 0, nullptr, ordner.c_str(), &si, &pi)) {
+        std::printf("cannot start the program\n");
+        return 1;
     }
-    const double startAufwand = Median(leerAussen);
-    std::printf("program start to the end of an empty macro: %.1f ms (median of %zu)\n", startAufwand,
-                leerAussen.size());
+    // Up once its deferred start-up has made the work folder.
+    for (int i = 0; i < 1000 && !(Hauptfenster() && Existiert(ordner + L"\\Temp")); ++i) Sleep(20);
+    Sleep(500);
 
     const struct {
         const char* name;
@@ -142,26 +135,40 @@ int main() {
         {"unknown-name lines:", L"unbekannt.kx2", L"Unbekannt(\u2039x\u203A)"},
         {"literal Var_Zuweisen:", L"zuweisung.kx2", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"},
     };
+    std::printf("%d lines, whole program:\n", kZeilen);
     for (const auto& art : arten) {
-        const std::wstring makro = MakroSchreiben(ordner, art.datei, art.befehl, kZeilen, ergebnis);
-        std::vector<double> imMakro, aussen;
+        const std::wstring makro = MakroSchreiben(ordner, art.datei, art.befehl, ergebnis);
+        std::vector<double> gesamt, imMakro;
+        std::printf("  runs (start command to last line / in the macro, ms):");
         for (int r = 0; r < kRunden; ++r) {
-            const Lauf l = Starten(ordner, makro, ergebnis);
+            const Lauf l = Starten(makro, ergebnis);
             if (!l.ok) continue;
+            gesamt.push_back(l.gesamt);
             imMakro.push_back(l.imMakro);
-            aussen.push_back(l.aussen - startAufwand);
+            std::printf(" %.0f/%.0f", l.gesamt, l.imMakro);
         }
-        if (imMakro.empty()) {
+        std::printf("\n");
+        if (gesamt.empty()) {
             std::printf("%-22s no result: the macro did not run\n", art.name);
             continue;
         }
-        std::printf("%-22s in the macro %10.0f lines/s (%.0f ms); from outside %10.0f lines/s (%.0f ms); "
-                    "medians of %zu\n",
-                    art.name, kZeilen / (Median(imMakro) / 1000.0), Median(imMakro),
-                    kZeilen / (Median(aussen) / 1000.0), Median(aussen), imMakro.size());
+        std::printf("%-22s %10.0f lines/s start command to last line (%.0f ms); %10.0f lines/s in the macro "
+                    "(%.0f ms); medians of %zu\n",
+                    art.name, kZeilen / (Median(gesamt) / 1000.0), Median(gesamt),
+                    kZeilen / (Median(imMakro) / 1000.0), Median(imMakro), gesamt.size());
         DeleteFileW(makro.c_str());
     }
-    DeleteFileW(leer.c_str());
+    PostMessageW(Hauptfenster(), WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(pi.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 99);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    // The lock-list program of this copy ends with the main program.
+    for (int i = 0; i < 100; ++i) {
+        HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
+        if (!s) break;
+        PostMessageW(s, WM_CLOSE, 0, 0);
+        Sleep(20);
+    }
     DeleteFileW(ergebnis.c_str());
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "common/textdatei.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -192,6 +193,76 @@ std::optional<std::vector<std::wstring>> TextDateiZeilenLesen(const std::wstring
     auto text = TextDateiLesen(pfad);
     if (!text) return std::nullopt;
     return ZeilenTeilen(*text);
+}
+
+bool TextDateiZeilenDurchlaufen(const std::wstring& pfad, const std::function<bool(std::wstring_view)>& f,
+                                size_t stueck) {
+    if (pfad.empty() || stueck == 0) return false;
+    const fs::path dateiPfad = DateiPfad(pfad);
+    std::error_code fehler;
+    if (fs::is_directory(dateiPfad, fehler)) return false;
+    std::ifstream datei(dateiPfad, std::ios::binary);
+    if (!datei) return false;
+    std::string bytes(std::max<size_t>(stueck, 3), '\0');
+    datei.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(datei.gcount()));
+    const std::string_view anfang(bytes);
+    if (anfang.substr(0, 3) == "\xEF\xBB\xBF" || anfang.substr(0, 2) == "\xFF\xFE" ||
+        anfang.substr(0, 2) == "\xFE\xFF") {
+        // Marked files are rare: they are read whole.
+        std::string alles = bytes;
+        while (datei) {
+            datei.read(bytes.data(), static_cast<std::streamsize>(stueck));
+            alles.append(bytes.data(), static_cast<size_t>(datei.gcount()));
+        }
+        if (datei.bad()) return false;
+        for (const std::wstring& zeile : ZeilenTeilen(TextDekodieren(alles)))
+            if (!f(zeile)) break;
+        return true;
+    }
+
+    std::wstring text;     // the characters of the piece just read
+    std::wstring angefangen;  // a line begun in an earlier piece
+    bool crZuletzt = false;   // the previous piece ended with CR: an LF right after it belongs to it
+    for (;;) {
+        text.clear();
+        Cp1252DecodeAppend(bytes, text);
+        size_t i = 0;
+        if (crZuletzt && !text.empty() && text[0] == L'\n') i = 1;
+        if (!text.empty()) crZuletzt = false;
+        size_t zeilenAnfang = i;
+        for (; i < text.size(); ++i) {
+            const wchar_t c = text[i];
+            if (c != L'\r' && c != L'\n') continue;
+            const std::wstring_view stueckZeile(text.data() + zeilenAnfang, i - zeilenAnfang);
+            bool weiter;
+            if (angefangen.empty()) {
+                weiter = f(stueckZeile);
+            } else {
+                angefangen.append(stueckZeile);
+                weiter = f(angefangen);
+                angefangen.clear();
+            }
+            if (!weiter) return true;
+            if (c == L'\r') {
+                if (i + 1 < text.size()) {
+                    if (text[i + 1] == L'\n') ++i;
+                } else {
+                    crZuletzt = true;
+                }
+            }
+            zeilenAnfang = i + 1;
+        }
+        if (zeilenAnfang < text.size()) angefangen.append(text, zeilenAnfang, text.npos);
+        if (!datei) break;
+        bytes.resize(stueck);
+        datei.read(bytes.data(), static_cast<std::streamsize>(stueck));
+        bytes.resize(static_cast<size_t>(datei.gcount()));
+        if (bytes.empty() && !datei) break;
+    }
+    if (datei.bad()) return false;
+    if (!angefangen.empty()) f(angefangen);
+    return true;
 }
 
 bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {

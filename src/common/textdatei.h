@@ -3,6 +3,7 @@
 // start with a UTF-8 or UTF-16 byte-order mark; lines end with CRLF, CR or LF when read.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ std::wstring ZeilenVerbinden(const std::vector<std::wstring>& zeilen);
 // A whole text file (byte-order mark honoured); nullopt when it cannot be read.
 std::optional<std::wstring> TextDateiLesen(const std::wstring& pfad);
 std::optional<std::vector<std::wstring>> TextDateiZeilenLesen(const std::wstring& pfad);
+
+// The lines of a text file, split as ZeilenTeilen splits them, one after the other without
+// holding the whole text: f(line) returns false to stop; the view is valid during the call only.
+// False when the file cannot be read. `stueck` is the number of bytes read at a time.
+bool TextDateiZeilenDurchlaufen(const std::wstring& pfad, const std::function<bool(std::wstring_view)>& f,
+                                size_t stueck = 65536);
 
 // Writes the text as Windows-1252 without byte-order mark. The bytes go to a temporary file in
 // the same folder which then replaces the target, so a failure never leaves half a file behind.

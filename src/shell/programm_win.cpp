@@ -316,25 +316,27 @@ void DebugModusSetzen(bool an) {
 
 bool MakroVersionPruefen(const std::wstring& path) {
   try {
-    std::vector<std::wstring> zeilen;
-    if (DateiExistiert(path)) {
-      auto gelesen = TextDateiZeilenLesen(path);
-      if (!gelesen) return false;
-      zeilen = std::move(*gelesen);
-    }
-    auto ohnePunkte = [](std::wstring s) {
+    auto ohnePunkte = [](std::wstring_view s) {
       std::wstring out;
       for (wchar_t c : s)
         if (c != L'.') out += c;
       return out;
     };
     int makro = 1;
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-      if (!SameIniName(zeilen[i], L"[Version<]")) continue;
-      if (i + 1 >= zeilen.size()) return false;  // no line after the tag
-      makro = GanzzahlLesen(ohnePunkte(zeilen[i + 1])).value_or(1);
-      break;
-    }
+    // The lines are read one after the other: a long macro is neither held whole nor copied line by line.
+    bool markeGefunden = false;
+    bool versionGefunden = false;
+    if (DateiExistiert(path) && !TextDateiZeilenDurchlaufen(path, [&](std::wstring_view zeile) {
+          if (markeGefunden) {
+            makro = GanzzahlLesen(ohnePunkte(zeile)).value_or(1);
+            versionGefunden = true;
+            return false;
+          }
+          markeGefunden = zeile.size() == 10 && SameIniName(std::wstring(zeile), L"[Version<]");
+          return true;
+        }))
+      return false;
+    if (markeGefunden && !versionGefunden) return false;  // no line after the tag
     const int programm = GanzzahlLesen(ohnePunkte(Prg().ProgrammVersion)).value_or(0);
     if (programm < makro) {
       ProtokollSchreiben(

@@ -129,4 +129,41 @@ TEST_F(TextDateiTest, FailuresAreReportedNotHidden) {
     EXPECT_EQ(TextDateiLesen(Pfad(L"leer.txt")), L"");
 }
 
+// Reading in pieces: every way a line break can fall on a piece boundary must
+// give the lines the whole text gives.
+TEST_F(TextDateiTest, LinesReadInPiecesAreTheLinesOfTheWholeText) {
+    const std::string faelle[] = {
+        "", "a", "a\r\nb", "a\rb\nc\r\n", "\r\n\r\n", "\r\r\n\n", "ab\r", "\x81\x8D\x8F\x90\x9D\xE4\r\n\x82x",
+        "lang: 0123456789\r\nzweite\n\ndritte ohne Ende",
+        // marked files are read whole, the mark dropped
+        "\xEF\xBB\xBF" "a\r\n\xC3\xA4", std::string("\xFF\xFE" "a\x00\r\x00\n\x00" "b\x00", 10),
+    };
+    const std::wstring pfad = Pfad(L"stuecke.txt");
+    for (const std::string& f : faelle) {
+        {
+            std::ofstream datei(std::filesystem::path(pfad), std::ios::binary);
+            datei << f;
+        }
+        const std::vector<std::wstring> erwartet = ZeilenTeilen(TextDekodieren(f));
+        for (const size_t stueck : {1, 2, 3, 5, 65536}) {
+            std::vector<std::wstring> zeilen;
+            ASSERT_TRUE(TextDateiZeilenDurchlaufen(
+                pfad,
+                [&](std::wstring_view z) {
+                    zeilen.emplace_back(z);
+                    return true;
+                },
+                stueck));
+            EXPECT_EQ(zeilen, erwartet) << "piece " << stueck << " of \"" << f << "\"";
+        }
+    }
+    // Stopping early, and a file that cannot be read.
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"a\r\nb\r\nc\r\n"));
+    int gesehen = 0;
+    EXPECT_TRUE(TextDateiZeilenDurchlaufen(pfad, [&](std::wstring_view z) { return ++gesehen, z != L"b"; }, 2));
+    EXPECT_EQ(gesehen, 2);
+    EXPECT_FALSE(TextDateiZeilenDurchlaufen(Pfad(L"fehlt.txt"), [](std::wstring_view) { return true; }));
+    EXPECT_FALSE(TextDateiZeilenDurchlaufen(ordner_.wstring(), [](std::wstring_view) { return true; }));
+}
+
 }  // namespace
