@@ -79,6 +79,7 @@ TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool tr
     }
 
     TStringArray teile;
+    if (!arbeit.empty()) teile.reserve(4);
     std::wstring stueck;
     bool inBegrenzern = false;
     auto abschliessen = [&] {

@@ -1,5 +1,7 @@
 #include "interpreter/befehle.h"
 
+#include <array>
+#include <bitset>
 #include <cwchar>
 #include <iterator>
 #include <unordered_map>
@@ -121,8 +123,31 @@ int BefehlsZeileFinden(std::wstring_view name, std::wstring_view zeile) {
             if (kTabelle[i].Test == A::Name) m.emplace(kTabelle[i].Text, i);
         return m;
     }();
-    const auto it = kNamen.find(name);
-    const int nachName = it == kNamen.end() ? -1 : it->second;
+    // Length and first character of the names, to pass over most unknown
+    // names without hashing them.
+    struct Anfaenge {
+        std::array<std::bitset<128>, 64> Bits{};
+        bool Alle = false;  // a name that does not fit: always look up
+    };
+    static const Anfaenge kAnfaenge = [] {
+        Anfaenge a;
+        for (int i = 0; i < BefehlstabelleLaenge(); ++i) {
+            if (kTabelle[i].Test != A::Name) continue;
+            const std::wstring_view n(kTabelle[i].Text);
+            if (n.empty() || n.size() >= 64 || static_cast<uint32_t>(n[0]) >= 128)
+                a.Alle = true;
+            else
+                a.Bits[n.size()][static_cast<size_t>(n[0])] = true;
+        }
+        return a;
+    }();
+    const bool moeglich = kAnfaenge.Alle || (!name.empty() && name.size() < 64 && static_cast<uint32_t>(name[0]) < 128 &&
+                                             kAnfaenge.Bits[name.size()][static_cast<size_t>(name[0])]);
+    int nachName = -1;
+    if (moeglich) {
+        const auto it = kNamen.find(name);
+        if (it != kNamen.end()) nachName = it->second;
+    }
     for (int i = 0; i < BefehlstabelleLaenge(); ++i) {
         const TBefehlsZeile& r = kTabelle[i];
         if (nachName >= 0 && nachName < i) return nachName;

@@ -30,10 +30,22 @@ void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.size() < 2) return;
     const std::wstring& quelle = a[1];
+    const bool ausDatei = quelle.rfind(L"Datei: ", 0) == 0;
+    const bool ausText = !ausDatei && quelle.rfind(L"Text: ", 0) == 0;
+    if (!ausDatei && !ausText && !t.VariableExistiert(quelle)) {
+        // A literal: the value alone, stored in place (the most frequent assignment).
+        std::wstring wert = quelle;
+        if (!wert.empty() && wert.front() == L'\u2039') {
+            wert.erase(0, 1);
+            if (!wert.empty() && wert.back() == L'\u203A') wert.pop_back();
+        }
+        t.VariableWertSetzen(a[0], std::move(wert));
+        return;
+    }
     TVariable neu;
     neu.Name = a[0];
 
-    if (quelle.rfind(L"Datei: ", 0) == 0) {
+    if (ausDatei) {
         neu.Wert = t.ParameterWert(quelle.substr(7));
         const std::wstring pfad =
             DateiPfadAufloesen(WindowsDateisystem(), Ordner(), neu.Wert, t.Datei, true, false, std::wstring());
@@ -44,7 +56,7 @@ void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
                 neu.Wert = ZeilenVerbinden(ZeilenTeilen(*text));
             }
         }
-    } else if (quelle.rfind(L"Text: ", 0) == 0) {
+    } else if (ausText) {
         std::wstring name = quelle.substr(6);
         if (!name.empty() && name.front() == L'\u2039') name.erase(0, 1);
         if (!name.empty() && name.back() == L'\u203A') name.pop_back();
@@ -55,7 +67,7 @@ void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
                 break;
             }
         }
-    } else if (t.VariableExistiert(quelle)) {
+    } else {
         const std::wstring feld = a.size() > 2 ? t.ParameterWert(a[2]) : std::wstring();
         if (feld == L"Alles kopieren") {
             t.VariableKopieren(quelle, a[0], L"");
@@ -66,12 +78,6 @@ void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
             return;
         }
         neu.Wert = t.VariablenFeldLesen(quelle, feld);
-    } else {
-        neu.Wert = quelle;
-        if (!neu.Wert.empty() && neu.Wert.front() == L'\u2039') {
-            neu.Wert.erase(0, 1);
-            if (!neu.Wert.empty() && neu.Wert.back() == L'\u203A') neu.Wert.pop_back();
-        }
     }
     t.VariableSetzen(neu);
 }

@@ -25,11 +25,26 @@ bool NichtAusfuehren(std::wstring_view zeile) {
 // starts up to the next "("; empty when there is none.
 std::wstring_view NameIn(std::wstring_view z) {
     if (z.empty()) return {};
-    size_t p = (z.size() > 14 && z[0] == L'[' && z.find(L']') == 11) ? 14 : 0;
+    // A time code: "[" and the first "]" of the line at 11.
+    bool zeitcode = z.size() > 14 && z[0] == L'[' && z[11] == L']';
+    for (size_t i = 1; zeitcode && i < 11; ++i) zeitcode = z[i] != L']';
+    size_t p = zeitcode ? 14 : 0;
     while (p < z.size() && z[p] == L' ') ++p;
-    const size_t k = z.find(L'(', p);
-    if (k == std::wstring_view::npos) return {};
+    size_t k = p;
+    while (k < z.size() && z[k] != L'(') ++k;
+    if (k == z.size()) return {};
     return z.substr(p, k - p);
+}
+
+// What the loop needs of a source line, worked out once at load.
+TMakroThread::ZeilenInfo InfoFuer(std::wstring_view z) {
+    TMakroThread::ZeilenInfo info;
+    info.Uebergehen = NichtAusfuehren(z);
+    if (info.Uebergehen) return info;  // never dispatched
+    const std::wstring_view name = NameIn(z);
+    info.Befehl = static_cast<int16_t>(BefehlsZeileFinden(name, z));
+    info.EndeZeile = name.empty() && ZeilentextBeginntMit(L"end", z);
+    return info;
 }
 
 double JetztAlsDatum() {
@@ -146,8 +161,14 @@ void TMakroThread::Laden() {
         *datei = std::move(neu);
     }
     // The text goes to the source as it is; the source lines are places in it.
-    const size_t zeilenHoechstens = static_cast<size_t>(std::count(datei->begin(), datei->end(), L'\n')) +
-                                    static_cast<size_t>(std::count(datei->begin(), datei->end(), L'\r')) + 2;
+    // Room for the lines, reserved once: the line feeds (carriage returns where there are none).
+    size_t zeilenHoechstens = static_cast<size_t>(std::count(datei->begin(), datei->end(), L'\n'));
+    if (zeilenHoechstens == 0) zeilenHoechstens = static_cast<size_t>(std::count(datei->begin(), datei->end(), L'\r'));
+    zeilenHoechstens += 2;
+    // The dispatch of a line depends only on its text, except the "end" rows:
+    // worked out for each source line as it is found.
+    Zeilen.clear();
+    Zeilen.reserve(zeilenHoechstens);
     Quelltext.TextUebernehmen(std::move(*datei), zeilenHoechstens);
     const std::wstring_view text = Quelltext.GanzerText();
 
@@ -168,8 +189,10 @@ void TMakroThread::Laden() {
         if (quelle == Stand::Drin) {
             if (z == L"[>QuellCode]")
                 quelle = Stand::Fertig;
-            else
+            else {
                 Quelltext.ZeileImText(zeilenAnfang, z.size());
+                Zeilen.push_back(InfoFuer(z));
+            }
         } else if (quelle == Stand::Vorher && z == L"[QuellCode<]") {
             quelle = Stand::Drin;
         }
@@ -232,6 +255,10 @@ void TMakroThread::Laden() {
         }
     }
     Quelltext.Anhaengen(L"Abschluss");
+    static const int abschluss = BefehlsZeileFinden(L"Abschluss", L"Abschluss");
+    ZeilenInfo letzte;
+    letzte.Befehl = static_cast<int16_t>(abschluss);
+    Zeilen.push_back(letzte);
 
     PositionsStapel.clear();
     Bloecke.clear();
@@ -241,22 +268,6 @@ void TMakroThread::Laden() {
     DebugQuelltext.clear();
     Sprungziel = -1;
 
-    // The dispatch of a line depends only on its text, except the "end" rows.
-    const int n = static_cast<int>(Quelltext.size());
-    Zeilen.assign(static_cast<size_t>(n), ZeilenInfo{});
-    static const int abschluss = BefehlsZeileFinden(L"Abschluss", L"Abschluss");
-    for (int i = 0; i < n; ++i) {
-        const std::wstring_view z = Quelltext[static_cast<size_t>(i)];
-        ZeilenInfo& info = Zeilen[static_cast<size_t>(i)];
-        if (i == n - 1) {
-            info.Befehl = static_cast<int16_t>(abschluss);
-            continue;
-        }
-        info.Uebergehen = NichtAusfuehren(z);
-        const std::wstring_view name = NameIn(z);
-        info.Befehl = static_cast<int16_t>(BefehlsZeileFinden(name, z));
-        info.EndeZeile = name.empty() && ZeilentextBeginntMit(L"end", z);
-    }
 }
 
 std::wstring TMakroThread::BefehlsName(int zeile) const {

@@ -245,6 +245,8 @@ public:
     bool VariableExistiert(const std::wstring& name) { return VariablenIndex(name) != -1; }
     std::wstring VariablenFeldLesen(const std::wstring& name, const std::wstring& feld);
     bool VariableSetzen(const TVariable& variable);
+    // Stores a value with an empty picture and default window data, in place.
+    bool VariableWertSetzen(const std::wstring& name, std::wstring wert);
     void VariableKopieren(const std::wstring& quelle, const std::wstring& ziel, const std::wstring& feld);
 
     // The host used by this thread (the global one unless a test set another).

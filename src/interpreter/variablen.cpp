@@ -107,6 +107,17 @@ bool TMakroThread::VariableSetzen(const TVariable& variable) {
     return true;
 }
 
+bool TMakroThread::VariableWertSetzen(const std::wstring& name, std::wstring wert) {
+    SchreibSperre s(Daten.SyncVariablen);
+    const int i = VariablenIndexOhneSperre(name);
+    if (i < 0) return false;
+    TVariable& v = Variablen[static_cast<size_t>(i)];
+    v.Wert = std::move(wert);
+    v.Bild = TBild();
+    FensterDatenInitialisieren(v.Fenster);
+    return true;
+}
+
 void TMakroThread::VariableKopieren(const std::wstring& quelle, const std::wstring& ziel, const std::wstring& feld) {
     const std::wstring f = GrossSchreiben(feld);
     SchreibSperre s(Daten.SyncVariablen);

@@ -1,6 +1,9 @@
 // The variable store of a running macro and the window-data entries.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "interpreter/befehle.h"
 #include "interpreter/makrothread.h"
 #include "interpreter/variablen.h"
 
@@ -46,20 +49,32 @@ TEST_F(Speicher, UnbekannteVariableAendertNichts) {
 }
 
 TEST_F(Speicher, WertSetzenSetztBildUndFensterdatenZurueck) {
-    TVariable voll;
-    voll.Name = L"\u00B7Fenster\u00B7";
-    voll.Wert = L"alt";
-    voll.Bild = Bild(2, 2, 0xFF00FF00u);
-    DatenSatzAusText(voll.Fenster[FD_Titel], L"Editor");
-    DatenSatzAusZahl(voll.Fenster[FD_Index], 3);
-    ASSERT_TRUE(t.VariableSetzen(voll));
-    EXPECT_EQ(t.VariablenFeldLesen(L"\u00B7fenster\u00B7", L"Titel"), L"Editor");
+    // Every way of storing a plain value replaces picture and window data too.
+    const std::function<void()> wege[] = {
+        [&] { ASSERT_TRUE(t.VariableSetzen(WertVariable(L"\u00B7Fenster\u00B7", L"neu"))); },
+        [&] { ASSERT_TRUE(t.VariableWertSetzen(L"\u00B7fenster\u00B7", L"neu")); },
+        [&] { Befehl_Var_Zuweisen(t, L"[0000000000]  Var_Zuweisen(\u00B7FENSTER\u00B7\u201A \u2039neu\u203A)"); },
+    };
+    for (size_t weg = 0; weg < std::size(wege); ++weg) {
+        SCOPED_TRACE(weg);
+        TVariable voll;
+        voll.Name = L"\u00B7Fenster\u00B7";
+        voll.Wert = L"alt";
+        voll.Bild = Bild(2, 2, 0xFF00FF00u);
+        DatenSatzAusText(voll.Fenster[FD_Titel], L"Editor");
+        DatenSatzAusZahl(voll.Fenster[FD_Index], 3);
+        ASSERT_TRUE(t.VariableSetzen(voll));
+        EXPECT_EQ(t.VariablenFeldLesen(L"\u00B7fenster\u00B7", L"Titel"), L"Editor");
 
-    ASSERT_TRUE(t.VariableSetzen(WertVariable(L"\u00B7Fenster\u00B7", L"neu")));
-    EXPECT_EQ(t.VariablenFeldLesen(L"\u00B7Fenster\u00B7", L"Wert"), L"neu");
-    EXPECT_EQ(t.VariablenFeldLesen(L"\u00B7Fenster\u00B7", L"Titel"), L"");
-    EXPECT_EQ(t.VariablenFeldLesen(L"\u00B7Fenster\u00B7", L"Index"), L"-1");
-    EXPECT_TRUE(V(3).Bild.Leer());
+        wege[weg]();
+        EXPECT_EQ(t.VariablenFeldLesen(L"\u00B7Fenster\u00B7", L"Wert"), L"neu");
+        EXPECT_EQ(t.VariablenFeldLesen(L"\u00B7Fenster\u00B7", L"Titel"), L"");
+        EXPECT_EQ(t.VariablenFeldLesen(L"\u00B7Fenster\u00B7", L"Index"), L"-1");
+        EXPECT_EQ(V(3).Fenster, TFensterDaten());
+        EXPECT_TRUE(V(3).Bild.Leer());
+        EXPECT_EQ(V(3).Name, L"\u00B7Fenster\u00B7") << "the name stays as declared";
+    }
+    EXPECT_FALSE(t.VariableWertSetzen(L"\u00B7Fehlt\u00B7", L"x"));
 }
 
 TEST(Fensterdaten, FacettenLesenNachSchluesselwort) {
