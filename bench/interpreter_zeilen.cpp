@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/cp1252.h"
 #include "interpreter/laufzeit_win.h"
 #include "interpreter/makrothread.h"
 #include "interpreter/text.h"
@@ -84,16 +83,16 @@ int main() {
         std::vector<double> bytes, text;
         size_t zeichen = 0;
         for (int r = 0; r < kRunden; ++r) {
-            const double a = Jetzt();
-            auto b = DateiBytesLesen(unbekannt);
-            const double m = Jetzt();
-            const std::wstring z = Cp1252Decode(*b);
-            bytes.push_back(m - a);
-            text.push_back(Jetzt() - m);
-            zeichen = z.size();
+            double a = Jetzt();
+            const auto b = DateiBytesLesen(unbekannt);
+            bytes.push_back(Jetzt() - a);
+            a = Jetzt();
+            const auto z = TextDateiLesen(unbekannt);
+            text.push_back(Jetzt() - a);
+            zeichen = z->size();
         }
-        std::printf("file of %zu bytes: reading %.1f ms, decoding %.1f ms (medians)\n", zeichen, Median(bytes),
-                    Median(text));
+        std::printf("file of %zu bytes: read as text %.1f ms (its bytes alone %.1f ms) (medians)\n", zeichen,
+                    Median(text), Median(bytes));
     }
     std::printf("%d lines, file loading included:\n", kZeilen);
     Messen("unknown-name lines:", unbekannt);

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kZeilen = 100000;
-constexpr int kRunden = 5;
+constexpr int kRunden = 7;
 
 double Jetzt() {
     static const double frequenz = [] {
@@ -89,8 +89,8 @@ Lauf Starten(const std::wstring& makro, const std::wstring& ergebnis) {
         lauf.imMakro = _wtof(text->c_str());
         lauf.ok = !text->empty();
     }
-    // The macro ends after its last line; the same file starts only once it has.
-    Sleep(1500);
+    // The macro ends after its last line (its companions get a quarter second).
+    Sleep(1000);
     return lauf;
 }
 
@@ -137,11 +137,13 @@ int main() {
     };
     std::printf("%d lines, whole program:\n", kZeilen);
     for (const auto& art : arten) {
-        const std::wstring makro = MakroSchreiben(ordner, art.datei, art.befehl, ergebnis);
+        // Two files taken in turn: a file starts only once its last run has ended.
+        const std::wstring makros[] = {MakroSchreiben(ordner, std::wstring(L"1_") + art.datei, art.befehl, ergebnis),
+                                       MakroSchreiben(ordner, std::wstring(L"2_") + art.datei, art.befehl, ergebnis)};
         std::vector<double> gesamt, imMakro;
         std::printf("  runs (start command to last line / in the macro, ms):");
         for (int r = 0; r < kRunden; ++r) {
-            const Lauf l = Starten(makro, ergebnis);
+            const Lauf l = Starten(makros[r % 2], ergebnis);
             if (!l.ok) continue;
             gesamt.push_back(l.gesamt);
             imMakro.push_back(l.imMakro);
@@ -156,7 +158,7 @@ int main() {
                     "(%.0f ms); medians of %zu\n",
                     art.name, kZeilen / (Median(gesamt) / 1000.0), Median(gesamt),
                     kZeilen / (Median(imMakro) / 1000.0), Median(imMakro), gesamt.size());
-        DeleteFileW(makro.c_str());
+        for (const std::wstring& makro : makros) DeleteFileW(makro.c_str());
     }
     PostMessageW(Hauptfenster(), WM_CLOSE, 0, 0);
     if (WaitForSingleObject(pi.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 99);

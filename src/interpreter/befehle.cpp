@@ -148,16 +148,24 @@ int BefehlsZeileFinden(std::wstring_view name, std::wstring_view zeile) {
         const auto it = kNamen.find(name);
         if (it != kNamen.end()) nachName = it->second;
     }
+    // The texts of the rows as views, measured once.
+    static const auto kTexte = [] {
+        std::array<std::pair<std::wstring_view, std::wstring_view>, std::size(kTabelle)> t{};
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (kTabelle[i].Text) t[i].first = kTabelle[i].Text;
+            if (kTabelle[i].Text2) t[i].second = kTabelle[i].Text2;
+        }
+        return t;
+    }();
     for (int i = 0; i < BefehlstabelleLaenge(); ++i) {
-        const TBefehlsZeile& r = kTabelle[i];
         if (nachName >= 0 && nachName < i) return nachName;
-        switch (r.Test) {
+        const auto& [text, text2] = kTexte[static_cast<size_t>(i)];
+        switch (kTabelle[i].Test) {
             case A::ZeileEnthaelt:
-                if (EnthaeltEinen(zeile, r.Text, r.Text2 ? std::wstring_view(r.Text2) : std::wstring_view()))
-                    return i;
+                if (EnthaeltEinen(zeile, text, text2)) return i;
                 break;
             case A::NameBeginnt:
-                if (name.substr(0, std::wcslen(r.Text)) == r.Text) return i;
+                if (name.substr(0, text.size()) == text) return i;
                 break;
             default:
                 break;
