@@ -2,7 +2,10 @@
 // controls each, owned by another process (the benchmark starts itself with "--desktop"), as the
 // windows a macro looks for are. One full search walks every window, one window per pass, as the
 // interpreter does.
-//   scripts/wine-env.sh wine build/windows/bin/bench/fenster_suche.exe
+//   scripts/wine-env.sh wine build/windows/bin/bench/fenster_suche.exe [rounds [case]]
+// A second argument runs only the cases whose name contains it ("list" for the search list alone,
+// "call" for the single calls), e.g. for counting the window manager's requests of one case with
+// WINEDEBUG=+server.
 
 #include <windows.h>
 
@@ -130,6 +133,8 @@ int main(int argc, char** argv) {
     return DesktopProzess(static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)));
   // Rounds per case; the first argument may set another number.
   const int runden = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
+  const std::string nur = argc >= 3 ? argv[2] : "";
+  auto gewaehlt = [&](const char* name) { return nur.empty() || std::string(name).find(nur) != std::string::npos; };
 
   Desktop d;
   if (!d.laeuft) {
@@ -140,7 +145,7 @@ int main(int argc, char** argv) {
               static_cast<unsigned long>(d.pi.dwProcessId));
   // Let the new windows be shown and painted before measuring.
   Sleep(2000);
-  {
+  if (gewaehlt("search list alone")) {
     std::vector<double> ms;
     for (int r = 0; r < runden; ++r) {
       const auto t0 = std::chrono::steady_clock::now();
@@ -151,8 +156,9 @@ int main(int argc, char** argv) {
     std::printf("%-48s list %4zu  median %7.2f ms  best %7.2f ms\n", "search list alone", FensterSuchListe().size(),
                 ms[ms.size() / 2], ms.front());
   }
-  {
+  if (gewaehlt("call:")) {
     // What single calls on the other process's windows cost here, for reading the figures below.
+    FensterListeErstellen(-1);
     const std::vector<FensterHandle> liste = FensterSuchListe();
     auto proFenster = [&](const char* name, auto&& aufruf) {
       std::vector<double> ms;
@@ -203,6 +209,7 @@ int main(int argc, char** argv) {
       {"all windows: ParentIndex 25", Kriterien({{FD_ParentIndex, L"25"}}), 0, kMaskeAlle, true},
   };
   for (const auto& f : faelle) {
+    if (!gewaehlt(f.name)) continue;
     const Ergebnis e = Messen(f.k, f.gross, f.exakt, f.alle, runden);
     std::printf("%-48s list %4zu  median %7.2f ms  best %7.2f ms  result lines %zu\n", f.name, e.fenster, e.median,
                 e.beste,

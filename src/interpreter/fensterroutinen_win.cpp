@@ -439,11 +439,9 @@ BOOL CALLBACK ListeSammeln(HWND w, LPARAM l) {
   return TRUE;
 }
 
-thread_local std::vector<FensterHandle> tSuchListe;
-// Whether the search list holds every window (built with the filter -1).
-thread_local bool tListeVollstaendig = false;
-// The sibling indexes of the windows as the list was built, counted when a search first asks for one.
-thread_local std::unique_ptr<GeschwisterIndizes> tIndizes;
+// The search round of the calling thread: every thread keeps its own, so searches of several macros do
+// not disturb each other.
+thread_local SuchRunde tRunde;
 }  // namespace
 
 std::vector<FensterHandle> Win32FensterQuelle::TopLevelFenster() {
@@ -465,14 +463,17 @@ FensterHandle Win32FensterQuelle::ParentVon(FensterHandle fenster) {
 
 std::wstring Win32FensterQuelle::KlasseVon(FensterHandle fenster) { return KlassenName(FensterAusHandle(fenster)); }
 
-void FensterListeErstellen(FensterHandle filter) {
-  Win32FensterQuelle q;
-  tSuchListe = FensterListeAufbauen(q, filter);
-  tListeVollstaendig = filter == -1;
-  tIndizes.reset();
+// The class atom: one request to the window manager, where the name takes two.
+std::uint32_t Win32FensterQuelle::KlassenSchluessel(FensterHandle fenster) {
+  return static_cast<ATOM>(GetClassLongW(FensterAusHandle(fenster), GCW_ATOM));
 }
 
-const std::vector<FensterHandle>& FensterSuchListe() { return tSuchListe; }
+void FensterListeErstellen(FensterHandle filter) {
+  Win32FensterQuelle q;
+  tRunde.Beginnen(q, filter);
+}
+
+const std::vector<FensterHandle>& FensterSuchListe() { return tRunde.Liste(); }
 
 std::int32_t FensterIndexErmitteln(HWND fenster) {
   if (!fenster) return 0;
@@ -493,11 +494,9 @@ std::int32_t FensterGroesse(HWND w) {
 // asking the program would cost a message round trip per window and could wait on a busy program. The
 // text of a child control may live in the control alone, and our own windows answer on their own
 // threads, so those are asked by message with the time-out.
-std::wstring TitelLesen(HWND w) {
+std::wstring TopLevelTitelLesen(HWND w) {
   DWORD prozess = 0;
-  if ((GetWindowLongPtrW(w, GWL_STYLE) & WS_CHILD) || !GetWindowThreadProcessId(w, &prozess) ||
-      prozess == GetCurrentProcessId())
-    return FensterTextLesen(w, 250);
+  if (!GetWindowThreadProcessId(w, &prozess) || prozess == GetCurrentProcessId()) return FensterTextLesen(w, 250);
   std::wstring puffer(256, L'\0');
   for (;;) {
     const int n = GetWindowTextW(w, puffer.data(), static_cast<int>(puffer.size()));
@@ -511,21 +510,19 @@ std::wstring TitelLesen(HWND w) {
   }
 }
 
-// Where the Index entries come from: a fresh enumeration, or the indexes counted over a search list.
-std::int32_t IndexLesen(HWND w, GeschwisterIndizes* indizes) {
-  if (!indizes) return FensterIndexErmitteln(w);
-  Win32FensterQuelle q;
-  return indizes->Index(q, HandleAusFenster(w));
+std::wstring TitelLesen(HWND w) {
+  if (GetWindowLongPtrW(w, GWL_STYLE) & WS_CHILD) return FensterTextLesen(w, 250);
+  return TopLevelTitelLesen(w);
 }
 
 // Reads entry i of w into d.
-void EintragEinlesen(HWND w, int i, TFensterDaten& d, GeschwisterIndizes* indizes = nullptr) {
+void EintragEinlesen(HWND w, int i, TFensterDaten& d) {
   TFensterDatenSatz& s = d[i];
   switch (i) {
     case FD_Handle: DatenSatzAusZahl(s, HandleAusFenster(w)); break;
     case FD_Titel: DatenSatzAusText(s, TitelLesen(w)); break;
     case FD_Klasse: DatenSatzAusText(s, KlassenName(w)); break;
-    case FD_Index: DatenSatzAusZahl(s, IndexLesen(w, indizes)); break;
+    case FD_Index: DatenSatzAusZahl(s, FensterIndexErmitteln(w)); break;
     case FD_Parent: DatenSatzAusZahl(s, HandleAusFenster(ParentOderOwner(w))); break;
     case FD_ParentTitel: {
       const HWND p = ParentOderOwner(w);
@@ -533,7 +530,7 @@ void EintragEinlesen(HWND w, int i, TFensterDaten& d, GeschwisterIndizes* indize
       break;
     }
     case FD_ParentKlasse: DatenSatzAusText(s, KlassenName(ParentOderOwner(w))); break;
-    case FD_ParentIndex: DatenSatzAusZahl(s, IndexLesen(ParentOderOwner(w), indizes)); break;
+    case FD_ParentIndex: DatenSatzAusZahl(s, FensterIndexErmitteln(ParentOderOwner(w))); break;
     case FD_X:
     case FD_Y: {
       HWND p = ParentOderOwner(w);
@@ -590,39 +587,88 @@ void FensterDatenLesen(HWND fenster, bool kurz, const std::wstring& name, TFenst
   }
 }
 
-namespace {
-TFensterDatenSatz EintragLesen(HWND fenster, int eintrag, GeschwisterIndizes* indizes) {
+TFensterDatenSatz FensterEintragLesen(HWND fenster, int eintrag) {
   TFensterDaten d;
-  FensterDatenInitialisieren(d);
-  if (fenster && eintrag >= 0 && eintrag < FensterEintragAnzahl && IsWindow(fenster))
-    EintragEinlesen(fenster, eintrag, d, indizes);
-  return d[eintrag >= 0 && eintrag < FensterEintragAnzahl ? eintrag : 0];
+  if (eintrag < 0 || eintrag >= FensterEintragAnzahl) return d[0];
+  if (fenster && IsWindow(fenster)) EintragEinlesen(fenster, eintrag, d);
+  return d[eintrag];
 }
 
-// The sibling indexes for the search list of the calling thread, counted once per list: over the list
-// itself when it holds every window, else over one fresh enumeration.
-GeschwisterIndizes& SuchIndizes() {
-  if (!tIndizes) {
-    Win32FensterQuelle q;
-    tIndizes = std::make_unique<GeschwisterIndizes>(q, tListeVollstaendig ? tSuchListe : FensterListeAufbauen(q, -1));
+namespace {
+// The title of a window on this round's list: a top-level window's from the window manager when it
+// belongs to another program, a window below one by message.
+std::wstring RundenTitel(FensterHandle h) {
+  return tRunde.Titel(h, [h] {
+    const HWND w = FensterAusHandle(h);
+    if (tRunde.IstNachfahre(h)) return FensterTextLesen(w, 250);
+    if (tRunde.IstTopLevel(h)) return TopLevelTitelLesen(w);
+    return TitelLesen(w);
+  });
+}
+
+// Whether the window exists in this pass. Reading its class answers that with the one request that a
+// search for its index or class needs anyway.
+bool BestehtJetzt(Win32FensterQuelle& q, FensterHandle h) {
+  if (tRunde.Bestaetigt(h)) return true;
+  tRunde.Klasse(q, h);
+  if (tRunde.Bestaetigt(h)) return true;
+  if (!IsWindow(FensterAusHandle(h))) return false;
+  tRunde.Bestaetigen(h);
+  return true;
+}
+
+// Entry i of the window at the current pass of the round, each datum read at most once in the round.
+TFensterDatenSatz RundenEintragLesen(FensterHandle h, int i) {
+  TFensterDaten d;
+  if (i < 0 || i >= FensterEintragAnzahl) return d[0];
+  TFensterDatenSatz& s = d[i];
+  if (h == 0) return s;
+  Win32FensterQuelle q;
+  switch (i) {
+    // Read from the window now, these give their defaults when it has gone: only what the round knew
+    // from before needs the window to be seen in this pass.
+    case FD_Titel: {
+      const std::wstring t = RundenTitel(h);
+      if (tRunde.TitelJetztGelesen(h) || BestehtJetzt(q, h)) DatenSatzAusText(s, t);
+      return s;
+    }
+    case FD_Klasse: {
+      const std::wstring k = tRunde.Klasse(q, h);
+      if (tRunde.KlasseJetztGelesen(h) || BestehtJetzt(q, h)) DatenSatzAusText(s, k);
+      return s;
+    }
+    case FD_Parent:
+    case FD_ParentTitel:
+    case FD_ParentKlasse: {
+      const FensterHandle p = tRunde.Parent(q, h);
+      if (!tRunde.ParentJetztGelesen(h) && !BestehtJetzt(q, h)) return s;
+      if (i == FD_Parent) DatenSatzAusZahl(s, p);
+      else if (i == FD_ParentKlasse) DatenSatzAusText(s, tRunde.Klasse(q, p));
+      else DatenSatzAusText(s, p ? RundenTitel(p) : std::wstring());
+      return s;
+    }
+    default: break;
   }
-  return *tIndizes;
+  // A vanished window keeps the defaults of the others.
+  if (!BestehtJetzt(q, h)) return s;
+  switch (i) {
+    case FD_Index: DatenSatzAusZahl(s, tRunde.Index(q, h)); break;
+    case FD_ParentIndex: DatenSatzAusZahl(s, tRunde.Index(q, tRunde.Parent(q, h))); break;
+    default: EintragEinlesen(FensterAusHandle(h), i, d); break;
+  }
+  return s;
 }
 }  // namespace
 
-TFensterDatenSatz FensterEintragLesen(HWND fenster, int eintrag) { return EintragLesen(fenster, eintrag, nullptr); }
-
 std::wstring FensterPruefen(const TFensterDaten& kriterien, std::int32_t grossMaske, std::int32_t exaktMaske,
                             std::size_t index) {
-  return ::FensterPruefen(kriterien, grossMaske, exaktMaske, tSuchListe, index, [](FensterHandle h, int i) {
-    const bool index = i == FD_Index || i == FD_ParentIndex;
-    return EintragLesen(FensterAusHandle(h), i, index ? &SuchIndizes() : nullptr);
-  });
+  tRunde.NeuerDurchgang();
+  return ::FensterPruefen(kriterien, grossMaske, exaktMaske, tRunde.Liste(), index, RundenEintragLesen);
 }
 
 std::size_t Win32SuchUmgebung::ListeErstellen() {
   FensterListeErstellen(-1);
-  return tSuchListe.size();
+  return tRunde.Liste().size();
 }
 
 std::wstring Win32SuchUmgebung::Pruefen(const TFenster_Suchen_Details& d, std::size_t index) {

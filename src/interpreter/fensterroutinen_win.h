@@ -12,6 +12,7 @@
 
 #include "interpreter/fenstersuche.h"
 #include "interpreter/fenstersuche_ablauf.h"
+#include "interpreter/fenstersuche_runde.h"
 
 // Handle <-> the 32-bit signed value that macros see.
 inline HWND FensterAusHandle(std::int32_t h) { return reinterpret_cast<HWND>(static_cast<std::intptr_t>(h)); }
@@ -76,11 +77,13 @@ class Win32FensterQuelle final : public FensterQuelle {
   std::vector<FensterHandle> Nachfahren(FensterHandle fenster) override;
   FensterHandle ParentVon(FensterHandle fenster) override;
   std::wstring KlasseVon(FensterHandle fenster) override;
+  std::uint32_t KlassenSchluessel(FensterHandle fenster) override;
 };
 
 // The search list of the calling thread: every thread keeps its own, so searches of several macros do
-// not disturb each other. FensterPruefen takes the Index and ParentIndex entries from sibling indexes
-// counted once per list rather than enumerating every window again for each one.
+// not disturb each other. FensterPruefen reads each datum of a window at most once per list (a round),
+// and takes the Index and ParentIndex entries from sibling indexes counted along that list rather than
+// enumerating every window again for each one.
 void FensterListeErstellen(FensterHandle filter);
 const std::vector<FensterHandle>& FensterSuchListe();
 std::wstring FensterPruefen(const TFensterDaten& kriterien, std::int32_t grossMaske, std::int32_t exaktMaske,

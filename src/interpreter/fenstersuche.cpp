@@ -121,20 +121,3 @@ std::int32_t FensterIndexZaehlen(FensterQuelle& quelle, FensterHandle fenster) {
   }
   return n;
 }
-
-GeschwisterIndizes::GeschwisterIndizes(FensterQuelle& quelle, const std::vector<FensterHandle>& alle) {
-  index_.reserve(alle.size());
-  for (FensterHandle h : alle) {
-    std::int32_t& n = anzahl_[{quelle.ParentVon(h), quelle.KlasseVon(h)}];
-    // A window listed twice keeps the place of its first appearance, but every appearance counts.
-    index_.try_emplace(h, n + 1);
-    ++n;
-  }
-}
-
-std::int32_t GeschwisterIndizes::Index(FensterQuelle& quelle, FensterHandle fenster) const {
-  if (fenster == 0) return 0;
-  if (const auto i = index_.find(fenster); i != index_.end()) return i->second;
-  const auto a = anzahl_.find({quelle.ParentVon(fenster), quelle.KlasseVon(fenster)});
-  return 1 + (a == anzahl_.end() ? 0 : a->second);
-}

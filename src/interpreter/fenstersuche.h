@@ -5,12 +5,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "interpreter/fensterdaten_tabelle.h"
@@ -31,6 +28,9 @@ class FensterQuelle {
   virtual FensterHandle ParentVon(FensterHandle fenster) = 0;
   // The class name, empty when it cannot be read.
   virtual std::wstring KlasseVon(FensterHandle fenster) = 0;
+  // A number that stands for the window's class name, cheaper to read than the name: windows with equal
+  // keys have equal class names. 0 when there is no key or it cannot be read; the name is read then.
+  virtual std::uint32_t KlassenSchluessel(FensterHandle) { return 0; }
 };
 
 // Whether bit i is one of the powers of two the mask is made of when taken apart greedily from 2^27 down:
@@ -73,17 +73,3 @@ std::vector<FensterHandle> FensterListeAufbauen(FensterQuelle& quelle, FensterHa
 // descendants) that share its parent or owner and its exact class name; a window missing from that order
 // counts all of them. 0 when the window is 0.
 std::int32_t FensterIndexZaehlen(FensterQuelle& quelle, FensterHandle fenster);
-
-// The sibling indexes of a whole enumeration (every top-level window followed by its descendants, as
-// FensterListeAufbauen with the filter -1 gives it), counted in one walk: each window gets the value
-// FensterIndexZaehlen gives it for that order, without enumerating again for every window.
-class GeschwisterIndizes {
- public:
-  GeschwisterIndizes(FensterQuelle& quelle, const std::vector<FensterHandle>& alle);
-  // The index of a window; one missing from the enumeration counts every sibling of its class there.
-  std::int32_t Index(FensterQuelle& quelle, FensterHandle fenster) const;
-
- private:
-  std::map<std::pair<FensterHandle, std::wstring>, std::int32_t> anzahl_;   // per (parent or owner, class)
-  std::unordered_map<FensterHandle, std::int32_t> index_;
-};

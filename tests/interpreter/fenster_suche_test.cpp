@@ -8,6 +8,7 @@
 
 #include "interpreter/fenstersuche.h"
 #include "interpreter/fenstersuche_ablauf.h"
+#include "interpreter/fenstersuche_runde.h"
 
 namespace {
 
@@ -131,6 +132,10 @@ class TestQuelle : public FensterQuelle {
   int gelesen = 0;
   int aufzaehlungen = 0;
   int titelGelesen = 0;
+  // Class keys as the window manager hands them out: one per class name, when switched on.
+  bool mitSchluesseln = false;
+  std::map<std::wstring, std::uint32_t> schluessel;
+  int namenGelesen = 0, schluesselGelesen = 0, parentsGelesen = 0;
 
   void Oben(FensterHandle h, std::wstring klasse, std::wstring titel, FensterHandle owner = 0) {
     oben.push_back(h);
@@ -148,8 +153,20 @@ class TestQuelle : public FensterQuelle {
     return oben;
   }
   std::vector<FensterHandle> Nachfahren(FensterHandle h) override { return kinder[h]; }
-  FensterHandle ParentVon(FensterHandle h) override { return fenster.count(h) ? fenster[h].parent : 0; }
-  std::wstring KlasseVon(FensterHandle h) override { return fenster.count(h) ? fenster[h].klasse : L""; }
+  FensterHandle ParentVon(FensterHandle h) override {
+    ++parentsGelesen;
+    return fenster.count(h) ? fenster[h].parent : 0;
+  }
+  std::wstring KlasseVon(FensterHandle h) override {
+    ++namenGelesen;
+    return fenster.count(h) ? fenster[h].klasse : L"";
+  }
+  std::uint32_t KlassenSchluessel(FensterHandle h) override {
+    if (!mitSchluesseln) return 0;
+    ++schluesselGelesen;
+    if (!fenster.count(h)) return 0;
+    return schluessel.try_emplace(fenster[h].klasse, static_cast<std::uint32_t>(schluessel.size() + 1)).first->second;
+  }
 
   EintragLeser Leser() {
     return [this](FensterHandle h, int i) {
@@ -241,21 +258,105 @@ TEST(FensterIndex, EinmalGezaehltGleichWieJedesFensterEinzeln) {
     q.fenster[999] = {0, L"TestFenster", L""};
     q.fenster[998] = {200, L"Button", L""};
     q.fenster[997] = {0, L"Unbekannt", L""};
-    const auto liste = FensterListeAufbauen(q, -1);
-    std::vector<FensterHandle> fenster = liste;
-    fenster.insert(fenster.end(), {0, 999, 998, 997});
+    for (const bool mitSchluesseln : {false, true}) {
+      q.mitSchluesseln = mitSchluesseln;
+      const auto liste = FensterListeAufbauen(q, -1);
+      std::vector<FensterHandle> fenster = liste;
+      fenster.insert(fenster.end(), {0, 999, 998, 997});
 
-    const int vorher = q.aufzaehlungen;
-    const GeschwisterIndizes g(q, liste);
-    std::vector<std::int32_t> einmal;
-    for (FensterHandle h : fenster) einmal.push_back(g.Index(q, h));
-    // Counted over the list given: no window is enumerated again.
-    EXPECT_EQ(q.aufzaehlungen, vorher);
+      // In list order, as a search walks, and backwards, where a late window is asked for first.
+      for (const bool rueckwaerts : {false, true}) {
+        SuchRunde r;
+        r.Beginnen(q);
+        EXPECT_EQ(r.Liste(), liste);
+        const int aufzaehlungen = q.aufzaehlungen, parents = q.parentsGelesen;
+        std::vector<std::size_t> folge(fenster.size());
+        for (std::size_t i = 0; i < folge.size(); ++i) folge[i] = rueckwaerts ? folge.size() - 1 - i : i;
+        std::vector<std::int32_t> einmal(fenster.size());
+        for (std::size_t i : folge) einmal[i] = r.Index(q, fenster[i]);
+        // Counted over the round's enumeration: no window is enumerated again, none asked twice.
+        EXPECT_EQ(q.aufzaehlungen, aufzaehlungen);
+        EXPECT_LE(q.parentsGelesen - parents, static_cast<int>(fenster.size()));
 
-    for (std::size_t i = 0; i < fenster.size(); ++i)
-      EXPECT_EQ(einmal[i], FensterIndexZaehlen(q, fenster[i])) << fenster[i];
-    EXPECT_GE(*std::max_element(einmal.begin(), einmal.end()), 3);   // siblings of one class do occur
+        for (std::size_t i = 0; i < fenster.size(); ++i)
+          EXPECT_EQ(einmal[i], FensterIndexZaehlen(q, fenster[i])) << fenster[i] << " backwards " << rueckwaerts;
+        EXPECT_GE(*std::max_element(einmal.begin(), einmal.end()), 3);   // siblings of one class do occur
+      }
+    }
   }
+}
+
+// The class names of a round: the key is read for every window, the name once per key and round. A
+// handle that comes back on a window of another class, or a key that comes back for another class,
+// never gives the name known from before.
+TEST(SuchRunde, KlassenNamenJeSchluesselUndRunde) {
+  TestQuelle q = Desktop();
+  q.mitSchluesseln = true;
+  SuchRunde r;
+  r.Beginnen(q);
+  for (FensterHandle h : r.Liste()) EXPECT_EQ(r.Klasse(q, h), q.fenster[h].klasse) << h;
+  // Four classes on the desktop: four names read, every other window known by its key alone.
+  EXPECT_EQ(q.namenGelesen, 4);
+  EXPECT_EQ(q.schluesselGelesen, static_cast<int>(r.Liste().size()) + 4);
+  // Asked again in the same round: nothing is read.
+  const int schluessel = q.schluesselGelesen;
+  EXPECT_EQ(r.Klasse(q, 201), L"Button");
+  EXPECT_EQ(q.schluesselGelesen, schluessel);
+
+  // Between rounds handle 201 goes and comes back on an Edit control; and the key of Button is handed
+  // out again for a new class.
+  q.fenster[201].klasse = L"Edit";
+  q.schluessel[L"NeueKlasse"] = q.schluessel[L"Button"];
+  q.schluessel.erase(L"Button");
+  q.fenster[202].klasse = L"NeueKlasse";
+  r.Beginnen(q);
+  EXPECT_EQ(r.Klasse(q, 201), L"Edit");
+  EXPECT_EQ(r.Klasse(q, 202), L"NeueKlasse");
+  EXPECT_EQ(r.Klasse(q, 203), L"Button");
+  EXPECT_EQ(r.Klasse(q, 0), L"");
+
+  // A window whose key cannot be read: its name is read, and it is not seen to exist.
+  q.mitSchluesseln = false;
+  r.Beginnen(q);
+  r.NeuerDurchgang();
+  EXPECT_EQ(r.Klasse(q, 101), L"Edit");
+  EXPECT_TRUE(r.Bestaetigt(101));
+  EXPECT_EQ(r.Klasse(q, 12345), L"");
+  EXPECT_FALSE(r.Bestaetigt(12345));
+  EXPECT_TRUE(r.KlasseJetztGelesen(101));
+  // Seen in one pass is not seen in the next, and what was read is known, not read again.
+  r.NeuerDurchgang();
+  EXPECT_FALSE(r.Bestaetigt(101));
+  EXPECT_EQ(r.Klasse(q, 101), L"Edit");
+  EXPECT_FALSE(r.KlasseJetztGelesen(101));
+  EXPECT_EQ(r.Parent(q, 101), 100);
+  EXPECT_TRUE(r.ParentJetztGelesen(101));
+}
+
+TEST(SuchRunde, FilterTopLevelUndTitelEinmalJeRunde) {
+  TestQuelle q = Desktop();
+  SuchRunde r;
+  r.Beginnen(q, 200);
+  EXPECT_EQ(r.Liste(), (std::vector<FensterHandle>{201, 202, 400}));
+  // The indexes still count the whole enumeration.
+  EXPECT_EQ(r.Index(q, 300), 2);
+  EXPECT_TRUE(r.IstTopLevel(400));
+  EXPECT_FALSE(r.IstNachfahre(400));
+  EXPECT_TRUE(r.IstNachfahre(203));
+  EXPECT_FALSE(r.IstTopLevel(203));
+  EXPECT_FALSE(r.IstNachfahre(12345));
+
+  int gelesen = 0;
+  auto lesen = [&] {
+    ++gelesen;
+    return std::wstring(L"Titel");
+  };
+  EXPECT_EQ(r.Titel(200, lesen), L"Titel");
+  EXPECT_EQ(r.Titel(200, lesen), L"Titel");
+  EXPECT_EQ(gelesen, 1);
+  r.Beginnen(q);
+  r.Titel(200, lesen);
+  EXPECT_EQ(gelesen, 2);
 }
 
 TFensterDaten Kriterien(std::initializer_list<std::pair<int, const wchar_t*>> werte) {

@@ -191,6 +191,43 @@ TEST(FensterSuche, IndexKriterienFolgenDerNeuenListe) {
   EXPECT_EQ(treffer(), std::vector<HWND>{k1});
 }
 
+// What a search reads of a window in its round agrees with what the window data read directly gives, for
+// our own windows and another program's; a window gone before its pass matches nothing.
+TEST(FensterSuche, RundeLiestWieDieFensterdaten) {
+  SturerProzess fremd(L"Stur im Suchlauf");
+  ASSERT_NE(fremd.fenster, nullptr);
+  FensterThread t;
+  HWND a = t.Fenster(L"Rundenfenster", 10, 10, 300, 200);
+  HWND k1 = t.Kind(a, L"BUTTON", L"Eins", 5, 5, 60, 20);
+  HWND k2 = t.Kind(a, L"BUTTON", L"Zwei", 5, 30, 60, 20);
+  HWND s = t.Kind(a, L"STATIC", L"Text", 5, 60, 60, 20);
+  HWND enkel = t.Kind(k1, L"BUTTON", L"Enkel", 1, 1, 10, 10);
+  HWND o = t.Fenster(L"Besessenes Rundenfenster", 40, 40, 200, 100, RGB(1, 2, 3), a);
+  const int eintraege[] = {FD_Handle, FD_Titel,       FD_Klasse,      FD_Index, FD_Parent,
+                           FD_ParentTitel, FD_ParentKlasse, FD_ParentIndex, FD_X,     FD_Sichtbar};
+  FensterListeErstellen(-1);
+  const std::vector<FensterHandle> liste = FensterSuchListe();
+  auto platz = [&](HWND w) {
+    return static_cast<std::size_t>(std::find(liste.begin(), liste.end(), HandleAusFenster(w)) - liste.begin());
+  };
+  for (HWND w : {fremd.fenster, a, k1, k2, s, enkel, o}) {
+    ASSERT_LT(platz(w), liste.size());
+    TFensterDaten k;
+    for (int e : eintraege) DatenSatzAusText(k[e], FensterEintragLesen(w, e).Text);
+    EXPECT_EQ(FensterPruefen(k, kMaskeAlle, kMaskeAlle, platz(w)), std::to_wstring(HandleAusFenster(w)))
+        << k[FD_Titel].Text << " index " << k[FD_Index].Text << " parent index " << k[FD_ParentIndex].Text;
+  }
+  EXPECT_EQ(FensterEintragLesen(k2, FD_Index).Text, L"2");
+  EXPECT_EQ(FensterEintragLesen(o, FD_ParentIndex).Text, FensterEintragLesen(a, FD_Index).Text);
+
+  t.Schliessen(k2);
+  for (const int e : {FD_Index, FD_Klasse, FD_Sichtbar}) {
+    TFensterDaten k;
+    DatenSatzAusText(k[e], e == FD_Index ? L"2" : e == FD_Klasse ? L"Button" : L"Ja");
+    EXPECT_EQ(FensterPruefen(k, 0, kMaskeAlle, platz(k2)), L"0") << e;
+  }
+}
+
 // Another program's caption is read from the window manager, so also a program that answers no message
 // shows its title.
 TEST(FensterDaten, TitelFremderFensterOhneNachricht) {
