@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <memory>
+#include <unordered_set>
 
 #include "common/uhr.h"
 #include "interpreter/fenster_geometrie.h"
@@ -454,6 +455,52 @@ std::vector<FensterHandle> Win32FensterQuelle::TopLevelFenster() {
 std::vector<FensterHandle> Win32FensterQuelle::Nachfahren(FensterHandle fenster) {
   std::vector<FensterHandle> liste;
   EnumChildWindows(FensterAusHandle(fenster), ListeSammeln, reinterpret_cast<LPARAM>(&liste));
+  return liste;
+}
+
+// The same order as the system's child enumeration (each window, then its descendants, then its next
+// sibling), walked window by window: that costs no more requests to the window manager and tells every
+// window's parent on the way. Should a window go or come back during the walk, the system's enumeration
+// is taken instead.
+std::vector<FensterHandle> Win32FensterQuelle::NachfahrenMitParents(FensterHandle oben,
+                                                                    std::vector<FensterHandle>& parents) {
+  std::vector<FensterHandle> liste;
+  parents.clear();
+  bool gestoert = false;
+  auto relativ = [&gestoert](HWND w, UINT wie) {
+    SetLastError(ERROR_SUCCESS);
+    const HWND r = GetWindow(w, wie);
+    if (!r && GetLastError() != ERROR_SUCCESS) gestoert = true;   // w is gone
+    return r;
+  };
+  struct Ebene {
+    HWND parent, naechster;
+  };
+  std::vector<Ebene> stapel;
+  std::unordered_set<HWND> gesehen;
+  const HWND top = FensterAusHandle(oben);
+  if (const HWND erstes = relativ(top, GW_CHILD)) stapel.push_back({top, erstes});
+  while (!stapel.empty() && !gestoert) {
+    const HWND w = stapel.back().naechster;
+    const HWND parent = stapel.back().parent;
+    if (!w) {
+      stapel.pop_back();
+      continue;
+    }
+    // A window met twice: the order changed under the walk.
+    if (!gesehen.insert(w).second) {
+      gestoert = true;
+      break;
+    }
+    liste.push_back(HandleAusFenster(w));
+    parents.push_back(HandleAusFenster(parent));
+    stapel.back().naechster = relativ(w, GW_HWNDNEXT);
+    if (const HWND kind = relativ(w, GW_CHILD)) stapel.push_back({w, kind});
+  }
+  if (gestoert) {
+    parents.clear();
+    return Nachfahren(oben);
+  }
   return liste;
 }
 

@@ -75,6 +75,7 @@ class Win32FensterQuelle final : public FensterQuelle {
  public:
   std::vector<FensterHandle> TopLevelFenster() override;
   std::vector<FensterHandle> Nachfahren(FensterHandle fenster) override;
+  std::vector<FensterHandle> NachfahrenMitParents(FensterHandle fenster, std::vector<FensterHandle>& parents) override;
   FensterHandle ParentVon(FensterHandle fenster) override;
   std::wstring KlasseVon(FensterHandle fenster) override;
   std::uint32_t KlassenSchluessel(FensterHandle fenster) override;

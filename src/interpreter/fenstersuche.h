@@ -24,6 +24,12 @@ class FensterQuelle {
   virtual std::vector<FensterHandle> TopLevelFenster() = 0;
   // All descendants of a window (children, grandchildren, ...) in the system's child enumeration order.
   virtual std::vector<FensterHandle> Nachfahren(FensterHandle fenster) = 0;
+  // The same, and in parents each one's parent when the enumeration learnt it on its way (as many as
+  // there are descendants); parents stays empty when it did not.
+  virtual std::vector<FensterHandle> NachfahrenMitParents(FensterHandle fenster, std::vector<FensterHandle>& parents) {
+    parents.clear();
+    return Nachfahren(fenster);
+  }
   // The parent of a child window, the owner of an owned top-level window, 0 otherwise.
   virtual FensterHandle ParentVon(FensterHandle fenster) = 0;
   // The class name, empty when it cannot be read.

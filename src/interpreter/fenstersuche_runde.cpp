@@ -12,10 +12,21 @@ void SuchRunde::Beginnen(FensterQuelle& quelle, FensterHandle filter) {
   gezaehlt_ = 0;
   ++durchgang_;
 
+  std::vector<FensterHandle> parents;
   for (FensterHandle t : quelle.TopLevelFenster()) {
     oben_.insert(t);
     alle_.push_back(t);
-    for (FensterHandle k : quelle.Nachfahren(t)) alle_.push_back(k);
+    const std::vector<FensterHandle> nachfahren = quelle.NachfahrenMitParents(t, parents);
+    alle_.insert(alle_.end(), nachfahren.begin(), nachfahren.end());
+    // A window below a top-level window has its parent as its parent or owner: what the enumeration
+    // learnt need not be asked again.
+    if (parents.size() != nachfahren.size()) continue;
+    for (std::size_t i = 0; i < nachfahren.size(); ++i) {
+      Wissen& w = Von(nachfahren[i]);
+      if (w.parentBekannt) continue;
+      w.parent = parents[i];
+      w.parentBekannt = true;
+    }
   }
   for (std::size_t i = 0; i < alle_.size(); ++i) position_.try_emplace(alle_[i], i);
   if (filter == -1) {

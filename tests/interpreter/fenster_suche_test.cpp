@@ -153,6 +153,14 @@ class TestQuelle : public FensterQuelle {
     return oben;
   }
   std::vector<FensterHandle> Nachfahren(FensterHandle h) override { return kinder[h]; }
+  // Whether the enumeration tells each descendant's parent.
+  bool mitParents = false;
+  std::vector<FensterHandle> NachfahrenMitParents(FensterHandle h, std::vector<FensterHandle>& parents) override {
+    parents.clear();
+    if (mitParents)
+      for (FensterHandle k : kinder[h]) parents.push_back(fenster[k].parent);
+    return kinder[h];
+  }
   FensterHandle ParentVon(FensterHandle h) override {
     ++parentsGelesen;
     return fenster.count(h) ? fenster[h].parent : 0;
@@ -258,8 +266,9 @@ TEST(FensterIndex, EinmalGezaehltGleichWieJedesFensterEinzeln) {
     q.fenster[999] = {0, L"TestFenster", L""};
     q.fenster[998] = {200, L"Button", L""};
     q.fenster[997] = {0, L"Unbekannt", L""};
-    for (const bool mitSchluesseln : {false, true}) {
-      q.mitSchluesseln = mitSchluesseln;
+    for (const int art : {0, 1, 2, 3}) {
+      q.mitSchluesseln = art & 1;
+      q.mitParents = art & 2;
       const auto liste = FensterListeAufbauen(q, -1);
       std::vector<FensterHandle> fenster = liste;
       fenster.insert(fenster.end(), {0, 999, 998, 997});
@@ -276,7 +285,10 @@ TEST(FensterIndex, EinmalGezaehltGleichWieJedesFensterEinzeln) {
         for (std::size_t i : folge) einmal[i] = r.Index(q, fenster[i]);
         // Counted over the round's enumeration: no window is enumerated again, none asked twice.
         EXPECT_EQ(q.aufzaehlungen, aufzaehlungen);
-        EXPECT_LE(q.parentsGelesen - parents, static_cast<int>(fenster.size()));
+        // With the parents from the enumeration only the top-level windows and those missing from it are
+        // asked for theirs.
+        EXPECT_LE(q.parentsGelesen - parents,
+                  static_cast<int>(q.mitParents ? q.oben.size() + 4 : fenster.size()));
 
         for (std::size_t i = 0; i < fenster.size(); ++i)
           EXPECT_EQ(einmal[i], FensterIndexZaehlen(q, fenster[i])) << fenster[i] << " backwards " << rueckwaerts;

@@ -191,6 +191,36 @@ TEST(FensterSuche, IndexKriterienFolgenDerNeuenListe) {
   EXPECT_EQ(treffer(), std::vector<HWND>{k1});
 }
 
+// The walk that tells each descendant's parent meets the windows in the order of the system's child
+// enumeration, and the parents it tells are those the windows report.
+TEST(FensterSuche, NachfahrenMitParentsWieDieAufzaehlung) {
+  FensterThread t;
+  HWND a = t.Fenster(L"Baumfenster", 10, 10, 300, 200);
+  HWND k1 = t.Kind(a, L"BUTTON", L"Eins", 5, 5, 60, 20);
+  t.Kind(a, L"STATIC", L"Zwei", 5, 30, 60, 20);
+  HWND e1 = t.Kind(k1, L"BUTTON", L"Enkel", 1, 1, 10, 10);
+  t.Kind(e1, L"STATIC", L"Urenkel", 1, 1, 5, 5);
+  t.Kind(k1, L"EDIT", L"Enkel 2", 1, 12, 10, 10);
+  t.Kind(a, L"BUTTON", L"Drei", 5, 60, 60, 20);
+  t.Fenster(L"Besessenes Baumfenster", 40, 40, 200, 100, RGB(1, 2, 3), a);
+  Win32FensterQuelle q;
+  const std::vector<FensterHandle> oben = q.TopLevelFenster();
+  ASSERT_NE(std::find(oben.begin(), oben.end(), HandleAusFenster(a)), oben.end());
+  std::size_t mitParents = 0;
+  for (FensterHandle o : oben) {
+    std::vector<FensterHandle> parents;
+    const std::vector<FensterHandle> liste = q.NachfahrenMitParents(o, parents);
+    EXPECT_EQ(liste, q.Nachfahren(o)) << o;
+    if (parents.empty()) continue;
+    ASSERT_EQ(parents.size(), liste.size());
+    for (std::size_t i = 0; i < liste.size(); ++i) EXPECT_EQ(parents[i], q.ParentVon(liste[i])) << liste[i];
+    mitParents += liste.size();
+  }
+  EXPECT_GE(mitParents, 6u);
+  FensterListeErstellen(-1);
+  EXPECT_EQ(FensterSuchListe(), FensterListeAufbauen(q, -1));
+}
+
 // What a search reads of a window in its round agrees with what the window data read directly gives, for
 // our own windows and another program's; a window gone before its pass matches nothing.
 TEST(FensterSuche, RundeLiestWieDieFensterdaten) {
