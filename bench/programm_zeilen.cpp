@@ -85,12 +85,16 @@ Lauf Starten(const std::wstring& makro, const std::wstring& ergebnis) {
     SendMessageW(Hauptfenster(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
     while (!Existiert(ergebnis) && Jetzt() - start < 60000) Sleep(1);
     lauf.gesamt = Jetzt() - start;
+    // Written to a temporary file and moved into place: there is the whole value once it exists.
     if (const auto text = TextDateiLesen(ergebnis)) {
         lauf.imMakro = _wtof(text->c_str());
         lauf.ok = !text->empty();
     }
-    // The macro ends after its last line (its companions get a quarter second).
-    Sleep(1000);
+    if (!lauf.ok) std::printf(" [no result after %.0f ms]", lauf.gesamt);
+    // The macro ends after its last line (its companions get a quarter second)
+    // and its hidden macro window goes: only then is the program idle again.
+    for (int i = 0; i < 500 && FindWindowW(L"TformTavolexMakroFenster", nullptr); ++i) Sleep(20);
+    Sleep(200);
     return lauf;
 }
 

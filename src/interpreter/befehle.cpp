@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <iterator>
 #include <unordered_map>
+#include <vector>
 
 #include "interpreter/makrothread.h"
 
@@ -157,19 +158,19 @@ int BefehlsZeileFinden(std::wstring_view name, std::wstring_view zeile) {
         }
         return t;
     }();
-    for (int i = 0; i < BefehlstabelleLaenge(); ++i) {
+    // Only the rows that test the line or a prefix need looking at, in their order.
+    static const std::vector<int> kSonderZeilen = [] {
+        std::vector<int> z;
+        for (int i = 0; i < BefehlstabelleLaenge(); ++i)
+            if (kTabelle[i].Test == A::ZeileEnthaelt || kTabelle[i].Test == A::NameBeginnt) z.push_back(i);
+        return z;
+    }();
+    for (const int i : kSonderZeilen) {
         if (nachName >= 0 && nachName < i) return nachName;
         const auto& [text, text2] = kTexte[static_cast<size_t>(i)];
-        switch (kTabelle[i].Test) {
-            case A::ZeileEnthaelt:
-                if (EnthaeltEinen(zeile, text, text2)) return i;
-                break;
-            case A::NameBeginnt:
-                if (name.substr(0, text.size()) == text) return i;
-                break;
-            default:
-                break;
-        }
+        if (kTabelle[i].Test == A::ZeileEnthaelt ? EnthaeltEinen(zeile, text, text2)
+                                                 : name.substr(0, text.size()) == text)
+            return i;
     }
     return nachName;
 }
