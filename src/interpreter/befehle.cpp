@@ -97,7 +97,7 @@ int BefehlstabelleLaenge() { return static_cast<int>(std::size(kTabelle)); }
 
 namespace {
 
-// True when the line contains one of the two texts (the second may be null).
+// True when the line contains one of the two texts (the second may be empty).
 // One pass over the line: the texts are looked for only where their first
 // character stands.
 bool EnthaeltEinen(std::wstring_view zeile, std::wstring_view a, std::wstring_view b) {

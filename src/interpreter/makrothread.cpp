@@ -160,8 +160,9 @@ void TMakroThread::Laden() {
         for (const std::wstring& z : ZeitcodesBeschleunigen(kopie)) neu += z + L"\r\n";
         *datei = std::move(neu);
     }
-    // The text goes to the source as it is; the source lines are places in it.
-    // Room for the lines, reserved once: the line feeds (carriage returns where there are none).
+    // The text goes to the source as it is; the source lines are places in it,
+    // with room for them reserved once (one per line feed, or per carriage
+    // return in a file without line feeds).
     size_t zeilenHoechstens = static_cast<size_t>(std::count(datei->begin(), datei->end(), L'\n'));
     if (zeilenHoechstens == 0) zeilenHoechstens = static_cast<size_t>(std::count(datei->begin(), datei->end(), L'\r'));
     zeilenHoechstens += 2;
@@ -187,9 +188,9 @@ void TMakroThread::Laden() {
 
     ZeilenDurchlaufen(text, [&](std::wstring_view z, size_t zeilenAnfang) {
         if (quelle == Stand::Drin) {
-            if (z == L"[>QuellCode]")
+            if (z == L"[>QuellCode]") {
                 quelle = Stand::Fertig;
-            else {
+            } else {
                 Quelltext.ZeileImText(zeilenAnfang, z.size());
                 Zeilen.push_back(InfoFuer(z));
             }
@@ -205,10 +206,11 @@ void TMakroThread::Laden() {
         }
 
         if (variablen == Stand::Drin) {
-            if (z == L"[>Variablen]")
+            if (z == L"[>Variablen]") {
                 variablen = Stand::Fertig;
-            else
+            } else {
                 variablenZeilen.push_back(z);
+            }
         } else if (variablen == Stand::Vorher && z == L"[Variablen<]") {
             variablen = Stand::Drin;
         }
@@ -227,16 +229,17 @@ void TMakroThread::Laden() {
                 textOffen = true;
                 nameFolgt = true;
                 ersteZeile = true;
-            } else if (!textOffen) {
-            } else if (z.substr(0, schluss.size()) == schluss) {
-                textOffen = false;
-            } else if (nameFolgt) {
-                Texte.back().Name = z;
-                nameFolgt = false;
-            } else {
-                if (!ersteZeile) Texte.back().Inhalt += L"\r\n";
-                Texte.back().Inhalt += z;
-                ersteZeile = false;
+            } else if (textOffen) {
+                if (z.substr(0, schluss.size()) == schluss) {
+                    textOffen = false;
+                } else if (nameFolgt) {
+                    Texte.back().Name = z;
+                    nameFolgt = false;
+                } else {
+                    if (!ersteZeile) Texte.back().Inhalt += L"\r\n";
+                    Texte.back().Inhalt += z;
+                    ersteZeile = false;
+                }
             }
         } else if (texte == Stand::Vorher && z == L"[Texte<]") {
             texte = Stand::Drin;
