@@ -394,10 +394,7 @@ void TMakroThread::Schleife() {
                 Host->Idle();
                 continue;
             }
-            if (L != n - 1) {
-                SchreibSperre s(Daten.SyncZeile);
-                AktuelleZeile = L;
-            }
+            if (L != n - 1) AktuelleZeile.store(L, std::memory_order_release);
 
             int befehl = info.Befehl;
             if (info.EndeZeile && (befehl < 0 || befehl > 6)) {

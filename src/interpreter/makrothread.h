@@ -119,7 +119,9 @@ public:
     int32_t LetzteZeile = 0;
     int32_t Sprungziel = -1;
     int32_t DebugSprungziel = -1;
-    int32_t AktuelleZeile = 0;  // [SyncZeile]
+    // [SyncZeile] for its readers; the thread stores it once per line without
+    // taking the lock, which the atomic makes safe for a single value.
+    std::atomic<int32_t> AktuelleZeile{0};
     int64_t Restwartezeit = 0;
     uint8_t ZeileWiederholen = 0;
     uint8_t ZeileErneut = 0;
