@@ -40,6 +40,16 @@ void HandleMitDatenSpeichern(TMakroThread& t, const std::wstring& name, FensterH
 
 FensterHandle Handle(std::intptr_t fenster) { return static_cast<FensterHandle>(fenster); }
 
+// No screen reaches this far from the origin: a position beyond it names no
+// pixel and is not handed on (the window routines add window offsets to it).
+constexpr std::int32_t kGroessteKoordinate = 1 << 24;
+// A capture is at most this wide or high and holds at most this many pixels;
+// anything larger is a typing error in the macro, not a screen area.
+constexpr std::int32_t kGroessteBildSeite = 32767;
+constexpr std::int64_t kGroessteBildFlaeche = std::int64_t{1} << 28;
+
+bool KoordinateMoeglich(std::int32_t v) { return v > -kGroessteKoordinate && v < kGroessteKoordinate; }
+
 // Fills the search details from the 34 arguments; false when a truth argument is unreadable.
 bool DetailsLesen(TMakroThread& t, const TStringArray& a, TFenster_Suchen_Details& d) {
   FensterDatenInitialisieren(d.Kriterien);
@@ -190,7 +200,10 @@ void Befehl_FarbePruefen(TMakroThread& t, const std::wstring& zeile) {
   if (!ZeitcodeAbwarten(t, zeile)) return;
   const TStringArray a = Argumente(zeile);
   if (a.size() < 4) return;
-  const std::int32_t farbe = AktivesFensterSystem().PixelFarbe(Zahl(t, a[0]), Zahl(t, a[1]), Zahl(t, a[2]));
+  const std::int32_t x = Zahl(t, a[1]), y = Zahl(t, a[2]);
+  // A point off every screen has no colour.
+  const std::int32_t farbe =
+      KoordinateMoeglich(x) && KoordinateMoeglich(y) ? AktivesFensterSystem().PixelFarbe(Zahl(t, a[0]), x, y) : -1;
   Speichern(t, a[3], std::to_wstring(farbe));
 }
 
@@ -199,7 +212,13 @@ void Befehl_BildschirmFoto(TMakroThread& t, const std::wstring& zeile) {
   const TStringArray a = Argumente(zeile);
   if (a.size() < 7) return;
   TBild bild;
-  AktivesFensterSystem().BildErfassen(Zahl(t, a[0]), t.ParameterWert(a[1]) == L"Ja", Zahl(t, a[2]), Zahl(t, a[3]),
-                                      Zahl(t, a[4]), Zahl(t, a[5]), bild);
+  const std::int32_t x = Zahl(t, a[2]), y = Zahl(t, a[3]), breite = Zahl(t, a[4]), hoehe = Zahl(t, a[5]);
+  // An area no screen can have captures nothing, as a failed capture does,
+  // instead of asking for a bitmap of gigabytes.
+  const bool moeglich = KoordinateMoeglich(x) && KoordinateMoeglich(y) && breite >= 0 && hoehe >= 0 &&
+                        breite <= kGroessteBildSeite && hoehe <= kGroessteBildSeite &&
+                        std::int64_t{breite} * hoehe <= kGroessteBildFlaeche;
+  if (moeglich)
+    AktivesFensterSystem().BildErfassen(Zahl(t, a[0]), t.ParameterWert(a[1]) == L"Ja", x, y, breite, hoehe, bild);
   Speichern(t, a[6], L"", nullptr, &bild);
 }

@@ -22,12 +22,18 @@ Punkt ZentriertePosition(const Rechteck& fenster, const Rechteck& bezug, std::in
 
 Punkt VerschiebeZiel(std::int32_t x, std::int32_t y, const Rechteck& bezugAussen, bool istKind,
                      Punkt parentClientUrsprung) {
-  Punkt p{bezugAussen.links + x, bezugAussen.oben + y};
+  // In 64 bits and held to the 32-bit range: a position far off the screen
+  // stays far off instead of wrapping around.
+  const auto begrenzt = [](std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+  };
+  std::int64_t px = std::int64_t{bezugAussen.links} + x, py = std::int64_t{bezugAussen.oben} + y;
   if (istKind) {
-    p.x -= parentClientUrsprung.x;
-    p.y -= parentClientUrsprung.y;
+    px -= parentClientUrsprung.x;
+    py -= parentClientUrsprung.y;
   }
-  return p;
+  return {begrenzt(px), begrenzt(py)};
 }
 
 std::vector<Rechteck> FarbLaeufe(const std::uint8_t* zeilen, std::int32_t breite, std::int32_t hoehe,

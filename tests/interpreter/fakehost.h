@@ -78,8 +78,11 @@ public:
         ++Gelesen;
         auto it = Dateien.find(path);
         if (it == Dateien.end()) return std::nullopt;
+        size_t laenge = 0;
+        for (const std::wstring& z : it->second) laenge += z.size() + 2;
         std::wstring text;
-        for (const std::wstring& z : it->second) text += z + L"\r\n";
+        text.reserve(laenge);
+        for (const std::wstring& z : it->second) text.append(z).append(L"\r\n");
         return text;
     }
     bool FileExists(const std::wstring& path) override {
