@@ -85,10 +85,14 @@ Lauf Starten(const std::wstring& makro, const std::wstring& ergebnis) {
     SendMessageW(Hauptfenster(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
     while (!Existiert(ergebnis) && Jetzt() - start < 60000) Sleep(1);
     lauf.gesamt = Jetzt() - start;
-    // Written to a temporary file and moved into place: there is the whole value once it exists.
-    if (const auto text = TextDateiLesen(ergebnis)) {
-        lauf.imMakro = _wtof(text->c_str());
-        lauf.ok = !text->empty();
+    // Written to a temporary file and moved into place; read again for a moment
+    // should the file system still hold it back.
+    for (int versuch = 0; versuch < 50 && !lauf.ok; ++versuch) {
+        if (versuch) Sleep(2);
+        if (const auto text = TextDateiLesen(ergebnis)) {
+            lauf.imMakro = _wtof(text->c_str());
+            lauf.ok = !text->empty();
+        }
     }
     if (!lauf.ok) std::printf(" [no result after %.0f ms]", lauf.gesamt);
     // The macro ends after its last line (its companions get a quarter second)
