@@ -1,0 +1,92 @@
+// Bad numbers in the window and mouse commands against the real window system: every line returns at
+// once, asks for no absurd bitmap, and leaves the window it names alive with a sane rectangle.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+
+#include "fenster_testfenster.h"
+#include "interpreter/fensterroutinen_win.h"
+#include "interpreter/fenstersystem_win.h"
+#include "interpreter/laufzeit.h"
+#include "interpreter/makrothread.h"
+
+using tx::test::FensterThread;
+
+namespace {
+
+const std::wstring T = L"\u201A ";
+std::wstring Lit(const std::wstring& s) { return L"\u2039" + s + L"\u203A"; }
+std::wstring Kw(const std::wstring& s) { return L"\u00AB" + s + L"\u00BB"; }
+std::wstring Zahl(std::int64_t n) { return Lit(std::to_wstring(n)); }
+const std::wstring E = L"\u00B7E\u00B7";
+
+std::wstring Zeile(const std::wstring& befehl, const std::vector<std::wstring>& args) {
+  std::wstring z = L"[0000000000]  " + befehl + L"(";
+  for (std::size_t i = 0; i < args.size(); ++i) z += (i ? T : L"") + args[i];
+  return z + L")";
+}
+
+class Robustheit : public ::testing::Test {
+ protected:
+  MacroHost host;
+  TMakroDaten daten;
+  TMakroThread t{daten};
+
+  void SetUp() override {
+    FensterSystemSetzen(&Win32FensterSystem::Instanz());
+    t.Host = &host;
+    TVariable v;
+    v.Name = E;
+    t.Variablen.push_back(v);
+  }
+  void TearDown() override { FensterSystemSetzen(nullptr); }
+
+  TVariable Ergebnis() { return t.Variablen[0]; }
+};
+
+const std::int64_t kBoese[] = {-1, 0, 2147483647, -2147483647 - 1, 65536, -99999};
+
+TEST_F(Robustheit, BadNumbersInWindowAndMouseLinesReturnAtOnceAndHarmNothing) {
+  FensterThread ft;
+  const HWND f = ft.Fenster(L"Robustheit", 50, 60, 200, 150, RGB(10, 200, 30));
+  const std::wstring h = Zahl(HandleAusFenster(f));
+  const auto start = std::chrono::steady_clock::now();
+  for (std::int64_t n : kBoese) {
+    SCOPED_TRACE(n);
+    const std::wstring z = Zahl(n);
+    for (const std::wstring& fenster : {h, Zahl(0), z}) {
+      Befehl_FarbePruefen(t, Zeile(L"FarbePr\u00FCfen", {fenster, z, z, E}));
+      if (n == 2147483647 || n == -2147483647 - 1 || n == -99999) {
+        EXPECT_EQ(Ergebnis().Wert, L"-1") << "a point off every screen has no colour";
+      }
+      for (const auto& [x, b] : {std::pair{z, Zahl(5)}, std::pair{Zahl(0), z}}) {
+        Befehl_BildschirmFoto(t, Zeile(L"BildschirmFoto", {fenster, Kw(L"Ja"), x, x, b, b, E}));
+        const TBild& bild = Ergebnis().Bild;
+        EXPECT_LE(std::int64_t{bild.Breite} * bild.Hoehe, std::int64_t{1} << 28);
+      }
+      Befehl_Maus_Position_Setzen(t, Zeile(L"Maus_Position_Setzen", {z, z, fenster}));
+      Befehl_Maus_ScrollRad(t, Zeile(L"Maus_ScrollRad", {fenster, z}));
+      Befehl_Fenster_Scrollen(t, Zeile(L"Fenster_Scrollen", {fenster, Kw(L"Runter"), n <= 0 ? z : Zahl(2)}));
+    }
+    for (const wchar_t* was : {L"X", L"Y", L"Breite", L"H\u00F6he", L"Transparenz", L"Fenstergr\u00F6\u00DFe"})
+      Befehl_Fenster_Anpassen(t, Zeile(L"Fenster_Anpassen", {h, Kw(was), z, Zahl(0), Kw(L"")}));
+    Befehl_Fenster_Anpassen(t, Zeile(L"Fenster_Anpassen", {h, Kw(L"Transp. Farbe"), z, z, Kw(L"")}));
+    Befehl_Fenster_Nachricht(t, Zeile(L"Fenster_Nachricht", {z, Kw(L"WM_KEYDOWN"), z, Zahl(0), Zahl(0), z, Zahl(0),
+                                                             Zahl(0), Kw(L"Senden"), Zahl(n < 0 ? n : 10), E}));
+    ASSERT_TRUE(IsWindow(f));
+    RECT r{};
+    ASSERT_TRUE(GetWindowRect(f, &r));
+    EXPECT_LE(r.left, r.right);
+    EXPECT_LE(r.top, r.bottom);
+    // Back to a size and place a later round can work with.
+    SetWindowPos(f, nullptr, 50, 60, 200, 150, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetLayeredWindowAttributes(f, 0, 255, LWA_ALPHA);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  ft.Schliessen(f);
+}
+
+}  // namespace
