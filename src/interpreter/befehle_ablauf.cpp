@@ -32,6 +32,18 @@ std::wstring Trenner() {
     return t.empty() ? std::wstring(1, L'\u201A') : t.substr(0, 1);
 }
 
+// Return lines kept per stack. A jump that never returns (a "GeheZu" used as
+// a plain loop) would otherwise grow the stack with every pass for as long as
+// the macro runs; beyond this depth the oldest returns are given up.
+constexpr size_t kRuecksprungTiefe = 16384;
+constexpr size_t kRuecksprungAufgeben = 1024;
+
+void RuecksprungMerken(std::vector<int32_t>& stapel, int32_t zeile) {
+    if (stapel.size() >= kRuecksprungTiefe)
+        stapel.erase(stapel.begin(), stapel.begin() + static_cast<std::ptrdiff_t>(kRuecksprungAufgeben));
+    stapel.push_back(zeile);
+}
+
 int32_t ZahlOder0(const std::wstring& text) { return GanzzahlLesen(text).value_or(0); }
 
 // The loop's end as a date-time: the date of the first value (today when it is
@@ -62,7 +74,7 @@ void Befehl_WiedergabePosition(TMakroThread& t, const std::wstring& zeile) {
     const std::wstring aktion = t.ParameterWert(Arg(a, 0));
     if (aktion == L"GeheZu") {
         const std::wstring name = t.ParameterWert(Arg(a, 1));
-        t.PositionsStapel.push_back(t.Zeile);
+        RuecksprungMerken(t.PositionsStapel, t.Zeile);
         const int i = SucheZeileMit(t, L"WiedergabePosition(\u00ABSetzen\u00BB" + Trenner() + L" \u2039" + name + L"\u203A)");
         if (i >= 0) t.Sprungziel = i + 1;
     } else if (aktion == L"Zur\u00FCck") {
@@ -101,7 +113,7 @@ void Befehl_WiedergabeBlock(TMakroThread& t, const std::wstring& zeile) {
         auto it = std::find_if(t.Bloecke.begin(), t.Bloecke.end(), [&](const TWiedergabeBlock& b) { return b.Name == name; });
         if (it == t.Bloecke.end()) it = t.Bloecke.insert(t.Bloecke.end(), TWiedergabeBlock{});
         it->Name = name;
-        it->Ruecksprung.push_back(t.Zeile);
+        RuecksprungMerken(it->Ruecksprung, t.Zeile);
         it->Beginn = i + 1;
         it->Ende = BlockEndeErmitteln(t.Quelltext, i);
     }

@@ -214,6 +214,9 @@ protected:
     std::atomic<TMakroThread*> aktiv{nullptr};
     std::atomic<int> durchlaeufe{0};
     std::atomic<int> ausgefuehrt{0};
+    int budget = kDurchlaeufe;
+    std::chrono::milliseconds stoppNach = kStoppNach;
+    std::atomic<size_t> groessterStapel{0};
 
 
     void SetUp() override {
@@ -231,13 +234,16 @@ protected:
                     th.VariableSetzen(WertVariable(Var(L"a"), L"2147483647"));
                     th.VariableSetzen(WertVariable(Var(L"b"), L"ab\r\ncd\r\n\r\nef"));
                 }
-                if (durchlaeufe > kDurchlaeufe) th.Beenden();
+                if (durchlaeufe > budget) th.Beenden();
                 if (koerper != Befehl_Abschluss) {
                     ++ausgefuehrt;
                     std::lock_guard<std::mutex> l(zm);
                     zeilen.push_back(z);
                 }
                 koerper(th, std::wstring(th.Quelltext[static_cast<size_t>(z)]));
+                size_t stapel = th.PositionsStapel.size();
+                for (const TWiedergabeBlock& b : th.Bloecke) stapel = std::max(stapel, b.Ruecksprung.size());
+                if (stapel > groessterStapel) groessterStapel = stapel;
             };
         };
         const auto budget = [this] {
@@ -276,7 +282,7 @@ protected:
         if (slot < 0) return true;  // not started: nothing ran
         TMakroDaten* d = Prg().Wiedergabe.Slot(slot);
         const auto start = std::chrono::steady_clock::now();
-        auto bis = start + kStoppNach + kHaengt;
+        auto bis = start + stoppNach + kHaengt;
         bool fertig = true;
         bool gestoppt = false;
         while (d->StatusLesen() != 2) {
@@ -286,7 +292,7 @@ protected:
                 geparkt = d->Thread->Angehalten != 0;
             }
             // Waiting for an event that will never come: the user stops it.
-            if ((geparkt || std::chrono::steady_clock::now() > start + kStoppNach) && !gestoppt) {
+            if ((geparkt || std::chrono::steady_clock::now() > start + stoppNach) && !gestoppt) {
                 d->Thread->Beenden();
                 gestoppt = true;
                 bis = std::chrono::steady_clock::now() + kHaengt;
@@ -502,6 +508,27 @@ TEST(FensterGeometrie, MoveTargetsBeyondThe32BitRangeAreHeldAtItsEnds) {
     EXPECT_EQ(VerschiebeZiel(-2147483647 - 1, 2147483647, bezug, true, {-50, 60}),
               (Punkt{-2147483647 - 1 + 150, 2147483647}));
     EXPECT_EQ(VerschiebeZiel(5, 6, bezug, true, {10, 20}), (Punkt{95, 186}));
+}
+
+// A jump used as a plain loop never returns: its return lines must not pile
+// up for as long as the macro runs.
+TEST_F(Robustheit, JumpsThatNeverReturnKeepTheirReturnStackBounded) {
+    budget = 20000;
+    stoppNach = std::chrono::seconds(20);
+    const std::vector<std::vector<std::wstring>> makros = {
+        {Z(L"WiedergabePosition(" + Kw(L"Setzen") + T + Lit(L"P") + L")"),
+         Z(L"WiedergabePosition(" + Kw(L"GeheZu") + T + Lit(L"P") + L")")},
+        {Z(L"WiedergabeBlock\u0081(" + Kw(L"Erstellen") + T + Lit(L"B") + T + Kw(L"leer") + L")"),
+         L"[0000000000]  begin", Z(L"WiedergabeBlock(" + Kw(L"GeheZu") + T + Lit(L"B") + L")"),
+         L"[0000000000]  end", Z(L"WiedergabeBlock(" + Kw(L"GeheZu") + T + Lit(L"B") + L")")},
+    };
+    for (const auto& m : makros) {
+        groessterStapel = 0;
+        std::set<size_t> gelaufen;
+        EXPECT_TRUE(Ausfuehren(m, 0, gelaufen));
+        EXPECT_GT(groessterStapel.load(), 15000u) << "the loop ran long enough to fill the stack";
+        EXPECT_LE(groessterStapel.load(), 16384u);
+    }
 }
 
 // --- damaged macro files ---
