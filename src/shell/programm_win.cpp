@@ -21,6 +21,7 @@
 #include "shell/hinweis_tavolex_win.h"
 #include "shell/ini_file.h"
 #include "shell/menue_tavolex_win.h"
+#include "shell/nachfrage.h"
 #include "shell/protokoll.h"
 
 namespace tx::shell {
@@ -339,8 +340,11 @@ bool MakroVersionPruefen(const std::wstring& path) {
     if (markeGefunden && !versionGefunden) return false;  // no line after the tag
     const int programm = GanzzahlLesen(ohnePunkte(Prg().ProgrammVersion)).value_or(0);
     if (programm < makro) {
-      ProtokollSchreiben(
-          L"Falsche Programmversion! Das Makro wurde mit einer neueren Version von Tavolex II erstellt.");
+      std::wstring antwort;
+      MeldungModalZeigen(L"Falsche Programmversion!",
+                         L"Das Makro wurde mit einer neueren Version von Tavolex II erstellt.\r\n"
+                         L"Bitte aktualisieren Sie Tavolex II, um das Makro zu laden.",
+                         L"", antwort, L"", L"", false, true, false, false, false, 200, 400, -1, -1);
       return false;
     }
     return true;

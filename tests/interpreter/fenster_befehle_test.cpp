@@ -355,7 +355,9 @@ TEST_F(Befehle, TastaturTasteSenden) {
     host.Wartezeiten.clear();
     Ausfuehren(Befehl_Tastatur_Taste_Senden, Zeile(L"Tastatur_Taste_Senden", f.args));
     EXPECT_EQ(sys.log, f.log) << f.args[0];
-    if (f.log.size() == 4) EXPECT_EQ(host.Waits(), (std::vector<int64_t>{50}));
+    if (f.log.size() == 4) {
+      EXPECT_EQ(host.Waits(), (std::vector<int64_t>{50}));
+    }
   }
   // The held flag of right Ctrl followed the down and up events.
   Ausfuehren(Befehl_Tastatur_Taste_Senden, Zeile(L"Tastatur_Taste_Senden", {Lit(L"S"), L"161", Kw(L"Unten"), L""}));

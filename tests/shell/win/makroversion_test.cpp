@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/textdatei.h"
 #include "interpreter/prg.h"
+#include "shell/nachfrage.h"
 #include "shell/programm_win.h"
 #include "support/testbin.h"
 
@@ -31,11 +33,32 @@ TEST(MakroVersion, NewerMacrosAreRefused) {
       {"not a number", L"[Version<]\r\nneu\r\n", true},
       {"tag with more on its line", L"[Version<]2.0\r\n", true},
   };
+  // A refusal tells the user in the message box, with only its OK button.
+  std::vector<tx::shell::MeldungsAnfrage> gefragt;
+  auto vorher = tx::shell::MeldungsDienstSetzen([&](const tx::shell::MeldungsAnfrage& a) {
+    gefragt.push_back(a);
+    return tx::shell::MeldungsErgebnis{L"Ok", L"", L""};
+  });
   for (const auto& f : faelle) {
     const std::wstring pfad = ordner + L"\\m.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, f.text));
+    gefragt.clear();
     EXPECT_EQ(tx::shell::MakroVersionPruefen(pfad), f.erlaubt) << f.fall;
+    // A tag on the last line is a broken file: refused without a message.
+    const bool meldung = !f.erlaubt && std::string(f.fall) != "tag as the last line";
+    ASSERT_EQ(gefragt.size(), meldung ? 1u : 0u) << f.fall;
+    if (!meldung) continue;
+    const auto& a = gefragt[0];
+    EXPECT_EQ(a.Ueberschrift, L"Falsche Programmversion!");
+    EXPECT_EQ(a.Text, L"Das Makro wurde mit einer neueren Version von Tavolex II erstellt.\r\n"
+                      L"Bitte aktualisieren Sie Tavolex II, um das Makro zu laden.");
+    EXPECT_TRUE(a.MitOK && !a.MitAbbrechen && !a.MitJa && !a.MitNein && !a.MitEingabe) << f.fall;
+    EXPECT_EQ(a.Hoehe, 200);
+    EXPECT_EQ(a.Breite, 400);
+    EXPECT_EQ(a.Oben, -1);
+    EXPECT_EQ(a.Links, -1);
   }
+  tx::shell::MeldungsDienstSetzen(vorher);
   EXPECT_TRUE(tx::shell::MakroVersionPruefen(ordner + L"\\fehlt.kx2")) << "a missing file is the playback's concern";
 }
 
