@@ -85,6 +85,9 @@ void Befehl_Maus_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
   FensterSystem& sys = AktivesFensterSystem();
   const FensterHandle h = GanzzahlOder(t.ParameterWert(a[0]), 0);
   const std::int32_t delta = GanzzahlOder(t.ParameterWert(a[1]), 0);
+  // A handle that names no window posts to nothing: posted to 0 the message
+  // would land in this thread's own queue, and 0xFFFF reaches every window.
+  if (!sys.IstFenster(h)) return;
   Rechteck r;
   sys.AussenRechteck(h, r);
   const auto wParam = static_cast<std::intptr_t>(static_cast<std::uint32_t>(delta & 0xFFFF) << 16);

@@ -118,7 +118,9 @@ void Befehl_Fenster_Scrollen(TMakroThread& t, const std::wstring& zeile) {
   const FensterHandle h = Zahl(t, a[0]);
   const auto richtung = ScrollRichtung(t.ParameterWert(a[1]));
   const std::int32_t einheiten = Zahl(t, a[2]);
-  if (!richtung) return;
+  // A handle that names no window gets no message (0 would post into this
+  // thread's own queue, 0xFFFF to every window).
+  if (!richtung || !AktivesFensterSystem().IstFenster(h)) return;
   for (std::int32_t i = 0; i < einheiten && !t.Beendet(); ++i)
     AktivesFensterSystem().NachrichtSenden(L"Post", h, richtung->nachricht, richtung->wParam, 0, 0);
 }
@@ -175,7 +177,9 @@ void Befehl_Fenster_Nachricht(TMakroThread& t, const std::wstring& zeile) {
   std::intptr_t ergebnis = 0;
   // Our own windows would follow whatever pointer the given integers make; they get only messages that
   // carry none or that this command builds itself.
-  if (!sys.IstEigenesFenster(h) || NachrichtAnEigenesFensterErlaubt(nachricht)) {
+  // A handle that names no window gets nothing: 0 would post into this
+  // thread's own queue and 0xFFFF reach every window.
+  if (sys.IstFenster(h) && (!sys.IstEigenesFenster(h) || NachrichtAnEigenesFensterErlaubt(nachricht))) {
     if (nachricht == kWmCopyData)
       ergebnis = sys.CopyDataSenden(modus, h, p1, t.ParameterWert(a[5]), timeOut);
     else

@@ -25,6 +25,11 @@ class FakeSystem : public FensterSystem, public SuchUmgebung {
   Punkt cursor{500, 400};
 
   void Log(std::wstring s) { log.push_back(std::move(s)); }
+  bool IstFenster(FensterHandle h) override {
+    for (auto& f : fenster)
+      if (f.h == h) return true;
+    return false;
+  }
 
   // --- search ---
   SuchUmgebung& Suche() override { return *this; }
@@ -427,7 +432,8 @@ TEST_F(Befehle, MausScrollRad) {
   Ausfuehren(Befehl_Maus_ScrollRad, Zeile(L"Maus_ScrollRad", {Lit(L"99"), Lit(L"x")}));
   const std::wstring w = std::to_wstring(static_cast<std::intptr_t>(0xFF88u << 16));
   const std::wstring l = std::to_wstring((200 << 16) | 100);
-  EXPECT_EQ(sys.log, (std::vector<std::wstring>{L"msg Post 20 522 " + w + L" " + l + L" 0", L"msg Post 99 522 0 0 0"}));
+  // 99 names no window: nothing is posted.
+  EXPECT_EQ(sys.log, (std::vector<std::wstring>{L"msg Post 20 522 " + w + L" " + l + L" 0"}));
 }
 
 }  // namespace

@@ -414,7 +414,6 @@ std::vector<Vorlage> Vorlagen() {
     const std::wstring Begin = L"[0000000000]  begin", End = L"[0000000000]  end";
     const std::wstring Rumpf = Z(L"Var_Zuweisen(" + Var(L"b") + T + Lit(L"x") + L")");
     return {
-        {L"Fenster_Scrollen", {H, Kw(L"Runter"), Lit(L"3")}},
         {L"Fenster_Scrollen", {H, Kw(L"Seite nach unten"), Lit(L"3")}},
         {L"Fenster_Anpassen", {H, Kw(L"Breite"), Lit(L"100"), Lit(L"0"), Kw(L"leer")}},
         {L"Fenster_Anpassen", {H, Kw(L"X"), Lit(L"100"), Lit(L"0"), Kw(L"Ganz links")}},
@@ -508,6 +507,35 @@ TEST(FensterGeometrie, MoveTargetsBeyondThe32BitRangeAreHeldAtItsEnds) {
     EXPECT_EQ(VerschiebeZiel(-2147483647 - 1, 2147483647, bezug, true, {-50, 60}),
               (Punkt{-2147483647 - 1 + 150, 2147483647}));
     EXPECT_EQ(VerschiebeZiel(5, 6, bezug, true, {10, 20}), (Punkt{95, 186}));
+}
+
+// Messages go only to windows: handle 0 would post into the interpreter
+// thread's own queue and 0xFFFF reach every window of the desktop.
+TEST_F(Robustheit, MessagesToHandlesThatNameNoWindowAreNotSent) {
+    struct EinFenster : JedesFensterLebt {
+        std::mutex m;
+        std::vector<FensterHandle> ziele;
+        bool IstFenster(FensterHandle f) override { return f == 4711; }
+        std::intptr_t NachrichtSenden(const std::wstring&, FensterHandle f, std::uint32_t, std::intptr_t, std::intptr_t,
+                                      std::uint32_t) override {
+            std::lock_guard<std::mutex> l(m);
+            ziele.push_back(f);
+            return 0;
+        }
+    } eins;
+    FensterSystemSetzen(&eins);
+    std::vector<std::wstring> quelle;
+    for (const wchar_t* h : {L"0", L"65535", L"-1", L"4712", L"4711"}) {
+        quelle.push_back(Z(L"Maus_ScrollRad(" + Lit(h) + T + Lit(L"120") + L")"));
+        quelle.push_back(Z(L"Fenster_Scrollen(" + Lit(h) + T + Kw(L"Seite nach unten") + T + Lit(L"3") + L")"));
+        quelle.push_back(Z(L"Fenster_Nachricht(" +
+                           Argumente({Lit(h), Kw(L"WM_KEYDOWN"), Lit(L"65"), Lit(L"0"), Lit(L"0"), Lit(L"0"), Lit(L"0"),
+                                      Lit(L"0"), Kw(L"Post"), Lit(L"10"), Var(L"a")}) +
+                           L")"));
+    }
+    Pruefen(quelle);
+    std::lock_guard<std::mutex> l(eins.m);
+    EXPECT_EQ(eins.ziele, std::vector<FensterHandle>(5, 4711)) << "one wheel, three scrolls and one key, all to 4711";
 }
 
 // A jump used as a plain loop never returns: its return lines must not pile

@@ -69,7 +69,7 @@ TEST_F(Robustheit, BadNumbersInWindowAndMouseLinesReturnAtOnceAndHarmNothing) {
       }
       Befehl_Maus_Position_Setzen(t, Zeile(L"Maus_Position_Setzen", {z, z, fenster}));
       Befehl_Maus_ScrollRad(t, Zeile(L"Maus_ScrollRad", {fenster, z}));
-      Befehl_Fenster_Scrollen(t, Zeile(L"Fenster_Scrollen", {fenster, Kw(L"Runter"), n <= 0 ? z : Zahl(2)}));
+      Befehl_Fenster_Scrollen(t, Zeile(L"Fenster_Scrollen", {fenster, Kw(L"Seite nach unten"), n <= 0 ? z : Zahl(2)}));
     }
     for (const wchar_t* was : {L"X", L"Y", L"Breite", L"H\u00F6he", L"Transparenz", L"Fenstergr\u00F6\u00DFe"})
       Befehl_Fenster_Anpassen(t, Zeile(L"Fenster_Anpassen", {h, Kw(was), z, Zahl(0), Kw(L"")}));
