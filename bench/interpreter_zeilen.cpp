@@ -10,25 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "messung.h"
 #include "interpreter/laufzeit_win.h"
 #include "interpreter/makrothread.h"
 #include "interpreter/text.h"
 
 namespace {
 
+using bench::Jetzt;
+using bench::Median;
+
 constexpr int kZeilen = 100000;
 constexpr int kRunden = 9;
-
-double Jetzt() {
-    static const double frequenz = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return double(f.QuadPart);
-    }();
-    LARGE_INTEGER z;
-    QueryPerformanceCounter(&z);
-    return 1000.0 * double(z.QuadPart) / frequenz;
-}
 
 std::wstring MakroSchreiben(const std::wstring& pfad, const std::wstring& befehl, bool variable) {
     std::wstring text;
@@ -40,11 +33,6 @@ std::wstring MakroSchreiben(const std::wstring& pfad, const std::wstring& befehl
     text += L"[>QuellCode]\r\n";
     AnsiDateiSchreiben(pfad, text);
     return pfad;
-}
-
-double Median(std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
 }
 
 void Messen(const char* name, const std::wstring& pfad) {

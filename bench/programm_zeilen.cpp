@@ -18,28 +18,16 @@
 #include <string>
 #include <vector>
 
+#include "messung.h"
 #include "common/textdatei.h"
 
 namespace {
 
+using bench::Jetzt;
+using bench::Median;
+
 constexpr int kZeilen = 100000;
 constexpr int kRunden = 7;
-
-double Jetzt() {
-    static const double frequenz = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return double(f.QuadPart);
-    }();
-    LARGE_INTEGER z;
-    QueryPerformanceCounter(&z);
-    return 1000.0 * double(z.QuadPart) / frequenz;
-}
-
-double Median(std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    return werte.empty() ? 0 : werte[werte.size() / 2];
-}
 
 std::wstring ProgrammOrdner() {
     wchar_t pfad[MAX_PATH];

@@ -115,13 +115,8 @@ std::wstring MD5TextPruefsumme(std::wstring_view text) {
 }
 
 std::optional<std::wstring> MD5DateiPruefsumme(const std::wstring& pfad) {
-    namespace fs = std::filesystem;
-    if (pfad.empty()) return std::nullopt;
-    const fs::path dateiPfad = DateiPfad(pfad);
-    std::error_code fehler;
-    if (fs::is_directory(dateiPfad, fehler)) return std::nullopt;
-    std::ifstream datei(dateiPfad, std::ios::binary);
-    if (!datei) return std::nullopt;
+    std::ifstream datei;
+    if (!DateiZumLesenOeffnen(pfad, datei)) return std::nullopt;
     Md5 md5;
     char puffer[65536];
     while (datei) {

@@ -35,13 +35,20 @@ fs::path DateiPfad(const std::wstring& pfad) {
 #endif
 }
 
-std::optional<std::string> DateiBytesLesen(const std::wstring& pfad) {
-    if (pfad.empty()) return std::nullopt;
+bool DateiZumLesenOeffnen(const std::wstring& pfad, std::ifstream& datei) {
+    if (pfad.empty()) return false;
     const fs::path dateiPfad = DateiPfad(pfad);
     std::error_code fehler;
-    if (fs::is_directory(dateiPfad, fehler)) return std::nullopt;
-    std::ifstream datei(dateiPfad, std::ios::binary);
-    if (!datei) return std::nullopt;
+    if (fs::is_directory(dateiPfad, fehler)) return false;
+    datei.open(dateiPfad, std::ios::binary);
+    return static_cast<bool>(datei);
+}
+
+std::optional<std::string> DateiBytesLesen(const std::wstring& pfad) {
+    std::ifstream datei;
+    if (!DateiZumLesenOeffnen(pfad, datei)) return std::nullopt;
+    const fs::path dateiPfad = DateiPfad(pfad);
+    std::error_code fehler;
     std::string bytes;
     // The size the file has now, read in one piece; whatever it grew by in
     // the meantime follows in chunks.
@@ -156,12 +163,10 @@ std::wstring ZeilenVerbinden(const std::vector<std::wstring>& zeilen) {
 std::optional<std::wstring> TextDateiLesen(const std::wstring& pfad) {
     // ANSI files, by far the most common, are decoded piece by piece as they
     // are read, so a long macro's bytes are never held whole next to its text.
-    if (pfad.empty()) return std::nullopt;
+    std::ifstream datei;
+    if (!DateiZumLesenOeffnen(pfad, datei)) return std::nullopt;
     const fs::path dateiPfad = DateiPfad(pfad);
     std::error_code fehler;
-    if (fs::is_directory(dateiPfad, fehler)) return std::nullopt;
-    std::ifstream datei(dateiPfad, std::ios::binary);
-    if (!datei) return std::nullopt;
     constexpr size_t kStueck = 65536;
     const std::unique_ptr<char[]> puffer(new char[kStueck]);
     datei.read(puffer.get(), kStueck);
@@ -197,12 +202,8 @@ std::optional<std::vector<std::wstring>> TextDateiZeilenLesen(const std::wstring
 
 bool TextDateiZeilenDurchlaufen(const std::wstring& pfad, const std::function<bool(std::wstring_view)>& f,
                                 size_t stueck) {
-    if (pfad.empty() || stueck == 0) return false;
-    const fs::path dateiPfad = DateiPfad(pfad);
-    std::error_code fehler;
-    if (fs::is_directory(dateiPfad, fehler)) return false;
-    std::ifstream datei(dateiPfad, std::ios::binary);
-    if (!datei) return false;
+    std::ifstream datei;
+    if (stueck == 0 || !DateiZumLesenOeffnen(pfad, datei)) return false;
     std::string bytes(std::max<size_t>(stueck, 3), '\0');
     datei.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<size_t>(datei.gcount()));

@@ -3,6 +3,7 @@
 // start with a UTF-8 or UTF-16 byte-order mark; lines end with CRLF, CR or LF when read.
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 // A file-system path for a path text. On Windows the text is the path; in the host build the
 // text is encoded as UTF-8 whatever the process locale.
 std::filesystem::path DateiPfad(const std::wstring& pfad);
+
+// Opens a file (not a folder) to read its bytes; false for an empty path, a folder or a file that
+// cannot be opened.
+bool DateiZumLesenOeffnen(const std::wstring& pfad, std::ifstream& datei);
 
 // Raw bytes of a file; nullopt when it cannot be opened or read.
 std::optional<std::string> DateiBytesLesen(const std::wstring& pfad);

@@ -156,6 +156,18 @@ bool Countdown(TAufnahme& a, int sekunden, bool schnell) {
     return !a.StoppAngefordert;
 }
 
+// An empty recording towards `datei`, not yet recording (state 2).
+void NeuBeginnen(TAufnahme& a, const std::wstring& datei, bool schnell, int64_t seit) {
+    a.AufnahmeStatus = 2;
+    a.Zieldatei = datei;
+    a.Aufzeichnung.clear();
+    a.HotkeySpur.clear();
+    a.AnzahlZeilen = 0;
+    a.MarkenZaehler = 0;
+    a.LetzteEreigniszeit = seit;
+    a.IstSchnelleAufnahme = schnell;
+}
+
 bool BenutzerAufnahmeStarten(const std::wstring& datei, int sekunden, bool schnell) {
     TPrg& prg = Prg();
     TAufnahme& a = prg.Aufnahme;
@@ -174,18 +186,11 @@ bool BenutzerAufnahmeStarten(const std::wstring& datei, int sekunden, bool schne
                 true);
         return false;
     }
-    a.AufnahmeStatus = 2;
     a.RecTastatur = w.Tastatur;
     a.RecMausklick = w.Mausklick;
     a.RecMausbewegung = w.Mausbewegung;
     a.RecMausNurMitTaste = w.MausNurMitTaste;
-    a.Zieldatei = datei;
-    a.Aufzeichnung.clear();
-    a.HotkeySpur.clear();
-    a.AnzahlZeilen = 0;
-    a.MarkenZaehler = 0;
-    a.LetzteEreigniszeit = 0;
-    a.IstSchnelleAufnahme = schnell;
+    NeuBeginnen(a, datei, schnell, 0);
     a.StoppAngefordert = 0;
     if (!Countdown(a, sekunden, schnell)) {
         Host().HinweisAusblenden();
@@ -292,14 +297,7 @@ bool AufnahmeStarten(const std::wstring& datei, int sekunden, bool schnell, int 
         SchreibSperre s(d->SyncAufnahme);
         TAufnahme& a = d->Thread->Aufnahme;
         if (!a.RecTastatur && !a.RecMausklick && !a.RecMausbewegung && !a.RecMausNurMitTaste) return false;
-        a.AufnahmeStatus = 2;
-        a.Zieldatei = datei;
-        a.Aufzeichnung.clear();
-        a.HotkeySpur.clear();
-        a.AnzahlZeilen = 0;
-        a.MarkenZaehler = 0;
-        a.IstSchnelleAufnahme = 0;
-        a.LetzteEreigniszeit = Host().Millis();
+        NeuBeginnen(a, datei, false, Host().Millis());
         a.AufnahmeStatus = 0;
     }
     // The lock list is built from the slots' state: sent with no slot lock held.

@@ -8,46 +8,14 @@
 
 #include "interpreter/text.h"
 #include "shell/ini_file.h"
+#include "support/prozess_win.h"
 #include "support/testbin.h"
 
 namespace {
 
 using tx::shell::IniFile;
-
-struct Programm {
-  PROCESS_INFORMATION pi{};
-  bool ok = false;
-  Programm(const std::wstring& exe, const std::wstring& args) {
-    STARTUPINFOW si{};
-    si.cb = sizeof(si);
-    std::wstring cmd = L"\"" + exe + L"\"" + (args.empty() ? L"" : L" " + args);
-    ok = CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
-  }
-  ~Programm() {
-    if (!ok) return;
-    if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 99);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-  }
-  DWORD WaitExit(DWORD ms) {
-    if (WaitForSingleObject(pi.hProcess, ms) != WAIT_OBJECT_0) return STILL_ACTIVE;
-    DWORD code = 0;
-    GetExitCodeProcess(pi.hProcess, &code);
-    return code;
-  }
-};
-
-HWND WarteAufFenster(const wchar_t* cls, const wchar_t* caption, DWORD ms) {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(20))
-    if (HWND w = FindWindowW(cls, caption)) return w;
-  return nullptr;
-}
-
-bool WarteBis(DWORD ms, const std::function<bool()>& f) {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(20))
-    if (f()) return true;
-  return f();
-}
+using tx::test::WarteAufFenster;
+using tx::test::WarteBis;
 
 bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -106,7 +74,7 @@ class Hauptprogramm : public ::testing::Test {
 
 TEST_F(Hauptprogramm, AMacroGivenOnTheCommandLinePlaysAndEndsTheProgram) {
   const std::wstring makro = Makro(L"ende.kx2", L"[0000000000]  Makro_Tavolex_Beenden()\r\n");
-  Programm p(Exe(), L"\"" + makro + L"\"");
+  tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()) + L" \"" + makro + L"\"");
   ASSERT_TRUE(p.ok);
   EXPECT_EQ(p.WaitExit(20000), 0u);
   // The ordinary shut-down ran: settings written, work folder gone.
@@ -115,11 +83,11 @@ TEST_F(Hauptprogramm, AMacroGivenOnTheCommandLinePlaysAndEndsTheProgram) {
 }
 
 TEST_F(Hauptprogramm, ASecondStartHandsItsParametersToTheFirst) {
-  Programm erste(Exe(), L"");
+  tx::test::Prozess erste(tx::test::InAnfuehrungszeichen(Exe()));
   ASSERT_TRUE(erste.ok);
   ASSERT_NE(Gestartet(), nullptr);
   const std::wstring makro = Makro(L"ende2.kx2", L"[0000000000]  Makro_Tavolex_Beenden()\r\n");
-  Programm zweite(Exe(), L"\"<wiedergabe start>\" \"<" + makro + L">\"");
+  tx::test::Prozess zweite(tx::test::InAnfuehrungszeichen(Exe()) + L" \"<wiedergabe start>\" \"<" + makro + L">\"");
   ASSERT_TRUE(zweite.ok);
   EXPECT_EQ(zweite.WaitExit(10000), 0u);
   // The first instance reads the remote-start window, closes it and plays the macro, which ends it.
@@ -128,7 +96,7 @@ TEST_F(Hauptprogramm, ASecondStartHandsItsParametersToTheFirst) {
 }
 
 TEST_F(Hauptprogramm, LogOffThenCloseRunsTheShutDownOnce) {
-  Programm p(Exe(), L"");
+  tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
   ASSERT_TRUE(p.ok);
   HWND main = Gestartet();
   ASSERT_NE(main, nullptr);
@@ -145,7 +113,7 @@ TEST_F(Hauptprogramm, LogOffThenCloseRunsTheShutDownOnce) {
 }
 
 TEST_F(Hauptprogramm, SettingsComeBackAsTheyWereRead) {
-  Programm p(Exe(), L"");
+  tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
   ASSERT_TRUE(p.ok);
   HWND main = Gestartet();
   ASSERT_NE(main, nullptr);
@@ -161,7 +129,7 @@ TEST_F(Hauptprogramm, SettingsComeBackAsTheyWereRead) {
 }
 
 TEST_F(Hauptprogramm, TheLockListProgramHearsOfAHotkeyChange) {
-  Programm p(Exe(), L"");
+  tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
   ASSERT_TRUE(p.ok);
   HWND main = Gestartet();
   ASSERT_NE(main, nullptr);
@@ -210,7 +178,7 @@ TEST_F(Hauptprogramm, TheLockListProgramHearsOfAHotkeyChange) {
 }
 
 TEST_F(Hauptprogramm, RemoteTextIsReadWithinItsByteCount) {
-  Programm p(Exe(), L"");
+  tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
   ASSERT_TRUE(p.ok);
   HWND main = Gestartet();
   ASSERT_NE(main, nullptr);

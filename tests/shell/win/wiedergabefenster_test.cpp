@@ -10,43 +10,16 @@
 
 #include "common/textdatei.h"
 #include "shell/ini_file.h"
+#include "support/prozess_win.h"
 #include "support/testbin.h"
 
 namespace {
 
 using tx::shell::IniFile;
+using tx::test::WarteBis;
 
 constexpr UINT kTrayNachricht = WM_APP + 23;  // the main window's tray icon callback
 const wchar_t kAbsatz[] = L"\u00AC\u00A4";
-
-struct Programm {
-  PROCESS_INFORMATION pi{};
-  bool ok = false;
-  explicit Programm(const std::wstring& exe) {
-    STARTUPINFOW si{};
-    si.cb = sizeof(si);
-    std::wstring cmd = L"\"" + exe + L"\"";
-    ok = CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
-  }
-  ~Programm() {
-    if (!ok) return;
-    if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 99);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-  }
-  DWORD WaitExit(DWORD ms) {
-    if (WaitForSingleObject(pi.hProcess, ms) != WAIT_OBJECT_0) return STILL_ACTIVE;
-    DWORD code = 0;
-    GetExitCodeProcess(pi.hProcess, &code);
-    return code;
-  }
-};
-
-bool WarteBis(DWORD ms, const std::function<bool()>& f) {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(20))
-    if (f()) return true;
-  return f();
-}
 
 bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -167,7 +140,7 @@ TEST_F(Wiedergabefenster, OpenedFromTheTrayStartsTheChosenMacroAndKeepsItsSwitch
                                         L"[0000000000]  Var_Datei(\u00ABSpeichern\u00BB\u201A \u00B7v\u00B7\u201A "
                                         L"\u00ABWert\u00BB\u201A \u2039" +
                                             ausgabe + L"\u203A)\r\n[>QuellCode]\r\n"));
-  Programm p(dir_ + L"\\Tavolex_II.exe");
+  tx::test::Prozess p(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"));
   ASSERT_TRUE(p.ok);
   const DWORD pid = p.pi.dwProcessId;
   HWND main = nullptr;
