@@ -15,23 +15,12 @@
 #include "interpreter/laufzeit_win.h"
 #include "interpreter/makrothread.h"
 #include "interpreter/wiedergabe.h"
+#include "support/prozess_win.h"
 #include "support/testbin.h"
 
 namespace {
 
-bool PumpenBis(const std::function<bool()>& bedingung, int ms = 10000) {
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (bedingung()) return true;
-        if (std::chrono::steady_clock::now() > bis) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
-}
+using tx::test::PumpenBis;
 
 TEST(MakroAufnahmeWin, StartUndStoppSchreibenDieZieldatei) {
     WinMacroHost host;

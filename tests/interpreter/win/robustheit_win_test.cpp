@@ -12,22 +12,17 @@
 #include "interpreter/fenstersystem_win.h"
 #include "interpreter/laufzeit.h"
 #include "interpreter/makrothread.h"
+#include "support/makrozeilen.h"
 
 using tx::test::FensterThread;
 
 namespace {
 
-const std::wstring T = L"\u201A ";
-std::wstring Lit(const std::wstring& s) { return L"\u2039" + s + L"\u203A"; }
-std::wstring Kw(const std::wstring& s) { return L"\u00AB" + s + L"\u00BB"; }
-std::wstring Zahl(std::int64_t n) { return Lit(std::to_wstring(n)); }
+using tx::test::Kw;
+using tx::test::Lit;
+using tx::test::Zahl;
+using tx::test::Zeile;
 const std::wstring E = L"\u00B7E\u00B7";
-
-std::wstring Zeile(const std::wstring& befehl, const std::vector<std::wstring>& args) {
-  std::wstring z = L"[0000000000]  " + befehl + L"(";
-  for (std::size_t i = 0; i < args.size(); ++i) z += (i ? T : L"") + args[i];
-  return z + L")";
-}
 
 class Robustheit : public ::testing::Test {
  protected:

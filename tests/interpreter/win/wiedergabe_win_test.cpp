@@ -15,23 +15,11 @@
 #include "interpreter/makrothread.h"
 #include "interpreter/text.h"
 #include "interpreter/wiedergabe.h"
+#include "support/prozess_win.h"
 
 namespace {
 
-// Processes messages until the condition holds or the time is up.
-bool PumpenBis(const std::function<bool()>& bedingung, int ms = 10000) {
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (bedingung()) return true;
-        if (std::chrono::steady_clock::now() > bis) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
-}
+using tx::test::PumpenBis;
 
 void Pumpen(int ms) {
     PumpenBis([] { return false; }, ms);
