@@ -85,6 +85,8 @@ std::wstring FensterPruefen(const TFensterDaten& kriterien, std::int32_t grossMa
   for (const bool teuer : {false, true}) {
     for (const auto& info : kFensterEintraege) {
       if (TeuerZuLesen(info.Index) != teuer) continue;
+      // An entry without a criterion passes: no need to look for it by name.
+      if (kriterien[info.Index].Unbelegt) continue;
       if (!FensterPasst(w, kriterien, info.Name, MaskenBit(grossMaske, info.Index),
                         MaskenBit(exaktMaske, info.Index), lesen))
         return L"0";
