@@ -250,7 +250,8 @@ TEST_F(Wiedergabefenster, OpenedFromTheTrayStartsTheChosenMacroAndKeepsItsSwitch
   // Start: the macro runs, the window closes, the file leads the recent list.
   PostMessageW(KindMitText(fenster, L"Start"), BM_CLICK, 0, 0);
   EXPECT_TRUE(WarteBis(10000, [&] { return Existiert(ausgabe); }));
-  EXPECT_FALSE(IsWindowVisible(fenster));
+  // The macro's thread may write before the main thread has finished hiding the window.
+  EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(fenster); }));
   ASSERT_EQ(ComboAnzahl(combo), 3);
   EXPECT_EQ(ComboEintrag(combo, 0), L"Test aus Editor");
   EXPECT_EQ(lstrcmpiW(ComboEintrag(combo, 1).c_str(), makro.c_str()), 0);
