@@ -16,6 +16,7 @@
 #include "interpreter/makrothread.h"
 #include "interpreter/prg.h"
 #include "interpreter/wiedergabe.h"
+#include "makro_umgebung_win.h"
 #include "support/testbin.h"
 
 namespace {
@@ -28,18 +29,11 @@ const std::wstring A = L"\u00B7a\u00B7", B = L"\u00B7b\u00B7";
 // Keeps the macro and so its variables alive until the test stops it.
 const std::wstring kWarten = Z(L"Pause_Intervall(" + L_(L"5") + T + K(L"Minuten") + L")");
 
-class CompanionAnfragen : public ::testing::Test {
+class CompanionAnfragen : public tx::test::MakroUmgebung {
 protected:
-    std::unique_ptr<WinMacroHost> host;
     std::wstring ordner;
 
     void SetUp() override {
-        host = std::make_unique<WinMacroHost>();
-        HostSetzen(host.get());
-        TPrg& prg = Prg();
-        prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
-        prg.Aufnahme.AufnahmeStatus = 2;
-        prg.Eingefroren = false;
         // A program folder of the test's own, with the companions where the
         // interpreter looks for them; the stand-in takes the web module's place.
         ordner = tx::test::TempDir(L"companions") + L"\\";
@@ -49,55 +43,21 @@ protected:
         fs::copy_file(fs::path(bin + L"KXDialog.exe"), fs::path(ordner + L"KXDialog.exe"));
         fs::copy_file(fs::path(bin + L"Addons\\Textwerkzeug.exe"), fs::path(ordner + L"Addons\\Textwerkzeug.exe"));
         fs::copy_file(fs::path(bin + L"tests\\KXWebStandin.exe"), fs::path(ordner + L"KXBrowser.exe"));
-        prg.Dirs.Setzen(ordner);
+        UmgebungAufbauen(ordner);
     }
 
     void TearDown() override {
-        for (int i = 0; i < Prg().Wiedergabe.Anzahl(); ++i) {
-            TMakroDaten* d = Prg().Wiedergabe.Slot(i);
-            if (d->Thread && d->StatusLesen() != 2) WiedergabeStoppen(d->Thread->Datei);
-            Pumpen([&] { return d->StatusLesen() == 2; }, 3000);
-        }
-        HostSetzen(nullptr);
-        host.reset();
+        LaufendeMakrosStoppen();
+        UmgebungAbbauen();
         // The programs end by themselves once their macro window is gone.
         Pumpen([] { return false; }, 300);
         std::error_code f;
         std::filesystem::remove_all(ordner, f);
     }
 
-    template <class F>
-    static bool Pumpen(F bedingung, int ms) {
-        const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        for (;;) {
-            MSG m;
-            while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&m);
-                DispatchMessageW(&m);
-            }
-            if (bedingung()) return true;
-            if (std::chrono::steady_clock::now() > bis) return false;
-            Sleep(5);
-        }
-    }
-
     int Starten(const std::wstring& name, const std::vector<std::wstring>& quelle,
                 const std::vector<std::wstring>& variablen = {A, B}) {
-        std::wstring text = L"[Variablen<]\r\n";
-        for (const std::wstring& v : variablen) text += v + L"\r\n";
-        text += L"[>Variablen]\r\n[QuellCode<]\r\n";
-        for (const std::wstring& z : quelle) text += z + L"\r\n";
-        text += L"[>QuellCode]\r\n";
-        const std::wstring pfad = ordner + name;
-        EXPECT_TRUE(AnsiDateiSchreiben(pfad, text));
-        return MakroStarten(pfad, L"", false, false, L"");
-    }
-
-    static bool Beendet(int slot) {
-        return Pumpen([slot] { return Prg().Wiedergabe.Slot(slot)->StatusLesen() == 2; }, 15000);
-    }
-    static std::wstring Wert(int slot, const std::wstring& variable) {
-        return Prg().Wiedergabe.Slot(slot)->Thread->VariablenFeldLesen(variable, L"WERT");
+        return MakroSchreibenUndStarten(ordner + name, variablen, quelle);
     }
 
     // The dialog window of that class and caption, once it is shown.

@@ -12,6 +12,7 @@
 #include "interpreter/makrothread.h"
 #include "interpreter/prg.h"
 #include "interpreter/wiedergabe.h"
+#include "makro_umgebung_win.h"
 #include "support/testbin.h"
 
 namespace {
@@ -30,58 +31,32 @@ std::wstring Ablegen(const std::wstring& variable) {
     return Befehl(L"Var_Datei", {K(L"Speichern"), V(variable), K(L"Wert"), Lit(L"wert_" + variable + L".txt")});
 }
 
-class DateiBefehle : public ::testing::Test {
+class DateiBefehle : public tx::test::MakroUmgebung {
 protected:
-    std::unique_ptr<WinMacroHost> host;
     std::wstring ordner;       // the program folder, with everything else below it
     std::wstring makroOrdner;  // where the macros lie
 
     void SetUp() override {
-        host = std::make_unique<WinMacroHost>();
-        HostSetzen(host.get());
-        TPrg& prg = Prg();
-        prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
-        prg.Aufnahme.AufnahmeStatus = 2;
-        prg.Eingefroren = false;
         ordner = tx::test::TempDir(L"dateibefehle");
-        prg.Dirs.Setzen(ordner);
+        UmgebungAufbauen(ordner);
+        TPrg& prg = Prg();
         makroOrdner = ordner + L"makros\\";
         ASSERT_TRUE(VerzeichnisErstellen(makroOrdner));
         ASSERT_TRUE(VerzeichnisErstellen(prg.Dirs.Temp));
     }
 
     void TearDown() override {
-        HostSetzen(nullptr);
-        host.reset();
+        UmgebungAbbauen();
         DateiLoeschen(ordner, false);
-    }
-
-    template <class F>
-    static bool Pumpen(F bedingung, int ms) {
-        const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        for (;;) {
-            MSG m;
-            while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&m);
-                DispatchMessageW(&m);
-            }
-            if (bedingung()) return true;
-            if (std::chrono::steady_clock::now() > bis) return false;
-            Sleep(5);
-        }
     }
 
     // Runs a macro to its end.
     void Ausfuehren(const std::wstring& name, const std::vector<std::wstring>& quelle) {
-        std::wstring text = L"[Variablen<]\r\n";
-        for (const wchar_t* v : {L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h"}) text += V(v) + L"\r\n";
-        text += L"[>Variablen]\r\n[QuellCode<]\r\n";
-        for (const std::wstring& z : quelle) text += z + L"\r\n";
-        text += L"[>QuellCode]\r\n";
-        ASSERT_TRUE(AnsiDateiSchreiben(makroOrdner + name, text));
-        const int slot = MakroStarten(makroOrdner + name, L"", false, false, L"");
+        std::vector<std::wstring> variablen;
+        for (const wchar_t* v : {L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h"}) variablen.push_back(V(v));
+        const int slot = MakroSchreibenUndStarten(makroOrdner + name, variablen, quelle);
         ASSERT_GE(slot, 0);
-        ASSERT_TRUE(Pumpen([slot] { return Prg().Wiedergabe.Slot(slot)->StatusLesen() == 2; }, 20000));
+        ASSERT_TRUE(Beendet(slot, 20000));
     }
 
     std::wstring Wert(const std::wstring& variable) {

@@ -12,6 +12,7 @@
 #include "interpreter/prg.h"
 #include "interpreter/text.h"
 #include "interpreter/wiedergabe.h"
+#include "makro_umgebung_win.h"
 #include "support/testbin.h"
 
 namespace {
@@ -19,66 +20,28 @@ namespace {
 const std::wstring T = L"\u201A ";
 std::wstring Z(const std::wstring& befehl) { return L"[0000000000]  " + befehl; }
 
-class MakroFenster : public ::testing::Test {
+class MakroFenster : public tx::test::MakroUmgebung {
 protected:
-    std::unique_ptr<WinMacroHost> host;
     std::wstring ordner;
 
     void SetUp() override {
-        host = std::make_unique<WinMacroHost>();
-        HostSetzen(host.get());
-        TPrg& prg = Prg();
-        prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
-        prg.Aufnahme.AufnahmeStatus = 2;
-        prg.Eingefroren = false;
         ordner = tx::test::TempDir(L"makrofenster");
-        prg.Dirs.Setzen(ordner);
+        UmgebungAufbauen(ordner);
+        TPrg& prg = Prg();
         const wchar_t* namen[] = {nullptr, L"Tavolex_KXHotKeysMsgID", L"MSG_TavolexSperrListe"};
         for (int i = 1; i <= 2; ++i) prg.Nachrichten[static_cast<size_t>(i)] = RegisterWindowMessageW(namen[i]);
     }
 
     void TearDown() override {
-        for (int i = 0; i < Prg().Wiedergabe.Anzahl(); ++i) {
-            TMakroDaten* d = Prg().Wiedergabe.Slot(i);
-            if (d->Thread && d->StatusLesen() != 2) WiedergabeStoppen(d->Thread->Datei);
-            Pumpen([&] { return d->StatusLesen() == 2; }, 3000);
-        }
-        HostSetzen(nullptr);
-        host.reset();
-    }
-
-    // Handles the main thread's messages until the condition holds.
-    template <class F>
-    static bool Pumpen(F bedingung, int ms) {
-        const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        for (;;) {
-            MSG m;
-            while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&m);
-                DispatchMessageW(&m);
-            }
-            if (bedingung()) return true;
-            if (std::chrono::steady_clock::now() > bis) return false;
-            Sleep(5);
-        }
+        LaufendeMakrosStoppen();
+        UmgebungAbbauen();
     }
 
     int Starten(const std::wstring& name, const std::vector<std::wstring>& quelle) {
-        std::wstring text = L"[Variablen<]\r\n\u00B7a\u00B7\r\n\u00B7b\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n";
-        for (const std::wstring& z : quelle) text += z + L"\r\n";
-        text += L"[>QuellCode]\r\n";
-        const std::wstring pfad = ordner + name;
-        EXPECT_TRUE(AnsiDateiSchreiben(pfad, text));
-        return MakroStarten(pfad, L"", false, false, L"");
+        return MakroSchreibenUndStarten(ordner + name, {L"\u00B7a\u00B7", L"\u00B7b\u00B7"}, quelle);
     }
 
     static bool Wartet(int slot) { return Pumpen([slot] { return MakroWartet(slot); }, 5000); }
-    static bool Beendet(int slot) {
-        return Pumpen([slot] { return Prg().Wiedergabe.Slot(slot)->StatusLesen() == 2; }, 5000);
-    }
-    static std::wstring Wert(int slot, const wchar_t* variable) {
-        return Prg().Wiedergabe.Slot(slot)->Thread->VariablenFeldLesen(variable, L"WERT");
-    }
 };
 
 TEST_F(MakroFenster, NachrichtZwischenablageUndFensterBeendenIhreWarten) {
