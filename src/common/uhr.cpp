@@ -81,6 +81,6 @@ int64_t MillisekundenZaehler() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(ns).count();
 }
 
-bool MillisekundenWarten(int64_t ms) { return PraeziseWarten(ms, SystemClock()); }
+bool MillisekundenWarten(int64_t ms, const StopRequest& stop) { return PraeziseWarten(ms, SystemClock(), stop); }
 
 #endif

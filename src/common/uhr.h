@@ -46,5 +46,6 @@ bool WartenMitNachrichten(int64_t ms, Clock& clock, const std::function<bool()>&
 
 // MillisekundenWarten on the real clock, processing the calling thread's messages
 // (Windows). A WM_QUIT met while waiting ends the wait and is posted again so that
-// the message loop sees it. Natively there are no messages: a plain wait.
-bool MillisekundenWarten(int64_t ms);
+// the message loop sees it. Natively there are no messages: a plain wait. Ends early
+// once stop() is true.
+bool MillisekundenWarten(int64_t ms, const StopRequest& stop = {});

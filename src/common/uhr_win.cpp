@@ -48,7 +48,7 @@ int64_t MillisekundenZaehler() {
     return ZaehlerInMillisekunden(zaehler.QuadPart, frequenz.QuadPart);
 }
 
-bool MillisekundenWarten(int64_t ms) {
+bool MillisekundenWarten(int64_t ms, const StopRequest& stop) {
     bool quit = false;
     WPARAM quitCode = 0;
     auto pump = [&]() -> bool {
@@ -64,7 +64,7 @@ bool MillisekundenWarten(int64_t ms) {
         }
         return true;
     };
-    const bool ok = WartenMitNachrichten(ms, SystemClock(), pump);
+    const bool ok = WartenMitNachrichten(ms, SystemClock(), pump, stop);
     if (quit) PostQuitMessage(static_cast<int>(quitCode));  // the message loop must still see it
     return ok;
 }

@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "common/protokolltext_win.h"
+#include "common/uhr.h"
 #include "interpreter/laufzeit_win.h"
 #include "interpreter/makrothread.h"
 #include "interpreter/prg.h"
@@ -321,21 +322,7 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
   });
   // A stopped macro still writes its position marks into the work folder on its way out; let the
   // macros end (their end handlers run on this thread) before the work folder is deleted.
-  Geschuetzt([] {
-    const DWORD start = GetTickCount();
-    while (AnzahlAktiveMakros() > 0 && GetTickCount() - start < 3000) {
-      MSG msg;
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-          PostQuitMessage(static_cast<int>(msg.wParam));
-          return;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-      }
-      Sleep(5);
-    }
-  });
+  Geschuetzt([] { MillisekundenWarten(3000, [] { return AnzahlAktiveMakros() == 0; }); });
   Geschuetzt([] {
     if (Anbindung().SicherungSchreiben) Anbindung().SicherungSchreiben();
   });
