@@ -80,13 +80,7 @@ void MacroHost::ListeZeigen(const std::vector<std::wstring>&, const std::vector<
 void MacroHost::ZuletztGestartetGeaendert() {}
 
 std::wstring MacroHost::UhrzeitText() {
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm t{};
-#ifdef _WIN32
-    localtime_s(&t, &jetzt);
-#else
-    localtime_r(&jetzt, &t);
-#endif
+    const std::tm t = LokaleZeitJetzt();
     wchar_t puffer[16];
     std::swprintf(puffer, 16, L"%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
     return puffer;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@
 
 class TMakroThread;
 class TMakroDaten;
+
+// The local date and time now, broken down.
+std::tm LokaleZeitJetzt();
 
 class MacroHost {
 public:

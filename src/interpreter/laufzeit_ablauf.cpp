@@ -5,7 +5,7 @@
 #include "interpreter/ablauf.h"
 #include "interpreter/laufzeit.h"
 
-double MacroHost::JetztDatumZeit() {
+std::tm LokaleZeitJetzt() {
     const std::time_t jetzt = std::time(nullptr);
     std::tm t{};
 #ifdef _WIN32
@@ -13,6 +13,11 @@ double MacroHost::JetztDatumZeit() {
 #else
     localtime_r(&jetzt, &t);
 #endif
+    return t;
+}
+
+double MacroHost::JetztDatumZeit() {
+    const std::tm t = LokaleZeitJetzt();
     return DatumZeitWert(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
