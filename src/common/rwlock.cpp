@@ -4,25 +4,31 @@
 #include <utility>
 #include <vector>
 
+#include "common/perthread.h"
+
 namespace {
 
 // Read holds of the calling thread, per lock. Entries go away when they reach zero,
 // so a lock that is destroyed and another built at its address start clean.
-thread_local std::vector<std::pair<const ReadWriteLock*, int>> tOwnReads;
+struct OwnReadList {
+    std::vector<std::pair<const ReadWriteLock*, int>> entries;
+};
+std::vector<std::pair<const ReadWriteLock*, int>>& OwnReadsOfThread() { return PerThread<OwnReadList>().entries; }
 
 void ForgetIfZero(const ReadWriteLock* lock) {
-    auto it = std::find_if(tOwnReads.begin(), tOwnReads.end(),
-                           [lock](const auto& e) { return e.first == lock; });
-    if (it != tOwnReads.end() && it->second <= 0) tOwnReads.erase(it);
+    auto& own = OwnReadsOfThread();
+    auto it = std::find_if(own.begin(), own.end(), [lock](const auto& e) { return e.first == lock; });
+    if (it != own.end() && it->second <= 0) own.erase(it);
 }
 
 }  // namespace
 
 int& ReadWriteLock::OwnReads() {
-    for (auto& e : tOwnReads)
+    auto& own = OwnReadsOfThread();
+    for (auto& e : own)
         if (e.first == this) return e.second;
-    tOwnReads.emplace_back(this, 0);
-    return tOwnReads.back().second;
+    own.emplace_back(this, 0);
+    return own.back().second;
 }
 
 void ReadWriteLock::BeginRead() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "common/perthread.h"
 #include "common/uhr.h"
 #include "interpreter/fenster_geometrie.h"
 
@@ -442,7 +443,7 @@ BOOL CALLBACK ListeSammeln(HWND w, LPARAM l) {
 
 // The search round of the calling thread: every thread keeps its own, so searches of several macros do
 // not disturb each other.
-thread_local SuchRunde tRunde;
+SuchRunde& Runde() { return PerThread<SuchRunde>(); }
 }  // namespace
 
 std::vector<FensterHandle> Win32FensterQuelle::TopLevelFenster() {
@@ -517,10 +518,10 @@ std::uint32_t Win32FensterQuelle::KlassenSchluessel(FensterHandle fenster) {
 
 void FensterListeErstellen(FensterHandle filter) {
   Win32FensterQuelle q;
-  tRunde.Beginnen(q, filter);
+  Runde().Beginnen(q, filter);
 }
 
-const std::vector<FensterHandle>& FensterSuchListe() { return tRunde.Liste(); }
+const std::vector<FensterHandle>& FensterSuchListe() { return Runde().Liste(); }
 
 std::int32_t FensterIndexErmitteln(HWND fenster) {
   if (!fenster) return 0;
@@ -645,10 +646,10 @@ namespace {
 // The title of a window on this round's list: a top-level window's from the window manager when it
 // belongs to another program, a window below one by message.
 std::wstring RundenTitel(FensterHandle h) {
-  return tRunde.Titel(h, [h] {
+  return Runde().Titel(h, [h] {
     const HWND w = FensterAusHandle(h);
-    if (tRunde.IstNachfahre(h)) return FensterTextLesen(w, 250);
-    if (tRunde.IstTopLevel(h)) return TopLevelTitelLesen(w);
+    if (Runde().IstNachfahre(h)) return FensterTextLesen(w, 250);
+    if (Runde().IstTopLevel(h)) return TopLevelTitelLesen(w);
     return TitelLesen(w);
   });
 }
@@ -656,11 +657,11 @@ std::wstring RundenTitel(FensterHandle h) {
 // Whether the window exists in this pass. Reading its class answers that with the one request that a
 // search for its index or class needs anyway.
 bool BestehtJetzt(Win32FensterQuelle& q, FensterHandle h) {
-  if (tRunde.Bestaetigt(h)) return true;
-  tRunde.Klasse(q, h);
-  if (tRunde.Bestaetigt(h)) return true;
+  if (Runde().Bestaetigt(h)) return true;
+  Runde().Klasse(q, h);
+  if (Runde().Bestaetigt(h)) return true;
   if (!IsWindow(FensterAusHandle(h))) return false;
-  tRunde.Bestaetigen(h);
+  Runde().Bestaetigen(h);
   return true;
 }
 
@@ -676,21 +677,21 @@ TFensterDatenSatz RundenEintragLesen(FensterHandle h, int i) {
     // from before needs the window to be seen in this pass.
     case FD_Titel: {
       const std::wstring t = RundenTitel(h);
-      if (tRunde.TitelJetztGelesen(h) || BestehtJetzt(q, h)) DatenSatzAusText(s, t);
+      if (Runde().TitelJetztGelesen(h) || BestehtJetzt(q, h)) DatenSatzAusText(s, t);
       return s;
     }
     case FD_Klasse: {
-      const std::wstring k = tRunde.Klasse(q, h);
-      if (tRunde.KlasseJetztGelesen(h) || BestehtJetzt(q, h)) DatenSatzAusText(s, k);
+      const std::wstring k = Runde().Klasse(q, h);
+      if (Runde().KlasseJetztGelesen(h) || BestehtJetzt(q, h)) DatenSatzAusText(s, k);
       return s;
     }
     case FD_Parent:
     case FD_ParentTitel:
     case FD_ParentKlasse: {
-      const FensterHandle p = tRunde.Parent(q, h);
-      if (!tRunde.ParentJetztGelesen(h) && !BestehtJetzt(q, h)) return s;
+      const FensterHandle p = Runde().Parent(q, h);
+      if (!Runde().ParentJetztGelesen(h) && !BestehtJetzt(q, h)) return s;
       if (i == FD_Parent) DatenSatzAusZahl(s, p);
-      else if (i == FD_ParentKlasse) DatenSatzAusText(s, tRunde.Klasse(q, p));
+      else if (i == FD_ParentKlasse) DatenSatzAusText(s, Runde().Klasse(q, p));
       else DatenSatzAusText(s, p ? RundenTitel(p) : std::wstring());
       return s;
     }
@@ -699,8 +700,8 @@ TFensterDatenSatz RundenEintragLesen(FensterHandle h, int i) {
   // A vanished window keeps the defaults of the others.
   if (!BestehtJetzt(q, h)) return s;
   switch (i) {
-    case FD_Index: DatenSatzAusZahl(s, tRunde.Index(q, h)); break;
-    case FD_ParentIndex: DatenSatzAusZahl(s, tRunde.Index(q, tRunde.Parent(q, h))); break;
+    case FD_Index: DatenSatzAusZahl(s, Runde().Index(q, h)); break;
+    case FD_ParentIndex: DatenSatzAusZahl(s, Runde().Index(q, Runde().Parent(q, h))); break;
     default: EintragEinlesen(FensterAusHandle(h), i, d); break;
   }
   return s;
@@ -709,13 +710,13 @@ TFensterDatenSatz RundenEintragLesen(FensterHandle h, int i) {
 
 std::wstring FensterPruefen(const TFensterDaten& kriterien, std::int32_t grossMaske, std::int32_t exaktMaske,
                             std::size_t index) {
-  tRunde.NeuerDurchgang();
-  return ::FensterPruefen(kriterien, grossMaske, exaktMaske, tRunde.Liste(), index, RundenEintragLesen);
+  Runde().NeuerDurchgang();
+  return ::FensterPruefen(kriterien, grossMaske, exaktMaske, Runde().Liste(), index, RundenEintragLesen);
 }
 
 std::size_t Win32SuchUmgebung::ListeErstellen() {
   FensterListeErstellen(-1);
-  return tRunde.Liste().size();
+  return Runde().Liste().size();
 }
 
 std::wstring Win32SuchUmgebung::Pruefen(const TFenster_Suchen_Details& d, std::size_t index) {

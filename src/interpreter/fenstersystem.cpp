@@ -22,7 +22,7 @@ bool FensterSystem::IstEigenesFenster(FensterHandle) { return false; }
 void FensterSystem::DatenLesen(FensterHandle, TFensterDaten& daten) { FensterDatenInitialisieren(daten); }
 FensterHandle FensterSystem::StandardFenster(FensterTyp, FensterHandle) { return 0; }
 SuchUmgebung& FensterSystem::Suche() {
-  static thread_local LeereSuche suche;
+  static LeereSuche suche;  // keeps nothing, so all threads share it
   return suche;
 }
 std::intptr_t FensterSystem::NachrichtSenden(const std::wstring&, FensterHandle, std::uint32_t, std::intptr_t,

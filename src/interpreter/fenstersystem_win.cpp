@@ -247,7 +247,7 @@ FensterHandle Win32FensterSystem::StandardFenster(FensterTyp typ, FensterHandle 
 }
 
 SuchUmgebung& Win32FensterSystem::Suche() {
-  static thread_local Win32SuchUmgebung suche;
+  static Win32SuchUmgebung suche;  // keeps nothing itself: each thread's search round is its own
   return suche;
 }
 
