@@ -22,8 +22,10 @@ bool FensterSystem::IstEigenesFenster(FensterHandle) { return false; }
 void FensterSystem::DatenLesen(FensterHandle, TFensterDaten& daten) { FensterDatenInitialisieren(daten); }
 FensterHandle FensterSystem::StandardFenster(FensterTyp, FensterHandle) { return 0; }
 SuchUmgebung& FensterSystem::Suche() {
-  static LeereSuche suche;  // keeps nothing, so all threads share it
-  return suche;
+  // Keeps nothing, so all threads share it; never destroyed, as threads may still search while the
+  // program ends.
+  static LeereSuche* const suche = new LeereSuche;
+  return *suche;
 }
 std::intptr_t FensterSystem::NachrichtSenden(const std::wstring&, FensterHandle, std::uint32_t, std::intptr_t,
                                              std::intptr_t, std::uint32_t) {

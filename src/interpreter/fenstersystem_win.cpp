@@ -247,8 +247,10 @@ FensterHandle Win32FensterSystem::StandardFenster(FensterTyp typ, FensterHandle 
 }
 
 SuchUmgebung& Win32FensterSystem::Suche() {
-  static Win32SuchUmgebung suche;  // keeps nothing itself: each thread's search round is its own
-  return suche;
+  // Keeps nothing itself (each thread's search round is its own), so all threads share it; never
+  // destroyed, as macro threads may still search while the program ends.
+  static Win32SuchUmgebung* const suche = new Win32SuchUmgebung;
+  return *suche;
 }
 
 std::intptr_t Win32FensterSystem::NachrichtSenden(const std::wstring& modus, FensterHandle h, std::uint32_t n,
