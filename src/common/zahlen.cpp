@@ -1,5 +1,6 @@
 #include "common/zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -36,6 +37,44 @@ std::optional<int64_t> DezimalLesen(std::wstring_view text, int64_t min, int64_t
     if (!negativ) return static_cast<int64_t>(betrag);
     if (betrag == 0) return 0;
     return -static_cast<int64_t>(betrag - 1) - 1;
+}
+
+// The decimal order of magnitude of a number text of digits with an optional "." and "e"
+// exponent (as GleitkommazahlLesen builds it): 1 for 1 to 9, 2 for 10 to 99, 0 for 0,1 to
+// 0,9, -1 for 0,01 ..., saturated far beyond any double; 0 for a text without a digit other
+// than 0.
+int64_t DezimalGroessenordnung(std::string_view ascii) {
+    constexpr int64_t kGrenze = int64_t{1} << 40;
+    int64_t stelle = 0;  // position of the first significant digit relative to the point
+    bool gefunden = false, punkt = false;
+    int64_t vorPunkt = 0, nullenNachPunkt = 0;
+    size_t i = 0;
+    if (i < ascii.size() && (ascii[i] == '-' || ascii[i] == '+')) ++i;
+    for (; i < ascii.size() && ascii[i] != 'e'; ++i) {
+        const char c = ascii[i];
+        if (c == '.') {
+            punkt = true;
+        } else if (!gefunden && c == '0') {
+            if (punkt) nullenNachPunkt = std::min(nullenNachPunkt + 1, kGrenze);
+        } else if (!gefunden) {
+            gefunden = true;
+            if (punkt) stelle = -nullenNachPunkt;
+            else vorPunkt = 1;
+        } else if (!punkt) {
+            vorPunkt = std::min(vorPunkt + 1, kGrenze);
+        }
+    }
+    if (!gefunden) return 0;
+    if (vorPunkt > 0) stelle = vorPunkt;
+    int64_t exponent = 0;
+    if (i < ascii.size() && ascii[i] == 'e') {
+        ++i;
+        bool negativ = false;
+        if (i < ascii.size() && (ascii[i] == '-' || ascii[i] == '+')) negativ = ascii[i++] == '-';
+        for (; i < ascii.size(); ++i) exponent = std::min(exponent * 10 + (ascii[i] - '0'), kGrenze);
+        if (negativ) exponent = -exponent;
+    }
+    return stelle + exponent;
 }
 
 }  // namespace
@@ -94,8 +133,10 @@ std::optional<double> GleitkommazahlLesen(std::wstring_view text) {
     const auto [stelle, fehler] = std::from_chars(anfang, ende, wert, std::chars_format::general);
     if (stelle != ende) return std::nullopt;
     if (fehler == std::errc::result_out_of_range) {
-        // Too small to hold is zero; too large is no number.
-        if (ascii.find("e-") == std::string::npos) return std::nullopt;
+        // Too small to hold is zero; too large is no number. Which of the two it is follows
+        // from where the first digit other than 0 stands and from the exponent, not from the
+        // exponent's sign alone: 1000...0e-1 with 400 digits is far too large.
+        if (DezimalGroessenordnung(ascii) > 0) return std::nullopt;
         return ascii[0] == '-' ? -0.0 : 0.0;
     }
     if (fehler != std::errc() || !std::isfinite(wert)) return std::nullopt;
