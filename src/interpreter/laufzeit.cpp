@@ -76,7 +76,7 @@ void MacroHost::HinweisAusblenden() {}
 bool MacroHost::MillisekundenWarten(int64_t ms) { return ::MillisekundenWarten(ms); }
 
 bool MacroHost::ListeSichtbar() { return false; }
-void MacroHost::ListeZeigen(const std::vector<std::wstring>&, const std::vector<std::wstring>&) {}
+bool MacroHost::ListeZeigen(const std::vector<std::wstring>&, const std::vector<std::wstring>&) { return false; }
 void MacroHost::ZuletztGestartetGeaendert() {}
 
 std::wstring MacroHost::UhrzeitText() {

@@ -70,9 +70,10 @@ public:
     // Releases the macro window, the debugger window and the message list of a
     // slot whose macro has ended; zeroes the handles.
     virtual void FensterFreigeben(TMakroDaten& daten);
-    // The list of running macros.
+    // The list of running macros. ListeZeigen is false when no list could be
+    // shown: nobody could thaw the macros then, so they are let go at once.
     virtual bool ListeSichtbar();
-    virtual void ListeZeigen(const std::vector<std::wstring>& aktiv, const std::vector<std::wstring>& pausiert);
+    virtual bool ListeZeigen(const std::vector<std::wstring>& aktiv, const std::vector<std::wstring>& pausiert);
     // The recent-start list of the playback window changed.
     virtual void ZuletztGestartetGeaendert();
     // Current time in the long time format, for position marks.

@@ -319,7 +319,44 @@ void WiedergabeListeAnzeigen() {
     }
     for (int i = 0; i < W().Anzahl(); ++i) W().Slot(i)->Anforderungen = 0;
     prg.Eingefroren = true;
-    Host().ListeZeigen(aktiv, pausiert);
+    if (!Host().ListeZeigen(aktiv, pausiert)) WiedergabeListeGeschlossen();
+}
+
+namespace {
+
+// The requests a slot counted while frozen, made now; the count starts again at 0.
+void AnforderungenNachholen(int slot) {
+    TMakroDaten& d = *W().Slot(slot);
+    const int32_t n = d.Anforderungen;
+    d.Anforderungen = 0;
+    for (int32_t k = 0; k < n; ++k) MakroAnhalten(slot);
+    for (int32_t k = 0; k > n; --k) MakroFortsetzen(slot, false);
+}
+
+}  // namespace
+
+void WiedergabeListeGeschlossen() {
+    Prg().Eingefroren = false;
+    for (int i = 0; i < W().Anzahl(); ++i) MakroFortsetzen(i, true);
+    for (int i = 0; i < W().Anzahl(); ++i) AnforderungenNachholen(i);
+}
+
+bool AlleMakrosBeenden() {
+    Prg().Eingefroren = false;
+    bool einer = false;
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroThread* t = ThreadVon(i);
+        if (!t) continue;
+        einer = einer || W().Slot(i)->StatusLesen() != 2;
+        t->Beenden();
+        MakroFortsetzen(i, true);
+        AnforderungenNachholen(i);
+        while (MakroWartet(i)) {
+            MakroFortsetzen(i, false);
+            std::this_thread::yield();
+        }
+    }
+    return einer;
 }
 
 void WiedergabePositionsmarke() {

@@ -15,6 +15,12 @@ void WiedergabePausieren(const std::wstring& datei);
 void WiedergabeFortsetzen(const std::wstring& datei);
 void WiedergabeStoppen(const std::wstring& datei);
 void WiedergabeListeAnzeigen();
+// The list of running macros closed: thaws the macros, wakes the parked ones
+// and replays the pause and resume requests counted meanwhile.
+void WiedergabeListeGeschlossen();
+// Stops every macro, frozen or not, and wakes each one that waits so that it
+// ends; true when one of them had not ended yet.
+bool AlleMakrosBeenden();
 void WiedergabePositionsmarke();
 
 void MakroAnhalten(int slot);

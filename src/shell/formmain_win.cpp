@@ -316,9 +316,8 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
       Anbindung().AlleMakrosStoppen();
       return;
     }
-    for (int i = 0; i < Prg().Wiedergabe.Anzahl(); ++i)
-      if (TMakroDaten* d = Prg().Wiedergabe.Slot(i); d && d->Thread && d->StatusLesen() != 2)
-        WiedergabeStoppen(d->Thread->Datei);
+    // Frozen macros too: a stop by file would do nothing while their list is shown.
+    AlleMakrosBeenden();
   });
   // A stopped macro still writes its position marks into the work folder on its way out; let the
   // macros end (their end handlers run on this thread) before the work folder is deleted.

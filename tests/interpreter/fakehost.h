@@ -114,6 +114,12 @@ public:
     void SperrlisteSenden() override { ++SperrlistenGesendet; }
     void EditorTestlauf() override { ++Testlaeufe; }
     bool ListeSichtbar() override { return Liste; }
+    // Whether the list of running macros can be shown; it then stays visible until the test says otherwise.
+    bool ListeMoeglich = false;
+    bool ListeZeigen(const std::vector<std::wstring>&, const std::vector<std::wstring>&) override {
+        if (ListeMoeglich) Liste = true;
+        return ListeMoeglich;
+    }
     void FensterFreigeben(TMakroDaten& d) override {
         MacroHost::FensterFreigeben(d);
         ++Freigegeben;
