@@ -51,10 +51,11 @@ void AllesSpeichern(const TVariable& v, const std::wstring& pfad) {
     TBild bild = v.Bild;
     if (bild.Leer()) bild = BildAusPixeln(1, 1, {0});
     std::wstring text = ZeilenumbruchWandeln(v.Wert, 0) + L"\r\n";
-    for (int i = 0; i < FD_Anzahl; ++i) {
-        const std::wstring& eintrag = v.Fenster[i].Text;
-        text += (Mehrzeilig(i) ? ZeilenumbruchWandeln(eintrag, 0) : eintrag) + L"\r\n";
-    }
+    // One line per entry. The entries of several lines by nature are joined with "¬¤" and split
+    // again when read; any other entry that holds a line break (a class name loaded from a text
+    // file ends with one) is joined the same way, or its lines would move every later entry to
+    // another place. Entries without line breaks are written as they are.
+    for (int i = 0; i < FD_Anzahl; ++i) text += ZeilenumbruchWandeln(v.Fenster[i].Text, 0) + L"\r\n";
     DateiBytesSchreiben(pfad, VarDateiZusammensetzen(BildAlsFormat(bild, bild.Format), Bytes(Cp1252Encode(text))));
 }
 

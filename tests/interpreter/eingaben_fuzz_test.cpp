@@ -17,6 +17,7 @@
 #include "common/textdatei.h"
 #include "common/zahlen.h"
 #include "interpreter/anfragen_texte.h"
+#include "interpreter/bild.h"
 #include "interpreter/dialogprogramm.h"
 #include "interpreter/makrofenster_postfach.h"
 #include "interpreter/quelltext.h"
@@ -144,6 +145,63 @@ TEST(EingabenVardatei, PartsRoundTripAndDamagedFilesStayInside) {
     }
     EXPECT_FALSE(VarDateiZerlegen({1, 2, 3}).has_value());
     EXPECT_FALSE(VarDateiZerlegen({0xFF, 0xFF, 0xFF, 0xFF}).has_value());
+}
+
+// --- pictures ---
+
+// Picture files a macro loads (a variable file, a screenshot of the web module, any file the
+// user names): damaged BMP, DIB, PNG and JPEG bytes, and headers with absurd sizes, depths and
+// offsets, give a picture whose pixels match its size, or none, and never ask for a huge buffer.
+TEST(EingabenBild, DamagedPictureFilesGiveAConsistentPictureOrNone) {
+    std::vector<uint32_t> px(6 * 5);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint32_t>(i * 0x01030507u);
+    const TBild bild = BildAusPixeln(6, 5, px);
+    TBild transparent = bild;
+    transparent.Transparenz = true;
+    const std::vector<std::vector<uint8_t>> proben = {BildAlsBmp(bild), BildAlsBmp(transparent), BildAlsPng(bild),
+                                                      BildAlsPng(transparent), BildAlsJpeg(bild), BildAlsDib(bild)};
+    ByteMutierer m(1141);
+    auto pruefen = [](const std::optional<TBild>& b) {
+        if (!b) return;
+        EXPECT_EQ(b->Pixel.size(), static_cast<size_t>(b->Breite) * static_cast<size_t>(b->Hoehe));
+        EXPECT_LE(b->Pixel.size(), size_t{1} << 28);
+    };
+    auto setze32 = [](std::vector<uint8_t>& v, size_t o, uint32_t w) {
+        for (int i = 0; i < 4 && o + i < v.size(); ++i) v[o + i] = static_cast<uint8_t>(w >> (8 * i));
+    };
+    const uint32_t absurde[] = {0, 1, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0x10000, 0xFFFF8000, 12, 40, 52, 124, 3, 6};
+    for (size_t k = 0; k < proben.size(); ++k) {
+        const std::vector<uint8_t>& probe = proben[k];
+        for (size_t n = 0; n <= probe.size(); n += 1 + n / 16) {
+            pruefen(BildAusDaten(probe.data(), n));
+            pruefen(BildAusDib(probe.data(), n));
+        }
+        for (int i = 0; i < 1000; ++i) {
+            const std::string kaputt = m.Mutieren(std::string(probe.begin(), probe.end()));
+            const std::vector<uint8_t> v(kaputt.begin(), kaputt.end());
+            pruefen(BildAusDaten(v));
+            pruefen(BildAusDib(v.data(), v.size()));
+            pruefen(BildAusPng(v.data(), v.size()));
+            pruefen(BildAusJpeg(v.data(), v.size()));
+        }
+        if (k == 1 || k == 5) continue;
+        // Header fields of the bitmaps: offset, header size, width, height, depth, compression, colours.
+        if (probe[0] == 'B') {
+            for (size_t feld : {size_t{10}, size_t{14}, size_t{18}, size_t{22}, size_t{28}, size_t{30}, size_t{46}}) {
+                for (uint32_t w : absurde) {
+                    std::vector<uint8_t> v = probe;
+                    if (feld == 28) {
+                        v[28] = static_cast<uint8_t>(w);
+                        v[29] = static_cast<uint8_t>(w >> 8);
+                    } else {
+                        setze32(v, feld, w);
+                    }
+                    pruefen(BildAusDaten(v));
+                    pruefen(BildAusDib(v.data() + 14, v.size() - 14));
+                }
+            }
+        }
+    }
 }
 
 // --- clipboard file and file lists ---
