@@ -150,6 +150,8 @@ int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool 
                  const std::wstring& aufrufer) {
     TPrg& prg = Prg();
     if (prg.Eingefroren) return -1;
+    // Closing: the macros have been stopped, and nothing would stop a new one again.
+    if (prg.ProgrammStatus == 2) return -1;
     if (prg.HotKeys[HK_WiedergabeStoppen].Code <= 0) {
         Fehler(std::wstring(L"Wiedergabe kann nicht gestartet werden!") + kNeueZeilen +
                L"Sie haben keinen Hotkey zum Beenden (Abbrechen) einer Wiedergabe vergeben!");

@@ -83,9 +83,8 @@ class ShellMacroHost : public WinMacroHost {
  private:
   // Hints are shown on the main thread, whichever thread asks.
   static void Senden(HinweisAuftrag* auftrag) {
-    TformMainTavolex_II* main = Hauptfenster();
-    if (!main || !main->Handle() ||
-        !PostMessageW(main->Handle(), WM_TX_HINWEIS, 0, reinterpret_cast<LPARAM>(auftrag))) {
+    const HWND main = HauptfensterHandle();
+    if (!main || !PostMessageW(main, WM_TX_HINWEIS, 0, reinterpret_cast<LPARAM>(auftrag))) {
       if (!auftrag->ausblenden) ProtokollSchreiben(auftrag->text);
       delete auftrag;
     }

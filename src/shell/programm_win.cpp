@@ -3,6 +3,7 @@
 #include <shellapi.h>
 #include <tlhelp32.h>
 
+#include <atomic>
 #include <memory>
 
 #include "common/cp1252.h"
@@ -89,6 +90,7 @@ std::vector<std::unique_ptr<ui::Form>>& Fenster() {
 }
 
 TformMainTavolex_II* gMain = nullptr;
+std::atomic<HWND> gMainHandle{nullptr};
 TformEinstellungenTavolex* gEinstellungen = nullptr;
 
 // When the lock-list program was last started, to start it at most once in a while.
@@ -143,8 +145,8 @@ SperrlisteDaten SperrlisteDatenSammeln(intptr_t fenster) {
 }
 
 bool AufHauptThread() {
-  return gMain && gMain->Handle() &&
-         GetWindowThreadProcessId(gMain->Handle(), nullptr) == GetCurrentThreadId();
+  const HWND main = gMainHandle.load();
+  return main && GetWindowThreadProcessId(main, nullptr) == GetCurrentThreadId();
 }
 
 }  // namespace
@@ -171,6 +173,7 @@ bool FensterErstellen() {
   gMain = main.get();
   Fenster().push_back(std::move(main));
   if (!gMain->Create()) return false;
+  gMainHandle = gMain->Handle();
   for (const auto& eintrag : kFenster) {
     std::unique_ptr<ui::Form> form;
     const std::wstring cls = eintrag.className;
@@ -205,13 +208,16 @@ bool FensterErstellen() {
 }
 
 void FensterFreigeben() {
-  auto& fenster = Fenster();
-  while (!fenster.empty()) fenster.pop_back();
+  // Macro threads that have not ended yet may still ask for the main window: from here on they find none.
+  gMainHandle = nullptr;
   gMain = nullptr;
   gEinstellungen = nullptr;
+  auto& fenster = Fenster();
+  while (!fenster.empty()) fenster.pop_back();
 }
 
 TformMainTavolex_II* Hauptfenster() { return gMain; }
+HWND HauptfensterHandle() { return gMainHandle.load(); }
 TformEinstellungenTavolex* Einstellungsfenster() { return gEinstellungen; }
 
 ui::Form* FensterVonKlasse(const std::wstring& className) {
@@ -254,7 +260,7 @@ void SperrlisteSenden(intptr_t fenster) {
   try {
     if (!AufHauptThread()) {
       // Interpreter threads never touch windows of this process.
-      if (gMain && gMain->Handle()) PostMessageW(gMain->Handle(), WM_TX_SPERRLISTE, static_cast<WPARAM>(fenster), 0);
+      if (const HWND main = gMainHandle.load()) PostMessageW(main, WM_TX_SPERRLISTE, static_cast<WPARAM>(fenster), 0);
       return;
     }
     const std::wstring text = SperrlisteText(SperrlisteDatenSammeln(fenster));

@@ -29,6 +29,9 @@ bool FensterErstellen();
 // Frees every window (after the message loop ended).
 void FensterFreigeben();
 TformMainTavolex_II* Hauptfenster();
+// The main window's handle, for other threads (the window object is only for the main thread):
+// null once the windows are being released, so that a late thread posts to nothing.
+HWND HauptfensterHandle();
 TformEinstellungenTavolex* Einstellungsfenster();
 // The single window of a class, or nullptr.
 ui::Form* FensterVonKlasse(const std::wstring& className);

@@ -26,6 +26,7 @@ protected:
         prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
         prg.Aufnahme.AufnahmeStatus = 2;
         prg.Eingefroren = false;
+        prg.ProgrammStatus = 0;
         prg.Wiedergabe.DebugModus = false;
         prg.Wiedergabe.Beschleunigen = false;
         prg.Dirs.Setzen(L"C:\\Tavolex\\");
@@ -41,6 +42,7 @@ protected:
             }
         }
         Prg().Eingefroren = false;
+        Prg().ProgrammStatus = 0;
         HostSetzen(nullptr);
     }
 

@@ -23,6 +23,7 @@ TEST_F(Lauf, StartWirdVerweigert) {
     const std::wstring kopf = L"Wiedergabe kann nicht gestartet werden!\r\n\r\n";
     const Fall faelle[] = {
         {"eingefroren", [] { Prg().Eingefroren = true; }, L""},
+        {"Programm_schliesst", [] { Prg().ProgrammStatus = 2; }, L""},
         {"kein_Stopp_Hotkey", [] { Prg().HotKeys[HK_WiedergabeStoppen].Code = 0; },
          kopf + L"Sie haben keinen Hotkey zum Beenden (Abbrechen) einer Wiedergabe vergeben!"},
         {"Aufnahme_laeuft", [] { Prg().Aufnahme.AufnahmeStatus = 1; },

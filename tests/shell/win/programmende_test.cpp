@@ -45,20 +45,24 @@ int Makrofenster(DWORD prozess) {
   return z.n;
 }
 
-void LinksShiftLoslassen() {
+void Loslassen(WORD vk) {
   INPUT e{};
   e.type = INPUT_KEYBOARD;
-  e.ki.wVk = VK_LSHIFT;
-  e.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VK_LSHIFT, MAPVK_VK_TO_VSC));
+  e.ki.wVk = vk;
+  e.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
   e.ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(1, &e, sizeof e);
 }
 
-// Left Shift as every program sees it: the last press or release of it that went through the system.
-int gLinksShift = -1;  // -1 none seen, 1 down, 0 up
+// Left and right Shift as every program sees them: the last press or release of each that went through
+// the system; -1 none seen, 1 down, 0 up.
+int gLinksShift = -1;
+int gRechtsShift = -1;
 LRESULT CALLBACK TastenBeobachter(int code, WPARAM wp, LPARAM lp) {
   const auto* k = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lp);
-  if (code == HC_ACTION && k->vkCode == VK_LSHIFT) gLinksShift = (wp == WM_KEYDOWN || wp == WM_SYSKEYDOWN) ? 1 : 0;
+  const int zustand = (wp == WM_KEYDOWN || wp == WM_SYSKEYDOWN) ? 1 : 0;
+  if (code == HC_ACTION && k->vkCode == VK_LSHIFT) gLinksShift = zustand;
+  if (code == HC_ACTION && k->vkCode == VK_RSHIFT) gRechtsShift = zustand;
   return CallNextHookEx(nullptr, code, wp, lp);
 }
 
@@ -104,7 +108,8 @@ class Programmende : public ::testing::Test {
     if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
     if (beobachter_) UnhookWindowsHookEx(beobachter_);
     // Whatever happened, no key stays down for the tests after this one.
-    if (gLinksShift == 1) LinksShiftLoslassen();
+    if (gLinksShift == 1) Loslassen(VK_LSHIFT);
+    if (gRechtsShift == 1) Loslassen(VK_RSHIFT);
   }
 
   std::wstring Makro(const std::wstring& name, const std::vector<std::wstring>& zeilen) {
@@ -152,7 +157,7 @@ TEST_F(Programmende, SchliessenMitLaufendenMakrosEndetZuegigUndBeendetJedesMakro
                                                          Zahl(0), Zahl(0), Zahl(0), Kw(L"Send"), Zahl(0), Var(L"a")})}),
   };
 
-  gLinksShift = -1;
+  gLinksShift = gRechtsShift = -1;
   beobachter_ = SetWindowsHookExW(WH_KEYBOARD_LL, TastenBeobachter, GetModuleHandleW(nullptr), 0);
   ASSERT_NE(beobachter_, nullptr);
   tx::test::Prozess p(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"), dir_);
@@ -169,14 +174,22 @@ TEST_F(Programmende, SchliessenMitLaufendenMakrosEndetZuegigUndBeendetJedesMakro
   ASSERT_TRUE(tx::test::PumpenBis([] { return gLinksShift == 1; }, 5000)) << "the macro holds left Shift down";
   tx::test::PumpenBis([] { return false; }, 300);  // each macro reaches its wait
 
+  // Would hold right Shift down; asked for while the program closes, it must not start at all: nothing
+  // would stop it again, and ending the process would leave the key down.
+  const std::wstring spaet = Makro(L"spaet.kx2", {Zeile(L"Tastatur_Taste_Senden", {Lit(L"SHIFT-Rechts"), L"161", Kw(L"Unten")}), pause5});
+
   const DWORD vorher = GetTickCount();
   PostMessageW(main, WM_CLOSE, 0, 0);
+  // The stuck macro keeps the close waiting for its macros to end; a remote command arrives meanwhile.
+  tx::test::PumpenBis([] { return false; }, 500);
+  Fernbefehl(main, L"<wiedergabe start><" + spaet + L">");
   DWORD code = STILL_ACTIVE;
   tx::test::PumpenBis([&] { return (code = p.WaitExit(0)) != STILL_ACTIVE; }, 15000);
   EXPECT_EQ(code, 0u) << "the program ends by itself, without a crash";
   // Shut-down itself is quick; removing the tray icon under Wine without a window manager is what takes time.
   EXPECT_LT(GetTickCount() - vorher, 10000u);
   EXPECT_EQ(gLinksShift, 0) << "the stopped macro let go of the key it held";
+  EXPECT_NE(gRechtsShift, 1) << "a macro started while closing was left holding its key";
   EXPECT_EQ(GetFileAttributesW((dir_ + L"\\Temp").c_str()), INVALID_FILE_ATTRIBUTES) << "work folder deleted";
 }
 
