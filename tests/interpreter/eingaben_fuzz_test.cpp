@@ -100,6 +100,26 @@ TEST(EingabenZahltext, WrittenNumbersReadBackTheSame) {
     }
 }
 
+// The two readers of decimal-comma numbers (the shared test for a number, and the number
+// command's own reading in extended precision) take the same texts as numbers, and the same
+// values, within the range of a double.
+TEST(EingabenZahltext, BothNumberReadersAgreeOnDamagedTexts) {
+    Mutierer m(1144, {L"e-400", L"e400", L"E+", L",", L"-", std::wstring(330, L'9'), L"0," + std::wstring(330, L'0'),
+                      L"1" + std::wstring(400, L'0')});
+    for (const std::wstring& text : m.Faelle({L"-12,5e-3", L"0,001", L"1e308", L"2,2250738585072014E-308"}, 800)) {
+        const auto doppelt = GleitkommazahlLesen(text);
+        const auto erweitert = GleitkommaLesen(text);
+        if (doppelt) {
+            ASSERT_TRUE(erweitert.has_value()) << testing::PrintToString(text);
+            if (std::fabs(*doppelt) > 1e-300) EXPECT_LE(std::fabs(*erweitert - *doppelt), std::fabs(*doppelt) * 1e-15L);
+            else EXPECT_LE(std::fabs(*erweitert), 1e-300L) << testing::PrintToString(text);
+        } else if (erweitert) {
+            // Only a number beyond the double range is no double.
+            EXPECT_GT(std::fabs(*erweitert), 1e308L) << testing::PrintToString(text);
+        }
+    }
+}
+
 // The number command on damaged numbers, actions and options: no result, the empty result of
 // an unknown action, or a number it can read again.
 TEST(EingabenZahltext, NumberCommandOnDamagedValues) {

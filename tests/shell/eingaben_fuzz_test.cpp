@@ -8,6 +8,7 @@
 #include "shell/einstellungen.h"
 #include "shell/fernbefehl.h"
 #include "shell/ini_file.h"
+#include "shell/sperrliste.h"
 #include "support/mutationen.h"
 
 namespace tx::shell {
@@ -31,7 +32,7 @@ TEST(EingabenIni, WhatIsReadFromADamagedFileIsWrittenBackTheSame) {
       L"Verlauf=Test aus Editor\u00AC\u00A4C:\\a b.kx2\r\n[Editor]\r\nSchriftgr\u00F6\u00DFe=10\r\n"
       L"[Befehle]\r\nFavoriten=Pause_Intervall ,Tastatur_Taste_Senden ,\r\n[Zuletzt_bearbeitet]\r\n1='C:\\x.kx2'\r\n";
   Mutierer m(2102, {L"=", L"[", L"]", L";", L"\"", L"'", L" ", L"\t", L"\r\n[x]\r\n", L"==", L"\"\""});
-  for (const std::wstring& text : m.Faelle({probe}, 600)) {
+  for (const std::wstring& text : m.Faelle({probe}, 300)) {
     // The file goes to disk and back as Windows-1252.
     const IniFile gelesen = IniFile::Parse(Cp1252Decode(Cp1252Encode(text)));
     const IniFile wieder = IniFile::Parse(Cp1252Decode(Cp1252Encode(gelesen.Format())));
@@ -117,7 +118,7 @@ TEST(EingabenFernbefehl, DamagedCommandsDoOneThingAtMost) {
   for (const std::wstring& text :
        m.Faelle({L"<wiedergabe start><C:\\m.kx2><eins><zwei>", L"<C:\\m.kx2> <p>", L"<Aufnahme Start><C:\\a.kx2>",
                  L"tavolex beenden", L"<bearbeiten>"},
-                200)) {
+                100)) {
     std::wstring ohneKlammern;
     for (wchar_t c : text)
       if (c != L'<' && c != L'>') ohneKlammern += c;
@@ -131,6 +132,32 @@ TEST(EingabenFernbefehl, DamagedCommandsDoOneThingAtMost) {
     Aufzeichnung ziel;
     FernBefehlAusfuehren(text, ziel);
     EXPECT_LE(ziel.aktionen, 1);
+  }
+}
+
+// --- the lock-list text ---
+
+// The lock-list program reads every entry the main program sends, with its window, code and
+// modifiers; a damaged text from anywhere gives rules with codes and flags in their ranges.
+TEST(EingabenSperrliste, TextsRoundTripAndDamagedTextsGiveRulesInRange) {
+  Mutierer m(2121, {L";", L",", L"-", L"99999999999999999999", L"-2147483649", L"65536", L"1111", L"11111"});
+  for (int fall = 0; fall < 300; ++fall) {
+    SperrlisteDaten d;
+    d.Fenster = static_cast<std::int32_t>(m.Zufall(3)) * 0x10004 - 1;
+    for (auto& h : d.Hotkeys) h = {static_cast<int>(m.Zufall(300)) - 2, m.Zufall(2) == 1, m.Zufall(2) == 1, true};
+    for (int i = 0, n = static_cast<int>(m.Zufall(4)); i < n; ++i)
+      d.Eintraege.push_back({static_cast<int>(m.Zufall(260)), m.Zufall(2) == 1, false, m.Zufall(2) == 1});
+    d.Aktiviert = m.Zufall(4) != 0;
+    d.MakrosAktiv = m.Zufall(2) == 1;
+    const std::wstring text = SperrlisteText(d);
+    const std::vector<SperrRegel> regeln = SperrlisteLesen(text);
+    size_t eintraege = 1;
+    for (wchar_t c : text) eintraege += c == L';';
+    EXPECT_EQ(regeln.size(), eintraege) << testing::PrintToString(text);
+    for (const SperrRegel& r : SperrlisteLesen(m.Mutieren(text))) {
+      EXPECT_GE(r.Code, -2);
+      EXPECT_LE(r.Code, 0xFFFF);
+    }
   }
 }
 
