@@ -62,12 +62,13 @@ void TexteLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art, TMakr
     if (k == std::wstring::npos) return;
     TMakroText* offen = nullptr;
     std::wstring ende;
+    std::wstring endeGeschrieben;  // the closing line with the number as the file writes it
     bool ersteZeile = true;
     for (size_t i = k + 1; i < zeilen.size(); ++i) {
         const std::wstring& zeile = zeilen[i];
         if (BeginntMit(zeile, L"[>Texte]")) return;
         if (offen) {
-            if (BeginntMit(zeile, ende)) {
+            if (BeginntMit(zeile, ende) || BeginntMit(zeile, endeGeschrieben)) {
                 offen = nullptr;
             } else {
                 if (!ersteZeile) offen->Inhalt += L"\r\n";
@@ -93,7 +94,10 @@ void TexteLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art, TMakr
         text.Name = zeilen[++i];
         datei.Texte.push_back(std::move(text));
         offen = &datei.Texte.back();
+        // The editor knows the text by its number: "[7>Text]" closes "[Text<007]", and so does
+        // the closing line as the file writes the number, "[007>Text]".
         ende = L"[" + (editor ? std::to_wstring(*zahl) : nummer) + L">Text]";
+        endeGeschrieben = L"[" + nummer + L">Text]";
         ersteZeile = true;
     }
 }

@@ -182,6 +182,29 @@ TEST(EingabenMakrodatei, EditorLayoutReadsBackWhatWasWritten) {
     }
 }
 
+// A text whose number is written with a leading zero or a sign is closed by its closing line
+// as the file writes it, in both readings, so that the next text is not taken for its content.
+TEST(EingabenMakrodatei, ATextClosesByItsNumberAsWritten) {
+    const struct {
+        const wchar_t* nummer;
+        const wchar_t* schluss;
+    } faelle[] = {{L"007", L"[007>Text]"}, {L"007", L"[7>Text]"}, {L"+7", L"[+7>Text]"}, {L"7", L"[7>Text]"}};
+    for (const auto& f : faelle) {
+        const std::vector<std::wstring> zeilen = {L"[Texte<]", L"[Text<" + std::wstring(f.nummer) + L"]", L"Liste", L"a",
+                                                  f.schluss, L"[Text<8]", L"Zwei", L"b", L"[8>Text]", L"[>Texte]"};
+        for (auto art : {MakroLeseArt::Wiedergabe, MakroLeseArt::Editor}) {
+            if (art == MakroLeseArt::Wiedergabe && std::wstring(f.schluss) == L"[7>Text]" && std::wstring(f.nummer) != L"7")
+                continue;  // playback knows a text by its number as written only
+            const TMakroDatei d = MakroDateiLesen(zeilen, art);
+            ASSERT_EQ(d.Texte.size(), 2u) << testing::PrintToString(std::wstring(f.schluss));
+            EXPECT_EQ(d.Texte[0].Nummer, 7);
+            EXPECT_EQ(d.Texte[0].Inhalt, L"a");
+            EXPECT_EQ(d.Texte[1].Name, L"Zwei");
+            EXPECT_EQ(d.Texte[1].Inhalt, L"b");
+        }
+    }
+}
+
 // Damaged macro files in both readings: whatever is read, every command line the player
 // takes is a line of the file, and the fold and breakpoint readers take what they are given.
 TEST(EingabenMakrodatei, DamagedFilesGiveLinesOfTheFileOnly) {
