@@ -35,6 +35,8 @@ int TWiedergabe::Anhaengen() {
 }
 
 TPrg& Prg() {
-    static TPrg prg;
-    return prg;
+    // Never destroyed: at the end of a program a macro thread may still run (stuck in a call to another
+    // program, say). Destroying the table would wait for that thread, or pull its slot from under it.
+    static TPrg* const prg = new TPrg;
+    return *prg;
 }

@@ -153,3 +153,52 @@ TEST_F(Lebensdauer, StartsPausenUndStoppsInSchnellerFolgeInWiederverwendeteSlots
 }
 
 }  // namespace
+
+namespace {
+
+// Run only as a child program by the test below: a macro is left stuck in a send to a window that never
+// answers, and the test program ends regardless, as a program does whose macro hangs on another program.
+TEST(LebensdauerKind, DISABLED_MakroHaengtWennDasProgrammEndet) {
+  static WinMacroHost host;  // lives as long as the stuck thread may use it
+  HostSetzen(&host);
+  TPrg& prg = Prg();
+  prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
+  prg.Aufnahme.AufnahmeStatus = 2;
+  const std::wstring ordner = tx::test::TempDir(L"lebensdauer_kind") + L"\\";
+  prg.Dirs.Setzen(ordner);
+  HANDLE bereit = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  static HWND fenster = nullptr;
+  // The window's thread never looks at its messages again.
+  CreateThread(
+      nullptr, 0,
+      [](void* ereignis) -> DWORD {
+        fenster = CreateWindowExW(0, L"STATIC", L"haengt", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        SetEvent(ereignis);
+        Sleep(INFINITE);
+        return 0;
+      },
+      bereit, 0, nullptr);
+  WaitForSingleObject(bereit, INFINITE);
+  const std::wstring handle = Zahl(static_cast<int32_t>(reinterpret_cast<intptr_t>(fenster)));
+  const std::wstring pfad = ordner + L"haengt.kx2";
+  ASSERT_TRUE(AnsiDateiSchreiben(
+      pfad, L"[Variablen<]\r\n" + Var(L"a") + L"\r\n[>Variablen]\r\n[QuellCode<]\r\n" +
+                Zeile(L"Fenster_Nachricht", {handle, Lit(L"KX_Test_Haengt"), Zahl(0), Zahl(0), Zahl(0), Zahl(0),
+                                             Zahl(0), Zahl(0), Kw(L"Send"), Zahl(0), Var(L"a")}) +
+                L"\r\n[>QuellCode]\r\n"));
+  const int slot = MakroStarten(pfad, L"", false, false, L"");
+  ASSERT_GE(slot, 0);
+  tx::test::PumpenBis([] { return false; }, 300);
+  WiedergabeStoppen(pfad);  // asked to end, but stuck in the send
+}
+
+// A test program, like the program itself, must end when a macro thread still hangs: what stays of the
+// table of running macros at its end must not wait for that thread.
+TEST(LebensdauerProgrammende, TestprogrammEndetObwohlEinMakroHaengt) {
+  tx::test::Prozess kind(tx::test::InAnfuehrungszeichen(tx::test::BinDir() + L"\\tests\\test_interpreter_win.exe") +
+                         L" --gtest_brief=1 --gtest_also_run_disabled_tests --gtest_filter=LebensdauerKind.*");
+  ASSERT_TRUE(kind.ok);
+  EXPECT_EQ(kind.WaitExit(15000), 0u) << "the child program did not end";
+}
+
+}  // namespace
