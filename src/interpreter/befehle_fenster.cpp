@@ -197,7 +197,7 @@ void Befehl_Fenster_Schliessen(TMakroThread& t, const std::wstring& zeile) {
   const FensterHandle h = Zahl(t, a[0]);
   const std::int32_t timeOut = SchliessenTimeOut(Zahl(t, a[1]), GrossSchreiben(t.ParameterWert(a[2])));
   const bool anwendung = a.size() > 3 && t.ParameterWert(a[3]) == L"Ja";
-  AktivesFensterSystem().Schliessen(h, anwendung, timeOut > 0, timeOut, 1000);
+  AktivesFensterSystem().Schliessen(h, anwendung, timeOut > 0, timeOut, 1000, [&t] { return t.Beendet(); });
 }
 
 void Befehl_FarbePruefen(TMakroThread& t, const std::wstring& zeile) {

@@ -361,7 +361,9 @@ HWND ParentOderOwner(HWND fenster) {
   return reinterpret_cast<HWND>(GetWindowLongPtrW(fenster, GWLP_HWNDPARENT));
 }
 
-void FensterSchliessen(HWND w, bool topLevel, bool warten, std::int64_t timeOutMs, std::uint32_t erstePauseMs) {
+void FensterSchliessen(HWND w, bool topLevel, bool warten, std::int64_t timeOutMs, std::uint32_t erstePauseMs,
+                       const std::function<bool()>& stop) {
+  const auto gestoppt = [&stop] { return stop && stop(); };
   const std::int64_t start = MillisekundenZaehler();
   if (topLevel) {
     for (HWND p = ParentOderOwner(w); p && IsWindow(p); p = ParentOderOwner(p)) w = p;
@@ -370,15 +372,16 @@ void FensterSchliessen(HWND w, bool topLevel, bool warten, std::int64_t timeOutM
   DWORD prozess = 0;
   if (IsWindow(w)) GetWindowThreadProcessId(w, &prozess);
   PostMessageW(w, WM_CLOSE, 0, 0);
-  MillisekundenWarten(erstePauseMs);
+  MillisekundenWarten(erstePauseMs, gestoppt);
   bool haengt;
   if (warten) {
-    while (IsWindow(w) && MillisekundenZaehler() - start < timeOutMs) MillisekundenWarten(100);
+    while (IsWindow(w) && MillisekundenZaehler() - start < timeOutMs && !gestoppt())
+      MillisekundenWarten(100, gestoppt);
     haengt = IsWindow(w) && timeOutMs > 0;
   } else {
     haengt = IsWindow(w) != FALSE;
   }
-  if (!haengt) return;
+  if (!haengt || gestoppt()) return;
   DWORD jetzt = 0;
   GetWindowThreadProcessId(w, &jetzt);
   const bool beenden = prozess != 0 && jetzt == prozess && prozess != GetCurrentProcessId();

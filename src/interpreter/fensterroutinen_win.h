@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,10 @@ HBITMAP FensterBildErfassen(HWND fenster, int x, int y, int breite, int hoehe, b
 void FensterRahmenZeichnen(HWND fenster, const RECT& rechteck, COLORREF farbe, bool fensterDC,
                            bool rechteckNutzen, bool ohneFuellung);
 // Closes a window, if need be by ending the program that owned it when the close was asked; never ends
-// our own process.
+// our own process. Once stop() is true the waits end and nothing is forced: a stopped macro ends at once
+// and leaves the program alone.
 void FensterSchliessen(HWND fenster, bool topLevel, bool warten, std::int64_t timeOutMs,
-                       std::uint32_t erstePauseMs);
+                       std::uint32_t erstePauseMs, const std::function<bool()>& stop = {});
 void FensterZentrieren(HWND bezug, HWND fenster);
 // Moves a window to a position given in screen coordinates, keeping its size when breite/hoehe are < 0.
 void FensterBewegenBildschirm(HWND fenster, int x, int y, int breite = -1, int hoehe = -1);

@@ -37,7 +37,7 @@ std::intptr_t FensterSystem::CopyDataSenden(const std::wstring&, FensterHandle, 
 }
 std::uint32_t FensterSystem::NachrichtRegistrieren(const std::wstring&) { return 0; }
 void FensterSystem::Anpassen(FensterHandle, Anpassung, const AnpassenWerte&) {}
-void FensterSystem::Schliessen(FensterHandle, bool, bool, std::int64_t, std::uint32_t) {}
+void FensterSystem::Schliessen(FensterHandle, bool, bool, std::int64_t, std::uint32_t, const std::function<bool()>&) {}
 std::int32_t FensterSystem::PixelFarbe(FensterHandle, std::int32_t, std::int32_t) { return -1; }
 void FensterSystem::BildErfassen(FensterHandle, bool, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
                                  TBild& bild) {

@@ -43,8 +43,9 @@ class FensterSystem {
                                        const std::wstring& text, std::uint32_t timeOutMs);
   virtual std::uint32_t NachrichtRegistrieren(const std::wstring& name);
   virtual void Anpassen(FensterHandle fenster, Anpassung was, const AnpassenWerte& werte);
+  // Waits end early once stop() is true (the macro was stopped); nothing is then forced.
   virtual void Schliessen(FensterHandle fenster, bool topLevel, bool warten, std::int64_t timeOutMs,
-                          std::uint32_t erstePauseMs);
+                          std::uint32_t erstePauseMs, const std::function<bool()>& stop);
   virtual std::int32_t PixelFarbe(FensterHandle fenster, std::int32_t x, std::int32_t y);
   // The picture of a screen area; an empty picture when nothing could be captured.
   virtual void BildErfassen(FensterHandle fenster, bool mitCursor, std::int32_t x, std::int32_t y,

@@ -281,9 +281,9 @@ void Win32FensterSystem::Anpassen(FensterHandle h, Anpassung was, const Anpassen
 }
 
 void Win32FensterSystem::Schliessen(FensterHandle h, bool topLevel, bool warten, std::int64_t timeOut,
-                                    std::uint32_t pause) {
+                                    std::uint32_t pause, const std::function<bool()>& stop) {
   if (!h || !IsWindow(W(h))) return;
-  FensterSchliessen(W(h), topLevel, warten, timeOut, pause);
+  FensterSchliessen(W(h), topLevel, warten, timeOut, pause, stop);
 }
 
 std::int32_t Win32FensterSystem::PixelFarbe(FensterHandle h, std::int32_t x, std::int32_t y) {

@@ -19,7 +19,7 @@ class Win32FensterSystem : public FensterSystem {
   std::uint32_t NachrichtRegistrieren(const std::wstring& name) override;
   void Anpassen(FensterHandle fenster, Anpassung was, const AnpassenWerte& werte) override;
   void Schliessen(FensterHandle fenster, bool topLevel, bool warten, std::int64_t timeOutMs,
-                  std::uint32_t erstePauseMs) override;
+                  std::uint32_t erstePauseMs, const std::function<bool()>& stop) override;
   std::int32_t PixelFarbe(FensterHandle fenster, std::int32_t x, std::int32_t y) override;
   void BildErfassen(FensterHandle fenster, bool mitCursor, std::int32_t x, std::int32_t y, std::int32_t breite,
                     std::int32_t hoehe, TBild& bild) override;

@@ -87,7 +87,8 @@ class FakeSystem : public FensterSystem, public SuchUmgebung {
     Log(L"anpassen " + std::to_wstring(h) + L" " + std::to_wstring(static_cast<int>(was)) + L" [" + w.wert + L"] [" +
         w.option + L"] " + std::to_wstring(w.farbe) + (w.bild ? L" bild" : L""));
   }
-  void Schliessen(FensterHandle h, bool top, bool warten, std::int64_t to, std::uint32_t pause) override {
+  void Schliessen(FensterHandle h, bool top, bool warten, std::int64_t to, std::uint32_t pause,
+                  const std::function<bool()>&) override {
     Log(L"schliessen " + std::to_wstring(h) + L" " + std::to_wstring(top) + L" " + std::to_wstring(warten) + L" " +
         std::to_wstring(to) + L" " + std::to_wstring(pause));
   }

@@ -450,6 +450,21 @@ TEST(FensterSchliessen, MitWartenUndOhneTimeOutBleibtEsStehen) {
   EXPECT_TRUE(IsWindow(p.fenster));
 }
 
+// A macro stopped while it waits for a window to close ends at once, and the program is not forced to end
+// on its behalf: with a long time-out, and without waiting (the stop comes during the first pause).
+TEST(FensterSchliessen, StoppBeendetDasWartenUndErzwingtNichts) {
+  for (const bool warten : {true, false}) {
+    SCOPED_TRACE(warten ? "with waiting" : "without waiting");
+    SturerProzess p(warten ? L"Stur, gestoppt beim Warten" : L"Stur, gestoppt in der Pause");
+    ASSERT_NE(p.fenster, nullptr);
+    const DWORD start = GetTickCount();
+    FensterSchliessen(p.fenster, false, warten, 600000, 1000, [start] { return GetTickCount() - start >= 300; });
+    EXPECT_LT(GetTickCount() - start, 1000u);
+    EXPECT_TRUE(p.Laeuft());
+    EXPECT_TRUE(IsWindow(p.fenster));
+  }
+}
+
 TEST(FensterSchliessen, EigenesFensterBeendetNieDenEigenenProzess) {
   FensterThread t;
   HWND f = t.Fenster(L"Stur im eigenen Prozess", 10, 10, 200, 100);
