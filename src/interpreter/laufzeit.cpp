@@ -49,6 +49,7 @@ uint32_t MacroHost::RegisterMessage(const std::wstring& name) {
 }
 
 void MacroHost::DebugStop(TMakroThread&, int) {}
+bool MacroHost::DebuggerVorhanden(const TMakroThread&) { return true; }
 void MacroHost::EingabeMerken(TMakroThread&) {}
 void MacroHost::EingabeWiederherstellen(TMakroThread&) {}
 void MacroHost::TasteLoslassen(int) {}

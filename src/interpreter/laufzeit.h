@@ -43,6 +43,9 @@ public:
 
     // Breakpoint and single step: shows the debugger window at the line.
     virtual void DebugStop(TMakroThread& t, int zeile);
+    // Whether the macro has a debugger window that can let it go on after a stop. Without one a
+    // breakpoint would park the macro for good, so it is passed over.
+    virtual bool DebuggerVorhanden(const TMakroThread& t);
     // Remembers / restores mouse position and focused window around a debugger stop.
     virtual void EingabeMerken(TMakroThread& t);
     virtual void EingabeWiederherstellen(TMakroThread& t);

@@ -85,6 +85,8 @@ void WinMacroHost::AufruferFortsetzen(TMakroThread& t) {
         TextSenden(t.MakroFenster, kProtokollKennung, L"KXWiedergabe_Fortsetzen\r\n" + t.Aufrufer);
 }
 
+bool WinMacroHost::DebuggerVorhanden(const TMakroThread& t) { return IstFenster(t.DebugFenster); }
+
 void WinMacroHost::DebugStop(TMakroThread& t, int zeile) {
     const uint32_t id = Prg().Nachrichten[MSG_KXDebugFenster];
     if (id && IstFenster(t.DebugFenster)) SendMessageW(H(t.DebugFenster), id, 1, zeile);

@@ -17,6 +17,7 @@ public:
     void TasteLoslassen(int vk) override;
     void SperrlisteErneuern(TMakroThread& t) override;
     void EndeFensterSchliessen(TMakroThread& t) override;
+    bool DebuggerVorhanden(const TMakroThread& t) override;
     void BrowserSchliessen(TMakroThread& t) override;
     void AufruferFortsetzen(TMakroThread& t) override;
     void DebugStop(TMakroThread& t, int zeile) override;

@@ -323,7 +323,7 @@ void TMakroThread::Schleife() {
             // unparked with no halt request: Geparkt is 0 and stays so.
             bool haltUnveraendert = Daten.SyncHalt.WriteCount() == haltStand;
             bool park = false;
-            if (debug && haltZeile == -1 && HaltepunktAuf(L)) {
+            if (debug && haltZeile == -1 && HaltepunktAuf(L) && Host->DebuggerVorhanden(*this)) {
                 haltZeile = L;
                 wiederherstellen = true;
                 ZustandMerken(L, L);

@@ -94,6 +94,8 @@ public:
         Gespeichert[path] = text;
         return true;
     }
+    bool DebuggerDa = true;
+    bool DebuggerVorhanden(const TMakroThread&) override { return DebuggerDa; }
     void DebugStop(TMakroThread& t, int zeile) override {
         {
             std::lock_guard<std::mutex> l(M);

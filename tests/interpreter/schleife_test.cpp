@@ -125,6 +125,21 @@ TEST_F(Lauf, OhneDebugModusKeinHaltepunkt) {
     EXPECT_TRUE(host.DebugStopps.empty());
 }
 
+// Without a debugger window nothing could let a stopped macro go on: its breakpoints are passed over.
+TEST_F(Lauf, OhneDebuggerfensterLaeuftDerMakroUeberHaltepunkteHinweg) {
+    Prg().Wiedergabe.DebugModus = true;
+    host.DebuggerDa = false;
+    const int slot = Starten(MitHaltepunkten(
+        L",0,1,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
+                   Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)")}));
+    ASSERT_TRUE(Ende(slot));
+    EXPECT_TRUE(host.DebugStopps.empty());
+    EXPECT_EQ(host.Wiederhergestellt, 0);
+    std::vector<int> zeilen;
+    for (const Durchlauf& d : Laeufe()) zeilen.push_back(d.Zeile);
+    EXPECT_EQ(zeilen, (std::vector<int>{0, 1, 2}));  // both lines and the closing line
+}
+
 TEST_F(Lauf, EinzelschrittZwischenScheibenUndSprungAufBegin) {
     Prg().Wiedergabe.DebugModus = true;
     TMakroThread* thread = nullptr;
