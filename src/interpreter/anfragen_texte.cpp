@@ -12,12 +12,6 @@ const std::wstring& Arg(const std::vector<std::wstring>& a, size_t i) {
     return i < a.size() ? a[i] : leer;
 }
 
-// A value as one field: its line breaks, if any, become "¬¤"; a value without
-// them is sent as it is.
-std::wstring EineZeile(const std::wstring& wert) {
-    return wert.find_first_of(L"\r\n") == std::wstring::npos ? wert : ZeilenumbruchWandeln(wert, 0);
-}
-
 // A keyword argument without one leading "«" and one trailing "»", not resolved.
 std::wstring OhneKlammern(std::wstring s) {
     if (!s.empty() && s.front() == L'\u00AB') s.erase(0, 1);
@@ -29,10 +23,11 @@ std::wstring OhneKlammern(std::wstring s) {
 // as written without its brackets, W as written. Every field is one line of the
 // request: a resolved value that holds line breaks (a variable can hold any
 // text) is made one line too, or its lines would move every later field,
-// the result variable included, to another place.
+// the result variable included, to another place. (Making one line leaves a
+// value without line breaks as it is.)
 std::wstring Feld(wchar_t art, const std::wstring& arg, const TAufloeser& wert) {
     switch (art) {
-        case L'R': return EineZeile(wert(arg));
+        case L'R':
         case L'J': return ZeilenumbruchWandeln(wert(arg), 0);
         case L'K': return OhneKlammern(arg);
         default: return arg;
@@ -96,7 +91,7 @@ std::wstring AddonName(const std::vector<std::wstring>& a, const TAufloeser& wer
 std::wstring AddonAnfrage(const std::vector<std::wstring>& a, const TAufloeser& wert) {
     const std::wstring& ergebnis = Arg(a, 3);
     return Feld(L'J', Arg(a, 2), wert) + kZeile + Feld(L'J', Arg(a, 1), wert) + kZeile +
-           (ergebnis.find(L'\u00B7') != std::wstring::npos ? ergebnis : EineZeile(wert(ergebnis))) + kZeile + L"0";
+           (ergebnis.find(L'\u00B7') != std::wstring::npos ? ergebnis : ZeilenumbruchWandeln(wert(ergebnis), 0)) + kZeile + L"0";
 }
 
 std::wstring WebAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a, const TAufloeser& wert) {

@@ -105,6 +105,18 @@ bool MakroWartet(int slot) {
     return d->Thread->Angehalten != 0;
 }
 
+namespace {
+
+// After a stop request: lets the macro go on until it no longer waits, so that it reaches its end.
+void BisZumEndeWecken(int slot) {
+    while (MakroWartet(slot)) {
+        MakroFortsetzen(slot, false);
+        std::this_thread::yield();
+    }
+}
+
+}  // namespace
+
 void MakroAnhalten(int slot) {
     TMakroDaten* d = W().Slot(slot);
     if (!d || !d->Thread) return;
@@ -300,10 +312,7 @@ void WiedergabeStoppen(const std::wstring& datei) {
     }
     if (slot >= 0) {
         W().Slot(slot)->Thread->Beenden();
-        while (MakroWartet(slot)) {
-            MakroFortsetzen(slot, false);
-            std::this_thread::yield();
-        }
+        BisZumEndeWecken(slot);
     }
     Host().SperrlisteSenden();
 }
@@ -353,10 +362,7 @@ bool AlleMakrosBeenden() {
         t->Beenden();
         MakroFortsetzen(i, true);
         AnforderungenNachholen(i);
-        while (MakroWartet(i)) {
-            MakroFortsetzen(i, false);
-            std::this_thread::yield();
-        }
+        BisZumEndeWecken(i);
     }
     return einer;
 }

@@ -5,11 +5,9 @@
 
 #include <windows.h>
 
+#include "echte_fenster_makro.h"
 #include "fenster_testfenster.h"
 #include "interpreter/fensterroutinen_win.h"
-#include "interpreter/fenstersystem_win.h"
-#include "interpreter/laufzeit.h"
-#include "interpreter/makrothread.h"
 #include "interpreter/text.h"
 #include "support/makrozeilen.h"
 
@@ -23,23 +21,10 @@ using tx::test::Lit;
 using tx::test::Zahl;
 using tx::test::Zeile;
 std::wstring H(HWND w) { return Zahl(HandleAusFenster(w)); }
-const std::wstring E = L"\u00B7E\u00B7";
+const std::wstring& E = tx::test::ErgebnisVar;
 
-class Makro : public ::testing::Test {
+class Makro : public tx::test::EchteFensterMakro {
  protected:
-  MacroHost host;
-  TMakroDaten daten;
-  TMakroThread t{daten};
-
-  void SetUp() override {
-    FensterSystemSetzen(&Win32FensterSystem::Instanz());
-    t.Host = &host;
-    TVariable v;
-    v.Name = E;
-    t.Variablen.push_back(v);
-  }
-  void TearDown() override { FensterSystemSetzen(nullptr); }
-
   // Runs a line like the interpreter loop: again while it asks for its line to run again.
   int Zeile(TBefehl befehl, const std::wstring& zeile) {
     int n = 0;
@@ -49,7 +34,6 @@ class Makro : public ::testing::Test {
     } while ((t.ZeileErneut || t.ZeileWiederholen) && n < 100000);
     return n;
   }
-  TVariable Ergebnis() { return t.Variablen[0]; }
 
   std::wstring SucheNachKlasse(const std::wstring& klasse, const std::wstring& gross, const std::wstring& exakt,
                                const std::wstring& alle = Kw(L"Nein")) {

@@ -7,11 +7,9 @@
 
 #include <chrono>
 
+#include "echte_fenster_makro.h"
 #include "fenster_testfenster.h"
 #include "interpreter/fensterroutinen_win.h"
-#include "interpreter/fenstersystem_win.h"
-#include "interpreter/laufzeit.h"
-#include "interpreter/makrothread.h"
 #include "support/makrozeilen.h"
 
 using tx::test::FensterThread;
@@ -22,25 +20,9 @@ using tx::test::Kw;
 using tx::test::Lit;
 using tx::test::Zahl;
 using tx::test::Zeile;
-const std::wstring E = L"\u00B7E\u00B7";
+const std::wstring& E = tx::test::ErgebnisVar;
 
-class Robustheit : public ::testing::Test {
- protected:
-  MacroHost host;
-  TMakroDaten daten;
-  TMakroThread t{daten};
-
-  void SetUp() override {
-    FensterSystemSetzen(&Win32FensterSystem::Instanz());
-    t.Host = &host;
-    TVariable v;
-    v.Name = E;
-    t.Variablen.push_back(v);
-  }
-  void TearDown() override { FensterSystemSetzen(nullptr); }
-
-  TVariable Ergebnis() { return t.Variablen[0]; }
-};
+class Robustheit : public tx::test::EchteFensterMakro {};
 
 const std::int64_t kBoese[] = {-1, 0, 2147483647, -2147483647 - 1, 65536, -99999};
 
