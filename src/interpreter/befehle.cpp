@@ -1,11 +1,6 @@
 #include "interpreter/befehle.h"
 
-#include <array>
-#include <bitset>
 #include <cwchar>
-#include <iterator>
-#include <unordered_map>
-#include <vector>
 
 #include "interpreter/makrothread.h"
 
@@ -92,9 +87,6 @@ const TBefehlsZeile kTabelle[] = {
 
 }  // namespace
 
-const TBefehlsZeile* Befehlstabelle() { return kTabelle; }
-int BefehlstabelleLaenge() { return static_cast<int>(std::size(kTabelle)); }
-
 namespace {
 
 // True when the line contains one of the two texts (the second may be empty).
@@ -113,64 +105,58 @@ bool EnthaeltEinen(std::wstring_view zeile, std::wstring_view a, std::wstring_vi
     return false;
 }
 
+std::wstring_view Text(const wchar_t* text) { return text ? std::wstring_view(text) : std::wstring_view(); }
+
 }  // namespace
 
-int BefehlsZeileFinden(std::wstring_view name, std::wstring_view zeile) {
+Befehlssatz::Befehlssatz(std::span<const TBefehlsZeile> zeilen) : zeilen_(zeilen.begin(), zeilen.end()) {
+    for (int i = 0; i < Laenge(); ++i) {
+        const TBefehlsZeile& z = zeilen_[static_cast<size_t>(i)];
+        switch (z.Test) {
+            case A::Name: {
+                const std::wstring_view n = Text(z.Text);
+                namen_.emplace(n, i);
+                if (n.empty() || n.size() >= anfaenge_.size() || static_cast<uint32_t>(n[0]) >= 128)
+                    alleNachschlagen_ = true;
+                else
+                    anfaenge_[n.size()][static_cast<size_t>(n[0])] = true;
+                break;
+            }
+            case A::ZeileEnthaelt:
+            case A::NameBeginnt:
+                sonderZeilen_.push_back({i, Text(z.Text), Text(z.Text2)});
+                break;
+            case A::BlockEnde:
+                if (blockEnde_ < 0) blockEnde_ = i;
+                break;
+            case A::SchleifenEnde:
+                if (schleifenEnde_ < 0) schleifenEnde_ = i;
+                break;
+        }
+    }
+}
+
+const Befehlssatz& Befehlssatz::Programm() {
+    static const Befehlssatz satz(kTabelle);
+    return satz;
+}
+
+int Befehlssatz::Finden(std::wstring_view name, std::wstring_view zeile) const {
     // Rows that test the exact name, by name; the rows that test the line or
     // a prefix are taken in their order around them.
-    static const std::unordered_map<std::wstring_view, int> kNamen = [] {
-        std::unordered_map<std::wstring_view, int> m;
-        for (int i = 0; i < BefehlstabelleLaenge(); ++i)
-            if (kTabelle[i].Test == A::Name) m.emplace(kTabelle[i].Text, i);
-        return m;
-    }();
-    // Length and first character of the names, to pass over most unknown
-    // names without hashing them.
-    struct Anfaenge {
-        std::array<std::bitset<128>, 64> Bits{};
-        bool Alle = false;  // a name that does not fit: always look up
-    };
-    static const Anfaenge kAnfaenge = [] {
-        Anfaenge a;
-        for (int i = 0; i < BefehlstabelleLaenge(); ++i) {
-            if (kTabelle[i].Test != A::Name) continue;
-            const std::wstring_view n(kTabelle[i].Text);
-            if (n.empty() || n.size() >= 64 || static_cast<uint32_t>(n[0]) >= 128)
-                a.Alle = true;
-            else
-                a.Bits[n.size()][static_cast<size_t>(n[0])] = true;
-        }
-        return a;
-    }();
-    const bool moeglich = kAnfaenge.Alle || (!name.empty() && name.size() < 64 && static_cast<uint32_t>(name[0]) < 128 &&
-                                             kAnfaenge.Bits[name.size()][static_cast<size_t>(name[0])]);
+    const bool moeglich = alleNachschlagen_ || (!name.empty() && name.size() < anfaenge_.size() &&
+                                                static_cast<uint32_t>(name[0]) < 128 &&
+                                                anfaenge_[name.size()][static_cast<size_t>(name[0])]);
     int nachName = -1;
     if (moeglich) {
-        const auto it = kNamen.find(name);
-        if (it != kNamen.end()) nachName = it->second;
+        const auto it = namen_.find(name);
+        if (it != namen_.end()) nachName = it->second;
     }
-    // The texts of the rows as views, measured once.
-    static const auto kTexte = [] {
-        std::array<std::pair<std::wstring_view, std::wstring_view>, std::size(kTabelle)> t{};
-        for (size_t i = 0; i < t.size(); ++i) {
-            if (kTabelle[i].Text) t[i].first = kTabelle[i].Text;
-            if (kTabelle[i].Text2) t[i].second = kTabelle[i].Text2;
-        }
-        return t;
-    }();
-    // Only the rows that test the line or a prefix need looking at, in their order.
-    static const std::vector<int> kSonderZeilen = [] {
-        std::vector<int> z;
-        for (int i = 0; i < BefehlstabelleLaenge(); ++i)
-            if (kTabelle[i].Test == A::ZeileEnthaelt || kTabelle[i].Test == A::NameBeginnt) z.push_back(i);
-        return z;
-    }();
-    for (const int i : kSonderZeilen) {
-        if (nachName >= 0 && nachName < i) return nachName;
-        const auto& [text, text2] = kTexte[static_cast<size_t>(i)];
-        if (kTabelle[i].Test == A::ZeileEnthaelt ? EnthaeltEinen(zeile, text, text2)
-                                                 : name.substr(0, text.size()) == text)
-            return i;
+    for (const SonderZeile& s : sonderZeilen_) {
+        if (nachName >= 0 && nachName < s.Index) return nachName;
+        if (zeilen_[static_cast<size_t>(s.Index)].Test == A::ZeileEnthaelt ? EnthaeltEinen(zeile, s.Text, s.Text2)
+                                                                           : name.substr(0, s.Text.size()) == s.Text)
+            return s.Index;
     }
     return nachName;
 }

@@ -5,8 +5,13 @@
 // protocol (ZeitcodeAbwarten) and does its work only when that lets it.
 #pragma once
 
+#include <array>
+#include <bitset>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 class TMakroThread;
 
@@ -32,13 +37,52 @@ struct TBefehlsZeile {
     TBefehl Koerper;
 };
 
-// The dispatch table (73 rows) and its length.
-const TBefehlsZeile* Befehlstabelle();
-int BefehlstabelleLaenge();
+// A dispatch table with what the loop looks up in it, worked out once: the
+// rows by exact name, the rows that test the line or a prefix, and the rows
+// of the two "end" kinds. The loop addresses rows only through it, so rows
+// may be added anywhere in the table.
+class Befehlssatz {
+public:
+    explicit Befehlssatz(std::span<const TBefehlsZeile> zeilen);
 
-// The first row whose static test matches (rows testing the name or the
-// line text); -1 when none. Rows BlockEnde and SchleifenEnde are decided per pass.
-int BefehlsZeileFinden(std::wstring_view name, std::wstring_view zeile);
+    // The program's command set over its dispatch table.
+    static const Befehlssatz& Programm();
+
+    int Laenge() const { return static_cast<int>(zeilen_.size()); }
+    const TBefehlsZeile& Zeile(int i) const { return zeilen_[static_cast<size_t>(i)]; }
+
+    // The first row whose static test matches (rows testing the name or the
+    // line text); -1 when none. Rows BlockEnde and SchleifenEnde are decided per pass.
+    int Finden(std::wstring_view name, std::wstring_view zeile) const;
+
+    // The row that runs an "end" line (empty name, begins with "end") whose
+    // static row is `befehl`: the end rows are tested at their place in the
+    // table, so a matching row above them wins. The tests are asked only
+    // where their row is reached.
+    template <class BlockEndet, class SchleifeEndet>
+    int EndeZeile(int befehl, BlockEndet blockEndet, SchleifeEndet schleifeEndet) const {
+        const auto erreicht = [befehl](int zeile) { return zeile >= 0 && (befehl < 0 || befehl > zeile); };
+        if (erreicht(blockEnde_) && blockEndet()) return blockEnde_;
+        if (erreicht(schleifenEnde_) && schleifeEndet()) return schleifenEnde_;
+        return befehl;
+    }
+
+private:
+    std::vector<TBefehlsZeile> zeilen_;
+    std::unordered_map<std::wstring_view, int> namen_;
+    // Length and first character of the names, to pass over most unknown
+    // names without hashing them.
+    std::array<std::bitset<128>, 64> anfaenge_{};
+    bool alleNachschlagen_ = false;  // a name that does not fit: always look up
+    // The rows that test the line or a prefix, in their order, with their texts.
+    struct SonderZeile {
+        int Index;
+        std::wstring_view Text, Text2;
+    };
+    std::vector<SonderZeile> sonderZeilen_;
+    int blockEnde_ = -1;
+    int schleifenEnde_ = -1;
+};
 
 // --- bodies, by group ---
 

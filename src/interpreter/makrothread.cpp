@@ -37,12 +37,12 @@ std::wstring_view NameIn(std::wstring_view z) {
 }
 
 // What the loop needs of a source line, worked out once at load.
-TMakroThread::ZeilenInfo InfoFuer(std::wstring_view z) {
+TMakroThread::ZeilenInfo InfoFuer(const Befehlssatz& befehle, std::wstring_view z) {
     TMakroThread::ZeilenInfo info;
     info.Uebergehen = NichtAusfuehren(z);
     if (info.Uebergehen) return info;  // never dispatched
     const std::wstring_view name = NameIn(z);
-    info.Befehl = static_cast<int16_t>(BefehlsZeileFinden(name, z));
+    info.Befehl = static_cast<int16_t>(befehle.Finden(name, z));
     info.EndeZeile = name.empty() && ZeilentextBeginntMit(L"end", z);
     return info;
 }
@@ -145,6 +145,7 @@ void TMakroThread::Execute() {
 
 void TMakroThread::Laden() {
     if (!Host) Host = &::Host();
+    if (!Befehle) Befehle = &Befehlssatz::Programm();
     // The starter may have read the file already, just before the thread began.
     std::optional<std::wstring> datei = GelesenerText ? std::move(GelesenerText) : Host->LoadText(Datei);
     GelesenerText.reset();
@@ -192,7 +193,7 @@ void TMakroThread::Laden() {
                 quelle = Stand::Fertig;
             } else {
                 Quelltext.ZeileImText(zeilenAnfang, z.size());
-                Zeilen.push_back(InfoFuer(z));
+                Zeilen.push_back(InfoFuer(*Befehle, z));
             }
         } else if (quelle == Stand::Vorher && z == L"[QuellCode<]") {
             quelle = Stand::Drin;
@@ -258,9 +259,8 @@ void TMakroThread::Laden() {
         }
     }
     Quelltext.Anhaengen(L"Abschluss");
-    static const int abschluss = BefehlsZeileFinden(L"Abschluss", L"Abschluss");
     ZeilenInfo letzte;
-    letzte.Befehl = static_cast<int16_t>(abschluss);
+    letzte.Befehl = static_cast<int16_t>(Befehle->Finden(L"Abschluss", L"Abschluss"));
     Zeilen.push_back(letzte);
 
     PositionsStapel.clear();
@@ -288,6 +288,7 @@ void TMakroThread::ZustandMerken(int zeile, int anzeigeZeile) {
 
 void TMakroThread::Schleife() {
     if (!Host) Host = &::Host();
+    if (!Befehle) Befehle = &Befehlssatz::Programm();
     // The line of the last debugger stop, kept while the loop stays on that
     // line (wait slices, repeated passes), so that one arrival stops once.
     int haltZeile = -1;
@@ -397,19 +398,21 @@ void TMakroThread::Schleife() {
             if (L != n - 1) AktuelleZeile.store(L, std::memory_order_release);
 
             int befehl = info.Befehl;
-            if (info.EndeZeile && (befehl < 0 || befehl > 6)) {
-                const bool blockEnde = std::any_of(Bloecke.begin(), Bloecke.end(), [L](const TWiedergabeBlock& b) {
-                    return b.Ende == L && !b.Ruecksprung.empty();
-                });
-                if (blockEnde) {
-                    befehl = 7;
-                } else if (befehl != 8 && std::any_of(Schleifen.begin(), Schleifen.end(),
-                                                      [L](const TWiederholungen& s) { return s.Ende == L; })) {
-                    befehl = 9;
-                }
+            if (info.EndeZeile) {
+                befehl = Befehle->EndeZeile(
+                    befehl,
+                    [&] {
+                        return std::any_of(Bloecke.begin(), Bloecke.end(), [L](const TWiedergabeBlock& b) {
+                            return b.Ende == L && !b.Ruecksprung.empty();
+                        });
+                    },
+                    [&] {
+                        return std::any_of(Schleifen.begin(), Schleifen.end(),
+                                           [L](const TWiederholungen& s) { return s.Ende == L; });
+                    });
             }
             if (befehl >= 0) {
-                const TBefehl koerper = Befehlstabelle()[befehl].Koerper;
+                const TBefehl koerper = Befehle->Zeile(befehl).Koerper;
                 try {
                     // One buffer for the line handed to the bodies: no allocation per pass.
                     zeilenText_.assign(Quelltext[static_cast<size_t>(L)]);

@@ -253,6 +253,9 @@ public:
 
     // The host used by this thread (the global one unless a test set another).
     MacroHost* Host = nullptr;
+    // The command set the lines are dispatched by (the program's unless a test
+    // set another before the start).
+    const Befehlssatz* Befehle = nullptr;
     // When set, runs each dispatched line in place of calling its body directly
     // (tests record the passes through it).
     std::function<void(TMakroThread& t, int zeile, TBefehl koerper)> Verteiler;

@@ -113,6 +113,44 @@ TEST_F(Ablauf, WiedergabepositionSpringtUndKehrtZurueck) {
     EXPECT_EQ(z, (std::vector<int>{0, 3, 4, 1, 3, 4, 5}));
 }
 
+// A body for rows that no line of the macros below reaches.
+void NieErreicht(TMakroThread&, const std::wstring&) { ADD_FAILURE() << "a row added for the test ran"; }
+
+TEST_F(Ablauf, BloeckeUndSchleifenFindenIhreZeilenNachIhrerArtNichtNachIhrerLage) {
+    // The program's rows in their order, with an added row above each of them:
+    // every row stands elsewhere, and so do the two "end" rows.
+    const Befehlssatz& programm = Befehlssatz::Programm();
+    std::vector<TBefehlsZeile> tabelle;
+    for (int i = 0; i < programm.Laenge(); ++i) {
+        tabelle.push_back({TBefehlsZeile::Name, L"Test_Zusatz", nullptr, NieErreicht});
+        tabelle.push_back(programm.Zeile(i));
+    }
+    const Befehlssatz verschoben(tabelle);
+
+    const std::wstring aufruf = Z(L"WiedergabeBlock(\u00ABGeheZu\u00BB" + T + L"\u2039B\u203A)");
+    const std::vector<std::vector<std::wstring>> makros = {
+        {Anzahl(2), Begin, Anzahl(3), Begin, Arbeit(L"innen"), End, Arbeit(L"aussen"), End},
+        {Z(L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB" + T + L"\u2039B\u203A" + T + L"\u00AB\u00DCberspringen\u00BB)"),
+         Begin, Anzahl(2), Begin, Arbeit(L"im Block"), End, End, aufruf, Arbeit(L"nach dem Aufruf"), aufruf},
+    };
+    const auto start = host.BeimStart;
+    for (const std::vector<std::wstring>& makro : makros) {
+        std::vector<int> laeufe[2];
+        for (const Befehlssatz* befehle : {&programm, &verschoben}) {
+            zeilen.clear();
+            Prg().Wiedergabe.Makros.clear();
+            host.BeimStart = [&](TMakroThread& t) {
+                start(t);
+                t.Befehle = befehle;
+            };
+            laeufe[befehle == &verschoben] = Lauf(makro);
+        }
+        EXPECT_EQ(laeufe[1], laeufe[0]);
+        // Each macro passes an "end" line more than once.
+        EXPECT_GT(laeufe[0].size(), makro.size());
+    }
+}
+
 struct WennFall {
     const char* Name;
     std::wstring Wert, Feld, Nicht, Option, Vergleich;

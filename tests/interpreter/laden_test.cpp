@@ -96,7 +96,7 @@ TEST_F(Laden, JederAbschnittFolgtSeinerErstenKopfzeile) {
     EXPECT_EQ(t.Variablen[1].Name, L"[>QuellCode]");
     EXPECT_EQ(t.Haltepunkte, L"") << "a breakpoint header as the last line gives no breakpoints";
     ASSERT_EQ(t.Zeilen.size(), 5u);
-    EXPECT_EQ(t.Zeilen[4].Befehl, BefehlsZeileFinden(L"Abschluss", L"Abschluss"));
+    EXPECT_EQ(t.Zeilen[4].Befehl, Befehlssatz::Programm().Finden(L"Abschluss", L"Abschluss"));
 }
 
 TEST(Befehlszeile, ZeilenAusnahmenVorDemNamen) {
@@ -104,21 +104,27 @@ TEST(Befehlszeile, ZeilenAusnahmenVorDemNamen) {
     // rows after them in the table, whatever the name.
     const struct {
         std::wstring_view name, zeile;
-        int zeileErwartet;
+        TBefehl erwartet;
     } faelle[] = {
-        {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABGeheZu\u00BB\u203A)", 5},
-        {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABZur\u00FCck\u203A)", 5},
-        {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABSetzen\u00BB\u203A)", 27},
-        {L"Makro_Aufnahme", L"[0000000000]  Makro_Aufnahme(WiedergabePosition(\u00ABGeheZu)", 0},
-        {L"WiedergabePosition", L"[0000000000]  WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039p\u203A)", -1},
-        {L"WiedergabeBlock_x", L"[0000000000]  WiedergabeBlock_x()", 6},
-        {L"Web_Irgendwas", L"[0000000000]  Web_Irgendwas()", 71},
-        {L"Unbekannt", L"[0000000000]  Unbekannt(WWiedergabePosition(\u00ABZur\u00FCck)", 5},
-        {L"Unbekannt", L"[0000000000]  Unbekannt(WiedergabePosition(\u00AB)", -1},
-        {L"", L"", -1},
+        {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABGeheZu\u00BB\u203A)",
+         Befehl_WiedergabePosition},
+        {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABZur\u00FCck\u203A)",
+         Befehl_WiedergabePosition},
+        {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABSetzen\u00BB\u203A)",
+         Befehl_Var_Zuweisen},
+        {L"Makro_Aufnahme", L"[0000000000]  Makro_Aufnahme(WiedergabePosition(\u00ABGeheZu)", Befehl_Makro_Aufnahme},
+        {L"WiedergabePosition", L"[0000000000]  WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039p\u203A)", nullptr},
+        {L"WiedergabeBlock_x", L"[0000000000]  WiedergabeBlock_x()", Befehl_WiedergabeBlock},
+        {L"Web_Irgendwas", L"[0000000000]  Web_Irgendwas()", Befehl_Web},
+        {L"Unbekannt", L"[0000000000]  Unbekannt(WWiedergabePosition(\u00ABZur\u00FCck)", Befehl_WiedergabePosition},
+        {L"Unbekannt", L"[0000000000]  Unbekannt(WiedergabePosition(\u00AB)", nullptr},
+        {L"", L"", nullptr},
     };
-    for (size_t i = 0; i < std::size(faelle); ++i)
-        EXPECT_EQ(BefehlsZeileFinden(faelle[i].name, faelle[i].zeile), faelle[i].zeileErwartet) << "case " << i;
+    const Befehlssatz& befehle = Befehlssatz::Programm();
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        const int zeile = befehle.Finden(faelle[i].name, faelle[i].zeile);
+        EXPECT_EQ(zeile < 0 ? nullptr : befehle.Zeile(zeile).Koerper, faelle[i].erwartet) << "case " << i;
+    }
 }
 
 TEST_F(Laden, FehlendeDateiSetztLadefehler) {
@@ -210,9 +216,10 @@ TEST(Dispatch, ZeilenFindenIhrenBefehl) {
         {L"Abschluss", L"Abschluss", Befehl_Abschluss},
         {L"", L"[0000000000]  end", nullptr},
     };
+    const Befehlssatz& befehle = Befehlssatz::Programm();
     for (const Fall& f : faelle) {
-        const int i = BefehlsZeileFinden(f.Name, f.Zeile);
-        EXPECT_EQ(i < 0 ? nullptr : Befehlstabelle()[i].Koerper, f.Erwartet) << f.Name;
+        const int i = befehle.Finden(f.Name, f.Zeile);
+        EXPECT_EQ(i < 0 ? nullptr : befehle.Zeile(i).Koerper, f.Erwartet) << f.Name;
     }
 }
 

@@ -119,8 +119,9 @@ struct Befehl {
 
 std::vector<Befehl> AlleBefehle() {
     std::vector<Befehl> b;
-    for (int i = 0; i < BefehlstabelleLaenge(); ++i) {
-        const TBefehlsZeile& r = Befehlstabelle()[i];
+    const Befehlssatz& befehle = Befehlssatz::Programm();
+    for (int i = 0; i < befehle.Laenge(); ++i) {
+        const TBefehlsZeile& r = befehle.Zeile(i);
         switch (r.Test) {
             case TBefehlsZeile::Name:
                 if (std::wstring(r.Text) != L"Abschluss") b.push_back({r.Text, {}});
