@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/fensterroutinen_win.h"
+#include "interpreter/win32/fensterroutinen_win.h"
 
 namespace {
 

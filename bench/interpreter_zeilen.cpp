@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "messung.h"
-#include "interpreter/laufzeit_win.h"
-#include "interpreter/makrothread.h"
-#include "interpreter/text.h"
+#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/kern/makrothread.h"
+#include "interpreter/werte/text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/dialogprogramm.h"
+#include "common/dialogprogramm.h"
 #include "kxdialog_formulare_win.h"
 
 // The chosen folder, file or colour; nullopt when the user cancelled.

@@ -14,7 +14,7 @@
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
 #include "common/zahlen.h"
-#include "interpreter/dialogprogramm.h"
+#include "common/dialogprogramm.h"
 #include "kxdialog_dienste_win.h"
 #include "kxdialog_formulare_win.h"
 

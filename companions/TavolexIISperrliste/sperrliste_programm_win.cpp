@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/protokolltext_win.h"
-#include "shell/sperrliste.h"
+#include "common/sperrliste.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/einstellungen.h"
 
-#include "interpreter/prg.h"
+#include "interpreter/kern/prg.h"
 
 namespace tx::shell {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "interpreter/prg.h"
+#include "interpreter/kern/prg.h"
 #include "shell/nchittest_win.h"
 #include "shell/programm_win.h"
 

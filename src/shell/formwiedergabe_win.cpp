@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "interpreter/prg.h"
-#include "interpreter/wiedergabe_optionen.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/wiedergabe_optionen.h"
 #include "shell/nchittest_win.h"
 
 namespace tx::shell {

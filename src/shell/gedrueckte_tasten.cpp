@@ -1,6 +1,6 @@
 #include "shell/gedrueckte_tasten.h"
 
-#include "interpreter/prg.h"
+#include "interpreter/kern/prg.h"
 
 namespace tx::shell {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "interpreter/prg.h"
+#include "interpreter/kern/prg.h"
 #include "shell/protokoll.h"
 
 namespace tx::shell {

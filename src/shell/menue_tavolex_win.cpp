@@ -1,7 +1,7 @@
 #include "shell/menue_tavolex_win.h"
 
-#include "interpreter/prg.h"
-#include "interpreter/wiedergabe.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/wiedergabe.h"
 
 namespace tx::shell {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "shell/palette.h"
-#include "shell/sperrliste.h"
+#include "common/sperrliste.h"
 #include "ui/form_win.h"
 
 class MacroHost;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "interpreter/laufzeit.h"
+#include "interpreter/kern/laufzeit.h"
 #include "shell/programm_win.h"
 #include "shell/gedrueckte_tasten.h"
 #include "shell/protokoll.h"

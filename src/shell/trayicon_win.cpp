@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "interpreter/prg.h"
-#include "interpreter/wiedergabe.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/wiedergabe.h"
 #include "shell/hinweis_tavolex_win.h"
 #include "shell/menue_tavolex_win.h"
 

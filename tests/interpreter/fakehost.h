@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "interpreter/befehle.h"
-#include "interpreter/laufzeit.h"
-#include "interpreter/makrothread.h"
-#include "interpreter/wiedergabe.h"
+#include "interpreter/befehle/befehle.h"
+#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/wiedergabe.h"
 
 namespace tx::test {
 

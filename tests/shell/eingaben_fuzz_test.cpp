@@ -8,7 +8,7 @@
 #include "shell/einstellungen.h"
 #include "shell/fernbefehl.h"
 #include "shell/ini_file.h"
-#include "shell/sperrliste.h"
+#include "common/sperrliste.h"
 #include "support/mutationen.h"
 
 namespace tx::shell {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "interpreter/prg.h"
+#include "interpreter/kern/prg.h"
 
 namespace tx::shell {
 namespace {

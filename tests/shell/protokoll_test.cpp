@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "interpreter/prg.h"
+#include "interpreter/kern/prg.h"
 
 namespace tx::shell {
 namespace {

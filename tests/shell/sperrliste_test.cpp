@@ -1,4 +1,4 @@
-#include "shell/sperrliste.h"
+#include "common/sperrliste.h"
 
 #include <gtest/gtest.h>
 

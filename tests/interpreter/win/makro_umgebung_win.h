@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "common/textdatei.h"
-#include "interpreter/laufzeit_win.h"
-#include "interpreter/makrothread.h"
-#include "interpreter/prg.h"
-#include "interpreter/wiedergabe.h"
+#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/wiedergabe.h"
 #include "support/prozess_win.h"
 
 namespace tx::test {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "interpreter/text.h"
+#include "interpreter/werte/text.h"
 #include "shell/ini_file.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "interpreter/prg.h"
+#include "interpreter/kern/prg.h"
 #include "shell/fehlermeldung_tavolex_win.h"
 #include "shell/hinweis_tavolex_win.h"
 #include "shell/meldung_tavolex_win.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/textdatei.h"
-#include "interpreter/prg.h"
+#include "interpreter/kern/prg.h"
 #include "shell/nachfrage.h"
 #include "shell/programm_win.h"
 #include "support/testbin.h"

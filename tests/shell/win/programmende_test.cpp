@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/textdatei.h"
-#include "interpreter/laufzeit_win.h"
+#include "interpreter/win32/laufzeit_win.h"
 #include "shell/ini_file.h"
 #include "support/makrozeilen.h"
 #include "support/prozess_win.h"

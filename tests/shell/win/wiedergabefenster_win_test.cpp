@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "interpreter/laufzeit.h"
-#include "interpreter/prg.h"
-#include "interpreter/wiedergabe.h"
+#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/wiedergabe.h"
 #include "shell/formwiedergabe_win.h"
 #include "shell/programm_win.h"
 

@@ -1,0 +1,112 @@
+// The mailbox of a macro window: what the window does with a received text,
+// a registered message or a clipboard change, decided without touching a
+// window, a lock or the variable store.
+//
+// The window takes a copy of the awaited event (TWarteSicht) under the slot's
+// event lock, asks the mailbox, writes back what the answer clears, releases
+// the lock and only then stores variables, reads the clipboard or resumes the
+// thread. No lock is held across a store, a clipboard call or a send.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interpreter/werte/variablen.h"
+
+// The awaited event of a macro thread, as far as the macro window reads it.
+struct TWarteSicht {
+    std::wstring Ereignis;
+    uint32_t ErwarteteNachrichtID = 0;
+    std::wstring NachrichtParameter1;
+    std::wstring NachrichtParameter2;
+    bool Parameter1Ignorieren = false;
+    bool Parameter2Ignorieren = false;
+    bool Parameter1Vergleichen = false;
+    bool Parameter2Vergleichen = false;
+    std::wstring ErgebnisVariable;
+    int64_t WarteBeginn = 0;
+    // Web requests: the command whose reply is awaited, and how many replies to
+    // click requests (sent without waiting) are still to come.
+    std::wstring ErwarteterWebBefehl;
+    int32_t OffeneKlickAntworten = 0;
+};
+
+// One received text, as the macro's Makro_Nachricht queries see it.
+struct TEmpfNachrichten {
+    std::wstring ID;
+    std::wstring Text;
+    std::wstring DatumZeit;
+};
+
+struct TVariablenWert {
+    std::wstring Variable;
+    std::wstring Wert;
+    bool operator==(const TVariablenWert&) const = default;
+};
+
+enum class TWiedergabeArt { Keine, Starten, Pausieren, Fortsetzen, Stoppen };
+
+// A playback request carried by a protocol text.
+struct TWiedergabeAnforderung {
+    TWiedergabeArt Art = TWiedergabeArt::Keine;
+    std::wstring Datei;
+    std::wstring Parameter;
+    bool Relativ = false;
+    std::wstring Aufrufer;
+};
+
+// Which companion program announced its window.
+enum class TBegleiter { Keiner, Dialog, Addon, Browser };
+
+// What the window is to do after a text or a message.
+struct TPostfachErgebnis {
+    bool Protokollieren = false;   // write the text to the program log
+    bool WarteEnde = false;        // empty Ereignis
+    bool Fortsetzen = false;       // resume the thread: it is parked on what ended
+    bool KlickAntwort = false;     // one outstanding click reply arrived
+    std::vector<TVariablenWert> Speichern;
+    std::optional<std::wstring> BildDatei;         // Web_Bild: picture of Speichern[0] from this file
+    std::optional<std::wstring> DateiSuchergebnis; // the dialog program's internal file search
+    TBegleiter Begleiter = TBegleiter::Keiner;     // announced window in BegleiterFenster
+    intptr_t BegleiterFenster = 0;
+    TWiedergabeAnforderung Wiedergabe;
+    bool Abfrage = false;  // a query: its answer is Speichern[0], nothing else happens
+};
+
+// The mailbox of one macro window; lives on the main thread with the window.
+class TMakroPostfach {
+public:
+    // A WM_COPYDATA text: dwData, the text read within cbData, and the date and
+    // time of receipt as the list shows it.
+    TPostfachErgebnis TextEmpfangen(uint32_t id, const std::wstring& text, const TWarteSicht& warten,
+                                    const std::wstring& datumZeit);
+
+    // Any other message of the window. `registriert`: the message number is one
+    // of the macro's registered messages (the caller looked it up).
+    static TPostfachErgebnis NachrichtEmpfangen(uint32_t nachricht, int32_t wParam, int32_t lParam,
+                                                intptr_t wParamFenster, bool registriert,
+                                                const TWarteSicht& warten);
+
+    // A clipboard change at the given clock time ends a clipboard wait once
+    // 50 ms have passed since the wait began (joining the chain itself notifies).
+    static bool ZwischenablageWarteEnde(const TWarteSicht& warten, int64_t jetzt);
+
+    // The answer to a query "Makro_Nachricht_Abfragen": kind and argument.
+    std::wstring Abfragen(const std::wstring& art, const std::wstring& argument) const;
+
+    const std::vector<TEmpfNachrichten>& Empfangsliste() const { return liste_; }
+
+private:
+    std::vector<TEmpfNachrichten> liste_;
+};
+
+// The variable records an answer stores: each value with an empty picture and
+// default window data; a Web_Bild reply's variable also gets the picture of
+// BildDatei, which stays empty when the file cannot be read or holds no picture.
+// Reads that file: call it with no lock held.
+std::vector<TVariable> ZuSpeicherndeVariablen(const TPostfachErgebnis& ergebnis);
+
+inline constexpr uint32_t kProtokollID = 1234554321u;
+inline constexpr uint32_t kProtokollLogID = 99999u;

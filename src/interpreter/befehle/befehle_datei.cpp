@@ -1,0 +1,211 @@
+// File, process and information commands.
+#include <algorithm>
+
+#include "common/deutsch.h"
+#include "common/md5.h"
+#include "common/zahlen.h"
+#include "interpreter/anfragen/anfragen_texte.h"
+#include "interpreter/befehle/befehle.h"
+#include "interpreter/befehle/befehle_hilfe.h"
+#include "interpreter/system/dateiroutinen.h"
+#include "interpreter/system/infos.h"
+#include "interpreter/kern/makrothread.h"
+#include "interpreter/system/startzeile.h"
+
+namespace {
+
+constexpr int kSwShow = 5;
+
+TProgrammOrdner Ordner() { return TProgrammOrdner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
+
+bool IstEindeutigModus(const std::wstring& option) {
+    return option == L"Nummer" || option == L"DatumZeit" || option == L"Datum" || option == L"Zeit";
+}
+
+std::wstring Ordnerteil(const std::wstring& pfad) {
+    const size_t i = pfad.find_last_of(L"\\/");
+    return i == std::wstring::npos ? std::wstring() : pfad.substr(0, i + 1);
+}
+
+// dd.mm.yyyy hh:nn:ss of a date-time in days since 30.12.1899.
+std::wstring DatumZeitText(double tage) {
+    int64_t ganz = static_cast<int64_t>(tage);
+    int64_t sekunden = static_cast<int64_t>((tage - static_cast<double>(ganz)) * 86400.0 + 0.5);
+    if (sekunden < 0) sekunden = -sekunden;
+    if (sekunden >= 86400) {
+        sekunden -= 86400;
+        ++ganz;
+    }
+    // Civil date from the day number (days since 01.01.1970 = ganz - 25569).
+    int64_t z = ganz - 25569 + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int tag = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int monat = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const int jahr = static_cast<int>(yoe + era * 400 + (monat <= 2 ? 1 : 0));
+    return DatumText(TDatum{jahr, monat, tag}) + L" " +
+           UhrzeitText(TUhrzeit{static_cast<int>(sekunden / 3600), static_cast<int>(sekunden / 60 % 60),
+                                static_cast<int>(sekunden % 60)});
+}
+
+// The checksum of a folder: the checksums of all its files (subfolders included), in the order of
+// their paths compared without regard to case, joined and hashed again.
+std::wstring OrdnerPruefsumme(const std::wstring& ordner) {
+    std::vector<std::wstring> dateien;
+    std::vector<std::wstring> offen{ordner.back() == L'\\' ? ordner : ordner + L"\\"};
+    while (!offen.empty()) {
+        const std::wstring o = offen.back();
+        offen.pop_back();
+        std::vector<std::wstring> namen;
+        DateienAuflisten(o, L"*", namen);
+        for (const auto& n : namen) dateien.push_back(o + n);
+        for (const auto& u : UnterordnerAuflisten(o)) offen.push_back(o + u + L"\\");
+    }
+    std::sort(dateien.begin(), dateien.end(), [](const std::wstring& a, const std::wstring& b) {
+        return GrossSchreiben(a) < GrossSchreiben(b);
+    });
+    std::wstring summen;
+    for (const auto& d : dateien) {
+        if (!WindowsDateisystem().DateiExistiert(d)) continue;
+        if (auto s = MD5DateiPruefsumme(d)) summen += *s;
+    }
+    return MD5Pruefsumme(summen, false);
+}
+
+}  // namespace
+
+void Befehl_Datei_Suchen(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 26) return;
+    // The dialog program searches; the found files come back into the result variable.
+    DialogProgrammFragen(t, DateiSuchAnfrage(a, [&t](const std::wstring& w) { return t.ParameterWert(w); }), true);
+}
+
+void Befehl_Datei_Oeffnen(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 5) return;
+    const TStartTeile teile = DateiOeffnenZerlegen(t.ParameterWert(a[0]));
+    const bool warten = t.ParameterWert(a[1]) == L"Ja";
+    const long long anzahl = GanzzahlLesen(t.ParameterWert(a[2])).value_or(0);
+    const long long ms = ZeitInMillisekunden(anzahl, GrossSchreiben(t.ParameterWert(a[3])));
+    ProgrammAusfuehrenUndWarten(L"open", teile.programm, teile.parameter, ms, warten, kSwShow,
+                                t.ParameterWert(a[4]), [&t] { return t.Beendet(); });
+}
+
+void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 5) return;
+    const std::wstring operation = t.ParameterWert(a[0]);
+    const std::wstring option = t.ParameterWert(a[1]);
+    const std::wstring p1Text = t.ParameterWert(a[2]);
+    const std::wstring p2Text = t.ParameterWert(a[3]);
+    const std::wstring& ergebnisVariable = a[4];
+    const TDateisystem& fs = WindowsDateisystem();
+    const bool eindeutig = IstEindeutigModus(option);
+    auto vorhanden = [&](const std::wstring& n) {
+        return DateiPfadAufloesen(fs, Ordner(), n, t.Datei, true, false, std::wstring());
+    };
+    auto ziel = [&](const std::wstring& n) { return DateiPfadAufloesen(fs, Ordner(), n, t.Datei, false, eindeutig, option); };
+    auto setzen = [&](const std::wstring& w) { t.VariableSetzen(WertVariable(ergebnisVariable, w)); };
+
+    if (operation == L"Existiert?") {
+        setzen(PfadExistiert(fs, vorhanden(p1Text)) ? L"Ja" : L"Nein");
+    } else if (operation == L"Kopieren" || operation == L"Verschieben") {
+        const std::wstring p1 = vorhanden(p1Text);
+        const std::wstring p2 = ziel(p2Text);
+        const bool ok = operation == L"Kopieren" ? DateiKopieren(p1, p2) : DateiVerschieben(p1, p2);
+        setzen(ok ? p2 : std::wstring());
+    } else if (operation == L"Umbenennen") {
+        const std::wstring p1 = vorhanden(p1Text);
+        // A bare new name stays in the folder of the file.
+        std::wstring p2;
+        if (!p2Text.empty() && p2Text.find_first_of(L"\\:") == std::wstring::npos && !p1.empty()) {
+            std::wstring quelle = p1;
+            if (quelle.size() > 1 && quelle.back() == L'\\') quelle.pop_back();
+            p2 = Ordnerteil(quelle) + p2Text;
+            if (eindeutig) p2 = EindeutigerName(fs, p2, option);
+        } else {
+            p2 = ziel(p2Text);
+        }
+        setzen(DateiUmbenennen(p1, p2) ? p2 : std::wstring());
+    } else if (operation == L"L\u00F6schen") {
+        const std::wstring p1 = vorhanden(p1Text);
+        setzen(!p1.empty() && DateiLoeschen(p1, option == L"Papierkorb") ? L"Ja" : L"Nein");
+    } else if (operation == L"Erstellen") {
+        const std::wstring p1 = ziel(p1Text);
+        if (p1.empty()) {
+            setzen(std::wstring());
+            return;
+        }
+        if (IstVerzeichnis(fs, p1))
+            VerzeichnisErstellen(p1);
+        else
+            LeereDateiErstellen(p1, option == L"Ersetzen");
+        setzen(PfadExistiert(fs, p1) ? p1 : std::wstring());
+    } else if (operation == L"L\u00E4uft?" || operation == L"Beenden") {
+        // A program is named by its file name as often as by its path: a name that exists nowhere
+        // beside the macro is compared as given.
+        const std::wstring aufgeloest = vorhanden(p1Text);
+        const std::wstring name = PfadExistiert(fs, aufgeloest) ? aufgeloest : p1Text;
+        const bool komplett = option == L"Kompletter Pfadvergleich";
+        if (operation == L"L\u00E4uft?") {
+            const long id = ProzessSuchen(name, komplett);
+            if (id >= 0) setzen(id > 0 ? L"Ja" : L"Nein");
+        } else {
+            const int r = ProzessBeenden(name, komplett);
+            if (r >= 0) setzen(r > 0 ? L"Ja" : L"Nein");
+        }
+    } else if (operation == L"G\u00FCltigenNamenSuchen") {
+        setzen(ziel(p1Text));
+    } else if (operation == L"Pr\u00FCfsumme") {
+        const std::wstring p1 = vorhanden(p1Text);
+        if (p1.empty()) {
+            setzen(std::wstring());
+        } else if (IstVerzeichnis(fs, p1)) {
+            setzen(OrdnerPruefsumme(p1));
+        } else {
+            // A file that cannot be read has no checksum (not the one of empty input).
+            setzen(MD5DateiPruefsumme(p1).value_or(std::wstring()));
+        }
+    }
+}
+
+void Befehl_Infos_System(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 3) return;
+    const std::wstring wert = InfosSystemWert(t.ParameterWert(a[0]), t.ParameterWert(a[1]),
+                                              static_cast<unsigned long long>(HostVon(t).Millis()));
+    t.VariableSetzen(WertVariable(a[2], wert));
+}
+
+void Befehl_Infos_Makro(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 2) return;
+    const std::wstring info = t.ParameterWert(a[0]);
+    std::wstring wert;
+    if (info == L"Datum, Zeit des Makrostarts") {
+        wert = DatumZeitText(t.StartZeit);
+    } else if (info == L"Zeit in Msek. seit Makrostart") {
+        wert = std::to_wstring(HostVon(t).Millis() - t.StartMs);
+    } else if (info == L"Tavolex Ordner") {
+        wert = Prg().Dirs.Programm;
+        if (!wert.empty() && wert.back() != L'\\') wert += L'\\';
+    } else if (info == L"Makro Name") {
+        wert = t.Datei.substr(Ordnerteil(t.Datei).size());
+    } else if (info == L"Makro Datei") {
+        wert = t.Datei;
+    } else if (info == L"Makro Ordner") {
+        wert = Ordnerteil(t.Datei);
+    } else if (info == L"Startparameter") {
+        wert = t.StartParameter;
+    }
+    t.VariableSetzen(WertVariable(a[1], wert));
+}

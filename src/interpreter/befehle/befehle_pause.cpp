@@ -1,0 +1,359 @@
+// Pause commands: waits on time, a moment, a window, the mouse, a key, a
+// window message, the mouse wheel and the clipboard.
+#include "common/deutsch.h"
+#include "common/notation.h"
+#include "common/zahlen.h"
+#include "interpreter/kern/bloecke.h"
+#include "interpreter/befehle/befehle.h"
+#include "interpreter/befehle/befehle_hilfe.h"
+#include "interpreter/fenster/fensterdaten_tabelle.h"
+#include "interpreter/kern/makrothread.h"
+#include "interpreter/eingabe/pause_eingabe.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/wiedergabe.h"
+
+namespace {
+
+std::wstring Ersetzen(std::wstring s, wchar_t von, wchar_t nach) {
+    for (wchar_t& c : s)
+        if (c == von) c = nach;
+    return s;
+}
+
+bool EndetMit(const std::wstring& s, const std::wstring& e) {
+    return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
+}
+
+// Parks the thread on a published wait; a stop leaves the wait behind, so it
+// is cleared here.
+void AufEreignisWarten(TMakroThread& t) {
+    t.ThreadAnhalten();
+    if (t.Beendet()) {
+        SchreibSperre s(t.Daten.SyncEreignis);
+        t.Ereignis.clear();
+    }
+}
+
+// Two lock-list entries (press and release) of the macro for a key or button.
+void SperrenSetzen(TMakroThread& t, int32_t code, bool shift, bool strg, bool alt) {
+    {
+        SchreibSperre s(Prg().SperrSync);
+        for (uint8_t unten : {uint8_t{1}, uint8_t{0}}) {
+            TSperrInfo e;
+            e.Code = code;
+            e.Unten = unten;
+            e.Shift = shift;
+            e.Strg = strg;
+            e.Alt = alt;
+            e.Aktiv = 1;
+            e.Datei = t.Datei;
+            bool vorhanden = false;
+            for (TSperrInfo& v : Prg().SperrEintraege)
+                if (v.Code == e.Code && v.Unten == e.Unten && v.Shift == e.Shift && v.Strg == e.Strg &&
+                    v.Alt == e.Alt && v.Datei == e.Datei) {
+                    v.Aktiv = 1;
+                    vorhanden = true;
+                }
+            if (!vorhanden) Prg().SperrEintraege.push_back(e);
+        }
+    }
+    HostVon(t).MakroFensterNachricht(t, ProgrammNachricht(t, MSG_SperrListe, L"MSG_TavolexSperrListe"), 0, 0);
+}
+
+}  // namespace
+
+void Befehl_Pause_Intervall(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    const std::optional<int32_t> anzahl = GanzzahlLesen(t.ParameterWert(Arg(a, 0)));
+    if (!anzahl) return;
+    const std::wstring einheit = GrossSchreiben(t.ParameterWert(Arg(a, 1)));
+    const int64_t ms = IntervallMillisekunden(*anzahl, einheit == L"STUNDEN"    ? L"Stunden"
+                                                       : einheit == L"MINUTEN"  ? L"Minuten"
+                                                       : einheit == L"SEKUNDEN" ? L"Sekunden"
+                                                                                : L"");
+    if (ms > 1000) {
+        t.Restwartezeit = ms - 1000;
+        t.PraeziseWarten(1000);
+    } else {
+        t.Restwartezeit = 0;
+        if (ms > 0) t.PraeziseWarten(ms);
+    }
+}
+
+void Befehl_Pause_DatumZeit(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    MacroHost& host = HostVon(t);
+    const double jetzt = host.JetztDatumZeit();
+    double tag = DatumTeil(jetzt);
+    if (const auto d = DatumLesen(Ersetzen(t.ParameterWert(Arg(a, 0)), L':', L'.')))
+        tag = DatumZeitWert(d->Jahr, d->Monat, d->Tag, 0, 0, 0);
+    double zeit;
+    if (const auto u = UhrzeitLesen(Ersetzen(t.ParameterWert(Arg(a, 1)), L'.', L':')))
+        zeit = (u->Stunde * 3600 + u->Minute * 60 + u->Sekunde) / 86400.0;
+    else
+        zeit = jetzt - DatumTeil(jetzt);
+    if (jetzt >= tag + zeit) {
+        t.Restwartezeit = 0;
+        t.ZeileWiederholen = 0;
+        return;
+    }
+    t.Restwartezeit = 1000;
+    t.ZeileWiederholen = 1;
+    t.PraeziseWarten(1000);
+}
+
+void Befehl_Pause_Fenster(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    const std::wstring fenster = t.ParameterWert(Arg(a, 0));
+    const int feld = FensterEintragNachFeld(GrossSchreiben(t.ParameterWert(Arg(a, 1))));
+    const std::wstring wert = t.ParameterWert(Arg(a, 2));
+    const bool passt = feld < 0 || HostVon(t).FensterPasstEintrag(t, fenster, feld, wert, IstJaWort(Arg(a, 3)),
+                                                                  IstJaWort(Arg(a, 4)));
+    if (passt) {
+        t.Restwartezeit = 0;
+        t.ZeileWiederholen = 0;
+    } else {
+        t.Restwartezeit = 500;
+        t.ZeileWiederholen = 1;
+    }
+}
+
+void Befehl_Pause_Maus(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 12) return;
+    const std::wstring taste = GrossSchreiben(t.ParameterWert(a[0]));
+    auto vergleich = [&](const std::wstring& arg, const std::wstring& achse) {
+        std::wstring v = t.ParameterWert(arg);
+        const size_t p = v.find(achse);
+        if (p != std::wstring::npos) v.erase(p, achse.size());
+        return Trimmen(v);
+    };
+    const bool shift = IstJaWort(a[6]), strg = IstJaWort(a[7]), alt = IstJaWort(a[8]), sperren = IstJaWort(a[9]);
+    t.AnhaltenVorbereiten();
+    {
+        SchreibSperre s(t.Daten.SyncEreignis);
+        t.Ereignis = L"Maus";
+        t.ErwarteteTaste = taste;
+        t.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[1]));
+        t.VergleichX = vergleich(a[2], L"X ");
+        t.ErwartetX = GanzzahlLesen(t.ParameterWert(a[3])).value_or(0);
+        t.VergleichY = vergleich(a[4], L"Y ");
+        t.ErwartetY = GanzzahlLesen(t.ParameterWert(a[5])).value_or(0);
+        t.ErwartetShift = shift;
+        t.ErwartetStrg = strg;
+        t.ErwartetAlt = alt;
+        t.EingabeSperren = sperren;
+        t.ErgebnisTaste = a[10];
+        t.ErgebnisStatus = a[11];
+    }
+    if (sperren) {
+        const int32_t code = taste == L"LINKS" ? 1 : taste == L"MITTE" ? 2 : taste == L"RECHTS" ? 3 : 254;
+        SperrenSetzen(t, code, shift, strg, alt);
+    }
+    AufEreignisWarten(t);
+}
+
+void Befehl_Pause_Tastatur(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 9) return;
+    const int32_t code = GanzzahlLesen(t.ParameterWert(a[1])).value_or(0);
+    const bool shift = IstJaWort(a[3]) || code == 160 || code == 161;
+    const bool strg = IstJaWort(a[4]) || code == 162 || code == 163;
+    const bool alt = IstJaWort(a[5]) || code == 164 || code == 165;
+    const bool sperren = IstJaWort(a[6]);
+    t.AnhaltenVorbereiten();
+    {
+        SchreibSperre s(t.Daten.SyncEreignis);
+        t.Ereignis = L"Tastatur";
+        t.ErwarteteTaste = GrossSchreiben(t.ParameterWert(a[0]));
+        t.ErwarteterCode = code;
+        t.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[2]));
+        t.ErwartetShift = shift;
+        t.ErwartetStrg = strg;
+        t.ErwartetAlt = alt;
+        t.EingabeSperren = sperren;
+        t.ErgebnisTaste = a[7];
+        t.ErgebnisStatus = a[8];
+    }
+    if (sperren) SperrenSetzen(t, code, shift, strg, alt);
+    AufEreignisWarten(t);
+}
+
+void Befehl_Pause_Nachricht(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 5) return;
+    const std::wstring nachricht = t.ParameterWert(a[0]);
+    struct Modus {
+        bool Ignorieren, Vergleichen;
+        std::wstring Wert;
+    };
+    auto modus = [&](const std::wstring& m, const std::wstring& p) {
+        Modus r{EndetMit(m, L" ignorieren\u00BB"), EndetMit(m, L" vergleichen\u00BB"), {}};
+        r.Wert = r.Vergleichen ? t.ParameterWert(p) : p;
+        return r;
+    };
+    const Modus m1 = modus(a[1], a[2]);
+    const Modus m2 = modus(a[3], a[4]);
+    t.AnhaltenVorbereiten();
+    {
+        SchreibSperre s(t.Daten.SyncEreignis);
+        t.Ereignis = L"Nachricht";
+        t.NachrichtParameter1 = m1.Wert;
+        t.NachrichtParameter2 = m2.Wert;
+        t.Parameter1Ignorieren = m1.Ignorieren;
+        t.Parameter1Vergleichen = m1.Vergleichen;
+        t.Parameter2Ignorieren = m2.Ignorieren;
+        t.Parameter2Vergleichen = m2.Vergleichen;
+    }
+    if (nachricht == L"WM_QUERYENDSESSION") {
+        // Not a registered message: the macro window hands this system message
+        // to the wait by its own number.
+        SchreibSperre s(t.Daten.SyncNachrichten);
+        bool vorhanden = false;
+        for (const TMakroNachricht& n : t.Nachrichten) vorhanden = vorhanden || n.Name == nachricht;
+        if (!vorhanden) t.Nachrichten.push_back({nachricht, 0x0011});
+    } else if (nachricht != L"WM_COPYDATA") {
+        t.NachrichtRegistrieren(nachricht);
+    }
+    AufEreignisWarten(t);
+}
+
+void Befehl_Pause_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    if (a.size() < 2) return;
+    t.AnhaltenVorbereiten();
+    {
+        SchreibSperre s(t.Daten.SyncEreignis);
+        t.Ereignis = L"ScrollRad";
+        t.ErwarteterStatus = t.ParameterWert(a[0]);
+        t.ErgebnisStatus = a[1];
+    }
+    AufEreignisWarten(t);
+}
+
+void Befehl_Pause_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const std::vector<std::wstring> a = Argumente(zeile);
+    MacroHost& host = HostVon(t);
+    t.AnhaltenVorbereiten();
+    {
+        SchreibSperre s(t.Daten.SyncEreignis);
+        t.Ereignis = L"Zwischenablage";
+        t.WarteBeginn = host.Millis();
+        t.ErgebnisVariable = Arg(a, 0);
+    }
+    // Joined without the event lock: the window takes that lock when the
+    // clipboard tells it about a change.
+    host.ZwischenablageBeobachten(t, true);
+    AufEreignisWarten(t);
+    if (t.Beendet()) host.ZwischenablageBeobachten(t, false);
+}
+
+// ---------------------------------------------------------------------------
+// Main thread: input that ends key, mouse and wheel waits.
+
+namespace {
+
+bool Modifikatoren(const TMakroThread& t, const TEingabeZustand& z) {
+    return t.ErwartetShift == z.Shift && t.ErwartetStrg == z.Strg && t.ErwartetAlt == z.Alt;
+}
+
+bool Position(const std::wstring& vergleich, int32_t ist, int32_t soll) {
+    if (vergleich == L"<") return ist < soll;
+    if (vergleich == L"=") return ist == soll;
+    if (vergleich == L">") return ist > soll;
+    return true;
+}
+
+void SperrenAufheben(const TMakroThread& t, int32_t code) {
+    SchreibSperre s(Prg().SperrSync);
+    for (TSperrInfo& e : Prg().SperrEintraege)
+        if (e.Code == code && e.Datei == t.Datei && e.Shift == t.ErwartetShift && e.Strg == t.ErwartetStrg &&
+            e.Alt == t.ErwartetAlt)
+            e.Aktiv = 0;
+}
+
+// For every running macro that waits: `pruefen` decides under the event lock
+// and names the results; matched waits end and their threads go on.
+template <class F>
+bool FuerWartendeMakros(F pruefen) {
+    if (Prg().Eingefroren) return false;
+    bool genommen = false;
+    TWiedergabe& w = Prg().Wiedergabe;
+    for (int i = 0; i < w.Anzahl(); ++i) {
+        TMakroDaten* d = w.Slot(i);
+        if (!d || !d->Thread || d->StatusLesen() != 0 || !MakroWartet(i)) continue;
+        TMakroThread& t = *d->Thread;
+        std::vector<TVariable> ergebnisse;
+        bool sperrliste = false;
+        {
+            SchreibSperre s(d->SyncEreignis);
+            if (!pruefen(t, ergebnisse, sperrliste)) continue;
+            t.Ereignis.clear();
+        }
+        for (const TVariable& v : ergebnisse) MakroVariableSetzen(v, i);
+        if (sperrliste) Host().SperrlisteSenden();
+        MakroFortsetzen(i, false);
+        genommen = true;
+    }
+    return genommen;
+}
+
+}  // namespace
+
+bool TastaturWarteBeenden(int32_t keyCode, bool unten, const TEingabeZustand& z) {
+    return FuerWartendeMakros([&](TMakroThread& t, std::vector<TVariable>& erg, bool& sperrliste) {
+        if (t.Ereignis != L"Tastatur") return false;
+        if (t.ErwarteterCode != keyCode && t.ErwarteteTaste != L"JEDE TASTE") return false;
+        if (!Modifikatoren(t, z)) return false;
+        if (!(t.ErwarteterStatus == L"UNTEN ODER OBEN" || (unten ? t.ErwarteterStatus == L"UNTEN"
+                                                                 : t.ErwarteterStatus == L"OBEN")))
+            return false;
+        erg.push_back(WertVariable(t.ErgebnisTaste, std::to_wstring(keyCode)));
+        erg.push_back(WertVariable(t.ErgebnisStatus, unten ? L"1" : L"0"));
+        if (t.EingabeSperren) {
+            SperrenAufheben(t, keyCode);
+            sperrliste = true;
+        }
+        return true;
+    });
+}
+
+bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const TEingabeZustand& z) {
+    static const wchar_t* const kTasten[] = {L"", L"LINKS", L"MITTE", L"RECHTS"};
+    return FuerWartendeMakros([&](TMakroThread& t, std::vector<TVariable>& erg, bool& sperrliste) {
+        if (t.Ereignis != L"Maus") return false;
+        if (!(t.ErwarteterStatus == L"UNTEN ODER OBEN" || (unten ? t.ErwarteterStatus == L"UNTEN"
+                                                                 : t.ErwarteterStatus == L"OBEN")))
+            return false;
+        if (!Modifikatoren(t, z)) return false;
+        const bool tastePasst = t.ErwarteteTaste == L"JEDE TASTE" ||
+                                (taste >= 1 && taste <= 3 && t.ErwarteteTaste == kTasten[taste]);
+        if (!tastePasst || !Position(t.VergleichX, x, t.ErwartetX) || !Position(t.VergleichY, y, t.ErwartetY))
+            return false;
+        erg.push_back(WertVariable(t.ErgebnisTaste, std::to_wstring(taste)));
+        erg.push_back(WertVariable(t.ErgebnisStatus, unten ? L"1" : L"0"));
+        if (t.EingabeSperren) {
+            SperrenAufheben(t, taste);
+            sperrliste = true;
+        }
+        return true;
+    });
+}
+
+bool ScrollRadWarteBeenden(int32_t delta) {
+    return FuerWartendeMakros([&](TMakroThread& t, std::vector<TVariable>& erg, bool&) {
+        if (t.Ereignis != L"ScrollRad") return false;
+        if ((t.ErwarteterStatus == L"Hoch" && delta <= 0) || (t.ErwarteterStatus == L"Runter" && delta >= 0))
+            return false;
+        erg.push_back(WertVariable(t.ErgebnisStatus, std::to_wstring(delta)));
+        return true;
+    });
+}

@@ -1,0 +1,562 @@
+#include "interpreter/kern/makrothread.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "interpreter/befehle/befehle.h"
+#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/quelltext.h"
+#include "interpreter/werte/text.h"
+#include "interpreter/kern/wiedergabe.h"
+
+namespace {
+
+constexpr wchar_t kKommentar = L'\u0090';
+constexpr wchar_t kDeaktiviert = L'\u008D';
+constexpr wchar_t kKommentarBlock = L'\u008F';
+
+bool NichtAusfuehren(std::wstring_view zeile) {
+    for (const wchar_t c : zeile)
+        if (c == kKommentar || c == kDeaktiviert || c == kKommentarBlock) return true;
+    return false;
+}
+
+// Command name of a line as a view into it: from where the command text
+// starts up to the next "("; empty when there is none.
+std::wstring_view NameIn(std::wstring_view z) {
+    if (z.empty()) return {};
+    // A time code: "[" and the first "]" of the line at 11.
+    bool zeitcode = z.size() > 14 && z[0] == L'[' && z[11] == L']';
+    for (size_t i = 1; zeitcode && i < 11; ++i) zeitcode = z[i] != L']';
+    size_t p = zeitcode ? 14 : 0;
+    while (p < z.size() && z[p] == L' ') ++p;
+    size_t k = p;
+    while (k < z.size() && z[k] != L'(') ++k;
+    if (k == z.size()) return {};
+    return z.substr(p, k - p);
+}
+
+// What the loop needs of a source line, worked out once at load.
+TMakroThread::ZeilenInfo InfoFuer(const Befehlssatz& befehle, std::wstring_view z) {
+    TMakroThread::ZeilenInfo info;
+    info.Uebergehen = NichtAusfuehren(z);
+    if (info.Uebergehen) return info;  // never dispatched
+    const std::wstring_view name = NameIn(z);
+    info.Befehl = static_cast<int16_t>(befehle.Finden(name, z));
+    info.EndeZeile = name.empty() && ZeilentextBeginntMit(L"end", z);
+    return info;
+}
+
+double JetztAlsDatum() {
+    using namespace std::chrono;
+    const double sekunden = duration<double>(system_clock::now().time_since_epoch()).count();
+    return 25569.0 + sekunden / 86400.0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Slot
+
+uint8_t TMakroDaten::StatusLesen() {
+    if (!Thread) return 2;
+    LeseSperre s(SyncStatus);
+    return Thread->Status;
+}
+
+void TMakroDaten::StatusSetzen(uint8_t status) {
+    if (!Thread) return;
+    SchreibSperre s(SyncStatus);
+    Thread->Status = status;
+}
+
+// ---------------------------------------------------------------------------
+// Thread object
+
+TMakroThread::TMakroThread(TMakroDaten& daten) : Daten(daten) {}
+
+TMakroThread::~TMakroThread() {
+    Beenden();
+    Verbinden();
+}
+
+void TMakroThread::Verbinden() {
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+}
+
+void TMakroThread::Beenden() {
+    beenden_.store(true, std::memory_order_relaxed);
+    tor_.Stop();
+}
+
+void TMakroThread::AnhaltenVorbereiten() { tor_.AnnouncePark(); }
+
+void TMakroThread::ThreadAnhalten() {
+    tor_.Park([this] {
+        {
+            SchreibSperre s(Daten.SyncAngehalten);
+            Angehalten = 1;
+        }
+        SchreibSperre s(Daten.SyncHalt);
+        Geparkt = 1;
+    });
+    SchreibSperre s(Daten.SyncAngehalten);
+    Angehalten = 0;
+}
+
+void TMakroThread::ThreadFortsetzen() {
+    if (!gestartet_) {
+        gestartet_ = true;
+        MacroHost* host = Host ? Host : &::Host();
+        thread_ = std::thread([this, host] {
+            try {
+                Execute();
+            } catch (...) {
+            }
+            host->RunOnMainThread([this] { MakroBeendet(*this); });
+        });
+        return;
+    }
+    if (tor_.Resume()) {
+        SchreibSperre s(Daten.SyncAngehalten);
+        Angehalten = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Execute
+
+void TMakroThread::Execute() {
+    if (!Host) Host = &::Host();
+    LadeFehler = 0;
+    ZeileWiederholen = 0;
+    Restwartezeit = 0;
+    BrowserFenster = 0;
+    RelativGesetzt = false;
+    RelativX = RelativY = 0;
+    ZeileErneut = 0;
+    GehalteneTasten = {};
+    StartZeit = JetztAlsDatum();
+    StartMs = Host->Millis();
+    Laden();
+    if (!LadeFehler) Schleife();
+    EndeAusfuehren();
+}
+
+void TMakroThread::Laden() {
+    if (!Host) Host = &::Host();
+    if (!Befehle) Befehle = &Befehlssatz::Programm();
+    // The starter may have read the file already, just before the thread began.
+    std::optional<std::wstring> datei = GelesenerText ? std::move(GelesenerText) : Host->LoadText(Datei);
+    GelesenerText.reset();
+    if (!datei) {
+        LadeFehler = 1;
+        Beenden();
+        return;
+    }
+    if (Beschleunigen && Datei == Prg().Dirs.Programm + L"SchnelleAufnahme." + Prg().Dateiendung) {
+        std::vector<std::wstring> kopie;
+        for (std::wstring_view z : TextZeilen(*datei)) kopie.emplace_back(z);
+        std::wstring neu;
+        for (const std::wstring& z : ZeitcodesBeschleunigen(kopie)) neu += z + L"\r\n";
+        *datei = std::move(neu);
+    }
+    // The text goes to the source as it is; the source lines are places in it,
+    // with room for them reserved once (one per line feed, or per carriage
+    // return in a file without line feeds).
+    size_t zeilenHoechstens = static_cast<size_t>(std::count(datei->begin(), datei->end(), L'\n'));
+    if (zeilenHoechstens == 0) zeilenHoechstens = static_cast<size_t>(std::count(datei->begin(), datei->end(), L'\r'));
+    zeilenHoechstens += 2;
+    // The dispatch of a line depends only on its text, except the "end" rows:
+    // worked out for each source line as it is found.
+    Zeilen.clear();
+    Zeilen.reserve(zeilenHoechstens);
+    Quelltext.TextUebernehmen(std::move(*datei), zeilenHoechstens);
+    const std::wstring_view text = Quelltext.GanzerText();
+
+    // One pass over the lines, each section followed on its own: its first
+    // header line opens it, its first closing line after that (or the end of
+    // the file) closes it, and a missing section contributes nothing.
+    enum class Stand : uint8_t { Vorher, Drin, Fertig };
+    Stand quelle = Stand::Vorher, variablen = Stand::Vorher, texte = Stand::Vorher, halte = Stand::Vorher;
+    std::vector<std::wstring_view> variablenZeilen;
+    Haltepunkte.clear();
+    Texte.clear();
+    bool textOffen = false;
+    bool nameFolgt = false;
+    bool ersteZeile = true;
+    std::wstring schluss;  // closing line of the open named text, "[N>Text]"
+
+    ZeilenDurchlaufen(text, [&](std::wstring_view z, size_t zeilenAnfang) {
+        if (quelle == Stand::Drin) {
+            if (z == L"[>QuellCode]") {
+                quelle = Stand::Fertig;
+            } else {
+                Quelltext.ZeileImText(zeilenAnfang, z.size());
+                Zeilen.push_back(InfoFuer(*Befehle, z));
+            }
+        } else if (quelle == Stand::Vorher && z == L"[QuellCode<]") {
+            quelle = Stand::Drin;
+        }
+
+        if (halte == Stand::Drin) {
+            Haltepunkte = z;
+            halte = Stand::Fertig;
+        } else if (halte == Stand::Vorher && z == L"[HaltePunkte<]") {
+            halte = Stand::Drin;
+        }
+
+        if (variablen == Stand::Drin) {
+            if (z == L"[>Variablen]") {
+                variablen = Stand::Fertig;
+            } else {
+                variablenZeilen.push_back(z);
+            }
+        } else if (variablen == Stand::Vorher && z == L"[Variablen<]") {
+            variablen = Stand::Drin;
+        }
+
+        // Named texts: "[Text<N]", the name line, the content, "[N>Text]".
+        if (texte == Stand::Drin) {
+            if (z.substr(0, 8) == L"[>Texte]") {
+                texte = Stand::Fertig;
+            } else if (z.substr(0, 6) == L"[Text<") {
+                const size_t klammer = z.find(L']', 6);
+                const std::wstring nummer(z.substr(6, klammer == std::wstring_view::npos ? z.npos : klammer - 6));
+                TMakroText neu;
+                neu.Nummer = GanzzahlOder(nummer, 0);
+                Texte.push_back(std::move(neu));
+                schluss = L"[" + nummer + L">Text]";
+                textOffen = true;
+                nameFolgt = true;
+                ersteZeile = true;
+            } else if (textOffen) {
+                if (z.substr(0, schluss.size()) == schluss) {
+                    textOffen = false;
+                } else if (nameFolgt) {
+                    Texte.back().Name = z;
+                    nameFolgt = false;
+                } else {
+                    if (!ersteZeile) Texte.back().Inhalt += L"\r\n";
+                    Texte.back().Inhalt += z;
+                    ersteZeile = false;
+                }
+            }
+        } else if (texte == Stand::Vorher && z == L"[Texte<]") {
+            texte = Stand::Drin;
+        }
+        return true;
+    });
+
+    {
+        SchreibSperre s(Daten.SyncVariablen);
+        Variablen.clear();
+        Variablen.reserve(variablenZeilen.size());
+        for (std::wstring_view name : variablenZeilen) {
+            TVariable v;
+            v.Name = name;
+            Variablen.push_back(std::move(v));
+        }
+    }
+    Quelltext.Anhaengen(L"Abschluss");
+    ZeilenInfo letzte;
+    letzte.Befehl = static_cast<int16_t>(Befehle->Finden(L"Abschluss", L"Abschluss"));
+    Zeilen.push_back(letzte);
+
+    PositionsStapel.clear();
+    Bloecke.clear();
+    Zeile = 0;
+    LetzteZeile = 0;
+    DebugSprungziel = -1;
+    DebugQuelltext.clear();
+    Sprungziel = -1;
+
+}
+
+std::wstring TMakroThread::BefehlsName(int zeile) const {
+    if (zeile < 0 || zeile >= static_cast<int>(Quelltext.size())) return {};
+    return std::wstring(NameIn(Quelltext[static_cast<size_t>(zeile)]));
+}
+
+void TMakroThread::ZustandMerken(int zeile, int anzeigeZeile) {
+    Host->EingabeMerken(*this);
+    DebugQuelltext = Quelltext.Text();
+    (void)zeile;
+    AnhaltenVorbereiten();
+    Host->DebugStop(*this, anzeigeZeile);
+}
+
+void TMakroThread::Schleife() {
+    if (!Host) Host = &::Host();
+    if (!Befehle) Befehle = &Befehlssatz::Programm();
+    // The line of the last debugger stop, kept while the loop stays on that
+    // line (wait slices, repeated passes), so that one arrival stops once.
+    int haltZeile = -1;
+    bool wiederherstellen = false;
+    const int n = static_cast<int>(Quelltext.size());
+
+    // What the loop last read of the debug mode, the halt request and the
+    // status, with the write count of their lock at that moment. While a lock
+    // has seen no write since, the value read then still holds and the lock is
+    // not taken again: a line costs no lock as long as nobody changes anything.
+    // Writes of this thread's own sections are counted in (the +1 below).
+    int64_t debugStand = -1;
+    bool debugGelesen = false;
+    int64_t haltStand = -1;  // after the last "not parked" with no halt request pending
+    int64_t statusStand = -1;
+    bool pausiertGelesen = false;
+
+    while (Zeile >= 0 && Zeile < n && !Beendet()) {
+        const int L = Zeile;
+        const ZeilenInfo& info = Zeilen[static_cast<size_t>(L)];
+        if (!info.Uebergehen) {
+            bool debug;
+            if (Daten.SyncDebug.WriteCount() == debugStand) {
+                debug = debugGelesen;
+            } else {
+                LeseSperre s(Daten.SyncDebug);
+                debug = debugGelesen = DebugModus != 0;
+                debugStand = Daten.SyncDebug.WriteCount();
+            }
+            if (L != haltZeile) haltZeile = -1;
+
+            // Nothing written under SyncHalt since this thread last left it
+            // unparked with no halt request: Geparkt is 0 and stays so.
+            bool haltUnveraendert = Daten.SyncHalt.WriteCount() == haltStand;
+            bool park = false;
+            if (debug && haltZeile == -1 && HaltepunktAuf(L) && Host->DebuggerVorhanden(*this)) {
+                haltZeile = L;
+                wiederherstellen = true;
+                ZustandMerken(L, L);
+                park = true;
+                haltUnveraendert = false;
+            } else if (!haltUnveraendert) {
+                SchreibSperre s(Daten.SyncHalt);
+                park = HalteAnforderung != 0;
+                // Parked from here on, so a resume for parked threads that
+                // arrives before the thread sleeps still reaches it.
+                if (park) AnhaltenVorbereiten();
+                Geparkt = 1;
+            }
+            if (park) ThreadAnhalten();
+
+            if (Einzelschritt.exchange(0)) {
+                haltUnveraendert = false;
+                haltZeile = L;
+                wiederherstellen = true;
+                ZustandMerken(L, LetzteZeile);
+                ThreadAnhalten();
+                bool nochmals;
+                {
+                    LeseSperre s(Daten.SyncStatus);
+                    nochmals = Status == 1 && !Beendet();
+                }
+                {
+                    SchreibSperre s(Daten.SyncHalt);
+                    Geparkt = nochmals ? 1 : 0;
+                    if (nochmals) AnhaltenVorbereiten();
+                }
+                if (nochmals) ThreadAnhalten();
+            }
+
+            if (!haltUnveraendert) {
+                SchreibSperre s(Daten.SyncHalt);
+                Geparkt = 0;
+                haltStand = HalteAnforderung == 0 ? int64_t{Daten.SyncHalt.WriteCount()} + 1 : -1;
+            }
+
+            if (wiederherstellen && !Beendet()) {
+                wiederherstellen = false;
+                if (debug) {
+                    Host->EingabeWiederherstellen(*this);
+                    if (DebugSprungziel > -1) {
+                        Zeile = DebugSprungziel;
+                        DebugSprungziel = -1;
+                        // The jump leaves the old line: its repeat requests go with it.
+                        ZeileWiederholen = 0;
+                        ZeileErneut = 0;
+                        continue;
+                    }
+                }
+            }
+
+            if (Beendet()) break;
+            LetzteZeile = L;
+            bool pausiert;
+            if (Daten.SyncStatus.WriteCount() == statusStand) {
+                pausiert = pausiertGelesen;
+            } else {
+                LeseSperre s(Daten.SyncStatus);
+                pausiert = pausiertGelesen = Status == 1;
+                statusStand = Daten.SyncStatus.WriteCount();
+            }
+            if (pausiert) {
+                Zeile = LetzteZeile;
+                Host->Idle();
+                continue;
+            }
+            if (L != n - 1) AktuelleZeile.store(L, std::memory_order_release);
+
+            int befehl = info.Befehl;
+            if (info.EndeZeile) {
+                befehl = Befehle->EndeZeile(
+                    befehl,
+                    [&] {
+                        return std::any_of(Bloecke.begin(), Bloecke.end(), [L](const TWiedergabeBlock& b) {
+                            return b.Ende == L && !b.Ruecksprung.empty();
+                        });
+                    },
+                    [&] {
+                        return std::any_of(Schleifen.begin(), Schleifen.end(),
+                                           [L](const TWiederholungen& s) { return s.Ende == L; });
+                    });
+            }
+            if (befehl >= 0) {
+                const TBefehl koerper = Befehle->Zeile(befehl).Koerper;
+                try {
+                    // One buffer for the line handed to the bodies: no allocation per pass.
+                    zeilenText_.assign(Quelltext[static_cast<size_t>(L)]);
+                    if (Verteiler)
+                        Verteiler(*this, L, koerper);
+                    else
+                        koerper(*this, zeilenText_);
+                } catch (...) {
+                    // A failing body ends only itself, and does not keep its line running.
+                    ZeileErneut = 0;
+                }
+            }
+        }
+
+        if (Sprungziel > -1) {
+            Zeile = Sprungziel;
+            Sprungziel = -1;
+        } else if (!ZeileWiederholen && !ZeileErneut) {
+            ++Zeile;
+        }
+    }
+}
+
+bool TMakroThread::HaltepunktAuf(int zeile) const {
+    // ",L," within the breakpoint list, without building the text per line.
+    if (Haltepunkte.size() < 3) return false;
+    wchar_t puffer[16];
+    wchar_t* ende = puffer + 16;
+    wchar_t* p = ende;
+    *--p = L',';
+    unsigned wert = static_cast<unsigned>(zeile);
+    do {
+        *--p = static_cast<wchar_t>(L'0' + wert % 10);
+        wert /= 10;
+    } while (wert != 0);
+    *--p = L',';
+    return Haltepunkte.find(std::wstring_view(p, static_cast<size_t>(ende - p))) != std::wstring::npos;
+}
+
+// ---------------------------------------------------------------------------
+// Pre-delay, waits, arguments
+
+bool TMakroThread::PraeziseWarten(int64_t millisekunden) {
+    if (!Host) Host = &::Host();
+    return Host->Wait(millisekunden, [this] { return Beendet(); });
+}
+
+bool TMakroThread::ZeilenVerzoegerung(int64_t t) {
+    if (Restwartezeit > 0) {
+        const int64_t scheibe = std::min<int64_t>(Restwartezeit, 1000);
+        PraeziseWarten(scheibe);
+        Restwartezeit -= scheibe;
+        ZeileWiederholen = 1;
+        return true;
+    }
+    if (ZeileWiederholen || t <= 0) {
+        ZeileWiederholen = 0;
+        return false;
+    }
+    if (t <= 1000) {
+        PraeziseWarten(t);
+        Restwartezeit = 0;
+    } else {
+        PraeziseWarten(1000);
+        Restwartezeit = t - 1000;
+    }
+    ZeileWiederholen = 1;
+    return true;
+}
+
+void TMakroThread::AbschlussAusfuehren() { ZeilenVerzoegerung(0); }
+
+std::wstring TMakroThread::ParameterWert(const std::wstring& argument) {
+    if (argument == L"\u00ABleer\u00BB") return {};
+    {
+        LeseSperre s(Daten.SyncVariablen);
+        const int i = VariablenIndexOhneSperre(argument);
+        if (i >= 0) return Variablen[static_cast<size_t>(i)].Wert;
+    }
+    std::wstring w = BegrenzerEntfernen(argument, L"\u2039", L"\u203A", 1, 1, true);
+    return BegrenzerEntfernen(w, L"\u00AB", L"\u00BB", 1, 1, true);
+}
+
+void TMakroThread::NachrichtRegistrieren(const std::wstring& name) {
+    SchreibSperre s(Daten.SyncNachrichten);
+    for (const TMakroNachricht& n : Nachrichten)
+        if (n.Name == name) return;
+    Nachrichten.push_back({name, Host->RegisterMessage(name)});
+}
+
+// ---------------------------------------------------------------------------
+// Free helpers
+
+std::optional<int32_t> ZeitcodeLesen(const std::wstring& zeile) {
+    if (zeile.size() < 11) return std::nullopt;
+    return Ganzzahl(std::wstring_view(zeile).substr(1, 10));
+}
+
+bool ZeilentextBeginntMit(std::wstring_view text, std::wstring_view zeile) {
+    std::wstring_view rest(zeile);
+    const size_t p = rest.find_first_not_of(L' ');
+    if (p == std::wstring_view::npos) return text.empty();
+    rest.remove_prefix(p);
+    if (rest[0] == L'[') {
+        rest.remove_prefix(std::min<size_t>(14, rest.size()));
+        const size_t q = rest.find_first_not_of(L' ');
+        rest.remove_prefix(q == std::wstring_view::npos ? rest.size() : q);
+    }
+    return rest.substr(0, text.size()) == text;
+}
+
+std::vector<std::wstring> ZeitcodesBeschleunigen(const std::vector<std::wstring>& zeilen) {
+    std::vector<std::wstring> ergebnis = zeilen;
+    bool quelle = false;
+    for (std::wstring& z : ergebnis) {
+        if (z == L"[QuellCode<]") {
+            quelle = true;
+            continue;
+        }
+        if (z == L"[>QuellCode]") {
+            quelle = false;
+            continue;
+        }
+        if (!quelle || !IstBefehlsZeile(z)) continue;
+        const int32_t t = GanzzahlOder(z.substr(1, 10), 0);
+        if (t <= 0) continue;
+        const std::wstring name = BefehlsnameAusZeile(z);
+        const bool unten = z.find(L"\u00ABUnten\u00BB") != std::wstring::npos;
+        int32_t neu;
+        if (name == L"Maus_Taste_Senden") {
+            if (unten) {
+                neu = t < 2000 ? t / 10 : t;
+                neu = std::max(neu, 50);
+            } else {
+                neu = 25;
+            }
+        } else if (name == L"Maus_Position_Setzen") {
+            neu = 5;
+        } else {
+            neu = unten ? 15 : 25;
+        }
+        std::wstring ziffern = std::to_wstring(neu);
+        ziffern.insert(0, 10 - std::min<size_t>(10, ziffern.size()), L'0');
+        z = L"[" + ziffern + L"]" + z.substr(12);
+    }
+    return ergebnis;
+}

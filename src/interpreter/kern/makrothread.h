@@ -1,0 +1,290 @@
+// The interpreter thread of one running macro (TMakroThread) and its slot in
+// the table of running macros (TMakroDaten).
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/parkgate.h"
+#include "interpreter/befehle/befehle.h"
+#include "interpreter/fenster/detailsuche.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/quelltext.h"
+#include "interpreter/kern/sync.h"
+#include "interpreter/werte/variablen.h"
+
+class TMakroThread;
+
+struct TMakroText {
+    int32_t Nummer = 0;
+    std::wstring Name;
+    std::wstring Inhalt;  // lines joined with CRLF
+};
+using TMakroTexte = std::vector<TMakroText>;
+
+struct TPositionsMarke {
+    std::wstring Text;
+    int32_t Zeile = 0;
+};
+using TPositionsMarken = std::vector<TPositionsMarke>;
+
+struct TMakroNachricht {
+    std::wstring Name;
+    uint32_t ID = 0;
+};
+using TMakroNachrichten = std::vector<TMakroNachricht>;
+
+// Name and window of one run-time message window of the macro.
+struct TMakroMeldungInfo {
+    std::wstring Name;
+    intptr_t Fenster = 0;
+};
+
+// One run-time message window of a running macro, kept in its slot.
+struct TMakroMeldung {
+    intptr_t Fenster = 0;
+    std::wstring Name;
+    std::wstring ElementText;
+};
+
+struct TWiedergabeBlock {
+    std::wstring Name;
+    std::vector<int32_t> Ruecksprung;
+    int32_t Beginn = -1;
+    int32_t Ende = -1;
+};
+
+struct TWiederholungen {
+    std::wstring Art;  // "Intervall", "DatumZeit", "Anzahl", "BisVariable"; empty = free
+    int64_t EndeMs = 0;
+    double EndeZeit = 0;  // date-time as days since 30.12.1899
+    int32_t Anzahl = 0;
+    std::wstring Wert1;
+    std::wstring Wert2;
+    int32_t Kopf = -1;
+    int32_t Koerper = -1;
+    int32_t Ende = -1;
+};
+
+// One slot of the table of running macros. Lives from its first use to the end
+// of the program; reused once its thread has ended.
+class TMakroDaten {
+public:
+    // The eleven locks, in their fixed order.
+    TSync SyncVariablen;
+    TSync SyncZeile;
+    TSync SyncEreignis;
+    TSync SyncStatus;
+    TSync SyncPositionsmarken;
+    TSync SyncAufnahme;
+    TSync SyncNachrichten;
+    TSync SyncHalt;
+    TSync SyncAngehalten;
+    TSync SyncErgebnis;
+    TSync SyncDebug;
+
+    std::vector<TMakroMeldung> Meldungen;  // main thread only
+    intptr_t MakroFormular = 0;            // hidden macro window
+    intptr_t DebugFormular = 0;            // debugger window
+    int32_t Anforderungen = 0;             // pause (+1) / resume (-1) requests while frozen
+    std::unique_ptr<TMakroThread> Thread;
+
+    // Status of the slot's thread, read under SyncStatus; 2 when the slot has no thread.
+    uint8_t StatusLesen();
+    void StatusSetzen(uint8_t status);
+};
+
+class MacroHost;
+
+class TMakroThread {
+public:
+    explicit TMakroThread(TMakroDaten& daten);
+    ~TMakroThread();
+    TMakroThread(const TMakroThread&) = delete;
+    TMakroThread& operator=(const TMakroThread&) = delete;
+
+    TMakroDaten& Daten;  // the slot this thread belongs to
+
+    // --- source and position (the thread's own) ---
+    TQuelltext Quelltext;  // the source lines, then "Abschluss"
+    uint8_t LadeFehler = 0;
+    int32_t Zeile = 0;
+    int32_t LetzteZeile = 0;
+    int32_t Sprungziel = -1;
+    int32_t DebugSprungziel = -1;
+    // [SyncZeile] for its readers; the thread stores it once per line without
+    // taking the lock, which the atomic makes safe for a single value.
+    std::atomic<int32_t> AktuelleZeile{0};
+    int64_t Restwartezeit = 0;
+    uint8_t ZeileWiederholen = 0;
+    uint8_t ZeileErneut = 0;
+    TFenster_Suchen_Details SuchDetails;
+    size_t SuchListenLaenge = 0;
+    int32_t SuchIndex = 0;
+    int32_t SuchTreffer = 0;
+    int64_t SuchStart = 0;
+    TVariable SuchErgebnis;
+    std::vector<int32_t> PositionsStapel;
+    std::vector<TWiedergabeBlock> Bloecke;
+    std::vector<TWiederholungen> Schleifen;
+    TMakroTexte Texte;
+
+    // --- identity and start data, set before the thread runs ---
+    std::wstring Datei;
+    // The macro file's text as MakroStarten read it for the designed messages;
+    // loading takes it instead of reading the file a second time.
+    std::optional<std::wstring> GelesenerText;
+    int32_t Slot = -1;
+    std::wstring StartParameter;
+    std::wstring Aufrufer;
+    uint8_t MausRelativ = 0;
+    uint8_t Beschleunigen = 0;
+    uint8_t DebugModus = 0;  // [SyncDebug]
+    std::wstring Haltepunkte;  // ",3,17,"
+    std::atomic<uint8_t> Einzelschritt{0};
+    std::wstring DebugQuelltext;
+    TAufnahme Aufnahme;  // [SyncAufnahme]
+    double StartZeit = 0;  // date-time when Execute began
+    int64_t StartMs = 0;
+
+    // --- windows the thread talks to ---
+    intptr_t MakroFenster = 0;
+    intptr_t DebugFenster = 0;
+    std::vector<TMakroMeldungInfo> Meldungsfenster;
+    intptr_t DialogFenster = 0;
+    intptr_t AddonFenster = 0;
+    intptr_t BrowserFenster = 0;
+    int32_t RelativX = 0;  // reference of relative mouse positions
+    int32_t RelativY = 0;
+    bool RelativGesetzt = false;
+
+    // --- shared state ---
+    std::vector<TVariable> Variablen;  // [SyncVariablen]
+    TMakroNachrichten Nachrichten;      // [SyncNachrichten]
+    TPositionsMarken Positionsmarken;   // [SyncPositionsmarken]
+    uint8_t Status = 0;                 // [SyncStatus] 0 running, 1 paused, 2 ended
+    uint8_t HalteAnforderung = 0;       // [SyncHalt]
+    uint8_t Geparkt = 0;                // [SyncHalt]
+    uint8_t Angehalten = 0;             // [SyncAngehalten]
+    std::array<uint8_t, 6> GehalteneTasten{};  // l/r Shift, l/r Strg, l/r Alt held down
+    std::wstring DateiSuchergebnis;     // [SyncErgebnis]
+
+    // The awaited event and its parameters [SyncEreignis].
+    std::wstring Ereignis;
+    std::wstring ErwarteteTaste;
+    std::wstring ErwarteterStatus;
+    uint32_t ErwarteteNachrichtID = 0;
+    intptr_t ZwischenablageNachfolger = 0;
+    std::wstring NachrichtParameter1;
+    std::wstring NachrichtParameter2;
+    bool Parameter1Ignorieren = false;
+    bool Parameter2Ignorieren = false;
+    bool Parameter1Vergleichen = false;
+    bool Parameter2Vergleichen = false;
+    int32_t ErwarteterCode = 0;
+    int32_t ErwartetX = 0;
+    int32_t ErwartetY = 0;
+    std::wstring VergleichX;
+    std::wstring VergleichY;
+    bool ErwartetShift = false;
+    bool ErwartetStrg = false;
+    bool ErwartetAlt = false;
+    bool EingabeSperren = false;
+    std::wstring ErgebnisVariable;
+    std::wstring ErgebnisTaste;
+    std::wstring ErgebnisStatus;
+    int64_t WarteBeginn = 0;
+    // Web requests: the command whose reply is awaited, and the replies of
+    // click requests (sent without waiting) still to come.
+    std::wstring ErwarteterWebBefehl;
+    int32_t OffeneKlickAntworten = 0;
+
+    // --- thread body ---
+    // The whole run: loading, the loop, the end of the macro. Called on the
+    // interpreter thread (or directly by tests).
+    void Execute();
+    void Laden();
+    void Schleife();
+    void EndeAusfuehren();
+
+    // Pre-delay protocol; true: the body returns and the line runs again.
+    bool ZeilenVerzoegerung(int64_t millisekunden);
+    // Waits on the clock; returns at once when asked to terminate.
+    bool PraeziseWarten(int64_t millisekunden);
+    // Resolves one split argument: «leer», a declared variable, or literal text.
+    std::wstring ParameterWert(const std::wstring& argument);
+    std::wstring BefehlsName(int zeile) const;
+    void NachrichtRegistrieren(const std::wstring& name);
+    void AbschlussAusfuehren();
+
+    // --- parking ---
+    // The thread parks itself until resumed by ThreadFortsetzen or asked to
+    // terminate. A wait for an outside event calls AnhaltenVorbereiten before
+    // it publishes Ereignis, so that an event that arrives before the thread
+    // has parked still wakes it.
+    void AnhaltenVorbereiten();
+    void ThreadAnhalten();
+    // Main thread: starts the thread the first time, later wakes it when it
+    // parks or is about to park; a running thread is not affected.
+    void ThreadFortsetzen();
+
+    // Asks the thread to terminate; wakes it when it is parked.
+    void Beenden();
+    bool Beendet() const { return beenden_.load(std::memory_order_relaxed); }
+    bool Laeuft() const { return thread_.joinable(); }
+    // Waits until the thread's body has returned (never from the thread itself).
+    void Verbinden();
+
+    // --- variable store ---
+    int VariablenIndex(const std::wstring& name);
+    bool VariableExistiert(const std::wstring& name) { return VariablenIndex(name) != -1; }
+    std::wstring VariablenFeldLesen(const std::wstring& name, const std::wstring& feld);
+    bool VariableSetzen(const TVariable& variable);
+    // Stores a value with an empty picture and default window data, in place.
+    bool VariableWertSetzen(const std::wstring& name, std::wstring wert);
+    void VariableKopieren(const std::wstring& quelle, const std::wstring& ziel, const std::wstring& feld);
+
+    // The host used by this thread (the global one unless a test set another).
+    MacroHost* Host = nullptr;
+    // The command set the lines are dispatched by (the program's unless a test
+    // set another before the start).
+    const Befehlssatz* Befehle = nullptr;
+    // When set, runs each dispatched line in place of calling its body directly
+    // (tests record the passes through it).
+    std::function<void(TMakroThread& t, int zeile, TBefehl koerper)> Verteiler;
+
+    // Per-line data worked out once when the source is loaded.
+    struct ZeilenInfo {
+        int16_t Befehl = -1;     // dispatch row, -1 none
+        bool Uebergehen = false; // commented out, deactivated or comment-block line
+        bool EndeZeile = false;  // empty name and begins with "end"
+    };
+    std::vector<ZeilenInfo> Zeilen;
+
+private:
+    int VariablenIndexOhneSperre(const std::wstring& name) const;
+    bool HaltepunktAuf(int zeile) const;
+    void ZustandMerken(int zeile, int anzeigeZeile);
+
+    std::wstring zeilenText_;  // the line being dispatched
+    std::thread thread_;
+    bool gestartet_ = false;
+    std::atomic<bool> beenden_{false};
+    ParkGate tor_;
+};
+
+// Shortens the time codes of the command lines of the source section (quick playback).
+std::vector<std::wstring> ZeitcodesBeschleunigen(const std::vector<std::wstring>& zeilen);
+
+// Reads a line's time code (the ten characters after "["); nullopt when it is no 32-bit integer.
+std::optional<int32_t> ZeitcodeLesen(const std::wstring& zeile);
+
+// True when the line (after blanks and an optional time code) begins with the text.
+bool ZeilentextBeginntMit(std::wstring_view text, std::wstring_view zeile);

@@ -1,0 +1,388 @@
+#include "interpreter/kern/wiedergabe.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/quelltext.h"
+#include "interpreter/werte/text.h"
+
+namespace {
+
+const wchar_t kNeueZeilen[] = L"\r\n\r\n";
+
+TWiedergabe& W() { return Prg().Wiedergabe; }
+
+// Slot i with a thread, else nullptr.
+TMakroThread* ThreadVon(int i) {
+    TMakroDaten* d = W().Slot(i);
+    return d && d->Thread ? d->Thread.get() : nullptr;
+}
+
+bool DateiGleich(const std::wstring& a, const std::wstring& b) { return GrossSchreiben(a) == GrossSchreiben(b); }
+
+void Fehler(const std::wstring& text) { Host().Hinweis(text, true); }
+
+// The designed messages of the macro file: one run-time window each.
+void MeldungenErstellen(TMakroDaten& d, TMakroThread& t, int slot, const std::optional<std::wstring>& text) {
+    d.Meldungen.clear();
+    t.Meldungsfenster.clear();
+    if (!text) return;
+    try {
+        bool abschnitt = false;
+        bool offen = false;
+        bool nameFolgt = false;
+        ZeilenDurchlaufen(*text, [&](std::wstring_view z, size_t) {
+            if (!abschnitt) {
+                abschnitt = z == L"[Meldungen<]";
+                return true;
+            }
+            if (z == L"[>Meldungen]") return false;
+            if (z == L"[Meldung<]") {
+                offen = true;
+                nameFolgt = true;
+                return true;
+            }
+            if (!offen) return true;
+            if (nameFolgt) {
+                nameFolgt = false;
+                TMakroMeldung m;
+                m.Name = BegrenzerEntfernen(std::wstring(z), L"\"", L"\"", 1, 1, true);
+                m.Fenster = Host().MeldungsfensterErstellen(d, slot, static_cast<int>(d.Meldungen.size()));
+                d.Meldungen.push_back(m);
+                t.Meldungsfenster.push_back({m.Name, m.Fenster});
+                return true;
+            }
+            if (z == L"[>Meldung]") {
+                offen = false;
+                Host().MeldungErstellen(d, slot, d.Meldungen.back().Fenster, d.Meldungen.back().Name);
+                return true;
+            }
+            std::wstring& elemente = d.Meldungen.back().ElementText;
+            if (!elemente.empty()) elemente += L"\r\n";
+            elemente += z;
+            return true;
+        });
+    } catch (...) {
+        // A damaged section leaves the macro without (some of) its message windows.
+    }
+}
+
+}  // namespace
+
+std::wstring DateiNameOhneOrdner(const std::wstring& pfad) {
+    const size_t p = pfad.find_last_of(L"\\/:");
+    return p == std::wstring::npos ? pfad : pfad.substr(p + 1);
+}
+
+int AnzahlAktiveMakros() {
+    int n = 0;
+    for (int i = 0; i < W().Anzahl(); ++i)
+        if (W().Slot(i)->StatusLesen() != 2) ++n;
+    return n;
+}
+
+int AnzahlPausierteMakros() {
+    int n = 0;
+    for (int i = 0; i < W().Anzahl(); ++i)
+        if (W().Slot(i)->StatusLesen() == 1) ++n;
+    return n;
+}
+
+int MakroIndexSuchen(const std::wstring& datei) {
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroThread* t = ThreadVon(i);
+        if (t && t->Datei == datei) return i;
+    }
+    return -1;
+}
+
+bool MakroWartet(int slot) {
+    TMakroDaten* d = W().Slot(slot);
+    if (!d || !d->Thread) return false;
+    LeseSperre s(d->SyncAngehalten);
+    return d->Thread->Angehalten != 0;
+}
+
+namespace {
+
+// After a stop request: lets the macro go on until it no longer waits, so that it reaches its end.
+void BisZumEndeWecken(int slot) {
+    while (MakroWartet(slot)) {
+        MakroFortsetzen(slot, false);
+        std::this_thread::yield();
+    }
+}
+
+}  // namespace
+
+void MakroAnhalten(int slot) {
+    TMakroDaten* d = W().Slot(slot);
+    if (!d || !d->Thread) return;
+    TMakroThread& t = *d->Thread;
+    SchreibSperre s(d->SyncHalt);
+    if (t.HalteAnforderung) return;
+    if (Prg().Eingefroren) {
+        ++d->Anforderungen;
+    } else {
+        t.Geparkt = 0;
+        t.HalteAnforderung = 1;
+    }
+}
+
+void MakroFortsetzen(int slot, bool nurGeparkt) {
+    TMakroDaten* d = W().Slot(slot);
+    if (!d || !d->Thread) return;
+    TMakroThread& t = *d->Thread;
+    SchreibSperre s(d->SyncHalt);
+    const bool geparkt = t.Geparkt != 0;
+    if (!Prg().Eingefroren) t.HalteAnforderung = 0;
+    if (!nurGeparkt || geparkt) {
+        if (Prg().Eingefroren)
+            --d->Anforderungen;
+        else
+            t.ThreadFortsetzen();
+    }
+}
+
+void ZuletztGestartetEintragen(const std::wstring& datei) {
+    std::vector<std::wstring>& liste = W().ZuletztGestartet;
+    if (liste.empty()) liste.push_back(L"Test aus Editor");
+    // Files are named without regard to letter case, as everywhere in playback:
+    // the same file written otherwise takes the place of its old entry.
+    auto it = std::find_if(liste.begin() + 1, liste.end(), [&](const std::wstring& e) { return DateiGleich(e, datei); });
+    if (it != liste.end()) liste.erase(it);
+    liste.insert(liste.begin() + 1, datei);
+    if (liste.size() > 11) liste.resize(11);
+    Host().ZuletztGestartetGeaendert();
+}
+
+int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool relativ, bool ausEditor,
+                 const std::wstring& aufrufer) {
+    TPrg& prg = Prg();
+    if (prg.Eingefroren) return -1;
+    // Closing: the macros have been stopped, and nothing would stop a new one again.
+    if (prg.ProgrammStatus == 2) return -1;
+    if (prg.HotKeys[HK_WiedergabeStoppen].Code <= 0) {
+        Fehler(std::wstring(L"Wiedergabe kann nicht gestartet werden!") + kNeueZeilen +
+               L"Sie haben keinen Hotkey zum Beenden (Abbrechen) einer Wiedergabe vergeben!");
+        return -1;
+    }
+    if (prg.Aufnahme.AufnahmeStatus != 2 && !W().WiedergabeWaehrendAufnahme) {
+        Fehler(std::wstring(L"Wiedergabe kann nicht gestartet werden!") + kNeueZeilen +
+               L"Es wird zurzeit ein Makro aufgenommen.\r\nSie k\u00F6nnen diese Einstellung im "
+               L"Wiedergabe-Dialog \u00E4ndern.");
+        return -1;
+    }
+    if (ausEditor && Host().EditorTextLeer()) return -1;
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroThread* t = ThreadVon(i);
+        if (t && W().Slot(i)->StatusLesen() != 2 && DateiGleich(t->Datei, datei)) {
+            Fehler(std::wstring(L"Es l\u00E4uft bereits ein Makro dieser Datei!") + kNeueZeilen +
+                   DateiNameOhneOrdner(datei));
+            return -1;
+        }
+    }
+    if (!Host().MakroVersionPruefen(datei)) return -1;
+
+    // A slot is reused only once its old thread has ended.
+    int slot = -1;
+    for (int i = 0; i < W().Anzahl() && slot < 0; ++i)
+        if (W().Slot(i)->StatusLesen() == 2) slot = i;
+    if (slot < 0) slot = W().Anhaengen();
+    TMakroDaten& d = *W().Slot(slot);
+    if (d.Thread) d.Thread->Verbinden();
+    {
+        std::unique_lock<std::shared_mutex> tabelle(W().TabelleSync);
+        d.Thread = std::make_unique<TMakroThread>(d);
+    }
+    d.Anforderungen = 0;
+    d.Meldungen.clear();
+
+    TMakroThread& t = *d.Thread;
+    t.Status = 0;
+    t.Datei = datei;
+    t.Slot = slot;
+    t.Ereignis.clear();
+    t.MausRelativ = relativ ? 1 : 0;
+    t.StartParameter = parameter;
+    t.Aufnahme = TAufnahme{};
+    t.Positionsmarken.clear();
+    t.Aufrufer = aufrufer;
+    t.Beschleunigen = W().Beschleunigen ? 1 : 0;
+    t.Haltepunkte.clear();
+    t.Einzelschritt = 0;
+    t.DebugModus = W().DebugModus ? 1 : 0;
+    t.Host = &Host();
+
+    Host().FensterErstellen(d, t);
+    {
+        // Read once: the thread starts from the same text.
+        std::optional<std::wstring> text = Host().LoadText(t.Datei);
+        MeldungenErstellen(d, t, slot, text);
+        t.GelesenerText = std::move(text);
+    }
+    MakroFortsetzen(slot, false);
+
+    Host().Hinweis(std::wstring(L"Wiedergabe gestartet!") + kNeueZeilen + DateiNameOhneOrdner(datei), false);
+    Host().SperrlisteSenden();
+    if (!ausEditor) ZuletztGestartetEintragen(datei);
+    return slot;
+}
+
+namespace {
+
+// The slots a pause or resume by file addresses; false when the list must be shown instead.
+bool AuswahlMoeglich(const std::wstring& datei) {
+    if (Host().ListeSichtbar()) return false;
+    return !(datei.empty() && AnzahlAktiveMakros() != 1);
+}
+
+}  // namespace
+
+void WiedergabePausieren(const std::wstring& datei) {
+    if (!AuswahlMoeglich(datei)) {
+        WiedergabeListeAnzeigen();
+        return;
+    }
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroDaten& d = *W().Slot(i);
+        TMakroThread* t = d.Thread.get();
+        if (!t || (!datei.empty() && !DateiGleich(t->Datei, datei))) continue;
+        bool getroffen = false;
+        {
+            SchreibSperre s(d.SyncStatus);
+            if (t->Status == 0) {
+                t->Status = 1;
+                MakroAnhalten(i);
+                getroffen = true;
+            }
+        }
+        if (getroffen) {
+            Host().Hinweis(std::wstring(L"Wiedergabe pausiert!") + kNeueZeilen + DateiNameOhneOrdner(t->Datei), false);
+            return;
+        }
+    }
+}
+
+void WiedergabeFortsetzen(const std::wstring& datei) {
+    if (!AuswahlMoeglich(datei)) {
+        WiedergabeListeAnzeigen();
+        return;
+    }
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroDaten& d = *W().Slot(i);
+        TMakroThread* t = d.Thread.get();
+        if (!t || (!datei.empty() && !DateiGleich(t->Datei, datei))) continue;
+        bool getroffen = false;
+        {
+            SchreibSperre s(d.SyncStatus);
+            if (t->Status == 1) {
+                t->Status = 0;
+                MakroFortsetzen(i, true);
+                getroffen = true;
+            }
+        }
+        if (getroffen) {
+            Host().Hinweis(std::wstring(L"Wiedergabe fortgesetzt!") + kNeueZeilen + DateiNameOhneOrdner(t->Datei),
+                           false);
+            return;
+        }
+    }
+}
+
+void WiedergabeStoppen(const std::wstring& datei) {
+    if (Host().ListeSichtbar()) return;
+    if (datei.empty() && AnzahlAktiveMakros() != 1) {
+        WiedergabeListeAnzeigen();
+        Host().SperrlisteSenden();
+        return;
+    }
+    int slot = -1;
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroThread* t = ThreadVon(i);
+        if (!t) continue;
+        const bool aktiv = W().Slot(i)->StatusLesen() != 2;
+        if (datei.empty() ? aktiv : DateiGleich(t->Datei, datei)) {
+            // A running macro of that file goes before an ended one.
+            if (slot < 0 || aktiv) slot = i;
+            if (aktiv) break;
+        }
+    }
+    if (slot >= 0) {
+        W().Slot(slot)->Thread->Beenden();
+        BisZumEndeWecken(slot);
+    }
+    Host().SperrlisteSenden();
+}
+
+void WiedergabeListeAnzeigen() {
+    TPrg& prg = Prg();
+    if (prg.Eingefroren) return;
+    std::vector<std::wstring> aktiv, pausiert;
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroDaten& d = *W().Slot(i);
+        const uint8_t status = d.StatusLesen();
+        if (status == 2) continue;
+        (status == 0 ? aktiv : pausiert).push_back(d.Thread->Datei);
+        MakroAnhalten(i);
+    }
+    for (int i = 0; i < W().Anzahl(); ++i) W().Slot(i)->Anforderungen = 0;
+    prg.Eingefroren = true;
+    if (!Host().ListeZeigen(aktiv, pausiert)) WiedergabeListeGeschlossen();
+}
+
+namespace {
+
+// The requests a slot counted while frozen, made now; the count starts again at 0.
+void AnforderungenNachholen(int slot) {
+    TMakroDaten& d = *W().Slot(slot);
+    const int32_t n = d.Anforderungen;
+    d.Anforderungen = 0;
+    for (int32_t k = 0; k < n; ++k) MakroAnhalten(slot);
+    for (int32_t k = 0; k > n; --k) MakroFortsetzen(slot, false);
+}
+
+}  // namespace
+
+void WiedergabeListeGeschlossen() {
+    Prg().Eingefroren = false;
+    for (int i = 0; i < W().Anzahl(); ++i) MakroFortsetzen(i, true);
+    for (int i = 0; i < W().Anzahl(); ++i) AnforderungenNachholen(i);
+}
+
+bool AlleMakrosBeenden() {
+    Prg().Eingefroren = false;
+    bool einer = false;
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroThread* t = ThreadVon(i);
+        if (!t) continue;
+        einer = einer || W().Slot(i)->StatusLesen() != 2;
+        t->Beenden();
+        MakroFortsetzen(i, true);
+        AnforderungenNachholen(i);
+        BisZumEndeWecken(i);
+    }
+    return einer;
+}
+
+void WiedergabePositionsmarke() {
+    if (Host().ListeSichtbar()) return;
+    const std::wstring zeit = Host().UhrzeitText();
+    Host().Hinweis(L"Positionsmarke: " + zeit, false);
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroDaten& d = *W().Slot(i);
+        if (!d.Thread) continue;
+        TMakroThread& t = *d.Thread;
+        SchreibSperre s(d.SyncPositionsmarken);
+        int32_t zeile;
+        {
+            LeseSperre z(d.SyncZeile);
+            zeile = t.AktuelleZeile;
+        }
+        const size_t nummer = t.Positionsmarken.size() + 1;
+        t.Positionsmarken.push_back(
+            {L"Wiedergabe_Positionsmarke(" + std::to_wstring(nummer) + L"): " + zeit + L"\u0081", zeile});
+    }
+}

@@ -1,0 +1,404 @@
+#include "interpreter/system/dateiroutinen.h"
+
+#include <windows.h>
+#include <shellapi.h>
+#include <shlobj.h>
+#include <tlhelp32.h>
+
+#include "interpreter/system/startzeile.h"
+#include "common/deutsch.h"
+
+namespace {
+
+class WinDateisystem : public TDateisystem {
+public:
+    bool DateiExistiert(const std::wstring& p) const override {
+        if (p.empty()) return false;
+        const DWORD a = GetFileAttributesW(p.c_str());
+        return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    bool OrdnerExistiert(const std::wstring& p) const override {
+        if (p.empty()) return false;
+        std::wstring q = p;
+        if (q.size() == 2 && q[1] == L':') q += L'\\';  // "C:" alone would name the current folder of C:
+        const DWORD a = GetFileAttributesW(q.c_str());
+        return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    bool DateiAnlegbar(const std::wstring& p) const override {
+        if (p.empty() || p.back() == L'\\') return false;
+        HANDLE h = CreateFileW(p.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return false;
+        CloseHandle(h);
+        return true;
+    }
+    TZeitpunkt Jetzt() const override {
+        SYSTEMTIME st;
+        GetLocalTime(&st);
+        return TZeitpunkt{st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute, st.wSecond};
+    }
+};
+
+std::wstring OhneSchraegstrich(const std::wstring& p) {
+    if (p.size() > 1 && p.back() == L'\\') return p.substr(0, p.size() - 1);
+    return p;
+}
+
+// Shell paths end with two zero characters.
+std::wstring ShellListe(const std::wstring& p) {
+    std::wstring r = OhneSchraegstrich(p);
+    r.push_back(L'\0');
+    r.push_back(L'\0');
+    return r;
+}
+
+bool ShellOperation(UINT art, const std::wstring& quelle, const std::wstring* ziel, bool papierkorb) {
+    if (quelle.empty() || !IstAbsoluterPfad(quelle)) return false;
+    if (ziel && (ziel->empty() || !IstAbsoluterPfad(*ziel))) return false;
+    const std::wstring von = ShellListe(quelle);
+    const std::wstring nach = ziel ? ShellListe(*ziel) : std::wstring();
+    SHFILEOPSTRUCTW op{};
+    op.hwnd = nullptr;
+    op.wFunc = art;
+    op.pFrom = von.c_str();
+    op.pTo = ziel ? nach.c_str() : nullptr;
+    op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_NOCONFIRMMKDIR;
+    if (papierkorb) op.fFlags |= FOF_ALLOWUNDO;
+    const int r = SHFileOperationW(&op);
+    return r == 0 && !op.fAnyOperationsAborted;
+}
+
+unsigned long long Jetzt() { return GetTickCount64(); }
+
+// Waits for a process in slices, handling the calling thread's messages in between.
+void Warten(HANDLE prozess, DWORD scheibe, long long zeitlimitMs, const std::function<bool()>& abbrechen) {
+    const unsigned long long start = Jetzt();
+    for (;;) {
+        if (abbrechen && abbrechen()) return;
+        if (zeitlimitMs > 0 && static_cast<long long>(Jetzt() - start) > zeitlimitMs) return;
+        const DWORD r = MsgWaitForMultipleObjects(1, &prozess, FALSE, scheibe, QS_ALLINPUT);
+        if (r == WAIT_OBJECT_0) return;
+        if (r == WAIT_FAILED) return;
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(msg.wParam));
+                return;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+}
+
+struct CsidlName {
+    const wchar_t* name;
+    int wert;
+};
+
+const CsidlName kCsidl[] = {
+    {L"CSIDL_ADMINTOOLS", 0x0030},
+    {L"CSIDL_ALTSTARTUP", 0x001d},
+    {L"CSIDL_APPDATA", 0x001a},
+    {L"CSIDL_CDBURN_AREA", 0x003b},
+    {L"CSIDL_COMMON_ADMINTOOLS", 0x002f},
+    {L"CSIDL_COMMON_ALTSTARTUP", 0x001e},
+    {L"CSIDL_COMMON_APPDATA", 0x0023},
+    {L"CSIDL_COMMON_DESKTOPDIRECTORY", 0x0019},
+    {L"CSIDL_COMMON_DOCUMENTS", 0x002e},
+    {L"CSIDL_COMMON_FAVORITES", 0x001f},
+    {L"CSIDL_COMMON_MUSIC", 0x0035},
+    {L"CSIDL_COMMON_PICTURES", 0x0036},
+    {L"CSIDL_COMMON_PROGRAMS", 0x0017},
+    {L"CSIDL_COMMON_STARTMENU", 0x0016},
+    {L"CSIDL_COMMON_STARTUP", 0x0018},
+    {L"CSIDL_COMMON_TEMPLATES", 0x002d},
+    {L"CSIDL_COMMON_VIDEO", 0x0037},
+    {L"CSIDL_COOKIES", 0x0021},
+    {L"CSIDL_DESKTOP", 0x0000},
+    {L"CSIDL_DESKTOPDIRECTORY", 0x0010},
+    {L"CSIDL_FAVORITES", 0x0006},
+    {L"CSIDL_FLAG_DONT_UNEXPAND", 0x2000},
+    {L"CSIDL_FLAG_DONT_VERIFY", 0x4000},
+    {L"CSIDL_FONTS", 0x0014},
+    {L"CSIDL_HISTORY", 0x0022},
+    {L"CSIDL_INTERNET_CACHE", 0x0020},
+    {L"CSIDL_LOCAL_APPDATA", 0x001c},
+    {L"CSIDL_MYMUSIC", 0x000d},
+    {L"CSIDL_MYPICTURES", 0x0027},
+    {L"CSIDL_MYVIDEO", 0x000e},
+    {L"CSIDL_NETHOOD", 0x0013},
+    {L"CSIDL_PERSONAL", 0x0005},
+    {L"CSIDL_PRINTHOOD", 0x001b},
+    {L"CSIDL_PROFILE", 0x0028},
+    {L"CSIDL_PROGRAM_FILES", 0x0026},
+    {L"CSIDL_PROGRAM_FILES_COMMON", 0x002b},
+    {L"CSIDL_PROGRAMS", 0x0002},
+    {L"CSIDL_RECENT", 0x0008},
+    {L"CSIDL_RESOURCES", 0x0038},
+    {L"CSIDL_SENDTO", 0x0009},
+    {L"CSIDL_STARTMENU", 0x000b},
+    {L"CSIDL_STARTUP", 0x0007},
+    {L"CSIDL_SYSTEM", 0x0025},
+    {L"CSIDL_TEMPLATES", 0x0015},
+    {L"CSIDL_WINDOWS", 0x0024},
+};
+
+}  // namespace
+
+const TDateisystem& WindowsDateisystem() {
+    static const WinDateisystem fs;
+    return fs;
+}
+
+bool DateiKopieren(const std::wstring& quelle, const std::wstring& ziel) {
+    return ShellOperation(FO_COPY, quelle, &ziel, true);
+}
+
+bool DateiVerschieben(const std::wstring& quelle, const std::wstring& ziel) {
+    return ShellOperation(FO_MOVE, quelle, &ziel, true);
+}
+
+bool DateiUmbenennen(const std::wstring& quelle, const std::wstring& ziel) {
+    std::wstring z = ziel;
+    if (!z.empty() && z.find_first_of(L"\\:") == std::wstring::npos) {
+        const std::wstring q = OhneSchraegstrich(quelle);
+        const size_t i = q.find_last_of(L'\\');
+        if (i == std::wstring::npos) return false;
+        z = q.substr(0, i + 1) + z;
+    }
+    return ShellOperation(FO_RENAME, quelle, &z, true);
+}
+
+bool DateiLoeschen(const std::wstring& pfad, bool papierkorb) {
+    // A drive root or a share root is never deleted as a whole.
+    const std::wstring p = OhneSchraegstrich(pfad);
+    if (p.size() <= 2) return false;
+    return ShellOperation(FO_DELETE, pfad, nullptr, papierkorb);
+}
+
+bool VerzeichnisErstellen(const std::wstring& pfad) {
+    const std::wstring p = OhneSchraegstrich(pfad);
+    if (p.empty() || !IstAbsoluterPfad(p)) return false;
+    const TDateisystem& fs = WindowsDateisystem();
+    if (fs.OrdnerExistiert(p)) return true;
+    // Create every missing parent from the top down.
+    size_t start = (p.size() >= 2 && p[0] == L'\\' && p[1] == L'\\') ? p.find(L'\\', p.find(L'\\', 2) + 1) : 2;
+    while (start != std::wstring::npos && start < p.size()) {
+        const size_t naechster = p.find(L'\\', start + 1);
+        const std::wstring teil = p.substr(0, naechster == std::wstring::npos ? p.size() : naechster);
+        if (!fs.OrdnerExistiert(teil)) CreateDirectoryW(teil.c_str(), nullptr);
+        start = naechster;
+    }
+    return fs.OrdnerExistiert(p);
+}
+
+bool LeereDateiErstellen(const std::wstring& pfad, bool ersetzen) {
+    if (pfad.empty() || !IstAbsoluterPfad(pfad)) return false;
+    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, ersetzen ? CREATE_ALWAYS : CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return WindowsDateisystem().DateiExistiert(pfad);
+    CloseHandle(h);
+    return true;
+}
+
+std::wstring SpezialOrdner(int csidl) {
+    LPITEMIDLIST liste = nullptr;
+    if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &liste)) || !liste) return std::wstring();
+    wchar_t puffer[MAX_PATH + 1] = {};
+    const BOOL ok = SHGetPathFromIDListW(liste, puffer);
+    CoTaskMemFree(liste);
+    return ok ? std::wstring(puffer) : std::wstring();
+}
+
+int CsidlAusName(const std::wstring& name) {
+    for (const auto& c : kCsidl)
+        if (name == c.name) return c.wert;
+    return -1;
+}
+
+std::wstring LangerPfadname(const std::wstring& pfad) {
+    if (pfad.empty()) return std::wstring();
+    wchar_t voll[4096];
+    const DWORD n = GetFullPathNameW(pfad.c_str(), 4096, voll, nullptr);
+    if (n == 0 || n >= 4096) return pfad;
+    const std::wstring p(voll, n);
+    size_t pos;
+    std::wstring ergebnis;
+    if (p.size() >= 2 && p[0] == L'\\' && p[1] == L'\\') {
+        // \\server\share
+        size_t a = p.find(L'\\', 2);
+        size_t b = a == std::wstring::npos ? std::wstring::npos : p.find(L'\\', a + 1);
+        ergebnis = p.substr(0, b == std::wstring::npos ? p.size() : b);
+        pos = b == std::wstring::npos ? p.size() : b + 1;
+    } else {
+        ergebnis = p.substr(0, 2);
+        pos = p.size() > 2 ? 3 : 2;
+    }
+    ergebnis += L'\\';
+    while (pos < p.size()) {
+        size_t ende = p.find(L'\\', pos);
+        const std::wstring teil = p.substr(pos, ende == std::wstring::npos ? std::wstring::npos : ende - pos);
+        WIN32_FIND_DATAW fd;
+        HANDLE h = teil.empty() ? INVALID_HANDLE_VALUE : FindFirstFileW((ergebnis + teil).c_str(), &fd);
+        if (h == INVALID_HANDLE_VALUE) {
+            ergebnis += p.substr(pos);
+            return ergebnis;
+        }
+        FindClose(h);
+        ergebnis += fd.cFileName;
+        if (ende == std::wstring::npos) break;
+        ergebnis += L'\\';
+        pos = ende + 1;
+    }
+    return ergebnis;
+}
+
+std::wstring KurzerPfadname(const std::wstring& pfad) {
+    if (pfad.empty()) return std::wstring();
+    wchar_t puffer[999];
+    const DWORD n = GetShortPathNameW(pfad.c_str(), puffer, 999);
+    if (n == 0 || n >= 999) return std::wstring();
+    return std::wstring(puffer, n);
+}
+
+void DateienAuflisten(const std::wstring& ordner, const std::wstring& maske, std::vector<std::wstring>& liste) {
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW((ordner + maske).c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::wstring name = fd.cFileName;
+        if (fd.dwFileAttributes == FILE_ATTRIBUTE_DIRECTORY || name == L"." || name == L"..") continue;
+        liste.push_back(name);
+    } while (FindNextFileW(h, &fd));
+    FindClose(h);
+}
+
+std::vector<std::wstring> UnterordnerAuflisten(const std::wstring& ordner) {
+    std::vector<std::wstring> namen;
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW((ordner + L"*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return namen;
+    do {
+        const std::wstring name = fd.cFileName;
+        if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+            name != L"." && name != L"..")
+            namen.push_back(name);
+    } while (FindNextFileW(h, &fd));
+    FindClose(h);
+    return namen;
+}
+
+bool ProzessListeLesen(TProzessListe& liste) {
+    HANDLE schnappschuss = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (schnappschuss == INVALID_HANDLE_VALUE) return false;
+    PROCESSENTRY32W pe{};
+    pe.dwSize = sizeof pe;
+    bool ok = Process32FirstW(schnappschuss, &pe);
+    while (ok) {
+        TProzessInfo info;
+        info.id = pe.th32ProcessID;
+        info.Caption = pe.szExeFile;
+        info.ExecutablePath = info.Caption;
+        if (HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pe.th32ProcessID)) {
+            wchar_t pfad[MAX_PATH * 4];
+            DWORD n = MAX_PATH * 4;
+            if (QueryFullProcessImageNameW(h, 0, pfad, &n)) info.ExecutablePath.assign(pfad, n);
+            CloseHandle(h);
+        }
+        liste.push_back(std::move(info));
+        ok = Process32NextW(schnappschuss, &pe);
+    }
+    CloseHandle(schnappschuss);
+    return true;
+}
+
+long ProzessSuchen(const std::wstring& name, bool kompletterPfad) {
+    TProzessListe liste;
+    if (!ProzessListeLesen(liste)) return -1;
+    const std::wstring gesucht = GrossSchreiben(name);
+    for (const auto& p : liste) {
+        if (GrossSchreiben(kompletterPfad ? p.ExecutablePath : p.Caption) == gesucht) return static_cast<long>(p.id);
+    }
+    return 0;
+}
+
+int ProzessBeenden(const std::wstring& name, bool kompletterPfad) {
+    const long id = ProzessSuchen(name, kompletterPfad);
+    if (id < 0) return -1;
+    if (id == 0) return 0;
+    HANDLE h = OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, static_cast<DWORD>(id));
+    if (!h) return 0;
+    const BOOL ok = TerminateProcess(h, 0);
+    CloseHandle(h);
+    return ok ? 1 : 0;
+}
+
+long ProgrammAusfuehrenUndWarten(const std::wstring& verb, const std::wstring& datei, const std::wstring& parameter,
+                                 long long zeitlimitMs, bool warten, int anzeige, const std::wstring& ordner,
+                                 const std::function<bool()>& abbrechen) {
+    if (datei.empty()) return -1;
+    SHELLEXECUTEINFOW sei{};
+    sei.cbSize = sizeof sei;
+    sei.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    sei.lpVerb = verb.empty() ? nullptr : verb.c_str();
+    sei.lpFile = datei.c_str();
+    sei.lpParameters = parameter.empty() ? nullptr : parameter.c_str();
+    sei.lpDirectory = ordner.empty() ? nullptr : ordner.c_str();
+    sei.nShow = anzeige;
+    if (!ShellExecuteExW(&sei)) return -1;
+    if (!sei.hProcess) return 0;
+    long ergebnis = 0;
+    if (warten) {
+        Warten(sei.hProcess, 100, zeitlimitMs, abbrechen);
+        DWORD code = 0;
+        ergebnis = GetExitCodeProcess(sei.hProcess, &code) ? static_cast<long>(code) : -1;
+    }
+    CloseHandle(sei.hProcess);
+    return ergebnis;
+}
+
+unsigned long ProgrammStarten(const std::wstring& text, bool warten, long long zeitlimitMs,
+                              const std::function<bool()>& abbrechen) {
+    try {
+        const TStartTeile teile = ProgrammTextZerlegen(text);
+        if (teile.programm.empty()) return 0;
+        const std::wstring quoted = L"\"" + teile.programm + L"\"";
+        const std::wstring gross = GrossSchreiben(teile.programm);
+        auto endetMit = [&](const wchar_t* e) {
+            const std::wstring s(e);
+            return gross.size() >= s.size() && gross.compare(gross.size() - s.size(), s.size(), s) == 0;
+        };
+        std::wstring zeile = quoted + L" " + teile.parameter;
+        if (!endetMit(L".EXE") && !endetMit(L".BAT")) {
+            std::wstring ordner, datei = teile.programm;
+            const size_t i = datei.find_last_of(L'\\');
+            if (i != std::wstring::npos) ordner = datei.substr(0, i + 1);
+            wchar_t zugeordnet[MAX_PATH] = {};
+            const auto r = reinterpret_cast<INT_PTR>(
+                FindExecutableW(datei.c_str(), ordner.empty() ? nullptr : ordner.c_str(), zugeordnet));
+            if (r > 32 && zugeordnet[0]) {
+                zeile = L"\"" + std::wstring(zugeordnet) + L"\" " + quoted + L" " + teile.parameter;
+            } else if (IstWebAdresse(teile.programm)) {
+                ShellExecuteW(nullptr, L"open", teile.programm.c_str(), nullptr, nullptr, SW_SHOW);
+                return 0;
+            }
+        }
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESHOWWINDOW;
+        si.wShowWindow = SW_SHOWNORMAL;
+        PROCESS_INFORMATION pi{};
+        std::vector<wchar_t> puffer(zeile.begin(), zeile.end());
+        puffer.push_back(L'\0');
+        if (!CreateProcessW(nullptr, puffer.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
+                            &si, &pi))
+            return 0;
+        if (warten) Warten(pi.hProcess, 500, zeitlimitMs, abbrechen);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+        return pi.dwProcessId;
+    } catch (...) {
+        return 0;
+    }
+}

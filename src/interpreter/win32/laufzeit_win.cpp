@@ -1,0 +1,115 @@
+#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/win32/fenstersystem_win.h"
+
+#include <windows.h>
+
+#include "common/thread.h"
+#include "interpreter/win32/makrofenster_win.h"
+#include "interpreter/kern/makrothread.h"
+
+namespace {
+
+constexpr ULONG_PTR kProtokollKennung = 1234554321u;
+void KlassenRegistrieren() {
+    static bool fertig = false;
+    if (fertig) return;
+    fertig = true;
+    WNDCLASSW k{};
+    k.hInstance = GetModuleHandleW(nullptr);
+    k.lpfnWndProc = MakroFensterProzedur;
+    k.lpszClassName = kMakroFensterKlasse;
+    RegisterClassW(&k);
+}
+
+HWND H(intptr_t h) { return reinterpret_cast<HWND>(h); }
+
+void TextSenden(intptr_t ziel, ULONG_PTR kennung, const std::wstring& text, UINT timeout = 0) {
+    COPYDATASTRUCT cds{};
+    cds.dwData = kennung;
+    cds.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
+    cds.lpData = const_cast<wchar_t*>(text.c_str());
+    if (timeout) {
+        DWORD_PTR ergebnis = 0;
+        SendMessageTimeoutW(H(ziel), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK | SMTO_ABORTIFHUNG,
+                            timeout, &ergebnis);
+    } else {
+        SendMessageW(H(ziel), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
+    }
+}
+
+}  // namespace
+
+WinMacroHost::WinMacroHost() {
+    KlassenRegistrieren();
+    FensterSystemSetzen(&Win32FensterSystem::Instanz());
+    DefaultMainThreadCalls();  // created on the main thread
+}
+
+WinMacroHost::~WinMacroHost() = default;
+
+void WinMacroHost::RunOnMainThread(const std::function<void()>& f) { DefaultMainThreadCalls().Call(f); }
+
+uint32_t WinMacroHost::RegisterMessage(const std::wstring& name) { return RegisterWindowMessageW(name.c_str()); }
+
+void WinMacroHost::TasteLoslassen(int vk) {
+    INPUT e{};
+    e.type = INPUT_KEYBOARD;
+    e.ki.wVk = static_cast<WORD>(vk);
+    e.ki.wScan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
+    e.ki.dwFlags = KEYEVENTF_KEYUP;
+    if (vk == VK_RCONTROL || vk == VK_RMENU) e.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    SendInput(1, &e, sizeof(e));
+}
+
+void WinMacroHost::SperrlisteErneuern(TMakroThread& t) {
+    const uint32_t id = Prg().Nachrichten[MSG_SperrListe];
+    if (id && IstFenster(t.MakroFenster)) SendMessageW(H(t.MakroFenster), id, 0, 0);
+}
+
+void WinMacroHost::EndeFensterSchliessen(TMakroThread& t) {
+    for (const TMakroMeldungInfo& m : t.Meldungsfenster)
+        if (IstFenster(m.Fenster)) TextSenden(m.Fenster, 0, L"Schlie\u00DFen");
+    if (IstFenster(t.DialogFenster)) {
+        TextSenden(t.DialogFenster, kProtokollKennung, L"Schlie\u00DFen");
+        if (IstFenster(t.DialogFenster)) PostMessageW(H(t.DialogFenster), WM_CLOSE, 0, 0);
+    }
+    if (IstFenster(t.BrowserFenster)) TextSenden(t.BrowserFenster, kProtokollKennung, L"Schlie\u00DFen", 100);
+}
+
+void WinMacroHost::BrowserSchliessen(TMakroThread& t) {
+    if (IstFenster(t.BrowserFenster)) PostMessageW(H(t.BrowserFenster), WM_CLOSE, 0, 0);
+}
+
+void WinMacroHost::AufruferFortsetzen(TMakroThread& t) {
+    if (IstFenster(t.MakroFenster))
+        TextSenden(t.MakroFenster, kProtokollKennung, L"KXWiedergabe_Fortsetzen\r\n" + t.Aufrufer);
+}
+
+bool WinMacroHost::DebuggerVorhanden(const TMakroThread& t) { return IstFenster(t.DebugFenster); }
+
+void WinMacroHost::DebugStop(TMakroThread& t, int zeile) {
+    const uint32_t id = Prg().Nachrichten[MSG_KXDebugFenster];
+    if (id && IstFenster(t.DebugFenster)) SendMessageW(H(t.DebugFenster), id, 1, zeile);
+}
+
+void WinMacroHost::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
+    HWND makro = nullptr;
+    RunOnMainThread([&] {
+        makro = CreateWindowExW(0, kMakroFensterKlasse, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    });
+    if (makro) RunOnMainThread([&] { MakroFensterEinrichten(makro, t.Datei); });
+    daten.MakroFormular = reinterpret_cast<intptr_t>(makro);
+    t.MakroFenster = daten.MakroFormular;
+    // The debugger window comes with its own window class later.
+    daten.DebugFormular = 0;
+    t.DebugFenster = 0;
+}
+
+void WinMacroHost::FensterFreigeben(TMakroDaten& daten) {
+    daten.Meldungen.clear();
+    if (IstFenster(daten.MakroFormular)) DestroyWindow(H(daten.MakroFormular));
+    if (IstFenster(daten.DebugFormular)) DestroyWindow(H(daten.DebugFormular));
+    daten.MakroFormular = 0;
+    daten.DebugFormular = 0;
+}

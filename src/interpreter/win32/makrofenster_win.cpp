@@ -1,0 +1,242 @@
+#include "interpreter/win32/makrofenster_win.h"
+
+#include <ctime>
+
+#include "common/protokolltext_win.h"
+#include "interpreter/kern/laufzeit.h"
+#include "interpreter/anfragen/makrofenster_postfach.h"
+#include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/wiedergabe.h"
+
+namespace {
+
+struct MakroFensterDaten {
+    std::wstring Datei;
+    TMakroPostfach Postfach;
+    bool Beobachtet = false;  // registered as a clipboard format listener
+};
+
+MakroFensterDaten* Daten(HWND h) { return reinterpret_cast<MakroFensterDaten*>(GetWindowLongPtrW(h, GWLP_USERDATA)); }
+
+std::wstring DatumZeitJetzt() {
+    SYSTEMTIME s;
+    GetLocalTime(&s);
+    wchar_t puffer[32];
+    swprintf(puffer, 32, L"%02u.%02u.%04u %02u:%02u:%02u", s.wDay, s.wMonth, s.wYear, s.wHour, s.wMinute, s.wSecond);
+    return puffer;
+}
+
+TWarteSicht Sicht(const TMakroThread& t) {
+    TWarteSicht w;
+    w.Ereignis = t.Ereignis;
+    w.ErwarteteNachrichtID = t.ErwarteteNachrichtID;
+    w.NachrichtParameter1 = t.NachrichtParameter1;
+    w.NachrichtParameter2 = t.NachrichtParameter2;
+    w.Parameter1Ignorieren = t.Parameter1Ignorieren;
+    w.Parameter2Ignorieren = t.Parameter2Ignorieren;
+    w.Parameter1Vergleichen = t.Parameter1Vergleichen;
+    w.Parameter2Vergleichen = t.Parameter2Vergleichen;
+    w.ErgebnisVariable = t.ErgebnisVariable;
+    w.WarteBeginn = t.WarteBeginn;
+    w.ErwarteterWebBefehl = t.ErwarteterWebBefehl;
+    w.OffeneKlickAntworten = t.OffeneKlickAntworten;
+    return w;
+}
+
+// The macro's slot, or -1 when the program is closing or the macro is gone.
+int SlotVon(HWND h) {
+    MakroFensterDaten* d = Daten(h);
+    if (!d || Prg().ProgrammStatus == 2) return -1;
+    const int slot = MakroIndexSuchen(d->Datei);
+    if (slot < 0 || !Prg().Wiedergabe.Slot(slot)->Thread) return -1;
+    return slot;
+}
+
+// Everything that follows an answer of the mailbox, with no slot lock held.
+void Ausfuehren(int slot, const TPostfachErgebnis& e, const std::wstring& text) {
+    TMakroDaten& daten = *Prg().Wiedergabe.Slot(slot);
+    TMakroThread& t = *daten.Thread;
+    if (e.Protokollieren) Host().Protokoll(text);
+    if (e.DateiSuchergebnis) {
+        SchreibSperre s(daten.SyncErgebnis);
+        t.DateiSuchergebnis = *e.DateiSuchergebnis;
+    }
+    // A Web_Bild picture is read here, before the store takes its lock.
+    for (const TVariable& v : ZuSpeicherndeVariablen(e)) MakroVariableSetzen(v, slot);
+    if (e.Fortsetzen) MakroFortsetzen(slot, false);
+
+    const TWiedergabeAnforderung& w = e.Wiedergabe;
+    switch (w.Art) {
+        case TWiedergabeArt::Starten:
+            if (MakroStarten(w.Datei, w.Parameter, w.Relativ, false, w.Aufrufer) < 0 && !w.Aufrufer.empty()) {
+                // The caller may have paused itself until the started macro ends:
+                // with no start it goes on at once.
+                const int aufrufer = MakroIndexSuchen(w.Aufrufer);
+                if (aufrufer >= 0 && Prg().Wiedergabe.Slot(aufrufer)->StatusLesen() == 1) {
+                    TMakroDaten& a = *Prg().Wiedergabe.Slot(aufrufer);
+                    SchreibSperre s(a.SyncStatus);
+                    a.Thread->Status = 0;
+                    MakroFortsetzen(aufrufer, true);
+                }
+            }
+            break;
+        case TWiedergabeArt::Pausieren: WiedergabePausieren(w.Datei); break;
+        case TWiedergabeArt::Fortsetzen: WiedergabeFortsetzen(w.Datei); break;
+        case TWiedergabeArt::Stoppen: WiedergabeStoppen(w.Datei); break;
+        case TWiedergabeArt::Keine: break;
+    }
+}
+
+void TextEmpfangen(HWND h, const COPYDATASTRUCT* cds) {
+    const int slot = SlotVon(h);
+    if (slot < 0 || !cds) return;
+    const std::wstring text = CopyDataTextLesen(cds);
+    TMakroDaten& daten = *Prg().Wiedergabe.Slot(slot);
+    TMakroThread& t = *daten.Thread;
+    TPostfachErgebnis e;
+    {
+        SchreibSperre s(daten.SyncEreignis);
+        e = Daten(h)->Postfach.TextEmpfangen(static_cast<uint32_t>(cds->dwData), text, Sicht(t), DatumZeitJetzt());
+        if (e.WarteEnde) t.Ereignis.clear();
+        if (e.KlickAntwort && t.OffeneKlickAntworten > 0) --t.OffeneKlickAntworten;
+    }
+    Ausfuehren(slot, e, text);
+}
+
+void NachrichtEmpfangen(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    const int slot = SlotVon(h);
+    if (slot < 0) return;
+    const TPrg& prg = Prg();
+    if (msg == prg.Nachrichten[MSG_KXHotKeys] && msg) {
+        Prg().HotKeys.Aktiviert = wp == 1;
+        return;
+    }
+    if (msg == prg.Nachrichten[MSG_SperrListe] && msg) {
+        Host().SperrlisteSenden();
+        return;
+    }
+    TMakroDaten& daten = *Prg().Wiedergabe.Slot(slot);
+    TMakroThread& t = *daten.Thread;
+    bool registriert = false;
+    {
+        LeseSperre s(daten.SyncNachrichten);
+        for (const TMakroNachricht& n : t.Nachrichten) registriert = registriert || n.ID == msg;
+    }
+    TPostfachErgebnis e;
+    {
+        SchreibSperre s(daten.SyncEreignis);
+        e = TMakroPostfach::NachrichtEmpfangen(msg, static_cast<int32_t>(wp), static_cast<int32_t>(lp),
+                                               static_cast<intptr_t>(wp), registriert, Sicht(t));
+        if (e.WarteEnde) t.Ereignis.clear();
+        switch (e.Begleiter) {
+            case TBegleiter::Dialog: t.DialogFenster = e.BegleiterFenster; break;
+            case TBegleiter::Addon: t.AddonFenster = e.BegleiterFenster; break;
+            case TBegleiter::Browser: t.BrowserFenster = e.BegleiterFenster; break;
+            case TBegleiter::Keiner: break;
+        }
+    }
+    Ausfuehren(slot, e, {});
+}
+
+std::wstring FormatName(UINT format) {
+    static const struct {
+        UINT Format;
+        const wchar_t* Name;
+    } kStandard[] = {{CF_TEXT, L"CF_TEXT"},           {CF_BITMAP, L"CF_BITMAP"},
+                     {CF_METAFILEPICT, L"CF_METAFILEPICT"}, {CF_OEMTEXT, L"CF_OEMTEXT"},
+                     {CF_DIB, L"CF_DIB"},             {CF_PALETTE, L"CF_PALETTE"},
+                     {CF_UNICODETEXT, L"CF_UNICODETEXT"}, {CF_ENHMETAFILE, L"CF_ENHMETAFILE"},
+                     {CF_HDROP, L"CF_HDROP"},         {CF_LOCALE, L"CF_LOCALE"},
+                     {CF_DIBV5, L"CF_DIBV5"}};
+    for (const auto& s : kStandard)
+        if (s.Format == format) return s.Name;
+    wchar_t puffer[256];
+    const int n = GetClipboardFormatNameW(format, puffer, 256);
+    return n > 0 ? std::wstring(puffer, static_cast<size_t>(n)) : std::to_wstring(format);
+}
+
+std::wstring ZwischenablageFormate(HWND h) {
+    std::wstring namen;
+    for (int versuch = 0; versuch < 10 && !OpenClipboard(h); ++versuch) Sleep(10);
+    for (UINT f = EnumClipboardFormats(0); f; f = EnumClipboardFormats(f)) {
+        if (!namen.empty()) namen += L"\r\n";
+        namen += FormatName(f);
+    }
+    CloseClipboard();
+    return namen;
+}
+
+void Beobachten(HWND h, bool an) {
+    MakroFensterDaten* d = Daten(h);
+    if (!d || d->Beobachtet == an) return;
+    d->Beobachtet = an ? AddClipboardFormatListener(h) != FALSE : (RemoveClipboardFormatListener(h), false);
+}
+
+void ZwischenablageGeaendert(HWND h) {
+    const int slot = SlotVon(h);
+    if (slot < 0) {
+        Beobachten(h, false);
+        return;
+    }
+    TMakroDaten& daten = *Prg().Wiedergabe.Slot(slot);
+    TMakroThread& t = *daten.Thread;
+    bool ende = false, wartet = false;
+    std::wstring variable;
+    {
+        SchreibSperre s(daten.SyncEreignis);
+        wartet = t.Ereignis == L"Zwischenablage";
+        ende = TMakroPostfach::ZwischenablageWarteEnde(Sicht(t), Host().Millis());
+        if (ende) {
+            t.Ereignis.clear();
+            variable = t.ErgebnisVariable;
+        }
+    }
+    if (!wartet || ende) Beobachten(h, false);
+    if (!ende) return;
+    if (!variable.empty()) MakroVariableSetzen(WertVariable(variable, ZwischenablageFormate(h)), slot);
+    MakroFortsetzen(slot, false);
+}
+
+}  // namespace
+
+void MakroFensterEinrichten(HWND fenster, const std::wstring& datei) {
+    auto* d = new MakroFensterDaten;
+    d->Datei = datei;
+    SetWindowLongPtrW(fenster, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(d));
+}
+
+LRESULT CALLBACK MakroFensterProzedur(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    try {
+        switch (msg) {
+            case WM_COPYDATA:
+                TextEmpfangen(h, reinterpret_cast<const COPYDATASTRUCT*>(lp));
+                return TRUE;
+            case WM_CLIPBOARDUPDATE:
+                ZwischenablageGeaendert(h);
+                return 0;
+            case kMakroFensterZwischenablage:
+                Beobachten(h, wp == 1);
+                return 0;
+            case WM_QUERYENDSESSION:
+                // Windows may end; a macro waiting for this message hears of it.
+                NachrichtEmpfangen(h, msg, wp, lp);
+                return TRUE;
+            case WM_NCDESTROY: {
+                Beobachten(h, false);
+                delete Daten(h);
+                SetWindowLongPtrW(h, GWLP_USERDATA, 0);
+                break;
+            }
+            default:
+                if (msg >= 0xC000 && msg <= 0xFFFF) {
+                    const LRESULT r = DefWindowProcW(h, msg, wp, lp);
+                    NachrichtEmpfangen(h, msg, wp, lp);
+                    return r;
+                }
+                break;
+        }
+    } catch (...) {
+    }
+    return DefWindowProcW(h, msg, wp, lp);
+}

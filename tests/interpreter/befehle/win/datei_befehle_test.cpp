@@ -1,0 +1,187 @@
+// File, picture, variable-file and clipboard commands run as macros with the real host.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "common/textdatei.h"
+#include "interpreter/werte/bild.h"
+#include "interpreter/system/dateiroutinen.h"
+#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/wiedergabe.h"
+#include "interpreter/win/makro_umgebung_win.h"
+#include "support/testbin.h"
+
+namespace {
+
+const std::wstring T = L"\u201A ";
+std::wstring Lit(const std::wstring& s) { return L"\u2039" + s + L"\u203A"; }
+std::wstring K(const std::wstring& s) { return L"\u00AB" + s + L"\u00BB"; }
+std::wstring V(const std::wstring& s) { return L"\u00B7" + s + L"\u00B7"; }
+std::wstring Befehl(const std::wstring& name, const std::vector<std::wstring>& args) {
+    std::wstring z = L"[0000000000]  " + name + L"(";
+    for (size_t i = 0; i < args.size(); ++i) z += (i ? T : L"") + args[i];
+    return z + L")";
+}
+// Saves a variable's value into a file beside the macro, for the test to read.
+std::wstring Ablegen(const std::wstring& variable) {
+    return Befehl(L"Var_Datei", {K(L"Speichern"), V(variable), K(L"Wert"), Lit(L"wert_" + variable + L".txt")});
+}
+
+class DateiBefehle : public tx::test::MakroUmgebung {
+protected:
+    std::wstring ordner;       // the program folder, with everything else below it
+    std::wstring makroOrdner;  // where the macros lie
+
+    void SetUp() override {
+        ordner = tx::test::TempDir(L"dateibefehle");
+        UmgebungAufbauen(ordner);
+        TPrg& prg = Prg();
+        makroOrdner = ordner + L"makros\\";
+        ASSERT_TRUE(VerzeichnisErstellen(makroOrdner));
+        ASSERT_TRUE(VerzeichnisErstellen(prg.Dirs.Temp));
+    }
+
+    void TearDown() override {
+        UmgebungAbbauen();
+        DateiLoeschen(ordner, false);
+    }
+
+    // Runs a macro to its end.
+    void Ausfuehren(const std::wstring& name, const std::vector<std::wstring>& quelle) {
+        std::vector<std::wstring> variablen;
+        for (const wchar_t* v : {L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h"}) variablen.push_back(V(v));
+        const int slot = MakroSchreibenUndStarten(makroOrdner + name, variablen, quelle);
+        ASSERT_GE(slot, 0);
+        ASSERT_TRUE(Beendet(slot, 20000));
+    }
+
+    std::wstring Wert(const std::wstring& variable) {
+        return TextDateiLesen(makroOrdner + L"wert_" + variable + L".txt").value_or(L"<keine Datei>");
+    }
+    bool Da(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES; }
+};
+
+TEST_F(DateiBefehle, FileOperationsStayInsideTheirFolder) {
+    ASSERT_TRUE(AnsiDateiSchreiben(makroOrdner + L"a.txt", L"Inhalt"));
+    ASSERT_TRUE(AnsiDateiSchreiben(ordner + L"draussen.txt", L"bleibt"));
+    auto op = [](const wchar_t* operation, const wchar_t* option, const std::wstring& p1, const std::wstring& p2,
+                 const wchar_t* ergebnis) {
+        return Befehl(L"Datei_Operation", {K(operation), option ? K(option) : K(L"leer"), p1, p2, V(ergebnis)});
+    };
+    Ausfuehren(L"datei.kx2",
+               {op(L"Kopieren", L"Nummer", Lit(L"a.txt"), Lit(L"a.txt"), L"a"), Ablegen(L"a"),
+                op(L"Erstellen", nullptr, Lit(L"sub\\tief\\"), K(L"leer"), L"b"), Ablegen(L"b"),
+                op(L"Verschieben", L"Ersetzen", Lit(L"a 00001.txt"), Lit(L"sub\\tief\\b.txt"), L"c"), Ablegen(L"c"),
+                op(L"Umbenennen", L"Ersetzen", Lit(L"sub\\tief\\b.txt"), Lit(L"c.txt"), L"d"), Ablegen(L"d"),
+                // an empty name deletes nothing, least of all the macro's folder
+                op(L"L\u00F6schen", nullptr, K(L"leer"), K(L"leer"), L"e"), Ablegen(L"e"),
+                op(L"L\u00F6schen", nullptr, Lit(L"\\draussen.txt"), K(L"leer"), L"f"), Ablegen(L"f"),
+                op(L"Existiert?", nullptr, Lit(L"sub\\tief\\c.txt"), K(L"leer"), L"g"), Ablegen(L"g"),
+                op(L"Pr\u00FCfsumme", nullptr, Lit(L"fehlt.txt"), K(L"leer"), L"h"), Ablegen(L"h")});
+    EXPECT_EQ(Wert(L"a"), makroOrdner + L"a 00001.txt\r\n");
+    EXPECT_EQ(Wert(L"b"), makroOrdner + L"sub\\tief\\\r\n");
+    EXPECT_EQ(Wert(L"c"), makroOrdner + L"sub\\tief\\b.txt\r\n");
+    EXPECT_EQ(Wert(L"d"), makroOrdner + L"sub\\tief\\c.txt\r\n");
+    EXPECT_EQ(Wert(L"e"), L"Nein\r\n");
+    EXPECT_EQ(Wert(L"f"), L"Nein\r\n");  // "\draussen.txt" is relative: beside the macro, where it is not
+    EXPECT_EQ(Wert(L"g"), L"Ja\r\n");
+    EXPECT_EQ(Wert(L"h"), L"");
+    EXPECT_TRUE(Da(makroOrdner + L"a.txt"));
+    EXPECT_FALSE(Da(makroOrdner + L"a 00001.txt"));
+    EXPECT_TRUE(Da(makroOrdner + L"sub\\tief\\c.txt"));
+    EXPECT_TRUE(Da(ordner + L"draussen.txt"));
+
+    Ausfuehren(L"loeschen.kx2", {op(L"L\u00F6schen", nullptr, Lit(L"sub"), K(L"leer"), L"a"), Ablegen(L"a"),
+                                 op(L"Pr\u00FCfsumme", nullptr, Lit(L"a.txt"), K(L"leer"), L"b"), Ablegen(L"b")});
+    EXPECT_EQ(Wert(L"a"), L"Ja\r\n");
+    EXPECT_FALSE(Da(makroOrdner + L"sub"));
+    EXPECT_TRUE(Da(makroOrdner));
+    EXPECT_EQ(Wert(L"b"), L"c2df5977adbdb81ae855081f1b60c6d2\r\n");
+}
+
+TEST_F(DateiBefehle, RunningProcessIsFoundAndEnded) {
+    Ausfuehren(L"prozess.kx2",
+               {Befehl(L"Datei_\u00D6ffnen", {Lit(L"notepad.exe"), K(L"Nein"), Lit(L"0"), K(L"leer"), K(L"leer")}),
+                Befehl(L"Datei_Operation", {K(L"L\u00E4uft?"), K(L"leer"), Lit(L"notepad.exe"), K(L"leer"), V(L"a")}),
+                Ablegen(L"a"),
+                Befehl(L"Datei_Operation", {K(L"Beenden"), K(L"leer"), Lit(L"NOTEPAD.EXE"), K(L"leer"), V(L"b")}),
+                Ablegen(L"b"),
+                Befehl(L"Datei_Operation", {K(L"L\u00E4uft?"), K(L"leer"), Lit(L"tx_gibtsnicht.exe"), K(L"leer"), V(L"c")}),
+                Ablegen(L"c")});
+    EXPECT_EQ(Wert(L"a"), L"Ja\r\n");
+    EXPECT_EQ(Wert(L"b"), L"Ja\r\n");
+    EXPECT_EQ(Wert(L"c"), L"Nein\r\n");
+    while (ProzessBeenden(L"notepad.exe", false) == 1) {
+    }
+}
+
+TEST_F(DateiBefehle, PicturesKeepTheirSizeThroughBmpPngAndJpeg) {
+    std::vector<uint32_t> px(13 * 7);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint32_t>(i * 0x030507);
+    ASSERT_TRUE(BildSpeichern(BildAusPixeln(13, 7, px), makroOrdner + L"bild.bmp"));
+    auto laden = [](const wchar_t* v, const wchar_t* datei) {
+        return Befehl(L"Var_Datei", {K(L"Laden"), V(v), K(L"Bild"), Lit(datei)});
+    };
+    auto speichern = [](const wchar_t* v, const wchar_t* datei) {
+        return Befehl(L"Var_Datei", {K(L"Speichern"), V(v), K(L"Bild"), Lit(datei)});
+    };
+    Ausfuehren(L"bild.kx2",
+               {Befehl(L"Var_Zuweisen", {V(L"a"), L"Datei: " + Lit(L"bild.bmp")}), speichern(L"a", L"x.png"),
+                laden(L"b", L"x.png"), speichern(L"b", L"x.jpg"), laden(L"c", L"x.jpg"), speichern(L"c", L"y.bmp"),
+                Befehl(L"Var_Pr\u00FCfen", {V(L"a"), K(L"Bild"), K(L"gleich"), V(L"b"), K(L"Bild"), K(L"leer"), V(L"d")}),
+                Ablegen(L"d")});
+    for (const wchar_t* datei : {L"x.png", L"x.jpg", L"y.bmp"}) {
+        auto b = BildLaden(makroOrdner + datei);
+        ASSERT_TRUE(b) << testing::PrintToString(std::wstring(datei));
+        EXPECT_EQ(b->Breite, 13);
+        EXPECT_EQ(b->Hoehe, 7);
+    }
+    EXPECT_EQ(BildLaden(makroOrdner + L"x.png")->Format, TBildFormat::Png);
+    EXPECT_EQ(BildLaden(makroOrdner + L"x.jpg")->Format, TBildFormat::Jpeg);
+    EXPECT_EQ(Wert(L"d"), L"Ja\r\n");  // PNG loses nothing
+}
+
+TEST_F(DateiBefehle, WholeVariableSurvivesSaveAndLoad) {
+    ASSERT_TRUE(AnsiDateiSchreiben(makroOrdner + L"titel.txt", L"Erste Zeile\r\nZweite Zeile"));
+    Ausfuehren(L"alles.kx2",
+               {Befehl(L"Var_Datei", {K(L"Laden"), V(L"a"), K(L"Titel"), Lit(L"titel.txt")}),
+                Befehl(L"Var_Datei", {K(L"Speichern"), V(L"a"), K(L"Alles"), Lit(L"alles.var")}),
+                Befehl(L"Var_Datei", {K(L"Laden"), V(L"b"), K(L"Alles"), Lit(L"alles.var")}),
+                Befehl(L"Var_Datei", {K(L"Speichern"), V(L"b"), K(L"Titel"), Lit(L"titel2.txt")}), Ablegen(L"b"),
+                Befehl(L"Var_Pr\u00FCfen", {V(L"a"), K(L"Bild"), K(L"leer"), K(L"leer"), K(L"leer"), K(L"leer"), V(L"c")}),
+                Ablegen(L"c"),
+                Befehl(L"Var_Pr\u00FCfen", {V(L"b"), K(L"Index"), K(L"gleich"), Lit(L"-1"), K(L"leer"), K(L"leer"), V(L"d")}),
+                Ablegen(L"d")});
+    EXPECT_EQ(Wert(L"b"), L"Erste Zeile\r\nZweite Zeile\r\n");
+    EXPECT_EQ(TextDateiLesen(makroOrdner + L"titel2.txt"), std::optional<std::wstring>(L"Erste Zeile\r\nZweite Zeile\r\n"));
+    EXPECT_EQ(Wert(L"c"), L"Ja\r\n");  // saving wrote a 1 x 1 picture but left the variable's picture empty
+    EXPECT_EQ(Wert(L"d"), L"Ja\r\n");  // the other window entries kept their places
+
+    const auto datei = DateiBytesLesen(makroOrdner + L"alles.var");
+    ASSERT_TRUE(datei);
+    ASSERT_GT(datei->size(), 4u);
+    const auto* p = reinterpret_cast<const unsigned char*>(datei->data() + datei->size() - 4);
+    const uint32_t offset = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    auto bild = BildAusBmp(reinterpret_cast<const uint8_t*>(datei->data()), offset);
+    ASSERT_TRUE(bild);
+    EXPECT_EQ(bild->Breite, 1);
+    EXPECT_EQ(bild->Hoehe, 1);
+    EXPECT_TRUE(Da(makroOrdner + L"alles.var"));  // loading left the file under its own name
+}
+
+TEST_F(DateiBefehle, ClipboardTextPassesFromOneMacroToAnother) {
+    Ausfuehren(L"eins.kx2", {Befehl(L"Var_Zuweisen", {V(L"a"), Lit(L"Zwischen Makros")}),
+                             Befehl(L"Var_Zwischenablage", {K(L"Speichern"), V(L"a"), K(L"Wert"), K(L"leer")})});
+    Ausfuehren(L"zwei.kx2", {Befehl(L"Var_Zwischenablage", {K(L"Laden"), V(L"b"), K(L"Wert"), K(L"leer")}),
+                             Ablegen(L"b"), Befehl(L"Zwischenablage", {K(L"Formate lesen"), V(L"c")}), Ablegen(L"c"),
+                             Befehl(L"Infos_Makro", {K(L"Makro Ordner"), V(L"d")}), Ablegen(L"d")});
+    EXPECT_EQ(Wert(L"b"), L"Zwischen Makros\r\n");
+    EXPECT_NE(Wert(L"c").find(L"UNICODETEXT"), std::wstring::npos);
+    EXPECT_EQ(Wert(L"d"), makroOrdner + L"\r\n");
+}
+
+}  // namespace

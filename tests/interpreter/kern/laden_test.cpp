@@ -1,0 +1,227 @@
+// Loading a macro file into the thread, resolving arguments and shortening
+// the time codes of the quick recording.
+#include <gtest/gtest.h>
+
+#include "interpreter/fakehost.h"
+
+namespace tx::test {
+namespace {
+
+class Laden : public ::testing::Test {
+protected:
+    FakeHost host;
+    TMakroDaten daten;
+    TMakroThread t{daten};
+
+    void Lade(const std::vector<std::wstring>& datei) {
+        host.Dateien[L"m.kx2"] = datei;
+        t.Datei = L"m.kx2";
+        t.Host = &host;
+        t.Laden();
+    }
+};
+
+TEST_F(Laden, AbschnitteDerMakrodatei) {
+    Lade({L"[Version<]1.34",
+          L"[Texte<]",
+          L"[Text<1]",
+          L"Gruss",
+          L"Hallo",
+          L"",
+          L"Welt",
+          L"[1>Text]",
+          L"[Text<2]",
+          L"Leer",
+          L"[2>Text]",
+          L"[>Texte]",
+          L"[Variablen<]",
+          L"\u00B7a\u00B7",
+          L"\u00B7B\u00B7",
+          L"[>Variablen]",
+          L"[HaltePunkte<]",
+          L",0,2,",
+          L"[>HaltePunkte]",
+          L"[QuellCode<]",
+          L"[0000000000]  Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)",
+          L"[0000000000]  begin",
+          L"[>QuellCode]",
+          L"[Codefolding<]",
+          L"x",
+          L"[>Codefolding]"});
+    ASSERT_EQ(t.LadeFehler, 0);
+    EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{L"[0000000000]  Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)",
+                                                      L"[0000000000]  begin", L"Abschluss"}));
+    EXPECT_EQ(t.Haltepunkte, L",0,2,");
+    ASSERT_EQ(t.Variablen.size(), 2u);
+    EXPECT_EQ(t.Variablen[1].Name, L"\u00B7B\u00B7");
+    EXPECT_EQ(t.Variablen[1].Wert, L"");
+    EXPECT_EQ(t.Variablen[1].Fenster, TFensterDaten());
+    ASSERT_EQ(t.Texte.size(), 2u);
+    EXPECT_EQ(t.Texte[0].Nummer, 1);
+    EXPECT_EQ(t.Texte[0].Name, L"Gruss");
+    EXPECT_EQ(t.Texte[0].Inhalt, L"Hallo\r\n\r\nWelt");
+    EXPECT_EQ(t.Texte[1].Name, L"Leer");
+    EXPECT_EQ(t.Texte[1].Inhalt, L"");
+}
+
+TEST_F(Laden, FehlendeAbschnitteTragenNichtsBei) {
+    Lade({L"irgendwas", L"[Variablen<]", L"\u00B7v\u00B7"});
+    EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{L"Abschluss"}));
+    EXPECT_EQ(t.Haltepunkte, L"");
+    EXPECT_TRUE(t.Texte.empty());
+    ASSERT_EQ(t.Variablen.size(), 1u) << "a section without its closing line runs to the end of the file";
+
+    Lade({L"[QuellCode<]", L"[0000000000]  begin"});
+    EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{L"[0000000000]  begin", L"Abschluss"}));
+    EXPECT_TRUE(t.Variablen.empty());
+}
+
+TEST_F(Laden, JederAbschnittFolgtSeinerErstenKopfzeile) {
+    // A header line inside another section opens its own section as well; a
+    // second source section is not read; CR, LF and CRLF all end lines.
+    Lade({L"[QuellCode<]",
+          L"[0000000000]  a()\r[0000000000]  b()\n[Variablen<]",
+          L"\u00B7v\u00B7",
+          L"[>QuellCode]",
+          L"[>Variablen]",
+          L"[QuellCode<]",
+          L"[0000000000]  zweite()",
+          L"[>QuellCode]",
+          L"[HaltePunkte<]"});
+    EXPECT_EQ(t.Quelltext.Zeilen(),
+              (std::vector<std::wstring>{L"[0000000000]  a()", L"[0000000000]  b()", L"[Variablen<]",
+                                         L"\u00B7v\u00B7", L"Abschluss"}));
+    ASSERT_EQ(t.Variablen.size(), 2u);
+    EXPECT_EQ(t.Variablen[0].Name, L"\u00B7v\u00B7");
+    EXPECT_EQ(t.Variablen[1].Name, L"[>QuellCode]");
+    EXPECT_EQ(t.Haltepunkte, L"") << "a breakpoint header as the last line gives no breakpoints";
+    ASSERT_EQ(t.Zeilen.size(), 5u);
+    EXPECT_EQ(t.Zeilen[4].Befehl, Befehlssatz::Programm().Finden(L"Abschluss", L"Abschluss"));
+}
+
+TEST(Befehlszeile, ZeilenAusnahmenVorDemNamen) {
+    // Rows that test the line text or a prefix of the name come before the
+    // rows after them in the table, whatever the name.
+    const struct {
+        std::wstring_view name, zeile;
+        TBefehl erwartet;
+    } faelle[] = {
+        {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABGeheZu\u00BB\u203A)",
+         Befehl_WiedergabePosition},
+        {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABZur\u00FCck\u203A)",
+         Befehl_WiedergabePosition},
+        {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABSetzen\u00BB\u203A)",
+         Befehl_Var_Zuweisen},
+        {L"Makro_Aufnahme", L"[0000000000]  Makro_Aufnahme(WiedergabePosition(\u00ABGeheZu)", Befehl_Makro_Aufnahme},
+        {L"WiedergabePosition", L"[0000000000]  WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039p\u203A)", nullptr},
+        {L"WiedergabeBlock_x", L"[0000000000]  WiedergabeBlock_x()", Befehl_WiedergabeBlock},
+        {L"Web_Irgendwas", L"[0000000000]  Web_Irgendwas()", Befehl_Web},
+        {L"Unbekannt", L"[0000000000]  Unbekannt(WWiedergabePosition(\u00ABZur\u00FCck)", Befehl_WiedergabePosition},
+        {L"Unbekannt", L"[0000000000]  Unbekannt(WiedergabePosition(\u00AB)", nullptr},
+        {L"", L"", nullptr},
+    };
+    const Befehlssatz& befehle = Befehlssatz::Programm();
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        const int zeile = befehle.Finden(faelle[i].name, faelle[i].zeile);
+        EXPECT_EQ(zeile < 0 ? nullptr : befehle.Zeile(zeile).Koerper, faelle[i].erwartet) << "case " << i;
+    }
+}
+
+TEST_F(Laden, FehlendeDateiSetztLadefehler) {
+    t.Datei = L"fehlt.kx2";
+    t.Host = &host;
+    t.Laden();
+    EXPECT_EQ(t.LadeFehler, 1);
+    EXPECT_TRUE(t.Beendet());
+}
+
+TEST_F(Laden, ParameterWert) {
+    Lade({L"[Variablen<]", L"\u00B7Name\u00B7", L"[>Variablen]"});
+    ASSERT_TRUE(t.VariableSetzen(WertVariable(L"\u00B7Name\u00B7", L"Inhalt")));
+    const std::pair<std::wstring, std::wstring> faelle[] = {
+        {L"\u00ABleer\u00BB", L""},
+        {L"\u00B7Name\u00B7", L"Inhalt"},
+        {L"\u00B7NAME\u00B7", L"Inhalt"},
+        {L"\u00B7Fehlt\u00B7", L"\u00B7Fehlt\u00B7"},
+        {L"\u2039Text\u203A", L"Text"},
+        {L"\u00ABJa\u00BB", L"Ja"},
+        {L"\u2039\u00ABx\u00BB\u203A", L"x"},
+        {L"\u2039\u2039a\u203A\u203A", L"\u2039a\u203A"},
+        {L"\u00AB\u00ABa\u00BB\u00BB", L"\u00ABa\u00BB"},
+        {L"\u2039offen", L"offen"},
+        {L"", L""},
+        {L"\u00ABLeer\u00BB", L"Leer"},
+    };
+    for (const auto& [argument, wert] : faelle) EXPECT_EQ(t.ParameterWert(argument), wert) << argument;
+}
+
+TEST(Zeitcodes, BeschleunigenNurBefehlszeilenDesQuellcodes) {
+    const std::vector<std::wstring> datei = {
+        L"[Texte<]",
+        L"[Text<1]",
+        L"Name",
+        L"[0000005000]  Maus_Position_Setzen(kein Befehl, nur Text)",
+        L"[1>Text]",
+        L"[>Texte]",
+        L"[QuellCode<]",
+        L"[0000001500]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB)",
+        L"[0000003000]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB)",
+        L"[0000000200]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB)",
+        L"[0000001500]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABOben\u00BB)",
+        L"[0000000700]    Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)",
+        L"[0000000700]  Tastatur_Taste_Senden(\u2039A\u203A\u201A \u00ABUnten\u00BB)",
+        L"[0000000700]  Tastatur_Taste_Senden(\u2039A\u203A\u201A \u00ABOben\u00BB)",
+        L"[0000000000]  Tastatur_Taste_Senden(\u2039A\u203A\u201A \u00ABOben\u00BB)",
+        L"[00000abc00]  Tastatur_Taste_Senden(\u2039A\u203A\u201A \u00ABOben\u00BB)",
+        L"[>QuellCode]",
+        L"[0000005000]  nach dem Abschnitt",
+    };
+    const std::vector<std::wstring> erwartet = {
+        datei[0], datei[1], datei[2], datei[3], datei[4], datei[5], datei[6],
+        L"[0000000150]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB)",
+        L"[0000003000]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB)",
+        L"[0000000050]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB)",
+        L"[0000000025]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABOben\u00BB)",
+        L"[0000000005]    Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)",
+        L"[0000000015]  Tastatur_Taste_Senden(\u2039A\u203A\u201A \u00ABUnten\u00BB)",
+        L"[0000000025]  Tastatur_Taste_Senden(\u2039A\u203A\u201A \u00ABOben\u00BB)",
+        datei[14], datei[15], datei[16], datei[17],
+    };
+    EXPECT_EQ(ZeitcodesBeschleunigen(datei), erwartet);
+}
+
+TEST(Zeitcodes, LesenAlsGanzzahl) {
+    EXPECT_EQ(ZeitcodeLesen(L"[0000002500]  X()"), 2500);
+    EXPECT_EQ(ZeitcodeLesen(L"[2147483647]  X()"), 2147483647);
+    EXPECT_EQ(ZeitcodeLesen(L"[9999999999]  X()"), std::nullopt);
+    EXPECT_EQ(ZeitcodeLesen(L"[00000 2500]  X()"), std::nullopt);
+    EXPECT_EQ(ZeitcodeLesen(L"X()"), std::nullopt);
+    EXPECT_EQ(ZeitcodeLesen(L""), std::nullopt);
+}
+
+TEST(Dispatch, ZeilenFindenIhrenBefehl) {
+    struct Fall {
+        std::wstring Name, Zeile;
+        TBefehl Erwartet;
+    };
+    const Fall faelle[] = {
+        {L"Var_Pr\u00FCfen", L"", Befehl_Var_Pruefen},
+        {L"var_zuweisen", L"", nullptr},
+        {L"Meldung_Schlie\u00DFen", L"", Befehl_Meldung_Schliessen},
+        {L"Web_Navigieren", L"", Befehl_Web},
+        {L"WiedergabeBlock\u0081", L"", Befehl_WiedergabeBlock},
+        {L"WiedergabePosition", L"[0000000000]  WiedergabePosition(\u00ABGeheZu\u00BB\u201A \u2039p\u203A)",
+         Befehl_WiedergabePosition},
+        {L"WiedergabePosition", L"[0000000000]  WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039p\u203A)", nullptr},
+        {L"Abschluss", L"Abschluss", Befehl_Abschluss},
+        {L"", L"[0000000000]  end", nullptr},
+    };
+    const Befehlssatz& befehle = Befehlssatz::Programm();
+    for (const Fall& f : faelle) {
+        const int i = befehle.Finden(f.Name, f.Zeile);
+        EXPECT_EQ(i < 0 ? nullptr : befehle.Zeile(i).Koerper, f.Erwartet) << f.Name;
+    }
+}
+
+}  // namespace
+}  // namespace tx::test

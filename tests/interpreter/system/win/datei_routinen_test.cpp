@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "interpreter/system/dateiroutinen.h"
+#include "common/textdatei.h"
+#include "interpreter/system/dateibytes.h"
+
+namespace {
+
+// A fresh folder below the system's temporary folder, removed again after each test.
+class Tempordner : public testing::Test {
+protected:
+    std::wstring ordner;
+    void SetUp() override {
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        ordner = std::wstring(temp) + L"tx_datei_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
+        ASSERT_TRUE(VerzeichnisErstellen(ordner));
+    }
+    void TearDown() override { DateiLoeschen(ordner, false); }
+    void Schreiben(const std::wstring& name, const std::string& inhalt) {
+        ASSERT_TRUE(DateiBytesSchreiben(ordner + name, std::vector<uint8_t>(inhalt.begin(), inhalt.end())));
+    }
+    bool Existiert(const std::wstring& name) { return GetFileAttributesW((ordner + name).c_str()) != INVALID_FILE_ATTRIBUTES; }
+};
+
+TEST_F(Tempordner, CopyMoveRenameDeleteFilesAndFolders) {
+    Schreiben(L"a.txt", "eins");
+    ASSERT_TRUE(VerzeichnisErstellen(ordner + L"sub\\tief\\"));
+    Schreiben(L"sub\\tief\\b.txt", "zwei");
+
+    EXPECT_TRUE(DateiKopieren(ordner + L"a.txt", ordner + L"kopie.txt"));
+    EXPECT_TRUE(Existiert(L"a.txt"));
+    EXPECT_EQ(DateiBytesLesen(ordner + L"kopie.txt"), std::optional<std::string>("eins"));
+
+    EXPECT_TRUE(DateiKopieren(ordner + L"sub\\", ordner + L"sub2"));
+    EXPECT_TRUE(Existiert(L"sub2\\tief\\b.txt"));
+
+    EXPECT_TRUE(DateiVerschieben(ordner + L"kopie.txt", ordner + L"sub\\verschoben.txt"));
+    EXPECT_FALSE(Existiert(L"kopie.txt"));
+    EXPECT_TRUE(Existiert(L"sub\\verschoben.txt"));
+
+    // a bare new name stays in the folder of the file
+    EXPECT_TRUE(DateiUmbenennen(ordner + L"sub\\verschoben.txt", L"umbenannt.txt"));
+    EXPECT_TRUE(Existiert(L"sub\\umbenannt.txt"));
+    EXPECT_FALSE(Existiert(L"umbenannt.txt"));
+
+    EXPECT_TRUE(DateiLoeschen(ordner + L"sub2", false));
+    EXPECT_FALSE(Existiert(L"sub2"));
+    EXPECT_FALSE(DateiLoeschen(ordner + L"gibtsnicht.txt", false));
+}
+
+TEST_F(Tempordner, EmptyAndRelativePathsAreRefused) {
+    Schreiben(L"bleibt.txt", "x");
+    wchar_t alt[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, alt);
+    SetCurrentDirectoryW(ordner.c_str());
+    EXPECT_FALSE(DateiLoeschen(L"", false));
+    EXPECT_FALSE(DateiLoeschen(L"  ", false));
+    EXPECT_FALSE(DateiLoeschen(L"bleibt.txt", false));
+    EXPECT_FALSE(DateiLoeschen(L"C:\\", false));
+    EXPECT_FALSE(DateiKopieren(L"bleibt.txt", ordner + L"x.txt"));
+    EXPECT_FALSE(DateiVerschieben(ordner + L"bleibt.txt", L""));
+    SetCurrentDirectoryW(alt);
+    EXPECT_TRUE(Existiert(L"bleibt.txt"));
+}
+
+TEST_F(Tempordner, ResolutionOnTheRealFileSystem) {
+    Schreiben(L"m.kx2", "");
+    Schreiben(L"daten.txt", "d");
+    const TProgrammOrdner po{ordner + L"prog\\", ordner + L"prog\\Temp\\"};
+    const TDateisystem& fs = WindowsDateisystem();
+    EXPECT_EQ(DateiPfadAufloesen(fs, po, L"daten.txt", ordner + L"m.kx2", true, false, L""), ordner + L"daten.txt");
+    EXPECT_EQ(DateiPfadAufloesen(fs, po, L"daten.txt", ordner + L"m.kx2", false, true, L"Nummer"),
+              ordner + L"daten 00001.txt");
+    EXPECT_EQ(DateiPfadAufloesen(fs, po, L"", ordner + L"m.kx2", true, false, L""), L"");
+    // the probe for a creatable file leaves nothing behind
+    EXPECT_EQ(DateiPfadAufloesen(fs, po, L"neu.txt", ordner + L"m.kx2", false, false, L""), ordner + L"neu.txt");
+    EXPECT_FALSE(Existiert(L"neu.txt"));
+    EXPECT_TRUE(LeereDateiErstellen(ordner + L"neu.txt", false));
+    EXPECT_TRUE(Existiert(L"neu.txt"));
+}
+
+TEST_F(Tempordner, LongShortAndListedNames) {
+    ASSERT_TRUE(VerzeichnisErstellen(ordner + L"Langer Ordnername"));
+    Schreiben(L"Langer Ordnername\\Gross.TXT", "x");
+    const std::wstring kurz = KurzerPfadname(ordner + L"Langer Ordnername\\Gross.TXT");
+    ASSERT_FALSE(kurz.empty());
+    EXPECT_EQ(KurzerPfadname(ordner + L"fehlt.txt"), L"");
+    const std::wstring lang = LangerPfadname(ordner + L"langer ordnername\\gross.txt");
+    EXPECT_NE(lang.find(L"Langer Ordnername\\Gross.TXT"), std::wstring::npos) << testing::PrintToString(lang);
+    std::vector<std::wstring> liste;
+    DateienAuflisten(ordner, L"*", liste);
+    EXPECT_EQ(liste, std::vector<std::wstring>{});  // the only entry is a plain folder
+    DateienAuflisten(ordner + L"Langer Ordnername\\", L"*.txt", liste);
+    EXPECT_EQ(liste, std::vector<std::wstring>{L"Gross.TXT"});
+}
+
+TEST(Prozesse, FindsAndEndsAStartedProcess) {
+    const unsigned long id = ProgrammStarten(L"notepad.exe", false, 0, nullptr);
+    ASSERT_NE(id, 0u);
+    bool gefunden = false;
+    for (int i = 0; i < 50 && !gefunden; ++i) {
+        gefunden = ProzessSuchen(L"NOTEPAD.EXE", false) > 0;
+        if (!gefunden) Sleep(100);
+    }
+    EXPECT_TRUE(gefunden);
+    TProzessListe liste;
+    ASSERT_TRUE(ProzessListeLesen(liste));
+    std::wstring pfad;
+    for (const auto& p : liste)
+        if (p.id == id) pfad = p.ExecutablePath;
+    EXPECT_GT(ProzessSuchen(pfad, true), 0) << testing::PrintToString(pfad);
+    EXPECT_EQ(ProzessBeenden(L"notepad.exe", false), 1);
+    EXPECT_EQ(ProzessBeenden(L"gibtsnicht_tx.exe", false), 0);
+}
+
+TEST(Prozesse, WaitEndsOnTimeOutAndOnStop) {
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(ProgrammAusfuehrenUndWarten(L"open", L"notepad.exe", L"", 600, true, SW_HIDE, L"", nullptr), 259);
+    const DWORD dauer = GetTickCount() - start;
+    EXPECT_GE(dauer, 550u);
+    EXPECT_LT(dauer, 5000u);
+    int fragen = 0;
+    const DWORD start2 = GetTickCount();
+    EXPECT_EQ(ProgrammAusfuehrenUndWarten(L"open", L"notepad.exe", L"", 0, true, SW_HIDE, L"",
+                                          [&] { return ++fragen > 2; }),
+              259);
+    EXPECT_LT(GetTickCount() - start2, 3000u);
+    while (ProzessBeenden(L"notepad.exe", false) == 1) {
+    }
+    EXPECT_EQ(ProgrammAusfuehrenUndWarten(L"open", L"C:\\gibt\\es\\nicht.exe", L"", 0, true, SW_HIDE, L"", nullptr), -1);
+}
+
+TEST(SpezialOrdner, KnownNamesGiveFolders) {
+    EXPECT_FALSE(SpezialOrdner(CsidlAusName(L"CSIDL_WINDOWS")).empty());
+    EXPECT_EQ(CsidlAusName(L"CSIDL_PERSONAL"), 5);
+    EXPECT_EQ(CsidlAusName(L"CSIDL_PHOTOALBUMS"), -1);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "common/textdatei.h"
+#include "interpreter/system/dateibytes.h"
+#include "interpreter/werte/zwischenablage.h"
+
+namespace {
+
+std::wstring TempDatei(const wchar_t* name) {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    return std::wstring(temp) + name;
+}
+
+TEST(Zwischenablage, TextFilesAndPictures) {
+    ASSERT_TRUE(ZwischenablageTextSetzen(L"Gr\u00FC\u00DFe\r\nZeile 2"));
+    EXPECT_EQ(ZwischenablageTextLesen(), std::optional<std::wstring>(L"Gr\u00FC\u00DFe\r\nZeile 2"));
+    const std::wstring formate = ZwischenablageFormate();
+    EXPECT_NE(formate.find(L"UNICODETEXT"), std::wstring::npos) << testing::PrintToString(formate);
+
+    ASSERT_TRUE(ZwischenablageDateienSetzen({L"C:\\windows\\win.ini", L"C:\\windows"}));
+    EXPECT_EQ(ZwischenablageTextLesen(), std::optional<std::wstring>(L"C:\\windows\\win.ini\r\nC:\\windows"));
+    EXPECT_NE(ZwischenablageFormate().find(L"HDROP"), std::wstring::npos);
+
+    std::vector<uint32_t> px(7 * 3);
+    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint32_t>(i * 0x010203);
+    const TBild bild = BildAusPixeln(7, 3, px);
+    ASSERT_TRUE(ZwischenablageBildSetzen(bild));
+    auto zurueck = ZwischenablageBildLesen();
+    ASSERT_TRUE(zurueck);
+    EXPECT_TRUE(BilderGleich(*zurueck, bild));
+
+    ASSERT_TRUE(ZwischenablageLeeren());
+    EXPECT_EQ(ZwischenablageTextLesen(), std::nullopt);
+    EXPECT_EQ(ZwischenablageFormate(), L"");
+}
+
+TEST(Zwischenablage, FileRoundTripRestoresRegisteredFormats) {
+    const UINT eigen = RegisterClipboardFormatW(L"Tavolex Testformat");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const char daten[] = "registriert";
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, sizeof daten);
+    std::memcpy(GlobalLock(h), daten, sizeof daten);
+    GlobalUnlock(h);
+    SetClipboardData(eigen, h);
+    const wchar_t text[] = L"und Text";
+    HGLOBAL t = GlobalAlloc(GMEM_MOVEABLE, sizeof text);
+    std::memcpy(GlobalLock(t), text, sizeof text);
+    GlobalUnlock(t);
+    SetClipboardData(CF_UNICODETEXT, t);
+    CloseClipboard();
+
+    const std::wstring datei = TempDatei(L"tx_zwischenablage.bin");
+    ASSERT_TRUE(ZwischenablageSpeichern(datei));
+    ASSERT_TRUE(ZwischenablageLeeren());
+    ASSERT_TRUE(ZwischenablageLaden(datei));
+
+    EXPECT_EQ(ZwischenablageTextLesen(), std::optional<std::wstring>(L"und Text"));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HANDLE g = GetClipboardData(eigen);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(std::string(static_cast<const char*>(GlobalLock(g))), "registriert");
+    GlobalUnlock(g);
+    CloseClipboard();
+    EXPECT_NE(ZwischenablageFormate().find(L"Tavolex Testformat"), std::wstring::npos);
+
+    // a corrupt file empties the clipboard and puts back the entries before the fault
+    auto bytes = DateiBytesLesen(datei);
+    ASSERT_TRUE(bytes);
+    bytes->resize(bytes->size() / 2);
+    ASSERT_TRUE(DateiBytesSchreiben(datei, std::vector<uint8_t>(bytes->begin(), bytes->end())));
+    EXPECT_TRUE(ZwischenablageLaden(datei));
+    DeleteFileW(datei.c_str());
+    EXPECT_FALSE(ZwischenablageLaden(datei));
+}
+
+}  // namespace
