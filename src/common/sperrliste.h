@@ -38,20 +38,6 @@ struct SperrlisteDaten {
 
 std::wstring SperrlisteText(const SperrlisteDaten& daten);
 
-struct BelegbarerHotkey {
-  std::wstring Bezeichnung;
-  int Code = -2;
-  bool Shift = false, Strg = false, Alt = false;
-};
-
-// The name of what already uses exactly this key combination, or empty: the
-// twelve program hotkeys first (by their fixed names), then the quick-start
-// entries by their labels, skipping the entry at `ausgenommen` (-1: none).
-// A hotkey without a key (code below 1) uses nothing.
-std::wstring HotkeyBelegung(const std::array<BelegbarerHotkey, 12>& programm,
-                            const std::vector<BelegbarerHotkey>& schnellStart, int code, bool shift, bool strg,
-                            bool alt, int ausgenommen);
-
 // One entry of a received lock-list text, as the lock-list program reads it.
 struct SperrRegel {
   std::int32_t Fenster = 0;  // 0: every window

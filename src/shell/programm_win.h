@@ -11,6 +11,7 @@
 
 #include "shell/palette.h"
 #include "common/sperrliste.h"
+#include "shell/hotkey_belegung.h"
 #include "ui/form_win.h"
 
 class MacroHost;
