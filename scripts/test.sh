@@ -23,6 +23,6 @@ if [ "$which" = all ] || [ "$which" = windows ]; then
   echo "== Windows build and suite (Wine)"
   "$top/scripts/build.sh" windows
   # Wine tests share one display and one wineserver; they run one after the other.
-  "$top/scripts/wine-env.sh" bash -c "cd '$top/build/windows' && ctest --output-on-failure $*" || rc=1
+  "$top/scripts/wine-env.sh" ctest --test-dir "$top/build/windows" --output-on-failure "$@" || rc=1
 fi
 exit $rc

@@ -300,13 +300,17 @@ TEST(EingabenNotation, LineBreakJoiningRoundTrips) {
         const bool umbruchAmEnde = !wert.empty() && wert.back() == L'\n';
         const std::wstring feld = ZeilenumbruchWandeln(wert, 0);
         EXPECT_EQ(feld.find_first_of(L"\r\n"), std::wstring::npos);
-        if (!umbruchAmEnde) EXPECT_EQ(ZeilenumbruchWandeln(feld, 1), wert) << testing::PrintToString(wert);
+        if (!umbruchAmEnde) {
+            EXPECT_EQ(ZeilenumbruchWandeln(feld, 1), wert) << testing::PrintToString(wert);
+        }
 
         std::wstring einzeilig;
         for (wchar_t c : roh)
             if (c != L'\r' && c != L'\n') einzeilig += c;
         const bool markeAmEnde = einzeilig.size() >= 2 && einzeilig.compare(einzeilig.size() - 2, 2, L"\u00AC\u00A4") == 0;
-        if (!markeAmEnde) EXPECT_EQ(ZeilenumbruchWandeln(ZeilenumbruchWandeln(einzeilig, 1), 0), einzeilig);
+        if (!markeAmEnde) {
+            EXPECT_EQ(ZeilenumbruchWandeln(ZeilenumbruchWandeln(einzeilig, 1), 0), einzeilig);
+        }
         EXPECT_EQ(ZeilenumbruchWandeln(roh, 7), roh);
     }
 }
@@ -356,11 +360,15 @@ TEST(EingabenZahlen, IntegersOfDamagedTextsAgreeWithACountInWideArithmetic) {
         const auto g32 = GanzzahlLesen(text);
         const bool in32 = soll && *soll >= INT32_MIN && *soll <= INT32_MAX;
         ASSERT_EQ(g32.has_value(), in32) << testing::PrintToString(text);
-        if (in32) EXPECT_EQ(*g32, static_cast<int32_t>(*soll));
+        if (in32) {
+            EXPECT_EQ(*g32, static_cast<int32_t>(*soll));
+        }
         const auto g64 = Ganzzahl64Lesen(text);
         const bool in64 = soll && *soll >= INT64_MIN && *soll <= INT64_MAX;
         ASSERT_EQ(g64.has_value(), in64) << testing::PrintToString(text);
-        if (in64) EXPECT_EQ(*g64, static_cast<int64_t>(*soll));
+        if (in64) {
+            EXPECT_EQ(*g64, static_cast<int64_t>(*soll));
+        }
     }
 }
 
@@ -385,12 +393,16 @@ TEST(EingabenZahlen, FloatingPointNumbersKeepTheirMagnitude) {
     for (const auto& f : faelle) {
         const auto wert = GleitkommazahlLesen(f.text);
         ASSERT_EQ(wert.has_value(), f.wert.has_value()) << testing::PrintToString(f.text);
-        if (f.wert) EXPECT_NEAR(*wert, *f.wert, std::fabs(*f.wert) * 1e-12) << testing::PrintToString(f.text);
+        if (f.wert) {
+            EXPECT_NEAR(*wert, *f.wert, std::fabs(*f.wert) * 1e-12) << testing::PrintToString(f.text);
+        }
     }
     Mutierer m(121, {L"e-400", L"e400", L"E+", L",", std::wstring(330, L'9'), L"0," + std::wstring(330, L'0')});
     for (const std::wstring& text : m.Faelle({L"-12,5e-3", L"0,001", L"1e308", L"4,9E-324"}, 500)) {
         const auto wert = GleitkommazahlLesen(text);
-        if (wert) EXPECT_TRUE(std::isfinite(*wert));
+        if (wert) {
+            EXPECT_TRUE(std::isfinite(*wert));
+        }
         EXPECT_EQ(IstGleitkommazahl(text), wert.has_value());
     }
 }

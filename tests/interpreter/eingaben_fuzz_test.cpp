@@ -161,7 +161,9 @@ TEST(EingabenVardatei, PartsRoundTripAndDamagedFilesStayInside) {
         const std::string roh(datei.begin(), datei.end());
         const std::string kaputt = m.Mutieren(roh);
         const auto k = VarDateiZerlegen(std::vector<uint8_t>(kaputt.begin(), kaputt.end()));
-        if (k) EXPECT_EQ(k->bild.size() + k->text.size() + 4, kaputt.size());
+        if (k) {
+            EXPECT_EQ(k->bild.size() + k->text.size() + 4, kaputt.size());
+        }
     }
     EXPECT_FALSE(VarDateiZerlegen({1, 2, 3}).has_value());
     EXPECT_FALSE(VarDateiZerlegen({0xFF, 0xFF, 0xFF, 0xFF}).has_value());
@@ -454,7 +456,9 @@ TEST(EingabenPostfach, DamagedRepliesAndRequestsFromOtherPrograms) {
             const bool ausDemText = std::find(zeilen.begin(), zeilen.end(), v.Variable) != zeilen.end();
             EXPECT_TRUE(ausDemText || v.Variable == warten.NachrichtParameter1 || v.Variable == warten.NachrichtParameter2) << testing::PrintToString(text);
         }
-        if (e.Wiedergabe.Art == TWiedergabeArt::Starten) EXPECT_FALSE(e.Wiedergabe.Datei.empty() && text.empty());
+        if (e.Wiedergabe.Art == TWiedergabeArt::Starten) {
+            EXPECT_FALSE(e.Wiedergabe.Datei.empty() && text.empty());
+        }
         for (const wchar_t* art : {L"Anzahl Nachrichten", L"ID einer Nachricht", L"Text einer Nachricht",
                                    L"DatumZeit einer Nachricht", L"ID vorhanden?", L"Text vorhanden?"})
             (void)postfach.Abfragen(art, m.Mutieren(L"1"));
