@@ -18,6 +18,8 @@
 
 #include "interpreter/win32/fensterroutinen_win.h"
 
+using namespace tx::interpreter;
+
 namespace {
 
 constexpr int kTopLevel = 25;

@@ -15,10 +15,13 @@
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/werte/text.h"
 
+using namespace tx::common;
+using namespace tx::interpreter;
+
 namespace {
 
-using bench::Jetzt;
-using bench::Median;
+using tx::bench::Jetzt;
+using tx::bench::Median;
 
 constexpr int kZeilen = 100000;
 constexpr int kRunden = 9;

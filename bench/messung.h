@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace bench {
+namespace tx::bench {
 
 // Milliseconds of the performance counter.
 inline double Jetzt() {
@@ -25,4 +25,4 @@ inline double Median(std::vector<double> werte) {
     return werte.empty() ? 0 : werte[werte.size() / 2];
 }
 
-}  // namespace bench
+}  // namespace tx::bench

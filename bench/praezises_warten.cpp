@@ -11,6 +11,8 @@
 
 #include "common/uhr.h"
 
+using namespace tx::common;
+
 namespace {
 
 double MikroJetzt() {

@@ -21,10 +21,12 @@
 #include "messung.h"
 #include "common/textdatei.h"
 
+using namespace tx::common;
+
 namespace {
 
-using bench::Jetzt;
-using bench::Median;
+using tx::bench::Jetzt;
+using tx::bench::Median;
 
 constexpr int kZeilen = 100000;
 constexpr int kRunden = 7;

@@ -12,6 +12,10 @@
 #include "common/textdatei.h"
 #include "common/zahlen.h"
 
+namespace tx::kxdialog {
+
+using namespace tx::common;
+
 namespace {
 
 // Hook data of the system dialogs: their place and title.
@@ -309,3 +313,5 @@ void Drucken(HWND besitzer, const TDialogAnfrage& a) {
     if (name.rfind(L"KXDRUCKEN", 0) == 0 && name.size() > 13 && name.compare(name.size() - 4, 4, L".BMP") == 0)
         DeleteFileW(bild.c_str());
 }
+
+}  // namespace tx::kxdialog

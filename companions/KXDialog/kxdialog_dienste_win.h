@@ -11,6 +11,8 @@
 #include "common/dialogprogramm.h"
 #include "kxdialog_formulare_win.h"
 
+namespace tx::kxdialog {
+
 // The chosen folder, file or colour; nullopt when the user cancelled.
 std::optional<std::wstring> VerzeichnisWaehlen(HWND besitzer, const std::wstring& titel, const std::wstring& vorgabe,
                                                const TDialogPlatz& platz);
@@ -22,7 +24,9 @@ std::optional<std::wstring> FarbeWaehlen(HWND besitzer, const std::wstring& tite
 std::wstring MenueZeigen(HWND besitzer, const std::wstring& konfiguration, int x, int y);
 
 // The paths found, in the order the folders are walked.
-std::vector<std::wstring> DateienSuchen(const TDateiSuche& suche);
+std::vector<std::wstring> DateienSuchen(const common::TDateiSuche& suche);
 
 // Prints a text or a bitmap file as the "Drucken" request describes it.
-void Drucken(HWND besitzer, const TDialogAnfrage& anfrage);
+void Drucken(HWND besitzer, const common::TDialogAnfrage& anfrage);
+
+}  // namespace tx::kxdialog

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace ui = tx::ui;
+namespace tx::kxdialog {
 
 namespace {
 
@@ -154,3 +154,5 @@ void TformKXDialogEingabe::ControlCommand(const std::wstring& name, int code) {
     if (name == L"butnOk") SetModalResult(ui::mrOk);
     else if (name == L"butnAbbrechen") SetModalResult(ui::mrCancel);
 }
+
+}  // namespace tx::kxdialog

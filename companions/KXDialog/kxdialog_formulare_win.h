@@ -8,6 +8,8 @@
 
 #include "ui/form_win.h"
 
+namespace tx::kxdialog {
+
 // Where a dialog goes: a position, an outer size (0 keeps the designed one)
 // and a centring flag per axis.
 struct TDialogPlatz {
@@ -55,3 +57,5 @@ private:
     std::wstring text_, vorgabe_;
     int textbereich_;
 };
+
+}  // namespace tx::kxdialog

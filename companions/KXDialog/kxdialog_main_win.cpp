@@ -18,6 +18,9 @@
 #include "kxdialog_dienste_win.h"
 #include "kxdialog_formulare_win.h"
 
+using namespace tx::common;
+using namespace tx::kxdialog;
+
 namespace {
 
 constexpr UINT WM_ANFRAGE = WM_APP + 1;

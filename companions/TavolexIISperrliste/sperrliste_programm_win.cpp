@@ -10,9 +10,10 @@
 #include "common/protokolltext_win.h"
 #include "common/sperrliste.h"
 
+using namespace tx::common;
+
 namespace {
 
-using tx::shell::SperrRegel;
 
 struct GesendeteTaste {
   int code;
@@ -66,7 +67,7 @@ LRESULT CALLBACK TastaturHook(int code, WPARAM wp, LPARAM lp) {
     const bool unten = wp == WM_KEYDOWN || wp == WM_SYSKEYDOWN;
     const int vk = static_cast<int>(k->vkCode);
     const bool vonMakro = (k->flags & LLKHF_INJECTED) && Finden(gDurchlassen, vk, unten ? 1 : 0, false);
-    if (!vonMakro && tx::shell::SperrlisteBlockiert(gRegeln, FokusFenster(), vk, Gedrueckt(VK_SHIFT),
+    if (!vonMakro && tx::common::SperrlisteBlockiert(gRegeln, FokusFenster(), vk, Gedrueckt(VK_SHIFT),
                                                     Gedrueckt(VK_CONTROL), Gedrueckt(VK_MENU)))
       return 1;
   }
@@ -91,8 +92,8 @@ LRESULT CALLBACK MausHook(int code, WPARAM wp, LPARAM lp) {
     const int taste = Maustaste(wp);
     if (taste && !(m->flags & LLMHF_INJECTED)) {
       const bool shift = Gedrueckt(VK_SHIFT), strg = Gedrueckt(VK_CONTROL), alt = Gedrueckt(VK_MENU);
-      if (tx::shell::SperrlisteBlockiert(gRegeln, 0, taste, shift, strg, alt) ||
-          tx::shell::SperrlisteBlockiert(gRegeln, 0, 254, shift, strg, alt))
+      if (tx::common::SperrlisteBlockiert(gRegeln, 0, taste, shift, strg, alt) ||
+          tx::common::SperrlisteBlockiert(gRegeln, 0, 254, shift, strg, alt))
         return 1;
     }
   }
@@ -105,7 +106,7 @@ LRESULT CALLBACK FensterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (cds && cds->dwData == 1 && cds->lpData) {
       // Read within the byte count, whatever the text claims.
       const std::wstring text = CopyDataTextLesen(cds);
-      gRegeln = tx::shell::SperrlisteLesen(text);
+      gRegeln = tx::common::SperrlisteLesen(text);
       if (gText) SetWindowTextW(gText, text.c_str());
       return 1;
     }
@@ -148,9 +149,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   WNDCLASSW wc{};
   wc.lpfnWndProc = FensterProc;
   wc.hInstance = instance;
-  wc.lpszClassName = tx::shell::kSperrlisteKlasse;
+  wc.lpszClassName = tx::common::kSperrlisteKlasse;
   if (!RegisterClassW(&wc)) return 1;
-  gFenster = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, tx::shell::kSperrlisteTitel, WS_POPUP, 0, 0, 0, 0,
+  gFenster = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, tx::common::kSperrlisteTitel, WS_POPUP, 0, 0, 0, 0,
                              nullptr, nullptr, instance, nullptr);
   if (!gFenster) return 1;
   // The last text received, for a look from outside.

@@ -4,6 +4,8 @@
 
 #include "common/notation.h"
 
+namespace tx::common {
+
 bool IstBefehlsZeile(std::wstring_view zeile) {
     if (zeile.empty() || zeile.front() != L'[') return false;
     return zeile.find(L']') == 11;
@@ -69,3 +71,5 @@ bool FlagEnthalten(int64_t flag, int64_t summe) {
     }
     return false;
 }
+
+}  // namespace tx::common

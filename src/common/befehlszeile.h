@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace tx::common {
+
 // "[" is the first character and the first "]" is the 12th.
 bool IstBefehlsZeile(std::wstring_view zeile);
 
@@ -33,3 +35,5 @@ std::wstring ZeichenEntfernen(std::wstring_view text, wchar_t zeichen);
 // decomposed greedily from 2^27 down. A flag of 0 or a sum below 1 gives false; the flag
 // 0x0FFFFFFF (all entries) gives true whatever the sum.
 bool FlagEnthalten(int64_t flag, int64_t summe);
+
+}  // namespace tx::common

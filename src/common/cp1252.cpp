@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace tx::common {
+
 namespace {
 
 // 0x80 ... 0x9F; the unassigned bytes stand for themselves.
@@ -58,3 +60,5 @@ std::string Cp1252Encode(std::wstring_view text, char ersatz) {
     }
     return bytes;
 }
+
+}  // namespace tx::common

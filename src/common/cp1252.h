@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tx::common {
+
 // Character for one byte. Every byte maps to exactly one character; the five bytes the
 // code page leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to U+0081 ... U+009D,
 // which the macro notation uses as state characters.
@@ -19,3 +21,5 @@ void Cp1252DecodeAppend(std::string_view bytes, std::wstring& text);
 
 // Characters without a byte become `ersatz` (as the system converter's default character).
 std::string Cp1252Encode(std::wstring_view text, char ersatz = '?');
+
+}  // namespace tx::common

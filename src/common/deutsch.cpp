@@ -1,5 +1,7 @@
 #include "common/deutsch.h"
 
+namespace tx::common {
+
 // Covered: ASCII, Latin-1 (ä ö ü and the other accented letters), Latin Extended-A (the
 // letters of the central and eastern European languages that macro texts may carry), and the
 // Windows-1252 extras Š Œ Ž Ÿ. Everything else is left as it is.
@@ -51,3 +53,5 @@ bool GleichOhneGrossKlein(std::wstring_view a, std::wstring_view b) {
     }
     return true;
 }
+
+}  // namespace tx::common

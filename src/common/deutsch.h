@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace tx::common {
+
 wchar_t GrossBuchstabe(wchar_t c);
 wchar_t KleinBuchstabe(wchar_t c);
 
@@ -14,3 +16,5 @@ std::wstring KleinSchreiben(std::wstring_view text);
 
 // Equal when compared without regard to letter case.
 bool GleichOhneGrossKlein(std::wstring_view a, std::wstring_view b);
+
+}  // namespace tx::common

@@ -5,6 +5,8 @@
 #include "common/protokolltext.h"
 #include "common/zahlen.h"
 
+namespace tx::common {
+
 namespace {
 
 bool IstBuchstabeOderZiffer(wchar_t c) { return GrossBuchstabe(c) != KleinBuchstabe(c) || (c >= L'0' && c <= L'9') || c == L'_'; }
@@ -213,3 +215,5 @@ bool PhraseEnthalten(const TDateiSuche& s, std::wstring_view text) {
     }
     return false;
 }
+
+}  // namespace tx::common

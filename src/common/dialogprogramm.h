@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tx::common {
+
 // One request as received: its command word and the fields after it (the
 // closing "0" is not a field).
 struct TDialogAnfrage {
@@ -92,3 +94,5 @@ bool EintragPasst(const TDateiSuche& suche, const TDateiEintrag& eintrag);
 
 // Whether the text holds the phrase (with the search's case and whole-word rules).
 bool PhraseEnthalten(const TDateiSuche& suche, std::wstring_view text);
+
+}  // namespace tx::common

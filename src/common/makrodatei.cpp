@@ -5,6 +5,8 @@
 #include "common/textdatei.h"
 #include "common/zahlen.h"
 
+namespace tx::common {
+
 namespace {
 
 bool BeginntMit(std::wstring_view text, std::wstring_view anfang) {
@@ -255,3 +257,5 @@ std::vector<int> CodefoldingZeilen(std::wstring_view codefolding) {
     }
     return zeilen;
 }
+
+}  // namespace tx::common

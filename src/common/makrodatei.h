@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tx::common {
+
 // One named text of a macro.
 struct TMakroText {
     int Nummer = 0;      // -1 when the number in the file is no integer (playback reads on)
@@ -74,3 +76,5 @@ bool HaltePunktGesetzt(std::wstring_view haltePunkte, int zeile);
 // number, as they stand for no line.
 std::wstring CodefoldingText(const std::vector<int>& zeilen);
 std::vector<int> CodefoldingZeilen(std::wstring_view codefolding);
+
+}  // namespace tx::common

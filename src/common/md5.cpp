@@ -9,6 +9,8 @@
 #include "common/cp1252.h"
 #include "common/textdatei.h"
 
+namespace tx::common {
+
 namespace {
 
 constexpr uint32_t kK[64] = {
@@ -132,3 +134,5 @@ std::wstring MD5Pruefsumme(std::wstring_view text, bool istDatei) {
     if (auto summe = MD5DateiPruefsumme(std::wstring(text))) return *summe;
     return MD5TextPruefsumme(L"");
 }
+
+}  // namespace tx::common

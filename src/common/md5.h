@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace tx::common {
+
 class Md5 {
 public:
     Md5();
@@ -31,3 +33,5 @@ std::optional<std::wstring> MD5DateiPruefsumme(const std::wstring& pfad);
 // With `istDatei` the text names a file; a file that cannot be read gives the digest of empty
 // input. Callers that must tell an unreadable file from an empty one use MD5DateiPruefsumme.
 std::wstring MD5Pruefsumme(std::wstring_view text, bool istDatei);
+
+}  // namespace tx::common

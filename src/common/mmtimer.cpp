@@ -1,5 +1,7 @@
 #include "common/mmtimer.h"
 
+namespace tx::common {
+
 TMMTimer::TMMTimer(std::unique_ptr<MMTimerBackend> backend) : backend_(std::move(backend)) {
     caps_ = backend_->Caps();
     resolution_ = caps_.MinPeriod;
@@ -60,3 +62,5 @@ void TMMTimer::TimerNachricht(uint32_t generation, unsigned zeit) {
         handler(*this, zeit);
     }
 }
+
+}  // namespace tx::common

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+namespace tx::common {
+
 class TMMTimer;
 
 // The system's timer period range in milliseconds.
@@ -72,3 +74,5 @@ private:
     unsigned eventId_ = 0;
     uint32_t generation_ = 0;
 };
+
+}  // namespace tx::common

@@ -5,6 +5,8 @@
 
 #include "common/mmtimer.h"
 
+namespace tx::common {
+
 namespace {
 
 constexpr UINT kTimerNachricht = WM_USER + 0x1000;  // 0x1400
@@ -83,3 +85,5 @@ private:
 }  // namespace
 
 TMMTimer::TMMTimer() : TMMTimer(std::make_unique<WinMMTimerBackend>()) {}
+
+}  // namespace tx::common

@@ -1,5 +1,7 @@
 #include "common/neuzeichnen_win.h"
 
+namespace tx::common {
+
 namespace {
 
 BOOL CALLBACK KindUngueltig(HWND kind, LPARAM) {
@@ -15,3 +17,5 @@ void SteuerelementeNeuZeichnen(HWND fenster) {
     // EnumChildWindows visits the children of the children as well.
     EnumChildWindows(fenster, KindUngueltig, 0);
 }
+
+}  // namespace tx::common

@@ -5,6 +5,8 @@
 #include "common/deutsch.h"
 #include "common/zahlen.h"
 
+namespace tx::common {
+
 namespace {
 
 constexpr std::wstring_view kReservierteTokens[] = {
@@ -296,3 +298,5 @@ std::optional<int> ZahlenVergleichen(std::wstring_view a, std::wstring_view b) {
     // Compared, not subtracted: the difference of two 32-bit values can overflow.
     return *x < *y ? -1 : (*x > *y ? 1 : 0);
 }
+
+}  // namespace tx::common

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tx::common {
+
 using TStringArray = std::vector<std::wstring>;
 
 // The default argument separator.
@@ -98,3 +100,5 @@ int CheckboxStatusAusText(std::wstring_view text);
 // Numeric order of two list entries: negative, 0 or positive; nullopt when one of them is not an
 // integer (the caller decides what an unreadable entry means).
 std::optional<int> ZahlenVergleichen(std::wstring_view a, std::wstring_view b);
+
+}  // namespace tx::common

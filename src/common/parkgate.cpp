@@ -1,5 +1,7 @@
 #include "common/parkgate.h"
 
+namespace tx::common {
+
 void ParkGate::AnnouncePark() {
     std::lock_guard<std::mutex> lk(mutex_);
     if (state_ == State::Running) {
@@ -54,3 +56,5 @@ bool ParkGate::Announced() const {
     std::lock_guard<std::mutex> lk(mutex_);
     return state_ != State::Running && !resumed_ && !stopped_;
 }
+
+}  // namespace tx::common

@@ -4,6 +4,8 @@
 #include <functional>
 #include <mutex>
 
+namespace tx::common {
+
 // Where a worker thread parks until another thread lets it go on.
 //
 // The worker first announces that it is about to park, then publishes that
@@ -42,3 +44,5 @@ private:
     bool resumed_ = false;
     bool stopped_ = false;
 };
+
+}  // namespace tx::common

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace perthread {
+namespace tx::common::perthread {
 namespace {
 
 std::atomic<unsigned> gNextSlot{0};
@@ -32,5 +32,5 @@ void Store(unsigned slot, void* object, Destroy destroy) {
     tObjects.bySlot[slot] = {object, destroy};
 }
 
-}  // namespace perthread
+}  // namespace tx::common::perthread
 #endif

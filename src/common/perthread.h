@@ -10,7 +10,7 @@
 //
 // PerThread<T>() gives the calling thread's T; there is one per type and thread, so give each use its
 // own type. T must be default-constructible.
-namespace perthread {
+namespace tx::common::perthread {
 
 using Destroy = void (*)(void*);
 
@@ -21,7 +21,9 @@ void* Get(unsigned slot);
 // Hands the calling thread's object to the slot; destroy runs on it when the thread ends.
 void Store(unsigned slot, void* object, Destroy destroy);
 
-}  // namespace perthread
+}  // namespace tx::common::perthread
+
+namespace tx::common {
 
 template <class T>
 T& PerThread() {
@@ -31,3 +33,5 @@ T& PerThread() {
     perthread::Store(slot, made, [](void* p) { delete static_cast<T*>(p); });
     return *made;
 }
+
+}  // namespace tx::common

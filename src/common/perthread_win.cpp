@@ -6,7 +6,7 @@
 
 #include "common/perthread.h"
 
-namespace perthread {
+namespace tx::common::perthread {
 namespace {
 
 struct Entry {
@@ -42,4 +42,4 @@ void Store(unsigned slot, void* object, Destroy destroy) {
     ThreadEnded(old);
 }
 
-}  // namespace perthread
+}  // namespace tx::common::perthread

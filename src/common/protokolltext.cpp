@@ -5,6 +5,8 @@
 #include "common/notation.h"
 #include "common/textdatei.h"
 
+namespace tx::common {
+
 std::wstring ProtokollTextBauen(const std::vector<std::wstring>& felder, bool zeilenumbruchAmEnde) {
     std::wstring text;
     for (size_t i = 0; i < felder.size(); ++i) {
@@ -40,3 +42,5 @@ std::wstring CopyDataTextLesen(const void* daten, size_t groesse) {
     }
     return text;
 }
+
+}  // namespace tx::common

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tx::common {
+
 inline constexpr uintptr_t kProtokollKennung = 1234554321;
 
 // The fields with their line breaks written "¬¤", separated by CRLF; with
@@ -31,3 +33,5 @@ std::vector<char16_t> CopyDataPuffer(std::wstring_view text);
 // up to the first zero unit; a null pointer or a size below 2 gives the empty text. The block
 // need not be aligned.
 std::wstring CopyDataTextLesen(const void* daten, size_t groesse);
+
+}  // namespace tx::common

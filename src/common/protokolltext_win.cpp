@@ -2,6 +2,8 @@
 
 #include "common/protokolltext.h"
 
+namespace tx::common {
+
 std::wstring CopyDataTextLesen(const COPYDATASTRUCT* daten) {
     if (daten == nullptr) return {};
     return CopyDataTextLesen(daten->lpData, daten->cbData);
@@ -29,3 +31,5 @@ bool CopyDataSenden(HWND ziel, HWND absender, ULONG_PTR kennung, std::wstring_vi
     if (antwort) *antwort = static_cast<LRESULT>(ergebnis);
     return true;
 }
+
+}  // namespace tx::common

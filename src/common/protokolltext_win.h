@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace tx::common {
+
 // The text of a received WM_COPYDATA, read within cbData (see CopyDataTextLesen); a null
 // structure gives the empty text.
 std::wstring CopyDataTextLesen(const COPYDATASTRUCT* daten);
@@ -23,3 +25,5 @@ enum class CopyDataSendeArt {
 bool CopyDataSenden(HWND ziel, HWND absender, ULONG_PTR kennung, std::wstring_view text,
                     CopyDataSendeArt art = CopyDataSendeArt::Senden, UINT zeitlimitMs = 250,
                     LRESULT* antwort = nullptr);
+
+}  // namespace tx::common

@@ -6,6 +6,8 @@
 
 #include "common/perthread.h"
 
+namespace tx::common {
+
 namespace {
 
 // Read holds of the calling thread, per lock. Entries go away when they reach zero,
@@ -93,3 +95,5 @@ bool ReadWriteLock::HoldsWrite() const {
     std::lock_guard<std::mutex> lk(mutex_);
     return writeDepth_ > 0 && writer_ == std::this_thread::get_id();
 }
+
+}  // namespace tx::common

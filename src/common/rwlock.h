@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+namespace tx::common {
+
 // Reader/writer lock shared between an interpreter thread and the main thread.
 //
 // - Any number of threads may hold the read side at once.
@@ -73,3 +75,5 @@ public:
 private:
     ReadWriteLock& lock_;
 };
+
+}  // namespace tx::common

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace tx::shell {
+namespace tx::common {
 namespace {
 
 std::wstring Flags(bool shift, bool strg, bool alt) {
@@ -128,4 +128,4 @@ bool SperrlisteBlockiert(const std::vector<SperrRegel>& regeln, std::int32_t fok
   return false;
 }
 
-}  // namespace tx::shell
+}  // namespace tx::common

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tx::shell {
+namespace tx::common {
 
 // The lock-list program's window, found by class and caption.
 inline constexpr wchar_t kSperrlisteKlasse[] = L"TformTavolexIISperrliste";
@@ -54,4 +54,4 @@ std::vector<SperrRegel> SperrlisteLesen(const std::wstring& text);
 bool SperrlisteBlockiert(const std::vector<SperrRegel>& regeln, std::int32_t fokus, int code, bool shift,
                          bool strg, bool alt);
 
-}  // namespace tx::shell
+}  // namespace tx::common

@@ -11,6 +11,8 @@
 
 #include "common/cp1252.h"
 
+namespace tx::common {
+
 namespace fs = std::filesystem;
 
 fs::path DateiPfad(const std::wstring& pfad) {
@@ -296,3 +298,5 @@ bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {
     }
     return true;
 }
+
+}  // namespace tx::common

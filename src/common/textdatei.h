@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tx::common {
+
 // A file-system path for a path text. On Windows the text is the path; in the host build the
 // text is encoded as UTF-8 whatever the process locale.
 std::filesystem::path DateiPfad(const std::wstring& pfad);
@@ -45,3 +47,5 @@ bool TextDateiZeilenDurchlaufen(const std::wstring& pfad, const std::function<bo
 // Writes the text as Windows-1252 without byte-order mark. The bytes go to a temporary file in
 // the same folder which then replaces the target, so a failure never leaves half a file behind.
 bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text);
+
+}  // namespace tx::common

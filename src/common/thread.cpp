@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace tx::common {
+
 // ---- QueuedMainThreadCalls -------------------------------------------------
 
 QueuedMainThreadCalls::QueuedMainThreadCalls() : owner_(std::this_thread::get_id()) {}
@@ -130,3 +132,5 @@ void WorkerThread::WaitFor() {
 void WorkerThread::Synchronize(const std::function<void()>& fn) { calls_->Call(fn); }
 
 void WorkerThread::Park(const std::function<void()>& publish) { gate_.Park(publish); }
+
+}  // namespace tx::common

@@ -9,6 +9,8 @@
 
 #include "common/parkgate.h"
 
+namespace tx::common {
+
 // Calls from worker threads into the main thread.
 class MainThreadCalls {
 public:
@@ -126,3 +128,5 @@ private:
     std::condition_variable finishedCv_;
     bool finished_ = false;
 };
+
+}  // namespace tx::common

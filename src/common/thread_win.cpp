@@ -3,6 +3,8 @@
 
 #include "common/thread.h"
 
+namespace tx::common {
+
 namespace {
 
 constexpr UINT kCall = WM_APP + 0x321;
@@ -76,3 +78,5 @@ MainThreadCalls& DefaultMainThreadCalls() {
     static WindowMainThreadCalls calls;
     return calls;
 }
+
+}  // namespace tx::common

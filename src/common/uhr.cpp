@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <thread>
 
+namespace tx::common {
+
 namespace {
 
 constexpr int64_t kSchlafSchritt = 10;  // ms slept per step
@@ -84,3 +86,5 @@ int64_t MillisekundenZaehler() {
 bool MillisekundenWarten(int64_t ms, const StopRequest& stop) { return PraeziseWarten(ms, SystemClock(), stop); }
 
 #endif
+
+}  // namespace tx::common

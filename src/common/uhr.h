@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace tx::common {
+
 // Millisecond clock and the waits built on it.
 //
 // The waits take the clock as a parameter so that tests can drive them with a
@@ -49,3 +51,5 @@ bool WartenMitNachrichten(int64_t ms, Clock& clock, const std::function<bool()>&
 // the message loop sees it. Natively there are no messages: a plain wait. Ends early
 // once stop() is true.
 bool MillisekundenWarten(int64_t ms, const StopRequest& stop = {});
+
+}  // namespace tx::common

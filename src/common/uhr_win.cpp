@@ -3,6 +3,8 @@
 
 #include "common/uhr.h"
 
+namespace tx::common {
+
 namespace {
 
 class WinClock final : public Clock {
@@ -68,3 +70,5 @@ bool MillisekundenWarten(int64_t ms, const StopRequest& stop) {
     if (quit) PostQuitMessage(static_cast<int>(quitCode));  // the message loop must still see it
     return ok;
 }
+
+}  // namespace tx::common

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace tx::common {
+
 namespace {
 
 bool IstZiffer(wchar_t c) { return c >= L'0' && c <= L'9'; }
@@ -221,3 +223,5 @@ std::wstring DatumText(const TDatum& datum) {
 std::wstring UhrzeitText(const TUhrzeit& zeit) {
     return Zweistellig(zeit.Stunde) + L":" + Zweistellig(zeit.Minute) + L":" + Zweistellig(zeit.Sekunde);
 }
+
+}  // namespace tx::common

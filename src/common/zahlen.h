@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace tx::common {
+
 // A 32-bit signed integer: an optional "+" or "-", then at least one decimal digit, nothing
 // else (no blanks, no hex or octal prefixes). Leading zeros are plain zeros: "0000002500" is 2500.
 std::optional<int32_t> GanzzahlLesen(std::wstring_view text);
@@ -48,3 +50,5 @@ std::wstring UhrzeitText(const TUhrzeit& zeit);   // "hh:nn:ss"
 
 bool IstSchaltjahr(int jahr);
 int TageImMonat(int jahr, int monat);
+
+}  // namespace tx::common

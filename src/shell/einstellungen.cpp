@@ -3,6 +3,8 @@
 #include "interpreter/kern/prg.h"
 
 namespace tx::shell {
+
+using namespace tx::interpreter;
 namespace {
 
 const wchar_t kHotKeys[] = L"HotKeys";

@@ -9,7 +9,9 @@
 #include "shell/ini_file.h"
 #include "shell/palette.h"
 
+namespace tx::interpreter {
 struct TPrg;
+}  // namespace tx::interpreter
 
 namespace tx::shell {
 
@@ -61,8 +63,8 @@ void EinstellungenInIni(const Einstellungen& e, IniFile& ini);
 
 // The settings that live in the global state go there when read and are
 // taken from there when written; the rest stays in the record.
-void EinstellungenNachPrg(const Einstellungen& e, TPrg& prg);
-void EinstellungenAusPrg(const TPrg& prg, Einstellungen& e);
+void EinstellungenNachPrg(const Einstellungen& e, interpreter::TPrg& prg);
+void EinstellungenAusPrg(const interpreter::TPrg& prg, Einstellungen& e);
 
 // The program's settings record (the part the global state does not hold).
 Einstellungen& ProgrammEinstellungen();

@@ -1,6 +1,7 @@
 #include "shell/fernbefehl.h"
 
 namespace tx::shell {
+
 namespace {
 
 wchar_t Lower(wchar_t c) {

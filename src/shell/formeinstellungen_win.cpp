@@ -7,6 +7,8 @@
 #include "shell/programm_win.h"
 
 namespace tx::shell {
+
+using namespace tx::interpreter;
 namespace {
 
 using ui::AnchorTopLeft;

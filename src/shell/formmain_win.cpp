@@ -19,6 +19,9 @@
 #include "shell/trayicon_win.h"
 
 namespace tx::shell {
+
+using namespace tx::common;
+using namespace tx::interpreter;
 namespace {
 
 struct TimerInfo {

@@ -10,6 +10,8 @@
 #include "shell/nchittest_win.h"
 
 namespace tx::shell {
+
+using namespace tx::interpreter;
 namespace {
 
 using ui::AnchorTopLeft;

@@ -7,6 +7,9 @@
 
 namespace tx::shell {
 
+using namespace tx::common;
+using namespace tx::interpreter;
+
 namespace {
 
 constexpr COLORREF kHintergrund = 0xEFD3C6;

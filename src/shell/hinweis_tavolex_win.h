@@ -29,7 +29,7 @@ class TformHinweisTavolex : public ui::Form {
  private:
   void timerHinweisTimer();
 
-  std::unique_ptr<TMMTimer> timerHinweis_;
+  std::unique_ptr<common::TMMTimer> timerHinweis_;
   HinweisVerlauf verlauf_;
   ui::Font titelSchrift_;
   ui::Font textSchrift_;

@@ -3,6 +3,8 @@
 #include "common/zahlen.h"
 
 namespace tx::shell {
+
+using namespace tx::common;
 namespace {
 
 wchar_t FoldCase(wchar_t c) {

@@ -6,6 +6,7 @@
 
 namespace tx::shell {
 
+using namespace tx::common;
 namespace {
 
 constexpr COLORREF kNavy = RGB(0, 0, 128);

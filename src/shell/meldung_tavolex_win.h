@@ -39,7 +39,7 @@ class TformMeldungTavolex : public ui::Form {
   void timerVordergrundTimer();
   HWND KnopfFenster(MeldungKnopf k) const;
 
-  std::unique_ptr<TMMTimer> timerVordergrund_;
+  std::unique_ptr<common::TMMTimer> timerVordergrund_;
   HBITMAP bild_ = nullptr;
   SIZE bildGroesse_{0, 0};
   bool eingabe_ = false;

@@ -5,6 +5,8 @@
 
 namespace tx::shell {
 
+using namespace tx::interpreter;
+
 void SperrlisteSenden(intptr_t fenster);
 
 namespace {

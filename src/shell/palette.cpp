@@ -3,6 +3,7 @@
 #include "shell/ini_file.h"
 
 namespace tx::shell {
+
 namespace {
 
 template <typename T, typename Key>

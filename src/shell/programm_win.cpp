@@ -26,6 +26,9 @@
 #include "shell/protokoll.h"
 
 namespace tx::shell {
+
+using namespace tx::common;
+using namespace tx::interpreter;
 namespace {
 
 // A window of the program body whose own issue has not built it yet: the

@@ -14,7 +14,9 @@
 #include "shell/hotkey_belegung.h"
 #include "ui/form_win.h"
 
+namespace tx::interpreter {
 class MacroHost;
+}  // namespace tx::interpreter
 
 namespace tx::shell {
 
@@ -76,7 +78,7 @@ void EinstellungenSpeichern();
 void ProgrammBeendenAusloesen();
 
 // The interpreter's host of the program (create on the main thread).
-MacroHost& ShellHost();
+interpreter::MacroHost& ShellHost();
 
 // Files and processes.
 std::wstring LangerPfadname(const std::wstring& path);

@@ -3,6 +3,8 @@
 #include "interpreter/kern/prg.h"
 
 namespace tx::shell {
+
+using namespace tx::interpreter;
 namespace {
 
 std::wstring Zwei(int v) {

@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+namespace tx::interpreter {
 struct TProtokoll;
+}  // namespace tx::interpreter
 
 namespace tx::shell {
 
@@ -29,10 +31,10 @@ struct ProtokollUmgebung {
 };
 
 // The log file: the configured one, or PrgProtokoll.txt in the work folder.
-std::wstring ProtokollDatei(const TProtokoll& p, const std::wstring& arbeitsordner);
+std::wstring ProtokollDatei(const interpreter::TProtokoll& p, const std::wstring& arbeitsordner);
 
 // Never throws: a log that cannot be written drops the entry.
-void ProtokollSchreiben(TProtokoll& p, const std::wstring& arbeitsordner, const std::wstring& text,
+void ProtokollSchreiben(interpreter::TProtokoll& p, const std::wstring& arbeitsordner, const std::wstring& text,
                         const ProtokollUmgebung& u) noexcept;
 
 // The program's log in the global state, with the installed environment.

@@ -11,6 +11,8 @@
 
 namespace tx::shell {
 
+using namespace tx::interpreter;
+
 namespace {
 
 // A 16 × 16 icon: a coloured disc with a white rim.

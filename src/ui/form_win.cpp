@@ -5,6 +5,7 @@
 #include <algorithm>
 
 namespace tx::ui {
+
 namespace {
 
 const wchar_t kFormProp[] = L"TxForm";

@@ -1,6 +1,7 @@
 #include "ui/layout.h"
 
 namespace tx::ui {
+
 namespace {
 
 // One axis: position and size for a control at (pos, size) in a parent that

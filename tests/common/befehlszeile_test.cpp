@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tx::common {
+
 namespace {
 
 TEST(Befehlszeile, CommandStartAndName) {
@@ -82,3 +84,5 @@ TEST(Befehlszeile, FlagEnthalten) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

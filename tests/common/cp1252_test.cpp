@@ -7,6 +7,8 @@
 
 #include "common/textdatei.h"
 
+namespace tx::common {
+
 namespace {
 
 TEST(Cp1252, EveryByteSurvivesDecodeAndEncode) {
@@ -167,3 +169,5 @@ TEST_F(TextDateiTest, LinesReadInPiecesAreTheLinesOfTheWholeText) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tx::common {
+
 namespace {
 
 TEST(Deutsch, GermanLettersAndSharpS) {
@@ -50,3 +52,5 @@ TEST(Deutsch, ComparisonIgnoringCase) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

@@ -21,6 +21,8 @@
 #include "common/zahlen.h"
 #include "support/mutationen.h"
 
+namespace tx::common {
+
 namespace {
 
 using tx::test::ByteMutierer;
@@ -477,3 +479,5 @@ TEST(EingabenProtokoll, FieldsRoundTripThroughTheProtocolText) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+namespace tx::common {
+
 namespace {
 
 using Zeilen = std::vector<std::wstring>;
@@ -211,3 +213,5 @@ TEST(MakroDateiLesen, EveryTruncationOfAFileIsReadWithoutFault) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace tx::common {
+
 namespace {
 
 std::wstring Digest(const std::string& bytes) {
@@ -92,3 +94,5 @@ TEST_F(Md5DateiTest, UnreadableFileIsToldApartFromAnEmptyOne) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace tx::common {
+
 namespace {
 
 // Records the events the timer starts and kills; ticks are delivered by hand.
@@ -204,3 +206,5 @@ TEST(MMTimer, DestructorKillsTheRunningEvent) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

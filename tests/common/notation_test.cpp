@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tx::common {
+
 namespace {
 
 // The notation characters, spelled out once.
@@ -236,3 +238,5 @@ TEST(KleineHelfer, LeadingZerosTimeSpanCheckboxAndNumericOrder) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

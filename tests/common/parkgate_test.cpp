@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+namespace tx::common {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -147,3 +149,5 @@ TEST(ParkGate, StressRacingResumers) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+namespace tx::common {
+
 namespace {
 
 constexpr unsigned long long kIntact = 0x5A5A'1234'8765'A5A5ull;
@@ -72,3 +74,5 @@ TEST(PerThread, EachThreadHasItsOwnObjectDestroyedIntactWhenItEnds) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+namespace tx::common {
+
 namespace {
 
 const std::wstring NL = L"\x00AC\x00A4";  // ¬¤
@@ -81,3 +83,5 @@ TEST(CopyDataTextLesen, StopsAtTheFirstZeroAndReadsUnalignedBlocks) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

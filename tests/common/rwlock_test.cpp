@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace tx::common {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -235,3 +237,5 @@ TEST(ReadWriteLock, WriteCountMovesOncePerOutermostWriteSection) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tx::shell {
+namespace tx::common {
 namespace {
 
 SperrlisteDaten Grunddaten() {
@@ -137,4 +137,4 @@ TEST(SperrlisteBlockiert, Matching) {
 }
 
 }  // namespace
-}  // namespace tx::shell
+}  // namespace tx::common

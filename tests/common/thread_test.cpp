@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace tx::common {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -188,3 +190,5 @@ TEST(WorkerThread, ManyThreadsCallingTheMainThreadAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

@@ -6,6 +6,8 @@
 
 #include "support/fakeclock.h"
 
+namespace tx::common {
+
 using tx::test::FakeClock;
 
 namespace {
@@ -165,3 +167,5 @@ TEST(SystemClock, AdvancesAndWaitsAtLeastTheTime) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

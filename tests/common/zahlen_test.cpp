@@ -4,6 +4,8 @@
 
 #include <clocale>
 
+namespace tx::common {
+
 namespace {
 
 TEST(Ganzzahl, OnlyDecimalDigitsWithOptionalSignWithin32Bits) {
@@ -161,3 +163,5 @@ TEST(DatumUhrzeit, WrittenWithLeadingZerosAndReadBack) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

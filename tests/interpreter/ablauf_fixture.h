@@ -6,7 +6,7 @@
 
 #include "lauf_fixture.h"
 
-namespace tx::test {
+namespace tx::interpreter {
 
 inline const std::wstring T = L"\u201A ";  // argument separator and blank
 inline std::wstring Z(const std::wstring& befehl) { return Zeile(L"0000000000", befehl); }
@@ -51,4 +51,4 @@ protected:
     }
 };
 
-}  // namespace tx::test
+}  // namespace tx::interpreter

@@ -29,6 +29,10 @@
 #include "interpreter/werte/zwischenablage_daten.h"
 #include "support/mutationen.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 using tx::test::ByteMutierer;
@@ -467,3 +471,5 @@ TEST(EingabenPostfach, DamagedRepliesAndRequestsFromOtherPrograms) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

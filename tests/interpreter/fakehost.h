@@ -17,7 +17,7 @@
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/wiedergabe.h"
 
-namespace tx::test {
+namespace tx::interpreter {
 
 class FakeHost : public MacroHost {
 public:
@@ -154,4 +154,4 @@ inline std::wstring Zeile(const std::wstring& zeitcode, const std::wstring& befe
     return L"[" + zeitcode + L"]  " + befehl;
 }
 
-}  // namespace tx::test
+}  // namespace tx::interpreter

@@ -9,7 +9,7 @@
 
 #include "fakehost.h"
 
-namespace tx::test {
+namespace tx::interpreter {
 
 class Lauf : public ::testing::Test {
 protected:
@@ -94,4 +94,4 @@ protected:
     }
 };
 
-}  // namespace tx::test
+}  // namespace tx::interpreter

@@ -2,7 +2,7 @@
 
 #include "memo_test_util.h"
 
-namespace tx::memo::test {
+namespace tx::memo {
 namespace {
 
 const wchar_t* const kT = L"[0000000000]  ";
@@ -136,4 +136,4 @@ TEST_F(Faltung, DisabledFoldingMapsRowsToLines) {
 }
 
 }  // namespace
-}  // namespace tx::memo::test
+}  // namespace tx::memo

@@ -4,7 +4,7 @@
 
 #include "memo_test_util.h"
 
-namespace tx::memo::test {
+namespace tx::memo {
 namespace {
 
 // Random editing in rounds: after each round every cached line-start state equals a scan from
@@ -68,4 +68,4 @@ TEST(MemoInvariante, RandomEditsKeepStatesAndUndoExact) {
 }
 
 }  // namespace
-}  // namespace tx::memo::test
+}  // namespace tx::memo

@@ -2,7 +2,7 @@
 
 #include "memo_test_util.h"
 
-namespace tx::memo::test {
+namespace tx::memo {
 namespace {
 
 enum class Modus { Frei, Web, MakroLesbar };
@@ -173,4 +173,4 @@ TEST(MemoTasten, CtrlRightStopsAfterArgumentSeparators) {
 }
 
 }  // namespace
-}  // namespace tx::memo::test
+}  // namespace tx::memo

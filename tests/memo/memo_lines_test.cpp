@@ -3,7 +3,7 @@
 #include "memo/model/memo_source.h"
 #include "memo_test_util.h"
 
-namespace tx::memo::test {
+namespace tx::memo {
 namespace {
 
 std::wstring Zeilen(int n) {
@@ -313,9 +313,9 @@ TEST(MemoCaret, PointMappingWithoutMetricsDoesNotDivide) {
 }
 
 }  // namespace
-}  // namespace tx::memo::test
+}  // namespace tx::memo
 
-namespace tx::memo::test {
+namespace tx::memo {
 namespace {
 
 // The line storage against a plain vector, with the gap empty, small and large.
@@ -347,4 +347,4 @@ TEST(MemoZeilenPuffer, FollowsAPlainVector) {
 }
 
 }  // namespace
-}  // namespace tx::memo::test
+}  // namespace tx::memo

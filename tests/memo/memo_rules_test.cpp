@@ -2,7 +2,7 @@
 
 #include "memo_test_util.h"
 
-namespace tx::memo::test {
+namespace tx::memo {
 namespace {
 
 const std::wstring kBlock =
@@ -137,4 +137,4 @@ TEST(MemoRegeln, CopyStripsStateCharactersButTheSearchHitInMacroMode) {
 }
 
 }  // namespace
-}  // namespace tx::memo::test
+}  // namespace tx::memo

@@ -2,7 +2,7 @@
 
 #include "memo_test_util.h"
 
-namespace tx::memo::test {
+namespace tx::memo {
 namespace {
 
 struct SuchFall {
@@ -142,4 +142,4 @@ TEST_F(Hinweis, NarrowMemoGetsAMultiLineWindowWithoutDividingByZero) {
 }
 
 }  // namespace
-}  // namespace tx::memo::test
+}  // namespace tx::memo

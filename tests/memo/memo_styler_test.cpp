@@ -2,7 +2,7 @@
 
 #include "memo_test_util.h"
 
-namespace tx::memo::test {
+namespace tx::memo {
 namespace {
 
 // Runs of a line as "kind[style]:text|...": P plain, K keyword, S symbol, N number, B bracket,
@@ -109,4 +109,4 @@ TEST(MemoStyler, CachedStartStatesFollowEdits) {
 }
 
 }  // namespace
-}  // namespace tx::memo::test
+}  // namespace tx::memo

@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-namespace tx::memo::test {
+namespace tx::memo {
 
 void Tasten(TQuellCustomMemo& m, const std::wstring& script) {
     static const std::map<std::wstring, int> kCodes = {
@@ -52,4 +52,4 @@ void MakroModus(TQuellCustomMemo& m) {
     m.SetTrimTrailingSpaces(true);
 }
 
-}  // namespace tx::memo::test
+}  // namespace tx::memo

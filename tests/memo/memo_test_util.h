@@ -4,7 +4,7 @@
 
 #include "memo/model/quell_memo.h"
 
-namespace tx::memo::test {
+namespace tx::memo {
 
 // A view port that counts repaint requests and can be sized per test.
 class ZaehlPort : public MemoViewPort {
@@ -27,4 +27,4 @@ void Tasten(TQuellCustomMemo& m, const std::wstring& script);
 // The memo as the macro editor sets it up (macro mode, read-only off for editing tests).
 void MakroModus(TQuellCustomMemo& m);
 
-}  // namespace tx::memo::test
+}  // namespace tx::memo

@@ -2,7 +2,7 @@
 
 #include "memo_test_util.h"
 
-namespace tx::memo::test {
+namespace tx::memo {
 namespace {
 
 TEST(MemoUndo, ChangeAfterUndoStartsNewHistory) {
@@ -160,4 +160,4 @@ TEST(MemoUndo, PasteReplacesTheSelection) {
 }
 
 }  // namespace
-}  // namespace tx::memo::test
+}  // namespace tx::memo

@@ -12,6 +12,8 @@
 #include "support/mutationen.h"
 
 namespace tx::shell {
+
+using namespace tx::common;
 namespace {
 
 using tx::test::Mutierer;

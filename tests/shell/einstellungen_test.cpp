@@ -5,6 +5,8 @@
 #include "interpreter/kern/prg.h"
 
 namespace tx::shell {
+
+using namespace tx::interpreter;
 namespace {
 
 const Palette kEntwurf = {

@@ -5,6 +5,7 @@
 #include <set>
 
 namespace tx::shell {
+
 namespace {
 
 TEST(FernBefehlZerlegen, TokensCommandWordFileAndParameters) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace tx::shell {
+
 namespace {
 
 TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase) {

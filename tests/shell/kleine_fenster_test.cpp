@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace tx::shell {
+
 namespace {
 
 TEST(Meldung, AnswerByButtonAndChoiceList) {

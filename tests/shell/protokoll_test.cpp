@@ -7,6 +7,8 @@
 #include "interpreter/kern/prg.h"
 
 namespace tx::shell {
+
+using namespace tx::interpreter;
 namespace {
 
 TEST(Protokoll, InMemoryEntriesAreSeparatedByADottedLine) {

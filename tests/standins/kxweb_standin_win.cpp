@@ -14,6 +14,8 @@
 #include "common/protokolltext_win.h"
 #include "common/zahlen.h"
 
+using namespace tx::common;
+
 namespace {
 
 constexpr UINT_PTR kStart = 1, kBefehl = 2;

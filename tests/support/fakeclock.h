@@ -9,7 +9,7 @@ namespace tx::test {
 
 // A clock for tests: time moves only when the code under test sleeps, plus a
 // small step on every reading so that loops that poll the clock come to an end.
-class FakeClock : public Clock {
+class FakeClock : public common::Clock {
 public:
     explicit FakeClock(int64_t startMs = 1000, int64_t microsPerRead = 10)
         : us_(startMs * 1000), perRead_(microsPerRead) {}

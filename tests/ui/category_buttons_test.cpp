@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace tx::ui {
+
 namespace {
 
 // Two categories: "Pause" with three buttons, "Fenster" with two. Header 22, button 24, gap 2.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace tx::ui {
+
 namespace {
 
 TEST(Anchored, ControlsFollowTheEdgesTheyAreAnchoredTo) {

@@ -15,6 +15,8 @@
 #include "common/protokolltext_win.h"
 #include "common/zahlen.h"
 
+using namespace tx::common;
+
 namespace {
 
 constexpr UINT_PTR kWaechter = 1;

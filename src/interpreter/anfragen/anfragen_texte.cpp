@@ -3,6 +3,10 @@
 #include "common/deutsch.h"
 #include "common/notation.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 const std::wstring kZeile = L"\r\n";
@@ -124,3 +128,5 @@ std::optional<std::wstring> MeldungAnfrage(const std::wstring& befehl, const std
         return L"Element_Abfragen" + kZeile + wert(Arg(a, 1)) + kZeile + wert(wert(Arg(a, 2))) + kZeile + Arg(a, 3);
     return std::nullopt;
 }
+
+}  // namespace tx::interpreter

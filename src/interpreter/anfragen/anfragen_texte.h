@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tx::interpreter {
+
 // Resolves an argument the way ParameterWert does.
 using TAufloeser = std::function<std::wstring(const std::wstring&)>;
 
@@ -35,3 +37,5 @@ std::wstring WebAnfrage(const std::wstring& befehl, const std::vector<std::wstri
 // Meldung_Element_Anpassen, Meldung_Element_Abfragen); nullopt for another name.
 std::optional<std::wstring> MeldungAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a,
                                            const TAufloeser& wert);
+
+}  // namespace tx::interpreter

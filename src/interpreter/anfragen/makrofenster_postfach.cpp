@@ -4,6 +4,10 @@
 #include "common/zahlen.h"
 #include "interpreter/werte/bild.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 const std::wstring kAbfrage = L"Makro_Nachricht_Abfragen";
@@ -217,3 +221,5 @@ std::vector<TVariable> ZuSpeicherndeVariablen(const TPostfachErgebnis& e) {
     }
     return variablen;
 }
+
+}  // namespace tx::interpreter

@@ -15,6 +15,8 @@
 
 #include "interpreter/werte/variablen.h"
 
+namespace tx::interpreter {
+
 // The awaited event of a macro thread, as far as the macro window reads it.
 struct TWarteSicht {
     std::wstring Ereignis;
@@ -110,3 +112,5 @@ std::vector<TVariable> ZuSpeicherndeVariablen(const TPostfachErgebnis& ergebnis)
 
 inline constexpr uint32_t kProtokollID = 1234554321u;
 inline constexpr uint32_t kProtokollLogID = 99999u;
+
+}  // namespace tx::interpreter

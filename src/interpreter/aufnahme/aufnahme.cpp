@@ -11,6 +11,10 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 const std::wstring kTitel = L"Tavolex - Aufnahme";
@@ -372,3 +376,5 @@ void HotkeySpurMerken(int64_t zeile, int32_t code, bool shift, bool strg, bool a
     if (!spur.empty()) spur += kZeilenende;
     spur += HotkeySpurEintrag(zeile, code, shift, strg, alt, richtung);
 }
+
+}  // namespace tx::interpreter

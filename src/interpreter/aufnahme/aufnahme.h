@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace tx::interpreter {
+
 // --- Line format -------------------------------------------------------------
 
 // A delay as the ten digits of a time code: padded with "0", 9999999999 for any
@@ -91,3 +93,5 @@ void HotkeySpurMerken(int64_t zeile, int32_t code, bool shift, bool strg, bool a
 
 // The file a stopped user recording goes to (program folder and work folder of Prg()).
 std::wstring AufnahmeDateiName(const std::wstring& zieldatei, bool schnell);
+
+}  // namespace tx::interpreter

@@ -4,6 +4,8 @@
 
 #include "interpreter/kern/makrothread.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 using A = TBefehlsZeile;
@@ -168,3 +170,5 @@ bool ZeitcodeAbwarten(TMakroThread& t, const std::wstring& zeile) {
 }
 
 void Befehl_Abschluss(TMakroThread& t, const std::wstring&) { t.AbschlussAusfuehren(); }
+
+}  // namespace tx::interpreter

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace tx::interpreter {
+
 class TMakroThread;
 
 using TBefehl = void (*)(TMakroThread& t, const std::wstring& zeile);
@@ -176,3 +178,5 @@ void Befehl_Web(TMakroThread& t, const std::wstring& zeile);
 
 // The closing line "Abschluss".
 void Befehl_Abschluss(TMakroThread& t, const std::wstring& zeile);
+
+}  // namespace tx::interpreter

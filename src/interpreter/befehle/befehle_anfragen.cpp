@@ -7,6 +7,8 @@
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 constexpr uint32_t kProtokoll = 1234554321u;
@@ -209,3 +211,5 @@ void Befehl_Web(TMakroThread& t, const std::wstring& zeile) {
     if (befehl == L"Web_WarteBisGeladen") t.PraeziseWarten(500);
     Anfragen(t, Programm::Browser, L"KXWeb_Ergebnis", text, true, befehl);
 }
+
+}  // namespace tx::interpreter

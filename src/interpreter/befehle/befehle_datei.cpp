@@ -12,6 +12,10 @@
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/system/startzeile.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 constexpr int kSwShow = 5;
@@ -209,3 +213,5 @@ void Befehl_Infos_Makro(TMakroThread& t, const std::wstring& zeile) {
     }
     t.VariableSetzen(WertVariable(a[1], wert));
 }
+
+}  // namespace tx::interpreter

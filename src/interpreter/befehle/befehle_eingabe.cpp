@@ -8,6 +8,10 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/werte/text.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 TStringArray Argumente(const std::wstring& zeile) { return ParameterZerlegen(zeile, Prg().Editor.Trennzeichen, true); }
@@ -173,3 +177,5 @@ void Befehl_Tastatur_Taste_Abfragen(TMakroThread& t, const std::wstring& zeile) 
   else
     Speichern(t, a[2], unten ? L"An" : L"Aus");
 }
+
+}  // namespace tx::interpreter

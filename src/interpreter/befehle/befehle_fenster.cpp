@@ -10,6 +10,10 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/werte/text.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 TStringArray Argumente(const std::wstring& zeile) { return ParameterZerlegen(zeile, Prg().Editor.Trennzeichen, true); }
@@ -226,3 +230,5 @@ void Befehl_BildschirmFoto(TMakroThread& t, const std::wstring& zeile) {
     AktivesFensterSystem().BildErfassen(Zahl(t, a[0]), t.ParameterWert(a[1]) == L"Ja", x, y, breite, hoehe, bild);
   Speichern(t, a[6], L"", nullptr, &bild);
 }
+
+}  // namespace tx::interpreter

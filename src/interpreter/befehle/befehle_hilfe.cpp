@@ -3,6 +3,10 @@
 #include "common/notation.h"
 #include "interpreter/kern/prg.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 std::vector<std::wstring> Argumente(const std::wstring& zeile) {
     const std::wstring& trenner = Prg().Editor.Trennzeichen;
     return ParameterZerlegen(zeile, trenner.empty() ? kArgumentTrenner : trenner[0], true);
@@ -43,3 +47,5 @@ std::wstring MakroDateiAufloesen(TMakroThread& t, const std::wstring& name) {
         if (!datei.empty() && host.FileExists(kandidat)) return kandidat;
     return pfad;
 }
+
+}  // namespace tx::interpreter

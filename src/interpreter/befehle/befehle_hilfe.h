@@ -7,6 +7,8 @@
 #include "interpreter/kern/laufzeit.h"
 #include "interpreter/kern/makrothread.h"
 
+namespace tx::interpreter {
+
 // The line's arguments, split at the program's argument separator and trimmed.
 std::vector<std::wstring> Argumente(const std::wstring& zeile);
 // The argument at the index, empty when the line has fewer.
@@ -25,3 +27,5 @@ std::wstring MakroDateiAufloesen(TMakroThread& t, const std::wstring& name);
 // Starts the dialog program, waits for its announcement and sends it the
 // request; with `antwortAbwarten` the thread then waits for the reply.
 void DialogProgrammFragen(TMakroThread& t, const std::wstring& text, bool antwortAbwarten);
+
+}  // namespace tx::interpreter

@@ -11,6 +11,10 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 std::wstring Ersetzen(std::wstring s, wchar_t von, wchar_t nach) {
@@ -254,3 +258,5 @@ void Befehl_Pause_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     AufEreignisWarten(t);
     if (t.Beendet()) host.ZwischenablageBeobachten(t, false);
 }
+
+}  // namespace tx::interpreter

@@ -14,6 +14,10 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 // An "end" line as the dispatch sees it: no command name, begins with "end".
@@ -368,3 +372,5 @@ void Befehl_Makro_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     }
     host.MakroNachrichtSenden(art, ziel, nachricht, ZahlOder0(p1), ZahlOder0(p2), nullptr, zeitlimit);
 }
+
+}  // namespace tx::interpreter

@@ -10,6 +10,10 @@
 #include "interpreter/werte/textarbeit.h"
 #include "interpreter/werte/zahlen_rechnen.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 void Ergebnis(TMakroThread& t, const std::wstring& variable, const std::wstring& wert) {
@@ -132,3 +136,5 @@ void Befehl_Zahlen_Rechnen(TMakroThread& t, const std::wstring& zeile) {
     const auto r = ZahlenRechnen(t.ParameterWert(a[0]), zahl(a[1]), zahl(a[3]), t.ParameterWert(a[4]));
     if (r) Ergebnis(t, a[5], *r);
 }
+
+}  // namespace tx::interpreter

@@ -13,6 +13,10 @@
 #include "interpreter/werte/zwischenablage.h"
 #include "interpreter/werte/zwischenablage_daten.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 TProgrammOrdner Ordner() { return TProgrammOrdner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
@@ -198,3 +202,5 @@ void Befehl_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     else
         ZwischenablageLaden(pfad);
 }
+
+}  // namespace tx::interpreter

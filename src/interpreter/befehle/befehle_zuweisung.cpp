@@ -11,6 +11,10 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/werte/var_pruefen.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 // The picture of a declared variable, copied under the variable lock; nothing for an unknown name.
@@ -143,3 +147,5 @@ void Befehl_Var_Drucken(TMakroThread& t, const std::wstring& zeile) {
     DialogProgrammFragen(t, DruckAnfrage(text, bildDatei, a, [&t](const std::wstring& w) { return t.ParameterWert(w); }),
                          false);
 }
+
+}  // namespace tx::interpreter

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace tx::interpreter {
+
 bool IstErweiterteTaste(int vk) {
   switch (vk) {
     case 13: case 19: case 44: case 45: case 46: case 91: case 92: case 93: case 111: case 144:
@@ -105,3 +107,5 @@ int TastenZustandAusWort(std::wstring_view g) {
   if (g == L"OBEN") return 0;
   return 2;
 }
+
+}  // namespace tx::interpreter

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tx::interpreter {
+
 // Virtual-key codes used by the typing plan and the held-modifier flags.
 inline constexpr int kVkEnter = 13;
 inline constexpr int kVkPos1 = 36;
@@ -74,3 +76,5 @@ int MausZustandAusWort(std::wstring_view gross);
 int MausTastenCodeAusWort(std::wstring_view gross);
 // The state word of Tastatur_Taste_Senden: "UNTEN" 1, "OBEN" 0, anything else 2.
 int TastenZustandAusWort(std::wstring_view gross);
+
+}  // namespace tx::interpreter

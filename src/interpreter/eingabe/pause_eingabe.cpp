@@ -11,6 +11,8 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "interpreter/werte/variablen.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 bool Modifikatoren(const TMakroThread& t, const TEingabeZustand& z) {
@@ -109,3 +111,5 @@ bool ScrollRadWarteBeenden(int32_t delta) {
         return true;
     });
 }
+
+}  // namespace tx::interpreter

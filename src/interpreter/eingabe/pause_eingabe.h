@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace tx::interpreter {
+
 struct TEingabeZustand {
     bool Shift = false;
     bool Strg = false;
@@ -15,3 +17,5 @@ bool TastaturWarteBeenden(int32_t keyCode, bool unten, const TEingabeZustand& zu
 // Button 1 left, 2 middle, 3 right.
 bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const TEingabeZustand& zustand);
 bool ScrollRadWarteBeenden(int32_t delta);
+
+}  // namespace tx::interpreter

@@ -2,6 +2,8 @@
 
 #include "interpreter/werte/text.h"
 
+namespace tx::interpreter {
+
 namespace {
 void Neubeginn(SuchStand s, SuchUmgebung& u) {
   s.listenLaenge = u.ListeErstellen();
@@ -62,3 +64,5 @@ bool SuchSchritt(SuchStand s, SuchUmgebung& u) {
   }
   return true;
 }
+
+}  // namespace tx::interpreter

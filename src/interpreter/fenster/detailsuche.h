@@ -8,6 +8,8 @@
 #include "interpreter/fenster/fenstersuche.h"
 #include "interpreter/werte/variablen.h"
 
+namespace tx::interpreter {
+
 // What a detailed search looks for.
 struct TFenster_Suchen_Details {
   TFensterDaten Kriterien;      // entries that are not Unbelegt are the criteria
@@ -51,3 +53,5 @@ void SucheBeginnen(SuchStand s, SuchUmgebung& u);
 // One pass. Returns true while the line must run again (the search goes on), false when the result in
 // s.ergebnis is final.
 bool SuchSchritt(SuchStand s, SuchUmgebung& u);
+
+}  // namespace tx::interpreter

@@ -4,6 +4,8 @@
 
 #include "interpreter/fenster/fensterdaten_tabelle.h"
 
+namespace tx::interpreter {
+
 namespace {
 constexpr std::uint32_t kHScroll = 0x0114, kVScroll = 0x0115;
 
@@ -99,3 +101,5 @@ Anpassung AnpassungAusText(std::wstring_view g) {
     default: return Anpassung::Keine;
   }
 }
+
+}  // namespace tx::interpreter

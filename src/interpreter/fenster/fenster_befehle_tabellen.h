@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace tx::interpreter {
+
 // Window types of Fenster_Suchen_Standard, compared exactly.
 enum class FensterTyp { Keiner, Desktop, Vordergrund, UnterMaus, EingabeFokus, Parent, MakroFenster, Browser };
 FensterTyp FensterTypAusText(std::wstring_view typ);
@@ -35,3 +37,5 @@ enum class Anpassung {
   ImmerImVordergrund, FensterGroesse, Transparenz, Fensterform, TranspFarbe
 };
 Anpassung AnpassungAusText(std::wstring_view eigenschaftGross);
+
+}  // namespace tx::interpreter

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace tx::interpreter {
+
 namespace {
 // Integer division rounding toward zero, as the centring asks for (C++ division already does).
 std::int32_t Mitte(std::int32_t start, std::int32_t bezugGroesse, std::int32_t groesse,
@@ -79,3 +81,5 @@ std::int32_t SchliessenTimeOut(std::int32_t wert, std::wstring_view einheitGross
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(ms, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
 }
+
+}  // namespace tx::interpreter

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tx::interpreter {
+
 struct Rechteck {
   std::int32_t links = 0, oben = 0, rechts = 0, unten = 0;
   std::int32_t Breite() const { return rechts - links; }
@@ -50,3 +52,5 @@ Transparenz TransparenzBerechnen(std::int32_t menge, bool alphaFlag, bool farbsc
 // The time-out of Fenster_Schließen in milliseconds: the number times 3600000 ("STUNDEN"), 60000
 // ("MINUTEN"), 1000 ("SEKUNDEN") or 1 (any other unit, upper-cased by the caller), held within 32 bits.
 std::int32_t SchliessenTimeOut(std::int32_t wert, std::wstring_view einheitGross);
+
+}  // namespace tx::interpreter

@@ -1,5 +1,7 @@
 #include "interpreter/fenster/fensterdaten_tabelle.h"
 
+namespace tx::interpreter {
+
 namespace {
 using A = FensterEintragArt;
 constexpr std::int32_t Bit(int i) { return std::int32_t{1} << i; }
@@ -50,3 +52,5 @@ int FensterEintragNachFeld(std::wstring_view feldGross) {
     if (e.Feld == feldGross || (!e.FeldKurz.empty() && e.FeldKurz == feldGross)) return e.Index;
   return -1;
 }
+
+}  // namespace tx::interpreter

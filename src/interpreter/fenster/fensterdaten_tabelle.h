@@ -9,6 +9,8 @@
 
 #include "interpreter/werte/variablen.h"
 
+namespace tx::interpreter {
+
 enum class FensterEintragArt { Zahl, Text, Wahrheit };
 
 // Entry positions are those of TFensterFeld (FD_Handle .. FD_FensterGroesse), also the bit positions of the
@@ -37,3 +39,5 @@ int FensterEintragNachName(std::wstring_view name);
 // Position of the entry that an upper-cased facet keyword ("HÖHE", "SCREENX", "FREIGESCHALTET") reads,
 // or -1 for any other keyword.
 int FensterEintragNachFeld(std::wstring_view feldGross);
+
+}  // namespace tx::interpreter

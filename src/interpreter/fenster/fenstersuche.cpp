@@ -2,6 +2,10 @@
 
 #include "interpreter/werte/text.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 bool MaskenBit(std::int32_t maske, int i) {
   if (i < 0 || i >= FensterEintragAnzahl || maske < 0) return false;
   if (maske > kMaskeAlle) return true;
@@ -123,3 +127,5 @@ std::int32_t FensterIndexZaehlen(FensterQuelle& quelle, FensterHandle fenster) {
   }
   return n;
 }
+
+}  // namespace tx::interpreter

@@ -13,6 +13,8 @@
 #include "interpreter/fenster/fensterdaten_tabelle.h"
 #include "interpreter/werte/variablen.h"
 
+namespace tx::interpreter {
+
 // A window handle as a macro sees it: the 32-bit signed value of the handle.
 using FensterHandle = std::int32_t;
 
@@ -79,3 +81,5 @@ std::vector<FensterHandle> FensterListeAufbauen(FensterQuelle& quelle, FensterHa
 // descendants) that share its parent or owner and its exact class name; a window missing from that order
 // counts all of them. 0 when the window is 0.
 std::int32_t FensterIndexZaehlen(FensterQuelle& quelle, FensterHandle fenster);
+
+}  // namespace tx::interpreter

@@ -1,5 +1,7 @@
 #include "interpreter/fenster/fenstersuche_runde.h"
 
+namespace tx::interpreter {
+
 void SuchRunde::Beginnen(FensterQuelle& quelle, FensterHandle filter) {
   alle_.clear();
   liste_.clear();
@@ -107,3 +109,5 @@ const std::wstring& SuchRunde::Titel(FensterHandle fenster, const std::function<
   }
   return w.titel;
 }
+
+}  // namespace tx::interpreter

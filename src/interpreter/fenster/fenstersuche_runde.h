@@ -19,6 +19,8 @@
 
 #include "interpreter/fenster/fenstersuche.h"
 
+namespace tx::interpreter {
+
 class SuchRunde {
  public:
   // A new round: enumerates every window (every top-level window in the system's order, each followed by
@@ -84,3 +86,5 @@ class SuchRunde {
   std::size_t gezaehlt_ = 0;                                 // places counted so far
   std::uint64_t durchgang_ = 1;
 };
+
+}  // namespace tx::interpreter

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+namespace tx::interpreter {
+
 namespace {
 // A search over an empty desktop.
 class LeereSuche final : public SuchUmgebung {
@@ -57,3 +59,5 @@ FensterSystem& AktivesFensterSystem() {
 }
 
 void FensterSystemSetzen(FensterSystem* system) { gAktiv.store(system); }
+
+}  // namespace tx::interpreter

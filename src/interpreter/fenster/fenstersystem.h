@@ -13,6 +13,8 @@
 #include "interpreter/fenster/detailsuche.h"
 #include "interpreter/werte/variablen.h"
 
+namespace tx::interpreter {
+
 // The values Fenster_Anpassen hands to one property.
 struct AnpassenWerte {
   std::wstring option;       // one "«" and one "»" removed
@@ -67,3 +69,5 @@ class FensterSystem {
 FensterSystem& AktivesFensterSystem();
 // Installs a system; nullptr restores the default. Call before macros run.
 void FensterSystemSetzen(FensterSystem* system);
+
+}  // namespace tx::interpreter

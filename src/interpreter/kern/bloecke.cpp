@@ -4,6 +4,8 @@
 
 #include "interpreter/kern/makrothread.h"
 
+namespace tx::interpreter {
+
 bool QuellzeileBeginntMit(const TQuelltext& quelle, const std::wstring& text, int zeile) {
     if (zeile < 0 || zeile >= static_cast<int>(quelle.size())) return false;
     return ZeilentextBeginntMit(text, quelle[static_cast<size_t>(zeile)]);
@@ -82,3 +84,5 @@ double DatumZeitWert(int jahr, int monat, int tag, int stunde, int minute, int s
 }
 
 double DatumTeil(double datumZeit) { return std::floor(datumZeit); }
+
+}  // namespace tx::interpreter

@@ -8,6 +8,8 @@
 
 #include "interpreter/kern/quelltext.h"
 
+namespace tx::interpreter {
+
 // False when the index is outside the lines; else ZeilentextBeginntMit on that line.
 bool QuellzeileBeginntMit(const TQuelltext& quelle, const std::wstring& text, int zeile);
 
@@ -23,3 +25,5 @@ int64_t IntervallMillisekunden(int32_t anzahl, const std::wstring& einheit);
 double DatumZeitWert(int jahr, int monat, int tag, int stunde, int minute, int sekunde);
 // The calendar day of a date-time value (its whole days).
 double DatumTeil(double datumZeit);
+
+}  // namespace tx::interpreter

@@ -10,6 +10,10 @@
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/werte/text.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 MacroHost gStandard;
@@ -74,7 +78,7 @@ void MacroHost::FensterFreigeben(TMakroDaten& daten) {
 
 void MacroHost::HinweisAnzeigen(const std::wstring&, const std::wstring&, bool) {}
 void MacroHost::HinweisAusblenden() {}
-bool MacroHost::MillisekundenWarten(int64_t ms) { return ::MillisekundenWarten(ms); }
+bool MacroHost::MillisekundenWarten(int64_t ms) { return common::MillisekundenWarten(ms); }
 
 bool MacroHost::ListeSichtbar() { return false; }
 bool MacroHost::ListeZeigen(const std::vector<std::wstring>&, const std::vector<std::wstring>&) { return false; }
@@ -86,3 +90,5 @@ std::wstring MacroHost::UhrzeitText() {
     std::swprintf(puffer, 16, L"%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
     return puffer;
 }
+
+}  // namespace tx::interpreter

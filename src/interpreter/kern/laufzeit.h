@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace tx::interpreter {
+
 class TMakroThread;
 class TMakroDaten;
 
@@ -122,3 +124,5 @@ public:
 MacroHost& Host();
 // Installs a host; nullptr restores the default. Not thread-safe: call before macros run.
 void HostSetzen(MacroHost* host);
+
+}  // namespace tx::interpreter

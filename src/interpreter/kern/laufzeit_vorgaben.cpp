@@ -5,6 +5,8 @@
 #include "interpreter/kern/bloecke.h"
 #include "interpreter/kern/laufzeit.h"
 
+namespace tx::interpreter {
+
 std::tm LokaleZeitJetzt() {
     const std::time_t jetzt = std::time(nullptr);
     std::tm t{};
@@ -34,3 +36,5 @@ bool MacroHost::FensterPasstEintrag(TMakroThread&, const std::wstring&, int, con
     return true;
 }
 void MacroHost::ProgrammBeendenAusloesen() {}
+
+}  // namespace tx::interpreter

@@ -7,8 +7,12 @@
 #include "interpreter/werte/text.h"
 #include "interpreter/kern/wiedergabe.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 void TMakroThread::EndeAusfuehren() {
-    if (!Host) Host = &::Host();
+    if (!Host) Host = &interpreter::Host();
     const bool abgebrochen = Beendet();
 
     // Modifier keys a stopped macro still holds: left/right Shift, Strg, Alt.
@@ -84,3 +88,5 @@ void MakroBeendet(TMakroThread& t) {
         text = L"Wiedergabe beendet!\r\n(" + ZeitspanneText(dauer) + L")\r\n\r\n" + DateiNameOhneOrdner(t.Datei);
     host->Hinweis(text, false);
 }
+
+}  // namespace tx::interpreter

@@ -9,6 +9,10 @@
 #include "interpreter/werte/text.h"
 #include "interpreter/kern/wiedergabe.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 constexpr wchar_t kKommentar = L'\u0090';
@@ -107,7 +111,7 @@ void TMakroThread::ThreadAnhalten() {
 void TMakroThread::ThreadFortsetzen() {
     if (!gestartet_) {
         gestartet_ = true;
-        MacroHost* host = Host ? Host : &::Host();
+        MacroHost* host = Host ? Host : &interpreter::Host();
         thread_ = std::thread([this, host] {
             try {
                 Execute();
@@ -127,7 +131,7 @@ void TMakroThread::ThreadFortsetzen() {
 // Execute
 
 void TMakroThread::Execute() {
-    if (!Host) Host = &::Host();
+    if (!Host) Host = &interpreter::Host();
     LadeFehler = 0;
     ZeileWiederholen = 0;
     Restwartezeit = 0;
@@ -144,7 +148,7 @@ void TMakroThread::Execute() {
 }
 
 void TMakroThread::Laden() {
-    if (!Host) Host = &::Host();
+    if (!Host) Host = &interpreter::Host();
     if (!Befehle) Befehle = &Befehlssatz::Programm();
     // The starter may have read the file already, just before the thread began.
     std::optional<std::wstring> datei = GelesenerText ? std::move(GelesenerText) : Host->LoadText(Datei);
@@ -287,7 +291,7 @@ void TMakroThread::ZustandMerken(int zeile, int anzeigeZeile) {
 }
 
 void TMakroThread::Schleife() {
-    if (!Host) Host = &::Host();
+    if (!Host) Host = &interpreter::Host();
     if (!Befehle) Befehle = &Befehlssatz::Programm();
     // The line of the last debugger stop, kept while the loop stays on that
     // line (wait slices, repeated passes), so that one arrival stops once.
@@ -456,7 +460,7 @@ bool TMakroThread::HaltepunktAuf(int zeile) const {
 // Pre-delay, waits, arguments
 
 bool TMakroThread::PraeziseWarten(int64_t millisekunden) {
-    if (!Host) Host = &::Host();
+    if (!Host) Host = &interpreter::Host();
     return Host->Wait(millisekunden, [this] { return Beendet(); });
 }
 
@@ -560,3 +564,5 @@ std::vector<std::wstring> ZeitcodesBeschleunigen(const std::vector<std::wstring>
     }
     return ergebnis;
 }
+
+}  // namespace tx::interpreter

@@ -20,6 +20,8 @@
 #include "interpreter/kern/sync.h"
 #include "interpreter/werte/variablen.h"
 
+namespace tx::interpreter {
+
 class TMakroThread;
 
 struct TMakroText {
@@ -277,7 +279,7 @@ private:
     std::thread thread_;
     bool gestartet_ = false;
     std::atomic<bool> beenden_{false};
-    ParkGate tor_;
+    common::ParkGate tor_;
 };
 
 // Shortens the time codes of the command lines of the source section (quick playback).
@@ -288,3 +290,5 @@ std::optional<int32_t> ZeitcodeLesen(const std::wstring& zeile);
 
 // True when the line (after blanks and an optional time code) begins with the text.
 bool ZeilentextBeginntMit(std::wstring_view text, std::wstring_view zeile);
+
+}  // namespace tx::interpreter

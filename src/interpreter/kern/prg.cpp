@@ -4,6 +4,8 @@
 
 #include "interpreter/kern/makrothread.h"
 
+namespace tx::interpreter {
+
 void TDirs::Setzen(const std::wstring& programmOrdner) {
     Programm = programmOrdner;
     if (!Programm.empty() && Programm.back() != L'\\' && Programm.back() != L'/') Programm += L'\\';
@@ -40,3 +42,5 @@ TPrg& Prg() {
     static TPrg* const prg = new TPrg;
     return *prg;
 }
+
+}  // namespace tx::interpreter

@@ -12,6 +12,8 @@
 
 #include "interpreter/kern/sync.h"
 
+namespace tx::interpreter {
+
 class TMakroDaten;
 
 struct TDirs {
@@ -201,3 +203,5 @@ struct TPrg {
 
 // The one global state record.
 TPrg& Prg();
+
+}  // namespace tx::interpreter

@@ -1,5 +1,7 @@
 #include "interpreter/kern/quelltext.h"
 
+namespace tx::interpreter {
+
 std::vector<std::wstring_view> TextZeilen(std::wstring_view text) {
     std::vector<std::wstring_view> zeilen;
     ZeilenDurchlaufen(text, [&zeilen](std::wstring_view z, size_t) {
@@ -65,3 +67,5 @@ std::vector<std::wstring> TQuelltext::Zeilen() const {
     for (size_t i = 0; i < size(); ++i) ergebnis.emplace_back((*this)[i]);
     return ergebnis;
 }
+
+}  // namespace tx::interpreter

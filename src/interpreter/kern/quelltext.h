@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tx::interpreter {
+
 // The lines of a text as views into it: lines end at CR LF, LF or CR; a final
 // line break makes no empty last line.
 std::vector<std::wstring_view> TextZeilen(std::wstring_view text);
@@ -67,3 +69,5 @@ private:
     std::wstring anhang_;  // appended lines, one after the other
     std::vector<Bereich> bereiche_;
 };
+
+}  // namespace tx::interpreter

@@ -4,6 +4,10 @@
 
 #include "common/rwlock.h"
 
-using TSync = ReadWriteLock;
-using LeseSperre = ReadGuard;
-using SchreibSperre = WriteGuard;
+namespace tx::interpreter {
+
+using TSync = common::ReadWriteLock;
+using LeseSperre = common::ReadGuard;
+using SchreibSperre = common::WriteGuard;
+
+}  // namespace tx::interpreter

@@ -8,6 +8,10 @@
 #include "interpreter/kern/quelltext.h"
 #include "interpreter/werte/text.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 const wchar_t kNeueZeilen[] = L"\r\n\r\n";
@@ -386,3 +390,5 @@ void WiedergabePositionsmarke() {
             {L"Wiedergabe_Positionsmarke(" + std::to_wstring(nummer) + L"): " + zeit + L"\u0081", zeile});
     }
 }
+
+}  // namespace tx::interpreter

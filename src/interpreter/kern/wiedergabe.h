@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace tx::interpreter {
+
 class TMakroThread;
 
 // Starts a macro; returns its slot, or -1 when the start was refused.
@@ -44,3 +46,5 @@ bool PositionsmarkenSpeichern(TMakroThread& t);
 std::wstring PositionsmarkenDatei(const std::wstring& makroDatei);
 // The thread's end handler, on the main thread.
 void MakroBeendet(TMakroThread& t);
+
+}  // namespace tx::interpreter

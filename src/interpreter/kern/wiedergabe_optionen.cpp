@@ -4,6 +4,8 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 
+namespace tx::interpreter {
+
 bool WiedergabeOptionenStarten(const std::wstring& auswahl) {
     if (Host().ListeSichtbar()) return false;
     if (auswahl == L"Test aus Editor")
@@ -33,3 +35,5 @@ void WiedergabeOptionenHotkeyLoeschen(int hotkey) {
     h.Code = 0;
     Host().SperrlisteSenden();
 }
+
+}  // namespace tx::interpreter

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace tx::interpreter {
+
 // Start button: nothing while the list of running macros is shown; the entry
 // "Test aus Editor" runs the editor's test run, any other text starts that file.
 // True when the window should close.
@@ -15,3 +17,5 @@ void WiedergabeOptionenUmschalttaste(int hotkey, int umschalttaste, bool gesetzt
 
 // Strg + left click in a hotkey field: the hotkey is cleared (code 0).
 void WiedergabeOptionenHotkeyLoeschen(int hotkey);
+
+}  // namespace tx::interpreter

@@ -5,6 +5,8 @@
 
 #include "common/textdatei.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 struct DateiSchliessen {
@@ -16,7 +18,7 @@ DateiZeiger Oeffnen(const std::wstring& pfad, bool schreiben) {
 #ifdef _WIN32
     return DateiZeiger(_wfopen(pfad.c_str(), schreiben ? L"wb" : L"rb"));
 #else
-    return DateiZeiger(std::fopen(DateiPfad(pfad).string().c_str(), schreiben ? "wb" : "rb"));
+    return DateiZeiger(std::fopen(common::DateiPfad(pfad).string().c_str(), schreiben ? "wb" : "rb"));
 #endif
 }
 
@@ -29,3 +31,5 @@ bool DateiBytesSchreiben(const std::wstring& pfad, const std::vector<uint8_t>& d
     if (!daten.empty() && std::fwrite(daten.data(), 1, daten.size(), f.get()) != daten.size()) return false;
     return std::fclose(f.release()) == 0;
 }
+
+}  // namespace tx::interpreter

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace tx::interpreter {
+
 namespace {
 
 std::wstring OhneSchraegstrich(const std::wstring& p) {
@@ -154,3 +156,5 @@ std::wstring DateiPfadAufloesen(const TDateisystem& fs, const TProgrammOrdner& o
     if (eindeutig) ergebnis = EindeutigerName(fs, ergebnis, modus);
     return ergebnis;
 }
+
+}  // namespace tx::interpreter

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tx::interpreter {
+
 struct TZeitpunkt {
     int tag = 1, monat = 1, jahr = 2000, stunde = 0, minute = 0, sekunde = 0;
 };
@@ -42,3 +44,5 @@ std::wstring EindeutigerName(const TDateisystem& fs, const std::wstring& pfad, c
 std::wstring DateiPfadAufloesen(const TDateisystem& fs, const TProgrammOrdner& ordner, const std::wstring& name,
                                 const std::wstring& makroPfad, bool vorhanden, bool eindeutig,
                                 const std::wstring& modus);
+
+}  // namespace tx::interpreter

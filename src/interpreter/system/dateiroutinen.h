@@ -9,6 +9,8 @@
 
 #include "interpreter/system/dateipfad.h"
 
+namespace tx::interpreter {
+
 // The real file system for the path resolution.
 const TDateisystem& WindowsDateisystem();
 
@@ -59,3 +61,5 @@ long ProgrammAusfuehrenUndWarten(const std::wstring& verb, const std::wstring& d
 // program; web addresses through the shell). Result: the process id, 0 when none was started.
 unsigned long ProgrammStarten(const std::wstring& text, bool warten, long long zeitlimitMs,
                               const std::function<bool()>& abbrechen);
+
+}  // namespace tx::interpreter

@@ -7,6 +7,8 @@
 #include "interpreter/system/infos.h"
 #include "interpreter/werte/zwischenablage.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 class KeinDateisystem : public TDateisystem {
@@ -56,5 +58,7 @@ bool ZwischenablageBildSetzen(const TBild&) { return false; }
 std::optional<TBild> ZwischenablageBildLesen() { return std::nullopt; }
 
 std::wstring InfosSystemWert(const std::wstring&, const std::wstring&, unsigned long long) { return std::wstring(); }
+
+}  // namespace tx::interpreter
 
 #endif

@@ -1,5 +1,7 @@
 #include "interpreter/system/startzeile.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 std::wstring Getrimmt(const std::wstring& s) {
@@ -71,3 +73,5 @@ bool IstWebAdresse(const std::wstring& text) {
     return BeginntMitGross(text, L"WWW.") || BeginntMitGross(text, L"HTTP") || BeginntMitGross(text, L"FTP") ||
            BeginntMitGross(text, L"MAILTO:");
 }
+
+}  // namespace tx::interpreter

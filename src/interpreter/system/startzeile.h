@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace tx::interpreter {
+
 struct TStartTeile {
     std::wstring programm;
     std::wstring parameter;
@@ -24,3 +26,5 @@ long long ZeitInMillisekunden(long long anzahl, const std::wstring& einheitGross
 // Web and mail addresses that the shell opens: texts beginning, in any case, with "WWW.",
 // "HTTP", "FTP" or "MAILTO:".
 bool IstWebAdresse(const std::wstring& text);
+
+}  // namespace tx::interpreter

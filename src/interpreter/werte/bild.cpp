@@ -11,6 +11,10 @@
 #include "common/textdatei.h"
 #include "interpreter/system/dateibytes.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 // Pictures beyond this many pixels are refused when read, so that a hostile header cannot make
@@ -535,3 +539,5 @@ bool BildSpeichern(const TBild& bild, const std::wstring& dateiname) {
     if (daten.empty()) return false;
     return DateiBytesSchreiben(dateiname, daten);
 }
+
+}  // namespace tx::interpreter

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tx::interpreter {
+
 enum class TBildFormat : uint8_t { Bmp, Png, Jpeg };
 
 // Pixels row by row from the top, one 32-bit value each as a 32-bit DIB holds it in memory:
@@ -62,3 +64,5 @@ std::optional<TBildFormat> BildFormatAusEndung(const std::wstring& dateiname);
 std::optional<TBild> BildLaden(const std::wstring& dateiname);
 // Saves in the format the extension names, or in the picture's own format for other extensions.
 bool BildSpeichern(const TBild& bild, const std::wstring& dateiname);
+
+}  // namespace tx::interpreter

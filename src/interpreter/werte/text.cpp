@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 bool DateiVorhanden(const std::wstring& pfad) {
     try {
         std::error_code fehler;
@@ -11,3 +15,5 @@ bool DateiVorhanden(const std::wstring& pfad) {
         return false;
     }
 }
+
+}  // namespace tx::interpreter

@@ -7,6 +7,10 @@
 #include "common/textdatei.h"
 #include "interpreter/werte/textregeln.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 const std::wstring kBuchstaben = L"ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00DF\u00C4\u00D6\u00DC\u00C0\u00C1\u00C2\u00C3"
@@ -248,3 +252,5 @@ std::wstring StringsDateinamen(const std::wstring& s, const std::wstring& teil, 
     }
     return ZeilenVerbinden(zeilen);
 }
+
+}  // namespace tx::interpreter

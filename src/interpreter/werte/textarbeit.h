@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace tx::interpreter {
+
 // Keywords for special characters, compared with the argument as written: "«Zeilenumbruch»",
 // "«Tabulator»" and, with mitChr, "«Chr(13)»" and "«Chr(10)»". Nothing for other arguments.
 std::optional<std::wstring> SonderzeichenSchluesselwort(const std::wstring& roh, bool mitChr);
@@ -52,3 +54,5 @@ std::wstring StringsGrossKlein(const std::wstring& s, const std::wstring& art);
 using TPfadWandler = std::function<std::wstring(const std::wstring&)>;
 std::wstring StringsDateinamen(const std::wstring& s, const std::wstring& teil, const TPfadWandler& kurz,
                                const TPfadWandler& lang);
+
+}  // namespace tx::interpreter

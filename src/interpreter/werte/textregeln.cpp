@@ -5,6 +5,10 @@
 
 #include "common/deutsch.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 // Sort weights of one character: up to two primary elements, an accent and a case flag.
@@ -99,3 +103,5 @@ int TextVergleichen(const std::wstring& a, const std::wstring& b) {
         return r;
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
+
+}  // namespace tx::interpreter

@@ -8,6 +8,10 @@
 #include "interpreter/werte/zahltext.h"
 #include "interpreter/werte/zahlwerte.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 const std::wstring kNurBuchstaben = L"ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00C4\u00D6\u00DC\u00DF";
@@ -68,3 +72,5 @@ std::wstring VarPruefenText(const std::wstring& pruefung, const std::wstring& we
     if (pruefung == L"ANZAHL ZEILEN") return std::to_wstring(ZeilenTeilen(wert1).size());
     return std::wstring();
 }
+
+}  // namespace tx::interpreter

@@ -1,5 +1,7 @@
 #include "interpreter/werte/vardatei.h"
 
+namespace tx::interpreter {
+
 std::vector<uint8_t> VarDateiZusammensetzen(const std::vector<uint8_t>& bild, const std::vector<uint8_t>& text) {
     std::vector<uint8_t> d;
     d.reserve(bild.size() + text.size() + 4);
@@ -21,3 +23,5 @@ std::optional<TVarDateiTeile> VarDateiZerlegen(const std::vector<uint8_t>& d) {
     t.text.assign(d.begin() + n, d.begin() + static_cast<long>(ende));
     return t;
 }
+
+}  // namespace tx::interpreter

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace tx::interpreter {
+
 std::vector<uint8_t> VarDateiZusammensetzen(const std::vector<uint8_t>& bild, const std::vector<uint8_t>& text);
 
 struct TVarDateiTeile {
@@ -15,3 +17,5 @@ struct TVarDateiTeile {
 
 // Nothing when the file is shorter than its offset field or the stored offset points outside it.
 std::optional<TVarDateiTeile> VarDateiZerlegen(const std::vector<uint8_t>& datei);
+
+}  // namespace tx::interpreter

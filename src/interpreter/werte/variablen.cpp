@@ -5,6 +5,10 @@
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/werte/text.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 // ---------------------------------------------------------------------------
 // Pictures and window data
 
@@ -157,3 +161,5 @@ bool MakroVariableSetzen(const TVariable& variable, int slot) {
     }
     return false;
 }
+
+}  // namespace tx::interpreter

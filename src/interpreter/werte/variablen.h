@@ -10,6 +10,8 @@
 
 #include "interpreter/werte/bild.h"
 
+namespace tx::interpreter {
+
 // The 28 entries of window data, in their fixed order (bit i of a search mask is entry i).
 enum TFensterFeld : int {
     FD_Handle = 0,
@@ -87,3 +89,5 @@ bool VariablenNameGleich(const std::wstring& a, const std::wstring& b);
 // Index of the window-data entry a facet keyword reads (upper-cased keyword),
 // -1 for "WERT", "BILD", "ALLES KOPIEREN" and unknown keywords.
 int FensterFeldAusSchluessel(const std::wstring& schluesselGross);
+
+}  // namespace tx::interpreter

@@ -7,6 +7,10 @@
 #include "common/deutsch.h"
 #include "interpreter/werte/zahltext.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
@@ -115,3 +119,5 @@ std::optional<std::wstring> ZahlenRechnen(const std::wstring& aktionText, const 
     if (!std::isfinite(r)) return std::nullopt;
     return GleitkommaText(r);
 }
+
+}  // namespace tx::interpreter

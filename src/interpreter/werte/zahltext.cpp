@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace tx::interpreter {
+
 namespace {
 
 std::wstring Formatieren(long double wert, bool festkomma) {
@@ -125,3 +127,5 @@ std::optional<long double> GleitkommaLesen(const std::wstring& text) {
     if (!std::isfinite(wert)) return std::nullopt;
     return negativ ? -wert : wert;
 }
+
+}  // namespace tx::interpreter

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace tx::interpreter {
+
 // The general float-to-text form: at most 15 significant digits, decimal comma, no thousands
 // separators, no trailing zeros; exponent form (2,5E-7, 1E20) below 0,0001 or with more than 15
 // integer digits. Not-a-number and infinities give "NAN", "INF" and "-INF".
@@ -17,3 +19,5 @@ std::wstring FestkommaText(long double wert);
 // A point is no decimal separator. Nothing for any other text. The value is exact to extended
 // precision, so that rounding 1,005 to two places gives 1,01.
 std::optional<long double> GleitkommaLesen(const std::wstring& text);
+
+}  // namespace tx::interpreter

@@ -4,6 +4,10 @@
 
 #include "common/zahlen.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 int64_t TageSeit1899(const TDatum& d) {
@@ -31,3 +35,5 @@ std::optional<double> DatumZeitWert(const std::wstring& text) {
     const double tage = static_cast<double>(TageSeit1899(*d));
     return tage >= 0 ? tage + Tagesanteil(*u) : tage - Tagesanteil(*u);
 }
+
+}  // namespace tx::interpreter

@@ -8,6 +8,8 @@
 
 #include "interpreter/werte/bild.h"
 
+namespace tx::interpreter {
+
 // Saves every format that holds a memory block into a clipboard file (created or replaced).
 bool ZwischenablageSpeichern(const std::wstring& datei);
 // Empties the clipboard and puts the entries of a clipboard file on it; registered names get the
@@ -23,3 +25,5 @@ std::optional<std::wstring> ZwischenablageTextLesen();
 bool ZwischenablageDateienSetzen(const std::vector<std::wstring>& dateien);
 bool ZwischenablageBildSetzen(const TBild& bild);
 std::optional<TBild> ZwischenablageBildLesen();
+
+}  // namespace tx::interpreter

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <optional>
 
+namespace tx::interpreter {
+
 namespace {
 
 enum : uint8_t {
@@ -297,3 +299,5 @@ std::wstring VordefinierterFormatname(unsigned f) {
     if (f >= 768 && f <= 1023) return L"GDIOBJ";
     return std::wstring();
 }
+
+}  // namespace tx::interpreter

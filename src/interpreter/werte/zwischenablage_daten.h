@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tx::interpreter {
+
 struct TZwischenablageEintrag {
     int64_t format = 0;
     std::wstring name;  // registered name; empty for a predefined format
@@ -35,3 +37,5 @@ std::vector<std::wstring> VorhandeneDateizeilen(const std::wstring& text,
 // Name of a predefined clipboard format ("TEXT", "UNICODETEXT", ..., "PRIVATE", "GDIOBJ"); empty for
 // a registered one.
 std::wstring VordefinierterFormatname(unsigned format);
+
+}  // namespace tx::interpreter

@@ -13,6 +13,10 @@
 #include "interpreter/win32/makrofenster_win.h"
 #include "interpreter/kern/makrothread.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 HWND H(intptr_t h) { return reinterpret_cast<HWND>(h); }
@@ -91,3 +95,5 @@ bool WinMacroHost::FensterPasstEintrag(TMakroThread& t, const std::wstring& fens
 void WinMacroHost::ProgrammBeendenAusloesen() {
     if (HWND haupt = FindWindowW(L"TformMainTavolex_II", nullptr)) PostMessageW(haupt, WM_CLOSE, 0, 0);
 }
+
+}  // namespace tx::interpreter

@@ -8,6 +8,10 @@
 #include "interpreter/system/startzeile.h"
 #include "common/deutsch.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 class WinDateisystem : public TDateisystem {
@@ -402,3 +406,5 @@ unsigned long ProgrammStarten(const std::wstring& text, bool warten, long long z
         return 0;
     }
 }
+
+}  // namespace tx::interpreter

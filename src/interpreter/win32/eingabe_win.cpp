@@ -7,6 +7,8 @@
 #include "interpreter/eingabe/eingabe_plan.h"
 #include "interpreter/kern/prg.h"
 
+namespace tx::interpreter {
+
 namespace {
 void Gehalten(GehalteneTastenFlags* g, int code, bool unten) {
   if (g && code >= 160 && code <= 165) (*g)[static_cast<std::size_t>(code - 160)] = unten ? 1 : 0;
@@ -185,3 +187,5 @@ void SperrlisteMelden(int code, int zustand) {
   DWORD_PTR r = 0;
   SendMessageTimeoutW(w, nachricht, static_cast<WPARAM>(code), zustand, SMTO_BLOCK | SMTO_ABORTIFHUNG, 250, &r);
 }
+
+}  // namespace tx::interpreter

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+namespace tx::interpreter {
+
 // The six held-modifier flags of an interpreter thread (left/right Shift, Ctrl, Alt: codes 160..165).
 using GehalteneTastenFlags = std::array<std::uint8_t, 6>;
 
@@ -32,3 +34,5 @@ void EingabeSenden(HWND fenster, bool maus, bool relativX, bool relativY, int x,
 bool TastenStatusAbfragen(int code, const std::wstring& modus);
 // Reports a key the macro is about to send to the lock-list program (state 1 down, 0 up).
 void SperrlisteMelden(int code, int zustand);
+
+}  // namespace tx::interpreter

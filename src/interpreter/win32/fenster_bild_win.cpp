@@ -6,6 +6,8 @@
 #include "interpreter/win32/fenster_hilfen_win.h"
 #include "interpreter/win32/fensterroutinen_win.h"
 
+namespace tx::interpreter {
+
 namespace {
 struct DcFreigabe {
   HWND w;
@@ -161,3 +163,5 @@ void FensterRahmenZeichnen(HWND fenster, const RECT& rechteck, COLORREF farbe, b
   SelectObject(dc.dc, altStift);
   DeleteObject(stift);
 }
+
+}  // namespace tx::interpreter

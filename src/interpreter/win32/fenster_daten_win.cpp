@@ -6,6 +6,10 @@
 #include "interpreter/win32/fenster_hilfen_win.h"
 #include "interpreter/win32/fensterroutinen_win.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 HWND ParentOderOwner(HWND fenster) {
   return reinterpret_cast<HWND>(GetWindowLongPtrW(fenster, GWLP_HWNDPARENT));
 }
@@ -306,7 +310,7 @@ TFensterDatenSatz RundenEintragLesen(FensterHandle h, int i) {
 std::wstring FensterPruefen(const TFensterDaten& kriterien, std::int32_t grossMaske, std::int32_t exaktMaske,
                             std::size_t index) {
   Runde().NeuerDurchgang();
-  return ::FensterPruefen(kriterien, grossMaske, exaktMaske, Runde().Liste(), index, RundenEintragLesen);
+  return interpreter::FensterPruefen(kriterien, grossMaske, exaktMaske, Runde().Liste(), index, RundenEintragLesen);
 }
 
 std::size_t Win32SuchUmgebung::ListeErstellen() {
@@ -326,3 +330,4 @@ std::int64_t Win32SuchUmgebung::Jetzt() { return MillisekundenZaehler(); }
 
 void Win32SuchUmgebung::RundenPause() { Sleep(50); }
 
+}  // namespace tx::interpreter

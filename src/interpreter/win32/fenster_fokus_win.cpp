@@ -2,6 +2,8 @@
 #include "interpreter/win32/fenster_hilfen_win.h"
 #include "interpreter/win32/fensterroutinen_win.h"
 
+namespace tx::interpreter {
+
 HWND FensterUnterMaus() {
   POINT p{};
   GetCursorPos(&p);
@@ -38,3 +40,5 @@ bool FensterInVordergrund(HWND fenster) {
   }
   return GetForegroundWindow() == fenster;
 }
+
+}  // namespace tx::interpreter

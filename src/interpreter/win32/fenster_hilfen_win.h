@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace tx::interpreter {
+
 // The window's outer rectangle on the screen; empty when it cannot be read.
 inline RECT AussenRechteck(HWND w) {
   RECT r{};
@@ -28,3 +30,5 @@ class EingabeVerbindung {
   DWORD eigen_, ziel_;
   bool verbunden_ = false;
 };
+
+}  // namespace tx::interpreter

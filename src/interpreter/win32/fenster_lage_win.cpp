@@ -4,6 +4,10 @@
 #include "interpreter/win32/fenster_hilfen_win.h"
 #include "interpreter/win32/fensterroutinen_win.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 void FensterSchliessen(HWND w, bool topLevel, bool warten, std::int64_t timeOutMs, std::uint32_t erstePauseMs,
                        const std::function<bool()>& stop) {
   const auto gestoppt = [&stop] { return stop && stop(); };
@@ -60,3 +64,5 @@ void FensterZentrieren(HWND bezug, HWND fenster) {
   // Only a child window is placed in its parent's client coordinates; an owned window stays on the screen.
   FensterBewegenBildschirm(fenster, p.x, p.y);
 }
+
+}  // namespace tx::interpreter

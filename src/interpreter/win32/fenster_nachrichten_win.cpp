@@ -3,6 +3,8 @@
 
 #include "interpreter/win32/fensterroutinen_win.h"
 
+namespace tx::interpreter {
+
 namespace {
 std::wstring AsciiGross(std::wstring t) {
   for (auto& c : t)
@@ -135,3 +137,5 @@ bool ComboboxAuswaehlen(HWND fenster, int index) {
   NachrichtMitTimeOut(fenster, CB_SETCURSEL, static_cast<WPARAM>(index), 0, 250);
   return ListenAuswahlIndex(fenster) == index;
 }
+
+}  // namespace tx::interpreter

@@ -15,6 +15,8 @@
 #include "interpreter/fenster/detailsuche.h"
 #include "interpreter/fenster/fenstersuche_runde.h"
 
+namespace tx::interpreter {
+
 // Handle <-> the 32-bit signed value that macros see.
 inline HWND FensterAusHandle(std::int32_t h) { return reinterpret_cast<HWND>(static_cast<std::intptr_t>(h)); }
 inline std::int32_t HandleAusFenster(HWND w) {
@@ -102,3 +104,5 @@ class Win32SuchUmgebung final : public SuchUmgebung {
   std::int64_t Jetzt() override;
   void RundenPause() override;
 };
+
+}  // namespace tx::interpreter

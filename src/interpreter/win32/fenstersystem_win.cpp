@@ -6,6 +6,8 @@
 #include "interpreter/win32/fensterroutinen_win.h"
 #include "interpreter/werte/text.h"
 
+namespace tx::interpreter {
+
 namespace {
 HWND W(FensterHandle h) { return FensterAusHandle(h); }
 
@@ -312,14 +314,14 @@ Punkt Win32FensterSystem::CursorPosition() {
 
 void Win32FensterSystem::EingabeSenden(FensterHandle h, bool maus, bool relativX, bool relativY, std::int32_t x,
                                        std::int32_t y, std::int32_t code, std::int32_t zustand, bool erweitert) {
-  ::EingabeSenden(W(h), maus, relativX, relativY, x, y, code, zustand, erweitert);
+  interpreter::EingabeSenden(W(h), maus, relativX, relativY, x, y, code, zustand, erweitert);
 }
 
-void Win32FensterSystem::SperrlisteMelden(std::int32_t code, std::int32_t zustand) { ::SperrlisteMelden(code, zustand); }
+void Win32FensterSystem::SperrlisteMelden(std::int32_t code, std::int32_t zustand) { interpreter::SperrlisteMelden(code, zustand); }
 
 void Win32FensterSystem::TextTippen(const std::wstring& text, bool pos1, std::array<std::uint8_t, 6>* gehalten,
                                     const std::function<bool()>& abgebrochen) {
-  ::TextTippen(text, pos1, gehalten, abgebrochen);
+  interpreter::TextTippen(text, pos1, gehalten, abgebrochen);
 }
 
 bool Win32FensterSystem::TastenStatus(std::int32_t code, const std::wstring& modus) {
@@ -330,3 +332,5 @@ Win32FensterSystem& Win32FensterSystem::Instanz() {
   static Win32FensterSystem system;
   return system;
 }
+
+}  // namespace tx::interpreter

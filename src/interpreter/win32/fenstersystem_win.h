@@ -5,6 +5,8 @@
 
 #include "interpreter/fenster/fenstersystem.h"
 
+namespace tx::interpreter {
+
 class Win32FensterSystem : public FensterSystem {
  public:
   bool IstFenster(FensterHandle fenster) override;
@@ -41,3 +43,5 @@ class Win32FensterSystem : public FensterSystem {
 void FensterAnpassen(HWND fenster, Anpassung was, const AnpassenWerte& werte);
 // A screen capture as a picture of 32-bit pixels (0x00RRGGBB, top row first).
 void BildAusBitmap(HBITMAP bitmap, TBild& bild);
+
+}  // namespace tx::interpreter

@@ -6,6 +6,8 @@
 
 #include "interpreter/system/dateiroutinen.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 // dd.mm.yyyy hh:nn:ss
@@ -89,3 +91,5 @@ std::wstring InfosSystemWert(const std::wstring& info, const std::wstring& optio
     }
     return std::wstring();
 }
+
+}  // namespace tx::interpreter

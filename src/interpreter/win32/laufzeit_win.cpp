@@ -7,6 +7,10 @@
 #include "interpreter/win32/makrofenster_win.h"
 #include "interpreter/kern/makrothread.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 constexpr ULONG_PTR kProtokollKennung = 1234554321u;
@@ -113,3 +117,5 @@ void WinMacroHost::FensterFreigeben(TMakroDaten& daten) {
     daten.MakroFormular = 0;
     daten.DebugFormular = 0;
 }
+
+}  // namespace tx::interpreter

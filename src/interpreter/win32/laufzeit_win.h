@@ -5,6 +5,8 @@
 
 #include "interpreter/kern/laufzeit.h"
 
+namespace tx::interpreter {
+
 class WinMacroHost : public MacroHost {
 public:
     // Call on the main thread before the first macro starts.
@@ -42,3 +44,5 @@ public:
 
 // Window class of the hidden macro window of a running macro.
 inline constexpr wchar_t kMakroFensterKlasse[] = L"TformTavolexMakroFenster";
+
+}  // namespace tx::interpreter

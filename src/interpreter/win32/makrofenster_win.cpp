@@ -9,6 +9,10 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 struct MakroFensterDaten {
@@ -240,3 +244,5 @@ LRESULT CALLBACK MakroFensterProzedur(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     return DefWindowProcW(h, msg, wp, lp);
 }
+
+}  // namespace tx::interpreter

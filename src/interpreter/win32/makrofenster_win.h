@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace tx::interpreter {
+
 LRESULT CALLBACK MakroFensterProzedur(HWND fenster, UINT nachricht, WPARAM wParam, LPARAM lParam);
 
 // Gives a freshly created macro window its macro file and an empty list of
@@ -14,3 +16,5 @@ void MakroFensterEinrichten(HWND fenster, const std::wstring& datei);
 
 // wParam 1: begin watching the clipboard for a waiting macro; 0: stop.
 inline constexpr UINT kMakroFensterZwischenablage = WM_APP + 0x120;
+
+}  // namespace tx::interpreter

@@ -9,6 +9,10 @@
 #include "interpreter/system/dateibytes.h"
 #include "interpreter/werte/zwischenablage_daten.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 // The clipboard opened for the length of one operation. Its owner is a message-only window made
@@ -213,3 +217,5 @@ std::optional<TBild> ZwischenablageBildLesen() {
     const auto daten = BlockLesen(GetClipboardData(CF_DIB));
     return BildAusDib(daten.data(), daten.size());
 }
+
+}  // namespace tx::interpreter

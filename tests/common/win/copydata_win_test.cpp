@@ -10,6 +10,8 @@
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
 
+namespace tx::common {
+
 namespace {
 
 // A window on its own thread that records the last WM_COPYDATA it received.
@@ -120,3 +122,5 @@ TEST(CopyData, ReceiverReadsWithinCbData) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

@@ -8,6 +8,8 @@
 #include "common/mmtimer.h"
 #include "common/uhr.h"
 
+namespace tx::common {
+
 namespace {
 
 // Lets the timer's messages through for ms.
@@ -123,3 +125,5 @@ TEST(MMTimerWin, ATimerDestroyedWithTicksPendingLeavesNoTrace) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tx::common {
+
 namespace {
 
 TEST(SteuerelementeNeuZeichnen, InvalidatesTheWindowAndEveryWindowBelowIt) {
@@ -22,3 +24,5 @@ TEST(SteuerelementeNeuZeichnen, InvalidatesTheWindowAndEveryWindowBelowIt) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

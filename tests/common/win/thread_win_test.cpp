@@ -9,6 +9,8 @@
 #include "common/thread.h"
 #include "common/uhr.h"
 
+namespace tx::common {
+
 namespace {
 
 class TestThread : public WorkerThread {
@@ -73,3 +75,5 @@ TEST(MillisekundenWartenWin, ProcessesMessagesAndPassesQuitOn) {
 }
 
 }  // namespace
+
+}  // namespace tx::common

@@ -4,6 +4,8 @@
 
 #include "interpreter/anfragen/anfragen_texte.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 // Resolves like ParameterWert for the variables ·v· (two lines) and ·n· (names
@@ -86,3 +88,5 @@ TEST(Anfragen, AddonWebUndMeldungTexte) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

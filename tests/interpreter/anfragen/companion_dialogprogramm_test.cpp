@@ -9,6 +9,10 @@
 #include "interpreter/anfragen/anfragen_texte.h"
 #include "common/dialogprogramm.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 std::wstring Wert(const std::wstring& a) {
@@ -272,3 +276,5 @@ TEST(Dialogprogramm, KaputteAnfragenSindHarmlos) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

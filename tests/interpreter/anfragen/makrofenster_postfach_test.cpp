@@ -9,6 +9,8 @@
 #include "interpreter/anfragen/makrofenster_postfach.h"
 #include "support/testbin.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 using V = std::vector<TVariablenWert>;
@@ -283,3 +285,5 @@ TEST(Postfach, ZwischenablageErstNach50ms) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

@@ -11,11 +11,9 @@
 #include "interpreter/aufnahme/aufnahme.h"
 #include "support/testbin.h"
 
-namespace {
+namespace tx::interpreter {
 
-using tx::test::FakeHost;
-using tx::test::T;
-using tx::test::Z;
+namespace {
 using Zeilen = std::vector<std::wstring>;
 
 const std::wstring kOben = L"\u00ABOben\u00BB", kUnten = L"\u00ABUnten\u00BB";
@@ -354,7 +352,7 @@ TEST_F(Benutzeraufnahme, CountdownZaehltHerunterUndDerStoppHotkeyBrichtIhnAb) {
 // ---------------------------------------------------------------------------
 // A macro's own recording through Makro_Aufnahme.
 
-class MakroAufnahme : public tx::test::Ablauf {
+class MakroAufnahme : public Ablauf {
 protected:
     static std::wstring Befehl(const std::wstring& args) { return Z(L"Makro_Aufnahme(" + args + L")"); }
     static std::wstring Start(const std::wstring& datei, bool tastatur) {
@@ -432,3 +430,5 @@ TEST_F(MakroAufnahme, OhneGewaehlteEreignisseOderStopphotkeyLaeuftKeineAufnahme)
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

@@ -7,9 +7,9 @@
 #include "interpreter/fenster/fenstersystem.h"
 #include "interpreter/kern/makrothread.h"
 
-namespace {
+namespace tx::interpreter {
 
-using tx::test::FakeHost;
+namespace {
 
 // A desktop of six windows for searches; records messages and input.
 class FakeSystem : public FensterSystem, public SuchUmgebung {
@@ -38,7 +38,7 @@ class FakeSystem : public FensterSystem, public SuchUmgebung {
     uhr += 100;
     std::vector<FensterHandle> liste;
     for (auto& f : fenster) liste.push_back(f.h);
-    return ::FensterPruefen(d.Kriterien, d.GrossMaske, d.ExaktMaske, liste, i, [this](FensterHandle h, int e) {
+    return interpreter::FensterPruefen(d.Kriterien, d.GrossMaske, d.ExaktMaske, liste, i, [this](FensterHandle h, int e) {
       TFensterDatenSatz s;
       for (auto& f : fenster)
         if (f.h == h) {
@@ -438,3 +438,5 @@ TEST_F(Befehle, MausScrollRad) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

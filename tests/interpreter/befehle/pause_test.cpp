@@ -3,7 +3,8 @@
 #include "interpreter/ablauf_fixture.h"
 #include "interpreter/eingabe/pause_eingabe.h"
 
-namespace tx::test {
+namespace tx::interpreter {
+
 namespace {
 
 struct IntervallFall {
@@ -152,4 +153,4 @@ INSTANTIATE_TEST_SUITE_P(
         L"Pause_Zwischenablage(\u00B7a\u00B7)"));
 
 }  // namespace
-}  // namespace tx::test
+}  // namespace tx::interpreter

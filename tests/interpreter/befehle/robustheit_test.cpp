@@ -23,7 +23,9 @@
 #include "interpreter/fenster/fenster_geometrie.h"
 #include "interpreter/fenster/fenstersystem.h"
 
-namespace tx::test {
+namespace tx::interpreter {
+
+using namespace tx::common;
 namespace {
 
 std::wstring Lit(const std::wstring& t) { return L"\u2039" + t + L"\u203A"; }
@@ -689,4 +691,4 @@ TEST_F(DefekteDatei, HugeLinesMixedLineEndsAndUnbalancedSections) {
     EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{Zuw, Zuw, L"", L"", L"", Zuw, L"", L"", L"", L"Abschluss"}));
 }
 }  // namespace
-}  // namespace tx::test
+}  // namespace tx::interpreter

@@ -3,7 +3,8 @@
 
 #include "interpreter/ablauf_fixture.h"
 
-namespace tx::test {
+namespace tx::interpreter {
+
 namespace {
 
 const std::wstring S = L"\u00B7s\u00B7";  // source
@@ -164,4 +165,4 @@ TEST_F(TextBefehle, TestCommandStoresItsAnswer) {
 }
 
 }  // namespace
-}  // namespace tx::test
+}  // namespace tx::interpreter

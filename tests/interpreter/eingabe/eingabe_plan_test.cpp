@@ -4,6 +4,8 @@
 
 #include "interpreter/eingabe/eingabe_plan.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 using S = TippSchritt;
@@ -139,3 +141,5 @@ TEST(Woerter, TastenUndZustaende) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

@@ -6,6 +6,8 @@
 #include "interpreter/fenster/fenster_befehle_tabellen.h"
 #include "interpreter/fenster/fenster_geometrie.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 TEST(Zentrieren, AufDemBildschirmGehalten) {
@@ -157,3 +159,5 @@ TEST(BefehlsWoerter, FenstertypenUndEigenschaften) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

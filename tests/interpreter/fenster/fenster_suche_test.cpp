@@ -10,6 +10,8 @@
 #include "interpreter/fenster/detailsuche.h"
 #include "interpreter/fenster/fenstersuche_runde.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 TEST(FensterTabelle, NamenMaskenUndFelderPassenZusammen) {
@@ -551,3 +553,5 @@ TEST(FensterSucheAblauf, WiederholenOhneTimeOutFindetSpaeterErscheinendesFenster
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

@@ -5,7 +5,8 @@
 #include "interpreter/kern/bloecke.h"
 #include "interpreter/ablauf_fixture.h"
 
-namespace tx::test {
+namespace tx::interpreter {
+
 namespace {
 
 std::wstring Arbeit(const std::wstring& name) { return Z(L"Var_Zuweisen(\u00B7a\u00B7" + T + L"\u2039" + name + L"\u203A)"); }
@@ -187,4 +188,4 @@ TEST_F(Ablauf, StoppOhneDateiBeendetDasEigeneMakro) {
 }
 
 }  // namespace
-}  // namespace tx::test
+}  // namespace tx::interpreter

@@ -4,7 +4,8 @@
 
 #include "interpreter/fakehost.h"
 
-namespace tx::test {
+namespace tx::interpreter {
+
 namespace {
 
 class Laden : public ::testing::Test {
@@ -224,4 +225,4 @@ TEST(Dispatch, ZeilenFindenIhrenBefehl) {
 }
 
 }  // namespace
-}  // namespace tx::test
+}  // namespace tx::interpreter

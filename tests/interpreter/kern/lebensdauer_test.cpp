@@ -5,7 +5,8 @@
 #include "interpreter/ablauf_fixture.h"
 #include "interpreter/eingabe/pause_eingabe.h"
 
-namespace tx::test {
+namespace tx::interpreter {
+
 namespace {
 
 class Einfrieren : public Ablauf {
@@ -91,4 +92,4 @@ TEST_F(Einfrieren, AlleMakrosBeendenErreichtAuchEingefroreneMakros) {
 }
 
 }  // namespace
-}  // namespace tx::test
+}  // namespace tx::interpreter

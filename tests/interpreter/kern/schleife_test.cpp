@@ -2,7 +2,8 @@
 // breakpoints, single steps, debugger jumps, halts and stops.
 #include "interpreter/lauf_fixture.h"
 
-namespace tx::test {
+namespace tx::interpreter {
+
 namespace {
 
 using D = Durchlauf;
@@ -322,4 +323,4 @@ TEST_F(Lauf, VieleEreignisseOhneVerlorenenWeckruf) {
 }
 
 }  // namespace
-}  // namespace tx::test
+}  // namespace tx::interpreter

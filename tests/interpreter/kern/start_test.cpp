@@ -5,7 +5,8 @@
 #include "interpreter/kern/wiedergabe_optionen.h"
 #include "interpreter/lauf_fixture.h"
 
-namespace tx::test {
+namespace tx::interpreter {
+
 namespace {
 
 const std::wstring kPfad = L"C:\\Makros\\a.kx2";
@@ -264,4 +265,4 @@ TEST_F(Lauf, WiedergabeOptionen) {
 }
 
 }  // namespace
-}  // namespace tx::test
+}  // namespace tx::interpreter

@@ -5,6 +5,8 @@
 #include "interpreter/system/dateipfad.h"
 #include "interpreter/system/startzeile.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 // Files and folders as sets of paths; a file can be created in every existing folder.
@@ -161,3 +163,5 @@ TEST(StartZeile, SplitsProgramAndParameters) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

@@ -2,6 +2,8 @@
 
 #include "interpreter/werte/textarbeit.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 struct SuchFall {
@@ -165,3 +167,5 @@ TEST(StringsDateinamen, PartsOfEveryLine) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

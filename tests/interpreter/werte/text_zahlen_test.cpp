@@ -5,6 +5,8 @@
 #include "interpreter/werte/zahlen_rechnen.h"
 #include "interpreter/werte/zahltext.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 TEST(GleitkommaText, GeneralFormWithFifteenDigits) {
@@ -104,3 +106,5 @@ TEST(ZahlenRechnen, ActionsOptionsAndFaults) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

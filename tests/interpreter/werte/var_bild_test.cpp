@@ -5,6 +5,8 @@
 
 #include "interpreter/werte/bild.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 TBild Muster(int b, int h, bool transparenz = false) {
@@ -143,3 +145,5 @@ TEST(Bild, FilesByExtension) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

@@ -2,6 +2,8 @@
 
 #include "interpreter/werte/var_pruefen.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 struct PruefFall {
@@ -75,3 +77,5 @@ TEST(VarPruefen, WindowTestReadsTheValueAsHandle) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

@@ -2,6 +2,8 @@
 
 #include "interpreter/werte/zwischenablage_daten.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 bool operator==(const TZwischenablageEintrag& a, const TZwischenablageEintrag& b) {
@@ -89,3 +91,5 @@ TEST(Zwischenablage, PredefinedFormatNames) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

@@ -7,6 +7,8 @@
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/werte/variablen.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 TBild Bild(int b, int h, uint32_t farbe) {
@@ -204,3 +206,5 @@ TEST(Bilder, VergleichOhneVeraenderung) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

@@ -2,7 +2,8 @@
 
 #include <future>
 
-namespace tx::test {
+namespace tx::interpreter {
+
 namespace {
 constexpr UINT kAusfuehren = WM_APP + 17;
 
@@ -120,4 +121,4 @@ std::wstring TextVon(HWND w) {
   return t;
 }
 
-}  // namespace tx::test
+}  // namespace tx::interpreter

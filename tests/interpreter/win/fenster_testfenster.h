@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-namespace tx::test {
+namespace tx::interpreter {
 
 class FensterThread {
  public:
@@ -43,4 +43,4 @@ inline constexpr wchar_t kTestKlasse[] = L"TxFensterTest";
 // Reads the text of an edit control (or any window) directly.
 std::wstring TextVon(HWND w);
 
-}  // namespace tx::test
+}  // namespace tx::interpreter

@@ -17,7 +17,7 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "support/prozess_win.h"
 
-namespace tx::test {
+namespace tx::interpreter {
 
 class MakroUmgebung : public ::testing::Test {
  protected:
@@ -51,7 +51,7 @@ class MakroUmgebung : public ::testing::Test {
 
   template <class F>
   static bool Pumpen(F bedingung, int ms) {
-    return PumpenBis(bedingung, ms);
+    return test::PumpenBis(bedingung, ms);
   }
 
   // A macro file's text: the variables, then the source lines.
@@ -66,7 +66,7 @@ class MakroUmgebung : public ::testing::Test {
   // Writes the macro and starts it; the slot, or below 0 when the start was refused.
   static int MakroSchreibenUndStarten(const std::wstring& pfad, const std::vector<std::wstring>& variablen,
                                       const std::vector<std::wstring>& quelle) {
-    EXPECT_TRUE(AnsiDateiSchreiben(pfad, MakroText(variablen, quelle)));
+    EXPECT_TRUE(common::AnsiDateiSchreiben(pfad, MakroText(variablen, quelle)));
     return MakroStarten(pfad, L"", false, false, L"");
   }
 
@@ -78,4 +78,4 @@ class MakroUmgebung : public ::testing::Test {
   }
 };
 
-}  // namespace tx::test
+}  // namespace tx::interpreter

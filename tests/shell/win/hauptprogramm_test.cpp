@@ -11,6 +11,11 @@
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
+namespace tx::shell {
+
+using namespace tx::common;
+using namespace tx::interpreter;
+
 namespace {
 
 using tx::shell::IniFile;
@@ -202,3 +207,5 @@ TEST_F(Hauptprogramm, RemoteTextIsReadWithinItsByteCount) {
 }
 
 }  // namespace
+
+}  // namespace tx::shell

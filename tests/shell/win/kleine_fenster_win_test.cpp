@@ -15,6 +15,8 @@
 #include "shell/trayicon_win.h"
 
 namespace tx::shell {
+
+using namespace tx::interpreter;
 namespace {
 
 void PumpFor(DWORD ms) {

@@ -13,6 +13,11 @@
 #include "shell/programm_win.h"
 #include "support/testbin.h"
 
+namespace tx::shell {
+
+using namespace tx::common;
+using namespace tx::interpreter;
+
 namespace {
 
 TEST(MakroVersion, NewerMacrosAreRefused) {
@@ -63,3 +68,5 @@ TEST(MakroVersion, NewerMacrosAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace tx::shell

@@ -16,6 +16,11 @@
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
+namespace tx::shell {
+
+using namespace tx::common;
+using namespace tx::interpreter;
+
 namespace {
 
 using tx::test::Kw;
@@ -194,3 +199,5 @@ TEST_F(Programmende, SchliessenMitLaufendenMakrosEndetZuegigUndBeendetJedesMakro
 }
 
 }  // namespace
+
+}  // namespace tx::shell

@@ -7,6 +7,8 @@
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
+namespace tx::shell {
+
 namespace {
 
 TEST(Programmstart, MainWindowClosesAndProgramEndsWithZero) {
@@ -26,3 +28,5 @@ TEST(Programmstart, WebModuleWithoutArgumentsEndsAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace tx::shell

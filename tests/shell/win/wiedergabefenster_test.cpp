@@ -13,6 +13,9 @@
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
+namespace tx::shell {
+
+using namespace tx::common;
 namespace {
 
 using tx::shell::IniFile;
@@ -273,3 +276,5 @@ TEST_F(Wiedergabefenster, OpenedFromTheTrayStartsTheChosenMacroAndKeepsItsSwitch
 }
 
 }  // namespace
+
+}  // namespace tx::shell

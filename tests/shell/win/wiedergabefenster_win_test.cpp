@@ -14,6 +14,8 @@
 #include "shell/programm_win.h"
 
 namespace tx::shell {
+
+using namespace tx::interpreter;
 namespace {
 
 void Pumpen() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace tx::ui {
+
 namespace {
 
 void Pump() {

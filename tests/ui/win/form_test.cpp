@@ -6,6 +6,7 @@
 #include <string>
 
 namespace tx::ui {
+
 namespace {
 
 const ControlSpec kControls[] = {

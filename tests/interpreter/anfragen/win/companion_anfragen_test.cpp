@@ -19,6 +19,10 @@
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/testbin.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 const std::wstring T = L"\u201A ";
@@ -29,7 +33,7 @@ const std::wstring A = L"\u00B7a\u00B7", B = L"\u00B7b\u00B7";
 // Keeps the macro and so its variables alive until the test stops it.
 const std::wstring kWarten = Z(L"Pause_Intervall(" + L_(L"5") + T + K(L"Minuten") + L")");
 
-class CompanionAnfragen : public tx::test::MakroUmgebung {
+class CompanionAnfragen : public MakroUmgebung {
 protected:
     std::wstring ordner;
 
@@ -259,3 +263,5 @@ TEST_F(CompanionAnfragen, WebBildLaedtDasBildDerAntwort) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

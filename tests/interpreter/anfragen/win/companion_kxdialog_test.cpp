@@ -16,6 +16,10 @@
 #include "common/protokolltext_win.h"
 #include "support/testbin.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 // The receiving end: a window of the test that stands where a macro window would.
@@ -303,3 +307,5 @@ TEST_F(KXDialog, SystemDialogeGebenDieWahlZurueck) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

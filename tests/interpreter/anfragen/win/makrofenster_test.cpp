@@ -15,12 +15,14 @@
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/testbin.h"
 
+namespace tx::interpreter {
+
 namespace {
 
 const std::wstring T = L"\u201A ";
 std::wstring Z(const std::wstring& befehl) { return L"[0000000000]  " + befehl; }
 
-class MakroFenster : public tx::test::MakroUmgebung {
+class MakroFenster : public MakroUmgebung {
 protected:
     std::wstring ordner;
 
@@ -101,3 +103,5 @@ TEST_F(MakroFenster, StoppBeendetEineZwischenablageWarteSofort) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

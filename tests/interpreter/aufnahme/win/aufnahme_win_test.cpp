@@ -18,6 +18,10 @@
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 using tx::test::PumpenBis;
@@ -62,3 +66,5 @@ TEST(MakroAufnahmeWin, StartUndStoppSchreibenDieZieldatei) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

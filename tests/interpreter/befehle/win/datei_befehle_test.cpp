@@ -15,6 +15,10 @@
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/testbin.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 const std::wstring T = L"\u201A ";
@@ -31,7 +35,7 @@ std::wstring Ablegen(const std::wstring& variable) {
     return Befehl(L"Var_Datei", {K(L"Speichern"), V(variable), K(L"Wert"), Lit(L"wert_" + variable + L".txt")});
 }
 
-class DateiBefehle : public tx::test::MakroUmgebung {
+class DateiBefehle : public MakroUmgebung {
 protected:
     std::wstring ordner;       // the program folder, with everything else below it
     std::wstring makroOrdner;  // where the macros lie
@@ -185,3 +189,5 @@ TEST_F(DateiBefehle, ClipboardTextPassesFromOneMacroToAnother) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

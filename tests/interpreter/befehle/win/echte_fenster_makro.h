@@ -10,7 +10,7 @@
 #include "interpreter/kern/laufzeit.h"
 #include "interpreter/kern/makrothread.h"
 
-namespace tx::test {
+namespace tx::interpreter {
 
 inline const std::wstring ErgebnisVar = L"\u00B7E\u00B7";
 
@@ -32,4 +32,4 @@ class EchteFensterMakro : public ::testing::Test {
   TVariable Ergebnis() { return t.Variablen[0]; }
 };
 
-}  // namespace tx::test
+}  // namespace tx::interpreter

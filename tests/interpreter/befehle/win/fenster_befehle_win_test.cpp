@@ -11,8 +11,7 @@
 #include "interpreter/werte/text.h"
 #include "support/makrozeilen.h"
 
-using tx::test::FensterThread;
-using tx::test::TextVon;
+namespace tx::interpreter {
 
 namespace {
 
@@ -21,9 +20,9 @@ using tx::test::Lit;
 using tx::test::Zahl;
 using tx::test::Zeile;
 std::wstring H(HWND w) { return Zahl(HandleAusFenster(w)); }
-const std::wstring& E = tx::test::ErgebnisVar;
+const std::wstring& E = ErgebnisVar;
 
-class Makro : public tx::test::EchteFensterMakro {
+class Makro : public EchteFensterMakro {
  protected:
   // Runs a line like the interpreter loop: again while it asks for its line to run again.
   int Zeile(TBefehl befehl, const std::wstring& zeile) {
@@ -40,7 +39,7 @@ class Makro : public tx::test::EchteFensterMakro {
     std::vector<std::wstring> a(28);
     a[FD_Klasse] = Lit(klasse);
     a.insert(a.end(), {E, gross, exakt, Kw(L"Nein"), Zahl(0), alle});
-    Zeile(Befehl_Fenster_Suchen_Details, ::Zeile(L"Fenster_Suchen_Details", a));
+    Zeile(Befehl_Fenster_Suchen_Details, test::Zeile(L"Fenster_Suchen_Details", a));
     return Ergebnis().Wert;
   }
 };
@@ -76,7 +75,7 @@ TEST_F(Makro, KlassensucheMitUndOhneGrossUndExakt) {
   EXPECT_EQ(SucheNachKlasse(L"TxSuchKlasseZiel", Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja")),
             std::to_wstring(HandleAusFenster(ziel)) + L"\r\n" + std::to_wstring(HandleAusFenster(zweites)));
   // Fenster_Abfragen of the second: Index 2.
-  Zeile(Befehl_Fenster_Abfragen, ::Zeile(L"Fenster_Abfragen", {H(zweites), E}));
+  Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(zweites), E}));
   EXPECT_EQ(Ergebnis().Fenster[FD_Index].Text, L"2");
 }
 
@@ -86,50 +85,50 @@ TEST_F(Makro, BreiteEinesKindknopfsVerschiebtIhnNicht) {
   HWND knopf = ft.Kind(f, L"BUTTON", L"Knopf", 30, 40, 80, 24);
   RECT vorher;
   GetWindowRect(knopf, &vorher);
-  Zeile(Befehl_Fenster_Anpassen, ::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Breite"), Lit(L"120"), Zahl(0), Kw(L"")}));
+  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Breite"), Lit(L"120"), Zahl(0), Kw(L"")}));
   RECT nachher;
   GetWindowRect(knopf, &nachher);
   EXPECT_EQ(nachher.left, vorher.left);
   EXPECT_EQ(nachher.top, vorher.top);
   EXPECT_EQ(nachher.right - nachher.left, 120);
   // Reading X and writing it back moves nothing; X + 10 moves by 10.
-  Zeile(Befehl_Fenster_Abfragen, ::Zeile(L"Fenster_Abfragen", {H(knopf), E}));
+  Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(knopf), E}));
   const std::wstring x = Ergebnis().Fenster[FD_X].Text;
-  Zeile(Befehl_Fenster_Anpassen, ::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"X"), Lit(x)}));
+  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"X"), Lit(x)}));
   GetWindowRect(knopf, &nachher);
   EXPECT_EQ(nachher.left, vorher.left);
-  Zeile(Befehl_Fenster_Anpassen, ::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Y"), Lit(L"50")}));
-  Zeile(Befehl_Fenster_Abfragen, ::Zeile(L"Fenster_Abfragen", {H(knopf), E}));
+  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Y"), Lit(L"50")}));
+  Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(knopf), E}));
   EXPECT_EQ(Ergebnis().Fenster[FD_Y].Text, L"50");
   // An owned window keeps its place relative to its owner too.
   HWND besessen = ft.Fenster(L"Besessen", 300, 250, 150, 100, 0, f);
-  Zeile(Befehl_Fenster_Anpassen, ::Zeile(L"Fenster_Anpassen", {H(besessen), Kw(L"H\u00F6he"), Lit(L"140")}));
+  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(besessen), Kw(L"H\u00F6he"), Lit(L"140")}));
   RECT b;
   GetWindowRect(besessen, &b);
   EXPECT_EQ(b.left, 300);
   EXPECT_EQ(b.top, 250);
   EXPECT_EQ(b.bottom - b.top, 140);
   // Size, transparency and the colour key.
-  Zeile(Befehl_Fenster_Anpassen, ::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Transparenz"), Lit(L"128")}));
+  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Transparenz"), Lit(L"128")}));
   BYTE alpha = 0;
   DWORD flags = 0;
   COLORREF key = 0;
   ASSERT_TRUE(GetLayeredWindowAttributes(f, &key, &alpha, &flags));
   EXPECT_EQ(alpha, 127);
   EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
-  Zeile(Befehl_Fenster_Anpassen, ::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Transp. Farbe"), Lit(L"255")}));
+  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Transp. Farbe"), Lit(L"255")}));
   ASSERT_TRUE(GetLayeredWindowAttributes(f, &key, &alpha, &flags));
   EXPECT_EQ(flags, static_cast<DWORD>(LWA_COLORKEY));
   EXPECT_EQ(key, 255u);
-  Zeile(Befehl_Fenster_Anpassen, ::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Fenstergr\u00F6\u00DFe"), Lit(L"2")}));
+  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Fenstergr\u00F6\u00DFe"), Lit(L"2")}));
   for (int i = 0; i < 40 && !IsZoomed(f); ++i) Sleep(25);
   EXPECT_TRUE(IsZoomed(f));
-  Zeile(Befehl_Fenster_Anpassen, ::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Fenstergr\u00F6\u00DFe"), Lit(L"abc")}));
+  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Fenstergr\u00F6\u00DFe"), Lit(L"abc")}));
   for (int i = 0; i < 40 && IsZoomed(f); ++i) Sleep(25);
   EXPECT_FALSE(IsZoomed(f));
-  Zeile(Befehl_Fenster_Anpassen, ::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Sichtbar"), Kw(L"Nein")}));
+  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Sichtbar"), Kw(L"Nein")}));
   EXPECT_FALSE(IsWindowVisible(knopf));
-  Zeile(Befehl_Fenster_Anpassen, ::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Sichtbar"), Kw(L"vielleicht")}));
+  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Sichtbar"), Kw(L"vielleicht")}));
   EXPECT_FALSE(IsWindowVisible(knopf));
 }
 
@@ -155,7 +154,7 @@ TEST_F(Makro, CopyDataUndNachrichtenAnEigeneFenster) {
   RegisterClassW(&k);
   HWND f = ft.Fenster(L"Empf\u00E4nger", 10, 10, 200, 100, 0, nullptr, L"TxEmpfaenger");
   auto nachricht = [&](const std::wstring& n, const std::wstring& p1, const std::wstring& p2, const std::wstring& modus) {
-    Zeile(Befehl_Fenster_Nachricht, ::Zeile(L"Fenster_Nachricht", {H(f), n, p1, Zahl(0), Zahl(0), p2, Zahl(0), Zahl(0),
+    Zeile(Befehl_Fenster_Nachricht, test::Zeile(L"Fenster_Nachricht", {H(f), n, p1, Zahl(0), Zahl(0), p2, Zahl(0), Zahl(0),
                                                                    modus, Zahl(250), E}));
     return Ergebnis().Wert;
   };
@@ -173,7 +172,7 @@ TEST_F(Makro, CopyDataUndNachrichtenAnEigeneFenster) {
   EXPECT_EQ(nachricht(Zahl(WM_GETTEXT), Zahl(100), Zahl(4096), Kw(L"Send")), L"0");
   EXPECT_EQ(TextVon(f), L"Empf\u00E4nger");
   // Scrolling posts to the window; a registered message by name.
-  Zeile(Befehl_Fenster_Scrollen, ::Zeile(L"Fenster_Scrollen", {H(f), Kw(L"Seite nach unten"), Zahl(3)}));
+  Zeile(Befehl_Fenster_Scrollen, test::Zeile(L"Fenster_Scrollen", {H(f), Kw(L"Seite nach unten"), Zahl(3)}));
   EXPECT_EQ(nachricht(Lit(L"TxEigeneNachricht"), Zahl(1), Zahl(2), Kw(L"Send")), L"0");
 }
 
@@ -191,14 +190,14 @@ TEST_F(Makro, FarbePruefenUndBildschirmFoto) {
   GetClientRect(f, &c);
   POINT m{c.right / 2, c.bottom / 2};
   ClientToScreen(f, &m);
-  Zeile(Befehl_FarbePruefen, ::Zeile(L"FarbePr\u00FCfen", {H(f), Zahl(m.x - r.left), Zahl(m.y - r.top), E}));
+  Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {H(f), Zahl(m.x - r.left), Zahl(m.y - r.top), E}));
   EXPECT_EQ(Ergebnis().Wert, std::to_wstring(farbe));
-  Zeile(Befehl_FarbePruefen, ::Zeile(L"FarbePr\u00FCfen", {Zahl(0), Zahl(m.x), Zahl(m.y), E}));
+  Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {Zahl(0), Zahl(m.x), Zahl(m.y), E}));
   EXPECT_EQ(Ergebnis().Wert, std::to_wstring(farbe));
-  Zeile(Befehl_FarbePruefen, ::Zeile(L"FarbePr\u00FCfen", {Zahl(0), Zahl(-10), Zahl(5), E}));
+  Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {Zahl(0), Zahl(-10), Zahl(5), E}));
   EXPECT_EQ(Ergebnis().Wert, L"-1");
 
-  Zeile(Befehl_BildschirmFoto, ::Zeile(L"BildschirmFoto", {H(f), Kw(L"Nein"), Zahl(10), Zahl(20), Zahl(0), Zahl(0), E}));
+  Zeile(Befehl_BildschirmFoto, test::Zeile(L"BildschirmFoto", {H(f), Kw(L"Nein"), Zahl(10), Zahl(20), Zahl(0), Zahl(0), E}));
   const TVariable e = Ergebnis();
   EXPECT_EQ(e.Wert, L"");
   ASSERT_EQ(e.Bild.Breite, r.right - r.left - 10);
@@ -219,20 +218,20 @@ TEST_F(Makro, NotepadTextMitUmlautenUndZeilenumbruechen) {
   a[FD_Klasse] = Lit(L"Notepad");
   a[FD_ProzessID] = Zahl(pi.dwProcessId);
   a.insert(a.end(), {E, Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Zahl(10), Kw(L"Nein")});
-  Zeile(Befehl_Fenster_Suchen_Details, ::Zeile(L"Fenster_Suchen_Details", a));
+  Zeile(Befehl_Fenster_Suchen_Details, test::Zeile(L"Fenster_Suchen_Details", a));
   const std::int32_t np = GanzzahlOder(Ergebnis().Wert, 0);
   ASSERT_NE(np, 0);
   HWND edit = FindWindowExW(FensterAusHandle(np), nullptr, L"Edit", nullptr);
   ASSERT_NE(edit, nullptr);
-  Zeile(Befehl_Fenster_Anpassen, ::Zeile(L"Fenster_Anpassen", {H(edit), Kw(L"EingabeFokus"), Kw(L"Ja")}));
+  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(edit), Kw(L"EingabeFokus"), Kw(L"Ja")}));
   const std::wstring text = L"Gr\u00FC\u00DFe aus dem Makro\r\n\u00C4pfel, \u00D6l & \u00DCbel\nEnde";
   TVariable v = WertVariable(E, text);
   t.VariableSetzen(v);
-  Zeile(Befehl_Tastatur_Text_Senden, ::Zeile(L"Tastatur_Text_Senden", {E, Kw(L"Nein")}));
+  Zeile(Befehl_Tastatur_Text_Senden, test::Zeile(L"Tastatur_Text_Senden", {E, Kw(L"Nein")}));
   const std::wstring erwartet = L"Gr\u00FC\u00DFe aus dem Makro\r\n\u00C4pfel, \u00D6l & \u00DCbel\r\nEnde";
   std::wstring gelesen;
   for (int i = 0; i < 80 && gelesen != erwartet; ++i) {
-    Zeile(Befehl_Fenster_Abfragen, ::Zeile(L"Fenster_Abfragen", {H(edit), E}));
+    Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(edit), E}));
     gelesen = Ergebnis().Fenster[FD_Titel].Text;
     if (gelesen != erwartet) Sleep(25);
   }
@@ -246,11 +245,13 @@ TEST_F(Makro, NotepadTextMitUmlautenUndZeilenumbruechen) {
 TEST_F(Makro, FensterSchliessenEigenesFensterUndFremdesProgramm) {
   FensterThread ft;
   HWND stur = ft.Fenster(L"Stur im Makro", 10, 10, 200, 100);
-  Zeile(Befehl_Fenster_Schliessen, ::Zeile(L"Fenster_Schlie\u00DFen", {H(stur), Zahl(0), Kw(L"Sekunden"), Kw(L"Ja")}));
+  Zeile(Befehl_Fenster_Schliessen, test::Zeile(L"Fenster_Schlie\u00DFen", {H(stur), Zahl(0), Kw(L"Sekunden"), Kw(L"Ja")}));
   EXPECT_TRUE(IsWindow(stur));   // and we are still here
   HWND folgsam = ft.Fenster(L"Folgsam im Makro", 10, 10, 200, 100);
-  Zeile(Befehl_Fenster_Schliessen, ::Zeile(L"Fenster_Schlie\u00DFen", {H(folgsam), Zahl(2), Kw(L"Sekunden"), Kw(L"Nein")}));
+  Zeile(Befehl_Fenster_Schliessen, test::Zeile(L"Fenster_Schlie\u00DFen", {H(folgsam), Zahl(2), Kw(L"Sekunden"), Kw(L"Nein")}));
   EXPECT_FALSE(IsWindow(folgsam));
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

@@ -12,7 +12,7 @@
 #include "interpreter/win32/fensterroutinen_win.h"
 #include "support/makrozeilen.h"
 
-using tx::test::FensterThread;
+namespace tx::interpreter {
 
 namespace {
 
@@ -20,9 +20,9 @@ using tx::test::Kw;
 using tx::test::Lit;
 using tx::test::Zahl;
 using tx::test::Zeile;
-const std::wstring& E = tx::test::ErgebnisVar;
+const std::wstring& E = ErgebnisVar;
 
-class Robustheit : public tx::test::EchteFensterMakro {};
+class Robustheit : public EchteFensterMakro {};
 
 const std::int64_t kBoese[] = {-1, 0, 2147483647, -2147483647 - 1, 65536, -99999};
 
@@ -67,3 +67,5 @@ TEST_F(Robustheit, BadNumbersInWindowAndMouseLinesReturnAtOnceAndHarmNothing) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

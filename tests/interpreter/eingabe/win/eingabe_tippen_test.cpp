@@ -9,8 +9,7 @@
 #include "interpreter/win32/eingabe_win.h"
 #include "interpreter/win32/fensterroutinen_win.h"
 
-using tx::test::FensterThread;
-using tx::test::TextVon;
+namespace tx::interpreter {
 
 namespace {
 
@@ -167,3 +166,5 @@ TEST(Notepad, TextMitUmlautenUndZeilenumbruechenKommtAn) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

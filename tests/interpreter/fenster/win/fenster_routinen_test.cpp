@@ -7,8 +7,7 @@
 #include "interpreter/win/fenster_testfenster.h"
 #include "interpreter/win32/fensterroutinen_win.h"
 
-using tx::test::FensterThread;
-using tx::test::TextVon;
+namespace tx::interpreter {
 
 namespace {
 
@@ -92,7 +91,7 @@ TEST(FensterDaten, TopLevelFensterOhneOwnerUndIndexInZOrder) {
   EXPECT_EQ(da[FD_Index].Text, L"2");
   EXPECT_EQ(da[FD_Handle].Zahl, HandleAusFenster(a));
   EXPECT_EQ(da[FD_Titel].Text, L"Erstes Testfenster");
-  EXPECT_EQ(da[FD_Klasse].Text, tx::test::kTestKlasse);
+  EXPECT_EQ(da[FD_Klasse].Text, kTestKlasse);
   EXPECT_EQ(da[FD_Parent].Text, L"0");
   EXPECT_EQ(da[FD_ParentTitel].Text, L"");
   EXPECT_EQ(da[FD_X].Text, L"40");
@@ -131,7 +130,7 @@ TEST(FensterDaten, KindUndBesessenesFenster) {
   const TFensterDaten d1 = Lesen(k1), d2 = Lesen(k2), dOwn = Lesen(o);
   EXPECT_EQ(d1[FD_Parent].Zahl, HandleAusFenster(p));
   EXPECT_EQ(d1[FD_ParentTitel].Text, L"Elternfenster");
-  EXPECT_EQ(d1[FD_ParentKlasse].Text, tx::test::kTestKlasse);
+  EXPECT_EQ(d1[FD_ParentKlasse].Text, kTestKlasse);
   EXPECT_EQ(d1[FD_Index].Text, L"1");
   EXPECT_EQ(d2[FD_Index].Text, L"2");
   // X and Y relative to the parent's outer rectangle.
@@ -502,3 +501,5 @@ TEST(FensterFokus, FokusUndVordergrundWirklichGesetzt) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

@@ -19,6 +19,10 @@
 #include "support/makrozeilen.h"
 #include "support/testbin.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 using tx::test::Kw;
@@ -64,7 +68,7 @@ std::vector<std::wstring> Art(int art) {
 }
 constexpr int kArten = 5;
 
-class Lebensdauer : public tx::test::MakroUmgebung {
+class Lebensdauer : public MakroUmgebung {
  protected:
   std::wstring ordner;
 
@@ -202,3 +206,5 @@ TEST(LebensdauerProgrammende, TestprogrammEndetObwohlEinMakroHaengt) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

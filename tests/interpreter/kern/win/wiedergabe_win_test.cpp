@@ -17,6 +17,10 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "support/prozess_win.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 using tx::test::PumpenBis;
@@ -150,3 +154,5 @@ TEST_F(Wiedergabe, PositionsmarkenInWindows1252) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

@@ -6,6 +6,10 @@
 #include "common/textdatei.h"
 #include "interpreter/system/dateibytes.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 // A fresh folder below the system's temporary folder, removed again after each test.
@@ -140,3 +144,5 @@ TEST(SpezialOrdner, KnownNamesGiveFolders) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

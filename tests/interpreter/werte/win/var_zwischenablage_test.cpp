@@ -8,6 +8,10 @@
 #include "interpreter/system/dateibytes.h"
 #include "interpreter/werte/zwischenablage.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 std::wstring TempDatei(const wchar_t* name) {
@@ -80,3 +84,5 @@ TEST(Zwischenablage, FileRoundTripRestoresRegisteredFormats) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter

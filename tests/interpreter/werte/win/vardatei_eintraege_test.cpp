@@ -11,6 +11,10 @@
 #include "support/makrozeilen.h"
 #include "support/testbin.h"
 
+namespace tx::interpreter {
+
+using namespace tx::common;
+
 namespace {
 
 using tx::test::Kw;
@@ -18,7 +22,7 @@ using tx::test::Lit;
 using tx::test::Var;
 using tx::test::Zeile;
 
-class VarDateiEintraege : public tx::test::MakroUmgebung {
+class VarDateiEintraege : public MakroUmgebung {
 protected:
     std::wstring programmOrdner;
     std::wstring ordner;  // where the macro and its files lie
@@ -69,3 +73,5 @@ TEST_F(VarDateiEintraege, AnEntryWithLineBreaksKeepsTheOthersInTheirPlaces) {
 }
 
 }  // namespace
+
+}  // namespace tx::interpreter
