@@ -29,193 +29,193 @@ std::wstring BereitName(DWORD elternProzess) { return L"TxBenchFensterBereit-" +
 
 // The other process: builds the windows, says so, and answers messages until it is told to quit.
 int DesktopProzess(DWORD elternProzess) {
-  WNDCLASSW k{};
-  k.lpfnWndProc = DefWindowProcW;
-  k.hInstance = GetModuleHandleW(nullptr);
-  k.lpszClassName = L"TxBenchFenster";
-  RegisterClassW(&k);
-  for (int i = 0; i < kTopLevel; ++i) {
-    wchar_t titel[64];
-    swprintf(titel, 64, L"Bench-Fenster %d", i);
-    HWND t = CreateWindowW(L"TxBenchFenster", titel, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10 + i * 4, 10 + i * 4, 300,
-                           200, nullptr, nullptr, nullptr, nullptr);
-    for (int j = 0; j < kKinder; ++j) {
-      wchar_t text[64];
-      swprintf(text, 64, L"Knopf %d.%d", i, j);
-      CreateWindowW(j % 2 ? L"BUTTON" : L"STATIC", text, WS_CHILD | WS_VISIBLE, 5, 5 + j * 8, 80, 8, t, nullptr,
-                    nullptr, nullptr);
+    WNDCLASSW k{};
+    k.lpfnWndProc = DefWindowProcW;
+    k.hInstance = GetModuleHandleW(nullptr);
+    k.lpszClassName = L"TxBenchFenster";
+    RegisterClassW(&k);
+    for (int i = 0; i < kTopLevel; ++i) {
+        wchar_t titel[64];
+        swprintf(titel, 64, L"Bench-Fenster %d", i);
+        HWND t = CreateWindowW(L"TxBenchFenster", titel, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10 + i * 4, 10 + i * 4, 300,
+                               200, nullptr, nullptr, nullptr, nullptr);
+        for (int j = 0; j < kKinder; ++j) {
+            wchar_t text[64];
+            swprintf(text, 64, L"Knopf %d.%d", i, j);
+            CreateWindowW(j % 2 ? L"BUTTON" : L"STATIC", text, WS_CHILD | WS_VISIBLE, 5, 5 + j * 8, 80, 8, t, nullptr,
+                          nullptr, nullptr);
+        }
     }
-  }
-  // The message queue exists now: the parent may post the quit to this thread.
-  MSG m;
-  PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
-  HANDLE bereit = OpenEventW(EVENT_MODIFY_STATE, FALSE, BereitName(elternProzess).c_str());
-  if (bereit) {
-    SetEvent(bereit);
-    CloseHandle(bereit);
-  }
-  while (GetMessageW(&m, nullptr, 0, 0) > 0) {
-    TranslateMessage(&m);
-    DispatchMessageW(&m);
-  }
-  return 0;
+    // The message queue exists now: the parent may post the quit to this thread.
+    MSG m;
+    PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
+    HANDLE bereit = OpenEventW(EVENT_MODIFY_STATE, FALSE, BereitName(elternProzess).c_str());
+    if (bereit) {
+        SetEvent(bereit);
+        CloseHandle(bereit);
+    }
+    while (GetMessageW(&m, nullptr, 0, 0) > 0) {
+        TranslateMessage(&m);
+        DispatchMessageW(&m);
+    }
+    return 0;
 }
 
 struct Desktop {
-  PROCESS_INFORMATION pi{};
-  bool laeuft = false;
+    PROCESS_INFORMATION pi{};
+    bool laeuft = false;
 
-  Desktop() {
-    HANDLE bereit = CreateEventW(nullptr, TRUE, FALSE, BereitName(GetCurrentProcessId()).c_str());
-    wchar_t pfad[MAX_PATH];
-    GetModuleFileNameW(nullptr, pfad, MAX_PATH);
-    std::wstring befehl = L"\"" + std::wstring(pfad) + L"\" --desktop " + std::to_wstring(GetCurrentProcessId());
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    if (CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-      laeuft = WaitForSingleObject(bereit, 60000) == WAIT_OBJECT_0;
-    CloseHandle(bereit);
-  }
-  ~Desktop() {
-    if (!pi.hProcess) return;
-    PostThreadMessageW(pi.dwThreadId, WM_QUIT, 0, 0);
-    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-  }
+    Desktop() {
+        HANDLE bereit = CreateEventW(nullptr, TRUE, FALSE, BereitName(GetCurrentProcessId()).c_str());
+        wchar_t pfad[MAX_PATH];
+        GetModuleFileNameW(nullptr, pfad, MAX_PATH);
+        std::wstring befehl = L"\"" + std::wstring(pfad) + L"\" --desktop " + std::to_wstring(GetCurrentProcessId());
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        if (CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+            laeuft = WaitForSingleObject(bereit, 60000) == WAIT_OBJECT_0;
+        CloseHandle(bereit);
+    }
+    ~Desktop() {
+        if (!pi.hProcess) return;
+        PostThreadMessageW(pi.dwThreadId, WM_QUIT, 0, 0);
+        if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
 };
 
 struct Ergebnis {
-  double median, beste;
-  std::size_t fenster;
-  std::wstring wert;
+    double median, beste;
+    std::size_t fenster;
+    std::wstring wert;
 };
 
 Ergebnis Messen(const TFensterDaten& k, std::int32_t gross, std::int32_t exakt, bool alle, int runden) {
-  std::vector<double> ms;
-  Ergebnis e{};
-  for (int r = 0; r < runden; ++r) {
-    Win32SuchUmgebung u;
-    TFenster_Suchen_Details d;
-    d.Kriterien = k;
-    d.GrossMaske = gross;
-    d.ExaktMaske = exakt;
-    d.AlleFenster = alle;
-    std::int32_t index = 0, treffer = 0;
-    std::int64_t start = 0;
-    TVariable ergebnis;
-    std::size_t laenge = 0;
-    const SuchStand s{d, index, treffer, start, ergebnis, laenge};
-    const auto t0 = std::chrono::steady_clock::now();
-    SucheBeginnen(s, u);
-    while (SuchSchritt(s, u)) {
+    std::vector<double> ms;
+    Ergebnis e{};
+    for (int r = 0; r < runden; ++r) {
+        Win32SuchUmgebung u;
+        TFenster_Suchen_Details d;
+        d.Kriterien = k;
+        d.GrossMaske = gross;
+        d.ExaktMaske = exakt;
+        d.AlleFenster = alle;
+        std::int32_t index = 0, treffer = 0;
+        std::int64_t start = 0;
+        TVariable ergebnis;
+        std::size_t laenge = 0;
+        const SuchStand s{d, index, treffer, start, ergebnis, laenge};
+        const auto t0 = std::chrono::steady_clock::now();
+        SucheBeginnen(s, u);
+        while (SuchSchritt(s, u)) {
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        e.fenster = laenge;
+        e.wert = ergebnis.Wert;
     }
-    const auto t1 = std::chrono::steady_clock::now();
-    ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    e.fenster = laenge;
-    e.wert = ergebnis.Wert;
-  }
-  std::sort(ms.begin(), ms.end());
-  e.median = ms[ms.size() / 2];
-  e.beste = ms.front();
-  return e;
+    std::sort(ms.begin(), ms.end());
+    e.median = ms[ms.size() / 2];
+    e.beste = ms.front();
+    return e;
 }
 
 TFensterDaten Kriterien(std::initializer_list<std::pair<int, const wchar_t*>> werte) {
-  TFensterDaten k;
-  FensterDatenInitialisieren(k);
-  for (const auto& [i, t] : werte) DatenSatzAusText(k[i], t);
-  return k;
+    TFensterDaten k;
+    FensterDatenInitialisieren(k);
+    for (const auto& [i, t] : werte) DatenSatzAusText(k[i], t);
+    return k;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::string(argv[1]) == "--desktop")
-    return DesktopProzess(static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)));
-  // Rounds per case; the first argument may set another number.
-  const int runden = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
-  const std::string nur = argc >= 3 ? argv[2] : "";
-  auto gewaehlt = [&](const char* name) { return nur.empty() || std::string(name).find(nur) != std::string::npos; };
+    if (argc >= 3 && std::string(argv[1]) == "--desktop")
+        return DesktopProzess(static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)));
+    // Rounds per case; the first argument may set another number.
+    const int runden = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
+    const std::string nur = argc >= 3 ? argv[2] : "";
+    auto gewaehlt = [&](const char* name) { return nur.empty() || std::string(name).find(nur) != std::string::npos; };
 
-  Desktop d;
-  if (!d.laeuft) {
-    std::printf("the desktop process did not start\n");
-    return 1;
-  }
-  std::printf("desktop: %d windows of the benchmark in process %lu\n", kTopLevel * (kKinder + 1),
-              static_cast<unsigned long>(d.pi.dwProcessId));
-  // Let the new windows be shown and painted before measuring.
-  Sleep(2000);
-  if (gewaehlt("search list alone")) {
-    std::vector<double> ms;
-    for (int r = 0; r < runden; ++r) {
-      const auto t0 = std::chrono::steady_clock::now();
-      FensterListeErstellen(-1);
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    Desktop d;
+    if (!d.laeuft) {
+        std::printf("the desktop process did not start\n");
+        return 1;
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-48s list %4zu  median %7.2f ms  best %7.2f ms\n", "search list alone", FensterSuchListe().size(),
-                ms[ms.size() / 2], ms.front());
-  }
-  if (gewaehlt("call:")) {
-    // What single calls on the other process's windows cost here, for reading the figures below.
-    FensterListeErstellen(-1);
-    const std::vector<FensterHandle> liste = FensterSuchListe();
-    auto proFenster = [&](const char* name, auto&& aufruf) {
-      std::vector<double> ms;
-      for (int r = 0; r < runden; ++r) {
-        const auto t0 = std::chrono::steady_clock::now();
-        for (FensterHandle h : liste) aufruf(FensterAusHandle(h));
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-      }
-      std::sort(ms.begin(), ms.end());
-      std::printf("%-48s per window  median %7.4f ms  best %7.4f ms\n", name, ms[ms.size() / 2] / liste.size(),
-                  ms.front() / liste.size());
+    std::printf("desktop: %d windows of the benchmark in process %lu\n", kTopLevel * (kKinder + 1),
+                static_cast<unsigned long>(d.pi.dwProcessId));
+    // Let the new windows be shown and painted before measuring.
+    Sleep(2000);
+    if (gewaehlt("search list alone")) {
+        std::vector<double> ms;
+        for (int r = 0; r < runden; ++r) {
+            const auto t0 = std::chrono::steady_clock::now();
+            FensterListeErstellen(-1);
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("%-48s list %4zu  median %7.2f ms  best %7.2f ms\n", "search list alone", FensterSuchListe().size(),
+                    ms[ms.size() / 2], ms.front());
+    }
+    if (gewaehlt("call:")) {
+        // What single calls on the other process's windows cost here, for reading the figures below.
+        FensterListeErstellen(-1);
+        const std::vector<FensterHandle> liste = FensterSuchListe();
+        auto proFenster = [&](const char* name, auto&& aufruf) {
+            std::vector<double> ms;
+            for (int r = 0; r < runden; ++r) {
+                const auto t0 = std::chrono::steady_clock::now();
+                for (FensterHandle h : liste) aufruf(FensterAusHandle(h));
+                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            }
+            std::sort(ms.begin(), ms.end());
+            std::printf("%-48s per window  median %7.4f ms  best %7.4f ms\n", name, ms[ms.size() / 2] / liste.size(),
+                        ms.front() / liste.size());
+        };
+        volatile std::intptr_t senke = 0;
+        proFenster("call: IsWindow", [&](HWND w) { senke = IsWindow(w); });
+        proFenster("call: GetClassNameW", [&](HWND w) {
+            wchar_t k[256];
+            senke = GetClassNameW(w, k, 256);
+        });
+        proFenster("call: GetWindowLongPtrW(GWL_STYLE)", [&](HWND w) { senke = GetWindowLongPtrW(w, GWL_STYLE); });
+        proFenster("call: GetWindowTextW", [&](HWND w) {
+            wchar_t t[256];
+            senke = GetWindowTextW(w, t, 256);
+        });
+        proFenster("call: WM_GETTEXT by SendMessageTimeout", [&](HWND w) {
+            wchar_t t[256];
+            DWORD_PTR n = 0;
+            senke = SendMessageTimeoutW(w, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(t), kTimeOutFlags, 250, &n);
+        });
+    }
+    struct Fall {
+        const char* name;
+        TFensterDaten k;
+        std::int32_t gross, exakt;
+        bool alle;
     };
-    volatile std::intptr_t senke = 0;
-    proFenster("call: IsWindow", [&](HWND w) { senke = IsWindow(w); });
-    proFenster("call: GetClassNameW", [&](HWND w) {
-      wchar_t k[256];
-      senke = GetClassNameW(w, k, 256);
-    });
-    proFenster("call: GetWindowLongPtrW(GWL_STYLE)", [&](HWND w) { senke = GetWindowLongPtrW(w, GWL_STYLE); });
-    proFenster("call: GetWindowTextW", [&](HWND w) {
-      wchar_t t[256];
-      senke = GetWindowTextW(w, t, 256);
-    });
-    proFenster("call: WM_GETTEXT by SendMessageTimeout", [&](HWND w) {
-      wchar_t t[256];
-      DWORD_PTR n = 0;
-      senke = SendMessageTimeoutW(w, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(t), kTimeOutFlags, 250, &n);
-    });
-  }
-  struct Fall {
-    const char* name;
-    TFensterDaten k;
-    std::int32_t gross, exakt;
-    bool alle;
-  };
-  const Fall faelle[] = {
-      {"Klasse, no match (every window read)", Kriterien({{FD_Klasse, L"GibtEsNicht"}}), 0, kMaskeAlle, false},
-      {"all windows: Klasse Button", Kriterien({{FD_Klasse, L"Button"}}), 0, kMaskeAlle, true},
-      {"Titel contains, ignoring case, no match", Kriterien({{FD_Titel, L"gibt es nicht"}}), 0, 0, false},
-      {"Klasse + Titel, last window matches", Kriterien({{FD_Klasse, L"button"}, {FD_Titel, L"Knopf 24.17"}}), 0, 0,
-       false},
-      {"all windows: Klasse Button + Titel Knopf 24.", Kriterien({{FD_Klasse, L"button"}, {FD_Titel, L"Knopf 24."}}),
-       0, 0, true},
-      {"all windows: Titel Bench-Fenster (top-level)", Kriterien({{FD_Titel, L"Bench-Fenster"}}), 0, 0, true},
-      {"Index, no match (every window read)", Kriterien({{FD_Index, L"99"}}), 0, kMaskeAlle, false},
-      {"all windows: Klasse Button + Index 3", Kriterien({{FD_Klasse, L"Button"}, {FD_Index, L"3"}}), 0, kMaskeAlle,
-       true},
-      {"all windows: ParentIndex 25", Kriterien({{FD_ParentIndex, L"25"}}), 0, kMaskeAlle, true},
-  };
-  for (const auto& f : faelle) {
-    if (!gewaehlt(f.name)) continue;
-    const Ergebnis e = Messen(f.k, f.gross, f.exakt, f.alle, runden);
-    std::printf("%-48s list %4zu  median %7.2f ms  best %7.2f ms  result lines %zu\n", f.name, e.fenster, e.median,
-                e.beste,
-                e.wert.empty() ? 0 : static_cast<std::size_t>(std::count(e.wert.begin(), e.wert.end(), L'\n')) + 1);
-  }
-  return 0;
+    const Fall faelle[] = {
+        {"Klasse, no match (every window read)", Kriterien({{FD_Klasse, L"GibtEsNicht"}}), 0, kMaskeAlle, false},
+        {"all windows: Klasse Button", Kriterien({{FD_Klasse, L"Button"}}), 0, kMaskeAlle, true},
+        {"Titel contains, ignoring case, no match", Kriterien({{FD_Titel, L"gibt es nicht"}}), 0, 0, false},
+        {"Klasse + Titel, last window matches", Kriterien({{FD_Klasse, L"button"}, {FD_Titel, L"Knopf 24.17"}}), 0, 0,
+         false},
+        {"all windows: Klasse Button + Titel Knopf 24.", Kriterien({{FD_Klasse, L"button"}, {FD_Titel, L"Knopf 24."}}),
+         0, 0, true},
+        {"all windows: Titel Bench-Fenster (top-level)", Kriterien({{FD_Titel, L"Bench-Fenster"}}), 0, 0, true},
+        {"Index, no match (every window read)", Kriterien({{FD_Index, L"99"}}), 0, kMaskeAlle, false},
+        {"all windows: Klasse Button + Index 3", Kriterien({{FD_Klasse, L"Button"}, {FD_Index, L"3"}}), 0, kMaskeAlle,
+         true},
+        {"all windows: ParentIndex 25", Kriterien({{FD_ParentIndex, L"25"}}), 0, kMaskeAlle, true},
+    };
+    for (const auto& f : faelle) {
+        if (!gewaehlt(f.name)) continue;
+        const Ergebnis e = Messen(f.k, f.gross, f.exakt, f.alle, runden);
+        std::printf("%-48s list %4zu  median %7.2f ms  best %7.2f ms  result lines %zu\n", f.name, e.fenster, e.median,
+                    e.beste,
+                    e.wert.empty() ? 0 : static_cast<std::size_t>(std::count(e.wert.begin(), e.wert.end(), L'\n')) + 1);
+    }
+    return 0;
 }

@@ -87,8 +87,10 @@ int main() {
     int undos = 0;
     const auto e0 = clock::now();
     for (int k = 0; k < 10000; ++k) {
-        if (zufall(100) == 0) memo.SetCaretXY(0, zufall(memo.Lines().Count()));  // occasional jump
-        else if (zufall(4) == 0) memo.SetCaretXY(zufall(30), memo.CurY() + zufall(7) - 3);
+        if (zufall(100) == 0)
+            memo.SetCaretXY(0, zufall(memo.Lines().Count()));  // occasional jump
+        else if (zufall(4) == 0)
+            memo.SetCaretXY(zufall(30), memo.CurY() + zufall(7) - 3);
         switch (zufall(10)) {
             case 0: memo.KeyPress(13); break;
             case 1: memo.KeyDown(vk::Back, 0); break;

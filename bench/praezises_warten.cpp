@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
     const int runden = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
     timeBeginPeriod(1);  // as the program's timers do for their whole life
     std::printf("precise wait, %d waits per length (error in ms = measured - wanted)\n", runden);
-    std::printf("%8s %12s %12s %12s %12s %12s\n", "wait ms", "median", "p99 |err|", "min", "max",
-                "<= 1 ms");
+    std::printf("%8s %12s %12s %12s %12s %12s\n", "wait ms", "median", "p99 |err|", "min", "max", "<= 1 ms");
     bool alleImZiel = true;
     for (int ms : {1, 5, 20, 100}) {
         std::vector<double> fehler, betrag;

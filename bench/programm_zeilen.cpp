@@ -48,8 +48,8 @@ std::wstring MakroSchreiben(const std::wstring& ordner, const std::wstring& name
     text.reserve(text.size() + zeile.size() * kZeilen + 512);
     for (int i = 0; i < kZeilen; ++i) text += zeile;
     text += L"[0000000000]  Infos_Makro(\u2039Zeit in Msek. seit Makrostart\u203A\u201A \u00B7t\u00B7)\r\n";
-    text += L"[0000000000]  Var_Datei(\u2039Speichern\u203A\u201A \u00B7t\u00B7\u201A \u2039Wert\u203A\u201A \u2039" + ergebnis +
-            L"\u203A)\r\n[>QuellCode]\r\n";
+    text += L"[0000000000]  Var_Datei(\u2039Speichern\u203A\u201A \u00B7t\u00B7\u201A \u2039Wert\u203A\u201A \u2039" +
+            ergebnis + L"\u203A)\r\n[>QuellCode]\r\n";
     const std::wstring pfad = ordner + L"\\" + name;
     AnsiDateiSchreiben(pfad, text);
     return pfad;
@@ -152,10 +152,11 @@ int main() {
             std::printf("%-22s no result: the macro did not run\n", art.name);
             continue;
         }
-        std::printf("%-22s %10.0f lines/s start command to last line (%.0f ms); %10.0f lines/s in the macro "
-                    "(%.0f ms); medians of %zu\n",
-                    art.name, kZeilen / (Median(gesamt) / 1000.0), Median(gesamt),
-                    kZeilen / (Median(imMakro) / 1000.0), Median(imMakro), gesamt.size());
+        std::printf(
+            "%-22s %10.0f lines/s start command to last line (%.0f ms); %10.0f lines/s in the macro "
+            "(%.0f ms); medians of %zu\n",
+            art.name, kZeilen / (Median(gesamt) / 1000.0), Median(gesamt), kZeilen / (Median(imMakro) / 1000.0),
+            Median(imMakro), gesamt.size());
         for (const std::wstring& makro : makros) DeleteFileW(makro.c_str());
     }
     PostMessageW(Hauptfenster(), WM_CLOSE, 0, 0);

@@ -34,7 +34,8 @@ int CALLBACK OrdnerRueckruf(HWND dialog, UINT nachricht, LPARAM, LPARAM daten) {
     if (nachricht == BFFM_INITIALIZED) {
         auto* d = reinterpret_cast<std::pair<THakenDaten, const std::wstring*>*>(daten);
         PlatzUndTitel(dialog, d->first);
-        if (!d->second->empty()) SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(d->second->c_str()));
+        if (!d->second->empty())
+            SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(d->second->c_str()));
     }
     return 0;
 }
@@ -60,8 +61,10 @@ UINT_PTR CALLBACK FarbHaken(HWND dialog, UINT nachricht, WPARAM, LPARAM lp) {
 std::optional<COLORREF> FarbeLesen(const std::wstring& text) {
     std::wstring t = Trimmen(text);
     int basis = 10;
-    if (!t.empty() && t[0] == L'$') t.erase(0, 1), basis = 16;
-    else if (t.size() > 2 && t[0] == L'0' && (t[1] == L'x' || t[1] == L'X')) t.erase(0, 2), basis = 16;
+    if (!t.empty() && t[0] == L'$')
+        t.erase(0, 1), basis = 16;
+    else if (t.size() > 2 && t[0] == L'0' && (t[1] == L'x' || t[1] == L'X'))
+        t.erase(0, 2), basis = 16;
     if (t.empty() || t.size() > 10) return std::nullopt;
     wchar_t* ende = nullptr;
     const unsigned long long wert = std::wcstoull(t.c_str(), &ende, basis);
@@ -157,8 +160,10 @@ std::wstring MenueZeigen(HWND besitzer, const std::wstring& konfiguration, int x
     HMENU menue = CreatePopupMenu();
     if (!menue) return {};
     for (size_t i = 0; i < eintraege.size(); ++i) {
-        if (eintraege[i].Trenner) AppendMenuW(menue, MF_SEPARATOR, 0, nullptr);
-        else AppendMenuW(menue, MF_STRING, i + 1, eintraege[i].Text.c_str());
+        if (eintraege[i].Trenner)
+            AppendMenuW(menue, MF_SEPARATOR, 0, nullptr);
+        else
+            AppendMenuW(menue, MF_STRING, i + 1, eintraege[i].Text.c_str());
     }
     // A popup menu closes properly only when its owner is in front.
     SetForegroundWindow(besitzer);
@@ -171,11 +176,14 @@ std::wstring MenueZeigen(HWND besitzer, const std::wstring& konfiguration, int x
 
 std::vector<std::wstring> DateienSuchen(const TDateiSuche& suche) {
     std::vector<std::wstring> treffer;
-    auto genug = [&] { return suche.AbbruchTreffer > 0 && treffer.size() >= static_cast<size_t>(suche.AbbruchTreffer); };
+    auto genug = [&] {
+        return suche.AbbruchTreffer > 0 && treffer.size() >= static_cast<size_t>(suche.AbbruchTreffer);
+    };
     std::function<void(const std::wstring&)> ordnerDurchsuchen = [&](const std::wstring& ordner) {
         std::vector<std::wstring> unterordner;
         WIN32_FIND_DATAW fd;
-        HANDLE suchen = FindFirstFileExW((ordner + L"*").c_str(), FindExInfoBasic, &fd, FindExSearchNameMatch, nullptr, 0);
+        HANDLE suchen =
+            FindFirstFileExW((ordner + L"*").c_str(), FindExInfoBasic, &fd, FindExSearchNameMatch, nullptr, 0);
         if (suchen == INVALID_HANDLE_VALUE) return;
         do {
             const std::wstring name = fd.cFileName;
@@ -190,7 +198,8 @@ std::vector<std::wstring> DateienSuchen(const TDateiSuche& suche) {
             e.Geaendert = ZeitpunktAus(fd.ftLastWriteTime);
             e.Zugriff = ZeitpunktAus(fd.ftLastAccessTime);
             // Links to folders are not followed: they could lead in circles.
-            if (e.Ordner && !(fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) unterordner.push_back(e.Pfad + L"\\");
+            if (e.Ordner && !(fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+                unterordner.push_back(e.Pfad + L"\\");
             if (!EintragPasst(suche, e)) continue;
             if (!suche.Phrase.empty()) {
                 if (e.Ordner || e.Groesse > kPhraseHoechstGroesse) continue;
@@ -251,8 +260,9 @@ void Drucken(HWND besitzer, const TDialogAnfrage& a) {
     // Positions and sizes are millimetres on the page.
     const std::wstring text = a.Wert(0), bild = a.Wert(1);
     // A picture that cannot be loaded, or no text, leaves nothing to print.
-    HBITMAP bmp = bild.empty() ? nullptr
-                               : static_cast<HBITMAP>(LoadImageW(nullptr, bild.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    HBITMAP bmp = bild.empty()
+                      ? nullptr
+                      : static_cast<HBITMAP>(LoadImageW(nullptr, bild.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     const bool etwas = bild.empty() ? !text.empty() : bmp != nullptr;
     HDC dc = etwas ? DruckerOeffnen(besitzer, a.Wert(2), JaFeld(a.Wert(11))) : nullptr;
     if (dc) {
@@ -274,7 +284,8 @@ void Drucken(HWND besitzer, const TDialogAnfrage& a) {
                     GetObjectW(bmp, sizeof info, &info);
                     int b = ziel.right - ziel.left, h = ziel.bottom - ziel.top;
                     if (JaFeld(a.Wert(10)) && info.bmWidth > 0 && info.bmHeight > 0) {
-                        const double f = std::min(static_cast<double>(b) / info.bmWidth, static_cast<double>(h) / info.bmHeight);
+                        const double f =
+                            std::min(static_cast<double>(b) / info.bmWidth, static_cast<double>(h) / info.bmHeight);
                         b = static_cast<int>(info.bmWidth * f);
                         h = static_cast<int>(info.bmHeight * f);
                     }
@@ -291,13 +302,14 @@ void Drucken(HWND besitzer, const TDialogAnfrage& a) {
                                             stil.find(L"FETT") != std::wstring::npos ? FW_BOLD : FW_NORMAL,
                                             stil.find(L"KURSIV") != std::wstring::npos,
                                             stil.find(L"UNTERSTRICHEN") != std::wstring::npos,
-                                            stil.find(L"DURCHGESTRICHEN") != std::wstring::npos, DEFAULT_CHARSET, 0, 0, 0, 0,
-                                            a.Wert(12).empty() ? L"Arial" : a.Wert(12).c_str());
+                                            stil.find(L"DURCHGESTRICHEN") != std::wstring::npos, DEFAULT_CHARSET, 0, 0,
+                                            0, 0, a.Wert(12).empty() ? L"Arial" : a.Wert(12).c_str());
                 HGDIOBJ alt = SelectObject(dc, schrift);
                 std::optional<COLORREF> farbe = FarbeLesen(a.Wert(14));
                 SetTextColor(dc, farbe.value_or(RGB(0, 0, 0)));
                 SetBkMode(dc, TRANSPARENT);
-                DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &ziel, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+                DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &ziel,
+                          DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
                 SelectObject(dc, alt);
                 DeleteObject(schrift);
             }

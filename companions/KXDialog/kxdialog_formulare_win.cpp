@@ -11,21 +11,46 @@ constexpr int kBreite = 420, kHoehe = 170;
 constexpr int kKnopfBreite = 88, kKnopfHoehe = 26, kRand = 10;
 
 const ui::ControlSpec kMeldung[] = {
-    {ui::Kind::Label, L"lablText", {kRand, kRand, kBreite - 2 * kRand, kHoehe - 3 * kRand - kKnopfHoehe}, L"", ui::AnchorAll},
-    {ui::Kind::Button, L"butnJa", {0, kHoehe - kRand - kKnopfHoehe, kKnopfBreite, kKnopfHoehe}, L"Ja", ui::AnchorBottomLeft},
-    {ui::Kind::Button, L"butnNein", {0, kHoehe - kRand - kKnopfHoehe, kKnopfBreite, kKnopfHoehe}, L"Nein", ui::AnchorBottomLeft},
-    {ui::Kind::Button, L"butnOk", {0, kHoehe - kRand - kKnopfHoehe, kKnopfBreite, kKnopfHoehe}, L"Ok", ui::AnchorBottomLeft},
-    {ui::Kind::Button, L"butnAbbrechen", {0, kHoehe - kRand - kKnopfHoehe, kKnopfBreite, kKnopfHoehe}, L"Abbrechen",
+    {ui::Kind::Label,
+     L"lablText",
+     {kRand, kRand, kBreite - 2 * kRand, kHoehe - 3 * kRand - kKnopfHoehe},
+     L"",
+     ui::AnchorAll},
+    {ui::Kind::Button,
+     L"butnJa",
+     {0, kHoehe - kRand - kKnopfHoehe, kKnopfBreite, kKnopfHoehe},
+     L"Ja",
+     ui::AnchorBottomLeft},
+    {ui::Kind::Button,
+     L"butnNein",
+     {0, kHoehe - kRand - kKnopfHoehe, kKnopfBreite, kKnopfHoehe},
+     L"Nein",
+     ui::AnchorBottomLeft},
+    {ui::Kind::Button,
+     L"butnOk",
+     {0, kHoehe - kRand - kKnopfHoehe, kKnopfBreite, kKnopfHoehe},
+     L"Ok",
+     ui::AnchorBottomLeft},
+    {ui::Kind::Button,
+     L"butnAbbrechen",
+     {0, kHoehe - kRand - kKnopfHoehe, kKnopfBreite, kKnopfHoehe},
+     L"Abbrechen",
      ui::AnchorBottomLeft},
 };
 
 const ui::ControlSpec kEingabe[] = {
     {ui::Kind::Label, L"lablText", {kRand, kRand, kBreite - 2 * kRand, 60}, L"", ui::AnchorTopLeft | ui::AnchorRight},
     {ui::Kind::Edit, L"editEingabe", {kRand, 78, kBreite - 2 * kRand, 24}, L"", ui::AnchorTopLeft | ui::AnchorRight},
-    {ui::Kind::Button, L"butnOk", {kBreite - 2 * kKnopfBreite - 2 * kRand, kHoehe - kRand - kKnopfHoehe, kKnopfBreite, kKnopfHoehe},
-     L"Ok", ui::AnchorBottomRight},
-    {ui::Kind::Button, L"butnAbbrechen", {kBreite - kKnopfBreite - kRand, kHoehe - kRand - kKnopfHoehe, kKnopfBreite, kKnopfHoehe},
-     L"Abbrechen", ui::AnchorBottomRight},
+    {ui::Kind::Button,
+     L"butnOk",
+     {kBreite - 2 * kKnopfBreite - 2 * kRand, kHoehe - kRand - kKnopfHoehe, kKnopfBreite, kKnopfHoehe},
+     L"Ok",
+     ui::AnchorBottomRight},
+    {ui::Kind::Button,
+     L"butnAbbrechen",
+     {kBreite - kKnopfBreite - kRand, kHoehe - kRand - kKnopfHoehe, kKnopfBreite, kKnopfHoehe},
+     L"Abbrechen",
+     ui::AnchorBottomRight},
 };
 
 ui::FormStyle Stil() {
@@ -87,8 +112,10 @@ std::wstring TformKXDialogMeldung::Ausfuehren(const TDialogPlatz& platz) {
     DialogPlatzieren(Handle(), platz);
     // The buttons asked for stand side by side at the bottom right, in the
     // order Ja, Nein, Ok, Abbrechen.
-    const std::pair<const wchar_t*, bool> knoepfe[] = {
-        {L"butnJa", knoepfe_.Ja}, {L"butnNein", knoepfe_.Nein}, {L"butnOk", knoepfe_.Ok}, {L"butnAbbrechen", knoepfe_.Abbrechen}};
+    const std::pair<const wchar_t*, bool> knoepfe[] = {{L"butnJa", knoepfe_.Ja},
+                                                       {L"butnNein", knoepfe_.Nein},
+                                                       {L"butnOk", knoepfe_.Ok},
+                                                       {L"butnAbbrechen", knoepfe_.Abbrechen}};
     std::vector<HWND> sichtbar;
     for (const auto& [name, an] : knoepfe) {
         ShowWindow(Control(name), an ? SW_SHOW : SW_HIDE);
@@ -108,11 +135,16 @@ std::wstring TformKXDialogMeldung::Ausfuehren(const TDialogPlatz& platz) {
 
 void TformKXDialogMeldung::ControlCommand(const std::wstring& name, int code) {
     if (code != BN_CLICKED) return;
-    if (name == L"butnJa") ergebnis_ = L"Ja";
-    else if (name == L"butnNein") ergebnis_ = L"Nein";
-    else if (name == L"butnOk") ergebnis_ = L"Ok";
-    else if (name == L"butnAbbrechen") ergebnis_ = L"Abbrechen";
-    else return;
+    if (name == L"butnJa")
+        ergebnis_ = L"Ja";
+    else if (name == L"butnNein")
+        ergebnis_ = L"Nein";
+    else if (name == L"butnOk")
+        ergebnis_ = L"Ok";
+    else if (name == L"butnAbbrechen")
+        ergebnis_ = L"Abbrechen";
+    else
+        return;
     SetModalResult(ui::mrOk);
 }
 
@@ -139,7 +171,8 @@ bool TformKXDialogEingabe::Ausfuehren(const TDialogPlatz& platz, std::wstring& e
     if (textbereich_ > 0) {
         const int hoehe = std::min<int>(textbereich_, std::max<int>(0, client.bottom - 3 * kRand - kKnopfHoehe - 24));
         SetWindowPos(Control(L"lablText"), nullptr, kRand, kRand, client.right - 2 * kRand, hoehe, SWP_NOZORDER);
-        SetWindowPos(Control(L"editEingabe"), nullptr, kRand, kRand + hoehe + 4, client.right - 2 * kRand, 24, SWP_NOZORDER);
+        SetWindowPos(Control(L"editEingabe"), nullptr, kRand, kRand + hoehe + 4, client.right - 2 * kRand, 24,
+                     SWP_NOZORDER);
     }
     HWND feld = Control(L"editEingabe");
     SetFocus(feld);
@@ -151,8 +184,10 @@ bool TformKXDialogEingabe::Ausfuehren(const TDialogPlatz& platz, std::wstring& e
 
 void TformKXDialogEingabe::ControlCommand(const std::wstring& name, int code) {
     if (code != BN_CLICKED) return;
-    if (name == L"butnOk") SetModalResult(ui::mrOk);
-    else if (name == L"butnAbbrechen") SetModalResult(ui::mrCancel);
+    if (name == L"butnOk")
+        SetModalResult(ui::mrOk);
+    else if (name == L"butnAbbrechen")
+        SetModalResult(ui::mrCancel);
 }
 
 }  // namespace tx::kxdialog

@@ -45,7 +45,8 @@ private:
 // text after Ok, nothing after Abbrechen or closing.
 class TformKXDialogEingabe : public tx::ui::Form {
 public:
-    TformKXDialogEingabe(const std::wstring& titel, const std::wstring& text, int textbereich, const std::wstring& vorgabe);
+    TformKXDialogEingabe(const std::wstring& titel, const std::wstring& text, int textbereich,
+                         const std::wstring& vorgabe);
     // True after Ok, with the text in `eingabe`.
     bool Ausfuehren(const TDialogPlatz& platz, std::wstring& eingabe);
 

@@ -81,13 +81,15 @@ void Ausfuehren(const std::wstring& text) {
         form.Ausfuehren(Platz(a, 4, true), eingabe);
         Antworten(DialogAntwort(eingabe, a.Ergebnis()));
     } else if (b == L"Dialog_Verzeichniswahl") {
-        Antworten(DialogAntwort(VerzeichnisWaehlen(gFenster, a.Wert(0), a.Wert(1), Platz(a, 2, true)).value_or(L""), a.Ergebnis()));
+        Antworten(DialogAntwort(VerzeichnisWaehlen(gFenster, a.Wert(0), a.Wert(1), Platz(a, 2, true)).value_or(L""),
+                                a.Ergebnis()));
     } else if (b == L"Dialog_Datei_\u00D6ffnen" || b == L"Dialog_Datei_Speichern") {
         const bool speichern = b == L"Dialog_Datei_Speichern";
-        Antworten(DialogAntwort(DateiWaehlen(gFenster, speichern, a.Wert(0), a.Wert(1), Platz(a, 2, true)).value_or(L""),
-                                a.Ergebnis()));
+        Antworten(DialogAntwort(
+            DateiWaehlen(gFenster, speichern, a.Wert(0), a.Wert(1), Platz(a, 2, true)).value_or(L""), a.Ergebnis()));
     } else if (b == L"Dialog_Farbwahl") {
-        Antworten(DialogAntwort(FarbeWaehlen(gFenster, a.Wert(0), a.Wert(1), Platz(a, 2, false)).value_or(L""), a.Ergebnis()));
+        Antworten(DialogAntwort(FarbeWaehlen(gFenster, a.Wert(0), a.Wert(1), Platz(a, 2, false)).value_or(L""),
+                                a.Ergebnis()));
     } else if (b == L"Dialog_Men\u00FC") {
         Antworten(DialogAntwort(MenueZeigen(gFenster, a.Wert(0), Zahl(a, 1), Zahl(a, 2)), a.Ergebnis()));
     } else if (b == L"Datei_Suchen") {
@@ -138,17 +140,12 @@ LRESULT CALLBACK FensterProzedur(HWND fenster, UINT nachricht, WPARAM wp, LPARAM
             PostMessageW(fenster, WM_ANFRAGE, 0, 0);
             return TRUE;
         }
-        case WM_ANFRAGE:
-            AnfragenAbarbeiten();
-            return 0;
+        case WM_ANFRAGE: AnfragenAbarbeiten(); return 0;
         case WM_TIMER:
             if (wp == kWaechter && !IsWindow(gMakroFenster)) Beenden();
             return 0;
-        case WM_CLOSE:
-            Beenden();
-            return 0;
-        default:
-            return DefWindowProcW(fenster, nachricht, wp, lp);
+        case WM_CLOSE: Beenden(); return 0;
+        default: return DefWindowProcW(fenster, nachricht, wp, lp);
     }
 }
 
@@ -170,14 +167,15 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int) {
     klasse.hInstance = instanz;
     klasse.lpszClassName = L"TformKXDialog";
     RegisterClassW(&klasse);
-    gFenster = CreateWindowExW(WS_EX_TOOLWINDOW, klasse.lpszClassName, L"KXDialog", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                               instanz, nullptr);
+    gFenster = CreateWindowExW(WS_EX_TOOLWINDOW, klasse.lpszClassName, L"KXDialog", WS_POPUP, 0, 0, 0, 0, nullptr,
+                               nullptr, instanz, nullptr);
     if (!gFenster) return 1;
     // Requests come from another process: let WM_COPYDATA through a filtered window too.
     ChangeWindowMessageFilterEx(gFenster, WM_COPYDATA, MSGFLT_ALLOW, nullptr);
     SetTimer(gFenster, kWaechter, 1000, nullptr);
 
-    SendMessageW(gMakroFenster, RegisterWindowMessageW(L"KXDialog_Initialisierung"), reinterpret_cast<WPARAM>(gFenster), 0);
+    SendMessageW(gMakroFenster, RegisterWindowMessageW(L"KXDialog_Initialisierung"), reinterpret_cast<WPARAM>(gFenster),
+                 0);
 
     MSG m;
     while (GetMessageW(&m, nullptr, 0, 0) > 0) {

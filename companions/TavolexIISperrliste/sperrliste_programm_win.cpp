@@ -14,11 +14,10 @@ using namespace tx::common;
 
 namespace {
 
-
 struct GesendeteTaste {
-  int code;
-  int zustand;  // 1 down, 0 up
-  DWORD zeit;
+    int code;
+    int zustand;  // 1 down, 0 up
+    DWORD zeit;
 };
 
 // How long a key sent by a macro counts as "sent by a macro".
@@ -32,142 +31,137 @@ std::vector<GesendeteTaste> gDurchlassen;  // injected keys of macros pass the h
 UINT gSetLastSentKey = 0, gIsLastSentKey = 0, gIsLastSentKeyDelete = 0;
 
 void Veraltete(std::vector<GesendeteTaste>& liste) {
-  const DWORD jetzt = GetTickCount();
-  std::vector<GesendeteTaste> frisch;
-  for (const auto& g : liste)
-    if (jetzt - g.zeit <= kMerkdauer) frisch.push_back(g);
-  liste.swap(frisch);
+    const DWORD jetzt = GetTickCount();
+    std::vector<GesendeteTaste> frisch;
+    for (const auto& g : liste)
+        if (jetzt - g.zeit <= kMerkdauer) frisch.push_back(g);
+    liste.swap(frisch);
 }
 
 bool Finden(std::vector<GesendeteTaste>& liste, int code, int zustand, bool entfernen) {
-  Veraltete(liste);
-  for (size_t i = 0; i < liste.size(); ++i)
-    if (liste[i].code == code && liste[i].zustand == zustand) {
-      if (entfernen) liste.erase(liste.begin() + static_cast<long>(i));
-      return true;
-    }
-  return false;
+    Veraltete(liste);
+    for (size_t i = 0; i < liste.size(); ++i)
+        if (liste[i].code == code && liste[i].zustand == zustand) {
+            if (entfernen) liste.erase(liste.begin() + static_cast<long>(i));
+            return true;
+        }
+    return false;
 }
 
 bool Gedrueckt(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
 
 std::int32_t FokusFenster() {
-  GUITHREADINFO gti{};
-  gti.cbSize = sizeof(gti);
-  HWND vorne = GetForegroundWindow();
-  HWND fokus = nullptr;
-  if (vorne && GetGUIThreadInfo(GetWindowThreadProcessId(vorne, nullptr), &gti)) fokus = gti.hwndFocus;
-  if (!fokus) fokus = vorne;
-  return static_cast<std::int32_t>(reinterpret_cast<intptr_t>(fokus));
+    GUITHREADINFO gti{};
+    gti.cbSize = sizeof(gti);
+    HWND vorne = GetForegroundWindow();
+    HWND fokus = nullptr;
+    if (vorne && GetGUIThreadInfo(GetWindowThreadProcessId(vorne, nullptr), &gti)) fokus = gti.hwndFocus;
+    if (!fokus) fokus = vorne;
+    return static_cast<std::int32_t>(reinterpret_cast<intptr_t>(fokus));
 }
 
 LRESULT CALLBACK TastaturHook(int code, WPARAM wp, LPARAM lp) {
-  if (code == HC_ACTION && !gRegeln.empty()) {
-    const auto* k = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lp);
-    const bool unten = wp == WM_KEYDOWN || wp == WM_SYSKEYDOWN;
-    const int vk = static_cast<int>(k->vkCode);
-    const bool vonMakro = (k->flags & LLKHF_INJECTED) && Finden(gDurchlassen, vk, unten ? 1 : 0, false);
-    if (!vonMakro && tx::common::SperrlisteBlockiert(gRegeln, FokusFenster(), vk, Gedrueckt(VK_SHIFT),
-                                                    Gedrueckt(VK_CONTROL), Gedrueckt(VK_MENU)))
-      return 1;
-  }
-  return CallNextHookEx(nullptr, code, wp, lp);
+    if (code == HC_ACTION && !gRegeln.empty()) {
+        const auto* k = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lp);
+        const bool unten = wp == WM_KEYDOWN || wp == WM_SYSKEYDOWN;
+        const int vk = static_cast<int>(k->vkCode);
+        const bool vonMakro = (k->flags & LLKHF_INJECTED) && Finden(gDurchlassen, vk, unten ? 1 : 0, false);
+        if (!vonMakro && tx::common::SperrlisteBlockiert(gRegeln, FokusFenster(), vk, Gedrueckt(VK_SHIFT),
+                                                         Gedrueckt(VK_CONTROL), Gedrueckt(VK_MENU)))
+            return 1;
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
 }
 
 int Maustaste(WPARAM wp) {
-  switch (wp) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: return 1;
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP: return 2;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP: return 3;
-    default: return 0;
-  }
+    switch (wp) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP: return 1;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP: return 2;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP: return 3;
+        default: return 0;
+    }
 }
 
 LRESULT CALLBACK MausHook(int code, WPARAM wp, LPARAM lp) {
-  if (code == HC_ACTION && !gRegeln.empty()) {
-    const auto* m = reinterpret_cast<const MSLLHOOKSTRUCT*>(lp);
-    const int taste = Maustaste(wp);
-    if (taste && !(m->flags & LLMHF_INJECTED)) {
-      const bool shift = Gedrueckt(VK_SHIFT), strg = Gedrueckt(VK_CONTROL), alt = Gedrueckt(VK_MENU);
-      if (tx::common::SperrlisteBlockiert(gRegeln, 0, taste, shift, strg, alt) ||
-          tx::common::SperrlisteBlockiert(gRegeln, 0, 254, shift, strg, alt))
-        return 1;
+    if (code == HC_ACTION && !gRegeln.empty()) {
+        const auto* m = reinterpret_cast<const MSLLHOOKSTRUCT*>(lp);
+        const int taste = Maustaste(wp);
+        if (taste && !(m->flags & LLMHF_INJECTED)) {
+            const bool shift = Gedrueckt(VK_SHIFT), strg = Gedrueckt(VK_CONTROL), alt = Gedrueckt(VK_MENU);
+            if (tx::common::SperrlisteBlockiert(gRegeln, 0, taste, shift, strg, alt) ||
+                tx::common::SperrlisteBlockiert(gRegeln, 0, 254, shift, strg, alt))
+                return 1;
+        }
     }
-  }
-  return CallNextHookEx(nullptr, code, wp, lp);
+    return CallNextHookEx(nullptr, code, wp, lp);
 }
 
 LRESULT CALLBACK FensterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_COPYDATA) {
-    const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lp);
-    if (cds && cds->dwData == 1 && cds->lpData) {
-      // Read within the byte count, whatever the text claims.
-      const std::wstring text = CopyDataTextLesen(cds);
-      gRegeln = tx::common::SperrlisteLesen(text);
-      if (gText) SetWindowTextW(gText, text.c_str());
-      return 1;
+    if (msg == WM_COPYDATA) {
+        const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lp);
+        if (cds && cds->dwData == 1 && cds->lpData) {
+            // Read within the byte count, whatever the text claims.
+            const std::wstring text = CopyDataTextLesen(cds);
+            gRegeln = tx::common::SperrlisteLesen(text);
+            if (gText) SetWindowTextW(gText, text.c_str());
+            return 1;
+        }
+        return 0;
     }
-    return 0;
-  }
-  if (msg != 0 && msg == gSetLastSentKey) {
-    const GesendeteTaste g{static_cast<int>(wp), static_cast<int>(lp), GetTickCount()};
-    Veraltete(gGesendet);
-    Veraltete(gDurchlassen);
-    gGesendet.push_back(g);
-    gDurchlassen.push_back(g);
-    return 1;
-  }
-  if (msg != 0 && msg == gIsLastSentKeyDelete)
-    return Finden(gGesendet, static_cast<int>(wp), static_cast<int>(lp), true) ? 1 : 0;
-  if (msg != 0 && msg == gIsLastSentKey)
-    return Finden(gGesendet, static_cast<int>(wp), static_cast<int>(lp), false) ? 1 : 0;
-  switch (msg) {
-    case WM_CLOSE:
-      DestroyWindow(hwnd);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcW(hwnd, msg, wp, lp);
-  }
+    if (msg != 0 && msg == gSetLastSentKey) {
+        const GesendeteTaste g{static_cast<int>(wp), static_cast<int>(lp), GetTickCount()};
+        Veraltete(gGesendet);
+        Veraltete(gDurchlassen);
+        gGesendet.push_back(g);
+        gDurchlassen.push_back(g);
+        return 1;
+    }
+    if (msg != 0 && msg == gIsLastSentKeyDelete)
+        return Finden(gGesendet, static_cast<int>(wp), static_cast<int>(lp), true) ? 1 : 0;
+    if (msg != 0 && msg == gIsLastSentKey)
+        return Finden(gGesendet, static_cast<int>(wp), static_cast<int>(lp), false) ? 1 : 0;
+    switch (msg) {
+        case WM_CLOSE: DestroyWindow(hwnd); return 0;
+        case WM_DESTROY: PostQuitMessage(0); return 0;
+        default: return DefWindowProcW(hwnd, msg, wp, lp);
+    }
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  // One lock-list program at a time, also while the first is still starting.
-  HANDLE einzig = CreateMutexW(nullptr, FALSE, L"Tavolex II - Sperrliste");
-  if (GetLastError() == ERROR_ALREADY_EXISTS) return 0;
-  gSetLastSentKey = RegisterWindowMessageW(L"MSG_TavolexSetLastSentKey");
-  gIsLastSentKey = RegisterWindowMessageW(L"MSG_TavolexIsLastSentKey");
-  gIsLastSentKeyDelete = RegisterWindowMessageW(L"MSG_TavolexIsLastSentKey_Delete");
+    // One lock-list program at a time, also while the first is still starting.
+    HANDLE einzig = CreateMutexW(nullptr, FALSE, L"Tavolex II - Sperrliste");
+    if (GetLastError() == ERROR_ALREADY_EXISTS) return 0;
+    gSetLastSentKey = RegisterWindowMessageW(L"MSG_TavolexSetLastSentKey");
+    gIsLastSentKey = RegisterWindowMessageW(L"MSG_TavolexIsLastSentKey");
+    gIsLastSentKeyDelete = RegisterWindowMessageW(L"MSG_TavolexIsLastSentKey_Delete");
 
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = FensterProc;
-  wc.hInstance = instance;
-  wc.lpszClassName = tx::common::kSperrlisteKlasse;
-  if (!RegisterClassW(&wc)) return 1;
-  gFenster = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, tx::common::kSperrlisteTitel, WS_POPUP, 0, 0, 0, 0,
-                             nullptr, nullptr, instance, nullptr);
-  if (!gFenster) return 1;
-  // The last text received, for a look from outside.
-  gText = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_READONLY | ES_AUTOHSCROLL, 0, 0, 0, 0, gFenster,
-                          reinterpret_cast<HMENU>(1), instance, nullptr);
-  SetWindowLongPtrW(gText, GWLP_ID, 1);
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = FensterProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = tx::common::kSperrlisteKlasse;
+    if (!RegisterClassW(&wc)) return 1;
+    gFenster = CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, tx::common::kSperrlisteTitel, WS_POPUP, 0, 0, 0, 0,
+                               nullptr, nullptr, instance, nullptr);
+    if (!gFenster) return 1;
+    // The last text received, for a look from outside.
+    gText = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_READONLY | ES_AUTOHSCROLL, 0, 0, 0, 0, gFenster,
+                            reinterpret_cast<HMENU>(1), instance, nullptr);
+    SetWindowLongPtrW(gText, GWLP_ID, 1);
 
-  HHOOK tastatur = SetWindowsHookExW(WH_KEYBOARD_LL, TastaturHook, instance, 0);
-  HHOOK maus = SetWindowsHookExW(WH_MOUSE_LL, MausHook, instance, 0);
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  if (tastatur) UnhookWindowsHookEx(tastatur);
-  if (maus) UnhookWindowsHookEx(maus);
-  if (einzig) CloseHandle(einzig);
-  return 0;
+    HHOOK tastatur = SetWindowsHookExW(WH_KEYBOARD_LL, TastaturHook, instance, 0);
+    HHOOK maus = SetWindowsHookExW(WH_MOUSE_LL, MausHook, instance, 0);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    if (tastatur) UnhookWindowsHookEx(tastatur);
+    if (maus) UnhookWindowsHookEx(maus);
+    if (einzig) CloseHandle(einzig);
+    return 0;
 }

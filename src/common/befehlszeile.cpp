@@ -30,7 +30,8 @@ std::wstring BefehlsnameAusZeile(std::wstring_view zeile) {
 std::wstring BefehlsnameOderKommentar(std::wstring_view zeile) {
     if (zeile.find(kZeichenKommentarBlock) != std::wstring_view::npos) return L"Kommentar";
     const int anfang = BefehlsAnfang(zeile);
-    if (anfang >= 1 && static_cast<size_t>(anfang) <= zeile.size() && zeile[static_cast<size_t>(anfang) - 1] == L'\x2026')
+    if (anfang >= 1 && static_cast<size_t>(anfang) <= zeile.size() &&
+        zeile[static_cast<size_t>(anfang) - 1] == L'\x2026')
         return L"Kommentar";
     return BefehlsnameAusZeile(zeile);
 }

@@ -11,8 +11,8 @@ wchar_t GrossBuchstabe(wchar_t c) {
     if (u >= L'a' && u <= L'z') return static_cast<wchar_t>(u - 32);
     if (u < 0xE0) return c;
     if (u <= 0xFE) return u == 0xF7 ? c : static_cast<wchar_t>(u - 32);  // ÷ is no letter
-    if (u == 0xFF) return static_cast<wchar_t>(0x178);                    // ÿ -> Ÿ
-    if (u == 0x131) return L'I';                                          // dotless ı
+    if (u == 0xFF) return static_cast<wchar_t>(0x178);                   // ÿ -> Ÿ
+    if (u == 0x131) return L'I';                                         // dotless ı
     if (u >= 0x100 && u <= 0x137) return (u & 1) ? static_cast<wchar_t>(u - 1) : c;
     if (u >= 0x139 && u <= 0x148) return (u & 1) ? c : static_cast<wchar_t>(u - 1);
     if (u >= 0x14A && u <= 0x177) return (u & 1) ? static_cast<wchar_t>(u - 1) : c;

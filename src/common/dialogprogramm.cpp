@@ -9,7 +9,9 @@ namespace tx::common {
 
 namespace {
 
-bool IstBuchstabeOderZiffer(wchar_t c) { return GrossBuchstabe(c) != KleinBuchstabe(c) || (c >= L'0' && c <= L'9') || c == L'_'; }
+bool IstBuchstabeOderZiffer(wchar_t c) {
+    return GrossBuchstabe(c) != KleinBuchstabe(c) || (c >= L'0' && c <= L'9') || c == L'_';
+}
 
 // A date and time field pair as a moment; 0 when the date is not set or cannot be read.
 TZeitpunkt ZeitpunktLesen(std::wstring_view datum, std::wstring_view zeit) {
@@ -72,8 +74,10 @@ std::vector<TMenueEintrag> MenueLesen(std::wstring_view konfiguration) {
     for (const std::wstring& zeile : ProtokollTextZerlegen(ZeilenumbruchWandeln(konfiguration, 1))) {
         const std::wstring text = Trimmen(zeile);
         if (text.empty()) continue;
-        if (text == L"-") menue.push_back({L"", true});
-        else menue.push_back({text, false});
+        if (text == L"-")
+            menue.push_back({L"", true});
+        else
+            menue.push_back({text, false});
     }
     return menue;
 }
@@ -88,8 +92,10 @@ std::vector<std::wstring> ListeTeilen(std::wstring_view text) {
     };
     for (const std::wstring& zeile : ProtokollTextZerlegen(ZeilenumbruchWandeln(text, 1))) {
         for (wchar_t c : zeile) {
-            if (c == L';') abschliessen();
-            else teil += c;
+            if (c == L';')
+                abschliessen();
+            else
+                teil += c;
         }
         abschliessen();
     }
@@ -129,10 +135,14 @@ uint64_t GroesseInBytes(std::wstring_view zahl, std::wstring_view einheit) {
     if (!n || *n <= 0) return 0;
     const std::wstring e = GrossSchreiben(Trimmen(einheit));
     int stufen = 0;
-    if (e == L"KB") stufen = 1;
-    else if (e == L"MB") stufen = 2;
-    else if (e == L"GB") stufen = 3;
-    else if (e == L"TB") stufen = 4;
+    if (e == L"KB")
+        stufen = 1;
+    else if (e == L"MB")
+        stufen = 2;
+    else if (e == L"GB")
+        stufen = 3;
+    else if (e == L"TB")
+        stufen = 4;
     uint64_t wert = static_cast<uint64_t>(*n);
     for (int i = 0; i < stufen; ++i) {
         if (wert > (UINT64_MAX >> 10)) return UINT64_MAX;
@@ -177,15 +187,15 @@ bool EintragPasst(const TDateiSuche& s, const TDateiEintrag& e) {
     bool name = false;
     for (const std::wstring& m : s.Masken) name = name || MaskePasst(m, e.Name);
     if (!name) return false;
-    if (!Innerhalb(e.Erstellt, s.ErstelltVor, s.ErstelltNach) || !Innerhalb(e.Geaendert, s.GeaendertVor, s.GeaendertNach) ||
-        !Innerhalb(e.Zugriff, s.ZugriffVor, s.ZugriffNach))
+    if (!Innerhalb(e.Erstellt, s.ErstelltVor, s.ErstelltNach) ||
+        !Innerhalb(e.Geaendert, s.GeaendertVor, s.GeaendertNach) || !Innerhalb(e.Zugriff, s.ZugriffVor, s.ZugriffNach))
         return false;
     if (!e.Ordner) {
         if (s.GroesseMin && e.Groesse < s.GroesseMin) return false;
         if (s.GroesseMax && e.Groesse > s.GroesseMax) return false;
     }
     // One digit per attribute: 0 must not be set, 1 must be set, anything else either.
-    static const uint32_t kBits[15] = {0x20, 0x1, 0x10, 0x80, 0x4, 0x2, 0x1000, 0x10000,
+    static const uint32_t kBits[15] = {0x20,  0x1,    0x10,  0x80,   0x4,   0x2,   0x1000, 0x10000,
                                        0x800, 0x4000, 0x100, 0x2000, 0x400, 0x200, 0x40};
     for (size_t i = 0; i < 15; ++i) {
         const wchar_t z = i < s.Attribute.size() ? s.Attribute[i] : L'2';

@@ -59,7 +59,7 @@ struct TDateiEintrag {
     std::wstring Pfad;  // full path
     std::wstring Name;  // file name
     uint64_t Groesse = 0;
-    uint32_t Attribute = 0;  // FILE_ATTRIBUTE_* bits
+    uint32_t Attribute = 0;                               // FILE_ATTRIBUTE_* bits
     TZeitpunkt Erstellt = 0, Geaendert = 0, Zugriff = 0;  // local time
     bool Ordner = false;
 };
@@ -73,12 +73,11 @@ struct TDateiSuche {
     bool GanzesWort = false;
     bool GrossKlein = false;
     // Bounds, 0 when not set; "vor" is exclusive from above, "nach" from below.
-    TZeitpunkt ErstelltVor = 0, ErstelltNach = 0, GeaendertVor = 0, GeaendertNach = 0, ZugriffVor = 0,
-               ZugriffNach = 0;
+    TZeitpunkt ErstelltVor = 0, ErstelltNach = 0, GeaendertVor = 0, GeaendertNach = 0, ZugriffVor = 0, ZugriffNach = 0;
     uint64_t GroesseMin = 0, GroesseMax = 0;  // 0: not set
     std::wstring Attribute;                   // 15 digits 0/1/2
     std::vector<std::wstring> Einschliessen, Ausschliessen;
-    int32_t AbbruchTreffer = 0;               // 0: no limit
+    int32_t AbbruchTreffer = 0;  // 0: no limit
     std::wstring Ergebnis;
 };
 

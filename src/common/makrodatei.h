@@ -15,7 +15,7 @@ namespace tx::common {
 
 // One named text of a macro.
 struct TMakroText {
-    int Nummer = 0;      // -1 when the number in the file is no integer (playback reads on)
+    int Nummer = 0;  // -1 when the number in the file is no integer (playback reads on)
     std::wstring Name;
     std::wstring Inhalt;  // lines joined with CRLF
 };

@@ -50,11 +50,15 @@ bool IstReserviertesZeichen(std::wstring_view text) {
 bool IstReserviertesZeichen(wchar_t c) {
     // A single character can only be one of the eight one-character tokens, which have no case.
     switch (c) {
-        case L'\x00B7': case L'\x2039': case L'\x203A': case L'\x00AB':
-        case L'\x00BB': case L'\x2026': case L'\x201E': case L'\x201C':
-            return true;
-        default:
-            return false;
+        case L'\x00B7':
+        case L'\x2039':
+        case L'\x203A':
+        case L'\x00AB':
+        case L'\x00BB':
+        case L'\x2026':
+        case L'\x201E':
+        case L'\x201C': return true;
+        default: return false;
     }
 }
 
@@ -75,8 +79,8 @@ TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool tr
         if (klammer != std::wstring_view::npos) {
             // From after the first "(" up to, not including, the closing last character.
             const size_t anfang = klammer + 1;
-            arbeit = anfang + 1 <= arbeit.size() ? arbeit.substr(anfang, arbeit.size() - anfang - 1)
-                                                 : std::wstring_view();
+            arbeit =
+                anfang + 1 <= arbeit.size() ? arbeit.substr(anfang, arbeit.size() - anfang - 1) : std::wstring_view();
         }
     }
 
@@ -108,12 +112,9 @@ TStringArray ParameterZerlegen(std::wstring_view zeile, std::wstring_view trenne
 
 const std::vector<std::wstring>& ReservierteZeichenMeldung() {
     static const std::vector<std::wstring> kMeldung = {
-        L"",
-        L"Die folgenden Zeichen sind reseviert und d\x00FCrfen nicht direkt im Makro verwendet werden:",
-        L"",
-        L"\x00B7 \x2039 \x203A \x00AB \x00BB \x2026 \x201E \x201C BEGIN END",
-        L"",
-        L"Sie k\x00F6nnen als Text in einer Variablen gespeichert, und diese dann verwendet werden.",
+        L"", L"Die folgenden Zeichen sind reseviert und d\x00FCrfen nicht direkt im Makro verwendet werden:",
+        L"", L"\x00B7 \x2039 \x203A \x00AB \x00BB \x2026 \x201E \x201C BEGIN END",
+        L"", L"Sie k\x00F6nnen als Text in einer Variablen gespeichert, und diese dann verwendet werden.",
     };
     return kMeldung;
 }
@@ -228,8 +229,7 @@ std::wstring BegrenzerEntfernen(std::wstring_view text, std::wstring_view vorne,
     return std::wstring(text.substr(anfang, ende - anfang));
 }
 
-std::wstring RandzeichenEntfernen(std::wstring_view text, std::wstring_view rand, int anzahl,
-                                  bool grossKleinBeachten) {
+std::wstring RandzeichenEntfernen(std::wstring_view text, std::wstring_view rand, int anzahl, bool grossKleinBeachten) {
     return BegrenzerEntfernen(text, rand, rand, anzahl, anzahl, grossKleinBeachten);
 }
 
@@ -280,8 +280,8 @@ std::wstring ZeitspanneText(int64_t ms) {
     ms %= 60000;
     const int64_t sekunden = ms / 1000;
     ms %= 1000;
-    return std::to_wstring(stunden) + L" Std, " + std::to_wstring(minuten) + L" Min, " +
-           std::to_wstring(sekunden) + L" Sek, " + std::to_wstring(ms) + L" MSek";
+    return std::to_wstring(stunden) + L" Std, " + std::to_wstring(minuten) + L" Min, " + std::to_wstring(sekunden) +
+           L" Sek, " + std::to_wstring(ms) + L" MSek";
 }
 
 int CheckboxStatusAusText(std::wstring_view text) {

@@ -72,8 +72,7 @@ std::wstring ZeilenumbruchWandeln(std::wstring_view text, int modus);
 // comparisons ignore letter case.
 std::wstring BegrenzerEntfernen(std::wstring_view text, std::wstring_view vorne, std::wstring_view hinten,
                                 int anzahlVorne, int anzahlHinten, bool grossKleinBeachten);
-std::wstring RandzeichenEntfernen(std::wstring_view text, std::wstring_view rand, int anzahl,
-                                  bool grossKleinBeachten);
+std::wstring RandzeichenEntfernen(std::wstring_view text, std::wstring_view rand, int anzahl, bool grossKleinBeachten);
 
 // Replaces every non-overlapping occurrence (left to right); without `grossKleinBeachten` the
 // occurrences are found ignoring letter case while the other characters keep theirs.

@@ -9,8 +9,8 @@ std::wstring CopyDataTextLesen(const COPYDATASTRUCT* daten) {
     return CopyDataTextLesen(daten->lpData, daten->cbData);
 }
 
-bool CopyDataSenden(HWND ziel, HWND absender, ULONG_PTR kennung, std::wstring_view text,
-                    CopyDataSendeArt art, UINT zeitlimitMs, LRESULT* antwort) {
+bool CopyDataSenden(HWND ziel, HWND absender, ULONG_PTR kennung, std::wstring_view text, CopyDataSendeArt art,
+                    UINT zeitlimitMs, LRESULT* antwort) {
     if (ziel == nullptr || !IsWindow(ziel)) return false;
     std::vector<char16_t> puffer = CopyDataPuffer(text);
     COPYDATASTRUCT daten{};
@@ -25,8 +25,8 @@ bool CopyDataSenden(HWND ziel, HWND absender, ULONG_PTR kennung, std::wstring_vi
         return true;
     }
     DWORD_PTR ergebnis = 0;
-    if (SendMessageTimeoutW(ziel, WM_COPYDATA, wParam, lParam, SMTO_BLOCK | SMTO_ABORTIFHUNG, zeitlimitMs,
-                            &ergebnis) == 0)
+    if (SendMessageTimeoutW(ziel, WM_COPYDATA, wParam, lParam, SMTO_BLOCK | SMTO_ABORTIFHUNG, zeitlimitMs, &ergebnis) ==
+        0)
         return false;
     if (antwort) *antwort = static_cast<LRESULT>(ergebnis);
     return true;

@@ -48,7 +48,7 @@ private:
     std::condition_variable changed_;
     std::thread::id writer_;
     int writeDepth_ = 0;
-    int readers_ = 0;         // read holds of all threads, nested ones included
+    int readers_ = 0;  // read holds of all threads, nested ones included
     int waitingWriters_ = 0;
     int waitingReaders_ = 0;
     std::atomic<uint32_t> writes_{0};

@@ -88,9 +88,7 @@ std::wstring Utf8Dekodieren(std::string_view bytes) {
     text.reserve(bytes.size());
     size_t i = 0;
     const size_t n = bytes.size();
-    auto fortsetzung = [&](size_t k) {
-        return k < n && (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80;
-    };
+    auto fortsetzung = [&](size_t k) { return k < n && (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80; };
     while (i < n) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         unsigned long cp = 0xFFFD;
@@ -105,8 +103,7 @@ std::wstring Utf8Dekodieren(std::string_view bytes) {
                  (static_cast<unsigned char>(bytes[i + 2]) & 0x3F);
             laenge = 3;
             if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-        } else if (c >= 0xF0 && c <= 0xF4 && fortsetzung(i + 1) && fortsetzung(i + 2) &&
-                   fortsetzung(i + 3)) {
+        } else if (c >= 0xF0 && c <= 0xF4 && fortsetzung(i + 1) && fortsetzung(i + 2) && fortsetzung(i + 3)) {
             cp = ((c & 0x07ul) << 18) | ((static_cast<unsigned char>(bytes[i + 1]) & 0x3Ful) << 12) |
                  ((static_cast<unsigned char>(bytes[i + 2]) & 0x3Ful) << 6) |
                  (static_cast<unsigned char>(bytes[i + 3]) & 0x3F);
@@ -173,8 +170,8 @@ std::optional<std::wstring> TextDateiLesen(const std::wstring& pfad) {
     const std::unique_ptr<char[]> puffer(new char[kStueck]);
     datei.read(puffer.get(), kStueck);
     std::string_view stueck(puffer.get(), static_cast<size_t>(datei.gcount()));
-    const bool markiert = stueck.substr(0, 3) == "\xEF\xBB\xBF" || stueck.substr(0, 2) == "\xFF\xFE" ||
-                          stueck.substr(0, 2) == "\xFE\xFF";
+    const bool markiert =
+        stueck.substr(0, 3) == "\xEF\xBB\xBF" || stueck.substr(0, 2) == "\xFF\xFE" || stueck.substr(0, 2) == "\xFE\xFF";
     if (markiert) {
         std::string bytes(stueck);
         while (datei) {
@@ -224,7 +221,7 @@ bool TextDateiZeilenDurchlaufen(const std::wstring& pfad, const std::function<bo
         return true;
     }
 
-    std::wstring text;     // the characters of the piece just read
+    std::wstring text;        // the characters of the piece just read
     std::wstring angefangen;  // a line begun in an earlier piece
     bool crZuletzt = false;   // the previous piece ended with CR: an LF right after it belongs to it
     for (;;) {

@@ -69,8 +69,7 @@ MainThreadCalls& DefaultMainThreadCalls() {
 
 // ---- WorkerThread ----------------------------------------------------------
 
-WorkerThread::WorkerThread(MainThreadCalls* calls)
-    : calls_(calls != nullptr ? calls : &DefaultMainThreadCalls()) {}
+WorkerThread::WorkerThread(MainThreadCalls* calls) : calls_(calls != nullptr ? calls : &DefaultMainThreadCalls()) {}
 
 WorkerThread::~WorkerThread() { TerminateAndWait(); }
 

@@ -48,8 +48,7 @@ bool PraeziseWarten(int64_t ms, Clock& clock, const StopRequest& stop) {
     return Warten(ms, clock, {}, stop);
 }
 
-bool WartenMitNachrichten(int64_t ms, Clock& clock, const std::function<bool()>& pump,
-                          const StopRequest& stop) {
+bool WartenMitNachrichten(int64_t ms, Clock& clock, const std::function<bool()>& pump, const StopRequest& stop) {
     if (ms <= 0) return true;
     return Warten(ms, clock, pump, stop);
 }

@@ -13,7 +13,7 @@ namespace tx::common {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual int64_t NowMs() = 0;          // milliseconds from an arbitrary start
+    virtual int64_t NowMs() = 0;  // milliseconds from an arbitrary start
     // The same clock in microseconds, where it has them; the waits use it so
     // that they never end early because of rounding to whole milliseconds.
     virtual int64_t NowUs() { return NowMs() * 1000; }
@@ -43,8 +43,7 @@ bool PraeziseWarten(int64_t ms, Clock& clock, const StopRequest& stop = {});
 // lets pump() process pending messages. pump() returns false when it met the
 // end of the message loop; the wait then ends early. True, or false when a
 // fault occurred.
-bool WartenMitNachrichten(int64_t ms, Clock& clock, const std::function<bool()>& pump,
-                          const StopRequest& stop = {});
+bool WartenMitNachrichten(int64_t ms, Clock& clock, const std::function<bool()>& pump, const StopRequest& stop = {});
 
 // MillisekundenWarten on the real clock, processing the calling thread's messages
 // (Windows). A WM_QUIT met while waiting ends the wait and is posted again so that

@@ -60,8 +60,10 @@ int64_t DezimalGroessenordnung(std::string_view ascii) {
             if (punkt) nullenNachPunkt = std::min(nullenNachPunkt + 1, kGrenze);
         } else if (!gefunden) {
             gefunden = true;
-            if (punkt) stelle = -nullenNachPunkt;
-            else vorPunkt = 1;
+            if (punkt)
+                stelle = -nullenNachPunkt;
+            else
+                vorPunkt = 1;
         } else if (!punkt) {
             vorPunkt = std::min(vorPunkt + 1, kGrenze);
         }
@@ -82,8 +84,7 @@ int64_t DezimalGroessenordnung(std::string_view ascii) {
 }  // namespace
 
 std::optional<int32_t> GanzzahlLesen(std::wstring_view text) {
-    auto wert = DezimalLesen(text, std::numeric_limits<int32_t>::min(),
-                             std::numeric_limits<int32_t>::max());
+    auto wert = DezimalLesen(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     if (!wert) return std::nullopt;
     return static_cast<int32_t>(*wert);
 }
@@ -91,8 +92,7 @@ std::optional<int32_t> GanzzahlLesen(std::wstring_view text) {
 bool IstGanzzahl(std::wstring_view text) { return GanzzahlLesen(text).has_value(); }
 
 std::optional<int64_t> Ganzzahl64Lesen(std::wstring_view text) {
-    return DezimalLesen(text, std::numeric_limits<int64_t>::min(),
-                        std::numeric_limits<int64_t>::max());
+    return DezimalLesen(text, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
 }
 
 std::optional<double> GleitkommazahlLesen(std::wstring_view text) {
@@ -158,8 +158,7 @@ int TageImMonat(int jahr, int monat) {
 namespace {
 
 // Splits "a<sep>b<sep>c" into up to `max` pieces of digits of the given maximum widths.
-bool TeileLesen(std::wstring_view text, wchar_t trenner, const int* breiten, int minTeile,
-                int maxTeile, int* werte) {
+bool TeileLesen(std::wstring_view text, wchar_t trenner, const int* breiten, int minTeile, int maxTeile, int* werte) {
     int teil = 0;
     size_t i = 0;
     while (true) {

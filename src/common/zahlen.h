@@ -45,8 +45,8 @@ std::optional<TDatum> DatumLesen(std::wstring_view text);
 // "h:n", "h:n:s" with one or two digits each (surrounding blanks allowed); "7:5" is 07:05:00.
 std::optional<TUhrzeit> UhrzeitLesen(std::wstring_view text);
 
-std::wstring DatumText(const TDatum& datum);      // "dd.mm.yyyy"
-std::wstring UhrzeitText(const TUhrzeit& zeit);   // "hh:nn:ss"
+std::wstring DatumText(const TDatum& datum);     // "dd.mm.yyyy"
+std::wstring UhrzeitText(const TUhrzeit& zeit);  // "hh:nn:ss"
 
 bool IstSchaltjahr(int jahr);
 int TageImMonat(int jahr, int monat);

@@ -16,43 +16,43 @@ struct TPrg;
 namespace tx::shell {
 
 struct HotkeyWerte {
-  std::wstring Bezeichnung;
-  int Code = -2;
-  bool Shift = false, Strg = false, Alt = false;
-  bool operator==(const HotkeyWerte&) const = default;
+    std::wstring Bezeichnung;
+    int Code = -2;
+    bool Shift = false, Strg = false, Alt = false;
+    bool operator==(const HotkeyWerte&) const = default;
 };
 
 // The prefixes of the twelve program hotkeys in their fixed order.
 extern const std::array<const wchar_t*, 12> kHotkeyPraefixe;
 
 struct Einstellungen {
-  // HotKeys
-  bool HotkeysAktiviert = true;
-  std::array<HotkeyWerte, 12> Hotkeys{};
-  // Aufnahme
-  bool RecTastatur = true, RecMausklick = true, RecMausbewegung = true, RecMausNurMitTaste = false;
-  bool KeineWiederholung = false, KeineWiederholungShift = false, AufnahmeWaehrendWiedergabe = false;
-  std::wstring AufnahmeVerzoegerung = L"0";
-  // Wiedergabe
-  bool SchnelleWiedergabeRelativ = false, SchnelleWiedergabeBeschleunigen = false;
-  bool WiedergabeWaehrendAufnahme = false;
-  std::vector<std::wstring> Verlauf{L"Test aus Editor"};
-  // Editor
-  bool Befehle_AutomAusblenden = true, BefehlsnamenFett = true;
-  std::wstring Schriftart = L"Courier New";
-  int Schriftgroesse = 10;
-  Palette Befehle;
-  // Einstellungen
-  bool HinweiseAufnahme = true, HinweiseWiedergabe = true, HinweiseFehlerImmer = true, DebugModus = false;
-  // SchnellStart
-  std::wstring SchnellStartDatei;
-  // Protokolle
-  std::wstring PrgProtokoll_Datei;
-  bool PrgProtokoll_DirektSchreiben = false, PrgProtokoll_Aktiviert = false;
-  // Zuletzt_bearbeitet: the paths of the recent-file items 1..10
-  std::array<std::wstring, 10> ZuletztBearbeitet{};
+    // HotKeys
+    bool HotkeysAktiviert = true;
+    std::array<HotkeyWerte, 12> Hotkeys{};
+    // Aufnahme
+    bool RecTastatur = true, RecMausklick = true, RecMausbewegung = true, RecMausNurMitTaste = false;
+    bool KeineWiederholung = false, KeineWiederholungShift = false, AufnahmeWaehrendWiedergabe = false;
+    std::wstring AufnahmeVerzoegerung = L"0";
+    // Wiedergabe
+    bool SchnelleWiedergabeRelativ = false, SchnelleWiedergabeBeschleunigen = false;
+    bool WiedergabeWaehrendAufnahme = false;
+    std::vector<std::wstring> Verlauf{L"Test aus Editor"};
+    // Editor
+    bool Befehle_AutomAusblenden = true, BefehlsnamenFett = true;
+    std::wstring Schriftart = L"Courier New";
+    int Schriftgroesse = 10;
+    Palette Befehle;
+    // Einstellungen
+    bool HinweiseAufnahme = true, HinweiseWiedergabe = true, HinweiseFehlerImmer = true, DebugModus = false;
+    // SchnellStart
+    std::wstring SchnellStartDatei;
+    // Protokolle
+    std::wstring PrgProtokoll_Datei;
+    bool PrgProtokoll_DirektSchreiben = false, PrgProtokoll_Aktiviert = false;
+    // Zuletzt_bearbeitet: the paths of the recent-file items 1..10
+    std::array<std::wstring, 10> ZuletztBearbeitet{};
 
-  bool operator==(const Einstellungen&) const = default;
+    bool operator==(const Einstellungen&) const = default;
 };
 
 // Reads every setting; a missing key gives its default. The palette is the

@@ -16,33 +16,33 @@ const ui::ControlSpec kControls[] = {
 };
 
 ui::FormStyle Stil() {
-  ui::FormStyle s;
-  s.clientWidth = 438;
-  s.clientHeight = 339;
-  s.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  s.exStyle = WS_EX_TOPMOST | WS_EX_DLGMODALFRAME;
-  s.gradient = true;
-  s.gradientTop = RGB(0, 0, 128);
-  s.gradientBottom = RGB(166, 202, 240);
-  s.ownColours = true;
-  s.textColour = RGB(255, 255, 255);
-  return s;
+    ui::FormStyle s;
+    s.clientWidth = 438;
+    s.clientHeight = 339;
+    s.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    s.exStyle = WS_EX_TOPMOST | WS_EX_DLGMODALFRAME;
+    s.gradient = true;
+    s.gradientTop = RGB(0, 0, 128);
+    s.gradientBottom = RGB(166, 202, 240);
+    s.ownColours = true;
+    s.textColour = RGB(255, 255, 255);
+    return s;
 }
 
 std::vector<std::wstring> InZeilen(const std::wstring& text) {
-  std::vector<std::wstring> out;
-  std::wstring cur;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
-      out.push_back(cur);
-      cur.clear();
-      ++i;
-    } else {
-      cur += text[i];
+    std::vector<std::wstring> out;
+    std::wstring cur;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
+            out.push_back(cur);
+            cur.clear();
+            ++i;
+        } else {
+            cur += text[i];
+        }
     }
-  }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
+    if (!cur.empty()) out.push_back(cur);
+    return out;
 }
 
 }  // namespace
@@ -54,82 +54,82 @@ TformFehlerMeldungTavolex::TformFehlerMeldungTavolex()
 TformFehlerMeldungTavolex::~TformFehlerMeldungTavolex() = default;
 
 void TformFehlerMeldungTavolex::Leeren() {
-  if (!Handle()) Create();
-  SetText(L"memoFehlerText", L"");
+    if (!Handle()) Create();
+    SetText(L"memoFehlerText", L"");
 }
 
 void TformFehlerMeldungTavolex::ZeileHinzufuegen(const std::wstring& zeile) {
-  if (!Handle()) Create();
-  std::wstring text = Text(L"memoFehlerText");
-  if (!text.empty()) text += L"\r\n";
-  SetText(L"memoFehlerText", text + zeile);
+    if (!Handle()) Create();
+    std::wstring text = Text(L"memoFehlerText");
+    if (!text.empty()) text += L"\r\n";
+    SetText(L"memoFehlerText", text + zeile);
 }
 
 std::vector<std::wstring> TformFehlerMeldungTavolex::Zeilen() const { return InZeilen(Text(L"memoFehlerText")); }
 
 void TformFehlerMeldungTavolex::OrtSetzen(const std::wstring& ort) {
-  if (!Handle()) Create();
-  SetFont(L"lablFehlerOrt", ortSchrift_.Handle());
-  SetText(L"lablFehlerOrt", ort);
+    if (!Handle()) Create();
+    SetFont(L"lablFehlerOrt", ortSchrift_.Handle());
+    SetText(L"lablFehlerOrt", ort);
 }
 
 void TformFehlerMeldungTavolex::ControlCommand(const std::wstring& name, int code) {
-  if (name == L"butnOK" && code == BN_CLICKED) ui::FormularSchliessen(*this);
+    if (name == L"butnOK" && code == BN_CLICKED) ui::FormularSchliessen(*this);
 }
 
 bool TformFehlerMeldungTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-  if (msg == DM_GETDEFID) {
-    result = MAKELONG(GetDlgCtrlID(Control(L"butnOK")), DC_HASDEFID);
-    return true;
-  }
-  if (msg == WM_NCHITTEST) {
-    result = NCHitTestBehandeln(*this, wp, lp);
-    return true;
-  }
-  if (msg == WM_COMMAND && LOWORD(wp) == IDCANCEL && lp == 0) {
-    ui::FormularSchliessen(*this);
-    result = 0;
-    return true;
-  }
-  return false;
+    if (msg == DM_GETDEFID) {
+        result = MAKELONG(GetDlgCtrlID(Control(L"butnOK")), DC_HASDEFID);
+        return true;
+    }
+    if (msg == WM_NCHITTEST) {
+        result = NCHitTestBehandeln(*this, wp, lp);
+        return true;
+    }
+    if (msg == WM_COMMAND && LOWORD(wp) == IDCANCEL && lp == 0) {
+        ui::FormularSchliessen(*this);
+        result = 0;
+        return true;
+    }
+    return false;
 }
 
 TformFehlerMeldungTavolex& FehlerFenster() {
-  static TformFehlerMeldungTavolex* fenster = [] {
-    auto* f = new TformFehlerMeldungTavolex();
-    f->Create();
-    return f;
-  }();
-  return *fenster;
+    static TformFehlerMeldungTavolex* fenster = [] {
+        auto* f = new TformFehlerMeldungTavolex();
+        f->Create();
+        return f;
+    }();
+    return *fenster;
 }
 
 void FehlerMeldungAnzeigen(HWND bezug) {
-  TformFehlerMeldungTavolex& f = FehlerFenster();
-  RECT self{}, ref{};
-  GetWindowRect(f.Handle(), &self);
-  if (bezug && IsWindow(bezug)) {
-    GetWindowRect(bezug, &ref);
-  } else {
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &ref, 0);
-  }
-  int links = 0, oben = 0;
-  ZentriertUeber({ref.left, ref.top, ref.right - ref.left, ref.bottom - ref.top}, self.right - self.left,
-                 self.bottom - self.top, links, oben);
-  f.MoveTo(links, oben);
-  f.ShowModal();
+    TformFehlerMeldungTavolex& f = FehlerFenster();
+    RECT self{}, ref{};
+    GetWindowRect(f.Handle(), &self);
+    if (bezug && IsWindow(bezug)) {
+        GetWindowRect(bezug, &ref);
+    } else {
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &ref, 0);
+    }
+    int links = 0, oben = 0;
+    ZentriertUeber({ref.left, ref.top, ref.right - ref.left, ref.bottom - ref.top}, self.right - self.left,
+                   self.bottom - self.top, links, oben);
+    f.MoveTo(links, oben);
+    f.ShowModal();
 }
 
 void KleineFensterErstellen() {
-  FehlerFenster();
-  MeldungFenster();
-  FensterDiensteSetzen([](const MeldungsAnfrage& a) { return MeldungFenster().Zeigen(a); },
-                       [](const std::wstring& ort, const std::vector<std::wstring>& zeilen) {
-                         TformFehlerMeldungTavolex& f = FehlerFenster();
-                         f.Leeren();
-                         for (const auto& z : zeilen) f.ZeileHinzufuegen(z);
-                         f.OrtSetzen(ort);
-                         FehlerMeldungAnzeigen(GetForegroundWindow());
-                       });
+    FehlerFenster();
+    MeldungFenster();
+    FensterDiensteSetzen([](const MeldungsAnfrage& a) { return MeldungFenster().Zeigen(a); },
+                         [](const std::wstring& ort, const std::vector<std::wstring>& zeilen) {
+                             TformFehlerMeldungTavolex& f = FehlerFenster();
+                             f.Leeren();
+                             for (const auto& z : zeilen) f.ZeileHinzufuegen(z);
+                             f.OrtSetzen(ort);
+                             FehlerMeldungAnzeigen(GetForegroundWindow());
+                         });
 }
 
 }  // namespace tx::shell

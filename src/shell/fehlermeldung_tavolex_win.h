@@ -12,22 +12,22 @@
 namespace tx::shell {
 
 class TformFehlerMeldungTavolex : public ui::Form {
- public:
-  TformFehlerMeldungTavolex();
-  ~TformFehlerMeldungTavolex() override;
+public:
+    TformFehlerMeldungTavolex();
+    ~TformFehlerMeldungTavolex() override;
 
-  // The protocol of the callers: clear, add one line per problem, set the place, show.
-  void Leeren();
-  void ZeileHinzufuegen(const std::wstring& zeile);
-  std::vector<std::wstring> Zeilen() const;
-  void OrtSetzen(const std::wstring& ort);
+    // The protocol of the callers: clear, add one line per problem, set the place, show.
+    void Leeren();
+    void ZeileHinzufuegen(const std::wstring& zeile);
+    std::vector<std::wstring> Zeilen() const;
+    void OrtSetzen(const std::wstring& ort);
 
- protected:
-  void ControlCommand(const std::wstring& name, int code) override;
-  bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+protected:
+    void ControlCommand(const std::wstring& name, int code) override;
+    bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
- private:
-  ui::Font ortSchrift_;
+private:
+    ui::Font ortSchrift_;
 };
 
 TformFehlerMeldungTavolex& FehlerFenster();

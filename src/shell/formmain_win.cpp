@@ -25,418 +25,416 @@ using namespace tx::interpreter;
 namespace {
 
 struct TimerInfo {
-  UINT interval;
-  bool periodic;
+    UINT interval;
+    bool periodic;
 };
 
 TimerInfo InfoFor(TformMainTavolex_II::Timer t) {
-  switch (t) {
-    case TformMainTavolex_II::timerProgrammStart: return {25, false};
-    case TformMainTavolex_II::timerProgrammEnde: return {100, false};
-    case TformMainTavolex_II::timerSperreDeaktiviert: return {15000, false};
-    case TformMainTavolex_II::timerIcon: return {500, true};
-    case TformMainTavolex_II::timerMakroStarten: return {250, false};
-    case TformMainTavolex_II::timerSperrlisteNeu: return {1000, false};
-  }
-  return {1000, false};
+    switch (t) {
+        case TformMainTavolex_II::timerProgrammStart: return {25, false};
+        case TformMainTavolex_II::timerProgrammEnde: return {100, false};
+        case TformMainTavolex_II::timerSperreDeaktiviert: return {15000, false};
+        case TformMainTavolex_II::timerIcon: return {500, true};
+        case TformMainTavolex_II::timerMakroStarten: return {250, false};
+        case TformMainTavolex_II::timerSperrlisteNeu: return {1000, false};
+    }
+    return {1000, false};
 }
 
 ui::FormStyle MainStyle() {
-  ui::FormStyle s;
-  s.clientWidth = 0;
-  s.clientHeight = 0;
-  s.style = WS_POPUP;
-  // Never seen: fully transparent and without a taskbar button.
-  s.exStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW;
-  return s;
+    ui::FormStyle s;
+    s.clientWidth = 0;
+    s.clientHeight = 0;
+    s.style = WS_POPUP;
+    // Never seen: fully transparent and without a taskbar button.
+    s.exStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW;
+    return s;
 }
 
 // A toast asked for by any thread; shown by the main window.
 struct HinweisAuftrag {
-  std::wstring text;
-  bool fehler = false;
-  std::wstring titel;  // empty: a playback hint
-  bool immer = false;
-  bool ausblenden = false;
+    std::wstring text;
+    bool fehler = false;
+    std::wstring titel;  // empty: a playback hint
+    bool immer = false;
+    bool ausblenden = false;
 };
 
 // The shell's host of the interpreter: playback hints become toasts (shown on the main thread, as
 // they may come from a macro's thread); the lock list and version check are the shell's.
 class ShellMacroHost : public WinMacroHost {
- public:
-  void Hinweis(const std::wstring& text, bool fehler) override { Senden(new HinweisAuftrag{text, fehler}); }
-  void HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) override {
-    Senden(new HinweisAuftrag{text, false, titel, immer});
-  }
-  void HinweisAusblenden() override { Senden(new HinweisAuftrag{L"", false, L"", false, true}); }
-  void SperrlisteSenden() override { tx::shell::SperrlisteSenden(0); }
-  bool MakroVersionPruefen(const std::wstring& datei) override { return tx::shell::MakroVersionPruefen(datei); }
-  void ProgrammBeendenAusloesen() override { tx::shell::ProgrammBeendenAusloesen(); }
-  void EditorTestlauf() override {
-    if (Anbindung().EditorTestlauf) Anbindung().EditorTestlauf();
-  }
-  bool ListeSichtbar() override {
-    ui::Form* liste = FensterVonKlasse(L"TformWiedergabeListeTavolex");
-    return liste && liste->Visible();
-  }
-  void ZuletztGestartetGeaendert() override {
-    if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->VerlaufAnzeigen();
-  }
-
- private:
-  // Hints are shown on the main thread, whichever thread asks.
-  static void Senden(HinweisAuftrag* auftrag) {
-    const HWND main = HauptfensterHandle();
-    if (!main || !PostMessageW(main, WM_TX_HINWEIS, 0, reinterpret_cast<LPARAM>(auftrag))) {
-      if (!auftrag->ausblenden) ProtokollSchreiben(auftrag->text);
-      delete auftrag;
+public:
+    void Hinweis(const std::wstring& text, bool fehler) override { Senden(new HinweisAuftrag{text, fehler}); }
+    void HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) override {
+        Senden(new HinweisAuftrag{text, false, titel, immer});
     }
-  }
+    void HinweisAusblenden() override { Senden(new HinweisAuftrag{L"", false, L"", false, true}); }
+    void SperrlisteSenden() override { tx::shell::SperrlisteSenden(0); }
+    bool MakroVersionPruefen(const std::wstring& datei) override { return tx::shell::MakroVersionPruefen(datei); }
+    void ProgrammBeendenAusloesen() override { tx::shell::ProgrammBeendenAusloesen(); }
+    void EditorTestlauf() override {
+        if (Anbindung().EditorTestlauf) Anbindung().EditorTestlauf();
+    }
+    bool ListeSichtbar() override {
+        ui::Form* liste = FensterVonKlasse(L"TformWiedergabeListeTavolex");
+        return liste && liste->Visible();
+    }
+    void ZuletztGestartetGeaendert() override {
+        if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->VerlaufAnzeigen();
+    }
+
+private:
+    // Hints are shown on the main thread, whichever thread asks.
+    static void Senden(HinweisAuftrag* auftrag) {
+        const HWND main = HauptfensterHandle();
+        if (!main || !PostMessageW(main, WM_TX_HINWEIS, 0, reinterpret_cast<LPARAM>(auftrag))) {
+            if (!auftrag->ausblenden) ProtokollSchreiben(auftrag->text);
+            delete auftrag;
+        }
+    }
 };
 
 // Runs one start-up step; a failing step is logged and the next one runs.
 template <typename F>
 void Schritt(const wchar_t* name, F&& f) {
-  try {
-    f();
-  } catch (...) {
-    ProtokollSchreiben(std::wstring(L"Initialisieren --- FEHLER (") + name + L")");
-  }
+    try {
+        f();
+    } catch (...) {
+        ProtokollSchreiben(std::wstring(L"Initialisieren --- FEHLER (") + name + L")");
+    }
 }
 
 template <typename F>
 void Geschuetzt(F&& f) {
-  try {
-    f();
-  } catch (...) {
-  }
+    try {
+        f();
+    } catch (...) {
+    }
 }
 
 std::wstring Parameter(int from) {
-  int argc = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  std::wstring joined;
-  if (argv) {
-    for (int i = from; i < argc; ++i) joined += argv[i];
-    LocalFree(argv);
-  }
-  return joined;
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    std::wstring joined;
+    if (argv) {
+        for (int i = from; i < argc; ++i) joined += argv[i];
+        LocalFree(argv);
+    }
+    return joined;
 }
 
 }  // namespace
 
 TformMainTavolex_II::TformMainTavolex_II() : ui::Form(L"TformMainTavolex_II", L"Tavolex_II", MainStyle()) {
-  SetMainForm(true);
+    SetMainForm(true);
 }
 
 void TformMainTavolex_II::TimerEin(Timer timer) {
-  if (Handle()) SetTimer(Handle(), timer, InfoFor(timer).interval, nullptr);
+    if (Handle()) SetTimer(Handle(), timer, InfoFor(timer).interval, nullptr);
 }
 
 void TformMainTavolex_II::TimerAus(Timer timer) {
-  if (Handle()) KillTimer(Handle(), timer);
+    if (Handle()) KillTimer(Handle(), timer);
 }
 
 void TformMainTavolex_II::FormCreate() {
-  TPrg& prg = Prg();
-  prg.ProgrammStatus = 0;
-  prg.Aufnahme.AufnahmeStatus = 2;
-  SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
-  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
-  // The lock-list program and the dialog program start hidden.
-  SperrlisteProgrammStarten();
-  CompanionStarten(L"KXDialog.exe");
-  // The tray icon is visible from now on.
-  trayIcon_ = std::make_unique<TrayIcon>(Handle(), WM_TX_TRAYICON);
-  trayIcon_->Verbindung().AufnahmeStoppen = [](int) {
-    if (Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
-  };
-  TimerEin(timerIcon);
+    TPrg& prg = Prg();
+    prg.ProgrammStatus = 0;
+    prg.Aufnahme.AufnahmeStatus = 2;
+    SetLayeredWindowAttributes(Handle(), 0, 0, LWA_ALPHA);
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The lock-list program and the dialog program start hidden.
+    SperrlisteProgrammStarten();
+    CompanionStarten(L"KXDialog.exe");
+    // The tray icon is visible from now on.
+    trayIcon_ = std::make_unique<TrayIcon>(Handle(), WM_TX_TRAYICON);
+    trayIcon_->Verbindung().AufnahmeStoppen = [](int) {
+        if (Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
+    };
+    TimerEin(timerIcon);
 }
 
 TformMainTavolex_II::~TformMainTavolex_II() = default;
 
 void TformMainTavolex_II::ProgrammBereit() {
-  Prg().ProgrammStatus = 1;
-  TimerEin(timerProgrammStart);
+    Prg().ProgrammStatus = 1;
+    TimerEin(timerProgrammStart);
 }
 
 void TformMainTavolex_II::timerProgrammStartTimer() {
-  TPrg& prg = Prg();
-  if (prg.ProgrammStatus != 1) return;
-  Initialisieren();
-  Geschuetzt([] {
-    ProgrammFernZiel ziel;
-    FernBefehlAusfuehren(Parameter(1), ziel);
-  });
-  TimerEin(timerMakroStarten);
-  Hide();
+    TPrg& prg = Prg();
+    if (prg.ProgrammStatus != 1) return;
+    Initialisieren();
+    Geschuetzt([] {
+        ProgrammFernZiel ziel;
+        FernBefehlAusfuehren(Parameter(1), ziel);
+    });
+    TimerEin(timerMakroStarten);
+    Hide();
 }
 
 void TformMainTavolex_II::Initialisieren() {
-  TPrg& prg = Prg();
-  // The window messages come first: later steps may pump messages.
-  Schritt(L"Nachrichten", [&] {
-    static const std::pair<const wchar_t*, int> kNachrichten[] = {
-        {L"MSG_TavolexSperrListe", MSG_SperrListe},
-        {L"Tavolex_KXHotKeysMsgID", MSG_KXHotKeys},
-        {L"MSG_TavolexIsLastSentKey", MSG_IsLastSentKey},
-        {L"MSG_TavolexIsLastSentKey_Delete", MSG_IsLastSentKeyDelete},
-        {L"MSG_TavolexSetLastSentKey", MSG_SetLastSentKey},
-        {L"KXDialog_Initialisierung", MSG_KXDialogInit},
-        {L"KXAddon_Initialisierung", MSG_KXAddonInit},
-        {L"KXWeb_Initialisierung", MSG_KXWebInit},
-        {L"KXEinfrieren", MSG_KXEinfrieren},
-        {L"KXAuftauen", MSG_KXAuftauen},
-        {L"KXDebugFenster", MSG_KXDebugFenster},
-        {L"MSG_KXPauseFensterHookID", MSG_PauseFensterHook},
-    };
-    for (const auto& [name, slot] : kNachrichten) prg.Nachrichten[slot] = RegisterWindowMessageW(name);
-  });
-  Schritt(L"Grundwerte", [&] {
-    prg.ProgrammVersion = L"1.34";
-    if (ui::Form* hilfe = FensterVonKlasse(L"TformHilfeTavolex"))
-      hilfe->SetText(L"lablVersion", L"Version:  " + prg.ProgrammVersion);
-    prg.Sprache = 0;
-    prg.Dirs.Setzen(ProgrammOrdner());
-    prg.Dateiendung = L"kx2";
-    prg.Editor.Trennzeichen = L"\u201A";
-    prg.HookDll = prg.Dirs.Programm + L"Tavolex_II.dll";
-  });
-  Schritt(L"Ordner", [&] {
-    for (const std::wstring* ordner : {&prg.Dirs.Addons, &prg.Dirs.Temp, &prg.Dirs.Kontext, &prg.Dirs.SchnellStart})
-      SHCreateDirectoryExW(nullptr, ordner->c_str(), nullptr);
-  });
-  Schritt(L"Einstellungen", [] { EinstellungenLaden(); });
-  Schritt(L"Zustand", [&] {
-    {
-      SchreibSperre s(prg.SperrSync);
-      prg.SperrEintraege.clear();
-    }
-    prg.SperrlisteAusgesetzt = 0;
-    prg.IgnorierteTasten.clear();
-    prg.VorbereiteteWiedergaben.clear();
-    prg.Aufnahme.AufnahmeStatus = 2;
-    prg.Aufnahme.RecTastatur = prg.Aufnahme.RecMausklick = prg.Aufnahme.RecMausbewegung = 0;
-    prg.Aufnahme.RecMausNurMitTaste = 0;
-    prg.Aufnahme.Aufzeichnung.clear();
-  });
-  Schritt(L"Wiedergabefenster", [] {
-    if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->EinstellungenAnzeigen();
-  });
-  Schritt(L"Einstellungsfenster", [&] {
-    if (auto* e = FensterVonKlasse(L"TformEinstellungenTavolex")) {
-      e->SetChecked(L"chbxHinweiseAufnahme", prg.HinweiseAufnahme);
-      e->SetChecked(L"chbxHinweiseWiedergabe", prg.HinweiseWiedergabe);
-      e->SetChecked(L"chbxHinweiseFehlerImmer", prg.HinweiseFehlerImmer);
-      e->SetChecked(L"chbxDebugModus", prg.Wiedergabe.DebugModus);
-      static const struct {
-        int hotkey;
-        const wchar_t* feld;
-      } kFelder[] = {{HK_EditorOeffnen, L"Editor_Oeffnen"}, {HK_SchnellstartAnzeigen, L"SchnellStart"}};
-      for (const auto& f : kFelder) {
-        const THotKey& h = prg.HotKeys[f.hotkey];
-        const std::wstring n = f.feld;
-        e->SetText(L"hkey" + n, h.Bezeichnung);
-        e->SetChecked(L"chbx" + n + L"_SHIFT", h.Shift);
-        e->SetChecked(L"chbx" + n + L"_STRG", h.Strg);
-        e->SetChecked(L"chbx" + n + L"_ALT", h.Alt);
-      }
-    }
-  });
-  Schritt(L"SchnellStart", [] {
-    if (Anbindung().SchnellStartLaden) Anbindung().SchnellStartLaden();
-  });
-  Schritt(L"Sperrliste", [] { SperrlisteSenden(0); });
-  Schritt(L"Hooks", [&] {
-    prg.TastaturHookAktiv = prg.MausHookAktiv = false;
-    HookStarten(0);
-    HookStarten(1);
-  });
-  Schritt(L"Zuletzt", [] {
-    const std::wstring& neueste = ProgrammEinstellungen().ZuletztBearbeitet[0];
-    if (!neueste.empty() && Anbindung().MakroLaden && DateiExistiert(neueste)) Anbindung().MakroLaden(neueste);
-  });
-  prg.Eingefroren = false;
-  prg.AktuellesTraySymbol = 0;
-  if (trayIcon_) trayIcon_->Ruhezustand();
-  TimerEin(timerIcon);
+    TPrg& prg = Prg();
+    // The window messages come first: later steps may pump messages.
+    Schritt(L"Nachrichten", [&] {
+        static const std::pair<const wchar_t*, int> kNachrichten[] = {
+            {L"MSG_TavolexSperrListe", MSG_SperrListe},
+            {L"Tavolex_KXHotKeysMsgID", MSG_KXHotKeys},
+            {L"MSG_TavolexIsLastSentKey", MSG_IsLastSentKey},
+            {L"MSG_TavolexIsLastSentKey_Delete", MSG_IsLastSentKeyDelete},
+            {L"MSG_TavolexSetLastSentKey", MSG_SetLastSentKey},
+            {L"KXDialog_Initialisierung", MSG_KXDialogInit},
+            {L"KXAddon_Initialisierung", MSG_KXAddonInit},
+            {L"KXWeb_Initialisierung", MSG_KXWebInit},
+            {L"KXEinfrieren", MSG_KXEinfrieren},
+            {L"KXAuftauen", MSG_KXAuftauen},
+            {L"KXDebugFenster", MSG_KXDebugFenster},
+            {L"MSG_KXPauseFensterHookID", MSG_PauseFensterHook},
+        };
+        for (const auto& [name, slot] : kNachrichten) prg.Nachrichten[slot] = RegisterWindowMessageW(name);
+    });
+    Schritt(L"Grundwerte", [&] {
+        prg.ProgrammVersion = L"1.34";
+        if (ui::Form* hilfe = FensterVonKlasse(L"TformHilfeTavolex"))
+            hilfe->SetText(L"lablVersion", L"Version:  " + prg.ProgrammVersion);
+        prg.Sprache = 0;
+        prg.Dirs.Setzen(ProgrammOrdner());
+        prg.Dateiendung = L"kx2";
+        prg.Editor.Trennzeichen = L"\u201A";
+        prg.HookDll = prg.Dirs.Programm + L"Tavolex_II.dll";
+    });
+    Schritt(L"Ordner", [&] {
+        for (const std::wstring* ordner : {&prg.Dirs.Addons, &prg.Dirs.Temp, &prg.Dirs.Kontext, &prg.Dirs.SchnellStart})
+            SHCreateDirectoryExW(nullptr, ordner->c_str(), nullptr);
+    });
+    Schritt(L"Einstellungen", [] { EinstellungenLaden(); });
+    Schritt(L"Zustand", [&] {
+        {
+            SchreibSperre s(prg.SperrSync);
+            prg.SperrEintraege.clear();
+        }
+        prg.SperrlisteAusgesetzt = 0;
+        prg.IgnorierteTasten.clear();
+        prg.VorbereiteteWiedergaben.clear();
+        prg.Aufnahme.AufnahmeStatus = 2;
+        prg.Aufnahme.RecTastatur = prg.Aufnahme.RecMausklick = prg.Aufnahme.RecMausbewegung = 0;
+        prg.Aufnahme.RecMausNurMitTaste = 0;
+        prg.Aufnahme.Aufzeichnung.clear();
+    });
+    Schritt(L"Wiedergabefenster", [] {
+        if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->EinstellungenAnzeigen();
+    });
+    Schritt(L"Einstellungsfenster", [&] {
+        if (auto* e = FensterVonKlasse(L"TformEinstellungenTavolex")) {
+            e->SetChecked(L"chbxHinweiseAufnahme", prg.HinweiseAufnahme);
+            e->SetChecked(L"chbxHinweiseWiedergabe", prg.HinweiseWiedergabe);
+            e->SetChecked(L"chbxHinweiseFehlerImmer", prg.HinweiseFehlerImmer);
+            e->SetChecked(L"chbxDebugModus", prg.Wiedergabe.DebugModus);
+            static const struct {
+                int hotkey;
+                const wchar_t* feld;
+            } kFelder[] = {{HK_EditorOeffnen, L"Editor_Oeffnen"}, {HK_SchnellstartAnzeigen, L"SchnellStart"}};
+            for (const auto& f : kFelder) {
+                const THotKey& h = prg.HotKeys[f.hotkey];
+                const std::wstring n = f.feld;
+                e->SetText(L"hkey" + n, h.Bezeichnung);
+                e->SetChecked(L"chbx" + n + L"_SHIFT", h.Shift);
+                e->SetChecked(L"chbx" + n + L"_STRG", h.Strg);
+                e->SetChecked(L"chbx" + n + L"_ALT", h.Alt);
+            }
+        }
+    });
+    Schritt(L"SchnellStart", [] {
+        if (Anbindung().SchnellStartLaden) Anbindung().SchnellStartLaden();
+    });
+    Schritt(L"Sperrliste", [] { SperrlisteSenden(0); });
+    Schritt(L"Hooks", [&] {
+        prg.TastaturHookAktiv = prg.MausHookAktiv = false;
+        HookStarten(0);
+        HookStarten(1);
+    });
+    Schritt(L"Zuletzt", [] {
+        const std::wstring& neueste = ProgrammEinstellungen().ZuletztBearbeitet[0];
+        if (!neueste.empty() && Anbindung().MakroLaden && DateiExistiert(neueste)) Anbindung().MakroLaden(neueste);
+    });
+    prg.Eingefroren = false;
+    prg.AktuellesTraySymbol = 0;
+    if (trayIcon_) trayIcon_->Ruhezustand();
+    TimerEin(timerIcon);
 }
 
 void TformMainTavolex_II::timerProgrammEndeTimer() { Close(); }
 
 void TformMainTavolex_II::timerSperreDeaktiviertTimer() {
-  Prg().SperrlisteAusgesetzt = 0;
-  SperrlisteSenden(0);
+    Prg().SperrlisteAusgesetzt = 0;
+    SperrlisteSenden(0);
 }
 
 void TformMainTavolex_II::timerIconTimer() {
-  if (trayIcon_) trayIcon_->timerIconTimer();
+    if (trayIcon_) trayIcon_->timerIconTimer();
 }
 
 void TformMainTavolex_II::timerMakroStartenTimer() {
-  Geschuetzt([] {
-    HWND quelle = FindWindowW(L"TformTavolex2Quellarin", nullptr);
-    if (!quelle) return;
-    std::wstring text;
-    DWORD_PTR len = 0;
-    if (SendMessageTimeoutW(quelle, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG, 1000, &len) && len > 0) {
-      std::wstring buffer(static_cast<size_t>(len) + 1, L'\0');
-      DWORD_PTR got = 0;
-      if (SendMessageTimeoutW(quelle, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
-                              SMTO_BLOCK | SMTO_ABORTIFHUNG, 1000, &got))
-        text = buffer.substr(0, std::min<size_t>(got, len));
-    }
-    // Close it first, so that a command that takes long cannot have it read twice.
-    PostMessageW(quelle, WM_CLOSE, 0, 0);
-    for (int i = 0; i < 10 && IsWindow(quelle); ++i) Sleep(10);
-    if (IsWindow(quelle)) {
-      DWORD pid = 0;
-      GetWindowThreadProcessId(quelle, &pid);
-      if (pid && pid != GetCurrentProcessId()) {
-        if (HANDLE p = OpenProcess(PROCESS_TERMINATE, FALSE, pid)) {
-          TerminateProcess(p, 0);
-          CloseHandle(p);
+    Geschuetzt([] {
+        HWND quelle = FindWindowW(L"TformTavolex2Quellarin", nullptr);
+        if (!quelle) return;
+        std::wstring text;
+        DWORD_PTR len = 0;
+        if (SendMessageTimeoutW(quelle, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG, 1000, &len) && len > 0) {
+            std::wstring buffer(static_cast<size_t>(len) + 1, L'\0');
+            DWORD_PTR got = 0;
+            if (SendMessageTimeoutW(quelle, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
+                                    SMTO_BLOCK | SMTO_ABORTIFHUNG, 1000, &got))
+                text = buffer.substr(0, std::min<size_t>(got, len));
         }
-      }
-    }
-    ProgrammFernZiel ziel;
-    FernBefehlAusfuehren(text, ziel);
-  });
-  if (Prg().ProgrammStatus != 2) TimerEin(timerMakroStarten);
+        // Close it first, so that a command that takes long cannot have it read twice.
+        PostMessageW(quelle, WM_CLOSE, 0, 0);
+        for (int i = 0; i < 10 && IsWindow(quelle); ++i) Sleep(10);
+        if (IsWindow(quelle)) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(quelle, &pid);
+            if (pid && pid != GetCurrentProcessId()) {
+                if (HANDLE p = OpenProcess(PROCESS_TERMINATE, FALSE, pid)) {
+                    TerminateProcess(p, 0);
+                    CloseHandle(p);
+                }
+            }
+        }
+        ProgrammFernZiel ziel;
+        FernBefehlAusfuehren(text, ziel);
+    });
+    if (Prg().ProgrammStatus != 2) TimerEin(timerMakroStarten);
 }
 
 void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
-  action = ui::CloseAction::Free;
-  TPrg& prg = Prg();
-  if (prg.ProgrammStatus == 2) return;
-  prg.ProgrammStatus = 2;
-  TimerAus(timerIcon);
-  TimerAus(timerMakroStarten);
-  Geschuetzt([] {
-    if (Anbindung().AlleMakrosStoppen) {
-      Anbindung().AlleMakrosStoppen();
-      return;
-    }
-    // Frozen macros too: a stop by file would do nothing while their list is shown.
-    AlleMakrosBeenden();
-  });
-  // A stopped macro still writes its position marks into the work folder on its way out; let the
-  // macros end (their end handlers run on this thread) before the work folder is deleted.
-  Geschuetzt([] { MillisekundenWarten(3000, [] { return AnzahlAktiveMakros() == 0; }); });
-  Geschuetzt([] {
-    if (Anbindung().SicherungSchreiben) Anbindung().SicherungSchreiben();
-  });
-  Geschuetzt([] {
-    if (Anbindung().SchnellStartSpeichern) Anbindung().SchnellStartSpeichern();
-  });
-  Geschuetzt([this] { Aufraeumen(); });
-  Geschuetzt([] { ProzessBeenden(L"TavolexIISperrliste.exe"); });
-  if (HWND sperr = reinterpret_cast<HWND>(Prg().SperrlisteFenster); sperr && IsWindow(sperr))
-    PostMessageW(sperr, WM_CLOSE, 0, 0);
+    action = ui::CloseAction::Free;
+    TPrg& prg = Prg();
+    if (prg.ProgrammStatus == 2) return;
+    prg.ProgrammStatus = 2;
+    TimerAus(timerIcon);
+    TimerAus(timerMakroStarten);
+    Geschuetzt([] {
+        if (Anbindung().AlleMakrosStoppen) {
+            Anbindung().AlleMakrosStoppen();
+            return;
+        }
+        // Frozen macros too: a stop by file would do nothing while their list is shown.
+        AlleMakrosBeenden();
+    });
+    // A stopped macro still writes its position marks into the work folder on its way out; let the
+    // macros end (their end handlers run on this thread) before the work folder is deleted.
+    Geschuetzt([] { MillisekundenWarten(3000, [] { return AnzahlAktiveMakros() == 0; }); });
+    Geschuetzt([] {
+        if (Anbindung().SicherungSchreiben) Anbindung().SicherungSchreiben();
+    });
+    Geschuetzt([] {
+        if (Anbindung().SchnellStartSpeichern) Anbindung().SchnellStartSpeichern();
+    });
+    Geschuetzt([this] { Aufraeumen(); });
+    Geschuetzt([] { ProzessBeenden(L"TavolexIISperrliste.exe"); });
+    if (HWND sperr = reinterpret_cast<HWND>(Prg().SperrlisteFenster); sperr && IsWindow(sperr))
+        PostMessageW(sperr, WM_CLOSE, 0, 0);
 }
 
 void TformMainTavolex_II::Aufraeumen() {
-  TPrg& prg = Prg();
-  Geschuetzt([&] {
-    if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
-  });
-  // The two locks stay: macro threads that were told to stop may still use them.
-  Geschuetzt([] {
-    HookStoppen(0);
-    HookStoppen(1);
-  });
-  Geschuetzt([] { EinstellungenSpeichern(); });
-  Geschuetzt([&] {
-    if (!prg.Dirs.Temp.empty()) OrdnerLoeschen(prg.Dirs.Temp);
-  });
+    TPrg& prg = Prg();
+    Geschuetzt([&] {
+        if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
+    });
+    // The two locks stay: macro threads that were told to stop may still use them.
+    Geschuetzt([] {
+        HookStoppen(0);
+        HookStoppen(1);
+    });
+    Geschuetzt([] { EinstellungenSpeichern(); });
+    Geschuetzt([&] {
+        if (!prg.Dirs.Temp.empty()) OrdnerLoeschen(prg.Dirs.Temp);
+    });
 }
 
 void TformMainTavolex_II::Abmelden() {
-  TPrg& prg = Prg();
-  if (prg.ProgrammStatus == 2) return;
-  prg.ProgrammStatus = 2;
-  TimerAus(timerIcon);
-  TimerAus(timerMakroStarten);
-  Geschuetzt([] {
-    if (Anbindung().SicherungSchreiben) Anbindung().SicherungSchreiben();
-  });
-  Geschuetzt([] {
-    if (Anbindung().SchnellStartSpeichern) Anbindung().SchnellStartSpeichern();
-  });
-  Geschuetzt([this] { Aufraeumen(); });
+    TPrg& prg = Prg();
+    if (prg.ProgrammStatus == 2) return;
+    prg.ProgrammStatus = 2;
+    TimerAus(timerIcon);
+    TimerAus(timerMakroStarten);
+    Geschuetzt([] {
+        if (Anbindung().SicherungSchreiben) Anbindung().SicherungSchreiben();
+    });
+    Geschuetzt([] {
+        if (Anbindung().SchnellStartSpeichern) Anbindung().SchnellStartSpeichern();
+    });
+    Geschuetzt([this] { Aufraeumen(); });
 }
 
 bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-  if (trayIcon_ && trayIcon_->Nachricht(msg, wp, lp)) {
-    result = 0;
-    return true;
-  }
-  switch (msg) {
-    case WM_TX_HINWEIS: {
-      std::unique_ptr<HinweisAuftrag> auftrag(reinterpret_cast<HinweisAuftrag*>(lp));
-      if (auftrag)
-        Geschuetzt([&] {
-          if (auftrag->ausblenden)
-            HinweisAusblenden();
-          else if (!auftrag->titel.empty())
-            HinweisAnzeigen(auftrag->titel, auftrag->text, auftrag->immer);
-          else
-            HinweisAnzeigen(L"Tavolex - Wiedergabe", auftrag->text,
-                            auftrag->fehler && Prg().HinweiseFehlerImmer);
-        });
-      result = 0;
-      return true;
-    }
-    case WM_TIMER: {
-      auto t = static_cast<Timer>(wp);
-      if (!InfoFor(t).periodic) TimerAus(t);
-      switch (t) {
-        case timerProgrammStart: timerProgrammStartTimer(); break;
-        case timerProgrammEnde: timerProgrammEndeTimer(); break;
-        case timerSperreDeaktiviert: timerSperreDeaktiviertTimer(); break;
-        case timerIcon: timerIconTimer(); break;
-        case timerMakroStarten: timerMakroStartenTimer(); break;
-        case timerSperrlisteNeu: SperrlisteSenden(0); break;
-      }
-      result = 0;
-      return true;
-    }
-    case WM_COPYDATA: {
-      const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lp);
-      if (cds && cds->dwData == 1) {
-        // Copied out during the message; executed after it, so the sender is
-        // not kept waiting by a macro start.
-        std::wstring text = CopyDataTextLesen(cds);
-        Geschuetzt([&] {
-          ProgrammFernZiel ziel;
-          FernBefehlAusfuehren(text, ziel);
-        });
-      }
-      result = 0;
-      return true;
-    }
-    case WM_QUERYENDSESSION:
-      Abmelden();
-      PostMessageW(Handle(), WM_TX_BEENDEN, 0, 0);
-      result = TRUE;
-      return true;
-    case WM_TX_BEENDEN:
-      ExitProcess(0);
-    case WM_TX_SPERRLISTE:
-      SperrlisteSenden(static_cast<intptr_t>(wp));
-      result = 0;
-      return true;
-    case WM_POWERBROADCAST:
-      if (wp == 4 || wp == 5) {
-        result = TRUE;
+    if (trayIcon_ && trayIcon_->Nachricht(msg, wp, lp)) {
+        result = 0;
         return true;
-      }
-      if (wp == 6 || wp == 7 || wp == 8) TimerEin(timerMakroStarten);
-      return false;
-    default:
-      return false;
-  }
+    }
+    switch (msg) {
+        case WM_TX_HINWEIS: {
+            std::unique_ptr<HinweisAuftrag> auftrag(reinterpret_cast<HinweisAuftrag*>(lp));
+            if (auftrag)
+                Geschuetzt([&] {
+                    if (auftrag->ausblenden)
+                        HinweisAusblenden();
+                    else if (!auftrag->titel.empty())
+                        HinweisAnzeigen(auftrag->titel, auftrag->text, auftrag->immer);
+                    else
+                        HinweisAnzeigen(L"Tavolex - Wiedergabe", auftrag->text,
+                                        auftrag->fehler && Prg().HinweiseFehlerImmer);
+                });
+            result = 0;
+            return true;
+        }
+        case WM_TIMER: {
+            auto t = static_cast<Timer>(wp);
+            if (!InfoFor(t).periodic) TimerAus(t);
+            switch (t) {
+                case timerProgrammStart: timerProgrammStartTimer(); break;
+                case timerProgrammEnde: timerProgrammEndeTimer(); break;
+                case timerSperreDeaktiviert: timerSperreDeaktiviertTimer(); break;
+                case timerIcon: timerIconTimer(); break;
+                case timerMakroStarten: timerMakroStartenTimer(); break;
+                case timerSperrlisteNeu: SperrlisteSenden(0); break;
+            }
+            result = 0;
+            return true;
+        }
+        case WM_COPYDATA: {
+            const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lp);
+            if (cds && cds->dwData == 1) {
+                // Copied out during the message; executed after it, so the sender is
+                // not kept waiting by a macro start.
+                std::wstring text = CopyDataTextLesen(cds);
+                Geschuetzt([&] {
+                    ProgrammFernZiel ziel;
+                    FernBefehlAusfuehren(text, ziel);
+                });
+            }
+            result = 0;
+            return true;
+        }
+        case WM_QUERYENDSESSION:
+            Abmelden();
+            PostMessageW(Handle(), WM_TX_BEENDEN, 0, 0);
+            result = TRUE;
+            return true;
+        case WM_TX_BEENDEN: ExitProcess(0);
+        case WM_TX_SPERRLISTE:
+            SperrlisteSenden(static_cast<intptr_t>(wp));
+            result = 0;
+            return true;
+        case WM_POWERBROADCAST:
+            if (wp == 4 || wp == 5) {
+                result = TRUE;
+                return true;
+            }
+            if (wp == 6 || wp == 7 || wp == 8) TimerEin(timerMakroStarten);
+            return false;
+        default: return false;
+    }
 }
 
 // ---- remote-command actions ---------------------------------------------------
@@ -446,37 +444,37 @@ std::wstring ProgrammFernZiel::LangerPfadname(const std::wstring& path) { return
 bool ProgrammFernZiel::DateiExistiert(const std::wstring& path) { return tx::shell::DateiExistiert(path); }
 
 void ProgrammFernZiel::ProgrammBeenden() {
-  // The ordinary way, so that the backup, the quick-start file and the
-  // settings are written.
-  if (auto* main = Hauptfenster()) PostMessageW(main->Handle(), WM_CLOSE, 0, 0);
+    // The ordinary way, so that the backup, the quick-start file and the
+    // settings are written.
+    if (auto* main = Hauptfenster()) PostMessageW(main->Handle(), WM_CLOSE, 0, 0);
 }
 
 void ProgrammFernZiel::AufnahmeStart(const std::wstring& file) {
-  TPrg& prg = Prg();
-  if (AnzahlAktiveMakros() == 0 || prg.Aufnahme.AufnahmeWaehrendWiedergabe) {
-    if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
-    if (Anbindung().AufnahmeStarten) Anbindung().AufnahmeStarten(file);
-    return;
-  }
-  ProtokollSchreiben(
-      L"Aufnahme kann nicht gestartet werden!\r\n\r\nEs werden zurzeit Makros wiedergegeben.\r\n"
-      L"Sie k\u00F6nnen diese Einstellung im Aufnahme-Dialog \u00E4ndern.");
+    TPrg& prg = Prg();
+    if (AnzahlAktiveMakros() == 0 || prg.Aufnahme.AufnahmeWaehrendWiedergabe) {
+        if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
+        if (Anbindung().AufnahmeStarten) Anbindung().AufnahmeStarten(file);
+        return;
+    }
+    ProtokollSchreiben(
+        L"Aufnahme kann nicht gestartet werden!\r\n\r\nEs werden zurzeit Makros wiedergegeben.\r\n"
+        L"Sie k\u00F6nnen diese Einstellung im Aufnahme-Dialog \u00E4ndern.");
 }
 
 void ProgrammFernZiel::AufnahmePause() {
-  if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().AufnahmePausieren) Anbindung().AufnahmePausieren();
+    if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().AufnahmePausieren) Anbindung().AufnahmePausieren();
 }
 
 void ProgrammFernZiel::AufnahmeFortsetzen() {
-  if (Prg().Aufnahme.AufnahmeStatus == 1 && Anbindung().AufnahmeFortsetzen) Anbindung().AufnahmeFortsetzen();
+    if (Prg().Aufnahme.AufnahmeStatus == 1 && Anbindung().AufnahmeFortsetzen) Anbindung().AufnahmeFortsetzen();
 }
 
 void ProgrammFernZiel::AufnahmeStopp() {
-  if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
+    if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
 }
 
 void ProgrammFernZiel::WiedergabeStart(const std::wstring& file, const std::wstring& parameters) {
-  MakroStarten(file, parameters, false, false, L"");
+    MakroStarten(file, parameters, false, false, L"");
 }
 
 namespace {
@@ -484,59 +482,57 @@ namespace {
 // The first slot whose thread plays exactly this file and whose state matches.
 template <typename Pred>
 int SlotSuchen(const std::wstring& file, Pred pred) {
-  TWiedergabe& w = Prg().Wiedergabe;
-  for (int i = 0; i < w.Anzahl(); ++i) {
-    TMakroDaten* d = w.Slot(i);
-    if (!d || !d->Thread || d->Thread->Datei != file) continue;
-    if (pred(d->StatusLesen())) return i;
-  }
-  return -1;
+    TWiedergabe& w = Prg().Wiedergabe;
+    for (int i = 0; i < w.Anzahl(); ++i) {
+        TMakroDaten* d = w.Slot(i);
+        if (!d || !d->Thread || d->Thread->Datei != file) continue;
+        if (pred(d->StatusLesen())) return i;
+    }
+    return -1;
 }
 
 }  // namespace
 
 void ProgrammFernZiel::WiedergabePause(const std::wstring& file) {
-  int slot = SlotSuchen(file, [](int s) { return s == 0; });
-  if (slot < 0) return;
-  TMakroDaten& d = *Prg().Wiedergabe.Slot(slot);
-  {
-    SchreibSperre s(d.SyncStatus);
-    if (d.Thread->Status != 0) return;
-    d.Thread->Status = 1;
-    MakroAnhalten(slot);
-  }
-  if (Prg().HinweiseWiedergabe)
-    Host().Hinweis(L"Wiedergabe pausiert!\r\n\r\n" + DateiNameOhneOrdner(file), false);
+    int slot = SlotSuchen(file, [](int s) { return s == 0; });
+    if (slot < 0) return;
+    TMakroDaten& d = *Prg().Wiedergabe.Slot(slot);
+    {
+        SchreibSperre s(d.SyncStatus);
+        if (d.Thread->Status != 0) return;
+        d.Thread->Status = 1;
+        MakroAnhalten(slot);
+    }
+    if (Prg().HinweiseWiedergabe) Host().Hinweis(L"Wiedergabe pausiert!\r\n\r\n" + DateiNameOhneOrdner(file), false);
 }
 
 void ProgrammFernZiel::WiedergabeFortsetzen(const std::wstring& file) {
-  int slot = SlotSuchen(file, [](int s) { return s == 1; });
-  if (slot < 0) return;
-  TMakroDaten& d = *Prg().Wiedergabe.Slot(slot);
-  {
-    SchreibSperre s(d.SyncStatus);
-    if (d.Thread->Status != 1) return;
-    d.Thread->Status = 0;
-  }
-  MakroFortsetzen(slot, false);
-  if (Prg().HinweiseWiedergabe)
-    Host().Hinweis(L"Wiedergabe fortgesetzt!\r\n\r\n" + DateiNameOhneOrdner(file), false);
+    int slot = SlotSuchen(file, [](int s) { return s == 1; });
+    if (slot < 0) return;
+    TMakroDaten& d = *Prg().Wiedergabe.Slot(slot);
+    {
+        SchreibSperre s(d.SyncStatus);
+        if (d.Thread->Status != 1) return;
+        d.Thread->Status = 0;
+    }
+    MakroFortsetzen(slot, false);
+    if (Prg().HinweiseWiedergabe) Host().Hinweis(L"Wiedergabe fortgesetzt!\r\n\r\n" + DateiNameOhneOrdner(file), false);
 }
 
 void ProgrammFernZiel::WiedergabeStopp(const std::wstring& file) {
-  // As the stop hotkey does it: a parked macro is woken so that it can end.
-  if (SlotSuchen(file, [](int s) { return s != 2; }) >= 0) WiedergabeStoppen(file);
+    // As the stop hotkey does it: a parked macro is woken so that it can end.
+    if (SlotSuchen(file, [](int s) { return s != 2; }) >= 0) WiedergabeStoppen(file);
 }
 
 void ProgrammFernZiel::Bearbeiten(const std::wstring& file, bool exists) {
-  if (exists && Anbindung().MakroLaden) Anbindung().MakroLaden(file);
-  if (Anbindung().EditorNachVorne) Anbindung().EditorNachVorne();
+    if (exists && Anbindung().MakroLaden) Anbindung().MakroLaden(file);
+    if (Anbindung().EditorNachVorne) Anbindung().EditorNachVorne();
 }
 
 // Installed by the program body before the windows are created.
 MacroHost& ShellHost() {
-  static ShellMacroHost host;
-  return host;
+    static ShellMacroHost host;
+    return host;
 }
 
 }  // namespace tx::shell

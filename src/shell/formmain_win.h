@@ -20,59 +20,59 @@ inline constexpr UINT WM_TX_HINWEIS = WM_APP + 24;     // lParam: a toast from a
 class TrayIcon;
 
 class TformMainTavolex_II : public ui::Form {
- public:
-  TformMainTavolex_II();
-  ~TformMainTavolex_II() override;
+public:
+    TformMainTavolex_II();
+    ~TformMainTavolex_II() override;
 
-  // One-shot and periodic timers by name, as the program uses them.
-  enum Timer : UINT_PTR {
-    timerProgrammStart = 1,
-    timerProgrammEnde,
-    timerSperreDeaktiviert,
-    timerIcon,
-    timerMakroStarten,
-    timerSperrlisteNeu,  // one retry after the lock-list program was started
-  };
-  void TimerEin(Timer timer);
-  void TimerAus(Timer timer);
+    // One-shot and periodic timers by name, as the program uses them.
+    enum Timer : UINT_PTR {
+        timerProgrammStart = 1,
+        timerProgrammEnde,
+        timerSperreDeaktiviert,
+        timerIcon,
+        timerMakroStarten,
+        timerSperrlisteNeu,  // one retry after the lock-list program was started
+    };
+    void TimerEin(Timer timer);
+    void TimerAus(Timer timer);
 
-  // Called when the last window of the program body exists.
-  void ProgrammBereit();
-  TrayIcon* Tray() { return trayIcon_.get(); }
+    // Called when the last window of the program body exists.
+    void ProgrammBereit();
+    TrayIcon* Tray() { return trayIcon_.get(); }
 
- protected:
-  void FormCreate() override;
-  void FormClose(ui::CloseAction& action) override;
-  bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+protected:
+    void FormCreate() override;
+    void FormClose(ui::CloseAction& action) override;
+    bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
- private:
-  void timerProgrammStartTimer();
-  void timerProgrammEndeTimer();
-  void timerSperreDeaktiviertTimer();
-  void timerIconTimer();
-  void timerMakroStartenTimer();
-  void Initialisieren();
-  void Aufraeumen();
-  void Abmelden();
+private:
+    void timerProgrammStartTimer();
+    void timerProgrammEndeTimer();
+    void timerSperreDeaktiviertTimer();
+    void timerIconTimer();
+    void timerMakroStartenTimer();
+    void Initialisieren();
+    void Aufraeumen();
+    void Abmelden();
 
-  std::unique_ptr<TrayIcon> trayIcon_;
+    std::unique_ptr<TrayIcon> trayIcon_;
 };
 
 // The remote-command actions against the real program.
 class ProgrammFernZiel : public FernBefehlZiel {
- public:
-  std::wstring LangerPfadname(const std::wstring& path) override;
-  bool DateiExistiert(const std::wstring& path) override;
-  void ProgrammBeenden() override;
-  void AufnahmeStart(const std::wstring& file) override;
-  void AufnahmePause() override;
-  void AufnahmeFortsetzen() override;
-  void AufnahmeStopp() override;
-  void WiedergabeStart(const std::wstring& file, const std::wstring& parameters) override;
-  void WiedergabePause(const std::wstring& file) override;
-  void WiedergabeFortsetzen(const std::wstring& file) override;
-  void WiedergabeStopp(const std::wstring& file) override;
-  void Bearbeiten(const std::wstring& file, bool exists) override;
+public:
+    std::wstring LangerPfadname(const std::wstring& path) override;
+    bool DateiExistiert(const std::wstring& path) override;
+    void ProgrammBeenden() override;
+    void AufnahmeStart(const std::wstring& file) override;
+    void AufnahmePause() override;
+    void AufnahmeFortsetzen() override;
+    void AufnahmeStopp() override;
+    void WiedergabeStart(const std::wstring& file, const std::wstring& parameters) override;
+    void WiedergabePause(const std::wstring& file) override;
+    void WiedergabeFortsetzen(const std::wstring& file) override;
+    void WiedergabeStopp(const std::wstring& file) override;
+    void Bearbeiten(const std::wstring& file, bool exists) override;
 };
 
 }  // namespace tx::shell

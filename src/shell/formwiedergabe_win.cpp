@@ -30,14 +30,12 @@ const wchar_t kTestAusEditor[] = L"Test aus Editor";
 
 // The rows of the five hotkeys, top to bottom: designed name part and hotkey.
 struct HotkeyZeile {
-  const wchar_t* name;
-  int hotkey;
+    const wchar_t* name;
+    int hotkey;
 };
 const HotkeyZeile kHotkeyZeilen[] = {
-    {L"Wiedergabe_Starten", HK_WiedergabeStarten},
-    {L"Wiedergabe_Pausieren", HK_WiedergabePausieren},
-    {L"Wiedergabe_Stoppen", HK_WiedergabeStoppen},
-    {L"Wiedergabe_Positionsmarke", HK_WiedergabePositionsmarke},
+    {L"Wiedergabe_Starten", HK_WiedergabeStarten},  {L"Wiedergabe_Pausieren", HK_WiedergabePausieren},
+    {L"Wiedergabe_Stoppen", HK_WiedergabeStoppen},  {L"Wiedergabe_Positionsmarke", HK_WiedergabePositionsmarke},
     {L"SchnelleWiedergabe", HK_SchnelleWiedergabe},
 };
 
@@ -46,7 +44,9 @@ const ControlSpec kControls[] = {
     {Kind::ComboBox, L"cmbxWiedergabeMakro", {12, 30, 332, 240}},
     {Kind::Button, L"imgeWiedergabeMakro", {350, 29, 30, 24}, L"..."},
     {Kind::Button, L"imgeWiedergabeStart", {386, 29, 62, 24}, L"Start"},
-    {Kind::CheckBox, L"chbxWiedergabeWaehrendAufnahme", {12, 62, 436, 20},
+    {Kind::CheckBox,
+     L"chbxWiedergabeWaehrendAufnahme",
+     {12, 62, 436, 20},
      L"Wiedergabe w\u00E4hrend einer Aufnahme zulassen"},
 
     {Kind::Label, L"lablHotKeys", {12, 94, 436, 16}, L"HotKeys:"},
@@ -77,17 +77,19 @@ const ControlSpec kControls[] = {
     {Kind::CheckBox, L"chbxSchnelleWiedergabe_STRG", {352, 241, 52, 20}, L"STRG"},
     {Kind::CheckBox, L"chbxSchnelleWiedergabe_ALT", {406, 241, 44, 20}, L"ALT"},
     {Kind::CheckBox, L"chbxSchnelleWiedergabeBeschleunigen", {30, 268, 418, 20}, L"Beschleunigen"},
-    {Kind::CheckBox, L"chbxSchnelleWiedergabeRelativ", {30, 292, 418, 20},
+    {Kind::CheckBox,
+     L"chbxSchnelleWiedergabeRelativ",
+     {30, 292, 418, 20},
      L"Mauspositionen relativ zur Startposition wiedergeben"},
 };
 
 ui::FormStyle Style() {
-  ui::FormStyle s;
-  s.clientWidth = 460;
-  s.clientHeight = 324;
-  s.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-  s.exStyle = WS_EX_TOOLWINDOW;
-  return s;
+    ui::FormStyle s;
+    s.clientWidth = 460;
+    s.clientHeight = 324;
+    s.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+    s.exStyle = WS_EX_TOOLWINDOW;
+    return s;
 }
 
 TformWiedergabeTavolex* gFenster = nullptr;
@@ -97,212 +99,209 @@ const wchar_t* const kModifikatoren[3] = {L"_SHIFT", L"_STRG", L"_ALT"};
 // ---- open dialog ----------------------------------------------------------------
 
 LRESULT CALLBACK OpenDialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
-  const LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
-  if (msg == WM_SHOWWINDOW && wp) {
-    RECT r{};
-    GetWindowRect(hwnd, &r);
-    const POINT p = ui::BottomRightOfWorkArea(SIZE{r.right - r.left, r.bottom - r.top});
-    SetWindowPos(hwnd, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(hwnd, WM_COMMAND, kOpenDialogBefehl, 0);
-  } else if (msg == WM_NCDESTROY) {
-    OpenDialogClose(hwnd);
-  }
-  return result;
+    const LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
+    if (msg == WM_SHOWWINDOW && wp) {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        const POINT p = ui::BottomRightOfWorkArea(SIZE{r.right - r.left, r.bottom - r.top});
+        SetWindowPos(hwnd, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(hwnd, WM_COMMAND, kOpenDialogBefehl, 0);
+    } else if (msg == WM_NCDESTROY) {
+        OpenDialogClose(hwnd);
+    }
+    return result;
 }
 
 // The hook of the open dialog: its child dialog learns of the frame's start and end.
 UINT_PTR CALLBACK OpenDialogHook(HWND kind, UINT msg, WPARAM, LPARAM lp) {
-  try {
-    if (msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lp)->code == CDN_INITDONE)
-      OpenDialogShow(GetParent(kind));
-    else if (msg == WM_DESTROY)
-      OpenDialogClose(GetParent(kind));
-  } catch (...) {
-  }
-  return 0;
+    try {
+        if (msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lp)->code == CDN_INITDONE)
+            OpenDialogShow(GetParent(kind));
+        else if (msg == WM_DESTROY)
+            OpenDialogClose(GetParent(kind));
+    } catch (...) {
+    }
+    return 0;
 }
 
 // The open dialog starting at `start`; the chosen file, or nothing.
 bool DateiWaehlen(HWND owner, const std::wstring& start, std::wstring& gewaehlt) {
-  std::vector<wchar_t> puffer(32768, L'\0');
-  OPENFILENAMEW ofn{};
-  ofn.lStructSize = sizeof(ofn);
-  ofn.hwndOwner = owner;
-  ofn.nMaxFile = static_cast<DWORD>(puffer.size());
-  ofn.lpstrTitle = kTitel;
-  ofn.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  ofn.lpfnHook = OpenDialogHook;
-  // A start text the dialog refuses as a file name (wrong characters, too
-  // long) must not keep the dialog from opening: it then starts empty.
-  for (const std::wstring& anfang : {start, std::wstring()}) {
-    std::fill(puffer.begin(), puffer.end(), L'\0');
-    anfang.copy(puffer.data(), std::min(anfang.size(), puffer.size() - 1));
-    ofn.lpstrFile = puffer.data();
-    if (GetOpenFileNameW(&ofn)) {
-      gewaehlt = puffer.data();
-      return true;
+    std::vector<wchar_t> puffer(32768, L'\0');
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = owner;
+    ofn.nMaxFile = static_cast<DWORD>(puffer.size());
+    ofn.lpstrTitle = kTitel;
+    ofn.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    ofn.lpfnHook = OpenDialogHook;
+    // A start text the dialog refuses as a file name (wrong characters, too
+    // long) must not keep the dialog from opening: it then starts empty.
+    for (const std::wstring& anfang : {start, std::wstring()}) {
+        std::fill(puffer.begin(), puffer.end(), L'\0');
+        anfang.copy(puffer.data(), std::min(anfang.size(), puffer.size() - 1));
+        ofn.lpstrFile = puffer.data();
+        if (GetOpenFileNameW(&ofn)) {
+            gewaehlt = puffer.data();
+            return true;
+        }
+        if (CommDlgExtendedError() != FNERR_INVALIDFILENAME || anfang.empty()) return false;
     }
-    if (CommDlgExtendedError() != FNERR_INVALIDFILENAME || anfang.empty()) return false;
-  }
-  return false;
+    return false;
 }
 
 }  // namespace
 
 void OpenDialogShow(HWND dialog) {
-  if (dialog) SetWindowSubclass(dialog, OpenDialogProc, kOpenDialogSubclass, 0);
+    if (dialog) SetWindowSubclass(dialog, OpenDialogProc, kOpenDialogSubclass, 0);
 }
 
 void OpenDialogClose(HWND dialog) {
-  if (dialog) RemoveWindowSubclass(dialog, OpenDialogProc, kOpenDialogSubclass);
+    if (dialog) RemoveWindowSubclass(dialog, OpenDialogProc, kOpenDialogSubclass);
 }
 
 TformWiedergabeTavolex* Wiedergabefenster() { return gFenster; }
 
 TformWiedergabeTavolex::TformWiedergabeTavolex()
     : ui::Form(L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe", Style(), kControls) {
-  gFenster = this;
+    gFenster = this;
 }
 
 TformWiedergabeTavolex::~TformWiedergabeTavolex() {
-  if (gFenster == this) gFenster = nullptr;
+    if (gFenster == this) gFenster = nullptr;
 }
 
 void TformWiedergabeTavolex::FormCreate() {
-  for (const auto& z : kHotkeyZeilen)
-    if (HWND feld = Control(std::wstring(L"hkey") + z.name))
-      SetWindowSubclass(feld, HotkeyFeldProc, kHotkeyFeldSubclass, reinterpret_cast<DWORD_PTR>(this));
-  EinstellungenAnzeigen();
+    for (const auto& z : kHotkeyZeilen)
+        if (HWND feld = Control(std::wstring(L"hkey") + z.name))
+            SetWindowSubclass(feld, HotkeyFeldProc, kHotkeyFeldSubclass, reinterpret_cast<DWORD_PTR>(this));
+    EinstellungenAnzeigen();
 }
 
 void TformWiedergabeTavolex::EinstellungenAnzeigen() {
-  const TPrg& prg = Prg();
-  VerlaufAnzeigen();
-  const auto& verlauf = prg.Wiedergabe.ZuletztGestartet;
-  SetText(L"cmbxWiedergabeMakro", verlauf.empty() ? std::wstring(kTestAusEditor) : verlauf.front());
-  SetChecked(L"chbxWiedergabeWaehrendAufnahme", prg.Wiedergabe.WiedergabeWaehrendAufnahme);
-  SetChecked(L"chbxSchnelleWiedergabeBeschleunigen", prg.Wiedergabe.Beschleunigen);
-  SetChecked(L"chbxSchnelleWiedergabeRelativ", prg.Wiedergabe.Relativ);
-  for (const auto& z : kHotkeyZeilen) HotkeyAnzeigen(z.hotkey);
+    const TPrg& prg = Prg();
+    VerlaufAnzeigen();
+    const auto& verlauf = prg.Wiedergabe.ZuletztGestartet;
+    SetText(L"cmbxWiedergabeMakro", verlauf.empty() ? std::wstring(kTestAusEditor) : verlauf.front());
+    SetChecked(L"chbxWiedergabeWaehrendAufnahme", prg.Wiedergabe.WiedergabeWaehrendAufnahme);
+    SetChecked(L"chbxSchnelleWiedergabeBeschleunigen", prg.Wiedergabe.Beschleunigen);
+    SetChecked(L"chbxSchnelleWiedergabeRelativ", prg.Wiedergabe.Relativ);
+    for (const auto& z : kHotkeyZeilen) HotkeyAnzeigen(z.hotkey);
 }
 
 void TformWiedergabeTavolex::VerlaufAnzeigen() {
-  HWND combo = Control(L"cmbxWiedergabeMakro");
-  if (!combo) return;
-  // Emptying the list empties the edit field as well.
-  const std::wstring text = Text(L"cmbxWiedergabeMakro");
-  SendMessageW(combo, CB_RESETCONTENT, 0, 0);
-  for (const std::wstring& eintrag : Prg().Wiedergabe.ZuletztGestartet)
-    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(eintrag.c_str()));
-  SetWindowTextW(combo, text.c_str());
+    HWND combo = Control(L"cmbxWiedergabeMakro");
+    if (!combo) return;
+    // Emptying the list empties the edit field as well.
+    const std::wstring text = Text(L"cmbxWiedergabeMakro");
+    SendMessageW(combo, CB_RESETCONTENT, 0, 0);
+    for (const std::wstring& eintrag : Prg().Wiedergabe.ZuletztGestartet)
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(eintrag.c_str()));
+    SetWindowTextW(combo, text.c_str());
 }
 
 void TformWiedergabeTavolex::HotkeyAnzeigen(int hotkey) {
-  for (const auto& z : kHotkeyZeilen) {
-    if (z.hotkey != hotkey) continue;
-    const THotKey& h = Prg().HotKeys[hotkey];
-    const std::wstring name = z.name;
-    SetText(L"hkey" + name, h.Bezeichnung);
-    SetChecked(L"chbx" + name + kModifikatoren[0], h.Shift != 0);
-    SetChecked(L"chbx" + name + kModifikatoren[1], h.Strg != 0);
-    SetChecked(L"chbx" + name + kModifikatoren[2], h.Alt != 0);
-  }
+    for (const auto& z : kHotkeyZeilen) {
+        if (z.hotkey != hotkey) continue;
+        const THotKey& h = Prg().HotKeys[hotkey];
+        const std::wstring name = z.name;
+        SetText(L"hkey" + name, h.Bezeichnung);
+        SetChecked(L"chbx" + name + kModifikatoren[0], h.Shift != 0);
+        SetChecked(L"chbx" + name + kModifikatoren[1], h.Strg != 0);
+        SetChecked(L"chbx" + name + kModifikatoren[2], h.Alt != 0);
+    }
 }
 
 std::wstring TformWiedergabeTavolex::MakroText() const { return Text(L"cmbxWiedergabeMakro"); }
 
 void TformWiedergabeTavolex::FormShow() {
-  const POINT p = ui::BottomRightOfWorkArea(OuterSize());
-  MoveTo(p.x, p.y);
+    const POINT p = ui::BottomRightOfWorkArea(OuterSize());
+    MoveTo(p.x, p.y);
 }
 
 void TformWiedergabeTavolex::FormClick() {
-  if (HWND combo = Control(L"cmbxWiedergabeMakro")) SetFocus(combo);
+    if (HWND combo = Control(L"cmbxWiedergabeMakro")) SetFocus(combo);
 }
 
 void TformWiedergabeTavolex::ControlCommand(const std::wstring& name, int code) {
-  // Labels report their clicks as STN_CLICKED, buttons as BN_CLICKED; both are 0.
-  if (code != BN_CLICKED) return;
-  if (name.rfind(L"labl", 0) == 0) return FormClick();
-  if (name == L"imgeWiedergabeMakro") return imgeWiedergabeMakroClick();
-  if (name == L"imgeWiedergabeStart") return imgeWiedergabeStartClick();
-  if (name == L"chbxWiedergabeWaehrendAufnahme") return chbxWiedergabeWaehrendAufnahmeClick();
-  if (name == L"chbxSchnelleWiedergabeBeschleunigen") return chbxSchnelleWiedergabeBeschleunigenClick();
-  if (name == L"chbxSchnelleWiedergabeRelativ") return chbxSchnelleWiedergabeRelativClick();
-  for (const auto& z : kHotkeyZeilen) {
-    const std::wstring praefix = std::wstring(L"chbx") + z.name;
-    for (int m = 0; m < 3; ++m)
-      if (name == praefix + kModifikatoren[m]) return HotkeyModifikatorClick(z.hotkey, name, m);
-  }
+    // Labels report their clicks as STN_CLICKED, buttons as BN_CLICKED; both are 0.
+    if (code != BN_CLICKED) return;
+    if (name.rfind(L"labl", 0) == 0) return FormClick();
+    if (name == L"imgeWiedergabeMakro") return imgeWiedergabeMakroClick();
+    if (name == L"imgeWiedergabeStart") return imgeWiedergabeStartClick();
+    if (name == L"chbxWiedergabeWaehrendAufnahme") return chbxWiedergabeWaehrendAufnahmeClick();
+    if (name == L"chbxSchnelleWiedergabeBeschleunigen") return chbxSchnelleWiedergabeBeschleunigenClick();
+    if (name == L"chbxSchnelleWiedergabeRelativ") return chbxSchnelleWiedergabeRelativClick();
+    for (const auto& z : kHotkeyZeilen) {
+        const std::wstring praefix = std::wstring(L"chbx") + z.name;
+        for (int m = 0; m < 3; ++m)
+            if (name == praefix + kModifikatoren[m]) return HotkeyModifikatorClick(z.hotkey, name, m);
+    }
 }
 
 void TformWiedergabeTavolex::imgeWiedergabeMakroClick() {
-  std::wstring datei;
-  if (DateiWaehlen(Handle(), Text(L"cmbxWiedergabeMakro"), datei)) SetText(L"cmbxWiedergabeMakro", datei);
+    std::wstring datei;
+    if (DateiWaehlen(Handle(), Text(L"cmbxWiedergabeMakro"), datei)) SetText(L"cmbxWiedergabeMakro", datei);
 }
 
 void TformWiedergabeTavolex::imgeWiedergabeStartClick() {
-  if (WiedergabeOptionenStarten(Text(L"cmbxWiedergabeMakro"))) ui::FormularSchliessen(*this);
+    if (WiedergabeOptionenStarten(Text(L"cmbxWiedergabeMakro"))) ui::FormularSchliessen(*this);
 }
 
 void TformWiedergabeTavolex::chbxWiedergabeWaehrendAufnahmeClick() {
-  Prg().Wiedergabe.WiedergabeWaehrendAufnahme = Checked(L"chbxWiedergabeWaehrendAufnahme");
+    Prg().Wiedergabe.WiedergabeWaehrendAufnahme = Checked(L"chbxWiedergabeWaehrendAufnahme");
 }
 
 void TformWiedergabeTavolex::chbxSchnelleWiedergabeBeschleunigenClick() {
-  Prg().Wiedergabe.Beschleunigen = Checked(L"chbxSchnelleWiedergabeBeschleunigen");
+    Prg().Wiedergabe.Beschleunigen = Checked(L"chbxSchnelleWiedergabeBeschleunigen");
 }
 
 void TformWiedergabeTavolex::chbxSchnelleWiedergabeRelativClick() {
-  Prg().Wiedergabe.Relativ = Checked(L"chbxSchnelleWiedergabeRelativ");
+    Prg().Wiedergabe.Relativ = Checked(L"chbxSchnelleWiedergabeRelativ");
 }
 
 void TformWiedergabeTavolex::HotkeyModifikatorClick(int hotkey, const std::wstring& box, int modifikator) {
-  WiedergabeOptionenUmschalttaste(hotkey, modifikator, Checked(box));
+    WiedergabeOptionenUmschalttaste(hotkey, modifikator, Checked(box));
 }
 
 void TformWiedergabeTavolex::HotkeyFeldMouseDown(HWND feld, WPARAM tasten) {
-  if (!(tasten & MK_CONTROL)) return;
-  const std::wstring name = NameOf(feld);
-  for (const auto& z : kHotkeyZeilen)
-    if (name == std::wstring(L"hkey") + z.name) {
-      SetText(name, L"");
-      WiedergabeOptionenHotkeyLoeschen(z.hotkey);
-    }
+    if (!(tasten & MK_CONTROL)) return;
+    const std::wstring name = NameOf(feld);
+    for (const auto& z : kHotkeyZeilen)
+        if (name == std::wstring(L"hkey") + z.name) {
+            SetText(name, L"");
+            WiedergabeOptionenHotkeyLoeschen(z.hotkey);
+        }
 }
 
 LRESULT CALLBACK TformWiedergabeTavolex::HotkeyFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
                                                         DWORD_PTR data) {
-  if (msg == WM_LBUTTONDOWN) {
-    try {
-      reinterpret_cast<TformWiedergabeTavolex*>(data)->HotkeyFeldMouseDown(hwnd, wp);
-    } catch (...) {
+    if (msg == WM_LBUTTONDOWN) {
+        try {
+            reinterpret_cast<TformWiedergabeTavolex*>(data)->HotkeyFeldMouseDown(hwnd, wp);
+        } catch (...) {
+        }
+    } else if (msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, HotkeyFeldProc, kHotkeyFeldSubclass);
     }
-  } else if (msg == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, HotkeyFeldProc, kHotkeyFeldSubclass);
-  }
-  return DefSubclassProc(hwnd, msg, wp, lp);
+    return DefSubclassProc(hwnd, msg, wp, lp);
 }
 
 bool TformWiedergabeTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-  switch (msg) {
-    case WM_NCHITTEST:
-      result = NCHitTestBehandeln(*this, wp, lp);
-      return true;
-    case WM_SHOWWINDOW:
-      if (wp) PostMessageW(Handle(), WM_TX_FOKUS, 0, 0);
-      return false;
-    case WM_TX_FOKUS:
-      if (Visible()) FormClick();
-      result = 0;
-      return true;
-    case WM_LBUTTONDOWN:
-      FormClick();
-      result = 0;
-      return true;
-    default:
-      return false;
-  }
+    switch (msg) {
+        case WM_NCHITTEST: result = NCHitTestBehandeln(*this, wp, lp); return true;
+        case WM_SHOWWINDOW:
+            if (wp) PostMessageW(Handle(), WM_TX_FOKUS, 0, 0);
+            return false;
+        case WM_TX_FOKUS:
+            if (Visible()) FormClick();
+            result = 0;
+            return true;
+        case WM_LBUTTONDOWN:
+            FormClick();
+            result = 0;
+            return true;
+        default: return false;
+    }
 }
 
 }  // namespace tx::shell

@@ -8,42 +8,42 @@
 namespace tx::shell {
 
 class TformWiedergabeTavolex : public ui::Form {
- public:
-  TformWiedergabeTavolex();
-  ~TformWiedergabeTavolex() override;
+public:
+    TformWiedergabeTavolex();
+    ~TformWiedergabeTavolex() override;
 
-  // Fills the controls from the program state: the recent-start list, the five
-  // hotkeys and the three switches (start-up, after the settings were read).
-  void EinstellungenAnzeigen();
-  // The recent-start list changed: the combo box takes its items again and
-  // keeps the text the user sees.
-  void VerlaufAnzeigen();
-  // Shows hotkey h in its field and its three modifier boxes.
-  void HotkeyAnzeigen(int hotkey);
-  // What the combo box shows (the playback hotkey starts this).
-  std::wstring MakroText() const;
-  // The focus goes to the first control, the combo box (clicks on the form and
-  // its labels, and a key captured into a hotkey field).
-  void FormClick();
+    // Fills the controls from the program state: the recent-start list, the five
+    // hotkeys and the three switches (start-up, after the settings were read).
+    void EinstellungenAnzeigen();
+    // The recent-start list changed: the combo box takes its items again and
+    // keeps the text the user sees.
+    void VerlaufAnzeigen();
+    // Shows hotkey h in its field and its three modifier boxes.
+    void HotkeyAnzeigen(int hotkey);
+    // What the combo box shows (the playback hotkey starts this).
+    std::wstring MakroText() const;
+    // The focus goes to the first control, the combo box (clicks on the form and
+    // its labels, and a key captured into a hotkey field).
+    void FormClick();
 
- protected:
-  void FormCreate() override;
-  void FormShow() override;
-  void ControlCommand(const std::wstring& name, int code) override;
-  bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void ControlCommand(const std::wstring& name, int code) override;
+    bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
- private:
-  void imgeWiedergabeMakroClick();
-  void imgeWiedergabeStartClick();
-  void chbxWiedergabeWaehrendAufnahmeClick();
-  void chbxSchnelleWiedergabeBeschleunigenClick();
-  void chbxSchnelleWiedergabeRelativClick();
-  // A Shift, Strg or Alt box of one of the five hotkeys.
-  void HotkeyModifikatorClick(int hotkey, const std::wstring& box, int modifikator);
-  // Strg + left click in a hotkey field.
-  void HotkeyFeldMouseDown(HWND feld, WPARAM tasten);
+private:
+    void imgeWiedergabeMakroClick();
+    void imgeWiedergabeStartClick();
+    void chbxWiedergabeWaehrendAufnahmeClick();
+    void chbxSchnelleWiedergabeBeschleunigenClick();
+    void chbxSchnelleWiedergabeRelativClick();
+    // A Shift, Strg or Alt box of one of the five hotkeys.
+    void HotkeyModifikatorClick(int hotkey, const std::wstring& box, int modifikator);
+    // Strg + left click in a hotkey field.
+    void HotkeyFeldMouseDown(HWND feld, WPARAM tasten);
 
-  static LRESULT CALLBACK HotkeyFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+    static LRESULT CALLBACK HotkeyFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
 };
 
 // The open dialog of the playback window: placed at the bottom-right corner of

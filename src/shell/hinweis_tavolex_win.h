@@ -14,26 +14,26 @@
 namespace tx::shell {
 
 class TformHinweisTavolex : public ui::Form {
- public:
-  TformHinweisTavolex();
-  ~TformHinweisTavolex() override;
+public:
+    TformHinweisTavolex();
+    ~TformHinweisTavolex() override;
 
-  void Anzeigen(const std::wstring& titel, const std::wstring& text);
-  void Ausblenden();
-  int Alpha() const { return verlauf_.Alpha; }
+    void Anzeigen(const std::wstring& titel, const std::wstring& text);
+    void Ausblenden();
+    int Alpha() const { return verlauf_.Alpha; }
 
- protected:
-  void FormCreate() override;
-  bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+protected:
+    void FormCreate() override;
+    bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
- private:
-  void timerHinweisTimer();
+private:
+    void timerHinweisTimer();
 
-  std::unique_ptr<common::TMMTimer> timerHinweis_;
-  HinweisVerlauf verlauf_;
-  ui::Font titelSchrift_;
-  ui::Font textSchrift_;
-  POINT letzteMaus_{-1, -1};
+    std::unique_ptr<common::TMMTimer> timerHinweis_;
+    HinweisVerlauf verlauf_;
+    ui::Font titelSchrift_;
+    ui::Font textSchrift_;
+    POINT letzteMaus_{-1, -1};
 };
 
 TformHinweisTavolex& HinweisFenster();

@@ -8,9 +8,9 @@
 namespace tx::shell {
 
 struct BelegbarerHotkey {
-  std::wstring Bezeichnung;
-  int Code = -2;
-  bool Shift = false, Strg = false, Alt = false;
+    std::wstring Bezeichnung;
+    int Code = -2;
+    bool Shift = false, Strg = false, Alt = false;
 };
 
 // The name of what already uses exactly this key combination, or empty: the

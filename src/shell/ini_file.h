@@ -17,48 +17,47 @@
 namespace tx::shell {
 
 class IniFile {
- public:
-  // Parses INI text. Lines may end in CRLF, LF or CR. Lines before the first
-  // section, comment lines (";") and lines without "=" are ignored; a second
-  // section of the same name is merged into the first; of two equal keys in a
-  // section the first wins.
-  static IniFile Parse(const std::wstring& text);
-  // The whole file as text, sections in order, lines ended by CRLF.
-  std::wstring Format() const;
+public:
+    // Parses INI text. Lines may end in CRLF, LF or CR. Lines before the first
+    // section, comment lines (";") and lines without "=" are ignored; a second
+    // section of the same name is merged into the first; of two equal keys in a
+    // section the first wins.
+    static IniFile Parse(const std::wstring& text);
+    // The whole file as text, sections in order, lines ended by CRLF.
+    std::wstring Format() const;
 
-  bool HasSection(const std::wstring& section) const;
-  std::vector<std::wstring> Sections() const;
-  // The keys of a section in file order (empty when the section is missing).
-  std::vector<std::wstring> Keys(const std::wstring& section) const;
+    bool HasSection(const std::wstring& section) const;
+    std::vector<std::wstring> Sections() const;
+    // The keys of a section in file order (empty when the section is missing).
+    std::vector<std::wstring> Keys(const std::wstring& section) const;
 
-  std::optional<std::wstring> Find(const std::wstring& section, const std::wstring& key) const;
-  std::wstring ReadString(const std::wstring& section, const std::wstring& key,
-                          const std::wstring& fallback) const;
-  // A value that is not a whole decimal number within 32 bits gives the fallback.
-  int ReadInteger(const std::wstring& section, const std::wstring& key, int fallback) const;
-  // Stored as an integer: any non-zero number is true.
-  bool ReadBool(const std::wstring& section, const std::wstring& key, bool fallback) const;
+    std::optional<std::wstring> Find(const std::wstring& section, const std::wstring& key) const;
+    std::wstring ReadString(const std::wstring& section, const std::wstring& key, const std::wstring& fallback) const;
+    // A value that is not a whole decimal number within 32 bits gives the fallback.
+    int ReadInteger(const std::wstring& section, const std::wstring& key, int fallback) const;
+    // Stored as an integer: any non-zero number is true.
+    bool ReadBool(const std::wstring& section, const std::wstring& key, bool fallback) const;
 
-  void WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value);
-  void WriteInteger(const std::wstring& section, const std::wstring& key, int value);
-  void WriteBool(const std::wstring& section, const std::wstring& key, bool value);
-  void EraseSection(const std::wstring& section);
-  // Removes every key of a section but keeps the section in its place.
-  void ClearSection(const std::wstring& section);
+    void WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value);
+    void WriteInteger(const std::wstring& section, const std::wstring& key, int value);
+    void WriteBool(const std::wstring& section, const std::wstring& key, bool value);
+    void EraseSection(const std::wstring& section);
+    // Removes every key of a section but keeps the section in its place.
+    void ClearSection(const std::wstring& section);
 
- private:
-  struct Entry {
-    std::wstring key;
-    std::wstring value;
-  };
-  struct Section {
-    std::wstring name;
-    std::vector<Entry> entries;
-  };
-  const Section* FindSection(const std::wstring& name) const;
-  Section& SectionFor(const std::wstring& name);
+private:
+    struct Entry {
+        std::wstring key;
+        std::wstring value;
+    };
+    struct Section {
+        std::wstring name;
+        std::vector<Entry> entries;
+    };
+    const Section* FindSection(const std::wstring& name) const;
+    Section& SectionFor(const std::wstring& name);
 
-  std::vector<Section> sections_;
+    std::vector<Section> sections_;
 };
 
 // Case-insensitive comparison as the settings file uses it (ASCII letters and

@@ -27,33 +27,33 @@ bool HinweisSichtbar(const std::wstring& titel, bool immer, bool hinweiseAufnahm
 
 // The fade of a toast: fully visible for 2000 ms, then 5 alpha steps every 100 ms down to 50, then gone.
 struct HinweisVerlauf {
-  int Alpha = 255;
-  int Intervall = 2000;
-  bool Aktiv = false;
-  void Start() {
-    Alpha = 255;
-    Intervall = 2000;
-    Aktiv = true;
-  }
-  // One timer tick; true when the toast is to be hidden now.
-  bool Tick();
+    int Alpha = 255;
+    int Intervall = 2000;
+    bool Aktiv = false;
+    void Start() {
+        Alpha = 255;
+        Intervall = 2000;
+        Aktiv = true;
+    }
+    // One timer tick; true when the toast is to be hidden now.
+    bool Tick();
 };
 
 // ------------------------------------------------------------------ tray icon
 enum class TraySymbol { Normal = 0, Aufnahme = 1, Wiedergabe = 2, Pause = 3 };
 
 struct TrayZustand {
-  bool aufnahme = false;  // a recording exists (running or paused)
-  int aktiv = 0;          // active macros
-  int pausiert = 0;       // of them paused
+    bool aufnahme = false;  // a recording exists (running or paused)
+    int aktiv = 0;          // active macros
+    int pausiert = 0;       // of them paused
 };
 
 // The icon timer's state: the picture shown and whether it blinks (the timer's tag).
 struct TrayIconLauf {
-  TraySymbol symbol = TraySymbol::Normal;
-  bool blinkt = false;
-  // One 500 ms tick. Returns true when the picture changed.
-  bool Tick(bool schliessend, const TrayZustand& z);
+    TraySymbol symbol = TraySymbol::Normal;
+    bool blinkt = false;
+    // One 500 ms tick. Returns true when the picture changed.
+    bool Tick(bool schliessend, const TrayZustand& z);
 };
 
 TraySymbol NaechstesTraySymbol(TraySymbol aktuell, const TrayZustand& z);
@@ -62,8 +62,8 @@ std::wstring TrayHinweisText(const TrayZustand& z);
 // What a click on the tray icon does.
 enum class TrayKlickAktion { AufnahmeBeenden, MenueZeigen };
 struct TrayKlick {
-  TrayKlickAktion aktion = TrayKlickAktion::MenueZeigen;
-  int letzteZeilenVerwerfen = 0;  // lines dropped at the end of the recording (the click itself)
+    TrayKlickAktion aktion = TrayKlickAktion::MenueZeigen;
+    int letzteZeilenVerwerfen = 0;  // lines dropped at the end of the recording (the click itself)
 };
 // programmStatus 1 = ready; aufnahmeStatus 0 running, 1 paused, 2 none; klicksAufnehmen: mouse clicks
 // are being recorded.
@@ -82,7 +82,7 @@ void NCHitTestRegeln(int& zustand, long& ergebnis, bool druckGesehen, bool& verb
 
 // ------------------------------------------------------------------ placement
 struct Rechteck {
-  int links = 0, oben = 0, breite = 0, hoehe = 0;
+    int links = 0, oben = 0, breite = 0, hoehe = 0;
 };
 // Left and top that centre a window of the given size over `bezug` (divisions round toward zero).
 void ZentriertUeber(const Rechteck& bezug, int breite, int hoehe, int& links, int& oben);

@@ -15,38 +15,38 @@
 namespace tx::shell {
 
 class TformMeldungTavolex : public ui::Form {
- public:
-  TformMeldungTavolex();
-  ~TformMeldungTavolex() override;
+public:
+    TformMeldungTavolex();
+    ~TformMeldungTavolex() override;
 
-  // Shows the box modally for this request and returns the answer; the input field and the choice
-  // list keep their contents afterwards.
-  MeldungsErgebnis Zeigen(const MeldungsAnfrage& a);
+    // Shows the box modally for this request and returns the answer; the input field and the choice
+    // list keep their contents afterwards.
+    MeldungsErgebnis Zeigen(const MeldungsAnfrage& a);
 
-  // The window over which a box without a position is centred (the editor window).
-  static void BezugsfensterSetzen(HWND bezug);
+    // The window over which a box without a position is centred (the editor window).
+    static void BezugsfensterSetzen(HWND bezug);
 
-  MeldungKnopf FokusKnopf() const { return fokus_; }
+    MeldungKnopf FokusKnopf() const { return fokus_; }
 
- protected:
-  void FormShow() override;
-  void ControlCommand(const std::wstring& name, int code) override;
-  bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+protected:
+    void FormShow() override;
+    void ControlCommand(const std::wstring& name, int code) override;
+    bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
- private:
-  void Anordnen();
-  void BildLaden(const std::wstring& datei);
-  void timerVordergrundTimer();
-  HWND KnopfFenster(MeldungKnopf k) const;
+private:
+    void Anordnen();
+    void BildLaden(const std::wstring& datei);
+    void timerVordergrundTimer();
+    HWND KnopfFenster(MeldungKnopf k) const;
 
-  std::unique_ptr<common::TMMTimer> timerVordergrund_;
-  HBITMAP bild_ = nullptr;
-  SIZE bildGroesse_{0, 0};
-  bool eingabe_ = false;
-  bool auswahl_ = false;
-  bool knopf_[4] = {};  // Ja, Nein, OK, Abbrechen
-  MeldungKnopf fokus_ = MeldungKnopf::OK;
-  MeldungKnopf geschlossenMit_ = MeldungKnopf::Keiner;
+    std::unique_ptr<common::TMMTimer> timerVordergrund_;
+    HBITMAP bild_ = nullptr;
+    SIZE bildGroesse_{0, 0};
+    bool eingabe_ = false;
+    bool auswahl_ = false;
+    bool knopf_[4] = {};  // Ja, Nein, OK, Abbrechen
+    MeldungKnopf fokus_ = MeldungKnopf::OK;
+    MeldungKnopf geschlossenMit_ = MeldungKnopf::Keiner;
 };
 
 // The one message box of the program (created on first use).

@@ -14,45 +14,45 @@
 namespace tx::shell {
 
 enum TrayMenueEintrag {
-  kMenueAufnahme = 0,
-  kMenueWiedergabe,
-  kMenueAktiveMakros,
-  kMenueEditor,
-  kMenueTools,
-  kMenueEinstellungen,
-  kMenueProtokoll,
-  kMenueHotKeys,
-  kMenueHilfe,
-  kMenueBeenden,
-  kMenueAnzahl
+    kMenueAufnahme = 0,
+    kMenueWiedergabe,
+    kMenueAktiveMakros,
+    kMenueEditor,
+    kMenueTools,
+    kMenueEinstellungen,
+    kMenueProtokoll,
+    kMenueHotKeys,
+    kMenueHilfe,
+    kMenueBeenden,
+    kMenueAnzahl
 };
 
 class TformMenueTavolex : public ui::Form {
- public:
-  TformMenueTavolex();
-  ~TformMenueTavolex() override;
+public:
+    TformMenueTavolex();
+    ~TformMenueTavolex() override;
 
-  // The actions of the entries. Each has a default that shows the window of the program that the
-  // entry names; the parts that own those windows may replace them.
-  using Aktion = std::function<void()>;
-  void AktionSetzen(int eintrag, Aktion aktion);
+    // The actions of the entries. Each has a default that shows the window of the program that the
+    // entry names; the parts that own those windows may replace them.
+    using Aktion = std::function<void()>;
+    void AktionSetzen(int eintrag, Aktion aktion);
 
-  ui::CategoryButtonsControl& CategoryButtons() { return knoepfe_; }
-  int GezaehlteAktiveMakros() const { return aktiveMakros_; }
-  // Performs an entry as a click on it does.
-  void EintragAusfuehren(int eintrag);
+    ui::CategoryButtonsControl& CategoryButtons() { return knoepfe_; }
+    int GezaehlteAktiveMakros() const { return aktiveMakros_; }
+    // Performs an entry as a click on it does.
+    void EintragAusfuehren(int eintrag);
 
- protected:
-  void FormCreate() override;
-  void FormShow() override;
+protected:
+    void FormCreate() override;
+    void FormShow() override;
 
- private:
-  bool ZeichneEintrag(HDC dc, ui::HitResult item, const RECT& r, bool hot);
+private:
+    bool ZeichneEintrag(HDC dc, ui::HitResult item, const RECT& r, bool hot);
 
-  ui::CategoryButtonsControl knoepfe_;
-  std::array<Aktion, kMenueAnzahl> aktionen_;
-  int aktiveMakros_ = 0;
-  HFONT fett_ = nullptr;
+    ui::CategoryButtonsControl knoepfe_;
+    std::array<Aktion, kMenueAnzahl> aktionen_;
+    int aktiveMakros_ = 0;
+    HFONT fett_ = nullptr;
 };
 
 TformMenueTavolex& MenueFenster();

@@ -10,19 +10,19 @@
 namespace tx::shell {
 
 struct MeldungsAnfrage {
-  std::wstring Ueberschrift;
-  std::wstring Text;
-  std::wstring BildDatei;
-  std::wstring EingabeVorgabe;
-  std::wstring AuswahlListe;  // one choice per line; empty hides the list
-  bool MitAbbrechen = false, MitOK = false, MitNein = false, MitJa = false, MitEingabe = false;
-  int Hoehe = 200, Breite = 400, Oben = -1, Links = -1;
+    std::wstring Ueberschrift;
+    std::wstring Text;
+    std::wstring BildDatei;
+    std::wstring EingabeVorgabe;
+    std::wstring AuswahlListe;  // one choice per line; empty hides the list
+    bool MitAbbrechen = false, MitOK = false, MitNein = false, MitJa = false, MitEingabe = false;
+    int Hoehe = 200, Breite = 400, Oben = -1, Links = -1;
 };
 
 struct MeldungsErgebnis {
-  std::wstring Antwort;  // "Ja", "Nein", "Ok", "Abbrechen" or the chosen entry
-  std::wstring Eingabe;  // what the input field holds after closing
-  std::wstring Auswahl;  // the chosen entry of the choice list
+    std::wstring Antwort;  // "Ja", "Nein", "Ok", "Abbrechen" or the chosen entry
+    std::wstring Eingabe;  // what the input field holds after closing
+    std::wstring Auswahl;  // the chosen entry of the choice list
 };
 
 using MeldungsDienst = std::function<MeldungsErgebnis(const MeldungsAnfrage&)>;
@@ -39,9 +39,9 @@ void FehlerZeigen(const std::wstring& ort, const std::vector<std::wstring>& zeil
 // The message box with its fifteen arguments: the answer goes to `ergebnis`; the typed text and the
 // chosen entry stay readable afterwards through LetzteMeldungEingabe and LetzteMeldungAuswahl.
 void MeldungModalZeigen(const std::wstring& ueberschrift, const std::wstring& text, const std::wstring& bildDatei,
-                        std::wstring& ergebnis, const std::wstring& eingabeVorgabe,
-                        const std::wstring& auswahlListe, bool mitAbbrechen, bool mitOK, bool mitNein, bool mitJa,
-                        bool mitEingabe, int hoehe, int breite, int oben, int links);
+                        std::wstring& ergebnis, const std::wstring& eingabeVorgabe, const std::wstring& auswahlListe,
+                        bool mitAbbrechen, bool mitOK, bool mitNein, bool mitJa, bool mitEingabe, int hoehe, int breite,
+                        int oben, int links);
 const std::wstring& LetzteMeldungEingabe();
 const std::wstring& LetzteMeldungAuswahl();
 

@@ -8,14 +8,14 @@
 namespace tx::shell {
 
 struct PaletteKategorie {
-  std::wstring Caption;
-  std::vector<std::wstring> Buttons;
-  bool operator==(const PaletteKategorie&) const = default;
+    std::wstring Caption;
+    std::vector<std::wstring> Buttons;
+    bool operator==(const PaletteKategorie&) const = default;
 };
 using Palette = std::vector<PaletteKategorie>;
 
 struct KategorieFarben {
-  std::uint32_t Farbe, Verlauf, Text;  // 0xBBGGRR
+    std::uint32_t Farbe, Verlauf, Text;  // 0xBBGGRR
 };
 KategorieFarben FarbenFuerKategorie(const std::wstring& caption);
 

@@ -42,21 +42,21 @@ ui::Form* FensterVonKlasse(const std::wstring& className);
 // Seams filled by the parts that are built later (recorder, quick start,
 // editor, hook component, message box). Each has a harmless default.
 struct ShellAnbindung {
-  std::function<void()> AlleMakrosStoppen;
-  std::function<void()> SicherungSchreiben;
-  std::function<void()> SchnellStartSpeichern;
-  std::function<void()> SchnellStartLaden;
-  std::function<std::vector<BelegbarerHotkey>()> SchnellStartHotkeys;
-  std::function<void()> AufnahmeStoppen;
-  std::function<void(const std::wstring& file)> AufnahmeStarten;
-  std::function<void()> AufnahmePausieren;
-  std::function<void()> AufnahmeFortsetzen;
-  std::function<void(const std::wstring& file)> MakroLaden;
-  std::function<void()> EditorNachVorne;
-  std::function<void()> EditorTestlauf;  // the editor's test run of the macro it shows
-  std::function<void(int kind)> HookStart;
-  std::function<void(int kind)> HookStop;
-  std::function<Palette()> EntworfenePalette;
+    std::function<void()> AlleMakrosStoppen;
+    std::function<void()> SicherungSchreiben;
+    std::function<void()> SchnellStartSpeichern;
+    std::function<void()> SchnellStartLaden;
+    std::function<std::vector<BelegbarerHotkey>()> SchnellStartHotkeys;
+    std::function<void()> AufnahmeStoppen;
+    std::function<void(const std::wstring& file)> AufnahmeStarten;
+    std::function<void()> AufnahmePausieren;
+    std::function<void()> AufnahmeFortsetzen;
+    std::function<void(const std::wstring& file)> MakroLaden;
+    std::function<void()> EditorNachVorne;
+    std::function<void()> EditorTestlauf;  // the editor's test run of the macro it shows
+    std::function<void(int kind)> HookStart;
+    std::function<void(int kind)> HookStop;
+    std::function<Palette()> EntworfenePalette;
 };
 ShellAnbindung& Anbindung();
 

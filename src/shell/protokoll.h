@@ -12,7 +12,7 @@ struct TProtokoll;
 namespace tx::shell {
 
 struct Zeitpunkt {
-  int Jahr = 2000, Monat = 1, Tag = 1, Stunde = 0, Minute = 0, Sekunde = 0;
+    int Jahr = 2000, Monat = 1, Tag = 1, Stunde = 0, Minute = 0, Sekunde = 0;
 };
 
 // "dd.mm.yyyy hh:mm:ss"
@@ -23,11 +23,11 @@ std::wstring ProtokollZeitstempel(const Zeitpunkt& z);
 void ProtokollAnhaengen(std::wstring& log, const std::wstring& stamp, const std::wstring& text);
 
 struct ProtokollUmgebung {
-  std::function<Zeitpunkt()> Jetzt;
-  // Appends one line (without its line end) to a file; false when it failed.
-  std::function<bool(const std::wstring& path, const std::wstring& line)> ZeileAnhaengen;
-  // Called after the in-memory log changed.
-  std::function<void(const std::wstring& log)> Geaendert;
+    std::function<Zeitpunkt()> Jetzt;
+    // Appends one line (without its line end) to a file; false when it failed.
+    std::function<bool(const std::wstring& path, const std::wstring& line)> ZeileAnhaengen;
+    // Called after the in-memory log changed.
+    std::function<void(const std::wstring& log)> Geaendert;
 };
 
 // The log file: the configured one, or PrgProtokoll.txt in the work folder.

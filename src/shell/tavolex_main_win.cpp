@@ -15,57 +15,58 @@ namespace {
 
 // The parameters 1 .. n of the command line.
 std::wstring ParameterInAnfuehrungszeichen() {
-  int argc = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  std::wstring text;
-  if (argv) {
-    for (int i = 1; i < argc; ++i) {
-      if (i > 1) text += L" ";
-      text += L"\"" + std::wstring(argv[i]) + L"\"";
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    std::wstring text;
+    if (argv) {
+        for (int i = 1; i < argc; ++i) {
+            if (i > 1) text += L" ";
+            text += L"\"" + std::wstring(argv[i]) + L"\"";
+        }
+        LocalFree(argv);
     }
-    LocalFree(argv);
-  }
-  return text;
+    return text;
 }
 
 // True when this is the first instance. A second one hands its parameters to
 // the remote-start program and must end.
 bool EinzigeInstanz(HANDLE& mutex) {
-  mutex = CreateMutexW(nullptr, TRUE, L"Tavolex II");
-  const bool schonDa = GetLastError() == ERROR_ALREADY_EXISTS;
-  const bool fensterDa = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II") != nullptr;
-  if (!schonDa && !fensterDa) return true;
-  const std::wstring parameter = ParameterInAnfuehrungszeichen();
-  if (!parameter.empty()) {
-    const std::wstring quelle = tx::shell::ProgrammOrdner() + L"Quellarin.exe";
-    ShellExecuteW(nullptr, L"open", quelle.c_str(), parameter.c_str(), nullptr, SW_SHOW);
-  }
-  return false;
+    mutex = CreateMutexW(nullptr, TRUE, L"Tavolex II");
+    const bool schonDa = GetLastError() == ERROR_ALREADY_EXISTS;
+    const bool fensterDa = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II") != nullptr;
+    if (!schonDa && !fensterDa) return true;
+    const std::wstring parameter = ParameterInAnfuehrungszeichen();
+    if (!parameter.empty()) {
+        const std::wstring quelle = tx::shell::ProgrammOrdner() + L"Quellarin.exe";
+        ShellExecuteW(nullptr, L"open", quelle.c_str(), parameter.c_str(), nullptr, SW_SHOW);
+    }
+    return false;
 }
 
 tx::shell::Zeitpunkt Jetzt() {
-  SYSTEMTIME st;
-  GetLocalTime(&st);
-  return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
+    SYSTEMTIME st;
+    GetLocalTime(&st);
+    return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  HANDLE mutex = nullptr;
-  if (!EinzigeInstanz(mutex)) {
+    HANDLE mutex = nullptr;
+    if (!EinzigeInstanz(mutex)) {
+        if (mutex) CloseHandle(mutex);
+        return 0;
+    }
+    tx::shell::ProtokollUmgebungSetzen(
+        {Jetzt,
+         [](const std::wstring& path, const std::wstring& line) { return tx::shell::AnsiZeileAnhaengen(path, line); },
+         nullptr});
+    tx::shell::AsyncTastenAbfrageSetzen([](int vk) { return GetAsyncKeyState(vk) != 0; });
+    HostSetzen(&tx::shell::ShellHost());
+    int code = 1;
+    if (tx::shell::FensterErstellen()) code = tx::ui::RunMessageLoop();
+    tx::shell::FensterFreigeben();
     if (mutex) CloseHandle(mutex);
-    return 0;
-  }
-  tx::shell::ProtokollUmgebungSetzen(
-      {Jetzt, [](const std::wstring& path, const std::wstring& line) { return tx::shell::AnsiZeileAnhaengen(path, line); },
-       nullptr});
-  tx::shell::AsyncTastenAbfrageSetzen([](int vk) { return GetAsyncKeyState(vk) != 0; });
-  HostSetzen(&tx::shell::ShellHost());
-  int code = 1;
-  if (tx::shell::FensterErstellen()) code = tx::ui::RunMessageLoop();
-  tx::shell::FensterFreigeben();
-  if (mutex) CloseHandle(mutex);
-  // Macro threads told to stop may still run; the process ends with them.
-  ExitProcess(static_cast<UINT>(code));
+    // Macro threads told to stop may still run; the process ends with them.
+    ExitProcess(static_cast<UINT>(code));
 }

@@ -1,6 +1,6 @@
 // The notification-area icon of the main window: four pictures (idle, recording, playback, pause)
-// that blink on the main window's 500 ms timer while something records or plays, the hint with the counts, and the click
-// that stops a recording or opens the tray menu.
+// that blink on the main window's 500 ms timer while something records or plays, the hint with the counts, and the
+// click that stops a recording or opens the tray menu.
 #pragma once
 
 #include <windows.h>
@@ -13,48 +13,48 @@
 namespace tx::shell {
 
 class TrayIcon {
- public:
-  // What the icon reads and does beyond itself; the defaults read the global state.
-  struct Anbindung {
-    std::function<TrayZustand()> Zustand;
-    std::function<bool()> KlicksAufnehmen;
-    // Stops the recording, dropping that many lines at its end.
-    std::function<void(int verwerfen)> AufnahmeStoppen;
-    std::function<void()> LetzteAufnahmeLaden;
-    std::function<void()> MenueZeigen;
-  };
+public:
+    // What the icon reads and does beyond itself; the defaults read the global state.
+    struct Anbindung {
+        std::function<TrayZustand()> Zustand;
+        std::function<bool()> KlicksAufnehmen;
+        // Stops the recording, dropping that many lines at its end.
+        std::function<void(int verwerfen)> AufnahmeStoppen;
+        std::function<void()> LetzteAufnahmeLaden;
+        std::function<void()> MenueZeigen;
+    };
 
-  // `owner` is the main window; it passes every message `callbackMessage` to Nachricht.
-  TrayIcon(HWND owner, UINT callbackMessage);
-  ~TrayIcon();
-  TrayIcon(const TrayIcon&) = delete;
-  TrayIcon& operator=(const TrayIcon&) = delete;
+    // `owner` is the main window; it passes every message `callbackMessage` to Nachricht.
+    TrayIcon(HWND owner, UINT callbackMessage);
+    ~TrayIcon();
+    TrayIcon(const TrayIcon&) = delete;
+    TrayIcon& operator=(const TrayIcon&) = delete;
 
-  Anbindung& Verbindung() { return anbindung_; }
-  // Back to the idle picture, not blinking (start-up).
-  void Ruhezustand();
-  // Handles the icon's callback message; false for other messages.
-  bool Nachricht(UINT msg, WPARAM wp, LPARAM lp);
+    Anbindung& Verbindung() { return anbindung_; }
+    // Back to the idle picture, not blinking (start-up).
+    void Ruhezustand();
+    // Handles the icon's callback message; false for other messages.
+    bool Nachricht(UINT msg, WPARAM wp, LPARAM lp);
 
-  // The main window's 500 ms icon timer.
-  void timerIconTimer();
-  void TrayIconMouseDown();
-  void TrayIconMouseMove();
+    // The main window's 500 ms icon timer.
+    void timerIconTimer();
+    void TrayIconMouseDown();
+    void TrayIconMouseMove();
 
-  TraySymbol Symbol() const { return lauf_.symbol; }
-  bool Blinkt() const { return lauf_.blinkt; }
-  const std::wstring& Hinweis() const { return hinweis_; }
+    TraySymbol Symbol() const { return lauf_.symbol; }
+    bool Blinkt() const { return lauf_.blinkt; }
+    const std::wstring& Hinweis() const { return hinweis_; }
 
- private:
-  void SymbolZeigen(TraySymbol s);
+private:
+    void SymbolZeigen(TraySymbol s);
 
-  HWND owner_;
-  UINT callback_;
-  bool hinzugefuegt_ = false;
-  std::array<HICON, 4> bilder_{};
-  TrayIconLauf lauf_;
-  std::wstring hinweis_ = L"Tavolex II";
-  Anbindung anbindung_;
+    HWND owner_;
+    UINT callback_;
+    bool hinzugefuegt_ = false;
+    std::array<HICON, 4> bilder_{};
+    TrayIconLauf lauf_;
+    std::wstring hinweis_ = L"Tavolex II";
+    Anbindung anbindung_;
 };
 
 }  // namespace tx::shell

@@ -11,305 +11,303 @@ namespace {
 const wchar_t kClassName[] = L"TCategoryButtons";
 
 void RegisterOnce() {
-  static bool done = false;
-  if (done) return;
-  WNDCLASSW wc{};
-  wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = DefWindowProcW;  // replaced per window in Create
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = kClassName;
-  RegisterClassW(&wc);
-  done = true;
+    static bool done = false;
+    if (done) return;
+    WNDCLASSW wc{};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = DefWindowProcW;  // replaced per window in Create
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClassName;
+    RegisterClassW(&wc);
+    done = true;
 }
 
 // Horizontal two-colour gradient.
 void FillGradient(HDC dc, const RECT& r, Colour from, Colour to) {
-  TRIVERTEX v[2] = {};
-  v[0].x = r.left;
-  v[0].y = r.top;
-  v[0].Red = static_cast<COLOR16>(GetRValue(from) << 8);
-  v[0].Green = static_cast<COLOR16>(GetGValue(from) << 8);
-  v[0].Blue = static_cast<COLOR16>(GetBValue(from) << 8);
-  v[1].x = r.right;
-  v[1].y = r.bottom;
-  v[1].Red = static_cast<COLOR16>(GetRValue(to) << 8);
-  v[1].Green = static_cast<COLOR16>(GetGValue(to) << 8);
-  v[1].Blue = static_cast<COLOR16>(GetBValue(to) << 8);
-  GRADIENT_RECT g{0, 1};
-  GradientFill(dc, v, 2, &g, 1, GRADIENT_FILL_RECT_H);
+    TRIVERTEX v[2] = {};
+    v[0].x = r.left;
+    v[0].y = r.top;
+    v[0].Red = static_cast<COLOR16>(GetRValue(from) << 8);
+    v[0].Green = static_cast<COLOR16>(GetGValue(from) << 8);
+    v[0].Blue = static_cast<COLOR16>(GetBValue(from) << 8);
+    v[1].x = r.right;
+    v[1].y = r.bottom;
+    v[1].Red = static_cast<COLOR16>(GetRValue(to) << 8);
+    v[1].Green = static_cast<COLOR16>(GetGValue(to) << 8);
+    v[1].Blue = static_cast<COLOR16>(GetBValue(to) << 8);
+    GRADIENT_RECT g{0, 1};
+    GradientFill(dc, v, 2, &g, 1, GRADIENT_FILL_RECT_H);
 }
 
 HFONT BoldOf(HFONT font) {
-  LOGFONTW lf{};
-  GetObjectW(font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), sizeof(lf), &lf);
-  lf.lfWeight = FW_BOLD;
-  return CreateFontIndirectW(&lf);
+    LOGFONTW lf{};
+    GetObjectW(font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), sizeof(lf), &lf);
+    lf.lfWeight = FW_BOLD;
+    return CreateFontIndirectW(&lf);
 }
 
 }  // namespace
 
 CategoryButtonsControl::~CategoryButtonsControl() {
-  if (hwnd_) {
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    DestroyWindow(hwnd_);
-  }
-  if (boldFont_) DeleteObject(boldFont_);
+    if (hwnd_) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+    if (boldFont_) DeleteObject(boldFont_);
 }
 
 bool CategoryButtonsControl::Create(HWND parent, const RECT& bounds, const wchar_t* name, int id) {
-  RegisterOnce();
-  hwnd_ = CreateWindowExW(0, kClassName, name, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPSIBLINGS,
-                          bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                          parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                          GetModuleHandleW(nullptr), nullptr);
-  if (!hwnd_) return false;
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CategoryButtonsControl::Proc));
-  SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-  UpdateScroll();
-  return true;
+    RegisterOnce();
+    hwnd_ = CreateWindowExW(0, kClassName, name, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPSIBLINGS, bounds.left,
+                            bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd_) return false;
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CategoryButtonsControl::Proc));
+    SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    UpdateScroll();
+    return true;
 }
 
 void CategoryButtonsControl::SetFont(HFONT font) {
-  font_ = font;
-  if (boldFont_) DeleteObject(boldFont_);
-  boldFont_ = BoldOf(font);
-  if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+    font_ = font;
+    if (boldFont_) DeleteObject(boldFont_);
+    boldFont_ = BoldOf(font);
+    if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void CategoryButtonsControl::Changed() {
-  UpdateScroll();
-  if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+    UpdateScroll();
+    if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void CategoryButtonsControl::SelectItem(HitResult item) {
-  if (model_.Select(item.category, item.button)) {
-    ScrollTo(model_.ScrollIntoView(model_.Selection(), ClientWidth(), ClientHeight(), scrollY_));
-    if (events_.selectionChanged) events_.selectionChanged(model_.Selection());
-  }
-  if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+    if (model_.Select(item.category, item.button)) {
+        ScrollTo(model_.ScrollIntoView(model_.Selection(), ClientWidth(), ClientHeight(), scrollY_));
+        if (events_.selectionChanged) events_.selectionChanged(model_.Selection());
+    }
+    if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 int CategoryButtonsControl::ClientWidth() const {
-  RECT r{};
-  if (hwnd_) GetClientRect(hwnd_, &r);
-  return r.right;
+    RECT r{};
+    if (hwnd_) GetClientRect(hwnd_, &r);
+    return r.right;
 }
 
 int CategoryButtonsControl::ClientHeight() const {
-  RECT r{};
-  if (hwnd_) GetClientRect(hwnd_, &r);
-  return r.bottom;
+    RECT r{};
+    if (hwnd_) GetClientRect(hwnd_, &r);
+    return r.bottom;
 }
 
 void CategoryButtonsControl::UpdateScroll() {
-  if (!hwnd_) return;
-  int content = model_.ContentHeight();
-  int view = ClientHeight();
-  scrollY_ = std::clamp(scrollY_, 0, std::max(0, content - view));
-  SCROLLINFO si{};
-  si.cbSize = sizeof(si);
-  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-  si.nMin = 0;
-  si.nMax = std::max(0, content - 1);
-  si.nPage = static_cast<UINT>(std::max(0, view));
-  si.nPos = scrollY_;
-  SetScrollInfo(hwnd_, SB_VERT, &si, TRUE);
+    if (!hwnd_) return;
+    int content = model_.ContentHeight();
+    int view = ClientHeight();
+    scrollY_ = std::clamp(scrollY_, 0, std::max(0, content - view));
+    SCROLLINFO si{};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 0;
+    si.nMax = std::max(0, content - 1);
+    si.nPage = static_cast<UINT>(std::max(0, view));
+    si.nPos = scrollY_;
+    SetScrollInfo(hwnd_, SB_VERT, &si, TRUE);
 }
 
 void CategoryButtonsControl::ScrollTo(int y) {
-  int limit = std::max(0, model_.ContentHeight() - ClientHeight());
-  y = std::clamp(y, 0, limit);
-  if (y == scrollY_) return;
-  scrollY_ = y;
-  UpdateScroll();
-  InvalidateRect(hwnd_, nullptr, TRUE);
+    int limit = std::max(0, model_.ContentHeight() - ClientHeight());
+    y = std::clamp(y, 0, limit);
+    if (y == scrollY_) return;
+    scrollY_ = y;
+    UpdateScroll();
+    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 LRESULT CALLBACK CategoryButtonsControl::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto* self = reinterpret_cast<CategoryButtonsControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
-  return self->Handle(msg, wp, lp);
+    auto* self = reinterpret_cast<CategoryButtonsControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+    return self->Handle(msg, wp, lp);
 }
 
 LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      RECT rc;
-      GetClientRect(hwnd_, &rc);
-      // Paint off screen, then copy, so that hovering does not flicker.
-      HDC mem = CreateCompatibleDC(dc);
-      HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(1, rc.right), std::max<LONG>(1, rc.bottom));
-      HGDIOBJ oldBmp = SelectObject(mem, bmp);
-      Paint(mem);
-      BitBlt(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
-      SelectObject(mem, oldBmp);
-      DeleteObject(bmp);
-      DeleteDC(mem);
-      EndPaint(hwnd_, &ps);
-      return 0;
-    }
-    case WM_SIZE:
-      UpdateScroll();
-      InvalidateRect(hwnd_, nullptr, TRUE);
-      return 0;
-    case WM_VSCROLL: {
-      SCROLLINFO si{};
-      si.cbSize = sizeof(si);
-      si.fMask = SIF_ALL;
-      GetScrollInfo(hwnd_, SB_VERT, &si);
-      int y = scrollY_;
-      switch (LOWORD(wp)) {
-        case SB_LINEUP: y -= model_.metrics.buttonHeight; break;
-        case SB_LINEDOWN: y += model_.metrics.buttonHeight; break;
-        case SB_PAGEUP: y -= ClientHeight(); break;
-        case SB_PAGEDOWN: y += ClientHeight(); break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: y = si.nTrackPos; break;
-        case SB_TOP: y = 0; break;
-        case SB_BOTTOM: y = model_.ContentHeight(); break;
-      }
-      ScrollTo(y);
-      return 0;
-    }
-    case WM_MOUSEWHEEL:
-      ScrollTo(scrollY_ - GET_WHEEL_DELTA_WPARAM(wp) / WHEEL_DELTA * model_.metrics.buttonHeight * 2);
-      return 0;
-    case WM_MOUSEMOVE: {
-      if (!tracking_) {
-        TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, hwnd_, 0};
-        tracking_ = TrackMouseEvent(&tme) != 0;
-      }
-      HitResult hit = model_.HitTest(GET_X_LPARAM(lp), GET_Y_LPARAM(lp), ClientWidth(), scrollY_);
-      if (pressed_.IsButton() && options_.allowReorder && hit.category >= 0 && !(hit == pressed_)) dragging_ = true;
-      if (!(hit == hot_)) {
-        hot_ = hit;
-        InvalidateRect(hwnd_, nullptr, FALSE);
-      }
-      if (events_.mouseMove) events_.mouseMove(hit);
-      return 0;
-    }
-    case WM_MOUSELEAVE:
-      tracking_ = false;
-      hot_ = {};
-      InvalidateRect(hwnd_, nullptr, FALSE);
-      if (events_.mouseLeave) events_.mouseLeave();
-      return 0;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      SetFocus(hwnd_);
-      HitResult hit = model_.HitTest(GET_X_LPARAM(lp), GET_Y_LPARAM(lp), ClientWidth(), scrollY_);
-      if (events_.mouseDown) events_.mouseDown(hit);
-      if (msg == WM_RBUTTONDOWN) {
-        if (hit.category >= 0) SelectItem(hit);
-        return 0;
-      }
-      if (hit.IsHeader()) {
-        const Category* c = model_.CategoryAt(hit.category);
-        bool collapse = c && !c->collapsed;
-        if (!events_.collapseChanging || events_.collapseChanging(hit.category, collapse)) {
-          model_.SetCollapsed(hit.category, collapse);
-          Changed();
+    switch (msg) {
+        case WM_ERASEBKGND: return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd_, &ps);
+            RECT rc;
+            GetClientRect(hwnd_, &rc);
+            // Paint off screen, then copy, so that hovering does not flicker.
+            HDC mem = CreateCompatibleDC(dc);
+            HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(1, rc.right), std::max<LONG>(1, rc.bottom));
+            HGDIOBJ oldBmp = SelectObject(mem, bmp);
+            Paint(mem);
+            BitBlt(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
+            SelectObject(mem, oldBmp);
+            DeleteObject(bmp);
+            DeleteDC(mem);
+            EndPaint(hwnd_, &ps);
+            return 0;
         }
-        SelectItem(hit);
-      } else if (hit.IsButton()) {
-        pressed_ = hit;
-        dragging_ = false;
-        SetCapture(hwnd_);
-        SelectItem(hit);
-      }
-      return 0;
-    }
-    case WM_LBUTTONUP: {
-      HitResult hit = model_.HitTest(GET_X_LPARAM(lp), GET_Y_LPARAM(lp), ClientWidth(), scrollY_);
-      HitResult from = pressed_;
-      bool dragged = dragging_;
-      // Releasing the capture reports WM_CAPTURECHANGED, which forgets the press.
-      if (GetCapture() == hwnd_) ReleaseCapture();
-      pressed_ = {};
-      dragging_ = false;
-      if (!from.IsButton()) return 0;
-      if (dragged && hit.category >= 0 && !(hit == from)) {
-        int toIndex = hit.IsButton() ? hit.button
-                                     : static_cast<int>(model_.CategoryAt(hit.category)->buttons.size());
-        if (model_.MoveButton(from.category, from.button, hit.category, toIndex)) {
-          Changed();
-          if (events_.reordered) events_.reordered(from, model_.Selection());
+        case WM_SIZE:
+            UpdateScroll();
+            InvalidateRect(hwnd_, nullptr, TRUE);
+            return 0;
+        case WM_VSCROLL: {
+            SCROLLINFO si{};
+            si.cbSize = sizeof(si);
+            si.fMask = SIF_ALL;
+            GetScrollInfo(hwnd_, SB_VERT, &si);
+            int y = scrollY_;
+            switch (LOWORD(wp)) {
+                case SB_LINEUP: y -= model_.metrics.buttonHeight; break;
+                case SB_LINEDOWN: y += model_.metrics.buttonHeight; break;
+                case SB_PAGEUP: y -= ClientHeight(); break;
+                case SB_PAGEDOWN: y += ClientHeight(); break;
+                case SB_THUMBTRACK:
+                case SB_THUMBPOSITION: y = si.nTrackPos; break;
+                case SB_TOP: y = 0; break;
+                case SB_BOTTOM: y = model_.ContentHeight(); break;
+            }
+            ScrollTo(y);
+            return 0;
         }
-        return 0;
-      }
-      if (hit == from && events_.click) events_.click(hit);
-      return 0;
+        case WM_MOUSEWHEEL:
+            ScrollTo(scrollY_ - GET_WHEEL_DELTA_WPARAM(wp) / WHEEL_DELTA * model_.metrics.buttonHeight * 2);
+            return 0;
+        case WM_MOUSEMOVE: {
+            if (!tracking_) {
+                TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, hwnd_, 0};
+                tracking_ = TrackMouseEvent(&tme) != 0;
+            }
+            HitResult hit = model_.HitTest(GET_X_LPARAM(lp), GET_Y_LPARAM(lp), ClientWidth(), scrollY_);
+            if (pressed_.IsButton() && options_.allowReorder && hit.category >= 0 && !(hit == pressed_))
+                dragging_ = true;
+            if (!(hit == hot_)) {
+                hot_ = hit;
+                InvalidateRect(hwnd_, nullptr, FALSE);
+            }
+            if (events_.mouseMove) events_.mouseMove(hit);
+            return 0;
+        }
+        case WM_MOUSELEAVE:
+            tracking_ = false;
+            hot_ = {};
+            InvalidateRect(hwnd_, nullptr, FALSE);
+            if (events_.mouseLeave) events_.mouseLeave();
+            return 0;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            SetFocus(hwnd_);
+            HitResult hit = model_.HitTest(GET_X_LPARAM(lp), GET_Y_LPARAM(lp), ClientWidth(), scrollY_);
+            if (events_.mouseDown) events_.mouseDown(hit);
+            if (msg == WM_RBUTTONDOWN) {
+                if (hit.category >= 0) SelectItem(hit);
+                return 0;
+            }
+            if (hit.IsHeader()) {
+                const Category* c = model_.CategoryAt(hit.category);
+                bool collapse = c && !c->collapsed;
+                if (!events_.collapseChanging || events_.collapseChanging(hit.category, collapse)) {
+                    model_.SetCollapsed(hit.category, collapse);
+                    Changed();
+                }
+                SelectItem(hit);
+            } else if (hit.IsButton()) {
+                pressed_ = hit;
+                dragging_ = false;
+                SetCapture(hwnd_);
+                SelectItem(hit);
+            }
+            return 0;
+        }
+        case WM_LBUTTONUP: {
+            HitResult hit = model_.HitTest(GET_X_LPARAM(lp), GET_Y_LPARAM(lp), ClientWidth(), scrollY_);
+            HitResult from = pressed_;
+            bool dragged = dragging_;
+            // Releasing the capture reports WM_CAPTURECHANGED, which forgets the press.
+            if (GetCapture() == hwnd_) ReleaseCapture();
+            pressed_ = {};
+            dragging_ = false;
+            if (!from.IsButton()) return 0;
+            if (dragged && hit.category >= 0 && !(hit == from)) {
+                int toIndex =
+                    hit.IsButton() ? hit.button : static_cast<int>(model_.CategoryAt(hit.category)->buttons.size());
+                if (model_.MoveButton(from.category, from.button, hit.category, toIndex)) {
+                    Changed();
+                    if (events_.reordered) events_.reordered(from, model_.Selection());
+                }
+                return 0;
+            }
+            if (hit == from && events_.click) events_.click(hit);
+            return 0;
+        }
+        case WM_CAPTURECHANGED:
+            pressed_ = {};
+            dragging_ = false;
+            return 0;
+        case WM_GETDLGCODE: return DLGC_WANTARROWS;
     }
-    case WM_CAPTURECHANGED:
-      pressed_ = {};
-      dragging_ = false;
-      return 0;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS;
-  }
-  return DefWindowProcW(hwnd_, msg, wp, lp);
+    return DefWindowProcW(hwnd_, msg, wp, lp);
 }
 
 void CategoryButtonsControl::Paint(HDC dc) {
-  RECT rc;
-  GetClientRect(hwnd_, &rc);
-  HBRUSH bg = CreateSolidBrush(options_.background);
-  FillRect(dc, &rc, bg);
-  DeleteObject(bg);
-  SetBkMode(dc, TRANSPARENT);
-  int width = rc.right;
-  for (int c = 0; c < model_.CategoryCount(); ++c) {
-    ItemRect h = model_.HeaderRect(c, width, scrollY_);
-    if (h.bottom >= 0 && h.top <= rc.bottom) PaintHeader(dc, c, RECT{h.left, h.top, h.right, h.bottom});
-    const Category* cat = model_.CategoryAt(c);
-    if (cat->collapsed) continue;
-    for (int b = 0; b < static_cast<int>(cat->buttons.size()); ++b) {
-      ItemRect r = model_.ButtonRect(c, b, width, scrollY_);
-      if (r.bottom < 0 || r.top > rc.bottom) continue;
-      PaintButton(dc, {c, b}, RECT{r.left, r.top, r.right, r.bottom});
+    RECT rc;
+    GetClientRect(hwnd_, &rc);
+    HBRUSH bg = CreateSolidBrush(options_.background);
+    FillRect(dc, &rc, bg);
+    DeleteObject(bg);
+    SetBkMode(dc, TRANSPARENT);
+    int width = rc.right;
+    for (int c = 0; c < model_.CategoryCount(); ++c) {
+        ItemRect h = model_.HeaderRect(c, width, scrollY_);
+        if (h.bottom >= 0 && h.top <= rc.bottom) PaintHeader(dc, c, RECT{h.left, h.top, h.right, h.bottom});
+        const Category* cat = model_.CategoryAt(c);
+        if (cat->collapsed) continue;
+        for (int b = 0; b < static_cast<int>(cat->buttons.size()); ++b) {
+            ItemRect r = model_.ButtonRect(c, b, width, scrollY_);
+            if (r.bottom < 0 || r.top > rc.bottom) continue;
+            PaintButton(dc, {c, b}, RECT{r.left, r.top, r.right, r.bottom});
+        }
     }
-  }
 }
 
 void CategoryButtonsControl::PaintHeader(HDC dc, int category, const RECT& r) {
-  const Category* c = model_.CategoryAt(category);
-  FillGradient(dc, r, c->colour, c->gradientColour);
-  HGDIOBJ old = SelectObject(dc, boldFont_ ? boldFont_ : font_);
-  SetTextColor(dc, c->textColour);
-  RECT text = r;
-  text.left += 6;
-  if (options_.plusMinus) {
-    RECT mark = r;
-    mark.right -= 6;
-    DrawTextW(dc, c->collapsed ? L"+" : L"\x2212", -1, &mark, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-    text.right -= 18;
-  }
-  DrawTextW(dc, c->caption.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-  SelectObject(dc, old);
+    const Category* c = model_.CategoryAt(category);
+    FillGradient(dc, r, c->colour, c->gradientColour);
+    HGDIOBJ old = SelectObject(dc, boldFont_ ? boldFont_ : font_);
+    SetTextColor(dc, c->textColour);
+    RECT text = r;
+    text.left += 6;
+    if (options_.plusMinus) {
+        RECT mark = r;
+        mark.right -= 6;
+        DrawTextW(dc, c->collapsed ? L"+" : L"\x2212", -1, &mark, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+        text.right -= 18;
+    }
+    DrawTextW(dc, c->caption.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    SelectObject(dc, old);
 }
 
 void CategoryButtonsControl::PaintButton(HDC dc, HitResult item, const RECT& r) {
-  bool selected = model_.Selection() == item;
-  bool hot = hot_ == item;
-  Colour from = selected ? options_.selectedColour : hot ? options_.hotColour : options_.buttonColour;
-  RECT inner = r;
-  inner.bottom -= 1;
-  FillGradient(dc, inner, from, options_.buttonGradient);
-  if (events_.drawButton && events_.drawButton(dc, item, inner, hot)) return;
-  HGDIOBJ old = SelectObject(dc, options_.boldCaptions ? boldFont_ : font_);
-  SetTextColor(dc, options_.buttonText);
-  RECT text = inner;
-  text.left += 8;
-  DrawTextW(dc, model_.CategoryAt(item.category)->buttons[item.button].caption.c_str(), -1, &text,
-            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-  SelectObject(dc, old);
+    bool selected = model_.Selection() == item;
+    bool hot = hot_ == item;
+    Colour from = selected ? options_.selectedColour : hot ? options_.hotColour : options_.buttonColour;
+    RECT inner = r;
+    inner.bottom -= 1;
+    FillGradient(dc, inner, from, options_.buttonGradient);
+    if (events_.drawButton && events_.drawButton(dc, item, inner, hot)) return;
+    HGDIOBJ old = SelectObject(dc, options_.boldCaptions ? boldFont_ : font_);
+    SetTextColor(dc, options_.buttonText);
+    RECT text = inner;
+    text.left += 8;
+    DrawTextW(dc, model_.CategoryAt(item.category)->buttons[item.button].caption.c_str(), -1, &text,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    SelectObject(dc, old);
 }
 
 }  // namespace tx::ui

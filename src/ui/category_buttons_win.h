@@ -13,77 +13,77 @@
 namespace tx::ui {
 
 class CategoryButtonsControl {
- public:
-  struct Options {
-    bool allowReorder = false;   // buttons may be dragged to another place
-    bool boldCaptions = false;
-    bool plusMinus = true;       // "+" / "−" marks on the headers
-    Colour buttonColour = 0xF5E8E0;
-    Colour buttonGradient = 0xFFFFFF;
-    Colour buttonText = 0x000000;
-    Colour selectedColour = 0xFABEB8;
-    Colour hotColour = 0xFFE6CC;
-    Colour background = 0x800000;
-  };
-  struct Events {
-    std::function<void(HitResult)> click;          // a press and release on the same button
-    std::function<void(HitResult)> mouseDown;      // any button press, with what lies under it
-    std::function<void(HitResult)> mouseMove;      // the item under the mouse (may be none)
-    std::function<void()> mouseLeave;
-    // Asked before a category collapses or expands; false keeps it as it is.
-    std::function<bool(int category, bool collapse)> collapseChanging;
-    std::function<void(HitResult)> selectionChanged;
-    std::function<void(HitResult from, HitResult to)> reordered;
-    // Painting a button, after its background and before its caption. Return true when the
-    // callback has drawn the caption itself.
-    std::function<bool(HDC, HitResult, const RECT&, bool hot)> drawButton;
-  };
+public:
+    struct Options {
+        bool allowReorder = false;  // buttons may be dragged to another place
+        bool boldCaptions = false;
+        bool plusMinus = true;  // "+" / "−" marks on the headers
+        Colour buttonColour = 0xF5E8E0;
+        Colour buttonGradient = 0xFFFFFF;
+        Colour buttonText = 0x000000;
+        Colour selectedColour = 0xFABEB8;
+        Colour hotColour = 0xFFE6CC;
+        Colour background = 0x800000;
+    };
+    struct Events {
+        std::function<void(HitResult)> click;      // a press and release on the same button
+        std::function<void(HitResult)> mouseDown;  // any button press, with what lies under it
+        std::function<void(HitResult)> mouseMove;  // the item under the mouse (may be none)
+        std::function<void()> mouseLeave;
+        // Asked before a category collapses or expands; false keeps it as it is.
+        std::function<bool(int category, bool collapse)> collapseChanging;
+        std::function<void(HitResult)> selectionChanged;
+        std::function<void(HitResult from, HitResult to)> reordered;
+        // Painting a button, after its background and before its caption. Return true when the
+        // callback has drawn the caption itself.
+        std::function<bool(HDC, HitResult, const RECT&, bool hot)> drawButton;
+    };
 
-  CategoryButtonsControl() = default;
-  ~CategoryButtonsControl();
-  CategoryButtonsControl(const CategoryButtonsControl&) = delete;
-  CategoryButtonsControl& operator=(const CategoryButtonsControl&) = delete;
+    CategoryButtonsControl() = default;
+    ~CategoryButtonsControl();
+    CategoryButtonsControl(const CategoryButtonsControl&) = delete;
+    CategoryButtonsControl& operator=(const CategoryButtonsControl&) = delete;
 
-  // Creates the child window; `name` is its designed name, kept as the window's text.
-  bool Create(HWND parent, const RECT& bounds, const wchar_t* name, int id = 0);
-  HWND Handle() const { return hwnd_; }
+    // Creates the child window; `name` is its designed name, kept as the window's text.
+    bool Create(HWND parent, const RECT& bounds, const wchar_t* name, int id = 0);
+    HWND Handle() const { return hwnd_; }
 
-  CategoryButtonsModel& Model() { return model_; }
-  const CategoryButtonsModel& Model() const { return model_; }
-  Options& Style() { return options_; }
-  Events& On() { return events_; }
+    CategoryButtonsModel& Model() { return model_; }
+    const CategoryButtonsModel& Model() const { return model_; }
+    Options& Style() { return options_; }
+    Events& On() { return events_; }
 
-  // Call after changing the model: updates the scroll range and repaints.
-  void Changed();
-  void SetFont(HFONT font);
-  // The item under the mouse as last seen (none when the mouse is outside).
-  HitResult HotItem() const { return hot_; }
-  // Selects and scrolls the item into view, reporting the change.
-  void SelectItem(HitResult item);
-  int ScrollPos() const { return scrollY_; }
+    // Call after changing the model: updates the scroll range and repaints.
+    void Changed();
+    void SetFont(HFONT font);
+    // The item under the mouse as last seen (none when the mouse is outside).
+    HitResult HotItem() const { return hot_; }
+    // Selects and scrolls the item into view, reporting the change.
+    void SelectItem(HitResult item);
+    int ScrollPos() const { return scrollY_; }
 
- private:
-  static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
-  void Paint(HDC dc);
-  void PaintHeader(HDC dc, int category, const RECT& r);
-  void PaintButton(HDC dc, HitResult item, const RECT& r);
-  int ClientWidth() const;
-  int ClientHeight() const;
-  void UpdateScroll();
-  void ScrollTo(int y);
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+    void Paint(HDC dc);
+    void PaintHeader(HDC dc, int category, const RECT& r);
+    void PaintButton(HDC dc, HitResult item, const RECT& r);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void UpdateScroll();
+    void ScrollTo(int y);
 
-  HWND hwnd_ = nullptr;
-  CategoryButtonsModel model_;
-  Options options_;
-  Events events_;
-  HFONT font_ = nullptr;
-  HFONT boldFont_ = nullptr;
-  HitResult hot_;
-  HitResult pressed_;
-  bool tracking_ = false;
-  bool dragging_ = false;
-  int scrollY_ = 0;
+    HWND hwnd_ = nullptr;
+    CategoryButtonsModel model_;
+    Options options_;
+    Events events_;
+    HFONT font_ = nullptr;
+    HFONT boldFont_ = nullptr;
+    HitResult hot_;
+    HitResult pressed_;
+    bool tracking_ = false;
+    bool dragging_ = false;
+    int scrollY_ = 0;
 };
 
 }  // namespace tx::ui

@@ -12,56 +12,56 @@ const wchar_t kFormProp[] = L"TxForm";
 const wchar_t kContainerClass[] = L"TxContainer";
 
 void EnsureCommonControls() {
-  static bool done = false;
-  if (done) return;
-  INITCOMMONCONTROLSEX icc{};
-  icc.dwSize = sizeof(icc);
-  icc.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES;
-  InitCommonControlsEx(&icc);
-  done = true;
+    static bool done = false;
+    if (done) return;
+    INITCOMMONCONTROLSEX icc{};
+    icc.dwSize = sizeof(icc);
+    icc.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES;
+    InitCommonControlsEx(&icc);
+    done = true;
 }
 
 WNDCLASSEXW EmptyClass() {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  return wc;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    return wc;
 }
 
 RECT ToRect(const Bounds& b) { return RECT{b.x, b.y, b.x + b.w, b.y + b.h}; }
 
 struct ControlClass {
-  const wchar_t* windowClass;
-  DWORD style;
-  DWORD exStyle;
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
 };
 
 ControlClass ClassFor(Kind kind) {
-  const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-  switch (kind) {
-    case Kind::Label: return {L"STATIC", child | SS_LEFT | SS_NOTIFY, 0};
-    case Kind::Button: return {L"BUTTON", child | WS_TABSTOP | BS_PUSHBUTTON, 0};
-    case Kind::CheckBox: return {L"BUTTON", child | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
-    case Kind::RadioButton: return {L"BUTTON", child | WS_TABSTOP | BS_AUTORADIOBUTTON, 0};
-    case Kind::Edit: return {L"EDIT", child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case Kind::Memo:
-      return {L"EDIT", child | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL,
-              WS_EX_CLIENTEDGE};
-    case Kind::ComboBox: return {L"COMBOBOX", child | WS_TABSTOP | CBS_DROPDOWN | WS_VSCROLL, 0};
-    case Kind::ListBox: return {L"LISTBOX", child | WS_TABSTOP | LBS_NOTIFY | WS_VSCROLL, WS_EX_CLIENTEDGE};
-    case Kind::GroupBox: return {L"BUTTON", child | BS_GROUPBOX, 0};
-    case Kind::Panel:
-    case Kind::Gradient:
-    case Kind::TabPage: return {kContainerClass, child | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
-    case Kind::Tabs: return {WC_TABCONTROLW, child | WS_TABSTOP | WS_CLIPCHILDREN, 0};
-    case Kind::HotKey: return {L"EDIT", child | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-  }
-  return {L"STATIC", child, 0};
+    const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    switch (kind) {
+        case Kind::Label: return {L"STATIC", child | SS_LEFT | SS_NOTIFY, 0};
+        case Kind::Button: return {L"BUTTON", child | WS_TABSTOP | BS_PUSHBUTTON, 0};
+        case Kind::CheckBox: return {L"BUTTON", child | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+        case Kind::RadioButton: return {L"BUTTON", child | WS_TABSTOP | BS_AUTORADIOBUTTON, 0};
+        case Kind::Edit: return {L"EDIT", child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case Kind::Memo:
+            return {L"EDIT", child | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL,
+                    WS_EX_CLIENTEDGE};
+        case Kind::ComboBox: return {L"COMBOBOX", child | WS_TABSTOP | CBS_DROPDOWN | WS_VSCROLL, 0};
+        case Kind::ListBox: return {L"LISTBOX", child | WS_TABSTOP | LBS_NOTIFY | WS_VSCROLL, WS_EX_CLIENTEDGE};
+        case Kind::GroupBox: return {L"BUTTON", child | BS_GROUPBOX, 0};
+        case Kind::Panel:
+        case Kind::Gradient:
+        case Kind::TabPage: return {kContainerClass, child | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+        case Kind::Tabs: return {WC_TABCONTROLW, child | WS_TABSTOP | WS_CLIPCHILDREN, 0};
+        case Kind::HotKey: return {L"EDIT", child | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    }
+    return {L"STATIC", child, 0};
 }
 
 BOOL CALLBACK CollectEnabled(HWND hwnd, LPARAM lp) {
-  auto* list = reinterpret_cast<std::vector<HWND>*>(lp);
-  if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) list->push_back(hwnd);
-  return TRUE;
+    auto* list = reinterpret_cast<std::vector<HWND>*>(lp);
+    if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) list->push_back(hwnd);
+    return TRUE;
 }
 
 }  // namespace
@@ -69,59 +69,59 @@ BOOL CALLBACK CollectEnabled(HWND hwnd, LPARAM lp) {
 // ---- fonts, gradient, classes ----------------------------------------------
 
 Font::Font(const wchar_t* face, int points, bool bold, bool italic, bool underline) {
-  LOGFONTW lf{};
-  lf.lfHeight = -MulDiv(points, 96, 72);
-  lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-  lf.lfItalic = italic;
-  lf.lfUnderline = underline;
-  lf.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynW(lf.lfFaceName, face, LF_FACESIZE);
-  handle_ = CreateFontIndirectW(&lf);
+    LOGFONTW lf{};
+    lf.lfHeight = -MulDiv(points, 96, 72);
+    lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = italic;
+    lf.lfUnderline = underline;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(lf.lfFaceName, face, LF_FACESIZE);
+    handle_ = CreateFontIndirectW(&lf);
 }
 
 Font::~Font() {
-  if (handle_) DeleteObject(handle_);
+    if (handle_) DeleteObject(handle_);
 }
 
 HFONT DefaultFont() {
-  static Font font(L"Tahoma", 8);
-  return font.Handle();
+    static Font font(L"Tahoma", 8);
+    return font.Handle();
 }
 
 void PaintGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom) {
-  const int height = rect.bottom - rect.top;
-  if (height <= 0) return;
-  const int bands = std::min(height, 128);
-  for (int i = 0; i < bands; ++i) {
-    RECT band = rect;
-    band.top = rect.top + MulDiv(i, height, bands);
-    band.bottom = rect.top + MulDiv(i + 1, height, bands);
-    auto mix = [&](int a, int b) { return a + (b - a) * i / std::max(1, bands - 1); };
-    COLORREF c = RGB(mix(GetRValue(top), GetRValue(bottom)), mix(GetGValue(top), GetGValue(bottom)),
-                     mix(GetBValue(top), GetBValue(bottom)));
-    HBRUSH brush = CreateSolidBrush(c);
-    FillRect(dc, &band, brush);
-    DeleteObject(brush);
-  }
+    const int height = rect.bottom - rect.top;
+    if (height <= 0) return;
+    const int bands = std::min(height, 128);
+    for (int i = 0; i < bands; ++i) {
+        RECT band = rect;
+        band.top = rect.top + MulDiv(i, height, bands);
+        band.bottom = rect.top + MulDiv(i + 1, height, bands);
+        auto mix = [&](int a, int b) { return a + (b - a) * i / std::max(1, bands - 1); };
+        COLORREF c = RGB(mix(GetRValue(top), GetRValue(bottom)), mix(GetGValue(top), GetGValue(bottom)),
+                         mix(GetBValue(top), GetBValue(bottom)));
+        HBRUSH brush = CreateSolidBrush(c);
+        FillRect(dc, &band, brush);
+        DeleteObject(brush);
+    }
 }
 
 void RegisterFormClass(const wchar_t* name) {
-  WNDCLASSEXW wc = EmptyClass();
-  if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &wc)) return;
-  wc = EmptyClass();
-  wc.lpfnWndProc = DefWindowProcW;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-  wc.lpszClassName = name;
-  RegisterClassExW(&wc);
+    WNDCLASSEXW wc = EmptyClass();
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &wc)) return;
+    wc = EmptyClass();
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc);
 }
 
 POINT BottomRightOfWorkArea(SIZE outer) {
-  RECT work{};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  return POINT{(work.right - work.left) - outer.cx, (work.bottom - work.top) - outer.cy};
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return POINT{(work.right - work.left) - outer.cx, (work.bottom - work.top) - outer.cy};
 }
 
 // ---- Form --------------------------------------------------------------------
@@ -129,450 +129,444 @@ POINT BottomRightOfWorkArea(SIZE outer) {
 Form::Form(const wchar_t* className, const wchar_t* caption, const FormStyle& style,
            std::span<const ControlSpec> controls)
     : className_(className), caption_(caption), style_(style) {
-  for (const auto& row : controls) items_.push_back(Item{row});
+    for (const auto& row : controls) items_.push_back(Item{row});
 }
 
 Form::~Form() {
-  if (hwnd_ && IsWindow(hwnd_)) {
-    RemovePropW(hwnd_, kFormProp);
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    DestroyWindow(hwnd_);
-  }
-  if (backgroundBrush_) DeleteObject(backgroundBrush_);
+    if (hwnd_ && IsWindow(hwnd_)) {
+        RemovePropW(hwnd_, kFormProp);
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+    if (backgroundBrush_) DeleteObject(backgroundBrush_);
 }
 
-Form* Form::FromHandle(HWND hwnd) {
-  return hwnd ? static_cast<Form*>(GetPropW(hwnd, kFormProp)) : nullptr;
-}
+Form* Form::FromHandle(HWND hwnd) { return hwnd ? static_cast<Form*>(GetPropW(hwnd, kFormProp)) : nullptr; }
 
 bool Form::Create(HWND owner) {
-  if (hwnd_) return true;
-  EnsureCommonControls();
-  HINSTANCE inst = GetModuleHandleW(nullptr);
-  WNDCLASSEXW wc = EmptyClass();
-  if (!GetClassInfoExW(inst, className_.c_str(), &wc)) {
-    wc = EmptyClass();
-    wc.lpfnWndProc = &Form::WindowProc;
-    wc.hInstance = inst;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    wc.lpszClassName = className_.c_str();
-    if (!RegisterClassExW(&wc)) return false;
-  }
-  if (!GetClassInfoExW(inst, kContainerClass, &wc)) {
-    wc = EmptyClass();
-    wc.lpfnWndProc = &Form::ContainerProc;
-    wc.hInstance = inst;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kContainerClass;
-    RegisterClassExW(&wc);
-  }
+    if (hwnd_) return true;
+    EnsureCommonControls();
+    HINSTANCE inst = GetModuleHandleW(nullptr);
+    WNDCLASSEXW wc = EmptyClass();
+    if (!GetClassInfoExW(inst, className_.c_str(), &wc)) {
+        wc = EmptyClass();
+        wc.lpfnWndProc = &Form::WindowProc;
+        wc.hInstance = inst;
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        wc.lpszClassName = className_.c_str();
+        if (!RegisterClassExW(&wc)) return false;
+    }
+    if (!GetClassInfoExW(inst, kContainerClass, &wc)) {
+        wc = EmptyClass();
+        wc.lpfnWndProc = &Form::ContainerProc;
+        wc.hInstance = inst;
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = kContainerClass;
+        RegisterClassExW(&wc);
+    }
 
-  RECT r{0, 0, style_.clientWidth, style_.clientHeight};
-  AdjustWindowRectEx(&r, style_.style, FALSE, style_.exStyle);
-  hwnd_ = CreateWindowExW(style_.exStyle, className_.c_str(), caption_.c_str(), style_.style, CW_USEDEFAULT,
-                          CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, owner, nullptr, inst, this);
-  if (!hwnd_) return false;
-  if (style_.ownColours) backgroundBrush_ = CreateSolidBrush(style_.gradientTop);
-  for (size_t i = 0; i < items_.size(); ++i) CreateControl(i);
-  // Pages know their final area only once all tabs exist (tabs may wrap into rows).
-  Relayout();
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].row.kind == Kind::Tabs) ShowPageOf(static_cast<int>(i), 0);
-  try {
-    FormCreate();
-  } catch (...) {
-  }
-  return true;
+    RECT r{0, 0, style_.clientWidth, style_.clientHeight};
+    AdjustWindowRectEx(&r, style_.style, FALSE, style_.exStyle);
+    hwnd_ = CreateWindowExW(style_.exStyle, className_.c_str(), caption_.c_str(), style_.style, CW_USEDEFAULT,
+                            CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, owner, nullptr, inst, this);
+    if (!hwnd_) return false;
+    if (style_.ownColours) backgroundBrush_ = CreateSolidBrush(style_.gradientTop);
+    for (size_t i = 0; i < items_.size(); ++i) CreateControl(i);
+    // Pages know their final area only once all tabs exist (tabs may wrap into rows).
+    Relayout();
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].row.kind == Kind::Tabs) ShowPageOf(static_cast<int>(i), 0);
+    try {
+        FormCreate();
+    } catch (...) {
+    }
+    return true;
 }
 
 void Form::CreateControl(size_t index) {
-  Item& item = items_[index];
-  item.parent = hwnd_;
-  if (item.row.parent) {
-    for (size_t p = 0; p < index; ++p)
-      if (items_[p].row.name && std::wstring(items_[p].row.name) == item.row.parent) {
-        item.parentIndex = static_cast<int>(p);
-        item.parent = items_[p].hwnd;
-      }
-  }
-  ControlClass cc = ClassFor(item.row.kind);
-  RECT r = ToRect(item.row.bounds);
-  HWND parent = item.parent;
-  if (item.row.kind == Kind::TabPage && item.parentIndex >= 0 &&
-      items_[item.parentIndex].row.kind == Kind::Tabs) {
-    // A page lies over its tabs' display area, as a sibling of the tabs, so
-    // that its controls report to the form like any other container.
-    Item& tabs = items_[item.parentIndex];
-    int page = 0;
-    for (size_t p = 0; p < index; ++p)
-      if (items_[p].parentIndex == item.parentIndex && items_[p].row.kind == Kind::TabPage) ++page;
-    item.pageIndex = page;
-    TCITEMW tci{};
-    tci.mask = TCIF_TEXT;
-    tci.pszText = const_cast<wchar_t*>(item.row.caption);
-    SendMessageW(tabs.hwnd, TCM_INSERTITEMW, page, reinterpret_cast<LPARAM>(&tci));
-    parent = tabs.parent;
-    item.parent = parent;
-  }
-  DWORD style = cc.style | item.row.extraStyle;
-  if (item.row.kind == Kind::TabPage) style &= ~WS_VISIBLE;
-  item.hwnd = CreateWindowExW(cc.exStyle, cc.windowClass, item.row.caption, style, r.left, r.top,
-                              r.right - r.left, r.bottom - r.top, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + index)),
-                              GetModuleHandleW(nullptr), nullptr);
-  if (!item.hwnd) return;
-  SetPropW(item.hwnd, kFormProp, this);
-  SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
-  if (item.row.kind == Kind::Gradient) {
-    item.gradientTop = style_.gradientTop;
-    item.gradientBottom = style_.gradientBottom;
-  }
-  if (item.row.kind == Kind::TabPage) {
-    Item& tabs = items_[item.parentIndex];
-    RECT tr{};
-    GetWindowRect(tabs.hwnd, &tr);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&tr), 2);
-    SendMessageW(tabs.hwnd, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&tr));
-    SetWindowPos(item.hwnd, HWND_TOP, tr.left, tr.top, tr.right - tr.left, tr.bottom - tr.top, SWP_NOACTIVATE);
-  }
+    Item& item = items_[index];
+    item.parent = hwnd_;
+    if (item.row.parent) {
+        for (size_t p = 0; p < index; ++p)
+            if (items_[p].row.name && std::wstring(items_[p].row.name) == item.row.parent) {
+                item.parentIndex = static_cast<int>(p);
+                item.parent = items_[p].hwnd;
+            }
+    }
+    ControlClass cc = ClassFor(item.row.kind);
+    RECT r = ToRect(item.row.bounds);
+    HWND parent = item.parent;
+    if (item.row.kind == Kind::TabPage && item.parentIndex >= 0 && items_[item.parentIndex].row.kind == Kind::Tabs) {
+        // A page lies over its tabs' display area, as a sibling of the tabs, so
+        // that its controls report to the form like any other container.
+        Item& tabs = items_[item.parentIndex];
+        int page = 0;
+        for (size_t p = 0; p < index; ++p)
+            if (items_[p].parentIndex == item.parentIndex && items_[p].row.kind == Kind::TabPage) ++page;
+        item.pageIndex = page;
+        TCITEMW tci{};
+        tci.mask = TCIF_TEXT;
+        tci.pszText = const_cast<wchar_t*>(item.row.caption);
+        SendMessageW(tabs.hwnd, TCM_INSERTITEMW, page, reinterpret_cast<LPARAM>(&tci));
+        parent = tabs.parent;
+        item.parent = parent;
+    }
+    DWORD style = cc.style | item.row.extraStyle;
+    if (item.row.kind == Kind::TabPage) style &= ~WS_VISIBLE;
+    item.hwnd = CreateWindowExW(cc.exStyle, cc.windowClass, item.row.caption, style, r.left, r.top, r.right - r.left,
+                                r.bottom - r.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + index)),
+                                GetModuleHandleW(nullptr), nullptr);
+    if (!item.hwnd) return;
+    SetPropW(item.hwnd, kFormProp, this);
+    SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
+    if (item.row.kind == Kind::Gradient) {
+        item.gradientTop = style_.gradientTop;
+        item.gradientBottom = style_.gradientBottom;
+    }
+    if (item.row.kind == Kind::TabPage) {
+        Item& tabs = items_[item.parentIndex];
+        RECT tr{};
+        GetWindowRect(tabs.hwnd, &tr);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&tr), 2);
+        SendMessageW(tabs.hwnd, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&tr));
+        SetWindowPos(item.hwnd, HWND_TOP, tr.left, tr.top, tr.right - tr.left, tr.bottom - tr.top, SWP_NOACTIVATE);
+    }
 }
 
 const Form::Item* Form::FindItem(const std::wstring& name) const {
-  for (const auto& item : items_)
-    if (item.row.name && name == item.row.name) return &item;
-  return nullptr;
+    for (const auto& item : items_)
+        if (item.row.name && name == item.row.name) return &item;
+    return nullptr;
 }
 
 const Form::Item* Form::FindItem(HWND hwnd) const {
-  for (const auto& item : items_)
-    if (item.hwnd == hwnd) return &item;
-  return nullptr;
+    for (const auto& item : items_)
+        if (item.hwnd == hwnd) return &item;
+    return nullptr;
 }
 
 HWND Form::Control(const std::wstring& name) const {
-  const Item* item = FindItem(name);
-  return item ? item->hwnd : nullptr;
+    const Item* item = FindItem(name);
+    return item ? item->hwnd : nullptr;
 }
 
 std::wstring Form::NameOf(HWND control) const {
-  if (control == hwnd_) return className_;
-  const Item* item = FindItem(control);
-  return item && item->row.name ? item->row.name : L"";
+    if (control == hwnd_) return className_;
+    const Item* item = FindItem(control);
+    return item && item->row.name ? item->row.name : L"";
 }
 
 std::wstring Form::Text(const std::wstring& name) const {
-  HWND h = Control(name);
-  if (!h) return L"";
-  int len = GetWindowTextLengthW(h);
-  std::wstring text(static_cast<size_t>(len) + 1, L'\0');
-  int got = GetWindowTextW(h, text.data(), len + 1);
-  text.resize(static_cast<size_t>(std::max(0, got)));
-  return text;
+    HWND h = Control(name);
+    if (!h) return L"";
+    int len = GetWindowTextLengthW(h);
+    std::wstring text(static_cast<size_t>(len) + 1, L'\0');
+    int got = GetWindowTextW(h, text.data(), len + 1);
+    text.resize(static_cast<size_t>(std::max(0, got)));
+    return text;
 }
 
 void Form::SetText(const std::wstring& name, const std::wstring& text) {
-  if (HWND h = Control(name)) SetWindowTextW(h, text.c_str());
+    if (HWND h = Control(name)) SetWindowTextW(h, text.c_str());
 }
 
 bool Form::Checked(const std::wstring& name) const {
-  HWND h = Control(name);
-  return h && SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    HWND h = Control(name);
+    return h && SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Form::SetChecked(const std::wstring& name, bool checked) {
-  if (HWND h = Control(name)) SendMessageW(h, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (HWND h = Control(name)) SendMessageW(h, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void Form::SetFont(const std::wstring& name, HFONT font) {
-  if (HWND h = Control(name)) SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (HWND h = Control(name)) SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void Form::SetGradient(const std::wstring& name, COLORREF top, COLORREF bottom) {
-  for (auto& item : items_)
-    if (item.row.name && name == item.row.name) {
-      item.gradientTop = top;
-      item.gradientBottom = bottom;
-      if (item.hwnd) InvalidateRect(item.hwnd, nullptr, TRUE);
-    }
+    for (auto& item : items_)
+        if (item.row.name && name == item.row.name) {
+            item.gradientTop = top;
+            item.gradientBottom = bottom;
+            if (item.hwnd) InvalidateRect(item.hwnd, nullptr, TRUE);
+        }
 }
 
 int Form::PageCount(const std::wstring& tabs) const {
-  HWND h = Control(tabs);
-  return h ? static_cast<int>(SendMessageW(h, TCM_GETITEMCOUNT, 0, 0)) : 0;
+    HWND h = Control(tabs);
+    return h ? static_cast<int>(SendMessageW(h, TCM_GETITEMCOUNT, 0, 0)) : 0;
 }
 
 std::wstring Form::PageCaption(const std::wstring& tabs, int index) const {
-  HWND h = Control(tabs);
-  if (!h) return L"";
-  wchar_t buffer[256] = {};
-  TCITEMW tci{};
-  tci.mask = TCIF_TEXT;
-  tci.pszText = buffer;
-  tci.cchTextMax = 255;
-  if (!SendMessageW(h, TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&tci))) return L"";
-  return buffer;
+    HWND h = Control(tabs);
+    if (!h) return L"";
+    wchar_t buffer[256] = {};
+    TCITEMW tci{};
+    tci.mask = TCIF_TEXT;
+    tci.pszText = buffer;
+    tci.cchTextMax = 255;
+    if (!SendMessageW(h, TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&tci))) return L"";
+    return buffer;
 }
 
 int Form::ActivePage(const std::wstring& tabs) const {
-  HWND h = Control(tabs);
-  return h ? static_cast<int>(SendMessageW(h, TCM_GETCURSEL, 0, 0)) : -1;
+    HWND h = Control(tabs);
+    return h ? static_cast<int>(SendMessageW(h, TCM_GETCURSEL, 0, 0)) : -1;
 }
 
 void Form::SelectPage(const std::wstring& tabs, int index) {
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].row.name && tabs == items_[i].row.name) ShowPageOf(static_cast<int>(i), index);
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].row.name && tabs == items_[i].row.name) ShowPageOf(static_cast<int>(i), index);
 }
 
 void Form::ShowPageOf(int tabsIndex, int page) {
-  HWND tabs = items_[tabsIndex].hwnd;
-  if (!tabs) return;
-  SendMessageW(tabs, TCM_SETCURSEL, page, 0);
-  for (const auto& item : items_)
-    if (item.parentIndex == tabsIndex && item.row.kind == Kind::TabPage && item.hwnd)
-      ShowWindow(item.hwnd, item.pageIndex == page ? SW_SHOWNA : SW_HIDE);
+    HWND tabs = items_[tabsIndex].hwnd;
+    if (!tabs) return;
+    SendMessageW(tabs, TCM_SETCURSEL, page, 0);
+    for (const auto& item : items_)
+        if (item.parentIndex == tabsIndex && item.row.kind == Kind::TabPage && item.hwnd)
+            ShowWindow(item.hwnd, item.pageIndex == page ? SW_SHOWNA : SW_HIDE);
 }
 
 void Form::Relayout() {
-  // Parents come before their children in the table, so every parent already
-  // has its new size when its children are placed.
-  for (auto& item : items_) {
-    if (!item.hwnd) continue;
-    int designedW = style_.clientWidth, designedH = style_.clientHeight;
-    if (item.parentIndex >= 0 && item.row.kind != Kind::TabPage) {
-      designedW = items_[item.parentIndex].row.bounds.w;
-      designedH = items_[item.parentIndex].row.bounds.h;
+    // Parents come before their children in the table, so every parent already
+    // has its new size when its children are placed.
+    for (auto& item : items_) {
+        if (!item.hwnd) continue;
+        int designedW = style_.clientWidth, designedH = style_.clientHeight;
+        if (item.parentIndex >= 0 && item.row.kind != Kind::TabPage) {
+            designedW = items_[item.parentIndex].row.bounds.w;
+            designedH = items_[item.parentIndex].row.bounds.h;
+        }
+        RECT pr{};
+        GetClientRect(item.parent, &pr);
+        if (item.row.kind == Kind::TabPage) {
+            const Item& tabs = items_[item.parentIndex];
+            RECT tr{};
+            GetWindowRect(tabs.hwnd, &tr);
+            MapWindowPoints(nullptr, item.parent, reinterpret_cast<POINT*>(&tr), 2);
+            SendMessageW(tabs.hwnd, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&tr));
+            MoveWindow(item.hwnd, tr.left, tr.top, tr.right - tr.left, tr.bottom - tr.top, TRUE);
+            continue;
+        }
+        if (item.row.anchors == AnchorTopLeft) continue;
+        Bounds b = Anchored(item.row.bounds, item.row.anchors, designedW, designedH, pr.right, pr.bottom);
+        MoveWindow(item.hwnd, b.x, b.y, b.w, b.h, TRUE);
     }
-    RECT pr{};
-    GetClientRect(item.parent, &pr);
-    if (item.row.kind == Kind::TabPage) {
-      const Item& tabs = items_[item.parentIndex];
-      RECT tr{};
-      GetWindowRect(tabs.hwnd, &tr);
-      MapWindowPoints(nullptr, item.parent, reinterpret_cast<POINT*>(&tr), 2);
-      SendMessageW(tabs.hwnd, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&tr));
-      MoveWindow(item.hwnd, tr.left, tr.top, tr.right - tr.left, tr.bottom - tr.top, TRUE);
-      continue;
-    }
-    if (item.row.anchors == AnchorTopLeft) continue;
-    Bounds b = Anchored(item.row.bounds, item.row.anchors, designedW, designedH, pr.right, pr.bottom);
-    MoveWindow(item.hwnd, b.x, b.y, b.w, b.h, TRUE);
-  }
 }
 
 void Form::Show() {
-  if (!hwnd_) return;
-  try {
-    FormShow();
-  } catch (...) {
-  }
-  ShowWindow(hwnd_, SW_SHOW);
+    if (!hwnd_) return;
+    try {
+        FormShow();
+    } catch (...) {
+    }
+    ShowWindow(hwnd_, SW_SHOW);
 }
 
 void Form::Hide() {
-  if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
+    if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
 }
 
 bool Form::Visible() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
 void Form::MoveTo(int left, int top) {
-  if (hwnd_) SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (hwnd_) SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 SIZE Form::OuterSize() const {
-  RECT r{};
-  if (hwnd_) GetWindowRect(hwnd_, &r);
-  return SIZE{r.right - r.left, r.bottom - r.top};
+    RECT r{};
+    if (hwnd_) GetWindowRect(hwnd_, &r);
+    return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
 void Form::Close() {
-  if (!hwnd_) return;
-  CloseAction action = mainForm_ ? CloseAction::Free : CloseAction::Hide;
-  try {
-    FormClose(action);
-  } catch (...) {
-  }
-  if (action == CloseAction::None) return;
-  if (inModal_ && modalResult_ == mrNone) modalResult_ = mrCancel;
-  if (mainForm_) {
-    DestroyWindow(hwnd_);
-    return;
-  }
-  Hide();
-  if (action == CloseAction::Free) DestroyWindow(hwnd_);
+    if (!hwnd_) return;
+    CloseAction action = mainForm_ ? CloseAction::Free : CloseAction::Hide;
+    try {
+        FormClose(action);
+    } catch (...) {
+    }
+    if (action == CloseAction::None) return;
+    if (inModal_ && modalResult_ == mrNone) modalResult_ = mrCancel;
+    if (mainForm_) {
+        DestroyWindow(hwnd_);
+        return;
+    }
+    Hide();
+    if (action == CloseAction::Free) DestroyWindow(hwnd_);
 }
 
 int Form::ShowModal() {
-  if (!hwnd_ || inModal_) return mrNone;
-  std::vector<HWND> disabled;
-  EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&disabled));
-  disabled.erase(std::remove(disabled.begin(), disabled.end(), hwnd_), disabled.end());
-  for (HWND w : disabled) EnableWindow(w, FALSE);
-  inModal_ = true;
-  modalResult_ = mrNone;
-  Show();
-  SetForegroundWindow(hwnd_);
-  MSG msg;
-  bool quit = false;
-  int quitCode = 0;
-  while (modalResult_ == mrNone && IsWindow(hwnd_) && IsWindowVisible(hwnd_)) {
-    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got == 0 || got == -1) {
-      quit = got == 0;
-      quitCode = static_cast<int>(msg.wParam);
-      break;
+    if (!hwnd_ || inModal_) return mrNone;
+    std::vector<HWND> disabled;
+    EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&disabled));
+    disabled.erase(std::remove(disabled.begin(), disabled.end(), hwnd_), disabled.end());
+    for (HWND w : disabled) EnableWindow(w, FALSE);
+    inModal_ = true;
+    modalResult_ = mrNone;
+    Show();
+    SetForegroundWindow(hwnd_);
+    MSG msg;
+    bool quit = false;
+    int quitCode = 0;
+    while (modalResult_ == mrNone && IsWindow(hwnd_) && IsWindowVisible(hwnd_)) {
+        BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            quit = got == 0;
+            quitCode = static_cast<int>(msg.wParam);
+            break;
+        }
+        if (!IsDialogMessageW(hwnd_, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
     }
-    if (!IsDialogMessageW(hwnd_, &msg)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-  inModal_ = false;
-  for (HWND w : disabled)
-    if (IsWindow(w)) EnableWindow(w, TRUE);
-  if (IsWindow(hwnd_)) Hide();
-  if (quit) PostQuitMessage(quitCode);
-  int result = modalResult_ == mrNone ? mrCancel : modalResult_;
-  return result;
+    inModal_ = false;
+    for (HWND w : disabled)
+        if (IsWindow(w)) EnableWindow(w, TRUE);
+    if (IsWindow(hwnd_)) Hide();
+    if (quit) PostQuitMessage(quitCode);
+    int result = modalResult_ == mrNone ? mrCancel : modalResult_;
+    return result;
 }
 
 // ---- window procedures ----------------------------------------------------------
 
 LRESULT CALLBACK Form::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
-    auto* form = static_cast<Form*>(cs->lpCreateParams);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    SetPropW(hwnd, kFormProp, form);
-    form->hwnd_ = hwnd;
-  }
-  auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!form) return DefWindowProcW(hwnd, msg, wp, lp);
-  // No exception leaves a window procedure.
-  try {
-    return form->Dispatch(hwnd, msg, wp, lp);
-  } catch (...) {
-    return DefWindowProcW(hwnd, msg, wp, lp);
-  }
+    if (msg == WM_NCCREATE) {
+        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
+        auto* form = static_cast<Form*>(cs->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        SetPropW(hwnd, kFormProp, form);
+        form->hwnd_ = hwnd;
+    }
+    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!form) return DefWindowProcW(hwnd, msg, wp, lp);
+    // No exception leaves a window procedure.
+    try {
+        return form->Dispatch(hwnd, msg, wp, lp);
+    } catch (...) {
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    }
 }
 
 LRESULT CALLBACK Form::ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  Form* form = FromHandle(hwnd);
-  if (form) {
-    try {
-      LRESULT result = 0;
-      if (msg == WM_ERASEBKGND) {
-        const Item* item = form->FindItem(hwnd);
-        if (item && item->row.kind == Kind::Gradient) {
-          RECT rc;
-          GetClientRect(hwnd, &rc);
-          PaintGradient(reinterpret_cast<HDC>(wp), rc, item->gradientTop, item->gradientBottom);
-          return 1;
+    Form* form = FromHandle(hwnd);
+    if (form) {
+        try {
+            LRESULT result = 0;
+            if (msg == WM_ERASEBKGND) {
+                const Item* item = form->FindItem(hwnd);
+                if (item && item->row.kind == Kind::Gradient) {
+                    RECT rc;
+                    GetClientRect(hwnd, &rc);
+                    PaintGradient(reinterpret_cast<HDC>(wp), rc, item->gradientTop, item->gradientBottom);
+                    return 1;
+                }
+                if (form->style_.gradient || form->style_.ownColours) {
+                    // Pages and panels show the form's background through.
+                    RECT rc;
+                    GetClientRect(hwnd, &rc);
+                    if (form->backgroundBrush_)
+                        FillRect(reinterpret_cast<HDC>(wp), &rc, form->backgroundBrush_);
+                    else
+                        FillRect(reinterpret_cast<HDC>(wp), &rc, GetSysColorBrush(COLOR_BTNFACE));
+                    return 1;
+                }
+            }
+            if (form->CommonMessage(hwnd, msg, wp, lp, result)) return result;
+        } catch (...) {
         }
-        if (form->style_.gradient || form->style_.ownColours) {
-          // Pages and panels show the form's background through.
-          RECT rc;
-          GetClientRect(hwnd, &rc);
-          if (form->backgroundBrush_) FillRect(reinterpret_cast<HDC>(wp), &rc, form->backgroundBrush_);
-          else FillRect(reinterpret_cast<HDC>(wp), &rc, GetSysColorBrush(COLOR_BTNFACE));
-          return 1;
-        }
-      }
-      if (form->CommonMessage(hwnd, msg, wp, lp, result)) return result;
-    } catch (...) {
     }
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
+    return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 bool Form::CommonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-  (void)hwnd;
-  switch (msg) {
-    case WM_COMMAND: {
-      HWND control = reinterpret_cast<HWND>(lp);
-      if (!control) return false;
-      const Item* item = FindItem(control);
-      if (!item || !item->row.name) return false;
-      ControlCommand(item->row.name, HIWORD(wp));
-      result = 0;
-      return true;
-    }
-    case WM_NOTIFY: {
-      auto* hdr = reinterpret_cast<NMHDR*>(lp);
-      for (size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].hwnd == hdr->hwndFrom && items_[i].row.kind == Kind::Tabs && hdr->code == TCN_SELCHANGE) {
-          int page = static_cast<int>(SendMessageW(hdr->hwndFrom, TCM_GETCURSEL, 0, 0));
-          ShowPageOf(static_cast<int>(i), page);
-          ControlCommand(items_[i].row.name, static_cast<int>(TCN_SELCHANGE));
-          result = 0;
-          return true;
+    (void)hwnd;
+    switch (msg) {
+        case WM_COMMAND: {
+            HWND control = reinterpret_cast<HWND>(lp);
+            if (!control) return false;
+            const Item* item = FindItem(control);
+            if (!item || !item->row.name) return false;
+            ControlCommand(item->row.name, HIWORD(wp));
+            result = 0;
+            return true;
         }
-      return false;
+        case WM_NOTIFY: {
+            auto* hdr = reinterpret_cast<NMHDR*>(lp);
+            for (size_t i = 0; i < items_.size(); ++i)
+                if (items_[i].hwnd == hdr->hwndFrom && items_[i].row.kind == Kind::Tabs && hdr->code == TCN_SELCHANGE) {
+                    int page = static_cast<int>(SendMessageW(hdr->hwndFrom, TCM_GETCURSEL, 0, 0));
+                    ShowPageOf(static_cast<int>(i), page);
+                    ControlCommand(items_[i].row.name, static_cast<int>(TCN_SELCHANGE));
+                    result = 0;
+                    return true;
+                }
+            return false;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: {
+            if (!style_.ownColours) return false;
+            HDC dc = reinterpret_cast<HDC>(wp);
+            SetTextColor(dc, style_.textColour);
+            SetBkColor(dc, style_.gradientTop);
+            result = reinterpret_cast<LRESULT>(backgroundBrush_);
+            return true;
+        }
+        default: return false;
     }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: {
-      if (!style_.ownColours) return false;
-      HDC dc = reinterpret_cast<HDC>(wp);
-      SetTextColor(dc, style_.textColour);
-      SetBkColor(dc, style_.gradientTop);
-      result = reinterpret_cast<LRESULT>(backgroundBrush_);
-      return true;
-    }
-    default:
-      return false;
-  }
 }
 
 LRESULT Form::Dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  LRESULT result = 0;
-  if (HandleMessage(msg, wp, lp, result)) return result;
-  if (CommonMessage(hwnd, msg, wp, lp, result)) return result;
-  switch (msg) {
-    case WM_ERASEBKGND:
-      if (style_.gradient) {
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        PaintGradient(reinterpret_cast<HDC>(wp), rc, style_.gradientTop, style_.gradientBottom);
-        return 1;
-      }
-      break;
-    case WM_SIZE:
-      Relayout();
-      if (style_.gradient) InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case WM_CLOSE:
-      Close();
-      return 0;
-    case WM_NCDESTROY:
-      RemovePropW(hwnd, kFormProp);
-      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-      hwnd_ = nullptr;
-      if (mainForm_) PostQuitMessage(0);
-      return DefWindowProcW(hwnd, msg, wp, lp);
-    default:
-      break;
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
+    LRESULT result = 0;
+    if (HandleMessage(msg, wp, lp, result)) return result;
+    if (CommonMessage(hwnd, msg, wp, lp, result)) return result;
+    switch (msg) {
+        case WM_ERASEBKGND:
+            if (style_.gradient) {
+                RECT rc;
+                GetClientRect(hwnd, &rc);
+                PaintGradient(reinterpret_cast<HDC>(wp), rc, style_.gradientTop, style_.gradientBottom);
+                return 1;
+            }
+            break;
+        case WM_SIZE:
+            Relayout();
+            if (style_.gradient) InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        case WM_CLOSE: Close(); return 0;
+        case WM_NCDESTROY:
+            RemovePropW(hwnd, kFormProp);
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            hwnd_ = nullptr;
+            if (mainForm_) PostQuitMessage(0);
+            return DefWindowProcW(hwnd, msg, wp, lp);
+        default: break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 void FormularSchliessen(Form& form) {
-  form.Hide();
-  form.Close();
+    form.Hide();
+    form.Close();
 }
 
 int RunMessageLoop() {
-  MSG msg;
-  while (true) {
-    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got == 0) return static_cast<int>(msg.wParam);
-    if (got == -1) return 1;
-    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (root && Form::FromHandle(root) && IsDialogMessageW(root, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
+    MSG msg;
+    while (true) {
+        BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) return static_cast<int>(msg.wParam);
+        if (got == -1) return 1;
+        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+        if (root && Form::FromHandle(root) && IsDialogMessageW(root, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
 }
 
 }  // namespace tx::ui

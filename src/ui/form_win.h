@@ -16,32 +16,32 @@
 namespace tx::ui {
 
 enum class Kind {
-  Label,
-  Button,
-  CheckBox,
-  RadioButton,
-  Edit,
-  Memo,      // multi-line edit
-  ComboBox,  // drop-down list with an edit field
-  ListBox,
-  GroupBox,
-  Panel,     // plain container
-  Gradient,  // container painting a two-colour gradient
-  Tabs,      // page control; its pages are TabPage rows naming it as parent
-  TabPage,
-  HotKey,    // field showing a key combination; keys reach it through the input hook
+    Label,
+    Button,
+    CheckBox,
+    RadioButton,
+    Edit,
+    Memo,      // multi-line edit
+    ComboBox,  // drop-down list with an edit field
+    ListBox,
+    GroupBox,
+    Panel,     // plain container
+    Gradient,  // container painting a two-colour gradient
+    Tabs,      // page control; its pages are TabPage rows naming it as parent
+    TabPage,
+    HotKey,  // field showing a key combination; keys reach it through the input hook
 };
 
 // One row of a window's control table. Bounds are relative to the parent's
 // client area (for a TabPage they are ignored: the page fills its tabs).
 struct ControlSpec {
-  Kind kind;
-  const wchar_t* name;
-  Bounds bounds;
-  const wchar_t* caption = L"";
-  unsigned anchors = AnchorTopLeft;
-  const wchar_t* parent = nullptr;  // designed name of the parent; none: the form
-  DWORD extraStyle = 0;
+    Kind kind;
+    const wchar_t* name;
+    Bounds bounds;
+    const wchar_t* caption = L"";
+    unsigned anchors = AnchorTopLeft;
+    const wchar_t* parent = nullptr;  // designed name of the parent; none: the form
+    DWORD extraStyle = 0;
 };
 
 // The choices of a form's close handler, as the close paths use them.
@@ -52,15 +52,15 @@ enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7
 
 // A font owned by the caller; sized in points on a 96-dpi screen.
 class Font {
- public:
-  Font(const wchar_t* face, int points, bool bold = false, bool italic = false, bool underline = false);
-  ~Font();
-  Font(const Font&) = delete;
-  Font& operator=(const Font&) = delete;
-  HFONT Handle() const { return handle_; }
+public:
+    Font(const wchar_t* face, int points, bool bold = false, bool italic = false, bool underline = false);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+    HFONT Handle() const { return handle_; }
 
- private:
-  HFONT handle_;
+private:
+    HFONT handle_;
 };
 
 // The font of all controls unless a form sets another one.
@@ -74,110 +74,110 @@ void PaintGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom);
 void RegisterFormClass(const wchar_t* name);
 
 struct FormStyle {
-  int clientWidth = 400;
-  int clientHeight = 300;
-  DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  DWORD exStyle = 0;
-  bool gradient = false;
-  COLORREF gradientTop = RGB(0, 0, 128);
-  COLORREF gradientBottom = RGB(184, 190, 250);
-  bool ownColours = false;  // labels and check boxes drawn in textColour on the background
-  COLORREF textColour = RGB(255, 255, 255);
+    int clientWidth = 400;
+    int clientHeight = 300;
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    DWORD exStyle = 0;
+    bool gradient = false;
+    COLORREF gradientTop = RGB(0, 0, 128);
+    COLORREF gradientBottom = RGB(184, 190, 250);
+    bool ownColours = false;  // labels and check boxes drawn in textColour on the background
+    COLORREF textColour = RGB(255, 255, 255);
 };
 
 class Form {
- public:
-  Form(const wchar_t* className, const wchar_t* caption, const FormStyle& style,
-       std::span<const ControlSpec> controls = {});
-  virtual ~Form();
-  Form(const Form&) = delete;
-  Form& operator=(const Form&) = delete;
+public:
+    Form(const wchar_t* className, const wchar_t* caption, const FormStyle& style,
+         std::span<const ControlSpec> controls = {});
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
 
-  // Creates the (hidden) window and its controls, then runs FormCreate.
-  bool Create(HWND owner = nullptr);
-  HWND Handle() const { return hwnd_; }
-  const std::wstring& ClassName() const { return className_; }
+    // Creates the (hidden) window and its controls, then runs FormCreate.
+    bool Create(HWND owner = nullptr);
+    HWND Handle() const { return hwnd_; }
+    const std::wstring& ClassName() const { return className_; }
 
-  // The control with this designed name, or nullptr.
-  HWND Control(const std::wstring& name) const;
-  // The designed name of a control (or the form's class name for the form).
-  std::wstring NameOf(HWND control) const;
-  std::wstring Text(const std::wstring& name) const;
-  void SetText(const std::wstring& name, const std::wstring& text);
-  bool Checked(const std::wstring& name) const;
-  void SetChecked(const std::wstring& name, bool checked);
-  void SetFont(const std::wstring& name, HFONT font);
-  void SetGradient(const std::wstring& name, COLORREF top, COLORREF bottom);
+    // The control with this designed name, or nullptr.
+    HWND Control(const std::wstring& name) const;
+    // The designed name of a control (or the form's class name for the form).
+    std::wstring NameOf(HWND control) const;
+    std::wstring Text(const std::wstring& name) const;
+    void SetText(const std::wstring& name, const std::wstring& text);
+    bool Checked(const std::wstring& name) const;
+    void SetChecked(const std::wstring& name, bool checked);
+    void SetFont(const std::wstring& name, HFONT font);
+    void SetGradient(const std::wstring& name, COLORREF top, COLORREF bottom);
 
-  int PageCount(const std::wstring& tabs) const;
-  std::wstring PageCaption(const std::wstring& tabs, int index) const;
-  int ActivePage(const std::wstring& tabs) const;
-  void SelectPage(const std::wstring& tabs, int index);
+    int PageCount(const std::wstring& tabs) const;
+    std::wstring PageCaption(const std::wstring& tabs, int index) const;
+    int ActivePage(const std::wstring& tabs) const;
+    void SelectPage(const std::wstring& tabs, int index);
 
-  void Show();
-  void Hide();
-  bool Visible() const;
-  // Closes the form as the close paths expect: runs FormClose and acts on its
-  // answer (hide by default). The main form ends the message loop instead.
-  void Close();
-  void SetMainForm(bool main) { mainForm_ = main; }
-  void MoveTo(int left, int top);
-  // The window's outer size.
-  SIZE OuterSize() const;
+    void Show();
+    void Hide();
+    bool Visible() const;
+    // Closes the form as the close paths expect: runs FormClose and acts on its
+    // answer (hide by default). The main form ends the message loop instead.
+    void Close();
+    void SetMainForm(bool main) { mainForm_ = main; }
+    void MoveTo(int left, int top);
+    // The window's outer size.
+    SIZE OuterSize() const;
 
-  // Shows the form modally: every other enabled top-level window of this
-  // thread is disabled until the form closes or sets a modal result.
-  int ShowModal();
-  void SetModalResult(int result) { modalResult_ = result; }
-  int ModalResultValue() const { return modalResult_; }
+    // Shows the form modally: every other enabled top-level window of this
+    // thread is disabled until the form closes or sets a modal result.
+    int ShowModal();
+    void SetModalResult(int result) { modalResult_ = result; }
+    int ModalResultValue() const { return modalResult_; }
 
-  // The form behind a window handle created by this layer, or nullptr.
-  static Form* FromHandle(HWND hwnd);
+    // The form behind a window handle created by this layer, or nullptr.
+    static Form* FromHandle(HWND hwnd);
 
- protected:
-  virtual void FormCreate() {}
-  virtual void FormShow() {}
-  virtual void FormClose(CloseAction& action) { (void)action; }
-  // A control's notification (BN_CLICKED, EN_CHANGE, CBN_SELCHANGE ...).
-  virtual void ControlCommand(const std::wstring& name, int code) {
-    (void)name;
-    (void)code;
-  }
-  // Any message before the layer's own handling; return true when handled.
-  virtual bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    (void)msg, (void)wp, (void)lp, (void)result;
-    return false;
-  }
+protected:
+    virtual void FormCreate() {}
+    virtual void FormShow() {}
+    virtual void FormClose(CloseAction& action) { (void)action; }
+    // A control's notification (BN_CLICKED, EN_CHANGE, CBN_SELCHANGE ...).
+    virtual void ControlCommand(const std::wstring& name, int code) {
+        (void)name;
+        (void)code;
+    }
+    // Any message before the layer's own handling; return true when handled.
+    virtual bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+        (void)msg, (void)wp, (void)lp, (void)result;
+        return false;
+    }
 
- private:
-  struct Item {
-    ControlSpec row;
-    HWND hwnd = nullptr;
-    HWND parent = nullptr;
-    int parentIndex = -1;  // index into items_, -1: the form
-    int pageIndex = -1;    // for tab pages: their index in the tabs
-    COLORREF gradientTop = 0, gradientBottom = 0;
-  };
+private:
+    struct Item {
+        ControlSpec row;
+        HWND hwnd = nullptr;
+        HWND parent = nullptr;
+        int parentIndex = -1;  // index into items_, -1: the form
+        int pageIndex = -1;    // for tab pages: their index in the tabs
+        COLORREF gradientTop = 0, gradientBottom = 0;
+    };
 
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  static LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT Dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  bool CommonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
-  void CreateControl(size_t index);
-  void Relayout();
-  void ShowPageOf(int tabsIndex, int page);
-  const Item* FindItem(const std::wstring& name) const;
-  const Item* FindItem(HWND hwnd) const;
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT Dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    bool CommonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void CreateControl(size_t index);
+    void Relayout();
+    void ShowPageOf(int tabsIndex, int page);
+    const Item* FindItem(const std::wstring& name) const;
+    const Item* FindItem(HWND hwnd) const;
 
-  std::wstring className_;
-  std::wstring caption_;
-  FormStyle style_;
-  std::vector<Item> items_;
-  HWND hwnd_ = nullptr;
-  bool mainForm_ = false;
-  bool inModal_ = false;
-  int modalResult_ = mrNone;
-  HBRUSH backgroundBrush_ = nullptr;
+    std::wstring className_;
+    std::wstring caption_;
+    FormStyle style_;
+    std::vector<Item> items_;
+    HWND hwnd_ = nullptr;
+    bool mainForm_ = false;
+    bool inModal_ = false;
+    int modalResult_ = mrNone;
+    HBRUSH backgroundBrush_ = nullptr;
 };
 
 // Hides the form, then closes it: the close path of every dialog.

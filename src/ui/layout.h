@@ -4,20 +4,20 @@
 namespace tx::ui {
 
 struct Bounds {
-  int x = 0, y = 0, w = 0, h = 0;
+    int x = 0, y = 0, w = 0, h = 0;
 };
 
 // Edges a control keeps its distance to when its parent is resized.
 enum Anchor : unsigned {
-  AnchorLeft = 1,
-  AnchorTop = 2,
-  AnchorRight = 4,
-  AnchorBottom = 8,
-  AnchorTopLeft = AnchorLeft | AnchorTop,
-  AnchorTopRight = AnchorRight | AnchorTop,
-  AnchorBottomLeft = AnchorLeft | AnchorBottom,
-  AnchorBottomRight = AnchorRight | AnchorBottom,
-  AnchorAll = AnchorLeft | AnchorTop | AnchorRight | AnchorBottom,
+    AnchorLeft = 1,
+    AnchorTop = 2,
+    AnchorRight = 4,
+    AnchorBottom = 8,
+    AnchorTopLeft = AnchorLeft | AnchorTop,
+    AnchorTopRight = AnchorRight | AnchorTop,
+    AnchorBottomLeft = AnchorLeft | AnchorBottom,
+    AnchorBottomRight = AnchorRight | AnchorBottom,
+    AnchorAll = AnchorLeft | AnchorTop | AnchorRight | AnchorBottom,
 };
 
 // The bounds of a control designed at `designed` inside a parent of designed

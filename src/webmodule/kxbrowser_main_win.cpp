@@ -3,9 +3,9 @@
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  int argc = 0;
-  LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  if (argv) LocalFree(argv);
-  if (argc < 3) return 0;
-  return 0;
+    int argc = 0;
+    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (argv) LocalFree(argv);
+    if (argc < 3) return 0;
+    return 0;
 }

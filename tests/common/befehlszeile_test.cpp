@@ -14,14 +14,16 @@ TEST(Befehlszeile, CommandStartAndName) {
         std::wstring name;
         std::wstring nameOderKommentar;
     } faelle[] = {
-        {L"[0000000000]  Pause_Intervall(\x2039" L"5\x203A)", true, 15, L"Pause_Intervall", L"Pause_Intervall"},
+        {L"[0000000000]  Pause_Intervall(\x2039"
+         L"5\x203A)",
+         true, 15, L"Pause_Intervall", L"Pause_Intervall"},
         {L"[0000001000]      Maus_Position_Setzen(1)", true, 19, L"Maus_Position_Setzen", L"Maus_Position_Setzen"},
         {L"[0000000000]  begin", true, 15, L"", L""},
         {L"[0000000000]  \x2026( Titel )", true, 15, L"\x2026", L"Kommentar"},
         {L"[0000000000]  Var_Zuweisen(a)\x008F", true, 15, L"Var_Zuweisen", L"Kommentar"},
         {L"  Tastatur_Text_Senden(x)", false, 3, L"Tastatur_Text_Senden", L"Tastatur_Text_Senden"},
-        {L"[0000000000]", true, 1, L"", L""},         // not longer than 14 characters
-        {L"[0000000000]  ", true, 1, L"", L""},       // 14 characters: counted from 1, past the blanks
+        {L"[0000000000]", true, 1, L"", L""},    // not longer than 14 characters
+        {L"[0000000000]  ", true, 1, L"", L""},  // 14 characters: counted from 1, past the blanks
         {L"[000000000]  X(1)", false, 1, L"[000000000]  X", L"[000000000]  X"},
         {L"", false, 0, L"", L""},
         {L"   ", false, 4, L"", L""},
@@ -49,7 +51,8 @@ TEST(Befehlszeile, BeginntMitBefehl) {
         {L"end", L"[0000]", false},
         {L"", L"", true},
     };
-    for (const auto& f : faelle) EXPECT_EQ(BeginntMitBefehl(f.praefix, f.zeile), f.ja) << testing::PrintToString(f.zeile);
+    for (const auto& f : faelle)
+        EXPECT_EQ(BeginntMitBefehl(f.praefix, f.zeile), f.ja) << testing::PrintToString(f.zeile);
 }
 
 TEST(Befehlszeile, TextPositionAndZeichenEntfernen) {
@@ -57,7 +60,10 @@ TEST(Befehlszeile, TextPositionAndZeichenEntfernen) {
     EXPECT_EQ(TextPosition(L"abc", L"C"), 0);
     EXPECT_EQ(TextPosition(L"abc", L""), 0);
     EXPECT_EQ(TextPosition(L"abc", L"abc"), 1);
-    EXPECT_EQ(ZeichenEntfernen(L"a\x0081" L"b\x0081", L'\x0081'), L"ab");
+    EXPECT_EQ(ZeichenEntfernen(L"a\x0081"
+                               L"b\x0081",
+                               L'\x0081'),
+              L"ab");
     EXPECT_EQ(ZeichenEntfernen(L"", L'x'), L"");
 }
 

@@ -26,11 +26,27 @@ TEST(Cp1252, NotationAndStateCharactersHaveTheirBytes) {
         wchar_t zeichen;
         int byte;
     } faelle[] = {
-        {L'\x201A', 0x82}, {L'\x2039', 0x8B}, {L'\x203A', 0x9B}, {L'\x00AB', 0xAB}, {L'\x00BB', 0xBB},
-        {L'\x00B7', 0xB7}, {L'\x2026', 0x85}, {L'\x201E', 0x84}, {L'\x201C', 0x93}, {L'\x00AC', 0xAC},
-        {L'\x00A4', 0xA4}, {L'\x007F', 0x7F}, {L'\x20AC', 0x80}, {L'\x00E4', 0xE4}, {L'\x00DF', 0xDF},
+        {L'\x201A', 0x82},
+        {L'\x2039', 0x8B},
+        {L'\x203A', 0x9B},
+        {L'\x00AB', 0xAB},
+        {L'\x00BB', 0xBB},
+        {L'\x00B7', 0xB7},
+        {L'\x2026', 0x85},
+        {L'\x201E', 0x84},
+        {L'\x201C', 0x93},
+        {L'\x00AC', 0xAC},
+        {L'\x00A4', 0xA4},
+        {L'\x007F', 0x7F},
+        {L'\x20AC', 0x80},
+        {L'\x00E4', 0xE4},
+        {L'\x00DF', 0xDF},
         // the five bytes the code page leaves unassigned stand for themselves
-        {L'\x0081', 0x81}, {L'\x008D', 0x8D}, {L'\x008F', 0x8F}, {L'\x0090', 0x90}, {L'\x009D', 0x9D},
+        {L'\x0081', 0x81},
+        {L'\x008D', 0x8D},
+        {L'\x008F', 0x8F},
+        {L'\x0090', 0x90},
+        {L'\x009D', 0x9D},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(Cp1252Byte(f.zeichen), f.byte) << std::hex << static_cast<int>(f.zeichen);
@@ -43,7 +59,9 @@ TEST(Cp1252, CharactersWithoutAByteBecomeTheReplacement) {
     for (wchar_t c : {L'\x0080', L'\x0085', L'\x009F', L'\x0100', L'\x4E2D', L'\xFFFD'}) {
         EXPECT_EQ(Cp1252Byte(c), -1) << std::hex << static_cast<int>(c);
     }
-    EXPECT_EQ(Cp1252Encode(L"a\x0100" L"b\x4E2D"), "a?b?");
+    EXPECT_EQ(Cp1252Encode(L"a\x0100"
+                           L"b\x4E2D"),
+              "a?b?");
     EXPECT_EQ(Cp1252Encode(L"\x0100", '_'), "_");
 }
 
@@ -55,10 +73,18 @@ TEST(TextDekodieren, ByteOrderMarkSelectsTheEncoding) {
     } faelle[] = {
         {"ansi", "\xE4\x82\x8F", L"\x00E4\x201A\x008F"},
         {"utf8", "\xEF\xBB\xBF\xC3\xA4\xE2\x80\x9A", L"\x00E4\x201A"},
-        {"utf8 malformed", "\xEF\xBB\xBF" "a\xC3", L"a\xFFFD"},
+        {"utf8 malformed",
+         "\xEF\xBB\xBF"
+         "a\xC3",
+         L"a\xFFFD"},
         {"utf16le", std::string("\xFF\xFE\xE4\x00\x1A\x20", 6), L"\x00E4\x201A"},
         {"utf16be", std::string("\xFE\xFF\x00\xE4\x20\x1A", 6), L"\x00E4\x201A"},
-        {"utf16le odd tail", std::string("\xFF\xFE" "a\x00" "b", 5), L"a"},
+        {"utf16le odd tail",
+         std::string("\xFF\xFE"
+                     "a\x00"
+                     "b",
+                     5),
+         L"a"},
         {"only a mark", "\xEF\xBB\xBF", L""},
         {"empty", "", L""},
     };
@@ -100,8 +126,10 @@ protected:
 };
 
 TEST_F(TextDateiTest, WritesAnsiBytesAndReadsThemBack) {
-    const std::wstring text = L"[QuellCode<]\r\n[0000000000]  Pause_Intervall(\x2039" L"5\x203A\x201A \x00ABSekunden\x00BB)\x0081\r\n"
-                              L"\x00E4\x00F6\x00FC\x00DF \x008D\x008F\x0090\x009D \x00AC\x00A4\r\n";
+    const std::wstring text =
+        L"[QuellCode<]\r\n[0000000000]  Pause_Intervall(\x2039"
+        L"5\x203A\x201A \x00ABSekunden\x00BB)\x0081\r\n"
+        L"\x00E4\x00F6\x00FC\x00DF \x008D\x008F\x0090\x009D \x00AC\x00A4\r\n";
     const std::wstring pfad = Pfad(L"m\x00E4kro.kx2");
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, text));
     const auto bytes = DateiBytesLesen(pfad);
@@ -135,10 +163,22 @@ TEST_F(TextDateiTest, FailuresAreReportedNotHidden) {
 // give the lines the whole text gives.
 TEST_F(TextDateiTest, LinesReadInPiecesAreTheLinesOfTheWholeText) {
     const std::string faelle[] = {
-        "", "a", "a\r\nb", "a\rb\nc\r\n", "\r\n\r\n", "\r\r\n\n", "ab\r", "\x81\x8D\x8F\x90\x9D\xE4\r\n\x82x",
+        "",
+        "a",
+        "a\r\nb",
+        "a\rb\nc\r\n",
+        "\r\n\r\n",
+        "\r\r\n\n",
+        "ab\r",
+        "\x81\x8D\x8F\x90\x9D\xE4\r\n\x82x",
         "lang: 0123456789\r\nzweite\n\ndritte ohne Ende",
         // marked files are read whole, the mark dropped
-        "\xEF\xBB\xBF" "a\r\n\xC3\xA4", std::string("\xFF\xFE" "a\x00\r\x00\n\x00" "b\x00", 10),
+        "\xEF\xBB\xBF"
+        "a\r\n\xC3\xA4",
+        std::string("\xFF\xFE"
+                    "a\x00\r\x00\n\x00"
+                    "b\x00",
+                    10),
     };
     const std::wstring pfad = Pfad(L"stuecke.txt");
     for (const std::string& f : faelle) {
@@ -162,7 +202,8 @@ TEST_F(TextDateiTest, LinesReadInPiecesAreTheLinesOfTheWholeText) {
     // Stopping early, and a file that cannot be read.
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"a\r\nb\r\nc\r\n"));
     int gesehen = 0;
-    EXPECT_TRUE(TextDateiZeilenDurchlaufen(pfad, [&](std::wstring_view z) { return ++gesehen, z != L"b"; }, 2));
+    EXPECT_TRUE(TextDateiZeilenDurchlaufen(
+        pfad, [&](std::wstring_view z) { return ++gesehen, z != L"b"; }, 2));
     EXPECT_EQ(gesehen, 2);
     EXPECT_FALSE(TextDateiZeilenDurchlaufen(Pfad(L"fehlt.txt"), [](std::wstring_view) { return true; }));
     EXPECT_FALSE(TextDateiZeilenDurchlaufen(ordner_.wstring(), [](std::wstring_view) { return true; }));

@@ -7,15 +7,22 @@ namespace tx::common {
 namespace {
 
 TEST(Deutsch, GermanLettersAndSharpS) {
-    EXPECT_EQ(GrossSchreiben(L"stra\x00DF" L"e \x00E4\x00F6\x00FC abc"), L"STRA\x00DF" L"E \x00C4\x00D6\x00DC ABC");
-    EXPECT_EQ(KleinSchreiben(L"STRA\x00DF" L"E \x00C4\x00D6\x00DC ABC"), L"stra\x00DF" L"e \x00E4\x00F6\x00FC abc");
+    EXPECT_EQ(GrossSchreiben(L"stra\x00DF"
+                             L"e \x00E4\x00F6\x00FC abc"),
+              L"STRA\x00DF"
+              L"E \x00C4\x00D6\x00DC ABC");
+    EXPECT_EQ(KleinSchreiben(L"STRA\x00DF"
+                             L"E \x00C4\x00D6\x00DC ABC"),
+              L"stra\x00DF"
+              L"e \x00E4\x00F6\x00FC abc");
     EXPECT_EQ(GrossBuchstabe(L'\x00DF'), L'\x00DF');
     EXPECT_EQ(KleinBuchstabe(L'\x00DF'), L'\x00DF');
 }
 
 TEST(Deutsch, NonLettersAndNotationCharactersStay) {
-    const std::wstring zeichen = L"0123456789 .,;:!?()[]{}\x00D7\x00F7\x00B5\x00AA\x00BA\x00B7\x2039\x203A\x00AB\x00BB"
-                                 L"\x2026\x201E\x201C\x201A\x00AC\x00A4\x0081\x008D\x008F\x0090\x009D\x007F\x20AC";
+    const std::wstring zeichen =
+        L"0123456789 .,;:!?()[]{}\x00D7\x00F7\x00B5\x00AA\x00BA\x00B7\x2039\x203A\x00AB\x00BB"
+        L"\x2026\x201E\x201C\x201A\x00AC\x00A4\x0081\x008D\x008F\x0090\x009D\x007F\x20AC";
     EXPECT_EQ(GrossSchreiben(zeichen), zeichen);
     EXPECT_EQ(KleinSchreiben(zeichen), zeichen);
 }
@@ -35,7 +42,7 @@ TEST(Deutsch, CaseMappingIsAPairingThroughLatinRanges) {
     }
     const struct {
         wchar_t klein, gross;
-    } paare[] = {{L'a', L'A'}, {L'z', L'Z'}, {L'\x00E0', L'\x00C0'}, {L'\x00FE', L'\x00DE'},
+    } paare[] = {{L'a', L'A'},           {L'z', L'Z'},           {L'\x00E0', L'\x00C0'}, {L'\x00FE', L'\x00DE'},
                  {L'\x00FF', L'\x0178'}, {L'\x0161', L'\x0160'}, {L'\x0153', L'\x0152'}, {L'\x017E', L'\x017D'},
                  {L'\x0142', L'\x0141'}, {L'\x0107', L'\x0106'}};
     for (const auto& p : paare) {
@@ -47,7 +54,10 @@ TEST(Deutsch, CaseMappingIsAPairingThroughLatinRanges) {
 TEST(Deutsch, ComparisonIgnoringCase) {
     EXPECT_TRUE(GleichOhneGrossKlein(L"[quellcode<]", L"[QuellCode<]"));
     EXPECT_TRUE(GleichOhneGrossKlein(L"\x00C4rger", L"\x00E4RGER"));
-    EXPECT_FALSE(GleichOhneGrossKlein(L"Stra\x00DF" L"e", L"STRASSE"));
+    EXPECT_FALSE(
+        GleichOhneGrossKlein(L"Stra\x00DF"
+                             L"e",
+                             L"STRASSE"));
     EXPECT_FALSE(GleichOhneGrossKlein(L"ab", L"abc"));
 }
 

@@ -58,11 +58,18 @@ private:
 
 std::vector<std::string> TextdateiProben() {
     return {
-        std::string("[QuellCode<]\r\n[0000000000]  Pause_Intervall(\x8B" "5\x9B)\r\n[>QuellCode]\r\n"),
+        std::string("[QuellCode<]\r\n[0000000000]  Pause_Intervall(\x8B"
+                    "5\x9B)\r\n[>QuellCode]\r\n"),
         std::string("a\rb\nc\r\n\r\n\n\rd"),
-        std::string("\xEF\xBB\xBF" "\xC3\xA4\xE2\x82\xAC\r\nzwei\xF0\x9F\x98\x80\n"),
-        std::string("\xFF\xFE" "a\0\r\0\n\0\x00\xD8" "b\0", 12),
-        std::string("\xFE\xFF" "\0a\0\r\0\n\xDC\x00\0b", 12),
+        std::string("\xEF\xBB\xBF"
+                    "\xC3\xA4\xE2\x82\xAC\r\nzwei\xF0\x9F\x98\x80\n"),
+        std::string("\xFF\xFE"
+                    "a\0\r\0\n\0\x00\xD8"
+                    "b\0",
+                    12),
+        std::string("\xFE\xFF"
+                    "\0a\0\r\0\n\xDC\x00\0b",
+                    12),
         std::string("\x81\x8D\x8F\x90\x9D\x7F\r\n\x80\x9F"),
         std::string("\xEF\xBB"),
         std::string("\r"),
@@ -91,7 +98,12 @@ TEST(EingabenTextdatei, StreamedLinesEqualTheWholeFileOnDamagedBytes) {
         for (size_t stueck : {1u, 2u, 3u, 5u, 64u}) {
             std::vector<std::wstring> zeilen;
             ASSERT_TRUE(TextDateiZeilenDurchlaufen(
-                pfad, [&](std::wstring_view z) { zeilen.emplace_back(z); return true; }, stueck));
+                pfad,
+                [&](std::wstring_view z) {
+                    zeilen.emplace_back(z);
+                    return true;
+                },
+                stueck));
             EXPECT_EQ(zeilen, erwartet) << "piece size " << stueck << ", bytes " << testing::PrintToString(bytes);
         }
     }
@@ -138,8 +150,10 @@ TEST(EingabenMakrodatei, EditorLayoutReadsBackWhatWasWritten) {
         TMakroDatei datei;
         const int zeilen = static_cast<int>(m.Zufall(6));
         for (int i = 0; i < zeilen; ++i)
-            datei.QuellCode.push_back(FreieZeile(m, L"[0000000000]  Var_Zuweisen(" + Var(L"a") + kTrenner + Lit(L"x") + L")"));
-        for (int i = 0, n = static_cast<int>(m.Zufall(4)); i < n; ++i) datei.Variablen.push_back(FreieZeile(m, Var(L"v")));
+            datei.QuellCode.push_back(
+                FreieZeile(m, L"[0000000000]  Var_Zuweisen(" + Var(L"a") + kTrenner + Lit(L"x") + L")"));
+        for (int i = 0, n = static_cast<int>(m.Zufall(4)); i < n; ++i)
+            datei.Variablen.push_back(FreieZeile(m, Var(L"v")));
         for (int i = 0, n = static_cast<int>(m.Zufall(3)); i < n; ++i)
             datei.WiedergabePositionen.push_back(FreieZeile(m, L"Start"));
         for (int i = 0, n = static_cast<int>(m.Zufall(3)); i < n; ++i) {
@@ -157,7 +171,8 @@ TEST(EingabenMakrodatei, EditorLayoutReadsBackWhatWasWritten) {
             TMakroDateiMeldung meldung;
             meldung.Name = L"x" + FreieZeile(m, L"\"Hallo\"");
             // An element text begins with its first element line, not with an empty one.
-            meldung.Text = m.Zufall(4) == 0 ? L"" : L"Form;" + FreieZeile(m, L"1") + L"\r\nLabel;" + FreieZeile(m, L"2");
+            meldung.Text =
+                m.Zufall(4) == 0 ? L"" : L"Form;" + FreieZeile(m, L"1") + L"\r\nLabel;" + FreieZeile(m, L"2");
             datei.Meldungen.push_back(meldung);
         }
         datei.Codefolding = FreieZeile(m, L"3,17,");
@@ -192,10 +207,14 @@ TEST(EingabenMakrodatei, ATextClosesByItsNumberAsWritten) {
         const wchar_t* schluss;
     } faelle[] = {{L"007", L"[007>Text]"}, {L"007", L"[7>Text]"}, {L"+7", L"[+7>Text]"}, {L"7", L"[7>Text]"}};
     for (const auto& f : faelle) {
-        const std::vector<std::wstring> zeilen = {L"[Texte<]", L"[Text<" + std::wstring(f.nummer) + L"]", L"Liste", L"a",
-                                                  f.schluss, L"[Text<8]", L"Zwei", L"b", L"[8>Text]", L"[>Texte]"};
+        const std::vector<std::wstring> zeilen = {L"[Texte<]", L"[Text<" + std::wstring(f.nummer) + L"]",
+                                                  L"Liste",    L"a",
+                                                  f.schluss,   L"[Text<8]",
+                                                  L"Zwei",     L"b",
+                                                  L"[8>Text]", L"[>Texte]"};
         for (auto art : {MakroLeseArt::Wiedergabe, MakroLeseArt::Editor}) {
-            if (art == MakroLeseArt::Wiedergabe && std::wstring(f.schluss) == L"[7>Text]" && std::wstring(f.nummer) != L"7")
+            if (art == MakroLeseArt::Wiedergabe && std::wstring(f.schluss) == L"[7>Text]" &&
+                std::wstring(f.nummer) != L"7")
                 continue;  // playback knows a text by its number as written only
             const TMakroDatei d = MakroDateiLesen(zeilen, art);
             ASSERT_EQ(d.Texte.size(), 2u) << testing::PrintToString(std::wstring(f.schluss));
@@ -211,7 +230,8 @@ TEST(EingabenMakrodatei, ATextClosesByItsNumberAsWritten) {
 // takes is a line of the file, and the fold and breakpoint readers take what they are given.
 TEST(EingabenMakrodatei, DamagedFilesGiveLinesOfTheFileOnly) {
     TMakroDatei datei;
-    datei.QuellCode = {L"[0000000000]  Var_Zuweisen(" + Var(L"a") + kTrenner + Lit(L"Liste") + L")", L"[0000001000]  begin"};
+    datei.QuellCode = {L"[0000000000]  Var_Zuweisen(" + Var(L"a") + kTrenner + Lit(L"Liste") + L")",
+                       L"[0000001000]  begin"};
     datei.Variablen = {Var(L"a")};
     datei.Texte = {{1, L"Liste", L"eins\r\nzwei"}};
     datei.Meldungen = {{L"M", L"Form;1"}};
@@ -267,7 +287,8 @@ TEST(EingabenNotation, SplittingKeepsEveryCharacterOfDamagedLines) {
         if (zusammen.size() < arbeit.size()) zusammen += L'\u201A';
         EXPECT_EQ(zusammen, arbeit) << testing::PrintToString(zeile);
         for (const std::wstring& t : ParameterZerlegen(zeile, L'\u201A', true)) {
-            EXPECT_TRUE(t.empty() || (static_cast<unsigned long>(t.front()) > 0x20 && static_cast<unsigned long>(t.back()) > 0x20));
+            EXPECT_TRUE(t.empty() ||
+                        (static_cast<unsigned long>(t.front()) > 0x20 && static_cast<unsigned long>(t.back()) > 0x20));
         }
         (void)ReservierteZeichenPruefen(zeile);
         (void)ReservierteZeichenInWert(zeile);
@@ -286,7 +307,8 @@ TEST(EingabenNotation, SplittingKeepsEveryCharacterOfDamagedLines) {
 // exactly; the other direction holds for fields without line breaks that do not end in "¬¤".
 TEST(EingabenNotation, LineBreakJoiningRoundTrips) {
     Mutierer m(104);
-    for (const std::wstring& roh : m.Faelle({L"a\r\nb\r\n\r\nc", L"\r\nerste", L"\u00AC\u00A4x\u00AC\u00A4\u00AC\u00A4y"}, 300)) {
+    for (const std::wstring& roh :
+         m.Faelle({L"a\r\nb\r\n\r\nc", L"\r\nerste", L"\u00AC\u00A4x\u00AC\u00A4\u00AC\u00A4y"}, 300)) {
         std::wstring wert;  // line breaks as CRLF, no "¬¤"
         for (size_t i = 0; i < roh.size(); ++i) {
             if (roh[i] == L'\r' || roh[i] == L'\n') {
@@ -298,7 +320,8 @@ TEST(EingabenNotation, LineBreakJoiningRoundTrips) {
                 wert += roh[i];
             }
         }
-        for (size_t p = wert.find(L"\u00AC\u00A4"); p != std::wstring::npos; p = wert.find(L"\u00AC\u00A4")) wert.erase(p, 2);
+        for (size_t p = wert.find(L"\u00AC\u00A4"); p != std::wstring::npos; p = wert.find(L"\u00AC\u00A4"))
+            wert.erase(p, 2);
         const bool umbruchAmEnde = !wert.empty() && wert.back() == L'\n';
         const std::wstring feld = ZeilenumbruchWandeln(wert, 0);
         EXPECT_EQ(feld.find_first_of(L"\r\n"), std::wstring::npos);
@@ -309,7 +332,8 @@ TEST(EingabenNotation, LineBreakJoiningRoundTrips) {
         std::wstring einzeilig;
         for (wchar_t c : roh)
             if (c != L'\r' && c != L'\n') einzeilig += c;
-        const bool markeAmEnde = einzeilig.size() >= 2 && einzeilig.compare(einzeilig.size() - 2, 2, L"\u00AC\u00A4") == 0;
+        const bool markeAmEnde =
+            einzeilig.size() >= 2 && einzeilig.compare(einzeilig.size() - 2, 2, L"\u00AC\u00A4") == 0;
         if (!markeAmEnde) {
             EXPECT_EQ(ZeilenumbruchWandeln(ZeilenumbruchWandeln(einzeilig, 1), 0), einzeilig);
         }
@@ -343,8 +367,8 @@ TEST(EingabenNotation, DelimitersAndReplacementsOnHostileTexts) {
 // A 32-bit integer is an optional sign and decimal digits and nothing else, within range; the
 // reading is compared with a plain count in 128 bits.
 TEST(EingabenZahlen, IntegersOfDamagedTextsAgreeWithACountInWideArithmetic) {
-    Mutierer m(120, {L"2147483647", L"2147483648", L"-2147483648", L"9223372036854775807", L"9223372036854775808",
-                     L"-", L"+", L"00000000000000000000", L"1,5"});
+    Mutierer m(120, {L"2147483647", L"2147483648", L"-2147483648", L"9223372036854775807", L"9223372036854775808", L"-",
+                     L"+", L"00000000000000000000", L"1,5"});
     for (const std::wstring& text : m.Faelle({L"0000002500", L"-2147483648", L"+17", L"9223372036854775807"}, 500)) {
         std::optional<__int128> soll;
         size_t i = 0;
@@ -354,8 +378,10 @@ TEST(EingabenZahlen, IntegersOfDamagedTextsAgreeWithACountInWideArithmetic) {
             __int128 n = 0;
             bool ok = true;
             for (; i < text.size() && ok; ++i) {
-                if (text[i] < L'0' || text[i] > L'9') ok = false;
-                else if (n < (static_cast<__int128>(1) << 80)) n = n * 10 + (text[i] - L'0');
+                if (text[i] < L'0' || text[i] > L'9')
+                    ok = false;
+                else if (n < (static_cast<__int128>(1) << 80))
+                    n = n * 10 + (text[i] - L'0');
             }
             if (ok) soll = negativ ? -n : n;
         }
@@ -383,9 +409,9 @@ TEST(EingabenZahlen, FloatingPointNumbersKeepTheirMagnitude) {
         std::wstring text;
         std::optional<double> wert;
     } faelle[] = {
-        {L"1" + std::wstring(400, L'0') + L"e-1", std::nullopt},    // 10^399: beyond the range
-        {L"1" + std::wstring(400, L'0') + L"e-390", 1e10},         // many digits, small exponent
-        {L"0," + std::wstring(400, L'0') + L"1", 0.0},              // 10^-401: too small, zero
+        {L"1" + std::wstring(400, L'0') + L"e-1", std::nullopt},  // 10^399: beyond the range
+        {L"1" + std::wstring(400, L'0') + L"e-390", 1e10},        // many digits, small exponent
+        {L"0," + std::wstring(400, L'0') + L"1", 0.0},            // 10^-401: too small, zero
         {L"0," + std::wstring(400, L'0') + L"1e395", 1e-6},
         {L"-1" + std::wstring(320, L'0'), std::nullopt},
         {L"1e-400", 0.0},

@@ -16,13 +16,15 @@ const std::wstring P = L"\x00B7";  // ·
 
 TEST(MakroDateiText, OneCommandLineGivesTheFixedSkeleton) {
     TMakroDatei datei;
-    datei.QuellCode = {L"[0000000000]  Pause_Intervall(\x2039" L"5\x203A)"};
-    EXPECT_EQ(MakroDateiText(datei),
-              ZeilenVerbinden({L"[Texte<]", L"[>Texte]", L"[Variablen<]", L"[>Variablen]", L"[WiedergabePositionen<]",
-                               L"[>WiedergabePositionen]", L"[WiedergabeBloecke<]", L"[>WiedergabeBloecke]",
-                               L"[Meldungen<]", L"[>Meldungen]", L"[Codefolding<]", L"", L"[>Codefolding]",
-                               L"[HaltePunkte<]", L"", L"[>HaltePunkte]", L"[QuellCode<]", datei.QuellCode[0],
-                               L"[>QuellCode]"}));
+    datei.QuellCode = {
+        L"[0000000000]  Pause_Intervall(\x2039"
+        L"5\x203A)"};
+    EXPECT_EQ(
+        MakroDateiText(datei),
+        ZeilenVerbinden({L"[Texte<]", L"[>Texte]", L"[Variablen<]", L"[>Variablen]", L"[WiedergabePositionen<]",
+                         L"[>WiedergabePositionen]", L"[WiedergabeBloecke<]", L"[>WiedergabeBloecke]", L"[Meldungen<]",
+                         L"[>Meldungen]", L"[Codefolding<]", L"", L"[>Codefolding]", L"[HaltePunkte<]", L"",
+                         L"[>HaltePunkte]", L"[QuellCode<]", datei.QuellCode[0], L"[>QuellCode]"}));
 }
 
 TEST(MakroDateiText, WritesAndReadsBackEverySection) {
@@ -94,7 +96,7 @@ TEST(MakroDateiLesen, FileWithoutTagsIsMacroTextForTheEditorOnly) {
 }
 
 TEST(MakroDateiLesen, SectionsInAnyOrderAndTheVersionLine) {
-    const Zeilen zeilen = {L"[QuellCode<]", L"q", L"[>QuellCode]", L"[Version<]", L"1.34",
+    const Zeilen zeilen = {L"[QuellCode<]",   L"q",   L"[>QuellCode]",  L"[Version<]", L"1.34",
                            L"[HaltePunkte<]", L",0,", L"[>HaltePunkte]"};
     const TMakroDatei d = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
     EXPECT_EQ(d.QuellCode, Zeilen{L"q"});
@@ -105,14 +107,28 @@ TEST(MakroDateiLesen, SectionsInAnyOrderAndTheVersionLine) {
 TEST(MakroDateiLesen, TextsAndMessagesByTheirOwnRules) {
     const Zeilen zeilen = {
         L"[Texte<]",
-        L"[Text<7]", L"Name", L"", L"Inhalt", L"[7>Text]",
+        L"[Text<7]",
+        L"Name",
+        L"",
+        L"Inhalt",
+        L"[7>Text]",
         L"zwischen zwei Texten",
-        L"[Text<8]", L"Offen", L"bis zum Ende",
+        L"[Text<8]",
+        L"Offen",
+        L"bis zum Ende",
         L"[>Texte]",
         L"[Meldungen<]",
         L"ausserhalb",
-        L"[Meldung<]", L"\"M\"", L"", L"", L"Form", L"", L"[>Meldung]",
-        L"[Meldung<]", L"ohne Anfuehrung", L"[>Meldung]",
+        L"[Meldung<]",
+        L"\"M\"",
+        L"",
+        L"",
+        L"Form",
+        L"",
+        L"[>Meldung]",
+        L"[Meldung<]",
+        L"ohne Anfuehrung",
+        L"[>Meldung]",
         L"[>Meldungen]",
     };
     const TMakroDatei d = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
@@ -151,14 +167,14 @@ TEST(MakroDateiLesen, TruncatedAndHostileFilesEndTheReadingCleanly) {
         (void)w;
     }
     // playback reads on over a text number that is no integer, closing it by the same text
-    const TMakroDatei w = MakroDateiLesen({L"[Texte<]", L"[Text<x]", L"N", L"i", L"[x>Text]", L"[>Texte]"},
-                                          MakroLeseArt::Wiedergabe);
+    const TMakroDatei w =
+        MakroDateiLesen({L"[Texte<]", L"[Text<x]", L"N", L"i", L"[x>Text]", L"[>Texte]"}, MakroLeseArt::Wiedergabe);
     ASSERT_EQ(w.Texte.size(), 1u);
     EXPECT_EQ(w.Texte[0].Nummer, -1);
     EXPECT_EQ(w.Texte[0].Inhalt, L"i");
     // what came before a bad text is kept
-    const TMakroDatei e = MakroDateiLesen({L"[Texte<]", L"[Text<1]", L"A", L"a", L"[1>Text]", L"[Text<?]", L"B"},
-                                          MakroLeseArt::Editor);
+    const TMakroDatei e =
+        MakroDateiLesen({L"[Texte<]", L"[Text<1]", L"A", L"a", L"[1>Text]", L"[Text<?]", L"B"}, MakroLeseArt::Editor);
     ASSERT_EQ(e.Texte.size(), 1u);
     EXPECT_EQ(e.Texte[0].Name, L"A");
 }
@@ -178,7 +194,8 @@ TEST(MakroDatei, BreakpointAndFoldLines) {
 TEST(MakroDatei, LoadsAFileWrittenAsAnsi) {
     const auto pfad = (std::filesystem::temp_directory_path() / L"tx_makrodatei_laden.kx2").wstring();
     TMakroDatei datei;
-    datei.QuellCode = {L"[0000000000]  Tastatur_Text_Senden(\x2039\x00E4\x00F6\x00FC\x00DF\x203A\x201A \x00ABNein\x00BB)\x0090"};
+    datei.QuellCode = {
+        L"[0000000000]  Tastatur_Text_Senden(\x2039\x00E4\x00F6\x00FC\x00DF\x203A\x201A \x00ABNein\x00BB)\x0090"};
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, MakroDateiText(datei)));
     const auto gelesen = MakroDateiLaden(pfad, MakroLeseArt::Wiedergabe);
     ASSERT_TRUE(gelesen);

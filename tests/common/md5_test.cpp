@@ -54,7 +54,9 @@ TEST(Md5, TextIsHashedAsWindows1252Bytes) {
     EXPECT_EQ(MD5TextPruefsumme(L"\x00E4\x00F6\x00FC\x00DF\x20AC\x201A\x00AC\x00A4\x0081\x009D"),
               L"ad0c9d29ed97b37d47c3d8c4d912374e");
     // a character the code page lacks counts as "?"
-    EXPECT_EQ(MD5TextPruefsumme(L"ab\x4E2D" L"c"), L"ec9ee34d2514e99eb1f94e3e028d0c86");
+    EXPECT_EQ(MD5TextPruefsumme(L"ab\x4E2D"
+                                L"c"),
+              L"ec9ee34d2514e99eb1f94e3e028d0c86");
 }
 
 class Md5DateiTest : public ::testing::Test {

@@ -135,7 +135,12 @@ TEST_F(MMTimerTest, StaleTicksAreDropped) {
         {"abgeschaltet", [](TMMTimer& t) { t.SetEnabled(false); }, 0},
         {"neu gestartet", [](TMMTimer& t) { t.Neustarten(); }, 1},
         {"Intervall geaendert", [](TMMTimer& t) { t.SetInterval(50); }, 1},
-        {"aus und wieder an", [](TMMTimer& t) { t.SetEnabled(false); t.SetEnabled(true); }, 1},
+        {"aus und wieder an",
+         [](TMMTimer& t) {
+             t.SetEnabled(false);
+             t.SetEnabled(true);
+         },
+         1},
     };
     for (const Fall& f : faelle) {
         Protokoll prot;

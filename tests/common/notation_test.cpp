@@ -7,12 +7,12 @@ namespace tx::common {
 namespace {
 
 // The notation characters, spelled out once.
-const std::wstring T = L"\x201A";   // ‚ argument separator
-const std::wstring LA = L"\x2039";  // ‹
-const std::wstring LZ = L"\x203A";  // ›
-const std::wstring KA = L"\x00AB";  // «
-const std::wstring KZ = L"\x00BB";  // »
-const std::wstring P = L"\x00B7";   // ·
+const std::wstring T = L"\x201A";         // ‚ argument separator
+const std::wstring LA = L"\x2039";        // ‹
+const std::wstring LZ = L"\x203A";        // ›
+const std::wstring KA = L"\x00AB";        // «
+const std::wstring KZ = L"\x00BB";        // »
+const std::wstring P = L"\x00B7";         // ·
 const std::wstring NL = L"\x00AC\x00A4";  // ¬¤
 
 std::wstring Lit(const std::wstring& s) { return LA + s + LZ; }
@@ -26,22 +26,36 @@ TEST(ParameterZerlegen, SplitsArgumentsOutsideDelimiters) {
         bool trimmen;
         A teile;
     } faelle[] = {
-        {"pause line", L"[0000000000]  Pause_Intervall(" + Lit(L"5") + T + L" " + Kw(L"Sekunden") + L")", true,
+        {"pause line",
+         L"[0000000000]  Pause_Intervall(" + Lit(L"5") + T + L" " + Kw(L"Sekunden") + L")",
+         true,
          {Lit(L"5"), Kw(L"Sekunden")}},
-        {"untrimmed keeps the blank", L"X(" + Lit(L"5") + T + L" " + Kw(L"S") + L")", false, {Lit(L"5"), L" " + Kw(L"S")}},
+        {"untrimmed keeps the blank",
+         L"X(" + Lit(L"5") + T + L" " + Kw(L"S") + L")",
+         false,
+         {Lit(L"5"), L" " + Kw(L"S")}},
         {"separator inside a literal", L"X(" + Lit(L"a" + T + L" b") + L")", true, {Lit(L"a" + T + L" b")}},
-        {"separator inside a keyword and a variable", L"X(" + Kw(L"a" + T + L"b") + T + L" " + P + L"v" + T + L"w" + P + L")",
-         true, {Kw(L"a" + T + L"b"), P + L"v" + T + L"w" + P}},
-        {"leer and variable stay as written", L"X(" + Kw(L"leer") + T + L" " + P + L"Name" + P + L")", true,
+        {"separator inside a keyword and a variable",
+         L"X(" + Kw(L"a" + T + L"b") + T + L" " + P + L"v" + T + L"w" + P + L")",
+         true,
+         {Kw(L"a" + T + L"b"), P + L"v" + T + L"w" + P}},
+        {"leer and variable stay as written",
+         L"X(" + Kw(L"leer") + T + L" " + P + L"Name" + P + L")",
+         true,
          {Kw(L"leer"), P + L"Name" + P}},
         {"empty argument text", L"X()", true, {}},
         {"no parenthesis: whole line", L"a" + T + L"b", true, {L"a", L"b"}},
         {"trailing separator adds no empty piece", L"X(a" + T + L")", true, {L"a"}},
         {"leading separator gives an empty piece", L"X(" + T + L"b)", true, {L"", L"b"}},
-        {"state characters removed first", L"X(" + Lit(L"a") + T + L" b)\x0081\x009D\x007F\x008D\x0090", true,
+        {"state characters removed first",
+         L"X(" + Lit(L"a") + T + L" b)\x0081\x009D\x007F\x008D\x0090",
+         true,
          {Lit(L"a"), L"b"}},
         // "…" opens a delimited stretch, so the title's separator does not split either
-        {"comment block line is taken whole", L"\x2026( Titel" + T + L" zwei )\x008F", true, {L"\x2026( Titel" + T + L" zwei )"}},
+        {"comment block line is taken whole",
+         L"\x2026( Titel" + T + L" zwei )\x008F",
+         true,
+         {L"\x2026( Titel" + T + L" zwei )"}},
         {"comment block line keeps its parenthesis", L"a(b" + T + L"c)\x008F", true, {L"a(b", L"c)"}},
         {"parenthesis as last character", L"X(", true, {}},
         {"inner parentheses belong to the argument", L"X(" + Lit(L"f(x)") + T + L" 2)", true, {Lit(L"f(x)"), L"2"}},
@@ -55,13 +69,13 @@ TEST(ParameterZerlegen, SeparatorIsTheCallersSetting) {
 }
 
 TEST(ReservierteZeichen, TokensCompareUpperCased) {
-    for (const std::wstring& t : {P, LA, LZ, KA, KZ, std::wstring(L"\x2026"), std::wstring(L"\x201E"),
-                                  std::wstring(L"\x201C"), std::wstring(L"BEGIN"), std::wstring(L"end"),
-                                  std::wstring(L"Begin")}) {
+    for (const std::wstring& t :
+         {P, LA, LZ, KA, KZ, std::wstring(L"\x2026"), std::wstring(L"\x201E"), std::wstring(L"\x201C"),
+          std::wstring(L"BEGIN"), std::wstring(L"end"), std::wstring(L"Begin")}) {
         EXPECT_TRUE(IstReserviertesZeichen(t)) << testing::PrintToString(t);
     }
-    for (const std::wstring& t : {std::wstring(L""), std::wstring(L"BEGINN"), std::wstring(L" END"), T,
-                                  std::wstring(L"\x00AC")}) {
+    for (const std::wstring& t :
+         {std::wstring(L""), std::wstring(L"BEGINN"), std::wstring(L" END"), T, std::wstring(L"\x00AC")}) {
         EXPECT_FALSE(IstReserviertesZeichen(t)) << testing::PrintToString(t);
     }
 }
@@ -100,12 +114,26 @@ TEST(ReservierteZeichenInWert, WholeTokenOrReservedCharacterInside) {
         std::wstring wert;
         bool reserviert;
     } faelle[] = {
-        {L"", false},          {L"END", true},         {L"Begin", true},         {P, true},
-        {L"a", false},         {L"Text", false},       {L"a" + P + L"b", true},  {P + L"Name" + P, false},
-        {Lit(L"abc"), false},  {Lit(L"a" + KA), true}, {Kw(L"leer"), false},     {L"\x201E" L"x\x201C", false},
-        {Lit(L""), false},     {L"Ende", false},       {LA + L"abc", true},
+        {L"", false},
+        {L"END", true},
+        {L"Begin", true},
+        {P, true},
+        {L"a", false},
+        {L"Text", false},
+        {L"a" + P + L"b", true},
+        {P + L"Name" + P, false},
+        {Lit(L"abc"), false},
+        {Lit(L"a" + KA), true},
+        {Kw(L"leer"), false},
+        {L"\x201E"
+         L"x\x201C",
+         false},
+        {Lit(L""), false},
+        {L"Ende", false},
+        {LA + L"abc", true},
     };
-    for (const auto& f : faelle) EXPECT_EQ(ReservierteZeichenInWert(f.wert), f.reserviert) << testing::PrintToString(f.wert);
+    for (const auto& f : faelle)
+        EXPECT_EQ(ReservierteZeichenInWert(f.wert), f.reserviert) << testing::PrintToString(f.wert);
 }
 
 TEST(ReservierteZeichenInListe, EveryEntryIsTested) {
@@ -139,7 +167,8 @@ TEST(ZeilenumbruchWandeln, JoinAndSplit) {
         {L"a\r\nb", 2, L"a\r\nb"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(ZeilenumbruchWandeln(f.text, f.modus), f.ergebnis) << testing::PrintToString(f.text) << " mode " << f.modus;
+        EXPECT_EQ(ZeilenumbruchWandeln(f.text, f.modus), f.ergebnis)
+            << testing::PrintToString(f.text) << " mode " << f.modus;
 }
 
 TEST(ZeilenumbruchWandeln, JoiningThenSplittingKeepsEveryLine) {
@@ -202,9 +231,8 @@ TEST(IstTextWert, PlainTextOnly) {
         std::wstring wert;
         bool text;
     } faelle[] = {
-        {L"", true},         {L"Hallo", true},      {P + L"a" + P, false},   {P + L"b" + P, true},
-        {L"12", false},      {L"-3,5", false},      {Kw(L"leer"), false},    {L"1.5", true},
-        {L"a", true},        {L"0000002500", false},
+        {L"", true},      {L"Hallo", true},     {P + L"a" + P, false}, {P + L"b" + P, true}, {L"12", false},
+        {L"-3,5", false}, {Kw(L"leer"), false}, {L"1.5", true},        {L"a", true},         {L"0000002500", false},
     };
     for (const auto& f : faelle) EXPECT_EQ(IstTextWert(f.wert, liste), f.text) << testing::PrintToString(f.wert);
     EXPECT_TRUE(IstVariable(P + L"Zahl" + P, liste));
@@ -213,9 +241,9 @@ TEST(IstTextWert, PlainTextOnly) {
 }
 
 TEST(KleineHelfer, LeadingZerosTimeSpanCheckboxAndNumericOrder) {
-    const std::pair<std::wstring, std::wstring> nullen[] = {
-        {L"0012", L"12"}, {L"000", L"0"}, {L"", L""}, {L"0000000000", L"0"}, {L"-007", L"-007"},
-        {L" 07", L" 07"}, {L"0050", L"50"}, {L"0", L"0"}, {L"00a", L"a"}};
+    const std::pair<std::wstring, std::wstring> nullen[] = {{L"0012", L"12"},      {L"000", L"0"},     {L"", L""},
+                                                            {L"0000000000", L"0"}, {L"-007", L"-007"}, {L" 07", L" 07"},
+                                                            {L"0050", L"50"},      {L"0", L"0"},       {L"00a", L"a"}};
     for (const auto& [ein, aus] : nullen) EXPECT_EQ(FuehrendeNullenEntfernen(ein), aus);
 
     EXPECT_EQ(ZeitspanneText(0), L"0 Std, 0 Min, 0 Sek, 0 MSek");
@@ -224,7 +252,8 @@ TEST(KleineHelfer, LeadingZerosTimeSpanCheckboxAndNumericOrder) {
 
     const std::pair<std::wstring, int> status[] = {
         {L"0", 0}, {L"cbUnchecked", 0}, {L"1", 1}, {L" cbChecked \t", 1}, {L"Ja", 2}, {L"", 2}, {L"cbchecked", 2}};
-    for (const auto& [text, wert] : status) EXPECT_EQ(CheckboxStatusAusText(text), wert) << testing::PrintToString(text);
+    for (const auto& [text, wert] : status)
+        EXPECT_EQ(CheckboxStatusAusText(text), wert) << testing::PrintToString(text);
 
     EXPECT_LT(*ZahlenVergleichen(L"2", L"10"), 0);
     EXPECT_EQ(*ZahlenVergleichen(L"007", L"7"), 0);

@@ -23,8 +23,8 @@ TEST(ProtokollText, RequestAndReplyLayout) {
 
 TEST(ProtokollText, FieldsSurviveTheRoundTrip) {
     const std::vector<std::wstring> werte = {
-        L"KXWeb_Ergebnis", L"Web_Text_Abfragen", L"\r\nZeile 2\r\n\r\nZeile 4", L"", L"\x00E4\x00DF\x2039\x203A",
-        L"\x00AC allein \x00A4"};
+        L"KXWeb_Ergebnis",           L"Web_Text_Abfragen",   L"\r\nZeile 2\r\n\r\nZeile 4", L"",
+        L"\x00E4\x00DF\x2039\x203A", L"\x00AC allein \x00A4"};
     for (bool amEnde : {false, true}) {
         const auto felder = ProtokollTextZerlegen(ProtokollTextBauen(werte, amEnde));
         ASSERT_EQ(felder.size(), werte.size());

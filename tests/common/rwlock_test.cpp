@@ -17,10 +17,11 @@ using namespace std::chrono_literals;
 // Runs fn on another thread and tells whether it completed within the time.
 class Versuch {
 public:
-    explicit Versuch(std::function<void()> fn) : t_([this, fn] {
-        fn();
-        fertig_ = true;
-    }) {}
+    explicit Versuch(std::function<void()> fn)
+        : t_([this, fn] {
+              fn();
+              fertig_ = true;
+          }) {}
     ~Versuch() {
         if (t_.joinable()) t_.join();
     }
@@ -42,12 +43,8 @@ TEST(ReadWriteLock, WriterTakesWriteAgainAndReadInsideAndKeepsOthersOutUntilTheL
     lock.BeginRead();   // read inside write
     EXPECT_TRUE(lock.HoldsWrite());
 
-    Versuch leser([&] {
-        ReadGuard g(lock);
-    });
-    Versuch schreiber([&] {
-        WriteGuard g(lock);
-    });
+    Versuch leser([&] { ReadGuard g(lock); });
+    Versuch schreiber([&] { WriteGuard g(lock); });
     lock.EndRead();
     lock.EndWrite();
     EXPECT_FALSE(leser.FertigNach(50ms));
@@ -65,14 +62,10 @@ TEST(ReadWriteLock, ReadTakenInsideWriteOutlivesTheWriteAsAPlainRead) {
     lock.BeginRead();
     lock.EndWrite();  // still reading
 
-    Versuch andererLeser([&] {
-        ReadGuard g(lock);
-    });
+    Versuch andererLeser([&] { ReadGuard g(lock); });
     EXPECT_TRUE(andererLeser.FertigNach(5s));  // readers share
 
-    Versuch schreiber([&] {
-        WriteGuard g(lock);
-    });
+    Versuch schreiber([&] { WriteGuard g(lock); });
     EXPECT_FALSE(schreiber.FertigNach(50ms));  // the remaining read keeps the writer out
     lock.EndRead();
     EXPECT_TRUE(schreiber.FertigNach(5s));
@@ -81,15 +74,11 @@ TEST(ReadWriteLock, ReadTakenInsideWriteOutlivesTheWriteAsAPlainRead) {
 TEST(ReadWriteLock, NestedReadWhileAWriterWaitsDoesNotDeadlock) {
     ReadWriteLock lock;
     lock.BeginRead();
-    Versuch schreiber([&] {
-        WriteGuard g(lock);
-    });
+    Versuch schreiber([&] { WriteGuard g(lock); });
     EXPECT_FALSE(schreiber.FertigNach(30ms));  // writer now waits
 
     // A new reader waits behind the writer ...
-    Versuch neuerLeser([&] {
-        ReadGuard g(lock);
-    });
+    Versuch neuerLeser([&] { ReadGuard g(lock); });
     EXPECT_FALSE(neuerLeser.FertigNach(30ms));
     // ... but the thread that holds the read side gets it again at once.
     lock.BeginRead();
@@ -129,9 +118,7 @@ TEST(ReadWriteLock, UnbalancedEndsAreIgnored) {
     EXPECT_TRUE(lock.HoldsWrite());
     lock.EndWrite();
     // Still usable from both sides.
-    Versuch schreiber([&] {
-        WriteGuard g(lock);
-    });
+    Versuch schreiber([&] { WriteGuard g(lock); });
     EXPECT_TRUE(schreiber.FertigNach(5s));
     ReadGuard g(lock);
 }
@@ -159,9 +146,7 @@ TEST(ReadWriteLock, StressWritersAreExclusive) {
                         ReadGuard a(lock);
                         lesend.fetch_add(1);
                         if (schreibend.load() != 0) fehler = true;
-                        {
-                            ReadGuard b(lock);
-                        }
+                        { ReadGuard b(lock); }
                         lesend.fetch_sub(1);
                         break;
                     }
@@ -230,9 +215,7 @@ TEST(ReadWriteLock, WriteCountMovesOncePerOutermostWriteSection) {
     EXPECT_EQ(lock.WriteCount(), anfang + 2);
 
     // Another thread's write is seen.
-    std::thread([&] {
-        WriteGuard g(lock);
-    }).join();
+    std::thread([&] { WriteGuard g(lock); }).join();
     EXPECT_EQ(lock.WriteCount(), anfang + 3);
 }
 

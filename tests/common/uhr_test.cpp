@@ -37,9 +37,8 @@ TEST_P(PraeziseWartenFaelle, SleepsInTenMsStepsThenPollsToTheMillisecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Laengen, PraeziseWartenFaelle,
-                         ::testing::Values(WarteFall{0, 0}, WarteFall{-5, 0}, WarteFall{1, 0},
-                                           WarteFall{25, 0}, WarteFall{30, 0}, WarteFall{31, 1},
-                                           WarteFall{100, 7}, WarteFall{1000, 97}));
+                         ::testing::Values(WarteFall{0, 0}, WarteFall{-5, 0}, WarteFall{1, 0}, WarteFall{25, 0},
+                                           WarteFall{30, 0}, WarteFall{31, 1}, WarteFall{100, 7}, WarteFall{1000, 97}));
 
 TEST(PraeziseWarten, ZeroAndNegativeDoNotReadTheClock) {
     FakeClock clock;
@@ -141,12 +140,12 @@ TEST(ZaehlerInMillisekunden, RoundsCountsPerMillisecondAndTheResult) {
     const Fall faelle[] = {
         {10'000'000, 10'000'000, 1000},  // 10 MHz counter
         {0, 10'000'000, 0},
-        {3'579'545, 3'579'545, 1000},    // 3580 counts per ms: 999.87 rounds up
-        {1'789, 3'579'545, 0},           // half a millisecond minus a little
-        {1'790, 3'579'545, 1},           // half a millisecond rounds up
-        {12'345, 500, 12'345},           // 500 counts per second still gives one per ms
+        {3'579'545, 3'579'545, 1000},  // 3580 counts per ms: 999.87 rounds up
+        {1'789, 3'579'545, 0},         // half a millisecond minus a little
+        {1'790, 3'579'545, 1},         // half a millisecond rounds up
+        {12'345, 500, 12'345},         // 500 counts per second still gives one per ms
         {12'345, 1'499, 12'345},
-        {12'345, 499, 0},                // below one count per ms: no clock
+        {12'345, 499, 0},  // below one count per ms: no clock
         {12'345, 0, 0},
         {12'345, -10, 0},
         {-5, 10'000'000, 0},

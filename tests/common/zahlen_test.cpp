@@ -83,7 +83,7 @@ TEST(Gleitkommazahl, DecimalCommaAndExponent) {
         {L"NAN", std::nullopt},
         {L"0x10", std::nullopt},
         {L"1E400", std::nullopt},  // not finite
-        {L"1E-400", 0.0},           // too small to hold
+        {L"1E-400", 0.0},          // too small to hold
     };
     for (const auto& f : faelle) {
         const auto wert = GleitkommazahlLesen(f.text);
@@ -150,7 +150,8 @@ TEST(Uhrzeit, ReadsHoursMinutesAndOptionalSeconds) {
         {L"12.00", std::nullopt},
         {L"", std::nullopt},
     };
-    for (const auto& f : faelle) EXPECT_EQ(UhrzeitLesen(f.text), f.zeit) << testing::PrintToString(std::wstring(f.text));
+    for (const auto& f : faelle)
+        EXPECT_EQ(UhrzeitLesen(f.text), f.zeit) << testing::PrintToString(std::wstring(f.text));
 }
 
 TEST(DatumUhrzeit, WrittenWithLeadingZerosAndReadBack) {

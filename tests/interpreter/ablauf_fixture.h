@@ -37,7 +37,8 @@ protected:
 
     // The dispatched lines, without the closing line.
     int StartenMitVariablen(const std::vector<std::wstring>& quelle, const std::wstring& pfad = L"C:\\Makros\\a.kx2") {
-        return Starten(Makrodatei(quelle, {L"[Variablen<]", L"\u00B7a\u00B7", L"\u00B7b\u00B7", L"[>Variablen]"}), pfad);
+        return Starten(Makrodatei(quelle, {L"[Variablen<]", L"\u00B7a\u00B7", L"\u00B7b\u00B7", L"[>Variablen]"}),
+                       pfad);
     }
 
     std::vector<int> Lauf(const std::vector<std::wstring>& quelle) {

@@ -80,9 +80,19 @@ TEST(EingabenQuelltext, ProgramTextsSplitIntoPiecesOfThemselves) {
 // in both forms and over the whole range, subnormal numbers included.
 TEST(EingabenZahltext, WrittenNumbersReadBackTheSame) {
     std::mt19937_64 rng(1142);
-    std::vector<long double> werte = {0.0L, -0.0L, 1.0L, -1.5L, 1e-4L, 9.99999999999999e-5L, 1e15L, 1e16L,
-                                      std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
-                                      std::numeric_limits<double>::denorm_min(), 1e300L, 1e-300L};
+    std::vector<long double> werte = {0.0L,
+                                      -0.0L,
+                                      1.0L,
+                                      -1.5L,
+                                      1e-4L,
+                                      9.99999999999999e-5L,
+                                      1e15L,
+                                      1e16L,
+                                      std::numeric_limits<double>::max(),
+                                      std::numeric_limits<double>::min(),
+                                      std::numeric_limits<double>::denorm_min(),
+                                      1e300L,
+                                      1e-300L};
     for (int i = 0; i < 2000; ++i) {
         uint64_t bits = rng();
         double d;
@@ -115,8 +125,10 @@ TEST(EingabenZahltext, BothNumberReadersAgreeOnDamagedTexts) {
         const auto erweitert = GleitkommaLesen(text);
         if (doppelt) {
             ASSERT_TRUE(erweitert.has_value()) << testing::PrintToString(text);
-            if (std::fabs(*doppelt) > 1e-300) EXPECT_LE(std::fabs(*erweitert - *doppelt), std::fabs(*doppelt) * 1e-15L);
-            else EXPECT_LE(std::fabs(*erweitert), 1e-300L) << testing::PrintToString(text);
+            if (std::fabs(*doppelt) > 1e-300)
+                EXPECT_LE(std::fabs(*erweitert - *doppelt), std::fabs(*doppelt) * 1e-15L);
+            else
+                EXPECT_LE(std::fabs(*erweitert), 1e-300L) << testing::PrintToString(text);
         } else if (erweitert) {
             // Only a number beyond the double range is no double.
             EXPECT_GT(std::fabs(*erweitert), 1e308L) << testing::PrintToString(text);
@@ -130,10 +142,11 @@ TEST(EingabenZahltext, NumberCommandOnDamagedValues) {
     Mutierer m(1143, {L"1e4000", L"-1e4900", L"1e-4950", L",", L"E", L"0," + std::wstring(5000, L'0') + L"1",
                       std::wstring(5000, L'9')});
     const std::vector<std::wstring> zahlen = m.Faelle({L"12,5", L"-0,0001", L"1e308", L"1E-4930"}, 150);
-    const wchar_t* const aktionen[] = {L"Addition", L"Subtraktion", L"Multiplikation", L"Division", L"Quadratwurzel",
-                                       L"Sin", L"Cos", L"Tan", L"ArcSin", L"ArcCos", L"ArcTan", L"Runden", L"Unbekannt"};
-    const wchar_t* const optionen[] = {L"", L"Deg", L"Grad", L"Ohne Rest", L"Nur Rest", L"Aufrunden", L"Abrunden",
-                                       L"Abschneiden"};
+    const wchar_t* const aktionen[] = {
+        L"Addition", L"Subtraktion", L"Multiplikation", L"Division", L"Quadratwurzel", L"Sin",      L"Cos",
+        L"Tan",      L"ArcSin",      L"ArcCos",         L"ArcTan",   L"Runden",        L"Unbekannt"};
+    const wchar_t* const optionen[] = {L"",         L"Deg",       L"Grad",     L"Ohne Rest",
+                                       L"Nur Rest", L"Aufrunden", L"Abrunden", L"Abschneiden"};
     for (size_t i = 0; i < zahlen.size(); ++i) {
         const std::wstring& a = zahlen[i];
         const std::wstring& b = zahlen[(i * 7 + 3) % zahlen.size()];
@@ -184,8 +197,9 @@ TEST(EingabenBild, DamagedPictureFilesGiveAConsistentPictureOrNone) {
     const TBild bild = BildAusPixeln(6, 5, px);
     TBild transparent = bild;
     transparent.Transparenz = true;
-    const std::vector<std::vector<uint8_t>> proben = {BildAlsBmp(bild), BildAlsBmp(transparent), BildAlsPng(bild),
-                                                      BildAlsPng(transparent), BildAlsJpeg(bild), BildAlsDib(bild)};
+    const std::vector<std::vector<uint8_t>> proben = {BildAlsBmp(bild),  BildAlsBmp(transparent),
+                                                      BildAlsPng(bild),  BildAlsPng(transparent),
+                                                      BildAlsJpeg(bild), BildAlsDib(bild)};
     ByteMutierer m(1141);
     auto pruefen = [](const std::optional<TBild>& b) {
         if (!b) return;
@@ -233,7 +247,11 @@ TEST(EingabenBild, DamagedPictureFilesGiveAConsistentPictureOrNone) {
 // --- clipboard file and file lists ---
 
 std::wstring ZufallsName(ByteMutierer& m) {
-    static const wchar_t kZeichen[] = L"aZ_09 \u00E4\u20AC\u4E2D" L"\xD800" L"\xDFFF" L"\uFFFF\u0001";
+    static const wchar_t kZeichen[] =
+        L"aZ_09 \u00E4\u20AC\u4E2D"
+        L"\xD800"
+        L"\xDFFF"
+        L"\uFFFF\u0001";
     std::wstring name;
     const size_t laenge = m.Zufall(4) == 0 ? 200 + m.Zufall(200) : m.Zufall(12);
     for (size_t i = 0; i < laenge; ++i) name += kZeichen[m.Zufall(static_cast<uint32_t>(std::size(kZeichen) - 1))];
@@ -248,8 +266,8 @@ TEST(EingabenZwischenablage, ClipboardFileRoundTripsAndDamagedFilesAreReadSafely
         std::vector<TZwischenablageEintrag> eintraege;
         for (int i = 0, n = static_cast<int>(m.Zufall(5)); i < n; ++i) {
             TZwischenablageEintrag e;
-            const int64_t formate[] = {1, 13, 49161, 0xC000, -1, 127, 128, -129, 32767, 32768, INT32_MAX,
-                                       int64_t{INT32_MAX} + 1, INT64_MIN};
+            const int64_t formate[] = {
+                1, 13, 49161, 0xC000, -1, 127, 128, -129, 32767, 32768, INT32_MAX, int64_t{INT32_MAX} + 1, INT64_MIN};
             e.format = formate[m.Zufall(static_cast<uint32_t>(std::size(formate)))];
             if (m.Zufall(2)) e.name = ZufallsName(m);
             e.daten.resize(1 + m.Zufall(64));
@@ -314,7 +332,7 @@ TEST(EingabenAnfragen, DialogRequestsKeepEveryFieldInItsPlace) {
         size_t argumente;
         size_t felder;
     } formen[] = {
-        {L"Dialog_Meldung", 14, 14},        {L"Dialog_Eingabe", 11, 11},         {L"Dialog_Verzeichniswahl", 9, 9},
+        {L"Dialog_Meldung", 14, 14},         {L"Dialog_Eingabe", 11, 11},       {L"Dialog_Verzeichniswahl", 9, 9},
         {L"Dialog_Datei_\u00D6ffnen", 9, 9}, {L"Dialog_Datei_Speichern", 9, 9}, {L"Dialog_Farbwahl", 7, 7},
         {L"Dialog_Men\u00FC", 4, 4},
     };
@@ -346,10 +364,10 @@ TEST(EingabenAnfragen, DialogRequestsKeepEveryFieldInItsPlace) {
 // A position held in a variable with a line break in it: the dialog program still finds the
 // width, the keywords and the result variable where they belong, and gets the value whole.
 TEST(EingabenAnfragen, AResolvedValueWithLineBreaksStaysOneField) {
-    const std::vector<std::wstring> args = {L"\u2039Titel\u203A", L"\u2039Text\u203A", L"\u00ABNein\u00BB",
-                                            L"\u2039\u203A", L"\u00B7x\u00B7", L"\u2039200\u203A",
-                                            L"\u2039300\u203A", L"\u2039400\u203A", L"\u00ABJa\u00BB",
-                                            L"\u00ABNein\u00BB", L"\u00B7Ergebnis\u00B7"};
+    const std::vector<std::wstring> args = {L"\u2039Titel\u203A", L"\u2039Text\u203A",    L"\u00ABNein\u00BB",
+                                            L"\u2039\u203A",      L"\u00B7x\u00B7",       L"\u2039200\u203A",
+                                            L"\u2039300\u203A",   L"\u2039400\u203A",     L"\u00ABJa\u00BB",
+                                            L"\u00ABNein\u00BB",  L"\u00B7Ergebnis\u00B7"};
     auto wert = [](const std::wstring& a) { return a == L"\u00B7x\u00B7" ? std::wstring(L"10\r\n20") : a; };
     const TDialogAnfrage anfrage = DialogAnfrageLesen(*DialogAnfrage(L"Dialog_Eingabe", args, wert));
     ASSERT_EQ(anfrage.Felder.size(), 11u);
@@ -389,7 +407,9 @@ TEST(EingabenAnfragen, DialogProgramReadsDamagedRequests) {
     std::vector<std::wstring> args(26, L"\u2039*.txt;*.kx2\u203A");
     const std::wstring probe = DateiSuchAnfrage(args, [](const std::wstring& a) { return a; });
     Mutierer m(1124, {L"01.01.2000", L"99:99", L"-5", L"TB", L"99999999999999999999", L">", L";;", L"\u00AC\u00A4"});
-    for (const std::wstring& text : m.Faelle({probe, L"Dialog_Men\u00FC\r\na\u00AC\u00A4-\u00AC\u00A4\u00AC\u00A4b\r\n1\r\n2\r\n\u00B7e\u00B7\r\n0"}, 300)) {
+    for (const std::wstring& text : m.Faelle(
+             {probe, L"Dialog_Men\u00FC\r\na\u00AC\u00A4-\u00AC\u00A4\u00AC\u00A4b\r\n1\r\n2\r\n\u00B7e\u00B7\r\n0"},
+             300)) {
         const TDialogAnfrage a = DialogAnfrageLesen(text);
         const TDateiSuche s = DateiSucheLesen(a);
         for (const std::wstring& e : s.Einschliessen) EXPECT_FALSE(e.empty());
@@ -422,7 +442,8 @@ TEST(EingabenAnfragen, WildcardsAgreeWithAPlainMatcher) {
         bool soll = maske == L"*.*" || maske == L"*" || Glob(maske, name);
         if (!soll && maske.size() >= 2 && maske.compare(maske.size() - 2, 2, L".*") == 0)
             soll = Glob(std::wstring_view(maske).substr(0, maske.size() - 2), name);
-        EXPECT_EQ(MaskePasst(maske, name), soll) << testing::PrintToString(maske) << " " << testing::PrintToString(name);
+        EXPECT_EQ(MaskePasst(maske, name), soll)
+            << testing::PrintToString(maske) << " " << testing::PrintToString(name);
     }
 }
 
@@ -440,7 +461,8 @@ TEST(EingabenPostfach, DamagedRepliesAndRequestsFromOtherPrograms) {
         L"KXWiedergabe_Starten\r\nC:\\m.kx2\r\np\r\nJa\r\nC:\\a.kx2",
         L"KXWiedergabe_Stoppen\r\nC:\\m.kx2",
     };
-    const wchar_t* const ereignisse[] = {L"", L"KXDialog_Ergebnis", L"KXWeb_Ergebnis", L"KXAddon_Ergebnis", L"Nachricht"};
+    const wchar_t* const ereignisse[] = {L"", L"KXDialog_Ergebnis", L"KXWeb_Ergebnis", L"KXAddon_Ergebnis",
+                                         L"Nachricht"};
     Mutierer m(1122);
     TMakroPostfach postfach;
     size_t n = 0;
@@ -458,7 +480,9 @@ TEST(EingabenPostfach, DamagedRepliesAndRequestsFromOtherPrograms) {
         for (const TVariablenWert& v : e.Speichern) {
             const std::vector<std::wstring> zeilen = ProtokollTextZerlegen(text);
             const bool ausDemText = std::find(zeilen.begin(), zeilen.end(), v.Variable) != zeilen.end();
-            EXPECT_TRUE(ausDemText || v.Variable == warten.NachrichtParameter1 || v.Variable == warten.NachrichtParameter2) << testing::PrintToString(text);
+            EXPECT_TRUE(ausDemText || v.Variable == warten.NachrichtParameter1 ||
+                        v.Variable == warten.NachrichtParameter2)
+                << testing::PrintToString(text);
         }
         if (e.Wiedergabe.Art == TWiedergabeArt::Starten) {
             EXPECT_FALSE(e.Wiedergabe.Datei.empty() && text.empty());

@@ -30,7 +30,9 @@ protected:
         prg.Wiedergabe.DebugModus = false;
         prg.Wiedergabe.Beschleunigen = false;
         prg.Dirs.Setzen(L"C:\\Tavolex\\");
-        host.BeimStart = [this](TMakroThread& t) { t.Verteiler = [this](TMakroThread& th, int z, TBefehl k) { Aufzeichnen(th, z, k); }; };
+        host.BeimStart = [this](TMakroThread& t) {
+            t.Verteiler = [this](TMakroThread& th, int z, TBefehl k) { Aufzeichnen(th, z, k); };
+        };
     }
 
     void TearDown() override {

@@ -52,8 +52,8 @@ TEST_F(Faltung, BlockBecomesARegionAndCollapses) {
 }
 
 TEST_F(Faltung, NestedRegionsHideTogether) {
-    Text({Z(L"Wiederholungen(3)"), Z(L"begin"), Z(L"  Var_Wenn_Dann(1)"), Z(L"  begin"), Z(L"    x()"),
-          Z(L"  end"), Z(L"end"), Z(L"y()")});
+    Text({Z(L"Wiederholungen(3)"), Z(L"begin"), Z(L"  Var_Wenn_Dann(1)"), Z(L"  begin"), Z(L"    x()"), Z(L"  end"),
+          Z(L"end"), Z(L"y()")});
     EXPECT_EQ(Regionen(), L"0-6 2-5");
     m.SetExpanded(0, false);
     EXPECT_EQ(m.LineToVisible(4), 0);
@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
     Memo, FaltungTabelle,
     ::testing::Values(
         KeineRegion{"commented-out header", {Z(L"Var_Wenn_Dann(1)\u0090"), Z(L"begin"), Z(L"x()"), Z(L"end")}, L""},
-        KeineRegion{"comment block", {L"\u2026( Titel )\u008F", L"\u201E\u008F", L"  Text\u008F", L"\u201C\u008F"}, L""},
+        KeineRegion{
+            "comment block", {L"\u2026( Titel )\u008F", L"\u201E\u008F", L"  Text\u008F", L"\u201C\u008F"}, L""},
         KeineRegion{"case in an argument takes the end",
                     {Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"x(\u2039a case b\u203A)"), Z(L"end")},
                     L""},
@@ -89,12 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {Z(L"x(\u2039{\u203A)"), Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"end"), Z(L"y(})"),
                      Z(L"Wiederholungen(2)"), Z(L"begin"), Z(L"end")},
                     L"5-7"},
-        KeineRegion{"playback block with its mark", {Z(L"WiedergabeBlock\u0081(\u2039B\u203A)"), Z(L"begin"), Z(L"end")},
+        KeineRegion{"playback block with its mark",
+                    {Z(L"WiedergabeBlock\u0081(\u2039B\u203A)"), Z(L"begin"), Z(L"end")},
                     L"0-2"},
         KeineRegion{"begin without header only nests",
-                    {Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"begin"), Z(L"end"), Z(L"end")}, L"0-4"},
+                    {Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"begin"), Z(L"end"), Z(L"end")},
+                    L"0-4"},
         KeineRegion{"a lone begin holds back the next header",
-                    {Z(L"begin"), Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"end"), Z(L"end")}, L""}));
+                    {Z(L"begin"), Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"end"), Z(L"end")},
+                    L""}));
 
 TEST_F(Faltung, RegionsFollowEdits) {
     Text({Z(L"x()"), Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"y()"), Z(L"end"), Z(L"z()")});

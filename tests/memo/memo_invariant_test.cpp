@@ -20,9 +20,14 @@ TEST(MemoInvariante, RandomEditsKeepStatesAndUndoExact) {
     m.AutoExpand = false;
     m.AutoIndent = true;
     m.SetTrimTrailingSpaces(true);
-    const std::wstring vorlage[] = {L"[0000000000]  Var_Wenn_Dann(\u00B7X\u00B7\u201A 1)", L"[0000000000]  begin",
-                                    L"[0000000000]    Pause_Intervall(\u2039a b\u203A)  ", L"[0000000000]  end",
-                                    L"  // note", L"{ open", L"close }", L"\u2039unclosed"};
+    const std::wstring vorlage[] = {L"[0000000000]  Var_Wenn_Dann(\u00B7X\u00B7\u201A 1)",
+                                    L"[0000000000]  begin",
+                                    L"[0000000000]    Pause_Intervall(\u2039a b\u203A)  ",
+                                    L"[0000000000]  end",
+                                    L"  // note",
+                                    L"{ open",
+                                    L"close }",
+                                    L"\u2039unclosed"};
     std::wstring text;
     for (int i = 0; i < 60; ++i) text += vorlage[i % 8] + L"\n";
     SetzeText(m, text);

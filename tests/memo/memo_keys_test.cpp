@@ -40,7 +40,10 @@ TEST_P(TastenTabelle, TextCaretSelectionUndo) {
     m.SetViewPort(&port);
     Einrichten(m, f.modus);
     std::wstring clip = L"Q";
-    m.ClipboardGetText = [&](std::wstring& t) { t = clip; return true; };
+    m.ClipboardGetText = [&](std::wstring& t) {
+        t = clip;
+        return true;
+    };
     m.ClipboardSetText = [&](const std::wstring& t) { clip = t; };
     SetzeText(m, f.text);
     m.SetCaretXY(f.x, f.y);
@@ -59,31 +62,26 @@ TEST_P(TastenTabelle, TextCaretSelectionUndo) {
 const TastenFall kFaelle[] = {
     {"typing merges into one record", Modus::Web, L"xy", 2, 0, L"ab", L"xyab", 4, 0, 4, 0, 4, 0, 1},
     {"enter splits the line", Modus::Web, L"xyz", 1, 0, L"<Enter>", L"x\r\nyz", 0, 1, 0, 1, 0, 1, 1},
-    {"enter with auto indent drops trailing blanks of the new line", Modus::Frei, L"  abc  def  ", 7, 0,
-     L"<Enter>", L"  abc  \r\n  def", 2, 1, 2, 1, 2, 1, 1},
-    {"backspace at column 0 joins the lines", Modus::Web, L"ab\ncd", 0, 1, L"<Back>", L"abcd", 2, 0, 2, 0, 2,
-     0, 1},
-    {"delete at the line end joins the next line", Modus::Web, L"ab\ncd", 2, 0, L"<Del>", L"abcd", 2, 0, 2, 0,
-     2, 0, 1},
+    {"enter with auto indent drops trailing blanks of the new line", Modus::Frei, L"  abc  def  ", 7, 0, L"<Enter>",
+     L"  abc  \r\n  def", 2, 1, 2, 1, 2, 1, 1},
+    {"backspace at column 0 joins the lines", Modus::Web, L"ab\ncd", 0, 1, L"<Back>", L"abcd", 2, 0, 2, 0, 2, 0, 1},
+    {"delete at the line end joins the next line", Modus::Web, L"ab\ncd", 2, 0, L"<Del>", L"abcd", 2, 0, 2, 0, 2, 0, 1},
     {"backspaces merge", Modus::Web, L"abcd", 4, 0, L"<Back><Back>", L"ab", 2, 0, 2, 0, 2, 0, 1},
     {"deletes merge", Modus::Web, L"abcd", 0, 0, L"<Del><Del>", L"cd", 0, 0, 0, 0, 0, 0, 1},
-    {"overwrite typing is undone with the replaced characters", Modus::Web, L"abc", 0, 0, L"<Ins>XY<C-Z>",
-     L"abc", 0, 0, 0, 0, 0, 0, 1},
-    {"shift+insert pastes and leaves insert mode on", Modus::Web, L"abc", 1, 0, L"<S-Ins>x", L"aQxbc", 3, 0, 3,
-     0, 3, 0, 2},
-    {"ctrl+y redoes and deletes no line", Modus::Web, L"a\nb", 1, 1, L"c<C-Z><C-Y>", L"a\r\nbc", 2, 1, 2, 1, 2,
-     1, 1},
-    {"alt+backspace undoes, alt+shift+backspace redoes", Modus::Web, L"a", 1, 0, L"bc<A-Back>", L"a", 1, 0, 1,
-     0, 1, 0, 1},
-    {"shift+right stops at the line end", Modus::Web, L"ab", 1, 0, L"<S-Right><S-Right>", L"ab", 2, 0, 1, 0, 2,
-     0, 0},
+    {"overwrite typing is undone with the replaced characters", Modus::Web, L"abc", 0, 0, L"<Ins>XY<C-Z>", L"abc", 0, 0,
+     0, 0, 0, 0, 1},
+    {"shift+insert pastes and leaves insert mode on", Modus::Web, L"abc", 1, 0, L"<S-Ins>x", L"aQxbc", 3, 0, 3, 0, 3, 0,
+     2},
+    {"ctrl+y redoes and deletes no line", Modus::Web, L"a\nb", 1, 1, L"c<C-Z><C-Y>", L"a\r\nbc", 2, 1, 2, 1, 2, 1, 1},
+    {"alt+backspace undoes, alt+shift+backspace redoes", Modus::Web, L"a", 1, 0, L"bc<A-Back>", L"a", 1, 0, 1, 0, 1, 0,
+     1},
+    {"shift+right stops at the line end", Modus::Web, L"ab", 1, 0, L"<S-Right><S-Right>", L"ab", 2, 0, 1, 0, 2, 0, 0},
     {"tab types four blanks", Modus::Web, L"ab", 0, 0, L"<Tab>", L"    ab", 4, 0, 4, 0, 4, 0, 1},
-    {"ctrl+backspace deletes the word left of the caret", Modus::Web, L"ab cd", 5, 0, L"<C-Back>", L"ab ", 3, 0,
-     3, 0, 3, 0, 1},
-    {"typing replaces the selection", Modus::Web, L"abcd", 1, 0, L"<S-Right><S-Right>X", L"aXd", 2, 0, 2, 0, 2,
-     0, 2},
-    {"read-only memo ignores typing and undo keys", Modus::MakroLesbar, L"ab", 1, 0, L"x<Back><C-Z><Enter>",
-     L"ab", 1, 0, 1, 0, 1, 0, 0},
+    {"ctrl+backspace deletes the word left of the caret", Modus::Web, L"ab cd", 5, 0, L"<C-Back>", L"ab ", 3, 0, 3, 0,
+     3, 0, 1},
+    {"typing replaces the selection", Modus::Web, L"abcd", 1, 0, L"<S-Right><S-Right>X", L"aXd", 2, 0, 2, 0, 2, 0, 2},
+    {"read-only memo ignores typing and undo keys", Modus::MakroLesbar, L"ab", 1, 0, L"x<Back><C-Z><Enter>", L"ab", 1,
+     0, 1, 0, 1, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Memo, TastenTabelle, ::testing::ValuesIn(kFaelle));

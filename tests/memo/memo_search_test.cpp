@@ -40,11 +40,17 @@ INSTANTIATE_TEST_SUITE_P(
         SuchFall{"down with case", L"a Var b Var c\nvar", 0, 0, L"var", true, true, false, {15, -1}},
         SuchFall{"up within the line first", L"end x end\nfoo", 9, 0, L"end", false, false, false, {6, 0, -1}},
         SuchFall{"umlauts are not folded", L"\u00E4", 0, 0, L"\u00C4", true, false, false, {-1}},
-        SuchFall{"whole word finds the block end", L"[0000000000]  append\n[0000000000]  end", 0, 0, L"end", true,
-                 false, true, {36, -1}},
+        SuchFall{"whole word finds the block end",
+                 L"[0000000000]  append\n[0000000000]  end",
+                 0,
+                 0,
+                 L"end",
+                 true,
+                 false,
+                 true,
+                 {36, -1}},
         SuchFall{"first occurrence inside a word hides the line", L"xend end", 0, 0, L"end", true, false, true, {-1}},
-        SuchFall{"whole word looks at the line, not the cut part", L"abend end", 2, 0, L"end", true, false, true,
-                 {-1}},
+        SuchFall{"whole word looks at the line, not the cut part", L"abend end", 2, 0, L"end", true, false, true, {-1}},
         SuchFall{"state characters bound a word", L"x end\u0081", 0, 0, L"end", true, false, true, {2, -1}},
         SuchFall{"trailing blanks are never part of a hit", L"ax   ", 0, 0, L"x ", true, false, false, {-1}},
         SuchFall{"empty text finds nothing", L"abc", 0, 0, L"", true, false, false, {-1}}));
@@ -71,8 +77,8 @@ TEST_P(ArgumentScan, IdentifierAndCount) {
     const auto& f = GetParam();
     std::wstring ident;
     int count = -1;
-    const int r = TQuellCustomMemo::ScanArgumentPosition(f.line, static_cast<int>(f.line.size()), L'(', L')',
-                                                         L'\u201A', ident, count);
+    const int r = TQuellCustomMemo::ScanArgumentPosition(f.line, static_cast<int>(f.line.size()), L'(', L')', L'\u201A',
+                                                         ident, count);
     if (f.result < 0) {
         EXPECT_EQ(r, -1);
     } else {
@@ -92,8 +98,8 @@ class Hinweis : public ::testing::Test {
 protected:
     void SetUp() override {
         MakroStylerEinrichten(st, false);
-        st.HintParameter.Parameters = {L"Pause_Intervall(Intervall\u201A Einheit);", L"Web_Element_Abfragen(A\u201A B);",
-                                       L"Web_Element_Anpassen(C);"};
+        st.HintParameter.Parameters = {L"Pause_Intervall(Intervall\u201A Einheit);",
+                                       L"Web_Element_Abfragen(A\u201A B);", L"Web_Element_Anpassen(C);"};
         m.SetSyntaxStyles(&st);
         m.SetViewPort(&port);
     }

@@ -12,13 +12,20 @@ std::wstring Runs(const std::vector<TStyleRun>& runs) {
     for (const auto& r : runs) {
         if (!out.empty()) out += L"|";
         const TTokenState& s = r.State;
-        if (s.IsURL) out += L"U";
-        else if (s.InComment) out += L"C";
-        else if (s.InBracket) out += L"B" + std::to_wstring(s.StyleIndex);
-        else if (s.IsNumber) out += L"N";
-        else if (s.IsSymbol) out += L"S" + std::to_wstring(s.StyleIndex);
-        else if (s.IsKeyword) out += L"K" + std::to_wstring(s.StyleIndex);
-        else out += L"P";
+        if (s.IsURL)
+            out += L"U";
+        else if (s.InComment)
+            out += L"C";
+        else if (s.InBracket)
+            out += L"B" + std::to_wstring(s.StyleIndex);
+        else if (s.IsNumber)
+            out += L"N";
+        else if (s.IsSymbol)
+            out += L"S" + std::to_wstring(s.StyleIndex);
+        else if (s.IsKeyword)
+            out += L"K" + std::to_wstring(s.StyleIndex);
+        else
+            out += L"P";
         out += L":" + r.Text;
     }
     return out;
@@ -26,7 +33,7 @@ std::wstring Runs(const std::vector<TStyleRun>& runs) {
 
 struct RunFall {
     bool urlAware;
-    std::wstring text;  // lines separated by '\n'
+    std::wstring text;                   // lines separated by '\n'
     std::vector<std::wstring> expected;  // runs per line
 };
 
@@ -52,10 +59,12 @@ const std::wstring kZeile = L"[0000000000]  Var_Wenn_Dann(\u00B7X\u00B7\u201A 15
 INSTANTIATE_TEST_SUITE_P(
     Memo, Tokenizer,
     ::testing::Values(
-        RunFall{true, kZeile,
+        RunFall{true,
+                kZeile,
                 {L"P:[0000000000]  |K0:Var_Wenn_Dann|S5:(|B1:\u00B7X\u00B7|S4:\u201A|P: |N:150|S4:\u201A|P: |"
                  L"B3:\u00ABWert\u00BB|S5:)"}},
-        RunFall{false, kZeile,
+        RunFall{false,
+                kZeile,
                 {L"P:[0000000000]  Var_Wenn_Dann|S5:(|B1:\u00B7X\u00B7|S4:\u201A|P: 150|S4:\u201A|P: |"
                  L"B3:\u00ABWert\u00BB|S5:)"}},
         RunFall{true, L"-5\n1.2.3\n$ff\n2e5", {L"S4:-|N:5", L"N:1|P:.2.3", L"N:$ff", L"N:2e5"}},
@@ -82,8 +91,9 @@ TEST(MemoStyler, KeywordsAreLowerCasedForCaseInsensitiveMatching) {
 TEST(MemoStyler, UrlPieces) {
     TQuellMemo m;
     const auto pieces = m.SplitUrlPieces(kZeile);
-    const std::vector<std::wstring> expected = {L"[0000000000]", L"  ", L"Var_Wenn_Dann(\u00B7X\u00B7\u201A", L" ",
-                                                L"150\u201A", L" \u00AB", L"Wert", L"\u00BB", L")"};
+    const std::vector<std::wstring> expected = {
+        L"[0000000000]", L"  ", L"Var_Wenn_Dann(\u00B7X\u00B7\u201A", L" ", L"150\u201A", L" \u00AB", L"Wert",
+        L"\u00BB",       L")"};
     EXPECT_EQ(pieces, expected);
     EXPECT_TRUE(m.IsURLAtColumn(L"see https://x.de now", 6));
     EXPECT_FALSE(m.IsURLAtColumn(L"see https://x.de now", 1));

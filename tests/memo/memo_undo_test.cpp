@@ -134,17 +134,20 @@ TEST_P(TextEinfuegen, CaretAndOneUndoStep) {
     EXPECT_EQ(Text(m), Text(orig));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Memo, TextEinfuegen,
-    ::testing::Values(EinfuegeFall{L"xyz", 2, 0, L"a\r\nb", L"xya\r\nbz", 1, 1},
-                      EinfuegeFall{L"xyz", 1, 0, L"ab\r\n", L"xab\r\nyz", 0, 1},
-                      EinfuegeFall{L"xyz", 3, 0, L"a\nb\nc", L"xyza\r\nb\r\nc", 1, 2},
-                      EinfuegeFall{L"xyz", 1, 0, L"a\tb", L"xa    byz", 7, 0},      // tabs expanded first
-                      EinfuegeFall{L"", 0, 0, L"\tq\r\n\t", L"    q\r\n    ", 4, 1}));
+INSTANTIATE_TEST_SUITE_P(Memo, TextEinfuegen,
+                         ::testing::Values(EinfuegeFall{L"xyz", 2, 0, L"a\r\nb", L"xya\r\nbz", 1, 1},
+                                           EinfuegeFall{L"xyz", 1, 0, L"ab\r\n", L"xab\r\nyz", 0, 1},
+                                           EinfuegeFall{L"xyz", 3, 0, L"a\nb\nc", L"xyza\r\nb\r\nc", 1, 2},
+                                           EinfuegeFall{L"xyz", 1, 0, L"a\tb", L"xa    byz", 7,
+                                                        0},  // tabs expanded first
+                                           EinfuegeFall{L"", 0, 0, L"\tq\r\n\t", L"    q\r\n    ", 4, 1}));
 
 TEST(MemoUndo, PasteReplacesTheSelection) {
     TQuellMemo m;
-    m.ClipboardGetText = [](std::wstring& t) { t = L"Q\r\nR"; return true; };
+    m.ClipboardGetText = [](std::wstring& t) {
+        t = L"Q\r\nR";
+        return true;
+    };
     SetzeText(m, L"abcd");
     m.SetSelection(1, 0, 3, 0);
     m.PasteFromClipboard();

@@ -16,144 +16,145 @@ const Palette kEntwurf = {
 };
 
 TEST(Einstellungen, MissingFileGivesTheDefaults) {
-  const auto e = EinstellungenAusIni(IniFile{}, kEntwurf);
-  EXPECT_EQ(e, [] {
-    Einstellungen d;
-    d.Befehle = kEntwurf;
-    return d;
-  }());
-  EXPECT_EQ(e.Hotkeys[8].Code, -2);
-  EXPECT_EQ(e.Verlauf, std::vector<std::wstring>{L"Test aus Editor"});
-  EXPECT_EQ(e.Schriftgroesse, 10);
-  EXPECT_TRUE(e.HinweiseWiedergabe);
+    const auto e = EinstellungenAusIni(IniFile{}, kEntwurf);
+    EXPECT_EQ(e, [] {
+        Einstellungen d;
+        d.Befehle = kEntwurf;
+        return d;
+    }());
+    EXPECT_EQ(e.Hotkeys[8].Code, -2);
+    EXPECT_EQ(e.Verlauf, std::vector<std::wstring>{L"Test aus Editor"});
+    EXPECT_EQ(e.Schriftgroesse, 10);
+    EXPECT_TRUE(e.HinweiseWiedergabe);
 }
 
 TEST(Einstellungen, RoundTripKeepsEveryValue) {
-  Einstellungen e;
-  e.Befehle = kEntwurf;
-  e.HotkeysAktiviert = false;
-  for (int i = 0; i < 12; ++i) e.Hotkeys[i] = {L"F" + std::to_wstring(i + 1), 112 + i, i % 2 == 0, i % 3 == 0, i % 5 == 0};
-  e.RecMausNurMitTaste = true;
-  e.AufnahmeWaehrendWiedergabe = true;
-  e.AufnahmeVerzoegerung = L"3";
-  e.Verlauf = {L"Test aus Editor", L"C:\\M\u00FCll\\a b.kx2", L"D:\\x.kx2"};
-  e.Schriftart = L"Lucida Console";
-  e.Schriftgroesse = 14;
-  e.BefehlsnamenFett = false;
-  e.HinweiseWiedergabe = false;
-  e.DebugModus = true;
-  e.SchnellStartDatei = L"C:\\Schnell\\start.sam";
-  e.PrgProtokoll_Datei = L"C:\\log.txt";
-  e.PrgProtokoll_DirektSchreiben = true;
-  e.PrgProtokoll_Aktiviert = true;
-  e.ZuletztBearbeitet[0] = L"C:\\eins.kx2";
-  e.ZuletztBearbeitet[9] = L"C:\\zehn mit Blank.kx2";
+    Einstellungen e;
+    e.Befehle = kEntwurf;
+    e.HotkeysAktiviert = false;
+    for (int i = 0; i < 12; ++i)
+        e.Hotkeys[i] = {L"F" + std::to_wstring(i + 1), 112 + i, i % 2 == 0, i % 3 == 0, i % 5 == 0};
+    e.RecMausNurMitTaste = true;
+    e.AufnahmeWaehrendWiedergabe = true;
+    e.AufnahmeVerzoegerung = L"3";
+    e.Verlauf = {L"Test aus Editor", L"C:\\M\u00FCll\\a b.kx2", L"D:\\x.kx2"};
+    e.Schriftart = L"Lucida Console";
+    e.Schriftgroesse = 14;
+    e.BefehlsnamenFett = false;
+    e.HinweiseWiedergabe = false;
+    e.DebugModus = true;
+    e.SchnellStartDatei = L"C:\\Schnell\\start.sam";
+    e.PrgProtokoll_Datei = L"C:\\log.txt";
+    e.PrgProtokoll_DirektSchreiben = true;
+    e.PrgProtokoll_Aktiviert = true;
+    e.ZuletztBearbeitet[0] = L"C:\\eins.kx2";
+    e.ZuletztBearbeitet[9] = L"C:\\zehn mit Blank.kx2";
 
-  IniFile ini;
-  EinstellungenInIni(e, ini);
-  EXPECT_EQ(EinstellungenAusIni(IniFile::Parse(ini.Format()), kEntwurf), e);
+    IniFile ini;
+    EinstellungenInIni(e, ini);
+    EXPECT_EQ(EinstellungenAusIni(IniFile::Parse(ini.Format()), kEntwurf), e);
 }
 
 TEST(Einstellungen, GlobalStatePartGoesThereAndBack) {
-  Einstellungen e;
-  e.Hotkeys[8] = {L"F9", 120, true, false, true};
-  e.HotkeysAktiviert = false;
-  e.Verlauf = {L"Test aus Editor", L"C:\\a.kx2"};
-  e.DebugModus = true;
-  e.PrgProtokoll_Aktiviert = true;
-  e.HinweiseFehlerImmer = false;
-  e.AufnahmeWaehrendWiedergabe = true;
-  TPrg prg;
-  EinstellungenNachPrg(e, prg);
-  EXPECT_EQ(prg.HotKeys[HK_WiedergabeStoppen].Code, 120);
-  EXPECT_EQ(prg.HotKeys[HK_WiedergabeStoppen].Alt, 1);
-  EXPECT_TRUE(prg.Wiedergabe.DebugModus);
-  Einstellungen zurueck;
-  zurueck.Befehle = e.Befehle;
-  EinstellungenAusPrg(prg, zurueck);
-  EXPECT_EQ(zurueck, e);
+    Einstellungen e;
+    e.Hotkeys[8] = {L"F9", 120, true, false, true};
+    e.HotkeysAktiviert = false;
+    e.Verlauf = {L"Test aus Editor", L"C:\\a.kx2"};
+    e.DebugModus = true;
+    e.PrgProtokoll_Aktiviert = true;
+    e.HinweiseFehlerImmer = false;
+    e.AufnahmeWaehrendWiedergabe = true;
+    TPrg prg;
+    EinstellungenNachPrg(e, prg);
+    EXPECT_EQ(prg.HotKeys[HK_WiedergabeStoppen].Code, 120);
+    EXPECT_EQ(prg.HotKeys[HK_WiedergabeStoppen].Alt, 1);
+    EXPECT_TRUE(prg.Wiedergabe.DebugModus);
+    Einstellungen zurueck;
+    zurueck.Befehle = e.Befehle;
+    EinstellungenAusPrg(prg, zurueck);
+    EXPECT_EQ(zurueck, e);
 }
 
 TEST(Einstellungen, KeySpellingsAndSectionOrderOfANewFile) {
-  Einstellungen e;
-  e.Befehle = kEntwurf;
-  IniFile ini;
-  EinstellungenInIni(e, ini);
-  EXPECT_EQ(ini.Sections(), (std::vector<std::wstring>{L"HotKeys", L"Aufnahme", L"Wiedergabe", L"Editor",
-                                                        L"Befehle", L"Einstellungen", L"SchnellStart",
-                                                        L"Protokolle", L"Zuletzt_bearbeitet"}));
-  const std::wstring text = ini.Format();
-  for (const wchar_t* key : {L"AufnahmeVerz\u00F6gerung=0", L"Schriftgr\u00F6\u00DFe=10", L"HinWeiseWiedergabe=1",
-                             L"SchnelleAufnahme_Bezeichnung=", L"SchnellStart_Code=-2", L"Wiedergabe_Stoppen_Alt=0",
-                             L"Verlauf=Test aus Editor", L"\r\n10=\r\n"})
-    EXPECT_NE(text.find(key), std::wstring::npos) << key;
-  EXPECT_NE(text.find(L"[Befehle]\r\nFavoriten=Pause_Intervall ,Tastatur_Taste_Senden ,\r\n"
-                      L"Pause=Pause_Intervall,Pause_Tastatur,Pause_Maus,\r\nAddons=\r\n"),
-            std::wstring::npos);
+    Einstellungen e;
+    e.Befehle = kEntwurf;
+    IniFile ini;
+    EinstellungenInIni(e, ini);
+    EXPECT_EQ(ini.Sections(),
+              (std::vector<std::wstring>{L"HotKeys", L"Aufnahme", L"Wiedergabe", L"Editor", L"Befehle",
+                                         L"Einstellungen", L"SchnellStart", L"Protokolle", L"Zuletzt_bearbeitet"}));
+    const std::wstring text = ini.Format();
+    for (const wchar_t* key : {L"AufnahmeVerz\u00F6gerung=0", L"Schriftgr\u00F6\u00DFe=10", L"HinWeiseWiedergabe=1",
+                               L"SchnelleAufnahme_Bezeichnung=", L"SchnellStart_Code=-2", L"Wiedergabe_Stoppen_Alt=0",
+                               L"Verlauf=Test aus Editor", L"\r\n10=\r\n"})
+        EXPECT_NE(text.find(key), std::wstring::npos) << key;
+    EXPECT_NE(text.find(L"[Befehle]\r\nFavoriten=Pause_Intervall ,Tastatur_Taste_Senden ,\r\n"
+                        L"Pause=Pause_Intervall,Pause_Tastatur,Pause_Maus,\r\nAddons=\r\n"),
+              std::wstring::npos);
 }
 
 TEST(Einstellungen, RecentItemsCaptionAndPath) {
-  EXPECT_EQ(ZuletztCaption(10, L"C:\\a b.kx2"), L"&10 C:\\a b.kx2");
-  EXPECT_EQ(ZuletztPfad(L"&10 C:\\a b.kx2"), L"C:\\a b.kx2");
-  EXPECT_EQ(ZuletztCaption(1, L""), L"");
-  EXPECT_EQ(ZuletztPfad(L""), L"");
+    EXPECT_EQ(ZuletztCaption(10, L"C:\\a b.kx2"), L"&10 C:\\a b.kx2");
+    EXPECT_EQ(ZuletztPfad(L"&10 C:\\a b.kx2"), L"C:\\a b.kx2");
+    EXPECT_EQ(ZuletztCaption(1, L""), L"");
+    EXPECT_EQ(ZuletztPfad(L""), L"");
 }
 
 TEST(Palette, ButtonCaptionsFromAValue) {
-  struct Case {
-    const wchar_t* value;
-    std::vector<std::wstring> buttons;
-  } cases[] = {
-      {L"", {}},
-      {L"a,b,", {L"a", L"b"}},
-      {L"a,,b,", {L"a", L"", L"b"}},
-      {L"a,b", {L"a", L"b"}},
-      {L",", {L""}},
-      {L"Pause_Intervall ,", {L"Pause_Intervall "}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ButtonsAusWert(c.value), c.buttons) << c.value;
-    EXPECT_EQ(ButtonsAusWert(WertAusButtons(c.buttons)), c.buttons) << c.value;
-  }
+    struct Case {
+        const wchar_t* value;
+        std::vector<std::wstring> buttons;
+    } cases[] = {
+        {L"", {}},
+        {L"a,b,", {L"a", L"b"}},
+        {L"a,,b,", {L"a", L"", L"b"}},
+        {L"a,b", {L"a", L"b"}},
+        {L",", {L""}},
+        {L"Pause_Intervall ,", {L"Pause_Intervall "}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ButtonsAusWert(c.value), c.buttons) << c.value;
+        EXPECT_EQ(ButtonsAusWert(WertAusButtons(c.buttons)), c.buttons) << c.value;
+    }
 }
 
 TEST(Palette, FileOrderFirstThenWhatTheDesignAdds) {
-  auto ini = IniFile::Parse(
-      L"[Befehle]\r\n"
-      L"pause=Pause_Maus,Eigener,\r\n"
-      L"Favoriten=Tastatur_Taste_Senden ,\r\n"
-      L"Alt=x,\r\n");
-  const auto e = EinstellungenAusIni(ini, kEntwurf);
-  const Palette expected = {
-      {L"pause", {L"Pause_Maus", L"Eigener", L"Pause_Intervall", L"Pause_Tastatur"}},
-      {L"Favoriten", {L"Tastatur_Taste_Senden ", L"Pause_Intervall "}},
-      {L"Alt", {L"x"}},
-      {L"Addons", {}},
-  };
-  EXPECT_EQ(e.Befehle, expected);
+    auto ini = IniFile::Parse(
+        L"[Befehle]\r\n"
+        L"pause=Pause_Maus,Eigener,\r\n"
+        L"Favoriten=Tastatur_Taste_Senden ,\r\n"
+        L"Alt=x,\r\n");
+    const auto e = EinstellungenAusIni(ini, kEntwurf);
+    const Palette expected = {
+        {L"pause", {L"Pause_Maus", L"Eigener", L"Pause_Intervall", L"Pause_Tastatur"}},
+        {L"Favoriten", {L"Tastatur_Taste_Senden ", L"Pause_Intervall "}},
+        {L"Alt", {L"x"}},
+        {L"Addons", {}},
+    };
+    EXPECT_EQ(e.Befehle, expected);
 }
 
 TEST(Palette, StartingAgainAddsNoEmptyButtons) {
-  Palette p = kEntwurf;
-  for (int start = 0; start < 3; ++start) {
-    Einstellungen e;
-    e.Befehle = p;
-    IniFile ini;
-    EinstellungenInIni(e, ini);
-    p = EinstellungenAusIni(IniFile::Parse(ini.Format()), kEntwurf).Befehle;
-  }
-  EXPECT_EQ(p, kEntwurf);
+    Palette p = kEntwurf;
+    for (int start = 0; start < 3; ++start) {
+        Einstellungen e;
+        e.Befehle = p;
+        IniFile ini;
+        EinstellungenInIni(e, ini);
+        p = EinstellungenAusIni(IniFile::Parse(ini.Format()), kEntwurf).Befehle;
+    }
+    EXPECT_EQ(p, kEntwurf);
 }
 
 TEST(Palette, MissingCategoryComesBackWithItsDesignAndColours) {
-  const auto e = EinstellungenAusIni(IniFile::Parse(L"[Befehle]\r\nFavoriten=\r\n"), kEntwurf);
-  ASSERT_EQ(e.Befehle.size(), 3u);
-  EXPECT_EQ(e.Befehle[1].Caption, L"Pause");
-  EXPECT_EQ(e.Befehle[1].Buttons, kEntwurf[1].Buttons);
-  EXPECT_EQ(FarbenFuerKategorie(L"Pause").Farbe, 0x800000u);
-  EXPECT_EQ(FarbenFuerKategorie(L"Pause").Verlauf, 0xFABEB8u);
-  EXPECT_EQ(FarbenFuerKategorie(L"Favoriten").Farbe, 0x008000u);
-  EXPECT_EQ(FarbenFuerKategorie(L"Favoriten").Verlauf, 0xC0DCC0u);
+    const auto e = EinstellungenAusIni(IniFile::Parse(L"[Befehle]\r\nFavoriten=\r\n"), kEntwurf);
+    ASSERT_EQ(e.Befehle.size(), 3u);
+    EXPECT_EQ(e.Befehle[1].Caption, L"Pause");
+    EXPECT_EQ(e.Befehle[1].Buttons, kEntwurf[1].Buttons);
+    EXPECT_EQ(FarbenFuerKategorie(L"Pause").Farbe, 0x800000u);
+    EXPECT_EQ(FarbenFuerKategorie(L"Pause").Verlauf, 0xFABEB8u);
+    EXPECT_EQ(FarbenFuerKategorie(L"Favoriten").Farbe, 0x008000u);
+    EXPECT_EQ(FarbenFuerKategorie(L"Favoriten").Verlauf, 0xC0DCC0u);
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ bool gSchliessen = false;
 
 bool IstAbfrage(const std::wstring& befehl) {
     static const wchar_t* const kAbfragen[] = {
-        L"Web_Anordnung_Abfragen", L"Web_URL_Abfragen", L"Web_Element_Abfragen", L"Web_Zoom_Abfragen",
-        L"Web_Auswahl_Abfragen", L"Web_Titel_Abfragen", L"Web_StatusText_Abfragen", L"Web_HTMLCode_Abfragen",
-        L"Web_Text_Abfragen", L"Web_Links_Abfragen", L"Web_WortXY_Abfragen", L"Web_Bild"};
+        L"Web_Anordnung_Abfragen", L"Web_URL_Abfragen",   L"Web_Element_Abfragen",    L"Web_Zoom_Abfragen",
+        L"Web_Auswahl_Abfragen",   L"Web_Titel_Abfragen", L"Web_StatusText_Abfragen", L"Web_HTMLCode_Abfragen",
+        L"Web_Text_Abfragen",      L"Web_Links_Abfragen", L"Web_WortXY_Abfragen",     L"Web_Bild"};
     for (const wchar_t* a : kAbfragen)
         if (befehl == a) return true;
     return false;
@@ -81,11 +81,8 @@ LRESULT CALLBACK FensterProzedur(HWND fenster, UINT nachricht, WPARAM wp, LPARAM
                 CopyDataSenden(gMakroFenster, fenster, kProtokollKennung, L"KXWiedergabe_Stoppen\r\n" + gMakroDatei);
             DestroyWindow(fenster);
             return 0;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        default:
-            return DefWindowProcW(fenster, nachricht, wp, lp);
+        case WM_DESTROY: PostQuitMessage(0); return 0;
+        default: return DefWindowProcW(fenster, nachricht, wp, lp);
     }
 }
 

@@ -17,9 +17,9 @@ inline std::wstring Zahl(std::int64_t n) { return Lit(std::to_wstring(n)); }
 
 // A command line without delay.
 inline std::wstring Zeile(const std::wstring& befehl, const std::vector<std::wstring>& args) {
-  std::wstring z = L"[0000000000]  " + befehl + L"(";
-  for (std::size_t i = 0; i < args.size(); ++i) z += (i ? kTrenner : L"") + args[i];
-  return z + L")";
+    std::wstring z = L"[0000000000]  " + befehl + L"(";
+    for (std::size_t i = 0; i < args.size(); ++i) z += (i ? kTrenner : L"") + args[i];
+    return z + L")";
 }
 
 }  // namespace tx::test

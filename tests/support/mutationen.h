@@ -17,16 +17,20 @@ namespace tx::test {
 // lone surrogates and a non-character.
 inline const std::wstring kHeikleZeichen =
     L"\u00AB\u00BB\u2039\u203A\u00B7\u201A\u2026\u201E\u201C\u00AC\u00A4\r\n()[]<>=;\",.-+09Ee \t"
-    L"\u0081\u008D\u008F\u0090\u009D\u007F\u00DF\u00E4\uFEFF" L"\xD800" L"\xDFFF" L"\uFFFF\u20AC"
-    + std::wstring(1, L'\0');
+    L"\u0081\u008D\u008F\u0090\u009D\u007F\u00DF\u00E4\uFEFF"
+    L"\xD800"
+    L"\xDFFF"
+    L"\uFFFF\u20AC" +
+    std::wstring(1, L'\0');
 
 // Texts that are put in whole: numbers beyond every range, the joined-lines mark, line ends,
 // section tags.
 inline const std::vector<std::wstring> kHeikleStuecke = {
-    L"99999999999999999999", L"2147483648", L"-2147483649", L"1e99999", L"-1E-99999", L"0,",
-    L"\u00AC\u00A4", L"\r\n", L"\r", L"\n\n", L"\u00ABleer\u00BB", L"\u2039\u203A", L"\u00B7\u00B7",
-    L"[QuellCode<]", L"[>QuellCode]", L"[Text<1]", L"[1>Text]", L"[>Texte]", L"[Meldung<]", L"[>Meldung]",
-    L"[Variablen<]", L"[>Variablen]", L"[Texte<]", L"[Meldungen<]", L"[HaltePunkte<]", L"<>", L"<<",
+    L"99999999999999999999", L"2147483648",   L"-2147483649",  L"1e99999",      L"-1E-99999",        L"0,",
+    L"\u00AC\u00A4",         L"\r\n",         L"\r",           L"\n\n",         L"\u00ABleer\u00BB", L"\u2039\u203A",
+    L"\u00B7\u00B7",         L"[QuellCode<]", L"[>QuellCode]", L"[Text<1]",     L"[1>Text]",         L"[>Texte]",
+    L"[Meldung<]",           L"[>Meldung]",   L"[Variablen<]", L"[>Variablen]", L"[Texte<]",         L"[Meldungen<]",
+    L"[HaltePunkte<]",       L"<>",           L"<<",
 };
 
 class Mutierer {
@@ -137,9 +141,7 @@ private:
             case 1:
                 if (!b.empty()) b[an] = static_cast<char>(Zufall(256));
                 break;
-            case 2:
-                b.insert(pos, 1, static_cast<char>(Zufall(256)));
-                break;
+            case 2: b.insert(pos, 1, static_cast<char>(Zufall(256))); break;
             case 3:
                 if (!b.empty()) b.erase(an, 1 + Zufall(8));
                 break;
@@ -151,9 +153,7 @@ private:
             case 5:
                 if (!b.empty()) b.insert(an, b.substr(an, 1 + Zufall(16)));
                 break;
-            default:
-                b.resize(pos);
-                break;
+            default: b.resize(pos); break;
         }
         return b;
     }

@@ -10,62 +10,62 @@ namespace tx::test {
 
 // A started program; ended by force if it still runs when the test is done with it.
 struct Prozess {
-  PROCESS_INFORMATION pi{};
-  bool ok = false;
-  // `befehlszeile` is passed as it stands (quote the program's path yourself); an empty `ordner`
-  // keeps the test's current folder.
-  explicit Prozess(const std::wstring& befehlszeile, const std::wstring& ordner = L"") {
-    STARTUPINFOW si{};
-    si.cb = sizeof(si);
-    std::wstring cmd = befehlszeile;
-    ok = CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        ordner.empty() ? nullptr : ordner.c_str(), &si, &pi) != 0;
-  }
-  Prozess(const Prozess&) = delete;
-  Prozess& operator=(const Prozess&) = delete;
-  ~Prozess() {
-    if (!ok) return;
-    if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 99);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-  }
-  // The exit code, or STILL_ACTIVE when the program has not ended within `ms`.
-  DWORD WaitExit(DWORD ms) {
-    if (WaitForSingleObject(pi.hProcess, ms) != WAIT_OBJECT_0) return STILL_ACTIVE;
-    DWORD code = 0;
-    GetExitCodeProcess(pi.hProcess, &code);
-    return code;
-  }
+    PROCESS_INFORMATION pi{};
+    bool ok = false;
+    // `befehlszeile` is passed as it stands (quote the program's path yourself); an empty `ordner`
+    // keeps the test's current folder.
+    explicit Prozess(const std::wstring& befehlszeile, const std::wstring& ordner = L"") {
+        STARTUPINFOW si{};
+        si.cb = sizeof(si);
+        std::wstring cmd = befehlszeile;
+        ok = CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            ordner.empty() ? nullptr : ordner.c_str(), &si, &pi) != 0;
+    }
+    Prozess(const Prozess&) = delete;
+    Prozess& operator=(const Prozess&) = delete;
+    ~Prozess() {
+        if (!ok) return;
+        if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 99);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    // The exit code, or STILL_ACTIVE when the program has not ended within `ms`.
+    DWORD WaitExit(DWORD ms) {
+        if (WaitForSingleObject(pi.hProcess, ms) != WAIT_OBJECT_0) return STILL_ACTIVE;
+        DWORD code = 0;
+        GetExitCodeProcess(pi.hProcess, &code);
+        return code;
+    }
 };
 
 inline std::wstring InAnfuehrungszeichen(const std::wstring& pfad) { return L"\"" + pfad + L"\""; }
 
 // Polls every 20 ms; true as soon as `f` holds, else the last answer after `ms`.
 inline bool WarteBis(DWORD ms, const std::function<bool()>& f) {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(20))
-    if (f()) return true;
-  return f();
+    for (DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(20))
+        if (f()) return true;
+    return f();
 }
 
 // Like WarteBis, processing this thread's messages while it waits.
 inline bool PumpenBis(const std::function<bool()>& bedingung, int ms = 10000) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (bedingung()) return true;
+        if (GetTickCount() - start > static_cast<DWORD>(ms)) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
-    if (bedingung()) return true;
-    if (GetTickCount() - start > static_cast<DWORD>(ms)) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-  }
 }
 
 inline HWND WarteAufFenster(const wchar_t* klasse, const wchar_t* titel, DWORD ms) {
-  HWND gefunden = nullptr;
-  WarteBis(ms, [&] { return (gefunden = FindWindowW(klasse, titel)) != nullptr; });
-  return gefunden;
+    HWND gefunden = nullptr;
+    WarteBis(ms, [&] { return (gefunden = FindWindowW(klasse, titel)) != nullptr; });
+    return gefunden;
 }
 
 }  // namespace tx::test

@@ -12,22 +12,20 @@
 namespace {
 
 LONG WINAPI AbsturzMelden(EXCEPTION_POINTERS* info) {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const EXCEPTION_RECORD* rec = info ? info->ExceptionRecord : nullptr;
-  std::fflush(stdout);
-  std::fprintf(stderr, "\n*** crash 0x%08lx at %p (thread %lu) during %s.%s\n",
-               rec ? static_cast<unsigned long>(rec->ExceptionCode) : 0ul,
-               rec ? rec->ExceptionAddress : nullptr,
-               static_cast<unsigned long>(GetCurrentThreadId()),
-               test ? test->test_suite_name() : "(no test)", test ? test->name() : "");
-  if (rec && rec->ExceptionCode == EXCEPTION_ACCESS_VIOLATION && rec->NumberParameters >= 2) {
-    std::fprintf(stderr, "*** %s access to %p\n",
-                 rec->ExceptionInformation[0] ? "write" : "read",
-                 reinterpret_cast<void*>(rec->ExceptionInformation[1]));
-  }
-  std::fflush(stderr);
-  TerminateProcess(GetCurrentProcess(), 3);
-  return EXCEPTION_EXECUTE_HANDLER;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const EXCEPTION_RECORD* rec = info ? info->ExceptionRecord : nullptr;
+    std::fflush(stdout);
+    std::fprintf(stderr, "\n*** crash 0x%08lx at %p (thread %lu) during %s.%s\n",
+                 rec ? static_cast<unsigned long>(rec->ExceptionCode) : 0ul, rec ? rec->ExceptionAddress : nullptr,
+                 static_cast<unsigned long>(GetCurrentThreadId()), test ? test->test_suite_name() : "(no test)",
+                 test ? test->name() : "");
+    if (rec && rec->ExceptionCode == EXCEPTION_ACCESS_VIOLATION && rec->NumberParameters >= 2) {
+        std::fprintf(stderr, "*** %s access to %p\n", rec->ExceptionInformation[0] ? "write" : "read",
+                     reinterpret_cast<void*>(rec->ExceptionInformation[1]));
+    }
+    std::fflush(stderr);
+    TerminateProcess(GetCurrentProcess(), 3);
+    return EXCEPTION_EXECUTE_HANDLER;
 }
 
 }  // namespace
@@ -35,9 +33,9 @@ LONG WINAPI AbsturzMelden(EXCEPTION_POINTERS* info) {
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
-  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
-  SetUnhandledExceptionFilter(AbsturzMelden);
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+    SetUnhandledExceptionFilter(AbsturzMelden);
 #endif
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

@@ -7,33 +7,33 @@ namespace tx::ui {
 namespace {
 
 TEST(Anchored, ControlsFollowTheEdgesTheyAreAnchoredTo) {
-  // Designed in a 300 x 200 parent, which grows to 400 x 260.
-  const Bounds d{10, 20, 80, 30};
-  struct Case {
-    unsigned anchors;
-    Bounds expected;
-  } cases[] = {
-      {AnchorTopLeft, {10, 20, 80, 30}},
-      {AnchorBottomRight, {110, 80, 80, 30}},
-      {AnchorLeft | AnchorTop | AnchorRight, {10, 20, 180, 30}},
-      {AnchorAll, {10, 20, 180, 90}},
-      {AnchorTop, {(2 * 10 + 80) * 400 / 300 / 2 - 40, 20, 80, 30}},
-  };
-  for (const auto& c : cases) {
-    Bounds b = Anchored(d, c.anchors, 300, 200, 400, 260);
-    EXPECT_EQ(b.x, c.expected.x) << c.anchors;
-    EXPECT_EQ(b.y, c.expected.y) << c.anchors;
-    EXPECT_EQ(b.w, c.expected.w) << c.anchors;
-    EXPECT_EQ(b.h, c.expected.h) << c.anchors;
-  }
+    // Designed in a 300 x 200 parent, which grows to 400 x 260.
+    const Bounds d{10, 20, 80, 30};
+    struct Case {
+        unsigned anchors;
+        Bounds expected;
+    } cases[] = {
+        {AnchorTopLeft, {10, 20, 80, 30}},
+        {AnchorBottomRight, {110, 80, 80, 30}},
+        {AnchorLeft | AnchorTop | AnchorRight, {10, 20, 180, 30}},
+        {AnchorAll, {10, 20, 180, 90}},
+        {AnchorTop, {(2 * 10 + 80) * 400 / 300 / 2 - 40, 20, 80, 30}},
+    };
+    for (const auto& c : cases) {
+        Bounds b = Anchored(d, c.anchors, 300, 200, 400, 260);
+        EXPECT_EQ(b.x, c.expected.x) << c.anchors;
+        EXPECT_EQ(b.y, c.expected.y) << c.anchors;
+        EXPECT_EQ(b.w, c.expected.w) << c.anchors;
+        EXPECT_EQ(b.h, c.expected.h) << c.anchors;
+    }
 }
 
 TEST(Anchored, ShrinkingNeverGivesNegativeSizes) {
-  Bounds b = Anchored({10, 10, 50, 50}, AnchorAll, 300, 200, 20, 20);
-  EXPECT_EQ(b.w, 0);
-  EXPECT_EQ(b.h, 0);
-  Bounds z = Anchored({10, 10, 50, 50}, 0, 0, 0, 100, 100);  // a parent designed empty
-  EXPECT_EQ(z.x, 10);
+    Bounds b = Anchored({10, 10, 50, 50}, AnchorAll, 300, 200, 20, 20);
+    EXPECT_EQ(b.w, 0);
+    EXPECT_EQ(b.h, 0);
+    Bounds z = Anchored({10, 10, 50, 50}, 0, 0, 0, 100, 100);  // a parent designed empty
+    EXPECT_EQ(z.x, 10);
 }
 
 }  // namespace

@@ -45,11 +45,16 @@ size_t Woerter(const std::wstring& text) {
 std::wstring Anwenden(std::wstring text, const std::vector<std::wstring>& optionen) {
     for (const std::wstring& o : optionen) {
         const std::wstring wort = OptionWort(o);
-        if (wort == L"GROSSBUCHSTABEN" || wort == L"GRO\u00DFBUCHSTABEN") text = GrossSchreiben(text);
-        else if (wort == L"KLEINBUCHSTABEN") text = KleinSchreiben(text);
-        else if (wort == L"UMKEHREN") std::reverse(text.begin(), text.end());
-        else if (wort == L"ANZAHL ZEICHEN") text = std::to_wstring(text.size());
-        else if (wort == L"ANZAHL W\u00D6RTER") text = std::to_wstring(Woerter(text));
+        if (wort == L"GROSSBUCHSTABEN" || wort == L"GRO\u00DFBUCHSTABEN")
+            text = GrossSchreiben(text);
+        else if (wort == L"KLEINBUCHSTABEN")
+            text = KleinSchreiben(text);
+        else if (wort == L"UMKEHREN")
+            std::reverse(text.begin(), text.end());
+        else if (wort == L"ANZAHL ZEICHEN")
+            text = std::to_wstring(text.size());
+        else if (wort == L"ANZAHL W\u00D6RTER")
+            text = std::to_wstring(Woerter(text));
     }
     return text;
 }
@@ -86,11 +91,8 @@ LRESULT CALLBACK FensterProzedur(HWND fenster, UINT nachricht, WPARAM wp, LPARAM
         case WM_TIMER:
             if (wp == kWaechter && !IsWindow(gMakroFenster)) PostQuitMessage(0);
             return 0;
-        case WM_CLOSE:
-            PostQuitMessage(0);
-            return 0;
-        default:
-            return DefWindowProcW(fenster, nachricht, wp, lp);
+        case WM_CLOSE: PostQuitMessage(0); return 0;
+        default: return DefWindowProcW(fenster, nachricht, wp, lp);
     }
 }
 
@@ -99,7 +101,8 @@ LRESULT CALLBACK FensterProzedur(HWND fenster, UINT nachricht, WPARAM wp, LPARAM
 int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int) {
     int anzahl = 0;
     LPWSTR* argumente = CommandLineToArgvW(GetCommandLineW(), &anzahl);
-    const std::optional<int32_t> handle = argumente && anzahl >= 3 ? GanzzahlLesen(Trimmen(argumente[2])) : std::nullopt;
+    const std::optional<int32_t> handle =
+        argumente && anzahl >= 3 ? GanzzahlLesen(Trimmen(argumente[2])) : std::nullopt;
     if (argumente) LocalFree(argumente);
     if (!handle) return 0;
     gMakroFenster = reinterpret_cast<HWND>(static_cast<intptr_t>(*handle));
@@ -115,7 +118,8 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int) {
     if (!gFenster) return 1;
     ChangeWindowMessageFilterEx(gFenster, WM_COPYDATA, MSGFLT_ALLOW, nullptr);
     SetTimer(gFenster, kWaechter, 1000, nullptr);
-    SendMessageW(gMakroFenster, RegisterWindowMessageW(L"KXAddon_Initialisierung"), reinterpret_cast<WPARAM>(gFenster), 0);
+    SendMessageW(gMakroFenster, RegisterWindowMessageW(L"KXAddon_Initialisierung"), reinterpret_cast<WPARAM>(gFenster),
+                 0);
 
     MSG m;
     while (GetMessageW(&m, nullptr, 0, 0) > 0) {

@@ -40,8 +40,8 @@ std::wstring Feld(wchar_t art, const std::wstring& arg, const TAufloeser& wert) 
 
 struct DialogForm {
     const wchar_t* Befehl;
-    const wchar_t* Felder;             // marks, in the order sent
-    std::vector<size_t> Reihenfolge;   // argument index per field; empty: in line order
+    const wchar_t* Felder;            // marks, in the order sent
+    std::vector<size_t> Reihenfolge;  // argument index per field; empty: in line order
 };
 
 }  // namespace
@@ -49,12 +49,9 @@ struct DialogForm {
 std::optional<std::wstring> DialogAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a,
                                           const TAufloeser& wert) {
     static const DialogForm kFormen[] = {
-        {L"Dialog_Meldung", L"JJKKKKRRRRKKKW", {}},
-        {L"Dialog_Eingabe", L"JJRJRRRRKKW", {}},
-        {L"Dialog_Verzeichniswahl", L"JJRRRRKKW", {}},
-        {L"Dialog_Datei_\u00D6ffnen", L"JJRRRRKKW", {}},
-        {L"Dialog_Datei_Speichern", L"JJRRRRKKW", {}},
-        {L"Dialog_Farbwahl", L"JJRRKKW", {}},
+        {L"Dialog_Meldung", L"JJKKKKRRRRKKKW", {}},    {L"Dialog_Eingabe", L"JJRJRRRRKKW", {}},
+        {L"Dialog_Verzeichniswahl", L"JJRRRRKKW", {}}, {L"Dialog_Datei_\u00D6ffnen", L"JJRRRRKKW", {}},
+        {L"Dialog_Datei_Speichern", L"JJRRRRKKW", {}}, {L"Dialog_Farbwahl", L"JJRRKKW", {}},
         {L"Dialog_Men\u00FC", L"JRRW", {2, 0, 1, 3}},
     };
     for (const DialogForm& f : kFormen) {
@@ -95,15 +92,15 @@ std::wstring AddonName(const std::vector<std::wstring>& a, const TAufloeser& wer
 std::wstring AddonAnfrage(const std::vector<std::wstring>& a, const TAufloeser& wert) {
     const std::wstring& ergebnis = Arg(a, 3);
     return Feld(L'J', Arg(a, 2), wert) + kZeile + Feld(L'J', Arg(a, 1), wert) + kZeile +
-           (ergebnis.find(L'\u00B7') != std::wstring::npos ? ergebnis : ZeilenumbruchWandeln(wert(ergebnis), 0)) + kZeile + L"0";
+           (ergebnis.find(L'\u00B7') != std::wstring::npos ? ergebnis : ZeilenumbruchWandeln(wert(ergebnis), 0)) +
+           kZeile + L"0";
 }
 
 std::wstring WebAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a, const TAufloeser& wert) {
     static const wchar_t* const kAbfragen[] = {
-        L"Web_Anordnung_Abfragen", L"Web_URL_Abfragen",        L"Web_Element_Abfragen", L"Web_Zoom_Abfragen",
-        L"Web_Auswahl_Abfragen",   L"Web_Titel_Abfragen",      L"Web_StatusText_Abfragen",
-        L"Web_HTMLCode_Abfragen",  L"Web_Text_Abfragen",       L"Web_Links_Abfragen",   L"Web_WortXY_Abfragen",
-        L"Web_Bild"};
+        L"Web_Anordnung_Abfragen", L"Web_URL_Abfragen",   L"Web_Element_Abfragen",    L"Web_Zoom_Abfragen",
+        L"Web_Auswahl_Abfragen",   L"Web_Titel_Abfragen", L"Web_StatusText_Abfragen", L"Web_HTMLCode_Abfragen",
+        L"Web_Text_Abfragen",      L"Web_Links_Abfragen", L"Web_WortXY_Abfragen",     L"Web_Bild"};
     bool abfrage = false;
     for (const wchar_t* n : kAbfragen) abfrage = abfrage || befehl == n;
     std::wstring text = befehl + kZeile;

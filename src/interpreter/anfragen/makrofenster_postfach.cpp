@@ -127,7 +127,8 @@ TPostfachErgebnis TMakroPostfach::TextEmpfangen(uint32_t id, const std::wstring&
     } else if (w.Ereignis == L"Nachricht") {
         std::vector<TVariablenWert> speichern;
         const bool passt =
-            ParameterPruefen(w.Parameter1Ignorieren, w.Parameter1Vergleichen, w.NachrichtParameter1, idText, speichern) &&
+            ParameterPruefen(w.Parameter1Ignorieren, w.Parameter1Vergleichen, w.NachrichtParameter1, idText,
+                             speichern) &&
             ParameterPruefen(w.Parameter2Ignorieren, w.Parameter2Vergleichen, w.NachrichtParameter2, text, speichern);
         if (!passt) return e;  // dropped: not listed, no playback request carried out
         e.Speichern = std::move(speichern);
@@ -142,8 +143,7 @@ TPostfachErgebnis TMakroPostfach::TextEmpfangen(uint32_t id, const std::wstring&
 }
 
 TPostfachErgebnis TMakroPostfach::NachrichtEmpfangen(uint32_t nachricht, int32_t wParam, int32_t lParam,
-                                                     intptr_t wParamFenster, bool registriert,
-                                                     const TWarteSicht& w) {
+                                                     intptr_t wParamFenster, bool registriert, const TWarteSicht& w) {
     TPostfachErgebnis e;
     struct Ankuendigung {
         const wchar_t* Ereignis;

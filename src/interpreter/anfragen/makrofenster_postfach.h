@@ -64,14 +64,14 @@ enum class TBegleiter { Keiner, Dialog, Addon, Browser };
 
 // What the window is to do after a text or a message.
 struct TPostfachErgebnis {
-    bool Protokollieren = false;   // write the text to the program log
-    bool WarteEnde = false;        // empty Ereignis
-    bool Fortsetzen = false;       // resume the thread: it is parked on what ended
-    bool KlickAntwort = false;     // one outstanding click reply arrived
+    bool Protokollieren = false;  // write the text to the program log
+    bool WarteEnde = false;       // empty Ereignis
+    bool Fortsetzen = false;      // resume the thread: it is parked on what ended
+    bool KlickAntwort = false;    // one outstanding click reply arrived
     std::vector<TVariablenWert> Speichern;
-    std::optional<std::wstring> BildDatei;         // Web_Bild: picture of Speichern[0] from this file
-    std::optional<std::wstring> DateiSuchergebnis; // the dialog program's internal file search
-    TBegleiter Begleiter = TBegleiter::Keiner;     // announced window in BegleiterFenster
+    std::optional<std::wstring> BildDatei;          // Web_Bild: picture of Speichern[0] from this file
+    std::optional<std::wstring> DateiSuchergebnis;  // the dialog program's internal file search
+    TBegleiter Begleiter = TBegleiter::Keiner;      // announced window in BegleiterFenster
     intptr_t BegleiterFenster = 0;
     TWiedergabeAnforderung Wiedergabe;
     bool Abfrage = false;  // a query: its answer is Speichern[0], nothing else happens
@@ -88,8 +88,7 @@ public:
     // Any other message of the window. `registriert`: the message number is one
     // of the macro's registered messages (the caller looked it up).
     static TPostfachErgebnis NachrichtEmpfangen(uint32_t nachricht, int32_t wParam, int32_t lParam,
-                                                intptr_t wParamFenster, bool registriert,
-                                                const TWarteSicht& warten);
+                                                intptr_t wParamFenster, bool registriert, const TWarteSicht& warten);
 
     // A clipboard change at the given clock time ends a clipboard wait once
     // 50 ms have passed since the wait began (joining the chain itself notifies).

@@ -36,8 +36,7 @@ int64_t Verzoegerung(TAufnahme& a, int64_t jetzt) {
     return std::clamp<int64_t>(d, 0, kGroessteVerzoegerung);
 }
 
-void ZeileAnhaengen(TAufnahme& a, const std::wstring& name, const std::vector<std::wstring>& argumente,
-                    int64_t jetzt) {
+void ZeileAnhaengen(TAufnahme& a, const std::wstring& name, const std::vector<std::wstring>& argumente, int64_t jetzt) {
     const std::wstring zeitcode = argumente.empty() ? std::wstring() : AufnahmeZeitcode(Verzoegerung(a, jetzt));
     a.Aufzeichnung += AufnahmeZeile(zeitcode, name, argumente) + kZeilenende;
     ++a.AnzahlZeilen;
@@ -145,9 +144,10 @@ bool Speichern(const std::wstring& datei, const std::vector<std::wstring>& zeile
 
 bool StoppHotkeyFehlt() {
     if (Prg().HotKeys[HK_WiedergabeStoppen].Code > 0) return false;
-    Hinweis(L"Aufnahme kann nicht gestartet werden!\r\n\r\n"
-            L"Sie haben keinen Hotkey zum Beenden (Abbrechen) einer Wiedergabe vergeben!",
-            true);
+    Hinweis(
+        L"Aufnahme kann nicht gestartet werden!\r\n\r\n"
+        L"Sie haben keinen Hotkey zum Beenden (Abbrechen) einer Wiedergabe vergeben!",
+        true);
     return true;
 }
 
@@ -176,18 +176,20 @@ bool BenutzerAufnahmeStarten(const std::wstring& datei, int sekunden, bool schne
     TPrg& prg = Prg();
     TAufnahme& a = prg.Aufnahme;
     if (AnzahlAktiveMakros() > 0 && !a.AufnahmeWaehrendWiedergabe) {
-        Hinweis(L"Aufnahme kann nicht gestartet werden!\r\n\r\nEs werden zurzeit Makros wiedergegeben.\r\n"
-                L"Sie k\u00F6nnen diese Einstellung im Aufnahme-Dialog \u00E4ndern.",
-                true);
+        Hinweis(
+            L"Aufnahme kann nicht gestartet werden!\r\n\r\nEs werden zurzeit Makros wiedergegeben.\r\n"
+            L"Sie k\u00F6nnen diese Einstellung im Aufnahme-Dialog \u00E4ndern.",
+            true);
         return false;
     }
     TAufnahmeFensterAnbindung& fenster = AufnahmeFenster();
     const TAufnahmeAuswahl w = fenster.Auswahl ? fenster.Auswahl() : TAufnahmeAuswahl{};
     if (!w.Tastatur && !w.Mausklick && !w.Mausbewegung && !w.MausNurMitTaste) {
         if (fenster.Zeigen) fenster.Zeigen();
-        Hinweis(L"Sie haben keine Ereignisse f\u00FCr die Aufnahme ausgew\u00E4hlt.\r\n\r\n"
-                L"Die Aufnahme wird nicht gestartet!",
-                true);
+        Hinweis(
+            L"Sie haben keine Ereignisse f\u00FCr die Aufnahme ausgew\u00E4hlt.\r\n\r\n"
+            L"Die Aufnahme wird nicht gestartet!",
+            true);
         return false;
     }
     a.RecTastatur = w.Tastatur;

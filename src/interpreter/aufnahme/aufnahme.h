@@ -40,8 +40,7 @@ std::wstring HotkeySpurEintrag(int64_t zeile, int32_t code, bool shift, bool str
 // The lines a recording is saved as: the recorded lines (each followed by CRLF
 // in `aufzeichnung`) without the keystrokes the trace names and without the
 // last `verwerfen` lines; a single blank line when nothing is left.
-std::vector<std::wstring> AufnahmeBereinigen(const std::wstring& aufzeichnung, const std::wstring& spur,
-                                             int verwerfen);
+std::vector<std::wstring> AufnahmeBereinigen(const std::wstring& aufzeichnung, const std::wstring& spur, int verwerfen);
 
 // --- The recording window, as far as the recorder reads it -------------------
 

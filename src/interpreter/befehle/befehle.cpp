@@ -125,9 +125,7 @@ Befehlssatz::Befehlssatz(std::span<const TBefehlsZeile> zeilen) : zeilen_(zeilen
                 break;
             }
             case A::ZeileEnthaelt:
-            case A::NameBeginnt:
-                sonderZeilen_.push_back({i, Text(z.Text), Text(z.Text2)});
-                break;
+            case A::NameBeginnt: sonderZeilen_.push_back({i, Text(z.Text), Text(z.Text2)}); break;
             case A::BlockEnde:
                 if (blockEnde_ < 0) blockEnde_ = i;
                 break;
@@ -146,9 +144,9 @@ const Befehlssatz& Befehlssatz::Programm() {
 int Befehlssatz::Finden(std::wstring_view name, std::wstring_view zeile) const {
     // Rows that test the exact name, by name; the rows that test the line or
     // a prefix are taken in their order around them.
-    const bool moeglich = alleNachschlagen_ || (!name.empty() && name.size() < anfaenge_.size() &&
-                                                static_cast<uint32_t>(name[0]) < 128 &&
-                                                anfaenge_[name.size()][static_cast<size_t>(name[0])]);
+    const bool moeglich =
+        alleNachschlagen_ || (!name.empty() && name.size() < anfaenge_.size() && static_cast<uint32_t>(name[0]) < 128 &&
+                              anfaenge_[name.size()][static_cast<size_t>(name[0])]);
     int nachName = -1;
     if (moeglich) {
         const auto it = namen_.find(name);

@@ -27,11 +27,11 @@ bool ZeitcodeAbwarten(TMakroThread& t, const std::wstring& zeile);
 // Dispatch rows, in the order they are tested.
 struct TBefehlsZeile {
     enum Art : unsigned char {
-        Name,          // the command name equals Text
-        ZeileEnthaelt, // the line contains Text (or Text2)
-        NameBeginnt,   // the command name begins with Text
-        BlockEnde,     // empty name, "end" line of a called block
-        SchleifenEnde, // empty name, "end" line of a loop
+        Name,           // the command name equals Text
+        ZeileEnthaelt,  // the line contains Text (or Text2)
+        NameBeginnt,    // the command name begins with Text
+        BlockEnde,      // empty name, "end" line of a called block
+        SchleifenEnde,  // empty name, "end" line of a loop
     };
     Art Test;
     const wchar_t* Text;

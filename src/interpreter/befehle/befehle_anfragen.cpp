@@ -75,7 +75,8 @@ bool Starten(TMakroThread& t, Programm p, const std::wstring& addon = {}) {
         t.Ereignis = ereignis;
         t.ErwarteteNachrichtID = id;
     }
-    const std::wstring argumente = L"\"" + t.Datei + L"\" \"" + std::to_wstring(static_cast<int32_t>(t.MakroFenster)) + L"\"";
+    const std::wstring argumente =
+        L"\"" + t.Datei + L"\" \"" + std::to_wstring(static_cast<int32_t>(t.MakroFenster)) + L"\"";
     if (!host.ProgrammOeffnen(L"\"" + pfad + L"\"", argumente, p != Programm::Dialog)) {
         // The window of an earlier instance is no answer to this start.
         FensterVon(t, p) = 0;

@@ -68,9 +68,8 @@ std::wstring OrdnerPruefsumme(const std::wstring& ordner) {
         for (const auto& n : namen) dateien.push_back(o + n);
         for (const auto& u : UnterordnerAuflisten(o)) offen.push_back(o + u + L"\\");
     }
-    std::sort(dateien.begin(), dateien.end(), [](const std::wstring& a, const std::wstring& b) {
-        return GrossSchreiben(a) < GrossSchreiben(b);
-    });
+    std::sort(dateien.begin(), dateien.end(),
+              [](const std::wstring& a, const std::wstring& b) { return GrossSchreiben(a) < GrossSchreiben(b); });
     std::wstring summen;
     for (const auto& d : dateien) {
         if (!WindowsDateisystem().DateiExistiert(d)) continue;
@@ -97,8 +96,8 @@ void Befehl_Datei_Oeffnen(TMakroThread& t, const std::wstring& zeile) {
     const bool warten = t.ParameterWert(a[1]) == L"Ja";
     const long long anzahl = GanzzahlLesen(t.ParameterWert(a[2])).value_or(0);
     const long long ms = ZeitInMillisekunden(anzahl, GrossSchreiben(t.ParameterWert(a[3])));
-    ProgrammAusfuehrenUndWarten(L"open", teile.programm, teile.parameter, ms, warten, kSwShow,
-                                t.ParameterWert(a[4]), [&t] { return t.Beendet(); });
+    ProgrammAusfuehrenUndWarten(L"open", teile.programm, teile.parameter, ms, warten, kSwShow, t.ParameterWert(a[4]),
+                                [&t] { return t.Beendet(); });
 }
 
 void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
@@ -115,7 +114,9 @@ void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
     auto vorhanden = [&](const std::wstring& n) {
         return DateiPfadAufloesen(fs, Ordner(), n, t.Datei, true, false, std::wstring());
     };
-    auto ziel = [&](const std::wstring& n) { return DateiPfadAufloesen(fs, Ordner(), n, t.Datei, false, eindeutig, option); };
+    auto ziel = [&](const std::wstring& n) {
+        return DateiPfadAufloesen(fs, Ordner(), n, t.Datei, false, eindeutig, option);
+    };
     auto setzen = [&](const std::wstring& w) { t.VariableSetzen(WertVariable(ergebnisVariable, w)); };
 
     if (operation == L"Existiert?") {

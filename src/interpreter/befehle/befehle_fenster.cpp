@@ -20,26 +20,26 @@ TStringArray Argumente(const std::wstring& zeile) { return ParameterZerlegen(zei
 
 // The value of an argument as a 32-bit integer, or the fallback when it is none.
 std::int32_t Zahl(TMakroThread& t, const std::wstring& argument, std::int32_t ersatz = 0) {
-  return GanzzahlOder(t.ParameterWert(argument), ersatz);
+    return GanzzahlOder(t.ParameterWert(argument), ersatz);
 }
 
 // One "«" at the start and one "»" at the end removed.
 std::wstring OhneSpitzklammern(const std::wstring& text) {
-  return BegrenzerEntfernen(text, L"\u00AB", L"\u00BB", 1, 1, true);
+    return BegrenzerEntfernen(text, L"\u00AB", L"\u00BB", 1, 1, true);
 }
 
-void Speichern(TMakroThread& t, const std::wstring& name, const std::wstring& wert, const TFensterDaten* daten = nullptr,
-               TBild* bild = nullptr) {
-  TVariable v = WertVariable(name, wert);
-  if (daten) v.Fenster = *daten;
-  if (bild) v.Bild = std::move(*bild);
-  t.VariableSetzen(v);
+void Speichern(TMakroThread& t, const std::wstring& name, const std::wstring& wert,
+               const TFensterDaten* daten = nullptr, TBild* bild = nullptr) {
+    TVariable v = WertVariable(name, wert);
+    if (daten) v.Fenster = *daten;
+    if (bild) v.Bild = std::move(*bild);
+    t.VariableSetzen(v);
 }
 
 void HandleMitDatenSpeichern(TMakroThread& t, const std::wstring& name, FensterHandle h) {
-  TFensterDaten d;
-  AktivesFensterSystem().DatenLesen(h, d);
-  Speichern(t, name, std::to_wstring(h), &d);
+    TFensterDaten d;
+    AktivesFensterSystem().DatenLesen(h, d);
+    Speichern(t, name, std::to_wstring(h), &d);
 }
 
 FensterHandle Handle(std::intptr_t fenster) { return static_cast<FensterHandle>(fenster); }
@@ -56,179 +56,179 @@ bool KoordinateMoeglich(std::int32_t v) { return v > -kGroessteKoordinate && v <
 
 // Fills the search details from the 34 arguments; false when a truth argument is unreadable.
 bool DetailsLesen(TMakroThread& t, const TStringArray& a, TFenster_Suchen_Details& d) {
-  FensterDatenInitialisieren(d.Kriterien);
-  for (int i = 0; i < FD_Anzahl; ++i) {
-    const std::wstring& arg = a[static_cast<std::size_t>(i)];
-    if (!arg.empty()) DatenSatzAusText(d.Kriterien[i], t.ParameterWert(arg));
-  }
-  d.Ergebnisname = a[28];
-  d.GrossMaske = MaskeAusText(a[29]);
-  d.ExaktMaske = MaskeAusText(a[30]);
-  const auto wiederholen = WahrheitAusText(OhneSpitzklammern(a[31]));
-  const auto alle = WahrheitAusText(OhneSpitzklammern(a[33]));
-  if (!wiederholen || !alle) return false;
-  d.Wiederholen = *wiederholen;
-  d.AlleFenster = *alle;
-  d.TimeOut = std::int64_t{Zahl(t, a[32])} * 1000;
-  return true;
+    FensterDatenInitialisieren(d.Kriterien);
+    for (int i = 0; i < FD_Anzahl; ++i) {
+        const std::wstring& arg = a[static_cast<std::size_t>(i)];
+        if (!arg.empty()) DatenSatzAusText(d.Kriterien[i], t.ParameterWert(arg));
+    }
+    d.Ergebnisname = a[28];
+    d.GrossMaske = MaskeAusText(a[29]);
+    d.ExaktMaske = MaskeAusText(a[30]);
+    const auto wiederholen = WahrheitAusText(OhneSpitzklammern(a[31]));
+    const auto alle = WahrheitAusText(OhneSpitzklammern(a[33]));
+    if (!wiederholen || !alle) return false;
+    d.Wiederholen = *wiederholen;
+    d.AlleFenster = *alle;
+    d.TimeOut = std::int64_t{Zahl(t, a[32])} * 1000;
+    return true;
 }
 
 }  // namespace
 
 void Befehl_Fenster_Suchen_Standard(TMakroThread& t, const std::wstring& zeile) {
-  if (!ZeitcodeAbwarten(t, zeile)) return;
-  const TStringArray a = Argumente(zeile);
-  if (a.size() < 3) return;
-  const FensterTyp typ = FensterTypAusText(t.ParameterWert(a[0]));
-  FensterHandle h = 0;
-  if (typ == FensterTyp::MakroFenster)
-    h = Handle(t.MakroFenster);
-  else if (typ == FensterTyp::Browser)
-    h = Handle(t.BrowserFenster);
-  else if (typ != FensterTyp::Keiner)
-    h = AktivesFensterSystem().StandardFenster(typ, Zahl(t, a[1]));
-  HandleMitDatenSpeichern(t, a[2], h);
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const TStringArray a = Argumente(zeile);
+    if (a.size() < 3) return;
+    const FensterTyp typ = FensterTypAusText(t.ParameterWert(a[0]));
+    FensterHandle h = 0;
+    if (typ == FensterTyp::MakroFenster)
+        h = Handle(t.MakroFenster);
+    else if (typ == FensterTyp::Browser)
+        h = Handle(t.BrowserFenster);
+    else if (typ != FensterTyp::Keiner)
+        h = AktivesFensterSystem().StandardFenster(typ, Zahl(t, a[1]));
+    HandleMitDatenSpeichern(t, a[2], h);
 }
 
 void Befehl_Fenster_Suchen_Details(TMakroThread& t, const std::wstring& zeile) {
-  SuchUmgebung& u = AktivesFensterSystem().Suche();
-  const SuchStand s{t.SuchDetails, t.SuchIndex, t.SuchTreffer, t.SuchStart, t.SuchErgebnis, t.SuchListenLaenge};
-  try {
-    // The pre-delay and the arguments belong to the first pass only.
-    if (!t.ZeileErneut) {
-      if (!ZeitcodeAbwarten(t, zeile)) return;
-      const TStringArray a = Argumente(zeile);
-      if (a.size() < 34) return;
-      t.SuchErgebnis = TVariable();
-      if (!DetailsLesen(t, a, t.SuchDetails)) return;
-      t.ZeileErneut = 1;
-      SucheBeginnen(s, u);
+    SuchUmgebung& u = AktivesFensterSystem().Suche();
+    const SuchStand s{t.SuchDetails, t.SuchIndex, t.SuchTreffer, t.SuchStart, t.SuchErgebnis, t.SuchListenLaenge};
+    try {
+        // The pre-delay and the arguments belong to the first pass only.
+        if (!t.ZeileErneut) {
+            if (!ZeitcodeAbwarten(t, zeile)) return;
+            const TStringArray a = Argumente(zeile);
+            if (a.size() < 34) return;
+            t.SuchErgebnis = TVariable();
+            if (!DetailsLesen(t, a, t.SuchDetails)) return;
+            t.ZeileErneut = 1;
+            SucheBeginnen(s, u);
+        }
+        if (SuchSchritt(s, u)) return;
+        t.ZeileErneut = 0;
+        t.SuchErgebnis.Name = t.SuchDetails.Ergebnisname;
+        t.VariableSetzen(t.SuchErgebnis);
+        t.SuchErgebnis.Bild.Leeren();
+    } catch (...) {
+        // A failing pass ends the search; the line must not run again forever.
+        t.ZeileErneut = 0;
     }
-    if (SuchSchritt(s, u)) return;
-    t.ZeileErneut = 0;
-    t.SuchErgebnis.Name = t.SuchDetails.Ergebnisname;
-    t.VariableSetzen(t.SuchErgebnis);
-    t.SuchErgebnis.Bild.Leeren();
-  } catch (...) {
-    // A failing pass ends the search; the line must not run again forever.
-    t.ZeileErneut = 0;
-  }
 }
 
 void Befehl_Fenster_Scrollen(TMakroThread& t, const std::wstring& zeile) {
-  if (!ZeitcodeAbwarten(t, zeile)) return;
-  const TStringArray a = Argumente(zeile);
-  if (a.size() < 3) return;
-  const FensterHandle h = Zahl(t, a[0]);
-  const auto richtung = ScrollRichtung(t.ParameterWert(a[1]));
-  const std::int32_t einheiten = Zahl(t, a[2]);
-  // A handle that names no window gets no message (0 would post into this
-  // thread's own queue, 0xFFFF to every window).
-  if (!richtung || !AktivesFensterSystem().IstFenster(h)) return;
-  for (std::int32_t i = 0; i < einheiten && !t.Beendet(); ++i)
-    AktivesFensterSystem().NachrichtSenden(L"Post", h, richtung->nachricht, richtung->wParam, 0, 0);
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const TStringArray a = Argumente(zeile);
+    if (a.size() < 3) return;
+    const FensterHandle h = Zahl(t, a[0]);
+    const auto richtung = ScrollRichtung(t.ParameterWert(a[1]));
+    const std::int32_t einheiten = Zahl(t, a[2]);
+    // A handle that names no window gets no message (0 would post into this
+    // thread's own queue, 0xFFFF to every window).
+    if (!richtung || !AktivesFensterSystem().IstFenster(h)) return;
+    for (std::int32_t i = 0; i < einheiten && !t.Beendet(); ++i)
+        AktivesFensterSystem().NachrichtSenden(L"Post", h, richtung->nachricht, richtung->wParam, 0, 0);
 }
 
 void Befehl_Fenster_Abfragen(TMakroThread& t, const std::wstring& zeile) {
-  if (!ZeitcodeAbwarten(t, zeile)) return;
-  const TStringArray a = Argumente(zeile);
-  if (a.size() < 2) return;
-  HandleMitDatenSpeichern(t, a[1], Zahl(t, a[0]));
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const TStringArray a = Argumente(zeile);
+    if (a.size() < 2) return;
+    HandleMitDatenSpeichern(t, a[1], Zahl(t, a[0]));
 }
 
 void Befehl_Fenster_Anpassen(TMakroThread& t, const std::wstring& zeile) {
-  if (!ZeitcodeAbwarten(t, zeile)) return;
-  const TStringArray a = Argumente(zeile);
-  if (a.size() < 3) return;
-  const FensterHandle h = Zahl(t, a[0]);
-  const Anpassung was = AnpassungAusText(GrossSchreiben(t.ParameterWert(a[1])));
-  if (was == Anpassung::Keine) return;
-  AnpassenWerte w;
-  w.roh = a[2];
-  w.wert = t.ParameterWert(a[2]);
-  w.farbe = a.size() > 3 ? Zahl(t, a[3], 0x1FFFFFFF) : 0x1FFFFFFF;
-  w.option = a.size() > 4 ? OhneSpitzklammern(a[4]) : std::wstring();
-  TBild bild;
-  if (was == Anpassung::Fensterform) {
-    const int i = t.VariablenIndex(a[2]);
-    if (i >= 0) {
-      LeseSperre sperre(t.Daten.SyncVariablen);
-      bild = t.Variablen[static_cast<std::size_t>(i)].Bild;
-      w.bild = &bild;
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const TStringArray a = Argumente(zeile);
+    if (a.size() < 3) return;
+    const FensterHandle h = Zahl(t, a[0]);
+    const Anpassung was = AnpassungAusText(GrossSchreiben(t.ParameterWert(a[1])));
+    if (was == Anpassung::Keine) return;
+    AnpassenWerte w;
+    w.roh = a[2];
+    w.wert = t.ParameterWert(a[2]);
+    w.farbe = a.size() > 3 ? Zahl(t, a[3], 0x1FFFFFFF) : 0x1FFFFFFF;
+    w.option = a.size() > 4 ? OhneSpitzklammern(a[4]) : std::wstring();
+    TBild bild;
+    if (was == Anpassung::Fensterform) {
+        const int i = t.VariablenIndex(a[2]);
+        if (i >= 0) {
+            LeseSperre sperre(t.Daten.SyncVariablen);
+            bild = t.Variablen[static_cast<std::size_t>(i)].Bild;
+            w.bild = &bild;
+        }
     }
-  }
-  AktivesFensterSystem().Anpassen(h, was, w);
+    AktivesFensterSystem().Anpassen(h, was, w);
 }
 
 void Befehl_Fenster_Nachricht(TMakroThread& t, const std::wstring& zeile) {
-  if (!ZeitcodeAbwarten(t, zeile)) return;
-  const TStringArray a = Argumente(zeile);
-  if (a.size() < 11) return;
-  FensterSystem& sys = AktivesFensterSystem();
-  const FensterHandle h = Zahl(t, a[0]);
-  const std::wstring name = t.ParameterWert(a[1]);
-  std::uint32_t nachricht;
-  if (const auto benannt = BenannteNachricht(name))
-    nachricht = *benannt;
-  else if (const auto zahl = Ganzzahl(name))
-    nachricht = static_cast<std::uint32_t>(*zahl);
-  else
-    nachricht = sys.NachrichtRegistrieren(name);
-  const std::int32_t p1 = Zahl(t, a[2]);
-  const std::int32_t p2 = Zahl(t, a[5]);
-  const std::wstring modus = t.ParameterWert(a[8]);
-  const auto timeOut = static_cast<std::uint32_t>(std::max(0, Zahl(t, a[9], 10)));
-  std::intptr_t ergebnis = 0;
-  // Our own windows would follow whatever pointer the given integers make; they get only messages that
-  // carry none or that this command builds itself.
-  // A handle that names no window gets nothing: 0 would post into this
-  // thread's own queue and 0xFFFF reach every window.
-  if (sys.IstFenster(h) && (!sys.IstEigenesFenster(h) || NachrichtAnEigenesFensterErlaubt(nachricht))) {
-    if (nachricht == kWmCopyData)
-      ergebnis = sys.CopyDataSenden(modus, h, p1, t.ParameterWert(a[5]), timeOut);
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const TStringArray a = Argumente(zeile);
+    if (a.size() < 11) return;
+    FensterSystem& sys = AktivesFensterSystem();
+    const FensterHandle h = Zahl(t, a[0]);
+    const std::wstring name = t.ParameterWert(a[1]);
+    std::uint32_t nachricht;
+    if (const auto benannt = BenannteNachricht(name))
+        nachricht = *benannt;
+    else if (const auto zahl = Ganzzahl(name))
+        nachricht = static_cast<std::uint32_t>(*zahl);
     else
-      ergebnis = sys.NachrichtSenden(modus, h, nachricht, p1, p2, timeOut);
-  }
-  TFensterDaten d;
-  sys.DatenLesen(h, d);
-  Speichern(t, a[10], std::to_wstring(static_cast<std::int32_t>(ergebnis)), &d);
+        nachricht = sys.NachrichtRegistrieren(name);
+    const std::int32_t p1 = Zahl(t, a[2]);
+    const std::int32_t p2 = Zahl(t, a[5]);
+    const std::wstring modus = t.ParameterWert(a[8]);
+    const auto timeOut = static_cast<std::uint32_t>(std::max(0, Zahl(t, a[9], 10)));
+    std::intptr_t ergebnis = 0;
+    // Our own windows would follow whatever pointer the given integers make; they get only messages that
+    // carry none or that this command builds itself.
+    // A handle that names no window gets nothing: 0 would post into this
+    // thread's own queue and 0xFFFF reach every window.
+    if (sys.IstFenster(h) && (!sys.IstEigenesFenster(h) || NachrichtAnEigenesFensterErlaubt(nachricht))) {
+        if (nachricht == kWmCopyData)
+            ergebnis = sys.CopyDataSenden(modus, h, p1, t.ParameterWert(a[5]), timeOut);
+        else
+            ergebnis = sys.NachrichtSenden(modus, h, nachricht, p1, p2, timeOut);
+    }
+    TFensterDaten d;
+    sys.DatenLesen(h, d);
+    Speichern(t, a[10], std::to_wstring(static_cast<std::int32_t>(ergebnis)), &d);
 }
 
 void Befehl_Fenster_Schliessen(TMakroThread& t, const std::wstring& zeile) {
-  if (!ZeitcodeAbwarten(t, zeile)) return;
-  const TStringArray a = Argumente(zeile);
-  if (a.size() < 3) return;
-  const FensterHandle h = Zahl(t, a[0]);
-  const std::int32_t timeOut = SchliessenTimeOut(Zahl(t, a[1]), GrossSchreiben(t.ParameterWert(a[2])));
-  const bool anwendung = a.size() > 3 && t.ParameterWert(a[3]) == L"Ja";
-  AktivesFensterSystem().Schliessen(h, anwendung, timeOut > 0, timeOut, 1000, [&t] { return t.Beendet(); });
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const TStringArray a = Argumente(zeile);
+    if (a.size() < 3) return;
+    const FensterHandle h = Zahl(t, a[0]);
+    const std::int32_t timeOut = SchliessenTimeOut(Zahl(t, a[1]), GrossSchreiben(t.ParameterWert(a[2])));
+    const bool anwendung = a.size() > 3 && t.ParameterWert(a[3]) == L"Ja";
+    AktivesFensterSystem().Schliessen(h, anwendung, timeOut > 0, timeOut, 1000, [&t] { return t.Beendet(); });
 }
 
 void Befehl_FarbePruefen(TMakroThread& t, const std::wstring& zeile) {
-  if (!ZeitcodeAbwarten(t, zeile)) return;
-  const TStringArray a = Argumente(zeile);
-  if (a.size() < 4) return;
-  const std::int32_t x = Zahl(t, a[1]), y = Zahl(t, a[2]);
-  // A point off every screen has no colour.
-  const std::int32_t farbe =
-      KoordinateMoeglich(x) && KoordinateMoeglich(y) ? AktivesFensterSystem().PixelFarbe(Zahl(t, a[0]), x, y) : -1;
-  Speichern(t, a[3], std::to_wstring(farbe));
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const TStringArray a = Argumente(zeile);
+    if (a.size() < 4) return;
+    const std::int32_t x = Zahl(t, a[1]), y = Zahl(t, a[2]);
+    // A point off every screen has no colour.
+    const std::int32_t farbe =
+        KoordinateMoeglich(x) && KoordinateMoeglich(y) ? AktivesFensterSystem().PixelFarbe(Zahl(t, a[0]), x, y) : -1;
+    Speichern(t, a[3], std::to_wstring(farbe));
 }
 
 void Befehl_BildschirmFoto(TMakroThread& t, const std::wstring& zeile) {
-  if (!ZeitcodeAbwarten(t, zeile)) return;
-  const TStringArray a = Argumente(zeile);
-  if (a.size() < 7) return;
-  TBild bild;
-  const std::int32_t x = Zahl(t, a[2]), y = Zahl(t, a[3]), breite = Zahl(t, a[4]), hoehe = Zahl(t, a[5]);
-  // An area no screen can have captures nothing, as a failed capture does,
-  // instead of asking for a bitmap of gigabytes.
-  const bool moeglich = KoordinateMoeglich(x) && KoordinateMoeglich(y) && breite >= 0 && hoehe >= 0 &&
-                        breite <= kGroessteBildSeite && hoehe <= kGroessteBildSeite &&
-                        std::int64_t{breite} * hoehe <= kGroessteBildFlaeche;
-  if (moeglich)
-    AktivesFensterSystem().BildErfassen(Zahl(t, a[0]), t.ParameterWert(a[1]) == L"Ja", x, y, breite, hoehe, bild);
-  Speichern(t, a[6], L"", nullptr, &bild);
+    if (!ZeitcodeAbwarten(t, zeile)) return;
+    const TStringArray a = Argumente(zeile);
+    if (a.size() < 7) return;
+    TBild bild;
+    const std::int32_t x = Zahl(t, a[2]), y = Zahl(t, a[3]), breite = Zahl(t, a[4]), hoehe = Zahl(t, a[5]);
+    // An area no screen can have captures nothing, as a failed capture does,
+    // instead of asking for a bitmap of gigabytes.
+    const bool moeglich = KoordinateMoeglich(x) && KoordinateMoeglich(y) && breite >= 0 && hoehe >= 0 &&
+                          breite <= kGroessteBildSeite && hoehe <= kGroessteBildSeite &&
+                          std::int64_t{breite} * hoehe <= kGroessteBildFlaeche;
+    if (moeglich)
+        AktivesFensterSystem().BildErfassen(Zahl(t, a[0]), t.ParameterWert(a[1]) == L"Ja", x, y, breite, hoehe, bild);
+    Speichern(t, a[6], L"", nullptr, &bild);
 }
 
 }  // namespace tx::interpreter

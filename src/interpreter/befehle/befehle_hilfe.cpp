@@ -36,9 +36,9 @@ std::wstring MakroDateiAufloesen(TMakroThread& t, const std::wstring& name) {
     const size_t s = pfad.find_last_of(L'\\');
     std::wstring ordner = s == std::wstring::npos ? std::wstring() : pfad.substr(0, s + 1);
     const std::wstring datei = s == std::wstring::npos ? pfad : pfad.substr(s + 1);
-    const bool absolut = ordner.size() > 1 && (ordner.rfind(L"\\\\", 0) == 0 ||
-                                               (((ordner[0] | 0x20) >= L'a' && (ordner[0] | 0x20) <= L'z') &&
-                                                ordner[1] == L':'));
+    const bool absolut =
+        ordner.size() > 1 && (ordner.rfind(L"\\\\", 0) == 0 ||
+                              (((ordner[0] | 0x20) >= L'a' && (ordner[0] | 0x20) <= L'z') && ordner[1] == L':'));
     if (absolut) return pfad;
     if (!ordner.empty() && ordner[0] == L'\\') ordner.erase(0, 1);
     const size_t m = t.Datei.find_last_of(L'\\');

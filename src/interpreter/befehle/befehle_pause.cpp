@@ -113,8 +113,8 @@ void Befehl_Pause_Fenster(TMakroThread& t, const std::wstring& zeile) {
     const std::wstring fenster = t.ParameterWert(Arg(a, 0));
     const int feld = FensterEintragNachFeld(GrossSchreiben(t.ParameterWert(Arg(a, 1))));
     const std::wstring wert = t.ParameterWert(Arg(a, 2));
-    const bool passt = feld < 0 || HostVon(t).FensterPasstEintrag(t, fenster, feld, wert, IstJaWort(Arg(a, 3)),
-                                                                  IstJaWort(Arg(a, 4)));
+    const bool passt =
+        feld < 0 || HostVon(t).FensterPasstEintrag(t, fenster, feld, wert, IstJaWort(Arg(a, 3)), IstJaWort(Arg(a, 4)));
     if (passt) {
         t.Restwartezeit = 0;
         t.ZeileWiederholen = 0;

@@ -79,7 +79,8 @@ void Befehl_WiedergabePosition(TMakroThread& t, const std::wstring& zeile) {
     if (aktion == L"GeheZu") {
         const std::wstring name = t.ParameterWert(Arg(a, 1));
         RuecksprungMerken(t.PositionsStapel, t.Zeile);
-        const int i = SucheZeileMit(t, L"WiedergabePosition(\u00ABSetzen\u00BB" + Trenner() + L" \u2039" + name + L"\u203A)");
+        const int i =
+            SucheZeileMit(t, L"WiedergabePosition(\u00ABSetzen\u00BB" + Trenner() + L" \u2039" + name + L"\u203A)");
         if (i >= 0) t.Sprungziel = i + 1;
     } else if (aktion == L"Zur\u00FCck") {
         if (!t.PositionsStapel.empty()) {
@@ -114,7 +115,8 @@ void Befehl_WiedergabeBlock(TMakroThread& t, const std::wstring& zeile) {
             t, L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB" + Trenner() + L" \u2039" + name + L"\u203A");
         if (i < 0) return;
         t.Sprungziel = i + 2;
-        auto it = std::find_if(t.Bloecke.begin(), t.Bloecke.end(), [&](const TWiedergabeBlock& b) { return b.Name == name; });
+        auto it =
+            std::find_if(t.Bloecke.begin(), t.Bloecke.end(), [&](const TWiedergabeBlock& b) { return b.Name == name; });
         if (it == t.Bloecke.end()) it = t.Bloecke.insert(t.Bloecke.end(), TWiedergabeBlock{});
         it->Name = name;
         RuecksprungMerken(it->Ruecksprung, t.Zeile);
@@ -279,8 +281,7 @@ void Befehl_Makro_Wiedergabe(TMakroThread& t, const std::wstring& zeile) {
 
     if (aktion == L"Start") {
         if (IstJaWort(Arg(a, 3))) SelbstPausieren(t);
-        ProtokolltextAnMakrofenster(
-            t, {L"KXWiedergabe_Starten", datei, t.ParameterWert(Arg(a, 2)), L"Nein", t.Datei});
+        ProtokolltextAnMakrofenster(t, {L"KXWiedergabe_Starten", datei, t.ParameterWert(Arg(a, 2)), L"Nein", t.Datei});
     } else if (aktion == L"Pause") {
         if (datei.empty())
             SelbstPausieren(t);

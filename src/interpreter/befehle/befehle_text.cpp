@@ -70,8 +70,8 @@ void Befehl_Strings_Ersetzen(TMakroThread& t, const std::wstring& zeile) {
     if (a.size() < 6) return;
     const TZeichenKlasse klasse = ZeichenKlasseAusSchluesselwort(a[1]);
     const std::wstring alt = klasse == TZeichenKlasse::Keine ? TextArgument(t, a[1], true) : std::wstring();
-    const std::wstring r = StringsErsetzen(t.ParameterWert(a[0]), alt, TextArgument(t, a[2], true), klasse,
-                                           Ja(t, a[3]), Ja(t, a[4]), a[1] == L"\u00ABZeilenumbruch\u00BB");
+    const std::wstring r = StringsErsetzen(t.ParameterWert(a[0]), alt, TextArgument(t, a[2], true), klasse, Ja(t, a[3]),
+                                           Ja(t, a[4]), a[1] == L"\u00ABZeilenumbruch\u00BB");
     Ergebnis(t, a[5], r);
 }
 
@@ -87,9 +87,9 @@ void Befehl_Strings_Trimmen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.size() < 7) return;
-    const std::wstring r = BegrenzerEntfernen(t.ParameterWert(a[0]), TextArgument(t, a[1], false),
-                                              TextArgument(t, a[3], false), Zahl(t, a[2], -1), Zahl(t, a[4], -1),
-                                              Ja(t, a[5]));
+    const std::wstring r =
+        BegrenzerEntfernen(t.ParameterWert(a[0]), TextArgument(t, a[1], false), TextArgument(t, a[3], false),
+                           Zahl(t, a[2], -1), Zahl(t, a[4], -1), Ja(t, a[5]));
     Ergebnis(t, a[6], r);
 }
 

@@ -38,11 +38,34 @@ bool Mehrzeilig(int eintrag) { return eintrag == FD_Titel || eintrag == FD_Paren
 
 // The window entry a field keyword of the variable-file command names (compared exactly); -1 for none.
 int VarDateiFensterFeld(const std::wstring& feld) {
-    static const wchar_t* const kFelder[FD_Anzahl] = {
-        L"Handle", L"Titel", L"Klasse", L"Index", L"Parent", L"ParentTitel", L"ParentKlasse", L"ParentIndex",
-        L"X", L"Y", L"Breite", L"H\u00F6he", L"Screen_X", L"Screen_Y", L"Style", L"ExStyle", L"Freigeschaltet",
-        L"Sichtbar", L"Checked", L"ItemIndex", L"ItemsCount", L"Items", L"Farbe", L"EingabeFokus",
-        L"ImVordergrund", L"ProzessID", L"ExeName", L"FensterGr\u00F6\u00DFe"};
+    static const wchar_t* const kFelder[FD_Anzahl] = {L"Handle",
+                                                      L"Titel",
+                                                      L"Klasse",
+                                                      L"Index",
+                                                      L"Parent",
+                                                      L"ParentTitel",
+                                                      L"ParentKlasse",
+                                                      L"ParentIndex",
+                                                      L"X",
+                                                      L"Y",
+                                                      L"Breite",
+                                                      L"H\u00F6he",
+                                                      L"Screen_X",
+                                                      L"Screen_Y",
+                                                      L"Style",
+                                                      L"ExStyle",
+                                                      L"Freigeschaltet",
+                                                      L"Sichtbar",
+                                                      L"Checked",
+                                                      L"ItemIndex",
+                                                      L"ItemsCount",
+                                                      L"Items",
+                                                      L"Farbe",
+                                                      L"EingabeFokus",
+                                                      L"ImVordergrund",
+                                                      L"ProzessID",
+                                                      L"ExeName",
+                                                      L"FensterGr\u00F6\u00DFe"};
     for (int i = 0; i < FD_Anzahl; ++i)
         if (feld == kFelder[i]) return i;
     return -1;
@@ -71,8 +94,8 @@ void AllesLaden(TMakroThread& t, const std::wstring& name, const std::wstring& p
     // The picture is decoded from memory; the file keeps its name.
     auto bild = BildAusDaten(teile->bild);
     if (!bild) return;
-    const std::vector<std::wstring> zeilen =
-        ZeilenTeilen(Cp1252Decode(std::string_view(reinterpret_cast<const char*>(teile->text.data()), teile->text.size())));
+    const std::vector<std::wstring> zeilen = ZeilenTeilen(
+        Cp1252Decode(std::string_view(reinterpret_cast<const char*>(teile->text.data()), teile->text.size())));
     TVariable v;
     v.Name = name;
     v.Bild = std::move(*bild);

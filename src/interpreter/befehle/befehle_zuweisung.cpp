@@ -144,8 +144,8 @@ void Befehl_Var_Drucken(TMakroThread& t, const std::wstring& zeile) {
         text = t.VariablenFeldLesen(a[0], feld);
     }
     // No reply comes: the macro goes on at once.
-    DialogProgrammFragen(t, DruckAnfrage(text, bildDatei, a, [&t](const std::wstring& w) { return t.ParameterWert(w); }),
-                         false);
+    DialogProgrammFragen(
+        t, DruckAnfrage(text, bildDatei, a, [&t](const std::wstring& w) { return t.ParameterWert(w); }), false);
 }
 
 }  // namespace tx::interpreter

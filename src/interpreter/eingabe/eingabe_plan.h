@@ -28,11 +28,11 @@ bool IstErweiterteTaste(int vk);
 
 // One step of typing a character.
 struct TippSchritt {
-  enum class Art { Taste, Unicode } art;
-  int vk = 0;             // Taste: virtual-key code
-  int zustand = 0;        // Taste: kTasteOben, kTasteUnten or kTasteUntenOben
-  wchar_t zeichen = 0;    // Unicode: the character, sent as a down and an up event
-  bool operator==(const TippSchritt&) const = default;
+    enum class Art { Taste, Unicode } art;
+    int vk = 0;           // Taste: virtual-key code
+    int zustand = 0;      // Taste: kTasteOben, kTasteUnten or kTasteUntenOben
+    wchar_t zeichen = 0;  // Unicode: the character, sent as a down and an up event
+    bool operator==(const TippSchritt&) const = default;
 };
 
 // The steps for the character at position i of text. vkScan is the keyboard layout's answer for that
@@ -50,22 +50,25 @@ std::int32_t MausKoordinateNormieren(std::int32_t p, std::int32_t groesse);
 // One coordinate argument of the mouse commands: relative to the cursor when it begins with "rel " and the
 // relative mouse mode is off; one "rel " is removed from each end in every case.
 struct MausKoordinatenArgument {
-  bool relativZumCursor = false;
-  std::wstring rest;
+    bool relativZumCursor = false;
+    std::wstring rest;
 };
 MausKoordinatenArgument MausKoordinateZerlegen(std::wstring_view roh, bool relativerModus);
 
 // The relative mouse mode of one interpreter thread: the first position after switching on lands where
 // the cursor stands, later ones keep their distance to it.
 struct MausRelativStand {
-  bool aktiv = false;
-  bool versatzGenommen = false;
-  std::int32_t versatzX = 0;
-  std::int32_t versatzY = 0;
+    bool aktiv = false;
+    bool versatzGenommen = false;
+    std::int32_t versatzX = 0;
+    std::int32_t versatzY = 0;
 
-  void Schalten(bool an) { aktiv = an; versatzGenommen = false; }
-  // Shifts (x, y) by the offset, taking it from the cursor first when it is not yet taken.
-  void Anwenden(std::int32_t cursorX, std::int32_t cursorY, std::int32_t& x, std::int32_t& y);
+    void Schalten(bool an) {
+        aktiv = an;
+        versatzGenommen = false;
+    }
+    // Shifts (x, y) by the offset, taking it from the cursor first when it is not yet taken.
+    void Anwenden(std::int32_t cursorX, std::int32_t cursorY, std::int32_t& x, std::int32_t& y);
 };
 
 // Button and state words of Maus_Taste_Senden: "LINKS" 1, "MITTE" 2, "RECHTS" 3, else 9;

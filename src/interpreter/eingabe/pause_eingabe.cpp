@@ -67,8 +67,8 @@ bool TastaturWarteBeenden(int32_t keyCode, bool unten, const TEingabeZustand& z)
         if (t.Ereignis != L"Tastatur") return false;
         if (t.ErwarteterCode != keyCode && t.ErwarteteTaste != L"JEDE TASTE") return false;
         if (!Modifikatoren(t, z)) return false;
-        if (!(t.ErwarteterStatus == L"UNTEN ODER OBEN" || (unten ? t.ErwarteterStatus == L"UNTEN"
-                                                                 : t.ErwarteterStatus == L"OBEN")))
+        if (!(t.ErwarteterStatus == L"UNTEN ODER OBEN" ||
+              (unten ? t.ErwarteterStatus == L"UNTEN" : t.ErwarteterStatus == L"OBEN")))
             return false;
         erg.push_back(WertVariable(t.ErgebnisTaste, std::to_wstring(keyCode)));
         erg.push_back(WertVariable(t.ErgebnisStatus, unten ? L"1" : L"0"));
@@ -84,12 +84,12 @@ bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const TEi
     static const wchar_t* const kTasten[] = {L"", L"LINKS", L"MITTE", L"RECHTS"};
     return FuerWartendeMakros([&](TMakroThread& t, std::vector<TVariable>& erg, bool& sperrliste) {
         if (t.Ereignis != L"Maus") return false;
-        if (!(t.ErwarteterStatus == L"UNTEN ODER OBEN" || (unten ? t.ErwarteterStatus == L"UNTEN"
-                                                                 : t.ErwarteterStatus == L"OBEN")))
+        if (!(t.ErwarteterStatus == L"UNTEN ODER OBEN" ||
+              (unten ? t.ErwarteterStatus == L"UNTEN" : t.ErwarteterStatus == L"OBEN")))
             return false;
         if (!Modifikatoren(t, z)) return false;
-        const bool tastePasst = t.ErwarteteTaste == L"JEDE TASTE" ||
-                                (taste >= 1 && taste <= 3 && t.ErwarteteTaste == kTasten[taste]);
+        const bool tastePasst =
+            t.ErwarteteTaste == L"JEDE TASTE" || (taste >= 1 && taste <= 3 && t.ErwarteteTaste == kTasten[taste]);
         if (!tastePasst || !Position(t.VergleichX, x, t.ErwartetX) || !Position(t.VergleichY, y, t.ErwartetY))
             return false;
         erg.push_back(WertVariable(t.ErgebnisTaste, std::to_wstring(taste)));

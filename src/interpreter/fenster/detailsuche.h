@@ -12,39 +12,39 @@ namespace tx::interpreter {
 
 // What a detailed search looks for.
 struct TFenster_Suchen_Details {
-  TFensterDaten Kriterien;      // entries that are not Unbelegt are the criteria
-  std::wstring Ergebnisname;    // the result variable as written
-  std::int32_t GrossMaske = 0;  // bit i: entry i compared with case
-  std::int32_t ExaktMaske = 0;  // bit i: entry i must be equal, not only contained
-  bool Wiederholen = false;
-  std::int64_t TimeOut = 0;     // milliseconds, 0 = none
-  bool AlleFenster = false;
+    TFensterDaten Kriterien;      // entries that are not Unbelegt are the criteria
+    std::wstring Ergebnisname;    // the result variable as written
+    std::int32_t GrossMaske = 0;  // bit i: entry i compared with case
+    std::int32_t ExaktMaske = 0;  // bit i: entry i must be equal, not only contained
+    bool Wiederholen = false;
+    std::int64_t TimeOut = 0;  // milliseconds, 0 = none
+    bool AlleFenster = false;
 };
 
 // What one pass of a running search needs from the outside world.
 class SuchUmgebung {
- public:
-  virtual ~SuchUmgebung() = default;
-  // Rebuilds the search list (every window, in list order) and returns its length.
-  virtual std::size_t ListeErstellen() = 0;
-  // The decimal handle of the window at the index when it matches the criteria, else "0".
-  virtual std::wstring Pruefen(const TFenster_Suchen_Details& details, std::size_t index) = 0;
-  // The full window data of a window.
-  virtual void DatenLesen(FensterHandle fenster, TFensterDaten& daten) = 0;
-  // Milliseconds on the program's clock.
-  virtual std::int64_t Jetzt() = 0;
-  // A short rest before a search starts over, so that waiting for a window does not keep a core busy.
-  virtual void RundenPause() = 0;
+public:
+    virtual ~SuchUmgebung() = default;
+    // Rebuilds the search list (every window, in list order) and returns its length.
+    virtual std::size_t ListeErstellen() = 0;
+    // The decimal handle of the window at the index when it matches the criteria, else "0".
+    virtual std::wstring Pruefen(const TFenster_Suchen_Details& details, std::size_t index) = 0;
+    // The full window data of a window.
+    virtual void DatenLesen(FensterHandle fenster, TFensterDaten& daten) = 0;
+    // Milliseconds on the program's clock.
+    virtual std::int64_t Jetzt() = 0;
+    // A short rest before a search starts over, so that waiting for a window does not keep a core busy.
+    virtual void RundenPause() = 0;
 };
 
 // The state of one search between its passes, kept by the interpreter thread.
 struct SuchStand {
-  const TFenster_Suchen_Details& details;
-  std::int32_t& index;          // next window in the search list
-  std::int32_t& treffer;        // hits in the all-windows mode
-  std::int64_t& start;          // when the search began
-  TVariable& ergebnis;          // value and window data being built
-  std::size_t& listenLaenge;
+    const TFenster_Suchen_Details& details;
+    std::int32_t& index;    // next window in the search list
+    std::int32_t& treffer;  // hits in the all-windows mode
+    std::int64_t& start;    // when the search began
+    TVariable& ergebnis;    // value and window data being built
+    std::size_t& listenLaenge;
 };
 
 // Starts a search: default window data, a new list, no hits, an empty value, the start time.

@@ -10,16 +10,22 @@ namespace {
 constexpr std::uint32_t kHScroll = 0x0114, kVScroll = 0x0115;
 
 struct Richtung {
-  std::wstring_view wort;
-  ScrollNachricht n;
+    std::wstring_view wort;
+    ScrollNachricht n;
 };
 constexpr Richtung kRichtungen[] = {
-    {L"Links", {kHScroll, 0}},           {L"Rechts", {kHScroll, 1}},
-    {L"Oben", {kVScroll, 0}},            {L"Unten", {kVScroll, 1}},
-    {L"Ganz links", {kHScroll, 6}},      {L"Ganz rechts", {kHScroll, 7}},
-    {L"Ganz oben", {kVScroll, 6}},       {L"Ganz unten", {kVScroll, 7}},
-    {L"Seite nach links", {kHScroll, 2}}, {L"Seite nach rechts", {kHScroll, 3}},
-    {L"Seite nach oben", {kVScroll, 2}}, {L"Seite nach unten", {kVScroll, 3}},
+    {L"Links", {kHScroll, 0}},
+    {L"Rechts", {kHScroll, 1}},
+    {L"Oben", {kVScroll, 0}},
+    {L"Unten", {kVScroll, 1}},
+    {L"Ganz links", {kHScroll, 6}},
+    {L"Ganz rechts", {kHScroll, 7}},
+    {L"Ganz oben", {kVScroll, 6}},
+    {L"Ganz unten", {kVScroll, 7}},
+    {L"Seite nach links", {kHScroll, 2}},
+    {L"Seite nach rechts", {kHScroll, 3}},
+    {L"Seite nach oben", {kVScroll, 2}},
+    {L"Seite nach unten", {kVScroll, 3}},
 };
 
 constexpr std::pair<std::wstring_view, std::uint32_t> kNachrichten[] = {
@@ -50,56 +56,56 @@ constexpr std::pair<std::wstring_view, Anpassung> kAnpassungen[] = {
 }  // namespace
 
 FensterTyp FensterTypAusText(std::wstring_view typ) {
-  for (const auto& [wort, t] : kTypen)
-    if (wort == typ) return t;
-  return FensterTyp::Keiner;
+    for (const auto& [wort, t] : kTypen)
+        if (wort == typ) return t;
+    return FensterTyp::Keiner;
 }
 
 std::optional<ScrollNachricht> ScrollRichtung(std::wstring_view richtung) {
-  for (const auto& r : kRichtungen)
-    if (r.wort == richtung) return r.n;
-  return std::nullopt;
+    for (const auto& r : kRichtungen)
+        if (r.wort == richtung) return r.n;
+    return std::nullopt;
 }
 
 std::optional<std::uint32_t> BenannteNachricht(std::wstring_view name) {
-  for (const auto& [wort, n] : kNachrichten)
-    if (wort == name) return n;
-  return std::nullopt;
+    for (const auto& [wort, n] : kNachrichten)
+        if (wort == name) return n;
+    return std::nullopt;
 }
 
 bool NachrichtAnEigenesFensterErlaubt(std::uint32_t n) {
-  if (n == kWmCopyData) return true;
-  if (n >= 0x0400 && n <= 0x7FFF) return true;   // WM_USER range
-  if (n >= 0xC000 && n <= 0xFFFF) return true;   // registered messages
-  for (const auto& [wort, m] : kNachrichten)
-    if (m == n) return true;
-  return false;
+    if (n == kWmCopyData) return true;
+    if (n >= 0x0400 && n <= 0x7FFF) return true;  // WM_USER range
+    if (n >= 0xC000 && n <= 0xFFFF) return true;  // registered messages
+    for (const auto& [wort, m] : kNachrichten)
+        if (m == n) return true;
+    return false;
 }
 
 Anpassung AnpassungAusText(std::wstring_view g) {
-  for (const auto& [wort, a] : kAnpassungen)
-    if (wort == g) return a;
-  // The other properties are entries of the window data, named by their facet keywords.
-  const int i = FensterEintragNachFeld(g);
-  if (i < 0 || !kFensterEintraege[i].Anpassbar || g != kFensterEintraege[i].Feld) return Anpassung::Keine;
-  switch (i) {
-    case FD_Titel: return Anpassung::Titel;
-    case FD_Parent: return Anpassung::Parent;
-    case FD_X: return Anpassung::X;
-    case FD_Y: return Anpassung::Y;
-    case FD_Breite: return Anpassung::Breite;
-    case FD_Hoehe: return Anpassung::Hoehe;
-    case FD_Style: return Anpassung::Style;
-    case FD_ExStyle: return Anpassung::ExStyle;
-    case FD_Enabled: return Anpassung::Freigeschaltet;
-    case FD_Sichtbar: return Anpassung::Sichtbar;
-    case FD_Checked: return Anpassung::Checked;
-    case FD_ItemIndex: return Anpassung::ItemIndex;
-    case FD_EingabeFokus: return Anpassung::EingabeFokus;
-    case FD_ImVordergrund: return Anpassung::ImVordergrund;
-    case FD_FensterGroesse: return Anpassung::FensterGroesse;
-    default: return Anpassung::Keine;
-  }
+    for (const auto& [wort, a] : kAnpassungen)
+        if (wort == g) return a;
+    // The other properties are entries of the window data, named by their facet keywords.
+    const int i = FensterEintragNachFeld(g);
+    if (i < 0 || !kFensterEintraege[i].Anpassbar || g != kFensterEintraege[i].Feld) return Anpassung::Keine;
+    switch (i) {
+        case FD_Titel: return Anpassung::Titel;
+        case FD_Parent: return Anpassung::Parent;
+        case FD_X: return Anpassung::X;
+        case FD_Y: return Anpassung::Y;
+        case FD_Breite: return Anpassung::Breite;
+        case FD_Hoehe: return Anpassung::Hoehe;
+        case FD_Style: return Anpassung::Style;
+        case FD_ExStyle: return Anpassung::ExStyle;
+        case FD_Enabled: return Anpassung::Freigeschaltet;
+        case FD_Sichtbar: return Anpassung::Sichtbar;
+        case FD_Checked: return Anpassung::Checked;
+        case FD_ItemIndex: return Anpassung::ItemIndex;
+        case FD_EingabeFokus: return Anpassung::EingabeFokus;
+        case FD_ImVordergrund: return Anpassung::ImVordergrund;
+        case FD_FensterGroesse: return Anpassung::FensterGroesse;
+        default: return Anpassung::Keine;
+    }
 }
 
 }  // namespace tx::interpreter

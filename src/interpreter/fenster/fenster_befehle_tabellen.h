@@ -14,8 +14,8 @@ FensterTyp FensterTypAusText(std::wstring_view typ);
 
 // Scroll directions of Fenster_Scrollen, compared exactly: the message and its wParam.
 struct ScrollNachricht {
-  std::uint32_t nachricht;
-  std::uint32_t wParam;
+    std::uint32_t nachricht;
+    std::uint32_t wParam;
 };
 std::optional<ScrollNachricht> ScrollRichtung(std::wstring_view richtung);
 
@@ -32,9 +32,29 @@ bool NachrichtAnEigenesFensterErlaubt(std::uint32_t nachricht);
 
 // Properties of Fenster_Anpassen after upper-casing.
 enum class Anpassung {
-  Keine, HorizontalZentrieren, VertikalZentrieren, MittigZentrieren, Titel, Parent, X, Y, Breite, Hoehe,
-  Style, ExStyle, Freigeschaltet, Sichtbar, Checked, ItemIndex, EingabeFokus, ImVordergrund,
-  ImmerImVordergrund, FensterGroesse, Transparenz, Fensterform, TranspFarbe
+    Keine,
+    HorizontalZentrieren,
+    VertikalZentrieren,
+    MittigZentrieren,
+    Titel,
+    Parent,
+    X,
+    Y,
+    Breite,
+    Hoehe,
+    Style,
+    ExStyle,
+    Freigeschaltet,
+    Sichtbar,
+    Checked,
+    ItemIndex,
+    EingabeFokus,
+    ImVordergrund,
+    ImmerImVordergrund,
+    FensterGroesse,
+    Transparenz,
+    Fensterform,
+    TranspFarbe
 };
 Anpassung AnpassungAusText(std::wstring_view eigenschaftGross);
 

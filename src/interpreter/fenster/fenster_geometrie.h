@@ -9,15 +9,15 @@
 namespace tx::interpreter {
 
 struct Rechteck {
-  std::int32_t links = 0, oben = 0, rechts = 0, unten = 0;
-  std::int32_t Breite() const { return rechts - links; }
-  std::int32_t Hoehe() const { return unten - oben; }
-  bool operator==(const Rechteck&) const = default;
+    std::int32_t links = 0, oben = 0, rechts = 0, unten = 0;
+    std::int32_t Breite() const { return rechts - links; }
+    std::int32_t Hoehe() const { return unten - oben; }
+    bool operator==(const Rechteck&) const = default;
 };
 
 struct Punkt {
-  std::int32_t x = 0, y = 0;
-  bool operator==(const Punkt&) const = default;
+    std::int32_t x = 0, y = 0;
+    bool operator==(const Punkt&) const = default;
 };
 
 // The screen position that centres a window of the outer rectangle fenster over the reference rectangle,
@@ -42,10 +42,10 @@ std::vector<Rechteck> FarbLaeufe(const std::uint8_t* zeilen, std::int32_t breite
 // Layered-window settings for a transparency request: the amount (0 opaque .. 255 invisible) brought into
 // range; a negative amount also clears the alpha flag.
 struct Transparenz {
-  bool layered = false;
-  std::uint8_t alpha = 255;
-  bool alphaFlag = false;
-  bool farbschluessel = false;
+    bool layered = false;
+    std::uint8_t alpha = 255;
+    bool alphaFlag = false;
+    bool farbschluessel = false;
 };
 Transparenz TransparenzBerechnen(std::int32_t menge, bool alphaFlag, bool farbschluessel);
 

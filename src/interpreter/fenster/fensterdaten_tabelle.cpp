@@ -41,16 +41,16 @@ const std::array<FensterEintragInfo, FensterEintragAnzahl> kFensterEintraege = {
 // clang-format on
 
 int FensterEintragNachName(std::wstring_view name) {
-  for (const auto& e : kFensterEintraege)
-    if (e.Name == name) return e.Index;
-  return -1;
+    for (const auto& e : kFensterEintraege)
+        if (e.Name == name) return e.Index;
+    return -1;
 }
 
 int FensterEintragNachFeld(std::wstring_view feldGross) {
-  if (feldGross.empty()) return -1;
-  for (const auto& e : kFensterEintraege)
-    if (e.Feld == feldGross || (!e.FeldKurz.empty() && e.FeldKurz == feldGross)) return e.Index;
-  return -1;
+    if (feldGross.empty()) return -1;
+    for (const auto& e : kFensterEintraege)
+        if (e.Feld == feldGross || (!e.FeldKurz.empty() && e.FeldKurz == feldGross)) return e.Index;
+    return -1;
 }
 
 }  // namespace tx::interpreter

@@ -18,14 +18,14 @@ enum class FensterEintragArt { Zahl, Text, Wahrheit };
 inline constexpr int FensterEintragAnzahl = FD_Anzahl;
 
 struct FensterEintragInfo {
-  int Index;
-  std::wstring_view Name;            // entry name, compared case-sensitively
-  std::int32_t Maske;                // 2 to the power of Index
-  FensterEintragArt Art;
-  std::wstring_view StandardText;    // text of the entry at its default
-  std::wstring_view Feld;            // the variable-facet keyword, upper-cased
-  std::wstring_view FeldKurz;        // a second facet keyword ("SCREENX"), or empty
-  bool Anpassbar;                    // Fenster_Anpassen changes it under the facet keyword
+    int Index;
+    std::wstring_view Name;  // entry name, compared case-sensitively
+    std::int32_t Maske;      // 2 to the power of Index
+    FensterEintragArt Art;
+    std::wstring_view StandardText;  // text of the entry at its default
+    std::wstring_view Feld;          // the variable-facet keyword, upper-cased
+    std::wstring_view FeldKurz;      // a second facet keyword ("SCREENX"), or empty
+    bool Anpassbar;                  // Fenster_Anpassen changes it under the facet keyword
 };
 
 extern const std::array<FensterEintragInfo, FensterEintragAnzahl> kFensterEintraege;

@@ -34,9 +34,7 @@ std::optional<std::wstring> MacroHost::LoadText(const std::wstring& path) { retu
 
 bool MacroHost::FileExists(const std::wstring& path) { return DateiVorhanden(path); }
 
-bool MacroHost::SaveText(const std::wstring& path, const std::wstring& text) {
-    return AnsiDateiSchreiben(path, text);
-}
+bool MacroHost::SaveText(const std::wstring& path, const std::wstring& text) { return AnsiDateiSchreiben(path, text); }
 
 void MacroHost::RunOnMainThread(const std::function<void()>& f) { f(); }
 

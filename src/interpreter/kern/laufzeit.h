@@ -54,10 +54,10 @@ public:
 
     // End of a macro, interpreter-thread steps.
     virtual void TasteLoslassen(int vk);
-    virtual void SperrlisteErneuern(TMakroThread& t);       // to the macro window
-    virtual void EndeFensterSchliessen(TMakroThread& t);    // message, dialog and browser windows
-    virtual void BrowserSchliessen(TMakroThread& t);        // web module still open after the wait
-    virtual void AufruferFortsetzen(TMakroThread& t);       // "KXWiedergabe_Fortsetzen" to the macro window
+    virtual void SperrlisteErneuern(TMakroThread& t);     // to the macro window
+    virtual void EndeFensterSchliessen(TMakroThread& t);  // message, dialog and browser windows
+    virtual void BrowserSchliessen(TMakroThread& t);      // web module still open after the wait
+    virtual void AufruferFortsetzen(TMakroThread& t);     // "KXWiedergabe_Fortsetzen" to the macro window
 
     // --- main thread ---
     // A playback hint with the title "Tavolex - Wiedergabe".

@@ -274,7 +274,6 @@ void TMakroThread::Laden() {
     DebugSprungziel = -1;
     DebugQuelltext.clear();
     Sprungziel = -1;
-
 }
 
 std::wstring TMakroThread::BefehlsName(int zeile) const {

@@ -148,11 +148,11 @@ public:
     std::wstring Aufrufer;
     uint8_t MausRelativ = 0;
     uint8_t Beschleunigen = 0;
-    uint8_t DebugModus = 0;  // [SyncDebug]
+    uint8_t DebugModus = 0;    // [SyncDebug]
     std::wstring Haltepunkte;  // ",3,17,"
     std::atomic<uint8_t> Einzelschritt{0};
     std::wstring DebugQuelltext;
-    TAufnahme Aufnahme;  // [SyncAufnahme]
+    TAufnahme Aufnahme;    // [SyncAufnahme]
     double StartZeit = 0;  // date-time when Execute began
     int64_t StartMs = 0;
 
@@ -168,15 +168,15 @@ public:
     bool RelativGesetzt = false;
 
     // --- shared state ---
-    std::vector<TVariable> Variablen;  // [SyncVariablen]
-    TMakroNachrichten Nachrichten;      // [SyncNachrichten]
-    TPositionsMarken Positionsmarken;   // [SyncPositionsmarken]
-    uint8_t Status = 0;                 // [SyncStatus] 0 running, 1 paused, 2 ended
-    uint8_t HalteAnforderung = 0;       // [SyncHalt]
-    uint8_t Geparkt = 0;                // [SyncHalt]
-    uint8_t Angehalten = 0;             // [SyncAngehalten]
+    std::vector<TVariable> Variablen;          // [SyncVariablen]
+    TMakroNachrichten Nachrichten;             // [SyncNachrichten]
+    TPositionsMarken Positionsmarken;          // [SyncPositionsmarken]
+    uint8_t Status = 0;                        // [SyncStatus] 0 running, 1 paused, 2 ended
+    uint8_t HalteAnforderung = 0;              // [SyncHalt]
+    uint8_t Geparkt = 0;                       // [SyncHalt]
+    uint8_t Angehalten = 0;                    // [SyncAngehalten]
     std::array<uint8_t, 6> GehalteneTasten{};  // l/r Shift, l/r Strg, l/r Alt held down
-    std::wstring DateiSuchergebnis;     // [SyncErgebnis]
+    std::wstring DateiSuchergebnis;            // [SyncErgebnis]
 
     // The awaited event and its parameters [SyncEreignis].
     std::wstring Ereignis;
@@ -264,9 +264,9 @@ public:
 
     // Per-line data worked out once when the source is loaded.
     struct ZeilenInfo {
-        int16_t Befehl = -1;     // dispatch row, -1 none
-        bool Uebergehen = false; // commented out, deactivated or comment-block line
-        bool EndeZeile = false;  // empty name and begins with "end"
+        int16_t Befehl = -1;      // dispatch row, -1 none
+        bool Uebergehen = false;  // commented out, deactivated or comment-block line
+        bool EndeZeile = false;   // empty name and begins with "end"
     };
     std::vector<ZeilenInfo> Zeilen;
 

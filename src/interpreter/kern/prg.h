@@ -17,11 +17,11 @@ namespace tx::interpreter {
 class TMakroDaten;
 
 struct TDirs {
-    std::wstring Programm;   // program folder, with trailing backslash
-    std::wstring Temp;       // work folder "Temp\"
-    std::wstring Addons;     // "Addons\"
-    std::wstring Hilfe;      // "Hilfe\"
-    std::wstring Kontext;    // "Hilfe\Kontext\"
+    std::wstring Programm;      // program folder, with trailing backslash
+    std::wstring Temp;          // work folder "Temp\"
+    std::wstring Addons;        // "Addons\"
+    std::wstring Hilfe;         // "Hilfe\"
+    std::wstring Kontext;       // "Hilfe\Kontext\"
     std::wstring SchnellStart;  // "SchnellStart\"
 
     // Fills all six from the program folder (a trailing backslash is added when missing).
@@ -144,9 +144,9 @@ enum TNachrichtSlot : int {
 // grows, under TabelleSync; readers on other threads take the read side.
 struct TWiedergabe {
     bool WiedergabeWaehrendAufnahme = false;
-    bool DebugModus = false;       // setting: play macros in debug mode
-    bool Beschleunigen = false;    // check box "Beschleunigen" of the playback window
-    bool Relativ = false;          // check box of the playback window (quick playback)
+    bool DebugModus = false;     // setting: play macros in debug mode
+    bool Beschleunigen = false;  // check box "Beschleunigen" of the playback window
+    bool Relativ = false;        // check box of the playback window (quick playback)
     std::vector<std::wstring> ZuletztGestartet{L"Test aus Editor"};  // recent-start list
 
     int Anzahl() const;
@@ -178,9 +178,9 @@ struct TPrg {
     THotKeys HotKeys;
     THilfe Hilfe;
     TProtokoll Protokoll;
-    TAufnahme Aufnahme;          // the user recording
+    TAufnahme Aufnahme;  // the user recording
     TWiedergabe Wiedergabe;
-    bool Eingefroren = false;    // running macros frozen while their list is shown
+    bool Eingefroren = false;  // running macros frozen while their list is shown
 
     bool HinweiseAufnahme = true;
     bool HinweiseWiedergabe = true;

@@ -155,7 +155,8 @@ void ZuletztGestartetEintragen(const std::wstring& datei) {
     if (liste.empty()) liste.push_back(L"Test aus Editor");
     // Files are named without regard to letter case, as everywhere in playback:
     // the same file written otherwise takes the place of its old entry.
-    auto it = std::find_if(liste.begin() + 1, liste.end(), [&](const std::wstring& e) { return DateiGleich(e, datei); });
+    auto it =
+        std::find_if(liste.begin() + 1, liste.end(), [&](const std::wstring& e) { return DateiGleich(e, datei); });
     if (it != liste.end()) liste.erase(it);
     liste.insert(liste.begin() + 1, datei);
     if (liste.size() > 11) liste.resize(11);

@@ -10,7 +10,9 @@ namespace tx::interpreter {
 namespace {
 
 struct DateiSchliessen {
-    void operator()(FILE* f) const { if (f) std::fclose(f); }
+    void operator()(FILE* f) const {
+        if (f) std::fclose(f);
+    }
 };
 using DateiZeiger = std::unique_ptr<FILE, DateiSchliessen>;
 

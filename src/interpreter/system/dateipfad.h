@@ -13,7 +13,7 @@ struct TZeitpunkt {
 class TDateisystem {
 public:
     virtual ~TDateisystem() = default;
-    virtual bool DateiExistiert(const std::wstring& pfad) const = 0;   // a file, not a folder
+    virtual bool DateiExistiert(const std::wstring& pfad) const = 0;  // a file, not a folder
     virtual bool OrdnerExistiert(const std::wstring& pfad) const = 0;
     // A file can be created at the path: the test file is created, closed and deleted again.
     virtual bool DateiAnlegbar(const std::wstring& pfad) const = 0;

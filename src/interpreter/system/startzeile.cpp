@@ -53,8 +53,10 @@ TStartTeile ProgrammTextZerlegen(const std::wstring& text) {
     bool inAnfuehrung = false;
     size_t i = 0;
     for (; i < s.size(); ++i) {
-        if (s[i] == L'"') inAnfuehrung = !inAnfuehrung;
-        else if (s[i] == L' ' && !inAnfuehrung) break;
+        if (s[i] == L'"')
+            inAnfuehrung = !inAnfuehrung;
+        else if (s[i] == L' ' && !inAnfuehrung)
+            break;
     }
     for (size_t j = 0; j < i; ++j)
         if (s[j] != L'"') t.programm += s[j];

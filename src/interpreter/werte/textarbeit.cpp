@@ -13,9 +13,10 @@ using namespace tx::common;
 
 namespace {
 
-const std::wstring kBuchstaben = L"ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00DF\u00C4\u00D6\u00DC\u00C0\u00C1\u00C2\u00C3"
-                                 L"\u00C4\u00C5\u00C8\u00C9\u00CA\u00CB\u00CC\u00CD\u00CE\u00CF\u00D1\u00D2"
-                                 L"\u00D3\u00D4\u00D6\u00D9\u00DA\u00DB\u00DC\u00DD";
+const std::wstring kBuchstaben =
+    L"ABCDEFGHIJKLMNOPQRSTUVWXYZ\u00DF\u00C4\u00D6\u00DC\u00C0\u00C1\u00C2\u00C3"
+    L"\u00C4\u00C5\u00C8\u00C9\u00CA\u00CB\u00CC\u00CD\u00CE\u00CF\u00D1\u00D2"
+    L"\u00D3\u00D4\u00D6\u00D9\u00DA\u00DB\u00DC\u00DD";
 
 bool Begrenzt(const std::wstring& w, size_t d, size_t laenge) {
     const bool vorne = d == 0 || IstWortTrenner(w[d - 1]);
@@ -89,10 +90,16 @@ std::optional<std::wstring> SonderzeichenSchluesselwort(const std::wstring& roh,
 
 bool IstWortTrenner(wchar_t c) {
     switch (c) {
-        case L'\r': case L'\n': case L' ': case L'!': case L',': case L'.': case L':': case L';': case L'?':
-            return true;
-        default:
-            return false;
+        case L'\r':
+        case L'\n':
+        case L' ':
+        case L'!':
+        case L',':
+        case L'.':
+        case L':':
+        case L';':
+        case L'?': return true;
+        default: return false;
     }
 }
 

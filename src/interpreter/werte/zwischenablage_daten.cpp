@@ -138,10 +138,18 @@ public:
         auto tag = Byte();
         if (!tag) return std::nullopt;
         switch (*tag) {
-            case kInt8: if (auto x = Le(1)) return static_cast<int8_t>(*x); break;
-            case kInt16: if (auto x = Le(2)) return static_cast<int16_t>(*x); break;
-            case kInt32: if (auto x = Le(4)) return static_cast<int32_t>(*x); break;
-            case kInt64: if (auto x = Le(8)) return static_cast<int64_t>(*x); break;
+            case kInt8:
+                if (auto x = Le(1)) return static_cast<int8_t>(*x);
+                break;
+            case kInt16:
+                if (auto x = Le(2)) return static_cast<int16_t>(*x);
+                break;
+            case kInt32:
+                if (auto x = Le(4)) return static_cast<int32_t>(*x);
+                break;
+            case kInt64:
+                if (auto x = Le(8)) return static_cast<int64_t>(*x);
+                break;
             default: break;
         }
         return std::nullopt;
@@ -152,7 +160,9 @@ public:
         std::optional<uint64_t> n;
         switch (*tag) {
             case kKurzText: n = Le(1); break;
-            case kLangText: case kUtf8Text: case kBreitText: n = Le(4); break;
+            case kLangText:
+            case kUtf8Text:
+            case kBreitText: n = Le(4); break;
             default: return std::nullopt;
         }
         if (!n) return std::nullopt;
@@ -224,8 +234,8 @@ std::vector<uint8_t> DateilisteBlock(const std::vector<std::wstring>& namen) {
     Le(v, 20, 4);  // offset of the list
     Le(v, 0, 4);   // drop point
     Le(v, 0, 4);
-    Le(v, 0, 4);   // not in the non-client area
-    Le(v, 1, 4);   // wide characters
+    Le(v, 0, 4);  // not in the non-client area
+    Le(v, 1, 4);  // wide characters
     for (const auto& n : namen) {
         for (wchar_t c : n) Le(v, static_cast<uint16_t>(c), 2);
         Le(v, 0, 2);
@@ -283,9 +293,10 @@ std::vector<std::wstring> VorhandeneDateizeilen(const std::wstring& text,
 }
 
 std::wstring VordefinierterFormatname(unsigned f) {
-    static const wchar_t* const kNamen[] = {nullptr, L"TEXT", L"BITMAP", L"METAFILEPICT", L"SYLK", L"DIF", L"TIFF",
-                                            L"OEMTEXT", L"DIB", L"PALETTE", L"PENDATA", L"RIFF", L"WAVE",
-                                            L"UNICODETEXT", L"ENHMETAFILE", L"HDROP", L"LOCALE", L"MAX"};
+    static const wchar_t* const kNamen[] = {nullptr,    L"TEXT",   L"BITMAP",  L"METAFILEPICT", L"SYLK",
+                                            L"DIF",     L"TIFF",   L"OEMTEXT", L"DIB",          L"PALETTE",
+                                            L"PENDATA", L"RIFF",   L"WAVE",    L"UNICODETEXT",  L"ENHMETAFILE",
+                                            L"HDROP",   L"LOCALE", L"MAX"};
     if (f >= 1 && f <= 17) return kNamen[f];
     switch (f) {
         case 128: return L"OWNERDISPLAY";

@@ -50,7 +50,8 @@ bool WinMacroHost::ProgrammOeffnen(const std::wstring& pfad, const std::wstring&
 
 bool WinMacroHost::IstFenster(intptr_t fenster) { return fenster != 0 && IsWindow(H(fenster)); }
 
-bool WinMacroHost::TextAnFensterSenden(intptr_t ziel, uint32_t kennung, const std::wstring& text, uint32_t zeitlimitMs) {
+bool WinMacroHost::TextAnFensterSenden(intptr_t ziel, uint32_t kennung, const std::wstring& text,
+                                       uint32_t zeitlimitMs) {
     if (!IstFenster(ziel)) return false;
     return CopyDataSenden(H(ziel), nullptr, kennung, text,
                           zeitlimitMs ? CopyDataSendeArt::Zeitlimit : CopyDataSendeArt::Senden, zeitlimitMs);
@@ -80,16 +81,22 @@ bool WinMacroHost::FensterPasstEintrag(TMakroThread& t, const std::wstring& fens
         w = FensterAusHandle(*h);
     } else {
         const std::wstring wort = GrossSchreiben(fenster);
-        if (wort == L"DESKTOP") w = GetDesktopWindow();
-        else if (wort == L"FENSTER IM VORDERGRUND") w = GetForegroundWindow();
-        else if (wort == L"FENSTER UNTER MAUSPOSITION") w = FensterUnterMaus();
-        else if (wort == L"FENSTER MIT EINGABEFOKUS") w = FokusFensterLesen();
-        else if (wort == L"KXWEBBROWSER") w = H(t.BrowserFenster);
+        if (wort == L"DESKTOP")
+            w = GetDesktopWindow();
+        else if (wort == L"FENSTER IM VORDERGRUND")
+            w = GetForegroundWindow();
+        else if (wort == L"FENSTER UNTER MAUSPOSITION")
+            w = FensterUnterMaus();
+        else if (wort == L"FENSTER MIT EINGABEFOKUS")
+            w = FokusFensterLesen();
+        else if (wort == L"KXWEBBROWSER")
+            w = H(t.BrowserFenster);
     }
     TFensterDaten kriterien;
     DatenSatzAusText(kriterien[feld], wert);
     return FensterPasst(HandleAusFenster(w), kriterien, kFensterEintraege[static_cast<size_t>(feld)].Name, grossKlein,
-                        genau, [](FensterHandle f, int eintrag) { return FensterEintragLesen(FensterAusHandle(f), eintrag); });
+                        genau,
+                        [](FensterHandle f, int eintrag) { return FensterEintragLesen(FensterAusHandle(f), eintrag); });
 }
 
 void WinMacroHost::ProgrammBeendenAusloesen() {

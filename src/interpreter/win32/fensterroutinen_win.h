@@ -19,16 +19,14 @@ namespace tx::interpreter {
 
 // Handle <-> the 32-bit signed value that macros see.
 inline HWND FensterAusHandle(std::int32_t h) { return reinterpret_cast<HWND>(static_cast<std::intptr_t>(h)); }
-inline std::int32_t HandleAusFenster(HWND w) {
-  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(w));
-}
+inline std::int32_t HandleAusFenster(HWND w) { return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(w)); }
 
 // SMTO_BLOCK | SMTO_ABORTIFHUNG
 inline constexpr UINT kTimeOutFlags = SMTO_BLOCK | SMTO_ABORTIFHUNG;
 
 // Sends by the mode word ("Send", "Post", "TimeOut"/"SendTimeOut", any case); 0 for any other word.
-LRESULT FensterNachrichtSenden(const std::wstring& modus, HWND fenster, UINT nachricht, WPARAM wParam,
-                               LPARAM lParam, UINT timeOutMs, UINT flags);
+LRESULT FensterNachrichtSenden(const std::wstring& modus, HWND fenster, UINT nachricht, WPARAM wParam, LPARAM lParam,
+                               UINT timeOutMs, UINT flags);
 // The same in the time-out mode with the flags 3.
 LRESULT NachrichtMitTimeOut(HWND fenster, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT timeOutMs);
 
@@ -54,13 +52,13 @@ HRGN RegionAusBitmap(HBITMAP bitmap, COLORREF farbe);
 // Copies a screen area (the window's outer rectangle, or the virtual desktop) into a new bitmap that no
 // longer depends on the screen; the caller owns it. Width or height 0 mean up to the area's edge.
 HBITMAP FensterBildErfassen(HWND fenster, int x, int y, int breite, int hoehe, bool mitCursor);
-void FensterRahmenZeichnen(HWND fenster, const RECT& rechteck, COLORREF farbe, bool fensterDC,
-                           bool rechteckNutzen, bool ohneFuellung);
+void FensterRahmenZeichnen(HWND fenster, const RECT& rechteck, COLORREF farbe, bool fensterDC, bool rechteckNutzen,
+                           bool ohneFuellung);
 // Closes a window, if need be by ending the program that owned it when the close was asked; never ends
 // our own process. Once stop() is true the waits end and nothing is forced: a stopped macro ends at once
 // and leaves the program alone.
-void FensterSchliessen(HWND fenster, bool topLevel, bool warten, std::int64_t timeOutMs,
-                       std::uint32_t erstePauseMs, const std::function<bool()>& stop = {});
+void FensterSchliessen(HWND fenster, bool topLevel, bool warten, std::int64_t timeOutMs, std::uint32_t erstePauseMs,
+                       const std::function<bool()>& stop = {});
 void FensterZentrieren(HWND bezug, HWND fenster);
 // Moves a window to a position given in screen coordinates, keeping its size when breite/hoehe are < 0.
 void FensterBewegenBildschirm(HWND fenster, int x, int y, int breite = -1, int hoehe = -1);
@@ -76,13 +74,14 @@ std::int32_t FensterIndexErmitteln(HWND fenster);
 
 // The window manager as the pure search code sees it.
 class Win32FensterQuelle final : public FensterQuelle {
- public:
-  std::vector<FensterHandle> TopLevelFenster() override;
-  std::vector<FensterHandle> Nachfahren(FensterHandle fenster) override;
-  std::vector<FensterHandle> NachfahrenMitParents(FensterHandle fenster, std::vector<FensterHandle>& parents) override;
-  FensterHandle ParentVon(FensterHandle fenster) override;
-  std::wstring KlasseVon(FensterHandle fenster) override;
-  std::uint32_t KlassenSchluessel(FensterHandle fenster) override;
+public:
+    std::vector<FensterHandle> TopLevelFenster() override;
+    std::vector<FensterHandle> Nachfahren(FensterHandle fenster) override;
+    std::vector<FensterHandle> NachfahrenMitParents(FensterHandle fenster,
+                                                    std::vector<FensterHandle>& parents) override;
+    FensterHandle ParentVon(FensterHandle fenster) override;
+    std::wstring KlasseVon(FensterHandle fenster) override;
+    std::uint32_t KlassenSchluessel(FensterHandle fenster) override;
 };
 
 // The search list of the calling thread: every thread keeps its own, so searches of several macros do
@@ -97,12 +96,12 @@ std::wstring FensterPruefen(const TFensterDaten& kriterien, std::int32_t grossMa
 // The detailed search of the calling thread over the real window list, with the program's clock; the
 // rest before a new round is a short sleep.
 class Win32SuchUmgebung final : public SuchUmgebung {
- public:
-  std::size_t ListeErstellen() override;
-  std::wstring Pruefen(const TFenster_Suchen_Details& details, std::size_t index) override;
-  void DatenLesen(FensterHandle fenster, TFensterDaten& daten) override;
-  std::int64_t Jetzt() override;
-  void RundenPause() override;
+public:
+    std::size_t ListeErstellen() override;
+    std::wstring Pruefen(const TFenster_Suchen_Details& details, std::size_t index) override;
+    void DatenLesen(FensterHandle fenster, TFensterDaten& daten) override;
+    std::int64_t Jetzt() override;
+    void RundenPause() override;
 };
 
 }  // namespace tx::interpreter

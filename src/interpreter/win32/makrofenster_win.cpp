@@ -147,11 +147,16 @@ std::wstring FormatName(UINT format) {
     static const struct {
         UINT Format;
         const wchar_t* Name;
-    } kStandard[] = {{CF_TEXT, L"CF_TEXT"},           {CF_BITMAP, L"CF_BITMAP"},
-                     {CF_METAFILEPICT, L"CF_METAFILEPICT"}, {CF_OEMTEXT, L"CF_OEMTEXT"},
-                     {CF_DIB, L"CF_DIB"},             {CF_PALETTE, L"CF_PALETTE"},
-                     {CF_UNICODETEXT, L"CF_UNICODETEXT"}, {CF_ENHMETAFILE, L"CF_ENHMETAFILE"},
-                     {CF_HDROP, L"CF_HDROP"},         {CF_LOCALE, L"CF_LOCALE"},
+    } kStandard[] = {{CF_TEXT, L"CF_TEXT"},
+                     {CF_BITMAP, L"CF_BITMAP"},
+                     {CF_METAFILEPICT, L"CF_METAFILEPICT"},
+                     {CF_OEMTEXT, L"CF_OEMTEXT"},
+                     {CF_DIB, L"CF_DIB"},
+                     {CF_PALETTE, L"CF_PALETTE"},
+                     {CF_UNICODETEXT, L"CF_UNICODETEXT"},
+                     {CF_ENHMETAFILE, L"CF_ENHMETAFILE"},
+                     {CF_HDROP, L"CF_HDROP"},
+                     {CF_LOCALE, L"CF_LOCALE"},
                      {CF_DIBV5, L"CF_DIBV5"}};
     for (const auto& s : kStandard)
         if (s.Format == format) return s.Name;
@@ -213,15 +218,9 @@ void MakroFensterEinrichten(HWND fenster, const std::wstring& datei) {
 LRESULT CALLBACK MakroFensterProzedur(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     try {
         switch (msg) {
-            case WM_COPYDATA:
-                TextEmpfangen(h, reinterpret_cast<const COPYDATASTRUCT*>(lp));
-                return TRUE;
-            case WM_CLIPBOARDUPDATE:
-                ZwischenablageGeaendert(h);
-                return 0;
-            case kMakroFensterZwischenablage:
-                Beobachten(h, wp == 1);
-                return 0;
+            case WM_COPYDATA: TextEmpfangen(h, reinterpret_cast<const COPYDATASTRUCT*>(lp)); return TRUE;
+            case WM_CLIPBOARDUPDATE: ZwischenablageGeaendert(h); return 0;
+            case kMakroFensterZwischenablage: Beobachten(h, wp == 1); return 0;
             case WM_QUERYENDSESSION:
                 // Windows may end; a macro waiting for this message hears of it.
                 NachrichtEmpfangen(h, msg, wp, lp);

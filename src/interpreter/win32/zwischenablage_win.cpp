@@ -21,8 +21,8 @@ namespace {
 class OffeneZwischenablage {
 public:
     OffeneZwischenablage() {
-        fenster_ = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
+        fenster_ = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
+                                   nullptr);
         for (int versuch = 0; versuch < 10 && !offen_; ++versuch) {
             offen_ = OpenClipboard(fenster_) != FALSE;
             if (!offen_) Sleep(10);
@@ -45,11 +45,15 @@ private:
 // holds such handles: their bytes mean nothing in a file.
 bool HaeltHandles(UINT f) {
     switch (f) {
-        case CF_BITMAP: case CF_METAFILEPICT: case CF_PALETTE: case CF_ENHMETAFILE: case CF_OWNERDISPLAY:
-        case CF_DSPBITMAP: case CF_DSPMETAFILEPICT: case CF_DSPENHMETAFILE:
-            return true;
-        default:
-            return f >= CF_GDIOBJFIRST && f <= CF_GDIOBJLAST;
+        case CF_BITMAP:
+        case CF_METAFILEPICT:
+        case CF_PALETTE:
+        case CF_ENHMETAFILE:
+        case CF_OWNERDISPLAY:
+        case CF_DSPBITMAP:
+        case CF_DSPMETAFILEPICT:
+        case CF_DSPENHMETAFILE: return true;
+        default: return f >= CF_GDIOBJFIRST && f <= CF_GDIOBJLAST;
     }
 }
 

@@ -17,8 +17,10 @@ public:
     const T& operator[](std::size_t i) const { return i < gapStart_ ? buf_[i] : buf_[i + gapLen()]; }
 
     void insert(std::size_t i, T value) {
-        if (gapLen() == 0) grow(i);
-        else moveGap(i);
+        if (gapLen() == 0)
+            grow(i);
+        else
+            moveGap(i);
         buf_[gapStart_++] = std::move(value);
     }
     void push_back(T value) { insert(size(), std::move(value)); }

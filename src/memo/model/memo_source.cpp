@@ -8,8 +8,10 @@ TQuellMemoSource::TQuellMemoSource() { Bookmarks.assign(10, -1); }
 
 TQuellMemoSource::~TQuellMemoSource() {
     if (memo_) {
-        if (auto* m = dynamic_cast<TQuellMemo*>(memo_)) m->SetMemoSource(nullptr);
-        else Attach(nullptr);
+        if (auto* m = dynamic_cast<TQuellMemo*>(memo_))
+            m->SetMemoSource(nullptr);
+        else
+            Attach(nullptr);
     }
 }
 
@@ -26,8 +28,10 @@ void TQuellMemoSource::SetLines(const std::vector<std::wstring>& lines) {
 bool TQuellMemoSource::ReadOnly() const { return memo_ ? memo_->ReadOnly() : readOnly_; }
 
 void TQuellMemoSource::SetReadOnly(bool flag) {
-    if (memo_) memo_->SetReadOnly(flag);
-    else readOnly_ = flag;
+    if (memo_)
+        memo_->SetReadOnly(flag);
+    else
+        readOnly_ = flag;
 }
 
 void TQuellMemoSource::Attach(TQuellCustomMemo* memo) {

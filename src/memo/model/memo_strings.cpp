@@ -11,8 +11,10 @@ std::wstring TabsErsetzen(const std::wstring& text, int tabSize) {
     std::wstring out;
     out.reserve(text.size() + 8);
     for (wchar_t c : text) {
-        if (c == L'\t') out.append(static_cast<std::size_t>(tabSize > 0 ? tabSize : 0), L' ');
-        else out.push_back(c);
+        if (c == L'\t')
+            out.append(static_cast<std::size_t>(tabSize > 0 ? tabSize : 0), L' ');
+        else
+            out.push_back(c);
     }
     return out;
 }

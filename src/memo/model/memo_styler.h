@@ -44,8 +44,8 @@ struct TRegionDefinition {
 };
 
 // Setters of the region texts drop leading and trailing characters up to U+0020.
-TRegionDefinition RegionDefinition(const std::wstring& identifier, const std::wstring& start,
-                                   const std::wstring& end, TRegionType type);
+TRegionDefinition RegionDefinition(const std::wstring& identifier, const std::wstring& start, const std::wstring& end,
+                                   TRegionType type);
 
 struct THintParameter {
     TColor TextColor = 0x000000;

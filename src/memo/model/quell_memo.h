@@ -30,9 +30,8 @@ enum TShiftState : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 
 // Virtual-key codes the memo reacts to.
 namespace vk {
-constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27,
-              Space = 32, Prior = 33, Next = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
-              Down = 40, Insert = 45, Delete = 46;
+constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27, Space = 32, Prior = 33,
+              Next = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46;
 }
 
 enum class TScrollBars { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -144,8 +143,7 @@ public:
     // ---- view port and events
     void SetViewPort(MemoViewPort* port);
     MemoViewPort& ViewPort() const { return *port_; }
-    std::function<void()> OnChange, OnSelectionChange, OnStatusChange, OnTopLeftChanged, OnFind,
-        OnReplace;
+    std::function<void()> OnChange, OnSelectionChange, OnStatusChange, OnTopLeftChanged, OnFind, OnReplace;
     std::function<void(int)> OnActiveLineChange, OnColumnChange, OnGutterClick;
     std::function<void(bool, bool)> OnUndoChange;
     std::function<void(bool&)> OnOverwriteToggle;

@@ -115,7 +115,8 @@ void TQuellCustomMemo::UpdateCodeFolding() {
         bool skipLine = false;
         if (inComment) {
             const std::size_t q = mcr.empty() ? std::wstring::npos : s.find(mcr);
-            if (q == std::wstring::npos) skipLine = true;
+            if (q == std::wstring::npos)
+                skipLine = true;
             else {
                 inComment = false;
                 s.erase(0, q + mcr.size());

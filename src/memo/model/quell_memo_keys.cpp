@@ -42,9 +42,7 @@ void TQuellCustomMemo::KeyDown(int key, unsigned shift) {
         case vk::Delete:
         case vk::Insert:
         case vk::Prior:
-        case vk::Next:
-            DoKeyCommand(k, shift);
-            break;
+        case vk::Next: DoKeyCommand(k, shift); break;
         case vk::Left: MoveCaret(-1, 0, shift); break;
         case vk::Up: MoveCaret(0, -1, shift); break;
         case vk::Right: MoveCaret(1, 0, shift); break;
@@ -61,8 +59,7 @@ void TQuellCustomMemo::KeyDown(int key, unsigned shift) {
         case 'Z':
             if (ctrl && !alt && writable) Undo();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -127,17 +124,19 @@ void TQuellCustomMemo::DoKeyCommand(int code, unsigned shift) {
                 return;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     if (readOnly_) return;
     switch (code) {
         case 1: SelectAll(); return;
         case vk::Back:
             if (!CanModify() || !hasText) return;
-            if (ctrl) DeleteWordLeft();
-            else if (DelErase && HasSelection()) DeleteSelection(true);
-            else Backspace();
+            if (ctrl)
+                DeleteWordLeft();
+            else if (DelErase && HasSelection())
+                DeleteSelection(true);
+            else
+                Backspace();
             break;
         case vk::Tab: TabKey(shift); break;
         case vk::Return: NewLine(); break;
@@ -155,9 +154,12 @@ void TQuellCustomMemo::DoKeyCommand(int code, unsigned shift) {
             return;
         case vk::Delete:
             if (!hasText) return;
-            if (sh) CutToClipboard();
-            else if (DelErase && HasSelection()) DeleteSelection(true);
-            else DeleteChar(-1, -1);
+            if (sh)
+                CutToClipboard();
+            else if (DelErase && HasSelection())
+                DeleteSelection(true);
+            else
+                DeleteChar(-1, -1);
             break;
         case 24: CutToClipboard(); break;
         default: return;
@@ -178,9 +180,12 @@ void TQuellCustomMemo::selectionStep(bool extend) {
     }
     const int s = selStartY_, en = selEndY_;
     bool update;
-    if (en < s) update = curY_ < en || (curY_ == h && en < curY_ && !IsInBlock(curY_ - 1));
-    else if (s < en) update = curY_ > en || (curY_ == e && !IsInBlock(curY_ + 1));
-    else update = true;
+    if (en < s)
+        update = curY_ < en || (curY_ == h && en < curY_ && !IsInBlock(curY_ - 1));
+    else if (s < en)
+        update = curY_ > en || (curY_ == e && !IsInBlock(curY_ + 1));
+    else
+        update = true;
     if (update) UpdateSelectionEnd();
 }
 
@@ -454,7 +459,8 @@ void TQuellCustomMemo::DeleteWordLeft() {
         DeleteChar(nx, ny);
         setCaretRaw(nx, ny);
         if (curY_ != oy || curX_ == ox) break;
-        if (curX_ == 0 || (curX_ - 1 < static_cast<int>(before.size()) && before[std::size_t(curX_ - 1)] == L' ')) break;
+        if (curX_ == 0 || (curX_ - 1 < static_cast<int>(before.size()) && before[std::size_t(curX_ - 1)] == L' '))
+            break;
     }
     selStartX_ = selEndX_ = anchorX_ = curX_;
     selStartY_ = selEndY_ = anchorY_ = curY_;
@@ -468,8 +474,10 @@ void TQuellCustomMemo::DeleteLine() {
     ClearErrors(y);
     if (foldingEnabled_ && !foldingStale_) {
         if (const TLineProp* p = lines.Prop(y)) {
-            if (p->RegionStart) dissolveRegionStart(y);
-            else if (p->InsideRegion && p->RegionEndCount > 0) dissolveRegionEnd(y);
+            if (p->RegionStart)
+                dissolveRegionStart(y);
+            else if (p->InsideRegion && p->RegionEndCount > 0)
+                dissolveRegionEnd(y);
         }
     }
     MarkerList.Markers.RemoveMarker(y);
@@ -543,7 +551,8 @@ void TQuellCustomMemo::NewLine() {
     }
     std::wstring head = line.substr(0, std::size_t(x));
     std::wstring rest = detail::TrimRight(line.substr(std::size_t(x)));
-    if (AutoIndent) rest.erase(0, rest.find_first_not_of(L' ') == std::wstring::npos ? rest.size() : rest.find_first_not_of(L' '));
+    if (AutoIndent)
+        rest.erase(0, rest.find_first_not_of(L' ') == std::wstring::npos ? rest.size() : rest.find_first_not_of(L' '));
     // A trimming memo leaves no trailing blanks on the line the caret leaves; that is part of this change.
     if (trimTrailing_) head = detail::TrimRight(head);
     TUndo r;

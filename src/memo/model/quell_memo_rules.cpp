@@ -108,11 +108,13 @@ void TQuellCustomMemo::UpdateSelectionEnd() {
         if (c > 0) {
             if (n > curY_) {
                 if (curY_ > h) {
-                    if (e <= s) n = h;
+                    if (e <= s)
+                        n = h;
                     else if (curY_ == h + 1) {
                         n = h;
                         s = e;
-                    } else n = curY_;
+                    } else
+                        n = curY_;
                 } else {
                     if (e > s) s = e;
                     n = curY_;
@@ -131,11 +133,15 @@ void TQuellCustomMemo::UpdateSelectionEnd() {
         } else {
             FindEnclosingBlock(s, h, c, e);
             if (s == n) {
-                if (curY_ < anchorY_ && s == h) s = e;
-                else if (curY_ > anchorY_ && s == e) s = h;
+                if (curY_ < anchorY_ && s == h)
+                    s = e;
+                else if (curY_ > anchorY_ && s == e)
+                    s = h;
             }
-            if (curY_ < s && s == h) s = e;
-            else if (curY_ > s && s == e) s = h;
+            if (curY_ < s && s == h)
+                s = e;
+            else if (curY_ > s && s == e)
+                s = h;
             n = curY_;
             anchorX_ = curX_;
             anchorY_ = curY_;
@@ -156,8 +162,10 @@ void TQuellCustomMemo::IndentLines(int first, int last, int delta) {
     for (int i = std::max(first, 0); i <= last && i < lines.Count(); ++i) {
         std::wstring s = lines.Get(i);
         if (delta >= 1) {
-            if (Tavolex && HatZeitcode(s)) s = s.substr(0, 14) + std::wstring(std::size_t(delta), L' ') + s.substr(14);
-            else s = std::wstring(std::size_t(delta), L' ') + s;
+            if (Tavolex && HatZeitcode(s))
+                s = s.substr(0, 14) + std::wstring(std::size_t(delta), L' ') + s.substr(14);
+            else
+                s = std::wstring(std::size_t(delta), L' ') + s;
         } else {
             for (int k = 0; k < -delta && !s.empty(); ++k) {
                 if (s.find(kKommentarBlock) != std::wstring::npos) {

@@ -98,7 +98,9 @@ public:
         std::wstring t = text;
         std::size_t i = 0;
         bool cont = false, wordStart = true;
-        auto at = [&](std::size_t pos, const std::wstring& d) { return !d.empty() && t.compare(pos, d.size(), d) == 0; };
+        auto at = [&](std::size_t pos, const std::wstring& d) {
+            return !d.empty() && t.compare(pos, d.size(), d) == 0;
+        };
         while (!t.empty() && i < t.size()) {
             if (!cont) wordStart = i == 0 || t[i] == L' ' || delims_.empty() || isDelim(t[i]);
             cont = false;

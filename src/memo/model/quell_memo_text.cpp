@@ -166,8 +166,10 @@ int TQuellCustomMemo::ScanArgumentPosition(const std::wstring& line, int curX, w
     while (a >= 1 && !found && blanks <= 4) {
         const wchar_t c = line[std::size_t(a - 1)];
         if (c == writeDelimiter) ++count;
-        if (c == L' ') ++blanks;
-        else blanks = 0;
+        if (c == L' ')
+            ++blanks;
+        else
+            blanks = 0;
         if (c == end) return -1;
         if (c == start) found = true;
         --a;
@@ -191,7 +193,8 @@ bool TQuellCustomMemo::FindHintParameter(THintTexte& texte) {
     const std::wstring line = fold(Lines().Get(curY_));
     std::wstring ident;
     int count = 0;
-    if (ScanArgumentPosition(line, curX_, hp.HintCharStart, hp.HintCharEnd, hp.HintCharWriteDelimiter, ident, count) < 0)
+    if (ScanArgumentPosition(line, curX_, hp.HintCharStart, hp.HintCharEnd, hp.HintCharWriteDelimiter, ident, count) <
+        0)
         return false;
     ident = detail::Trim(ident);
     if (ident.empty()) return false;
@@ -231,9 +234,18 @@ bool TQuellCustomMemo::FindHintParameter(THintTexte& texte) {
 THintGroesse TQuellCustomMemo::HintWindowSize(const THintTexte& texte) const {
     std::wstring normal, bold;
     switch (texte.BoldPart) {
-        case 1: bold = texte.Before; normal = texte.Current + texte.After; break;
-        case 2: bold = texte.Current; normal = texte.Before + texte.After; break;
-        case 3: bold = texte.After; normal = texte.Before + texte.Current; break;
+        case 1:
+            bold = texte.Before;
+            normal = texte.Current + texte.After;
+            break;
+        case 2:
+            bold = texte.Current;
+            normal = texte.Before + texte.After;
+            break;
+        case 3:
+            bold = texte.After;
+            normal = texte.Before + texte.Current;
+            break;
         default: normal = texte.Before + texte.Current + texte.After; break;
     }
     THintGroesse g;

@@ -8,8 +8,8 @@
 namespace tx::memo {
 
 bool IstZustandsZeichen(wchar_t c) {
-    return c == kSuchTreffer || c == kMarke || c == kDeaktiviert || c == kKommentarBlock ||
-           c == kAuskommentiert || c == kMarkeHervorgehoben;
+    return c == kSuchTreffer || c == kMarke || c == kDeaktiviert || c == kKommentarBlock || c == kAuskommentiert ||
+           c == kMarkeHervorgehoben;
 }
 
 namespace {
@@ -82,9 +82,7 @@ void TQuellCustomMemo::SetSyntaxStyles(TQuellCustomMemoStyler* styler) {
     invalidate();
 }
 
-TQuellCustomMemoStyler* TQuellCustomMemo::CurrentStyler() const {
-    return source_ ? source_->SyntaxStyler() : styler_;
-}
+TQuellCustomMemoStyler* TQuellCustomMemo::CurrentStyler() const { return source_ ? source_->SyntaxStyler() : styler_; }
 
 bool TQuellCustomMemo::IsDelimiter(wchar_t c) const { return c == L' ' || c == L'"' || c == L'\''; }
 
@@ -258,8 +256,10 @@ void TQuellCustomMemo::applyColumn(int c, bool force) {
         if (lines.WidestLine() < c) leftCol_ = std::max(0, c - GetVisibleCount(0));
         const int len = static_cast<int>(lines.Get(curY_).size());
         if (c > len) {
-            if (AutoExpand) putLineRecorded(curY_, lines.Get(curY_) + std::wstring(std::size_t(c - len), L' '));
-            else c = len;
+            if (AutoExpand)
+                putLineRecorded(curY_, lines.Get(curY_) + std::wstring(std::size_t(c - len), L' '));
+            else
+                c = len;
             invalidate();
         }
         changeNotification_ = before;
@@ -337,8 +337,10 @@ void TQuellCustomMemo::SetTopLine(int t) {
         vBar_.Pos = LineToVisible(t);
         invalidate();
     } else if (t >= 0) {
-        if (foldingEnabled_) topLine_ = std::max(0, VisibleToLine(LineToVisible(count - 1) - rows + 1));
-        else topLine_ = std::max(0, count - rows / 2);
+        if (foldingEnabled_)
+            topLine_ = std::max(0, VisibleToLine(LineToVisible(count - 1) - rows + 1));
+        else
+            topLine_ = std::max(0, count - rows / 2);
         vBar_.Pos = LineToVisible(topLine_);
         invalidate();
     }

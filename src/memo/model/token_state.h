@@ -5,9 +5,9 @@ namespace tx::memo {
 
 // Running state of the tokenizer, carried from token to token and from line to line.
 struct TTokenState {
-    bool InComment = false;   // inside a multi-line comment, or a line comment up to its line end
-    bool InBracket = false;   // inside a bracket pair of a bracket style
-    bool IsNumber = false;    // the four per-token flags describe one token only
+    bool InComment = false;  // inside a multi-line comment, or a line comment up to its line end
+    bool InBracket = false;  // inside a bracket pair of a bracket style
+    bool IsNumber = false;   // the four per-token flags describe one token only
     bool IsKeyword = false;
     bool IsSymbol = false;
     bool IsURL = false;

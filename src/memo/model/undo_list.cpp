@@ -23,10 +23,8 @@ void TextEnde(const std::wstring& text, int col, int line, int& endCol, int& end
 const std::wstring& TUndo::Text() const {
     switch (Kind) {
         case TUndoKind::InsertChar:
-        case TUndoKind::Paste:
-            return Inserted;
-        default:
-            return Removed;
+        case TUndoKind::Paste: return Inserted;
+        default: return Removed;
     }
 }
 

@@ -79,10 +79,11 @@ private:
 
 TEST(CopyData, ProtocolTextArrivesWithItsSizeAndKennung) {
     Empfaenger empfaenger;
-    const std::wstring text =
-        ProtokollTextBauen({L"KXWeb_Ergebnis", L"Web_Text_Abfragen", L"Zeile 1\r\nZ\x00E4ile 2", L"\x00B7v\x00B7"}, true);
+    const std::wstring text = ProtokollTextBauen(
+        {L"KXWeb_Ergebnis", L"Web_Text_Abfragen", L"Zeile 1\r\nZ\x00E4ile 2", L"\x00B7v\x00B7"}, true);
     LRESULT antwort = 0;
-    ASSERT_TRUE(CopyDataSenden(empfaenger.Fenster(), nullptr, kProtokollKennung, text, CopyDataSendeArt::Senden, 0, &antwort));
+    ASSERT_TRUE(
+        CopyDataSenden(empfaenger.Fenster(), nullptr, kProtokollKennung, text, CopyDataSendeArt::Senden, 0, &antwort));
     EXPECT_EQ(antwort, 4711);
     EXPECT_EQ(empfaenger.kennung, kProtokollKennung);
     EXPECT_EQ(empfaenger.groesse, (text.size() + 1) * 2);
@@ -99,13 +100,15 @@ TEST(CopyData, ProtocolTextArrivesWithItsSizeAndKennung) {
 TEST(CopyData, TimeLimitedSendGivesUpOnABusyReceiver) {
     Empfaenger empfaenger(true);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(CopyDataSenden(empfaenger.Fenster(), nullptr, kProtokollKennung, L"x", CopyDataSendeArt::Zeitlimit, 100));
+    EXPECT_FALSE(
+        CopyDataSenden(empfaenger.Fenster(), nullptr, kProtokollKennung, L"x", CopyDataSendeArt::Zeitlimit, 100));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
 }
 
 TEST(CopyData, NoWindowNoSend) {
     EXPECT_FALSE(CopyDataSenden(nullptr, nullptr, kProtokollKennung, L"x"));
-    EXPECT_FALSE(CopyDataSenden(reinterpret_cast<HWND>(static_cast<INT_PTR>(0x7FFF0)), nullptr, kProtokollKennung, L"x"));
+    EXPECT_FALSE(
+        CopyDataSenden(reinterpret_cast<HWND>(static_cast<INT_PTR>(0x7FFF0)), nullptr, kProtokollKennung, L"x"));
 }
 
 TEST(CopyData, ReceiverReadsWithinCbData) {

@@ -83,7 +83,7 @@ TEST(MMTimerWin, TicksQueuedBeforeASwitchOffOrRearmAreDropped) {
         timer.SetPeriodic(true);
         timer.SetEnabled(true);
         EXPECT_TRUE(PumpenBis([&] { return aufrufe > 3; })) << f.name;  // it runs
-        Sleep(100);  // busy: ticks queue up unprocessed
+        Sleep(100);                                                     // busy: ticks queue up unprocessed
         MSG msg;
         EXPECT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) << f.name;
         const int vorher = aufrufe;

@@ -8,7 +8,8 @@ namespace {
 
 TEST(SteuerelementeNeuZeichnen, InvalidatesTheWindowAndEveryWindowBelowIt) {
     const HINSTANCE instanz = GetModuleHandleW(nullptr);
-    HWND oben = CreateWindowW(L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr, instanz, nullptr);
+    HWND oben = CreateWindowW(L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr,
+                              instanz, nullptr);
     ASSERT_NE(oben, nullptr);
     HWND kind = CreateWindowW(L"STATIC", L"k", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, oben, nullptr, instanz, nullptr);
     HWND enkel = CreateWindowW(L"STATIC", L"e", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, kind, nullptr, instanz, nullptr);

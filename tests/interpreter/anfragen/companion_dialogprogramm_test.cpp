@@ -17,7 +17,8 @@ namespace {
 
 std::wstring Wert(const std::wstring& a) {
     std::wstring s = a;
-    if (s.size() >= 2 && ((s.front() == L'\u2039' && s.back() == L'\u203A') || (s.front() == L'\u00AB' && s.back() == L'\u00BB')))
+    if (s.size() >= 2 &&
+        ((s.front() == L'\u2039' && s.back() == L'\u203A') || (s.front() == L'\u00AB' && s.back() == L'\u00BB')))
         s = s.substr(1, s.size() - 2);
     return s;
 }
@@ -36,17 +37,26 @@ TEST(Dialogprogramm, LiestJedeDialogAnfrageDesInterpreters) {
     };
     const Fall faelle[] = {
         {L"Dialog_Meldung",
-         {L_(L"Zwei\r\nZeilen"), L_(L"T"), K(L"Ja"), K(L"Nein"), K(L"Ja"), K(L"Nein"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"),
-          K(L"Ja"), K(L"Nein"), K(L"Ja"), E},
-         14, L"Zwei\r\nZeilen"},
+         {L_(L"Zwei\r\nZeilen"), L_(L"T"), K(L"Ja"), K(L"Nein"), K(L"Ja"), K(L"Nein"), L_(L"1"), L_(L"2"), L_(L"3"),
+          L_(L"4"), K(L"Ja"), K(L"Nein"), K(L"Ja"), E},
+         14,
+         L"Zwei\r\nZeilen"},
         {L"Dialog_Meldung",
-         {L_(L"A"), L_(L"T"), K(L"Ja"), K(L"Nein"), K(L"Ja"), K(L"Nein"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"), K(L"Ja"),
-          K(L"Nein"), E},
-         14, L"A"},
+         {L_(L"A"), L_(L"T"), K(L"Ja"), K(L"Nein"), K(L"Ja"), K(L"Nein"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"),
+          K(L"Ja"), K(L"Nein"), E},
+         14,
+         L"A"},
         {L"Dialog_Eingabe",
-         {L_(L"A"), L_(L"T"), L_(L"40"), L_(L"V"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"), K(L"Ja"), K(L"Ja"), E}, 11, L"A"},
-        {L"Dialog_Verzeichniswahl", {L_(L"A"), L_(L"C:\\"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"), K(L"Ja"), K(L"Ja"), E}, 9, L"A"},
-        {L"Dialog_Datei_\u00D6ffnen", {L_(L"A"), L_(L"x.txt"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"), K(L"Ja"), K(L"Ja"), E}, 9,
+         {L_(L"A"), L_(L"T"), L_(L"40"), L_(L"V"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"), K(L"Ja"), K(L"Ja"), E},
+         11,
+         L"A"},
+        {L"Dialog_Verzeichniswahl",
+         {L_(L"A"), L_(L"C:\\"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"), K(L"Ja"), K(L"Ja"), E},
+         9,
+         L"A"},
+        {L"Dialog_Datei_\u00D6ffnen",
+         {L_(L"A"), L_(L"x.txt"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"), K(L"Ja"), K(L"Ja"), E},
+         9,
          L"A"},
         {L"Dialog_Farbwahl", {L_(L"A"), L_(L"$00FF0000"), L_(L"1"), L_(L"2"), K(L"Ja"), K(L"Ja"), E}, 7, L"A"},
         // The menu's configuration comes first although the line gives X and Y first.
@@ -109,14 +119,42 @@ TEST(Dialogprogramm, LiestDieSuchanfrageDesInterpreters) {
 // The print request puts the text, the picture file and each print argument
 // where the dialog program reads them.
 TEST(Dialogprogramm, LiestDieDruckanfrageDesInterpreters) {
-    std::vector<std::wstring> args = {E,          K(L"Wert"), L_(L"Drucker\r\nzwei"), L_(L"Titel"), L_(L"10"), L_(L"20"),
-                                      L_(L"30"),  L_(L"40"),  L_(L"1"),                L_(L"2"),     K(L"Ja"),  K(L"Nein"),
-                                      L_(L"Arial"), L_(L"12"), L_(L"$000000FF"),       L_(L"fett kursiv")};
-    const TDialogAnfrage a = DialogAnfrageLesen(DruckAnfrage(L"Zeile 1\r\nZeile 2", L"C:\\Temp\\KXDrucken1.bmp", args, Wert));
+    std::vector<std::wstring> args = {E,
+                                      K(L"Wert"),
+                                      L_(L"Drucker\r\nzwei"),
+                                      L_(L"Titel"),
+                                      L_(L"10"),
+                                      L_(L"20"),
+                                      L_(L"30"),
+                                      L_(L"40"),
+                                      L_(L"1"),
+                                      L_(L"2"),
+                                      K(L"Ja"),
+                                      K(L"Nein"),
+                                      L_(L"Arial"),
+                                      L_(L"12"),
+                                      L_(L"$000000FF"),
+                                      L_(L"fett kursiv")};
+    const TDialogAnfrage a =
+        DialogAnfrageLesen(DruckAnfrage(L"Zeile 1\r\nZeile 2", L"C:\\Temp\\KXDrucken1.bmp", args, Wert));
     EXPECT_EQ(a.Befehl, L"Drucken");
     ASSERT_EQ(a.Felder.size(), 16u);
-    const std::wstring erwartet[16] = {L"Zeile 1\r\nZeile 2", L"C:\\Temp\\KXDrucken1.bmp", L"Drucker\r\nzwei", L"Titel", L"10", L"20",
-                                       L"30", L"40", L"1", L"2", L"Ja", L"Nein", L"Arial", L"12", L"$000000FF", L"fett kursiv"};
+    const std::wstring erwartet[16] = {L"Zeile 1\r\nZeile 2",
+                                       L"C:\\Temp\\KXDrucken1.bmp",
+                                       L"Drucker\r\nzwei",
+                                       L"Titel",
+                                       L"10",
+                                       L"20",
+                                       L"30",
+                                       L"40",
+                                       L"1",
+                                       L"2",
+                                       L"Ja",
+                                       L"Nein",
+                                       L"Arial",
+                                       L"12",
+                                       L"$000000FF",
+                                       L"fett kursiv"};
     for (size_t i = 0; i < 16; ++i) EXPECT_EQ(a.Wert(i), erwartet[i]) << i;
     // A short line's missing arguments are sent empty, not read beyond the line.
     EXPECT_EQ(DialogAnfrageLesen(DruckAnfrage(L"", L"", {E}, Wert)).Felder.size(), 16u);
@@ -144,7 +182,8 @@ TEST(Dialogprogramm, MenueUndListen) {
     EXPECT_TRUE(m[1].Trenner);
     EXPECT_EQ(m[2].Text, L"Beenden");
 
-    EXPECT_EQ(ListeTeilen(L" *.txt; *.log \r\n\r\n;a?.ini"), (std::vector<std::wstring>{L"*.txt", L"*.log", L"a?.ini"}));
+    EXPECT_EQ(ListeTeilen(L" *.txt; *.log \r\n\r\n;a?.ini"),
+              (std::vector<std::wstring>{L"*.txt", L"*.log", L"a?.ini"}));
     EXPECT_TRUE(ListeTeilen(L" ; \r\n").empty());
 }
 
@@ -155,10 +194,17 @@ TEST(Dialogprogramm, Masken) {
         bool Passt;
     };
     const Fall faelle[] = {
-        {L"*.*", L"ohnepunkt", true},     {L"*.TXT", L"brief.txt", true},  {L"*.txt", L"brief.txt.bak", false},
-        {L"b?ief.*", L"Brief.doc", true}, {L"b?ief.*", L"Brief", true},    {L"a*b*c", L"axxbyyc", true},
-        {L"a*b*c", L"axxbyy", false},     {L"\u00E4*", L"\u00C4rger", true}, {L"", L"x", false},
-        {L"*", L"", true},                {L"?", L"", false},
+        {L"*.*", L"ohnepunkt", true},
+        {L"*.TXT", L"brief.txt", true},
+        {L"*.txt", L"brief.txt.bak", false},
+        {L"b?ief.*", L"Brief.doc", true},
+        {L"b?ief.*", L"Brief", true},
+        {L"a*b*c", L"axxbyyc", true},
+        {L"a*b*c", L"axxbyy", false},
+        {L"\u00E4*", L"\u00C4rger", true},
+        {L"", L"x", false},
+        {L"*", L"", true},
+        {L"?", L"", false},
     };
     for (const Fall& f : faelle) EXPECT_EQ(MaskePasst(f.Maske, f.Name), f.Passt) << f.Maske << L" " << f.Name;
 }

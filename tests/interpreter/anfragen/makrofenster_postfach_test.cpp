@@ -47,7 +47,8 @@ TEST_P(Antworten, EndenNurIhreWarteUndSpeichernIhrErgebnis) {
     EXPECT_EQ(p.Empfangsliste().size(), f.Gelistet ? 1u : 0u);
 }
 
-TWarteSicht NachrichtWarten(bool ign1, bool cmp1, const std::wstring& p1, bool ign2, bool cmp2, const std::wstring& p2) {
+TWarteSicht NachrichtWarten(bool ign1, bool cmp1, const std::wstring& p1, bool ign2, bool cmp2,
+                            const std::wstring& p2) {
     TWarteSicht w = Warten(L"Nachricht");
     w.Parameter1Ignorieren = ign1;
     w.Parameter1Vergleichen = cmp1;
@@ -82,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"Webantwort_vier_Zeilen", WebWarten(L"Web_URL_Abfragen", 0), P,
                  L"KXWeb_Ergebnis\r\nWeb_URL_Abfragen\r\nhttp://a\r\n\u00B7u\u00B7\r\n", true, true,
                  V{{L"\u00B7u\u00B7", L"http://a"}}, false},
-        TextFall{"Webantwort_eine_Zeile_ohne_offenen_Klick", WebWarten(L"Web_Navigieren", 0), P,
-                 L"KXWeb_Ergebnis\r\n", true, true, V{}, false},
+        TextFall{"Webantwort_eine_Zeile_ohne_offenen_Klick", WebWarten(L"Web_Navigieren", 0), P, L"KXWeb_Ergebnis\r\n",
+                 true, true, V{}, false},
         TextFall{"Spaete_Klickantwort_endet_die_naechste_Warte_nicht", WebWarten(L"Web_Navigieren", 1), P,
                  L"KXWeb_Ergebnis\r\n", false, false, V{}, false},
         TextFall{"Webantwort_eines_anderen_Befehls_endet_nichts", WebWarten(L"Web_URL_Abfragen", 0), P,
@@ -92,23 +93,24 @@ INSTANTIATE_TEST_SUITE_P(
                  V{}, true},
         TextFall{"ID_vergleichen_passt_nicht_und_verworfen", NachrichtWarten(false, true, L"7", true, false, L""), 8,
                  L"KXWiedergabe_Stoppen\r\nC:\\a.kx2", false, false, V{}, false},
-        TextFall{"ID_und_Text_speichern", NachrichtWarten(false, false, L"\u00B7Id\u00B7", false, false, L"\u00B7T\u00B7"),
-                 5, L"Text", true, true, V{{L"\u00B7Id\u00B7", L"5"}, {L"\u00B7T\u00B7", L"Text"}}, true},
+        TextFall{"ID_und_Text_speichern",
+                 NachrichtWarten(false, false, L"\u00B7Id\u00B7", false, false, L"\u00B7T\u00B7"), 5, L"Text", true,
+                 true, V{{L"\u00B7Id\u00B7", L"5"}, {L"\u00B7T\u00B7", L"Text"}}, true},
         TextFall{"Text_vergleichen_beachtet_Grossklein", NachrichtWarten(true, false, L"", false, true, L"abc"), 1,
                  L"ABC", false, false, V{}, false},
         TextFall{"Ohne_Warte_wird_gelistet", Warten(L""), 3, L"irgendwas", false, false, V{}, true},
-        TextFall{"Stopp_mit_fremder_Kennung_wird_gelistet", Warten(L""), 5, L"KXWiedergabe_Stoppen\r\nC:\\a.kx2",
-                 false, false, V{}, true},
-        TextFall{"Wiedergabeanforderung_wird_nicht_gelistet", Warten(L""), P,
-                 L"KXWiedergabe_Pausieren\r\nC:\\a.kx2", false, false, V{}, false},
+        TextFall{"Stopp_mit_fremder_Kennung_wird_gelistet", Warten(L""), 5, L"KXWiedergabe_Stoppen\r\nC:\\a.kx2", false,
+                 false, V{}, true},
+        TextFall{"Wiedergabeanforderung_wird_nicht_gelistet", Warten(L""), P, L"KXWiedergabe_Pausieren\r\nC:\\a.kx2",
+                 false, false, V{}, false},
         TextFall{"Wiedergabeanforderung_ohne_Datei_wird_gelistet", Warten(L""), P, L"KXWiedergabe_Stoppen", false,
                  false, V{}, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Postfach, DateiSucheDesDialogprogrammsEndetDieDialogwarte) {
     TMakroPostfach p;
-    const TPostfachErgebnis e =
-        p.TextEmpfangen(P, L"KXInterneDateiSuche\r\nC:\\a.txt\u00AC\u00A4C:\\b.txt\r\n", Warten(L"KXDialog_Ergebnis"), L"");
+    const TPostfachErgebnis e = p.TextEmpfangen(P, L"KXInterneDateiSuche\r\nC:\\a.txt\u00AC\u00A4C:\\b.txt\r\n",
+                                                Warten(L"KXDialog_Ergebnis"), L"");
     EXPECT_TRUE(e.WarteEnde);
     EXPECT_TRUE(e.Fortsetzen);
     ASSERT_TRUE(e.DateiSuchergebnis);
@@ -117,8 +119,8 @@ TEST(Postfach, DateiSucheDesDialogprogrammsEndetDieDialogwarte) {
 
 TEST(Postfach, BildAntwortNenntDieBilddatei) {
     TMakroPostfach p;
-    const TPostfachErgebnis e = p.TextEmpfangen(
-        P, L"KXWeb_Ergebnis\r\nWeb_Bild\r\nC:\\t\\b.bmp\r\n\u00B7b\u00B7\r\n", WebWarten(L"Web_Bild", 0), L"");
+    const TPostfachErgebnis e = p.TextEmpfangen(P, L"KXWeb_Ergebnis\r\nWeb_Bild\r\nC:\\t\\b.bmp\r\n\u00B7b\u00B7\r\n",
+                                                WebWarten(L"Web_Bild", 0), L"");
     ASSERT_TRUE(e.BildDatei);
     EXPECT_EQ(*e.BildDatei, L"C:\\t\\b.bmp");
     EXPECT_EQ(e.Speichern, (V{{L"\u00B7b\u00B7", L"C:\\t\\b.bmp"}}));
@@ -147,9 +149,8 @@ TEST(Postfach, BildAntwortLaedtDasBildInDieVariable) {
         SCOPED_TRACE(std::string(f.Datei.begin(), f.Datei.end()));
         const std::wstring pfad = f.Datei.empty() ? std::wstring() : ordner + f.Datei;
         TMakroPostfach p;
-        const TPostfachErgebnis e =
-            p.TextEmpfangen(P, L"KXWeb_Ergebnis\r\nWeb_Bild\r\n" + pfad + L"\r\n\u00B7b\u00B7\r\n",
-                            WebWarten(L"Web_Bild", 0), L"");
+        const TPostfachErgebnis e = p.TextEmpfangen(
+            P, L"KXWeb_Ergebnis\r\nWeb_Bild\r\n" + pfad + L"\r\n\u00B7b\u00B7\r\n", WebWarten(L"Web_Bild", 0), L"");
         const std::vector<TVariable> v = ZuSpeicherndeVariablen(e);
         ASSERT_EQ(v.size(), 1u);
         EXPECT_EQ(v[0].Name, L"\u00B7b\u00B7");
@@ -162,9 +163,9 @@ TEST(Postfach, BildAntwortLaedtDasBildInDieVariable) {
     }
     // Another query's value that happens to name a picture file loads nothing.
     TMakroPostfach p;
-    const TPostfachErgebnis e = p.TextEmpfangen(
-        P, L"KXWeb_Ergebnis\r\nWeb_Text_Abfragen\r\n" + ordner + L"gut.bmp\r\n\u00B7b\u00B7\r\n",
-        WebWarten(L"Web_Text_Abfragen", 0), L"");
+    const TPostfachErgebnis e =
+        p.TextEmpfangen(P, L"KXWeb_Ergebnis\r\nWeb_Text_Abfragen\r\n" + ordner + L"gut.bmp\r\n\u00B7b\u00B7\r\n",
+                        WebWarten(L"Web_Text_Abfragen", 0), L"");
     const std::vector<TVariable> v = ZuSpeicherndeVariablen(e);
     ASSERT_EQ(v.size(), 1u);
     EXPECT_TRUE(v[0].Bild.Leer());
@@ -188,8 +189,8 @@ TEST(Postfach, Wiedergabeanforderungen) {
     EXPECT_EQ(p.Empfangsliste().size(), 1u);
 
     // A message wait that matches lets the request through.
-    e = p.TextEmpfangen(P, L"KXWiedergabe_Stoppen\r\nC:\\c.kx2",
-                        NachrichtWarten(true, false, L"", true, false, L""), L"");
+    e = p.TextEmpfangen(P, L"KXWiedergabe_Stoppen\r\nC:\\c.kx2", NachrichtWarten(true, false, L"", true, false, L""),
+                        L"");
     EXPECT_TRUE(e.WarteEnde);
     EXPECT_EQ(e.Wiedergabe.Art, TWiedergabeArt::Stoppen);
     EXPECT_EQ(e.Wiedergabe.Datei, L"C:\\c.kx2");
@@ -228,13 +229,14 @@ TEST(Postfach, AbfragenUeberDieEmpfangsliste) {
         {L"Text vorhanden?", L"Dritter", L"0"},
         {L"Unbekannt", L"1", L""},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(p.Abfragen(f.Art, f.Argument), f.Ergebnis) << std::string(f.Art.begin(), f.Art.end());
+    for (const Fall& f : faelle)
+        EXPECT_EQ(p.Abfragen(f.Art, f.Argument), f.Ergebnis) << std::string(f.Art.begin(), f.Art.end());
 
     // A query is answered, neither listed nor matched against a wait, and
     // resumes nothing: a thread parked on a message goes on waiting.
-    const TPostfachErgebnis e = p.TextEmpfangen(
-        P, L"Makro_Nachricht_Abfragen\r\nText einer Nachricht\r\n2\r\n\u00B7t\u00B7\r\n0",
-        NachrichtWarten(true, false, L"", true, false, L""), L"");
+    const TPostfachErgebnis e =
+        p.TextEmpfangen(P, L"Makro_Nachricht_Abfragen\r\nText einer Nachricht\r\n2\r\n\u00B7t\u00B7\r\n0",
+                        NachrichtWarten(true, false, L"", true, false, L""), L"");
     EXPECT_TRUE(e.Abfrage);
     EXPECT_FALSE(e.WarteEnde);
     EXPECT_FALSE(e.Fortsetzen);
@@ -263,7 +265,8 @@ TEST(Postfach, RegistrierteNachrichtVergleichtUndSpeichertZahlen) {
         V Speichern;
     };
     const Fall faelle[] = {
-        {NachrichtWarten(false, true, L"5", false, false, L"\u00B7l\u00B7"), true, 5, -3, true, V{{L"\u00B7l\u00B7", L"-3"}}},
+        {NachrichtWarten(false, true, L"5", false, false, L"\u00B7l\u00B7"), true, 5, -3, true,
+         V{{L"\u00B7l\u00B7", L"-3"}}},
         {NachrichtWarten(false, true, L"5", true, false, L""), true, 6, 0, false, V{}},
         {NachrichtWarten(false, true, L"fuenf", true, false, L""), true, 5, 0, false, V{}},
         {NachrichtWarten(true, false, L"", true, false, L""), false, 1, 1, false, V{}},

@@ -23,7 +23,9 @@ std::wstring Taste(const std::wstring& name, int code, bool unten, const std::ws
     return L"[" + zeit + L"]  Tastatur_Taste_Senden(\u2039" + name + L"\u203A\u201A " + std::to_wstring(code) +
            L"\u201A " + (unten ? kUnten : kOben) + L"\u201A \u2039\u203A)";
 }
-std::wstring Klick() { return L"[0000000010]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB\u201A 5\u201A 6)"; }
+std::wstring Klick() {
+    return L"[0000000010]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB\u201A 5\u201A 6)";
+}
 std::wstring Text(const Zeilen& z) {
     std::wstring t;
     for (const std::wstring& s : z) t += s + L"\r\n";
@@ -31,21 +33,20 @@ std::wstring Text(const Zeilen& z) {
 }
 
 TEST(AufnahmeFormat, ZeitcodesUndZeilen) {
-    const std::pair<int64_t, const wchar_t*> zeitcodes[] = {
-        {0, L"0000000000"},          {120, L"0000000120"},          {9999999999, L"9999999999"},
-        {10000000000, L"9999999999"}, {INT64_MAX, L"9999999999"}, {-5, L"0000000000"}};
+    const std::pair<int64_t, const wchar_t*> zeitcodes[] = {{0, L"0000000000"},          {120, L"0000000120"},
+                                                            {9999999999, L"9999999999"}, {10000000000, L"9999999999"},
+                                                            {INT64_MAX, L"9999999999"},  {-5, L"0000000000"}};
     for (const auto& [ms, text] : zeitcodes) EXPECT_EQ(AufnahmeZeitcode(ms), text) << ms;
 
     // The user's and a macro's key line for the same press of A.
-    EXPECT_EQ(AufnahmeZeile(L"0000000120", L"Tastatur_Taste_Senden",
-                            {L"\u2039A\u203A", L"65", kUnten, L"\u2039\u203A"}),
-              L"[0000000120]  Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABUnten\u00BB\u201A \u2039\u203A)");
+    EXPECT_EQ(
+        AufnahmeZeile(L"0000000120", L"Tastatur_Taste_Senden", {L"\u2039A\u203A", L"65", kUnten, L"\u2039\u203A"}),
+        L"[0000000120]  Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABUnten\u00BB\u201A \u2039\u203A)");
     EXPECT_EQ(AufnahmeZeile(L"0000000120", L"Tastatur_Taste_Senden", {L"\u2039A\u203A", L"65", kUnten}),
               L"[0000000120]  Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABUnten\u00BB)");
     // Without arguments the text stays as given.
     EXPECT_EQ(AufnahmeZeile(L"0000000120", L"* frei", {}), L"* frei");
-    EXPECT_EQ(AufnahmePositionsmarkeZeile(3, L"10:11:12"),
-              L"* Aufnahme_Positionsmarke(3): \u203910:11:12\u203A\u0081");
+    EXPECT_EQ(AufnahmePositionsmarkeZeile(3, L"10:11:12"), L"* Aufnahme_Positionsmarke(3): \u203910:11:12\u203A\u0081");
     EXPECT_EQ(HotkeySpurEintrag(7, 120, false, true, false, L"zur\u00FCck"), L"7\u201A120\u201A010\u201Azur\u00FCck");
 }
 
@@ -118,12 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
                        1,
                        {Taste(L"A", 65, true), Taste(L"A", 65, false)}},
         // Entries that name no line or cannot be read are skipped.
-        BereinigenFall{"Unlesbare_Eintraege",
-                       {Taste(F9, 120, false)},
-                       {L"5\u201A120\u201A000\u201Avor", L"-1\u201A120\u201A000\u201Azur\u00FCck", L"x\u201A120\u201A000\u201Avor",
-                        L"0\u201A120\u201A000\u201Aseitw\u00E4rts", L"0\u201A120\u201Avor", L""},
-                       0,
-                       {Taste(F9, 120, false)}},
+        BereinigenFall{
+            "Unlesbare_Eintraege",
+            {Taste(F9, 120, false)},
+            {L"5\u201A120\u201A000\u201Avor", L"-1\u201A120\u201A000\u201Azur\u00FCck", L"x\u201A120\u201A000\u201Avor",
+             L"0\u201A120\u201A000\u201Aseitw\u00E4rts", L"0\u201A120\u201Avor", L""},
+            0,
+            {Taste(F9, 120, false)}},
         BereinigenFall{"Leere_Aufnahme_wird_eine_Leerzeile", {}, {}, 0, {L" "}},
         BereinigenFall{"Alles_entfernt_wird_eine_Leerzeile",
                        {Taste(F9, 120, false), Klick()},
@@ -187,9 +189,9 @@ protected:
     static TAufnahme& A() { return Prg().Aufnahme; }
     void Vergehen(int64_t ms) { host.Jetzt += ms; }
     static void Tippen(const std::wstring& name, int code, bool unten) {
-        AufnahmeZeileHinzufuegen(L"Tastatur_Taste_Senden",
-                                 {L"\u2039" + name + L"\u203A", std::to_wstring(code), unten ? kUnten : kOben, L"\u2039\u203A"},
-                                 -1);
+        AufnahmeZeileHinzufuegen(
+            L"Tastatur_Taste_Senden",
+            {L"\u2039" + name + L"\u203A", std::to_wstring(code), unten ? kUnten : kOben, L"\u2039\u203A"}, -1);
     }
 };
 
@@ -204,7 +206,7 @@ TEST_F(Benutzeraufnahme, ZeitcodesZaehlenVonZeileZuZeileOhnePause) {
     Tippen(L"A", 65, false);  // counts from the line before the mark
     Vergehen(40);
     AufnahmePausieren(-1);
-    Vergehen(60000);  // a minute paused does not count
+    Vergehen(60000);        // a minute paused does not count
     AufnahmePausieren(-1);  // pausing again changes nothing
     AufnahmeFortsetzen(-1);
     Vergehen(25);
@@ -219,7 +221,7 @@ TEST_F(Benutzeraufnahme, ZeitcodesZaehlenVonZeileZuZeileOhnePause) {
                     L"[0000000065]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB\u201A 5\u201A 6)",
                     L"[9999999999]  Maus_Position_Setzen(1\u201A 2)"}));
     EXPECT_EQ(host.Texte(), (std::vector<std::wstring>{L"Aufnahme gestartet!", L"Aufnahme pausiert!",
-                                                        L"Aufnahme wird fortgesetzt!"}));
+                                                       L"Aufnahme wird fortgesetzt!"}));
     EXPECT_EQ(host.Aufnahmehinweise[0].Titel, L"Tavolex - Aufnahme");
 }
 
@@ -230,10 +232,10 @@ TEST_F(Benutzeraufnahme, StoppSpeichertOhneHotkeytastenInDieRichtigeDatei) {
         std::wstring Datei;
         const wchar_t* Hinweis;
     };
-    for (const Fall& f : {Fall{L"C:\\Makros\\ziel.kx2", false, L"C:\\Makros\\ziel.kx2", L"Aufnahme gestoppt!"},
-                          Fall{L"", false, L"C:\\Tavolex\\Temp\\LetzteAufnahme.txt", L"Aufnahme gestoppt!"},
-                          Fall{L"C:\\Makros\\ziel.kx2", true, L"C:\\Tavolex\\SchnelleAufnahme.kx2",
-                               L"Schnelle Aufnahme gestoppt!"}}) {
+    for (const Fall& f :
+         {Fall{L"C:\\Makros\\ziel.kx2", false, L"C:\\Makros\\ziel.kx2", L"Aufnahme gestoppt!"},
+          Fall{L"", false, L"C:\\Tavolex\\Temp\\LetzteAufnahme.txt", L"Aufnahme gestoppt!"},
+          Fall{L"C:\\Makros\\ziel.kx2", true, L"C:\\Tavolex\\SchnelleAufnahme.kx2", L"Schnelle Aufnahme gestoppt!"}}) {
         host.Gespeichert.clear();
         host.Aufnahmehinweise.clear();
         const int listen = host.SperrlistenGesendet;
@@ -309,8 +311,9 @@ TEST_F(Benutzeraufnahme, VerweigerungenStartenNichts) {
     AufnahmeFenster().Zeigen = [&] { ++gezeigt; };
     EXPECT_FALSE(AufnahmeStarten(L"", 0, false, -1));
     EXPECT_EQ(gezeigt, 1);
-    EXPECT_EQ(host.Aufnahmehinweise.back().Text,
-              L"Sie haben keine Ereignisse f\u00FCr die Aufnahme ausgew\u00E4hlt.\r\n\r\nDie Aufnahme wird nicht gestartet!");
+    EXPECT_EQ(
+        host.Aufnahmehinweise.back().Text,
+        L"Sie haben keine Ereignisse f\u00FCr die Aufnahme ausgew\u00E4hlt.\r\n\r\nDie Aufnahme wird nicht gestartet!");
     EXPECT_EQ(A().AufnahmeStatus, 2);
 
     // The window's choice becomes the recording's flags.
@@ -324,10 +327,9 @@ TEST_F(Benutzeraufnahme, VerweigerungenStartenNichts) {
 
 TEST_F(Benutzeraufnahme, CountdownZaehltHerunterUndDerStoppHotkeyBrichtIhnAb) {
     ASSERT_TRUE(AufnahmeStarten(L"", 3, true, -1));
-    EXPECT_EQ(host.Texte(), (std::vector<std::wstring>{L"Schnelle Aufnahme in  3  Sekunden.",
-                                                        L"Schnelle Aufnahme in  2  Sekunden.",
-                                                        L"Schnelle Aufnahme in  1  Sekunden.",
-                                                        L"Schnelle Aufnahme gestartet!"}));
+    EXPECT_EQ(host.Texte(),
+              (std::vector<std::wstring>{L"Schnelle Aufnahme in  3  Sekunden.", L"Schnelle Aufnahme in  2  Sekunden.",
+                                         L"Schnelle Aufnahme in  1  Sekunden.", L"Schnelle Aufnahme gestartet!"}));
     EXPECT_EQ(host.Wartungen, 12);
     // The first line counts from the end of the countdown.
     Vergehen(70);
@@ -343,8 +345,7 @@ TEST_F(Benutzeraufnahme, CountdownZaehltHerunterUndDerStoppHotkeyBrichtIhnAb) {
     };
     EXPECT_FALSE(AufnahmeStarten(L"", 3, false, -1));
     EXPECT_EQ(host.Wartungen, 5);
-    EXPECT_EQ(host.Texte(),
-              (std::vector<std::wstring>{L"Aufnahme in  3  Sekunden.", L"Aufnahme in  2  Sekunden."}));
+    EXPECT_EQ(host.Texte(), (std::vector<std::wstring>{L"Aufnahme in  3  Sekunden.", L"Aufnahme in  2  Sekunden."}));
     EXPECT_EQ(host.Ausgeblendet, 1);
     EXPECT_EQ(A().AufnahmeStatus, 2);
 }
@@ -368,7 +369,8 @@ protected:
             if (z != zeile) return;
             host.Jetzt += vorher;
             AufnahmeZeileHinzufuegen(L"Tastatur_Taste_Senden",
-                                     {L"\u2039" + name + L"\u203A", std::to_wstring(code), unten ? kUnten : kOben}, t.Slot);
+                                     {L"\u2039" + name + L"\u203A", std::to_wstring(code), unten ? kUnten : kOben},
+                                     t.Slot);
         };
     }
     std::wstring Gespeichert(const std::wstring& datei) {

@@ -71,7 +71,8 @@ protected:
 
 TEST_F(FesteUhr, PauseDatumZeitInDerZukunftPrueftEtwaAlleZweiSekunden) {
     // 46000 is 09.12.2025; wait until 12:00:05 of that day.
-    uhr.Dateien[L"C:\\Makros\\a.kx2"] = Makrodatei({Z(L"Pause_DatumZeit(\u203909.12.2025\u203A" + T + L"\u203912:00:05\u203A)")});
+    uhr.Dateien[L"C:\\Makros\\a.kx2"] =
+        Makrodatei({Z(L"Pause_DatumZeit(\u203909.12.2025\u203A" + T + L"\u203912:00:05\u203A)")});
     const int slot = MakroStarten(L"C:\\Makros\\a.kx2", L"", false, false, L"");
     const bool ende = Ende(slot);
     ASSERT_TRUE(ende);
@@ -83,17 +84,20 @@ TEST_F(FesteUhr, PauseDatumZeitInDerZukunftPrueftEtwaAlleZweiSekunden) {
 TEST_F(Ablauf, TastaturWarteEndetNurMitDerErwartetenTasteUndSpeichertSie) {
     std::wstring gelesen;
     beiZeile = [&](TMakroThread& t, int z) {
-        if (z == 1) gelesen = t.VariablenFeldLesen(L"\u00B7a\u00B7", L"WERT") + L"/" + t.VariablenFeldLesen(L"\u00B7b\u00B7", L"WERT");
+        if (z == 1)
+            gelesen = t.VariablenFeldLesen(L"\u00B7a\u00B7", L"WERT") + L"/" +
+                      t.VariablenFeldLesen(L"\u00B7b\u00B7", L"WERT");
     };
     // Code 160 is left Shift: Shift must be down even though SHIFT is «Nein».
-    const int slot = StartenMitVariablen(
-        {Z(L"Pause_Tastatur(\u2039SHIFT-Links\u203A" + T + L"160" + T + L"\u00ABUnten\u00BB" + T + L"\u00ABNein\u00BB" + T +
-           L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00B7a\u00B7" + T + L"\u00B7b\u00B7)"),
-         Z(L"Var_Zuweisen(\u00B7a\u00B7" + T + L"\u2039x\u203A)")});
+    const int slot =
+        StartenMitVariablen({Z(L"Pause_Tastatur(\u2039SHIFT-Links\u203A" + T + L"160" + T + L"\u00ABUnten\u00BB" + T +
+                               L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T +
+                               L"\u00ABNein\u00BB" + T + L"\u00B7a\u00B7" + T + L"\u00B7b\u00B7)"),
+                             Z(L"Var_Zuweisen(\u00B7a\u00B7" + T + L"\u2039x\u203A)")});
     ASSERT_TRUE(Warten([slot] { return MakroWartet(slot); }, 5));
     EXPECT_FALSE(TastaturWarteBeenden(65, true, {}));
-    EXPECT_FALSE(TastaturWarteBeenden(160, true, {}));           // Shift not reported down
-    EXPECT_FALSE(TastaturWarteBeenden(160, false, {true}));      // a release
+    EXPECT_FALSE(TastaturWarteBeenden(160, true, {}));       // Shift not reported down
+    EXPECT_FALSE(TastaturWarteBeenden(160, false, {true}));  // a release
     EXPECT_TRUE(TastaturWarteBeenden(160, true, {true}));
     ASSERT_TRUE(Ende(slot));
     EXPECT_EQ(gelesen, L"160/1");
@@ -102,24 +106,29 @@ TEST_F(Ablauf, TastaturWarteEndetNurMitDerErwartetenTasteUndSpeichertSie) {
 TEST_F(Ablauf, MausUndRadWartenPruefenTasteStatusUndPosition) {
     std::wstring gelesen;
     beiZeile = [&](TMakroThread& t, int z) {
-        if (z == 1) gelesen += t.VariablenFeldLesen(L"\u00B7a\u00B7", L"WERT") + L"/" + t.VariablenFeldLesen(L"\u00B7b\u00B7", L"WERT") + L";";
+        if (z == 1)
+            gelesen += t.VariablenFeldLesen(L"\u00B7a\u00B7", L"WERT") + L"/" +
+                       t.VariablenFeldLesen(L"\u00B7b\u00B7", L"WERT") + L";";
         if (z == 2) gelesen += t.VariablenFeldLesen(L"\u00B7b\u00B7", L"WERT");
     };
     const int slot = StartenMitVariablen(
-        {Z(L"Pause_Maus(\u00ABRechts\u00BB" + T + L"\u00ABOben\u00BB" + T + L"\u00AB X > \u00BB" + T + L"100" + T + L"\u00AB Y = \u00BB" + T +
-           L"5" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00B7a\u00B7" +
-           T + L"\u00B7b\u00B7)"),
-         Z(L"Pause_ScrollRad(\u00ABRunter\u00BB" + T + L"\u00B7b\u00B7)"), Z(L"Var_Zuweisen(\u00B7a\u00B7" + T + L"\u2039x\u203A)")});
+        {Z(L"Pause_Maus(\u00ABRechts\u00BB" + T + L"\u00ABOben\u00BB" + T + L"\u00AB X > \u00BB" + T + L"100" + T +
+           L"\u00AB Y = \u00BB" + T + L"5" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T +
+           L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00B7a\u00B7" + T + L"\u00B7b\u00B7)"),
+         Z(L"Pause_ScrollRad(\u00ABRunter\u00BB" + T + L"\u00B7b\u00B7)"),
+         Z(L"Var_Zuweisen(\u00B7a\u00B7" + T + L"\u2039x\u203A)")});
     ASSERT_TRUE(Warten([slot] { return MakroWartet(slot); }, 5));
-    EXPECT_FALSE(MausWarteBeenden(3, true, 200, 5, {}));   // a press
-    EXPECT_FALSE(MausWarteBeenden(1, false, 200, 5, {}));  // the left button
-    EXPECT_FALSE(MausWarteBeenden(3, false, 100, 5, {}));  // X not beyond 100
+    EXPECT_FALSE(MausWarteBeenden(3, true, 200, 5, {}));                     // a press
+    EXPECT_FALSE(MausWarteBeenden(1, false, 200, 5, {}));                    // the left button
+    EXPECT_FALSE(MausWarteBeenden(3, false, 100, 5, {}));                    // X not beyond 100
     EXPECT_FALSE(MausWarteBeenden(3, false, 200, 5, {false, true, false}));  // Strg held
     EXPECT_TRUE(MausWarteBeenden(3, false, 101, 5, {}));
-    ASSERT_TRUE(Warten([&] {
-        std::lock_guard<std::mutex> l(zm);
-        return zeilen.size() >= 2 && MakroWartet(slot);
-    }, 5));
+    ASSERT_TRUE(Warten(
+        [&] {
+            std::lock_guard<std::mutex> l(zm);
+            return zeilen.size() >= 2 && MakroWartet(slot);
+        },
+        5));
     EXPECT_FALSE(ScrollRadWarteBeenden(120));
     EXPECT_TRUE(ScrollRadWarteBeenden(-240));
     ASSERT_TRUE(Ende(slot));
@@ -141,16 +150,16 @@ TEST_P(StoppBeendetWarte, Sofort) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arten, StoppBeendetWarte,
-    ::testing::Values(
-        L"Pause_Tastatur(\u00ABJede Taste\u00BB" + T + L"0" + T + L"\u00ABUnten\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T +
-            L"\u00ABNein\u00BB" + T + L"\u00ABJa\u00BB" + T + L"\u00B7a\u00B7" + T + L"\u00B7b\u00B7)",
-        L"Pause_Maus(\u00ABLinks\u00BB" + T + L"\u00ABUnten\u00BB" + T + L"\u00AB X = \u00BB" + T + L"0" + T + L"\u00AB Y = \u00BB" + T + L"0" +
-            T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00B7a\u00B7" + T +
-            L"\u00B7b\u00B7)",
-        L"Pause_ScrollRad(\u00ABHoch\u00BB" + T + L"\u00B7b\u00B7)",
-        L"Pause_Nachricht(\u2039KX_Test\u203A" + T + L"\u00ABP1 ignorieren\u00BB" + T + L"\u00ABleer\u00BB" + T + L"\u00ABP2 ignorieren\u00BB" +
-            T + L"\u00ABleer\u00BB)",
-        L"Pause_Zwischenablage(\u00B7a\u00B7)"));
+    ::testing::Values(L"Pause_Tastatur(\u00ABJede Taste\u00BB" + T + L"0" + T + L"\u00ABUnten\u00BB" + T +
+                          L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T +
+                          L"\u00ABJa\u00BB" + T + L"\u00B7a\u00B7" + T + L"\u00B7b\u00B7)",
+                      L"Pause_Maus(\u00ABLinks\u00BB" + T + L"\u00ABUnten\u00BB" + T + L"\u00AB X = \u00BB" + T + L"0" +
+                          T + L"\u00AB Y = \u00BB" + T + L"0" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T +
+                          L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00B7a\u00B7" + T + L"\u00B7b\u00B7)",
+                      L"Pause_ScrollRad(\u00ABHoch\u00BB" + T + L"\u00B7b\u00B7)",
+                      L"Pause_Nachricht(\u2039KX_Test\u203A" + T + L"\u00ABP1 ignorieren\u00BB" + T +
+                          L"\u00ABleer\u00BB" + T + L"\u00ABP2 ignorieren\u00BB" + T + L"\u00ABleer\u00BB)",
+                      L"Pause_Zwischenablage(\u00B7a\u00B7)"));
 
 }  // namespace
 }  // namespace tx::interpreter

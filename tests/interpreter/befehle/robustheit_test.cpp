@@ -78,38 +78,142 @@ std::vector<std::wstring> BoeseWerte() {
 // Keywords and values the commands know, so that mixed lines get past their
 // first checks into the deeper branches.
 const wchar_t* const kGueltig[] = {
-    L"\u00ABJa\u00BB", L"\u00ABNein\u00BB", L"\u00ABleer\u00BB", L"\u00ABSekunden\u00BB", L"\u00ABMinuten\u00BB",
-    L"\u00ABStunden\u00BB", L"\u00ABAn\u00BB", L"\u00ABAus\u00BB", L"\u00ABStart\u00BB", L"\u00ABStopp\u00BB",
-    L"\u00ABPause\u00BB", L"\u00ABFortsetzen\u00BB", L"\u00ABEnde\u00BB", L"\u00ABAnh\u00E4ngen\u00BB",
-    L"\u00ABTabulator\u00BB", L"\u00ABZeilenumbruch\u00BB", L"\u00ABZiffern\u00BB", L"\u00ABBuchstaben\u00BB",
-    L"\u00ABChr(13)\u00BB", L"\u00ABGeheZu\u00BB", L"\u00ABZur\u00FCck\u00BB", L"\u00ABSetzen\u00BB",
-    L"\u00ABErstellen\u00BB", L"\u00ABAufrufen\u00BB", L"\u00ABAnzahl\u00BB", L"\u00ABIntervall\u00BB",
-    L"\u00ABDatumZeit\u00BB", L"\u00ABBisVariable\u00BB", L"\u00ABUnten\u00BB", L"\u00ABOben\u00BB",
-    L"\u00ABUntenOben\u00BB", L"\u00ABLinks\u00BB", L"\u00ABRechts\u00BB", L"\u00ABMitte\u00BB",
-    L"\u00ABHoch\u00BB", L"\u00ABRunter\u00BB", L"\u00ABSeite nach unten\u00BB", L"\u00ABGanz oben\u00BB",
-    L"\u00ABHandle\u00BB", L"\u00ABTitel\u00BB", L"\u00ABKlasse\u00BB", L"\u00ABIndex\u00BB", L"\u00ABParent\u00BB",
-    L"\u00ABParentIndex\u00BB", L"\u00ABProzessID\u00BB", L"\u00ABExeName\u00BB", L"\u00ABStyle\u00BB",
-    L"\u00ABBreite\u00BB", L"\u00ABH\u00F6he\u00BB", L"\u00ABX\u00BB", L"\u00ABY\u00BB", L"\u00ABScreen_X\u00BB",
-    L"\u00ABScreen_Y\u00BB", L"\u00ABSichtbar\u00BB", L"\u00ABFensterGr\u00F6\u00DFe\u00BB", L"\u00ABTRANSPARENZ\u00BB",
-    L"\u00ABIMMER IM VORDERGRUND\u00BB", L"\u00ABMITTIG ZENTRIEREN\u00BB", L"\u00ABFENSTERFORM\u00BB",
-    L"\u00ABFenster im Vordergrund\u00BB", L"\u00ABFenster unter Mausposition\u00BB", L"\u00ABDesktop\u00BB",
-    L"\u00ABPost\u00BB", L"\u00ABWM_COPYDATA\u00BB", L"\u00ABWM_KEYDOWN\u00BB", L"\u00ABWM_LBUTTONDOWN\u00BB",
-    L"\u00ABMakroFenster\u00BB", L"\u00ABADDITION\u00BB", L"\u00ABDIVISION\u00BB", L"\u00ABNur Rest\u00BB",
-    L"\u00ABQUADRATWURZEL\u00BB", L"\u00ABARCCOS\u00BB", L"\u00ABTAN\u00BB", L"\u00ABRUNDEN\u00BB",
-    L"\u00ABAufsteigend\u00BB", L"\u00ABAbsteigend\u00BB", L"\u00ABDubletten l\u00F6schen\u00BB",
-    L"\u00ABGross\u00BB", L"\u00ABKlein\u00BB", L"\u00ABErweiterung\u00BB", L"\u00ABPfad\u00BB",
-    L"\u00ABAlle\u00BB", L"\u00ABAlles\u00BB", L"\u00ABKopieren\u00BB", L"\u00ABVerschieben\u00BB",
-    L"\u00ABL\u00F6schen\u00BB", L"\u00ABUmbenennen\u00BB", L"\u00ABErsetzen\u00BB", L"\u00ABLaden\u00BB",
-    L"\u00ABSpeichern\u00BB", L"\u00ABLeeren\u00BB", L"\u00ABBild\u00BB", L"\u00ABText\u00BB",
-    L"\u00ABDatei\u00BB", L"\u00ABExistiert?\u00BB", L"\u00ABL\u00E4uft?\u00BB", L"\u00ABBeenden\u00BB",
-    L"\u00ABDieses Makro\u00BB", L"\u00ABAlle Makros\u00BB", L"\u00ABZeit\u00BB", L"\u00ABDatum\u00BB",
-    L"\u00ABTastatur\u00BB", L"\u00ABMaus\u00BB", L"\u00ABScrollRad\u00BB", L"\u00ABNachricht\u00BB",
-    L"\u00ABGLEICH\u00BB", L"\u00ABUNGLEICH\u00BB", L"\u00ABJEDE TASTE\u00BB", L"\u00ABEinblenden\u00BB",
-    L"\u00ABAusblenden\u00BB", L"\u00ABItems\u00BB", L"\u00ABItemIndex\u00BB", L"\u00ABChecked\u00BB",
-    L"\u00ABKlick ausl\u00F6sen\u00BB", L"\u00ABAktivieren\u00BB", L"\u00ABStrg\u00BB", L"\u00ABShift\u00BB",
-    L"\u00ABAlt\u00BB", L"\u00ABEnter\u00BB", L"\u00ABF1\u00BB", L"\u00ABLinke Maustaste\u00BB",
-    L"\u2039a\u203A", L"\u2039" L"1\u203A", L"\u2039" L"5\u203A", L"\u2039" L"100\u203A", L"\u2039" L"2,5\u203A",
-    L"\u00B7a\u00B7", L"\u00B7b\u00B7", L"\u2039" L"01.01.2000\u203A", L"\u2039" L"12:00:00\u203A",
+    L"\u00ABJa\u00BB",
+    L"\u00ABNein\u00BB",
+    L"\u00ABleer\u00BB",
+    L"\u00ABSekunden\u00BB",
+    L"\u00ABMinuten\u00BB",
+    L"\u00ABStunden\u00BB",
+    L"\u00ABAn\u00BB",
+    L"\u00ABAus\u00BB",
+    L"\u00ABStart\u00BB",
+    L"\u00ABStopp\u00BB",
+    L"\u00ABPause\u00BB",
+    L"\u00ABFortsetzen\u00BB",
+    L"\u00ABEnde\u00BB",
+    L"\u00ABAnh\u00E4ngen\u00BB",
+    L"\u00ABTabulator\u00BB",
+    L"\u00ABZeilenumbruch\u00BB",
+    L"\u00ABZiffern\u00BB",
+    L"\u00ABBuchstaben\u00BB",
+    L"\u00ABChr(13)\u00BB",
+    L"\u00ABGeheZu\u00BB",
+    L"\u00ABZur\u00FCck\u00BB",
+    L"\u00ABSetzen\u00BB",
+    L"\u00ABErstellen\u00BB",
+    L"\u00ABAufrufen\u00BB",
+    L"\u00ABAnzahl\u00BB",
+    L"\u00ABIntervall\u00BB",
+    L"\u00ABDatumZeit\u00BB",
+    L"\u00ABBisVariable\u00BB",
+    L"\u00ABUnten\u00BB",
+    L"\u00ABOben\u00BB",
+    L"\u00ABUntenOben\u00BB",
+    L"\u00ABLinks\u00BB",
+    L"\u00ABRechts\u00BB",
+    L"\u00ABMitte\u00BB",
+    L"\u00ABHoch\u00BB",
+    L"\u00ABRunter\u00BB",
+    L"\u00ABSeite nach unten\u00BB",
+    L"\u00ABGanz oben\u00BB",
+    L"\u00ABHandle\u00BB",
+    L"\u00ABTitel\u00BB",
+    L"\u00ABKlasse\u00BB",
+    L"\u00ABIndex\u00BB",
+    L"\u00ABParent\u00BB",
+    L"\u00ABParentIndex\u00BB",
+    L"\u00ABProzessID\u00BB",
+    L"\u00ABExeName\u00BB",
+    L"\u00ABStyle\u00BB",
+    L"\u00ABBreite\u00BB",
+    L"\u00ABH\u00F6he\u00BB",
+    L"\u00ABX\u00BB",
+    L"\u00ABY\u00BB",
+    L"\u00ABScreen_X\u00BB",
+    L"\u00ABScreen_Y\u00BB",
+    L"\u00ABSichtbar\u00BB",
+    L"\u00ABFensterGr\u00F6\u00DFe\u00BB",
+    L"\u00ABTRANSPARENZ\u00BB",
+    L"\u00ABIMMER IM VORDERGRUND\u00BB",
+    L"\u00ABMITTIG ZENTRIEREN\u00BB",
+    L"\u00ABFENSTERFORM\u00BB",
+    L"\u00ABFenster im Vordergrund\u00BB",
+    L"\u00ABFenster unter Mausposition\u00BB",
+    L"\u00ABDesktop\u00BB",
+    L"\u00ABPost\u00BB",
+    L"\u00ABWM_COPYDATA\u00BB",
+    L"\u00ABWM_KEYDOWN\u00BB",
+    L"\u00ABWM_LBUTTONDOWN\u00BB",
+    L"\u00ABMakroFenster\u00BB",
+    L"\u00ABADDITION\u00BB",
+    L"\u00ABDIVISION\u00BB",
+    L"\u00ABNur Rest\u00BB",
+    L"\u00ABQUADRATWURZEL\u00BB",
+    L"\u00ABARCCOS\u00BB",
+    L"\u00ABTAN\u00BB",
+    L"\u00ABRUNDEN\u00BB",
+    L"\u00ABAufsteigend\u00BB",
+    L"\u00ABAbsteigend\u00BB",
+    L"\u00ABDubletten l\u00F6schen\u00BB",
+    L"\u00ABGross\u00BB",
+    L"\u00ABKlein\u00BB",
+    L"\u00ABErweiterung\u00BB",
+    L"\u00ABPfad\u00BB",
+    L"\u00ABAlle\u00BB",
+    L"\u00ABAlles\u00BB",
+    L"\u00ABKopieren\u00BB",
+    L"\u00ABVerschieben\u00BB",
+    L"\u00ABL\u00F6schen\u00BB",
+    L"\u00ABUmbenennen\u00BB",
+    L"\u00ABErsetzen\u00BB",
+    L"\u00ABLaden\u00BB",
+    L"\u00ABSpeichern\u00BB",
+    L"\u00ABLeeren\u00BB",
+    L"\u00ABBild\u00BB",
+    L"\u00ABText\u00BB",
+    L"\u00ABDatei\u00BB",
+    L"\u00ABExistiert?\u00BB",
+    L"\u00ABL\u00E4uft?\u00BB",
+    L"\u00ABBeenden\u00BB",
+    L"\u00ABDieses Makro\u00BB",
+    L"\u00ABAlle Makros\u00BB",
+    L"\u00ABZeit\u00BB",
+    L"\u00ABDatum\u00BB",
+    L"\u00ABTastatur\u00BB",
+    L"\u00ABMaus\u00BB",
+    L"\u00ABScrollRad\u00BB",
+    L"\u00ABNachricht\u00BB",
+    L"\u00ABGLEICH\u00BB",
+    L"\u00ABUNGLEICH\u00BB",
+    L"\u00ABJEDE TASTE\u00BB",
+    L"\u00ABEinblenden\u00BB",
+    L"\u00ABAusblenden\u00BB",
+    L"\u00ABItems\u00BB",
+    L"\u00ABItemIndex\u00BB",
+    L"\u00ABChecked\u00BB",
+    L"\u00ABKlick ausl\u00F6sen\u00BB",
+    L"\u00ABAktivieren\u00BB",
+    L"\u00ABStrg\u00BB",
+    L"\u00ABShift\u00BB",
+    L"\u00ABAlt\u00BB",
+    L"\u00ABEnter\u00BB",
+    L"\u00ABF1\u00BB",
+    L"\u00ABLinke Maustaste\u00BB",
+    L"\u2039a\u203A",
+    L"\u2039"
+    L"1\u203A",
+    L"\u2039"
+    L"5\u203A",
+    L"\u2039"
+    L"100\u203A",
+    L"\u2039"
+    L"2,5\u203A",
+    L"\u00B7a\u00B7",
+    L"\u00B7b\u00B7",
+    L"\u2039"
+    L"01.01.2000\u203A",
+    L"\u2039"
+    L"12:00:00\u203A",
 };
 
 // The name of every row of the dispatch table as a line spells it, with the
@@ -221,12 +325,12 @@ protected:
     std::chrono::milliseconds stoppNach = kStoppNach;
     std::atomic<size_t> groessterStapel{0};
 
-
     void SetUp() override {
         Lauf::SetUp();
         // Commands that write files write them into a folder of their own.
         vorher = std::filesystem::current_path();
-        ordner = std::filesystem::temp_directory_path() / ("tx_robustheit_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        ordner = std::filesystem::temp_directory_path() /
+                 ("tx_robustheit_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::filesystem::create_directories(ordner);
         std::filesystem::current_path(ordner);
         FensterSystemSetzen(&fenster);
@@ -356,7 +460,7 @@ std::vector<std::wstring> KaputteZeilen(const Befehl& b) {
         L"[9999999999]  " + n + L")",
         L"[-000000001]  " + n + L")",
         L"[abcdefghij]  " + n + L")",
-        L"[00000", 
+        L"[00000",
         // Texts far longer than any line a user writes.
         Z(mitTrenner + Lit(std::wstring(100000, L'x')) + L")"),
         Z(mitTrenner + L"\u2039" + std::wstring(10000, L'\u00AB') + L")"),
@@ -395,13 +499,13 @@ TEST_F(Robustheit, EveryCommandSurvivesMalformedLines) {
             quelle.push_back(Zeile(b, args));
         }
         for (size_t i = 0; i < quelle.size(); i += 16)
-            Pruefen(std::vector<std::wstring>(quelle.begin() + static_cast<std::ptrdiff_t>(i),
-                                              quelle.begin() + static_cast<std::ptrdiff_t>(std::min(i + 16, quelle.size()))));
+            Pruefen(std::vector<std::wstring>(
+                quelle.begin() + static_cast<std::ptrdiff_t>(i),
+                quelle.begin() + static_cast<std::ptrdiff_t>(std::min(i + 16, quelle.size()))));
     }
     EXPECT_GT(ausgefuehrt.load(), 0);
     fenster.GrenzenPruefen();
 }
-
 
 // Well-formed lines of the commands whose numbers reach windows, input, files
 // and loops; each argument in turn is replaced by a bad number or value.
@@ -461,14 +565,25 @@ std::vector<Vorlage> Vorlagen() {
         {L"Wiederholungen", {Kw(L"Anzahl"), Lit(L"3"), Kw(L"leer")}, {Begin, Rumpf, End}},
         {L"Wiederholungen", {Kw(L"Intervall"), Lit(L"2"), Kw(L"Sekunden")}, {Begin, Rumpf, End}},
         {L"Wiederholungen", {Kw(L"BisVariable"), A, B}, {Begin, Rumpf, End}},
-        {L"WiedergabeBlock\u0081", {Kw(L"Erstellen"), Lit(L"B"), Kw(L"leer")}, {Begin, Rumpf, End,
-                                    Z(L"WiedergabeBlock(" + Kw(L"GeheZu") + T + Lit(L"B") + L")")}},
+        {L"WiedergabeBlock\u0081",
+         {Kw(L"Erstellen"), Lit(L"B"), Kw(L"leer")},
+         {Begin, Rumpf, End, Z(L"WiedergabeBlock(" + Kw(L"GeheZu") + T + Lit(L"B") + L")")}},
     };
 }
 
 std::vector<std::wstring> Zahlwerte() {
-    return {Lit(L"-1"), Lit(L"0"), Lit(L"99999999999999999999"), Lit(L"2147483647"), Lit(L"-2147483648"),
-            Lit(L"abc"), Lit(L"1,5"), Lit(L""), Var(L"nichtda"), Var(L"a"), Lit(L"65536"), L"\u2039",
+    return {Lit(L"-1"),
+            Lit(L"0"),
+            Lit(L"99999999999999999999"),
+            Lit(L"2147483647"),
+            Lit(L"-2147483648"),
+            Lit(L"abc"),
+            Lit(L"1,5"),
+            Lit(L""),
+            Var(L"nichtda"),
+            Var(L"a"),
+            Lit(L"65536"),
+            L"\u2039",
             Lit(L"rel 2147483647"),
             Lit(L"rel -2147483648")};
 }
@@ -493,8 +608,9 @@ TEST_F(Robustheit, BadNumbersInWellFormedLinesDoNothingHarmful) {
             std::vector<std::wstring> alle;
             for (const auto& q : laeufe) alle.push_back(q.front());
             for (size_t i = 0; i < alle.size(); i += 16)
-                Pruefen(std::vector<std::wstring>(alle.begin() + static_cast<std::ptrdiff_t>(i),
-                                                  alle.begin() + static_cast<std::ptrdiff_t>(std::min(i + 16, alle.size()))));
+                Pruefen(std::vector<std::wstring>(
+                    alle.begin() + static_cast<std::ptrdiff_t>(i),
+                    alle.begin() + static_cast<std::ptrdiff_t>(std::min(i + 16, alle.size()))));
         } else {
             for (const auto& q : laeufe) Pruefen(q);
         }
@@ -506,7 +622,8 @@ TEST_F(Robustheit, BadNumbersInWellFormedLinesDoNothingHarmful) {
 // wrapping around to the other side.
 TEST(FensterGeometrie, MoveTargetsBeyondThe32BitRangeAreHeldAtItsEnds) {
     const Rechteck bezug{100, 200, 300, 400};
-    EXPECT_EQ(VerschiebeZiel(2147483647, -2147483647 - 1, bezug, false, {}), (Punkt{2147483647, -2147483647 - 1 + 200}));
+    EXPECT_EQ(VerschiebeZiel(2147483647, -2147483647 - 1, bezug, false, {}),
+              (Punkt{2147483647, -2147483647 - 1 + 200}));
     EXPECT_EQ(VerschiebeZiel(-2147483647 - 1, 2147483647, bezug, true, {-50, 60}),
               (Punkt{-2147483647 - 1 + 150, 2147483647}));
     EXPECT_EQ(VerschiebeZiel(5, 6, bezug, true, {10, 20}), (Punkt{95, 186}));
@@ -550,8 +667,8 @@ TEST_F(Robustheit, JumpsThatNeverReturnKeepTheirReturnStackBounded) {
         {Z(L"WiedergabePosition(" + Kw(L"Setzen") + T + Lit(L"P") + L")"),
          Z(L"WiedergabePosition(" + Kw(L"GeheZu") + T + Lit(L"P") + L")")},
         {Z(L"WiedergabeBlock\u0081(" + Kw(L"Erstellen") + T + Lit(L"B") + T + Kw(L"leer") + L")"),
-         L"[0000000000]  begin", Z(L"WiedergabeBlock(" + Kw(L"GeheZu") + T + Lit(L"B") + L")"),
-         L"[0000000000]  end", Z(L"WiedergabeBlock(" + Kw(L"GeheZu") + T + Lit(L"B") + L")")},
+         L"[0000000000]  begin", Z(L"WiedergabeBlock(" + Kw(L"GeheZu") + T + Lit(L"B") + L")"), L"[0000000000]  end",
+         Z(L"WiedergabeBlock(" + Kw(L"GeheZu") + T + Lit(L"B") + L")")},
     };
     for (const auto& m : makros) {
         groessterStapel = 0;
@@ -627,11 +744,21 @@ TEST_F(DefekteDatei, EveryTruncationLoadsAndPlays) {
 TEST_F(DefekteDatei, BinaryAndWronglyEncodedBytesLoadAndPlay) {
     std::mt19937 zufall(1212);
     std::vector<std::string> dateien = {
-        "", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF", "\xFF\xFE\x41", "\xFE\xFF\x00", "\xEF\xBB\xBF\xC3",
-        "\xEF\xBB\xBF\xF4\x90\x80\x80\xED\xA0\x80\xE2\x82", std::string("\0\0\0\r\n\0[QuellCode<]\0", 18),
+        "",
+        "\xEF\xBB\xBF",
+        "\xFF\xFE",
+        "\xFE\xFF",
+        "\xFF\xFE\x41",
+        "\xFE\xFF\x00",
+        "\xEF\xBB\xBF\xC3",
+        "\xEF\xBB\xBF\xF4\x90\x80\x80\xED\xA0\x80\xE2\x82",
+        std::string("\0\0\0\r\n\0[QuellCode<]\0", 18),
         "\xFF\xFE[\0Q\0u\0e\0l\0l\0C\0o\0d\0e\0<\0]\0\r\0\n\0",
     };
-    const std::string ansi = "[QuellCode<]\r\n[0000000000]  Var_Zuweisen(\xB7" "a\xB7\x82 \x8B" "x\x9B)\r\n";
+    const std::string ansi =
+        "[QuellCode<]\r\n[0000000000]  Var_Zuweisen(\xB7"
+        "a\xB7\x82 \x8B"
+        "x\x9B)\r\n";
     for (int i = 0; i < 48; ++i) {
         std::string b(zufall() % 3000, '\0');
         for (char& c : b) c = static_cast<char>(zufall());
@@ -670,10 +797,13 @@ TEST_F(DefekteDatei, HugeLinesMixedLineEndsAndUnbalancedSections) {
         Q + Zuw + L"\r\n[HaltePunkte<]",
         L"[HaltePunkte<]\r\n,,,-1,99999999999999999999,0\r\n" + Q + Zuw,
         // a control-flow structure torn apart
-        Q + L"[0000000000]  end\r\n[0000000000]  begin\r\n[0000000000]  Wiederholungen(\u00ABAnzahl\u00BB\u201A \u20392\u203A)\r\n"
-            L"[0000000000]  WiedergabeBlock(\u00ABGeheZu\u00BB\u201A \u2039B\u203A)\r\n[0000000000]  begin\r\n[0000000000]  begin",
+        Q + L"[0000000000]  end\r\n[0000000000]  begin\r\n[0000000000]  Wiederholungen(\u00ABAnzahl\u00BB\u201A "
+            L"\u20392\u203A)\r\n"
+            L"[0000000000]  WiedergabeBlock(\u00ABGeheZu\u00BB\u201A \u2039B\u203A)\r\n[0000000000]  "
+            L"begin\r\n[0000000000]  begin",
         Q + L"[0000000000]  WiedergabeBlock\u0081(\u00ABErstellen\u00BB\u201A \u2039B\u203A\u201A \u00ABleer\u00BB)\r\n"
-            L"[0000000000]  end\r\n[0000000000]  end\r\n[0000000000]  WiedergabeBlock(\u00ABGeheZu\u00BB\u201A \u2039B\u203A)",
+            L"[0000000000]  end\r\n[0000000000]  end\r\n[0000000000]  WiedergabeBlock(\u00ABGeheZu\u00BB\u201A "
+            L"\u2039B\u203A)",
     };
     for (const std::wstring& f : faelle) {
         SCOPED_TRACE(Schmal(f.substr(0, 60)));
@@ -688,7 +818,8 @@ TEST_F(DefekteDatei, HugeLinesMixedLineEndsAndUnbalancedSections) {
     t.Datei = L"e.kx2";
     t.Host = &host;
     t.Laden();
-    EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{Zuw, Zuw, L"", L"", L"", Zuw, L"", L"", L"", L"Abschluss"}));
+    EXPECT_EQ(t.Quelltext.Zeilen(),
+              (std::vector<std::wstring>{Zuw, Zuw, L"", L"", L"", Zuw, L"", L"", L"", L"Abschluss"}));
 }
 }  // namespace
 }  // namespace tx::interpreter

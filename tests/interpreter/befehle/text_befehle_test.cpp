@@ -59,13 +59,22 @@ TEST_F(TextBefehle, CommandLinesGiveTheirResults) {
         const wchar_t* ergebnis;
     } faelle[] = {
         {L"ab cd", Befehl(L"Strings_Suchen", {S, Lit(L"cd"), Lit(L"1"), K(L"Nein"), K(L"Ja"), R}), L"4"},
-        {L"a\r\nb\r\ncx", Befehl(L"Strings_Suchen", {S, Lit(L"x"), Lit(L"1"), K(L"Nein"), K(L"Nein"), K(L"Ja"), R}), L"3"},
+        {L"a\r\nb\r\ncx", Befehl(L"Strings_Suchen", {S, Lit(L"x"), Lit(L"1"), K(L"Nein"), K(L"Nein"), K(L"Ja"), R}),
+         L"3"},
         {L"a\tb", Befehl(L"Strings_Suchen", {S, K(L"Tabulator"), K(L"leer"), K(L"Nein"), K(L"Nein"), R}), L"2"},
-        {L"ab\r\ncde", Befehl(L"Strings_Kopieren", {S, Lit(L"2"), Lit(L"1"), K(L"Ende"), K(L"Ende"), Lit(L"0"), K(L"leer"), R}), L"cde"},
-        {L"ab\r\ncde", Befehl(L"Strings_L\u00F6schen", {S, Lit(L"1"), Lit(L"2"), Lit(L"2"), Lit(L"1"), Lit(L"0"), K(L"leer"), R}), L"ade"},
-        {L"x\ty\tz", Befehl(L"Strings_Kopieren", {S, Lit(L"3"), Lit(L"1"), K(L"Ende"), K(L"Ende"), Lit(L"0"), K(L"Tabulator"), R}), L"z"},
-        {L"Abc123def", Befehl(L"Strings_Ersetzen", {S, K(L"Ziffern"), K(L"leer"), K(L"Nein"), K(L"Nein"), R}), L"Abcdef"},
-        {L"a\r\nb", Befehl(L"Strings_Ersetzen", {S, K(L"Zeilenumbruch"), Lit(L";"), K(L"Nein"), K(L"Nein"), R}), L"a;b"},
+        {L"ab\r\ncde",
+         Befehl(L"Strings_Kopieren", {S, Lit(L"2"), Lit(L"1"), K(L"Ende"), K(L"Ende"), Lit(L"0"), K(L"leer"), R}),
+         L"cde"},
+        {L"ab\r\ncde",
+         Befehl(L"Strings_L\u00F6schen", {S, Lit(L"1"), Lit(L"2"), Lit(L"2"), Lit(L"1"), Lit(L"0"), K(L"leer"), R}),
+         L"ade"},
+        {L"x\ty\tz",
+         Befehl(L"Strings_Kopieren", {S, Lit(L"3"), Lit(L"1"), K(L"Ende"), K(L"Ende"), Lit(L"0"), K(L"Tabulator"), R}),
+         L"z"},
+        {L"Abc123def", Befehl(L"Strings_Ersetzen", {S, K(L"Ziffern"), K(L"leer"), K(L"Nein"), K(L"Nein"), R}),
+         L"Abcdef"},
+        {L"a\r\nb", Befehl(L"Strings_Ersetzen", {S, K(L"Zeilenumbruch"), Lit(L";"), K(L"Nein"), K(L"Nein"), R}),
+         L"a;b"},
         {L"a\rb", Befehl(L"Strings_Ersetzen", {S, K(L"Chr(13)"), K(L"Tabulator"), K(L"Ja"), K(L"Nein"), R}), L"a\tb"},
         {L"abc", Befehl(L"Strings_Ersetzen", {S, K(L"leer"), Lit(L"x"), K(L"Ja"), K(L"Nein"), R}), L"abc"},
         {L"abc", Befehl(L"Strings_Einf\u00FCgen", {S, Lit(L"X"), K(L"Anh\u00E4ngen"), R}), L"abcX"},
@@ -77,13 +86,17 @@ TEST_F(TextBefehle, CommandLinesGiveTheirResults) {
         {L"stra\u00DFe", Befehl(L"Strings_GrossKleinschreibung", {S, K(L"Gross"), R}), L"STRA\u00DFE"},
         {L"abc", Befehl(L"Strings_Pr\u00FCfsumme", {S, R}), L"900150983cd24fb0d6963f7d28e17f72"},
         {L"C:\\a\\b.txt", Befehl(L"Strings_Dateinamen", {S, K(L"Erweiterung"), R}), L".txt\r\n"},
-        {L"", Befehl(L"Zahlen_Rechnen", {K(L"Addition"), Lit(L"1.5"), K(L"leer"), Lit(L"2,25"), K(L"leer"), R}), L"3,75"},
+        {L"", Befehl(L"Zahlen_Rechnen", {K(L"Addition"), Lit(L"1.5"), K(L"leer"), Lit(L"2,25"), K(L"leer"), R}),
+         L"3,75"},
         {L"7", Befehl(L"Zahlen_Rechnen", {K(L"Division"), S, K(L"leer"), Lit(L"2"), K(L"Nur Rest"), R}), L"0,5"},
         {L"", Befehl(L"Zahlen_Rechnen", {K(L"Runden"), Lit(L"-2,5"), K(L"leer"), Lit(L"0"), K(L"Normal"), R}), L"-3"},
         // failures keep the result's old value
         {L"", Befehl(L"Zahlen_Rechnen", {K(L"Division"), Lit(L"1"), K(L"leer"), Lit(L"0"), K(L"leer"), R}), L"alt"},
-        {L"", Befehl(L"Zahlen_Rechnen", {K(L"Quadratwurzel"), Lit(L"-1"), K(L"leer"), K(L"leer"), K(L"leer"), R}), L"alt"},
-        {L"ab", Befehl(L"Strings_L\u00F6schen", {S, Lit(L"5"), Lit(L"1"), K(L"Ende"), K(L"Ende"), Lit(L"0"), K(L"leer"), R}), L"alt"},
+        {L"", Befehl(L"Zahlen_Rechnen", {K(L"Quadratwurzel"), Lit(L"-1"), K(L"leer"), K(L"leer"), K(L"leer"), R}),
+         L"alt"},
+        {L"ab",
+         Befehl(L"Strings_L\u00F6schen", {S, Lit(L"5"), Lit(L"1"), K(L"Ende"), K(L"Ende"), Lit(L"0"), K(L"leer"), R}),
+         L"alt"},
         {L"abc", Befehl(L"Strings_Suchen", {S, Lit(L"b"), R}), L"alt"},  // too few arguments
     };
     for (const auto& f : faelle) {
@@ -98,8 +111,8 @@ TEST_F(TextBefehle, NumberArgumentsNamingAVariableAfterTheirPointsAreResolvedAga
 }
 
 TEST_F(TextBefehle, AssignmentFromTextsLiteralsAndVariables) {
-    const std::vector<std::wstring> texte = {L"[Texte<]", L"[Text<1]", L"Gruss", L"Hallo", L"Welt", L"[1>Text]",
-                                             L"[>Texte]"};
+    const std::vector<std::wstring> texte = {L"[Texte<]", L"[Text<1]", L"Gruss",   L"Hallo",
+                                             L"Welt",     L"[1>Text]", L"[>Texte]"};
     werte = {{S, L"Quelle"}, {R, L""}, {N, L""}};
     Ausfuehren({Befehl(L"Var_Zuweisen", {R, L"Text: " + Lit(L"gRUSS")}), Befehl(L"Var_Zuweisen", {N, L"Text: Gruss"}),
                 Befehl(L"Var_Zuweisen", {S, L"Text: fehlt"})},
@@ -151,7 +164,8 @@ TEST_F(TextBefehle, TestCommandStoresItsAnswer) {
         {{S, K(L"Bild"), K(L"leer"), K(L"leer"), K(L"leer"), K(L"leer")}, L"Ja"},
         {{S, K(L"Bild"), K(L"gleich"), N, K(L"Bild"), K(L"leer")}, L"Ja"},
         {{S, K(L"Bild"), K(L"gleich"), Lit(L"x"), K(L"Bild"), K(L"leer")}, L"ung\u00FCltige Variable"},
-        {{L"\u00B7fehlt\u00B7", K(L"Bild"), K(L"leer"), K(L"leer"), K(L"leer"), K(L"leer")}, L"ung\u00FCltige Variable"},
+        {{L"\u00B7fehlt\u00B7", K(L"Bild"), K(L"leer"), K(L"leer"), K(L"leer"), K(L"leer")},
+         L"ung\u00FCltige Variable"},
         {{S, K(L"Bild"), K(L"kleiner"), N, K(L"Bild"), K(L"leer")}, L"ung\u00FCltige Pr\u00FCfung"},
         {{S, K(L"Wert"), K(L"ist Fenster"), K(L"leer"), K(L"leer"), K(L"leer")}, L"Nein"},
     };

@@ -9,9 +9,12 @@ namespace tx::interpreter {
 
 namespace {
 
-std::wstring Arbeit(const std::wstring& name) { return Z(L"Var_Zuweisen(\u00B7a\u00B7" + T + L"\u2039" + name + L"\u203A)"); }
+std::wstring Arbeit(const std::wstring& name) {
+    return Z(L"Var_Zuweisen(\u00B7a\u00B7" + T + L"\u2039" + name + L"\u203A)");
+}
 std::wstring Anzahl(int n) {
-    return Z(L"Wiederholungen(\u00ABAnzahl\u00BB" + T + L"\u2039" + std::to_wstring(n) + L"\u203A" + T + L"\u00ABleer\u00BB)");
+    return Z(L"Wiederholungen(\u00ABAnzahl\u00BB" + T + L"\u2039" + std::to_wstring(n) + L"\u203A" + T +
+             L"\u00ABleer\u00BB)");
 }
 const std::wstring Begin = Z(L"begin");
 const std::wstring End = Z(L"end");
@@ -67,8 +70,9 @@ TEST_F(Ablauf, VerschachtelteSchleifenKehrenZuIhremKopfZurueck) {
 
 TEST_F(Ablauf, IntervallSchleifeJenseitsVon32BitMillisekunden) {
     host.Jetzt = (int64_t{1} << 32) + 123;
-    const std::vector<int> z = Lauf({Z(L"Wiederholungen(\u00ABIntervall\u00BB" + T + L"\u20392\u203A" + T + L"\u00ABSekunden\u00BB)"),
-                                     Begin, Zeile(L"0000000500", L"Var_Zuweisen(\u00B7a\u00B7" + T + L"\u2039x\u203A)"), End});
+    const std::vector<int> z =
+        Lauf({Z(L"Wiederholungen(\u00ABIntervall\u00BB" + T + L"\u20392\u203A" + T + L"\u00ABSekunden\u00BB)"), Begin,
+              Zeile(L"0000000500", L"Var_Zuweisen(\u00B7a\u00B7" + T + L"\u2039x\u203A)"), End});
     // Each pass of the body costs 500 ms: two seconds hold four passes.
     EXPECT_EQ(std::count(z.begin(), z.end(), 3), 4);
 }
@@ -76,8 +80,9 @@ TEST_F(Ablauf, IntervallSchleifeJenseitsVon32BitMillisekunden) {
 TEST_F(Ablauf, BisVariableTestetVorJedemDurchlauf) {
     werte[L"\u00B7a\u00B7"] = L"1";
     werte[L"\u00B7b\u00B7"] = L"1";
-    std::vector<int> z = Lauf({Z(L"Wiederholungen(\u00ABBisVariable\u00BB" + T + L"\u00B7a\u00B7" + T + L"\u00B7b\u00B7)"), Begin,
-                               Arbeit(L"x"), End});
+    std::vector<int> z =
+        Lauf({Z(L"Wiederholungen(\u00ABBisVariable\u00BB" + T + L"\u00B7a\u00B7" + T + L"\u00B7b\u00B7)"), Begin,
+              Arbeit(L"x"), End});
     EXPECT_EQ(z, (std::vector<int>{0}));
 }
 
@@ -86,8 +91,11 @@ TEST_F(Ablauf, AufgerufenerBlockKehrtAuchVonEinemEndeMitLeerzeichenOderZustandsz
         zeilen.clear();
         Prg().Wiedergabe.Makros.clear();
         const std::vector<int> z = Lauf({
-            Z(L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB" + T + L"\u2039B\u203A" + T + L"\u00AB\u00DCberspringen\u00BB)"),
-            Begin, Arbeit(L"im Block"), ende,
+            Z(L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB" + T + L"\u2039B\u203A" + T +
+              L"\u00AB\u00DCberspringen\u00BB)"),
+            Begin,
+            Arbeit(L"im Block"),
+            ende,
             Z(L"WiedergabeBlock(\u00ABGeheZu\u00BB" + T + L"\u2039B\u203A)"),
             Arbeit(L"nach dem Aufruf"),
             Z(L"WiedergabeBlock(\u00ABGeheZu\u00BB" + T + L"\u2039B\u203A)"),
@@ -97,17 +105,18 @@ TEST_F(Ablauf, AufgerufenerBlockKehrtAuchVonEinemEndeMitLeerzeichenOderZustandsz
 }
 
 TEST_F(Ablauf, BlockOhneUeberspringenLaeuftAnOrtUndSeinEndeFuehrtNirgendwohin) {
-    const std::vector<int> z = Lauf({Z(L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB" + T + L"\u2039B\u203A" + T + L"\u00ABleer\u00BB)"),
-                                     Begin, Arbeit(L"x"), End, Arbeit(L"y")});
+    const std::vector<int> z =
+        Lauf({Z(L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB" + T + L"\u2039B\u203A" + T + L"\u00ABleer\u00BB)"),
+              Begin, Arbeit(L"x"), End, Arbeit(L"y")});
     EXPECT_EQ(z, (std::vector<int>{0, 2, 4}));
 }
 
 TEST_F(Ablauf, WiedergabepositionSpringtUndKehrtZurueck) {
     const std::vector<int> z = Lauf({
-        Z(L"WiedergabePosition(\u00ABGeheZu\u00BB" + T + L"\u2039P\u203A)"),  // 0
-        Arbeit(L"uebersprungen"),                                            // 1
-        Z(L"WiedergabePosition(\u00ABSetzen\u00BB" + T + L"\u2039P\u203A)"),  // 2 never runs
-        Arbeit(L"hinter der Marke"),                                         // 3
+        Z(L"WiedergabePosition(\u00ABGeheZu\u00BB" + T + L"\u2039P\u203A)"),          // 0
+        Arbeit(L"uebersprungen"),                                                     // 1
+        Z(L"WiedergabePosition(\u00ABSetzen\u00BB" + T + L"\u2039P\u203A)"),          // 2 never runs
+        Arbeit(L"hinter der Marke"),                                                  // 3
         Z(L"WiedergabePosition(\u00ABZur\u00FCck\u00BB" + T + L"\u00ABleer\u00BB)"),  // 4
         Z(L"WiedergabePosition(\u00ABGeheZu\u00BB" + T + L"\u2039Fehlt\u203A)"),      // 5 not found
     });
@@ -131,7 +140,8 @@ TEST_F(Ablauf, BloeckeUndSchleifenFindenIhreZeilenNachIhrerArtNichtNachIhrerLage
     const std::wstring aufruf = Z(L"WiedergabeBlock(\u00ABGeheZu\u00BB" + T + L"\u2039B\u203A)");
     const std::vector<std::vector<std::wstring>> makros = {
         {Anzahl(2), Begin, Anzahl(3), Begin, Arbeit(L"innen"), End, Arbeit(L"aussen"), End},
-        {Z(L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB" + T + L"\u2039B\u203A" + T + L"\u00AB\u00DCberspringen\u00BB)"),
+        {Z(L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB" + T + L"\u2039B\u203A" + T +
+           L"\u00AB\u00DCberspringen\u00BB)"),
          Begin, Anzahl(2), Begin, Arbeit(L"im Block"), End, End, aufruf, Arbeit(L"nach dem Aufruf"), aufruf},
     };
     const auto start = host.BeimStart;
@@ -164,25 +174,32 @@ class Bedingung : public Ablauf, public ::testing::WithParamInterface<WennFall> 
 TEST_P(Bedingung, UeberspringtDenBlockWennSieNichtGilt) {
     const WennFall& f = GetParam();
     werte[L"\u00B7a\u00B7"] = f.Wert;
-    const std::vector<int> z = Lauf({Z(L"Var_Wenn_Dann(\u00B7a\u00B7" + T + f.Feld + T + f.Nicht + T + f.Option + T + f.Vergleich + L")"),
-                                     Begin, Arbeit(L"dann"), End, Arbeit(L"danach")});
+    const std::vector<int> z =
+        Lauf({Z(L"Var_Wenn_Dann(\u00B7a\u00B7" + T + f.Feld + T + f.Nicht + T + f.Option + T + f.Vergleich + L")"),
+              Begin, Arbeit(L"dann"), End, Arbeit(L"danach")});
     EXPECT_EQ(std::count(z.begin(), z.end(), 2), f.Blockläuft ? 1 : 0);
     EXPECT_EQ(z.back(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Bedingung,
-    ::testing::Values(
-        WennFall{"Ohne_Option_ignoriert_Grossklein", L"abc", L"\u00ABWert\u00BB", L"\u00ABleer\u00BB", L"\u00ABleer\u00BB", L"\u2039ABC\u203A", true},
-        WennFall{"Mit_Option_beachtet_Grossklein", L"abc", L"\u00ABWert\u00BB", L"\u00ABleer\u00BB", L"\u00ABGro\u00DFKleinschreibung\u00BB", L"\u2039ABC\u203A", false},
-        WennFall{"Ungleich", L"abc", L"\u00ABWert\u00BB", L"\u00ABleer\u00BB", L"\u00ABleer\u00BB", L"\u2039abd\u203A", false},
-        WennFall{"Nicht_kehrt_um", L"abc", L"\u00ABWert\u00BB", L"\u00ABNicht\u00BB", L"\u00ABleer\u00BB", L"\u2039abd\u203A", true},
-        WennFall{"Bild_mit_unbekannter_Variable_gilt_nie", L"", L"\u00ABBild\u00BB", L"\u00ABNicht\u00BB", L"\u00ABleer\u00BB", L"\u00B7gibtsnicht\u00B7", false},
-        WennFall{"Leere_Bilder_sind_gleich", L"", L"\u00ABBild\u00BB", L"\u00ABleer\u00BB", L"\u00ABleer\u00BB", L"\u00B7b\u00B7", true}),
+    ::testing::Values(WennFall{"Ohne_Option_ignoriert_Grossklein", L"abc", L"\u00ABWert\u00BB", L"\u00ABleer\u00BB",
+                               L"\u00ABleer\u00BB", L"\u2039ABC\u203A", true},
+                      WennFall{"Mit_Option_beachtet_Grossklein", L"abc", L"\u00ABWert\u00BB", L"\u00ABleer\u00BB",
+                               L"\u00ABGro\u00DFKleinschreibung\u00BB", L"\u2039ABC\u203A", false},
+                      WennFall{"Ungleich", L"abc", L"\u00ABWert\u00BB", L"\u00ABleer\u00BB", L"\u00ABleer\u00BB",
+                               L"\u2039abd\u203A", false},
+                      WennFall{"Nicht_kehrt_um", L"abc", L"\u00ABWert\u00BB", L"\u00ABNicht\u00BB", L"\u00ABleer\u00BB",
+                               L"\u2039abd\u203A", true},
+                      WennFall{"Bild_mit_unbekannter_Variable_gilt_nie", L"", L"\u00ABBild\u00BB", L"\u00ABNicht\u00BB",
+                               L"\u00ABleer\u00BB", L"\u00B7gibtsnicht\u00B7", false},
+                      WennFall{"Leere_Bilder_sind_gleich", L"", L"\u00ABBild\u00BB", L"\u00ABleer\u00BB",
+                               L"\u00ABleer\u00BB", L"\u00B7b\u00B7", true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Ablauf, StoppOhneDateiBeendetDasEigeneMakro) {
-    const std::vector<int> z = Lauf({Z(L"Makro_Wiedergabe(\u00ABStopp\u00BB" + T + L"\u00ABleer\u00BB" + T + L"\u00ABleer\u00BB" + T + L"\u00ABNein\u00BB)"),
+    const std::vector<int> z = Lauf({Z(L"Makro_Wiedergabe(\u00ABStopp\u00BB" + T + L"\u00ABleer\u00BB" + T +
+                                       L"\u00ABleer\u00BB" + T + L"\u00ABNein\u00BB)"),
                                      Arbeit(L"nie")});
     EXPECT_EQ(z, (std::vector<int>{0}));
 }

@@ -50,8 +50,9 @@ TEST_F(Laden, AbschnitteDerMakrodatei) {
           L"x",
           L"[>Codefolding]"});
     ASSERT_EQ(t.LadeFehler, 0);
-    EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{L"[0000000000]  Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)",
-                                                      L"[0000000000]  begin", L"Abschluss"}));
+    EXPECT_EQ(t.Quelltext.Zeilen(),
+              (std::vector<std::wstring>{L"[0000000000]  Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)",
+                                         L"[0000000000]  begin", L"Abschluss"}));
     EXPECT_EQ(t.Haltepunkte, L",0,2,");
     ASSERT_EQ(t.Variablen.size(), 2u);
     EXPECT_EQ(t.Variablen[1].Name, L"\u00B7B\u00B7");
@@ -80,18 +81,10 @@ TEST_F(Laden, FehlendeAbschnitteTragenNichtsBei) {
 TEST_F(Laden, JederAbschnittFolgtSeinerErstenKopfzeile) {
     // A header line inside another section opens its own section as well; a
     // second source section is not read; CR, LF and CRLF all end lines.
-    Lade({L"[QuellCode<]",
-          L"[0000000000]  a()\r[0000000000]  b()\n[Variablen<]",
-          L"\u00B7v\u00B7",
-          L"[>QuellCode]",
-          L"[>Variablen]",
-          L"[QuellCode<]",
-          L"[0000000000]  zweite()",
-          L"[>QuellCode]",
-          L"[HaltePunkte<]"});
-    EXPECT_EQ(t.Quelltext.Zeilen(),
-              (std::vector<std::wstring>{L"[0000000000]  a()", L"[0000000000]  b()", L"[Variablen<]",
-                                         L"\u00B7v\u00B7", L"Abschluss"}));
+    Lade({L"[QuellCode<]", L"[0000000000]  a()\r[0000000000]  b()\n[Variablen<]", L"\u00B7v\u00B7", L"[>QuellCode]",
+          L"[>Variablen]", L"[QuellCode<]", L"[0000000000]  zweite()", L"[>QuellCode]", L"[HaltePunkte<]"});
+    EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{L"[0000000000]  a()", L"[0000000000]  b()",
+                                                               L"[Variablen<]", L"\u00B7v\u00B7", L"Abschluss"}));
     ASSERT_EQ(t.Variablen.size(), 2u);
     EXPECT_EQ(t.Variablen[0].Name, L"\u00B7v\u00B7");
     EXPECT_EQ(t.Variablen[1].Name, L"[>QuellCode]");
@@ -178,7 +171,13 @@ TEST(Zeitcodes, BeschleunigenNurBefehlszeilenDesQuellcodes) {
         L"[0000005000]  nach dem Abschnitt",
     };
     const std::vector<std::wstring> erwartet = {
-        datei[0], datei[1], datei[2], datei[3], datei[4], datei[5], datei[6],
+        datei[0],
+        datei[1],
+        datei[2],
+        datei[3],
+        datei[4],
+        datei[5],
+        datei[6],
         L"[0000000150]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB)",
         L"[0000003000]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB)",
         L"[0000000050]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB)",
@@ -186,7 +185,10 @@ TEST(Zeitcodes, BeschleunigenNurBefehlszeilenDesQuellcodes) {
         L"[0000000005]    Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)",
         L"[0000000015]  Tastatur_Taste_Senden(\u2039A\u203A\u201A \u00ABUnten\u00BB)",
         L"[0000000025]  Tastatur_Taste_Senden(\u2039A\u203A\u201A \u00ABOben\u00BB)",
-        datei[14], datei[15], datei[16], datei[17],
+        datei[14],
+        datei[15],
+        datei[16],
+        datei[17],
     };
     EXPECT_EQ(ZeitcodesBeschleunigen(datei), erwartet);
 }

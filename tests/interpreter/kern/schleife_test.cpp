@@ -35,33 +35,33 @@ TEST_P(Zeitverhalten, WartetVorlaufUndUeberspringtLeeres) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Zeitverhalten,
-    ::testing::Values(
-        ZeitFall{"Scheiben_1000_1000_500",
-                 {Zeile(L"0000002500", L"Maus_Position_Setzen(\u2039100\u203A\u201A \u2039200\u203A)")},
-                 {1000, 1000, 500, 250},
-                 {D{0, false}, D{0, false}, D{0, false}, D{0, true}}},
-        ZeitFall{"Genau_1000_eine_Scheibe",
-                 {Zeile(L"0000001000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")},
-                 {1000, 250},
-                 {D{0, false}, D{0, true}}},
-        ZeitFall{"Zustandszeichen_kosten_nichts",
-                 {Zeile(L"0000005000", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)\u0090"),
-                  Zeile(L"0000005000", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)\u008D"),
-                  Zeile(L"0000005000", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)\u008F"),
-                  Zeile(L"0000000000", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)")},
-                 {250},
-                 {D{3, true}}},
-        ZeitFall{"Unbekannte_Namen_und_begin_kosten_nichts",
-                 {Zeile(L"0000001000", L"begin"), Zeile(L"0000003000", L"Gibt_Es_Nicht(\u2039a\u203A)"),
-                  L"", Zeile(L"0000002000", L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039p\u203A)"),
-                  Zeile(L"0000001000", L"end")},
-                 {250},
-                 {}},
-        ZeitFall{"Zeitcode_ueber_32_Bit_tut_nichts",
-                 {Zeile(L"9999999999", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)"),
-                  Zeile(L"0000000300", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)")},
-                 {300, 250},
-                 {D{0, false}, D{1, false}, D{1, true}}}),
+    ::testing::Values(ZeitFall{"Scheiben_1000_1000_500",
+                               {Zeile(L"0000002500", L"Maus_Position_Setzen(\u2039100\u203A\u201A \u2039200\u203A)")},
+                               {1000, 1000, 500, 250},
+                               {D{0, false}, D{0, false}, D{0, false}, D{0, true}}},
+                      ZeitFall{"Genau_1000_eine_Scheibe",
+                               {Zeile(L"0000001000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")},
+                               {1000, 250},
+                               {D{0, false}, D{0, true}}},
+                      ZeitFall{"Zustandszeichen_kosten_nichts",
+                               {Zeile(L"0000005000", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)\u0090"),
+                                Zeile(L"0000005000", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)\u008D"),
+                                Zeile(L"0000005000", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)\u008F"),
+                                Zeile(L"0000000000", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)")},
+                               {250},
+                               {D{3, true}}},
+                      ZeitFall{
+                          "Unbekannte_Namen_und_begin_kosten_nichts",
+                          {Zeile(L"0000001000", L"begin"), Zeile(L"0000003000", L"Gibt_Es_Nicht(\u2039a\u203A)"), L"",
+                           Zeile(L"0000002000", L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039p\u203A)"),
+                           Zeile(L"0000001000", L"end")},
+                          {250},
+                          {}},
+                      ZeitFall{"Zeitcode_ueber_32_Bit_tut_nichts",
+                               {Zeile(L"9999999999", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)"),
+                                Zeile(L"0000000300", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)")},
+                               {300, 250},
+                               {D{0, false}, D{1, false}, D{1, true}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Lauf, ResteinerWartezeitGehtAufDieNaechsteZeileUndDenAbschluss) {
@@ -108,10 +108,10 @@ TEST_F(Lauf, HaltepunktHaeltEinmalProAnkunftAuchBeiWartescheiben) {
         t.Sprungziel = 1;
         return true;
     };
-    const int slot = Starten(MitHaltepunkten(
-        L",1,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
-                 Zeile(L"0000002500", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)"),
-                 Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)")}));
+    const int slot = Starten(
+        MitHaltepunkten(L",1,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
+                                 Zeile(L"0000002500", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)"),
+                                 Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)")}));
     ASSERT_TRUE(Ende(slot));
     EXPECT_EQ(host.DebugStopps, (std::vector<int>{1, 1}));
     EXPECT_EQ(host.Wiederhergestellt, 2);
@@ -120,8 +120,8 @@ TEST_F(Lauf, HaltepunktHaeltEinmalProAnkunftAuchBeiWartescheiben) {
 
 TEST_F(Lauf, OhneDebugModusKeinHaltepunkt) {
     host.BeiDebugStopp = [](TMakroThread& t, int) { MakroFortsetzen(t.Slot, false); };
-    const int slot = Starten(
-        MitHaltepunkten(L",0,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")}));
+    const int slot =
+        Starten(MitHaltepunkten(L",0,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")}));
     ASSERT_TRUE(Ende(slot));
     EXPECT_TRUE(host.DebugStopps.empty());
 }
@@ -130,9 +130,9 @@ TEST_F(Lauf, OhneDebugModusKeinHaltepunkt) {
 TEST_F(Lauf, OhneDebuggerfensterLaeuftDerMakroUeberHaltepunkteHinweg) {
     Prg().Wiedergabe.DebugModus = true;
     host.DebuggerDa = false;
-    const int slot = Starten(MitHaltepunkten(
-        L",0,1,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
-                   Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)")}));
+    const int slot =
+        Starten(MitHaltepunkten(L",0,1,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
+                                           Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)")}));
     ASSERT_TRUE(Ende(slot));
     EXPECT_TRUE(host.DebugStopps.empty());
     EXPECT_EQ(host.Wiederhergestellt, 0);
@@ -157,10 +157,10 @@ TEST_F(Lauf, EinzelschrittZwischenScheibenUndSprungAufBegin) {
         thread = &t;
         t.Verteiler = [this](TMakroThread& th, int z, TBefehl k) { Aufzeichnen(th, z, k); };
     };
-    const int slot = Starten(Makrodatei({Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
-                                         Zeile(L"0000002500", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)"),
-                                         Zeile(L"0000000000", L"begin"),
-                                         Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)")}));
+    const int slot = Starten(Makrodatei(
+        {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
+         Zeile(L"0000002500", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)"),
+         Zeile(L"0000000000", L"begin"), Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)")}));
     ASSERT_TRUE(Ende(slot, 5)) << "the jump left the repeat flag set";
     EXPECT_EQ(host.DebugStopps, (std::vector<int>{1}));
     EXPECT_EQ(host.Wiederhergestellt, 1);
@@ -190,9 +190,9 @@ TEST_F(Lauf, HalteanforderungWirktNachDerLaufendenScheibe) {
 
 TEST_F(Lauf, StoppWecktGeparktenThreadUndBeendetVorDerNaechstenZeile) {
     Prg().Wiedergabe.DebugModus = true;
-    const int slot = Starten(MitHaltepunkten(
-        L",1,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
-                 Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)")}));
+    const int slot =
+        Starten(MitHaltepunkten(L",1,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
+                                         Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)")}));
     ASSERT_TRUE(Warten([&] { return MakroWartet(slot); }));
     WiedergabeStoppen(L"C:\\Makros\\a.kx2");
     ASSERT_TRUE(Ende(slot));
@@ -210,7 +210,8 @@ TEST_F(Lauf, PausierenUndFortsetzenAusDemHauptthread) {
         return true;
     };
     const std::wstring pfad = L"C:\\Makros\\schleife.kx2";
-    const int slot = Starten(Makrodatei({Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")}), pfad);
+    const int slot =
+        Starten(Makrodatei({Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")}), pfad);
     ASSERT_TRUE(Warten([&] { return runden > 0; }));
 
     WiedergabePausieren(pfad);
@@ -245,9 +246,9 @@ TEST_F(Lauf, DebugModusWaehrendDesLaufsWirktAmNaechstenHaltepunkt) {
             if (weiter) t.Sprungziel = 0;
             return true;
         };
-        const int slot = Starten(MitHaltepunkten(
-            L",1,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
-                     Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)")}));
+        const int slot = Starten(
+            MitHaltepunkten(L",1,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
+                                     Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)")}));
         ASSERT_GE(slot, 0);
         ASSERT_TRUE(Warten([&] { return runden > 100; }));
         TMakroDaten* d = Prg().Wiedergabe.Slot(slot);
@@ -275,7 +276,8 @@ TEST_F(Lauf, VieleHalteUndWeckrufeOhneVerlorenenWeckruf) {
         return true;
     };
     const std::wstring pfad = L"C:\\Makros\\stress.kx2";
-    const int slot = Starten(Makrodatei({Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")}), pfad);
+    const int slot =
+        Starten(Makrodatei({Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")}), pfad);
     for (int i = 0; i < 2000; ++i) {
         WiedergabePausieren(pfad);
         if (i % 3 == 0) std::this_thread::yield();
@@ -308,10 +310,13 @@ TEST_F(Lauf, VieleEreignisseOhneVerlorenenWeckruf) {
     const int slot = Starten(Makrodatei({Zeile(L"0000000000", L"Pause_Nachricht(\u2039x\u203A)")}));
     TMakroDaten* d = Prg().Wiedergabe.Slot(slot);
     for (int i = 0; i < kAnzahl; ++i) {
-        ASSERT_TRUE(Warten([&] {
-            LeseSperre s(d->SyncEreignis);
-            return !d->Thread->Ereignis.empty();
-        }, 5)) << "event " << i << " never published";
+        ASSERT_TRUE(Warten(
+            [&] {
+                LeseSperre s(d->SyncEreignis);
+                return !d->Thread->Ereignis.empty();
+            },
+            5))
+            << "event " << i << " never published";
         {
             SchreibSperre s(d->SyncEreignis);
             d->Thread->Ereignis.clear();

@@ -89,19 +89,19 @@ TEST_F(Lauf, FehlendeMakrodateiLaeuftKeineZeileUndEndetGeordnet) {
     EXPECT_EQ(host.Freigegeben, 1);
     EXPECT_TRUE(host.Gespeichert.count(PositionsmarkenDatei(L"C:\\Makros\\fehlt.kx2")));
     // The end may come before the start hint here: the fake host runs the end handler at once.
-    EXPECT_THAT(host.Hinweise, ::testing::Contains(L"Wiedergabe beendet!\r\n(0 Std, 0 Min, 0 Sek, 0 MSek)\r\n\r\nfehlt.kx2"));
+    EXPECT_THAT(host.Hinweise,
+                ::testing::Contains(L"Wiedergabe beendet!\r\n(0 Std, 0 Min, 0 Sek, 0 MSek)\r\n\r\nfehlt.kx2"));
 }
 
 TEST_F(Lauf, GestalteteMeldungenUndEinmalGeleseneDatei) {
-    const int slot = Starten(Makrodatei(
-        {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")},
-        {L"[Meldungen<]", L"[Meldung<]", L"\"Frage\"", L"Element1", L"Element2", L"[>Meldung]", L"ausserhalb",
-         L"[Meldung<]", L"Zweite", L"[>Meldung]", L"[>Meldungen]", L"[Meldung<]", L"Nicht mehr im Abschnitt",
-         L"[>Meldung]"}));
+    const int slot = Starten(Makrodatei({Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")},
+                                        {L"[Meldungen<]", L"[Meldung<]", L"\"Frage\"", L"Element1", L"Element2",
+                                         L"[>Meldung]", L"ausserhalb", L"[Meldung<]", L"Zweite", L"[>Meldung]",
+                                         L"[>Meldungen]", L"[Meldung<]", L"Nicht mehr im Abschnitt", L"[>Meldung]"}));
     ASSERT_GE(slot, 0);
     ASSERT_TRUE(Ende(slot));
-    EXPECT_EQ(host.Meldungen, (std::vector<FakeHost::Meldung>{{1000, L"Frage", L"Element1\r\nElement2"},
-                                                              {1001, L"Zweite", L""}}));
+    EXPECT_EQ(host.Meldungen,
+              (std::vector<FakeHost::Meldung>{{1000, L"Frage", L"Element1\r\nElement2"}, {1001, L"Zweite", L""}}));
     // The thread ran the source from the text the start had read.
     EXPECT_EQ(Laeufe(), (std::vector<Durchlauf>{Durchlauf{0, true}, Durchlauf{1, true}}));
     EXPECT_EQ(host.Gelesen, 1) << "the macro file is read once per start";
@@ -111,7 +111,8 @@ TEST_F(Lauf, EndeEinesMakros) {
     // Left Shift and right Alt still held, a lock entry of this macro and one of another.
     {
         SchreibSperre s(Prg().SperrSync);
-        Prg().SperrEintraege = {TSperrInfo{65, 1, 0, 0, 0, 1, kPfad}, TSperrInfo{65, 0, 0, 0, 0, 1, L"C:\\anderes.kx2"}};
+        Prg().SperrEintraege = {TSperrInfo{65, 1, 0, 0, 0, 1, kPfad},
+                                TSperrInfo{65, 0, 0, 0, 0, 1, L"C:\\anderes.kx2"}};
     }
     std::atomic<bool> halten{true};
     std::atomic<bool> gelaufen{false};
@@ -124,8 +125,9 @@ TEST_F(Lauf, EndeEinesMakros) {
         std::this_thread::yield();
         return true;
     };
-    const int slot = Starten(Makrodatei({Zeile(L"0000000000", L"Tastatur_Taste_Senden(\u2039SHIFT-Links\u203A\u201A \u00ABUnten\u00BB)")},
-                                        {L"[Variablen<]", L"\u00B7v\u00B7", L"[>Variablen]"}));
+    const int slot = Starten(
+        Makrodatei({Zeile(L"0000000000", L"Tastatur_Taste_Senden(\u2039SHIFT-Links\u203A\u201A \u00ABUnten\u00BB)")},
+                   {L"[Variablen<]", L"\u00B7v\u00B7", L"[>Variablen]"}));
     ASSERT_TRUE(Warten([&] { return gelaufen.load(); }));
     WiedergabeStoppen(kPfad);
     ASSERT_TRUE(Ende(slot));
@@ -190,8 +192,8 @@ TEST_F(Lauf, SchnelleWiedergabeBeschleunigtUndMeldetIhrEnde) {
     const std::wstring schnell = L"C:\\Tavolex\\SchnelleAufnahme.kx2";
     Prg().Wiedergabe.Beschleunigen = true;
     host.Hinweise.clear();
-    const int slot = Starten(Makrodatei({Zeile(L"0000004000", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)")}),
-                             schnell);
+    const int slot = Starten(
+        Makrodatei({Zeile(L"0000004000", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)")}), schnell);
     ASSERT_TRUE(Ende(slot));
     EXPECT_EQ(host.Waits(), (std::vector<int64_t>{5, 250}));
     EXPECT_THAT(host.Hinweise, ::testing::Contains(L"Schnelle Wiedergabe beendet!\r\n(0 Std, 0 Min, 0 Sek, 255 MSek)"));
@@ -223,8 +225,8 @@ TEST(ZuletztGestartet, TestAusEditorBleibtVorneHoechstensZehnDateien) {
     Prg().Wiedergabe.ZuletztGestartet = {L"Test aus Editor"};
     for (int i = 0; i < 12; ++i) ZuletztGestartetEintragen(L"m" + std::to_wstring(i));
     ZuletztGestartetEintragen(L"m5");
-    const std::vector<std::wstring> erwartet = {L"Test aus Editor", L"m5", L"m11", L"m10", L"m9", L"m8",
-                                                L"m7", L"m6", L"m4", L"m3", L"m2"};
+    const std::vector<std::wstring> erwartet = {
+        L"Test aus Editor", L"m5", L"m11", L"m10", L"m9", L"m8", L"m7", L"m6", L"m4", L"m3", L"m2"};
     EXPECT_EQ(Prg().Wiedergabe.ZuletztGestartet, erwartet);
 }
 

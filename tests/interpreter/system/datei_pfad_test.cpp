@@ -34,8 +34,12 @@ protected:
         fs.ordner = {L"C:", L"C:\\Makros", L"C:\\Makros\\sub", L"C:\\Prog", L"C:\\Prog\\Temp", L"C:\\x"};
         fs.dateien = {L"C:\\Makros\\daten.txt", L"C:\\Makros\\sub\\tief.txt", L"C:\\x\\a.txt"};
     }
-    std::wstring Vorhanden(const std::wstring& n) { return DateiPfadAufloesen(fs, kOrdner, n, kMakro, true, false, L""); }
-    std::wstring Erstellen(const std::wstring& n) { return DateiPfadAufloesen(fs, kOrdner, n, kMakro, false, false, L""); }
+    std::wstring Vorhanden(const std::wstring& n) {
+        return DateiPfadAufloesen(fs, kOrdner, n, kMakro, true, false, L"");
+    }
+    std::wstring Erstellen(const std::wstring& n) {
+        return DateiPfadAufloesen(fs, kOrdner, n, kMakro, false, false, L"");
+    }
 };
 
 TEST_F(DateiPfad, ExistingModeResolvesRelativeNamesBesideTheMacro) {
@@ -57,7 +61,8 @@ TEST_F(DateiPfad, ExistingModeResolvesRelativeNamesBesideTheMacro) {
         {L"   ", L""},
         {L"\"\"", L""},
     };
-    for (const auto& f : faelle) EXPECT_EQ(Vorhanden(f.name), f.erwartet) << testing::PrintToString(std::wstring(f.name));
+    for (const auto& f : faelle)
+        EXPECT_EQ(Vorhanden(f.name), f.erwartet) << testing::PrintToString(std::wstring(f.name));
 }
 
 TEST_F(DateiPfad, CreateModeUsesFallbacksOnlyForRelativeNames) {
@@ -77,7 +82,8 @@ TEST_F(DateiPfad, CreateModeUsesFallbacksOnlyForRelativeNames) {
         {L"neuer\\ordner\\", L"C:\\Makros\\neuer\\ordner\\"},
         {L"", L""},
     };
-    for (const auto& f : faelle) EXPECT_EQ(Erstellen(f.name), f.erwartet) << testing::PrintToString(std::wstring(f.name));
+    for (const auto& f : faelle)
+        EXPECT_EQ(Erstellen(f.name), f.erwartet) << testing::PrintToString(std::wstring(f.name));
 }
 
 TEST_F(DateiPfad, CreateModeFallsBackToWorkAndProgramFolder) {
@@ -108,7 +114,8 @@ TEST_F(DateiPfad, UniqueNames) {
         {L"C:\\x\\frei.txt", L"Nummer", L"C:\\x\\frei.txt"},
         {L"C:\\x\\a.txt", L"Ersetzen", L"C:\\x\\a.txt"},
     };
-    for (const auto& f : faelle) EXPECT_EQ(EindeutigerName(fs, f.pfad, f.modus), f.erwartet) << testing::PrintToString(std::wstring(f.pfad));
+    for (const auto& f : faelle)
+        EXPECT_EQ(EindeutigerName(fs, f.pfad, f.modus), f.erwartet) << testing::PrintToString(std::wstring(f.pfad));
     EXPECT_EQ(DateiPfadAufloesen(fs, kOrdner, L"C:\\x\\a.txt", kMakro, false, true, L"Nummer"), L"C:\\x\\a 00002.txt");
 }
 

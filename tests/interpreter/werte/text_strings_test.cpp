@@ -51,9 +51,7 @@ struct BereichFall {
 
 constexpr int kEnde = -1000;
 
-std::optional<std::wstring> Erwartet(const wchar_t* s) {
-    return s ? std::optional<std::wstring>(s) : std::nullopt;
-}
+std::optional<std::wstring> Erwartet(const wchar_t* s) { return s ? std::optional<std::wstring>(s) : std::nullopt; }
 
 TEST(StringsKopierenLoeschen, RangesOverLines) {
     const BereichFall faelle[] = {
@@ -149,7 +147,8 @@ TEST(StringsSortieren, OrderDuplicatesAndFinalBreak) {
 }
 
 TEST(StringsGrossKlein, GermanLettersKeepTheirLength) {
-    EXPECT_EQ(StringsGrossKlein(L"stra\u00DFe \u00E4\u00F6\u00FC \u00E9", L"Gross"), L"STRA\u00DFE \u00C4\u00D6\u00DC \u00C9");
+    EXPECT_EQ(StringsGrossKlein(L"stra\u00DFe \u00E4\u00F6\u00FC \u00E9", L"Gross"),
+              L"STRA\u00DFE \u00C4\u00D6\u00DC \u00C9");
     EXPECT_EQ(StringsGrossKlein(L"\u00C4RGER Stra\u00DFe", L"klein"), L"\u00E4rger stra\u00DFe");
     EXPECT_EQ(StringsGrossKlein(L"Abc", L"Mittel"), L"Abc");
 }
@@ -157,8 +156,7 @@ TEST(StringsGrossKlein, GermanLettersKeepTheirLength) {
 TEST(StringsDateinamen, PartsOfEveryLine) {
     const std::wstring s = L"C:\\Daten\\bericht.txt\r\nnur.name\r\nD:ohne\r\n\\\\srv\\share\\archiv.tar.gz";
     EXPECT_EQ(StringsDateinamen(s, L"Pfad", nullptr, nullptr), L"C:\\Daten\\\r\n\r\nD:\r\n\\\\srv\\share\\\r\n");
-    EXPECT_EQ(StringsDateinamen(s, L"Name", nullptr, nullptr),
-              L"bericht.txt\r\nnur.name\r\nohne\r\narchiv.tar.gz\r\n");
+    EXPECT_EQ(StringsDateinamen(s, L"Name", nullptr, nullptr), L"bericht.txt\r\nnur.name\r\nohne\r\narchiv.tar.gz\r\n");
     EXPECT_EQ(StringsDateinamen(s, L"Erweiterung", nullptr, nullptr), L".txt\r\n.name\r\n\r\n.gz\r\n");
     EXPECT_EQ(StringsDateinamen(L"C:\\a.b\\datei", L"Erweiterung", nullptr, nullptr), L"\r\n");
     auto kurz = [](const std::wstring& p) { return L"K(" + p + L")"; };

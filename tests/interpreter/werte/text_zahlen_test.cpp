@@ -42,10 +42,23 @@ TEST(GleitkommaLesen, DecimalCommaOnly) {
         const wchar_t* text;
         std::optional<long double> wert;
     } faelle[] = {
-        {L"2,25", 2.25L}, {L"-3", -3.0L}, {L" 3", std::nullopt}, {L"+7", 7.0L}, {L",5", 0.5L}, {L"1,", 1.0L},
-        {L"2,5E-7", 2.5e-7L}, {L"1e3", 1000.0L}, {L"0000002500", 2500.0L},
-        {L"1.5", std::nullopt}, {L"", std::nullopt}, {L"abc", std::nullopt}, {L"1,2,3", std::nullopt},
-        {L"1E", std::nullopt}, {L"-", std::nullopt}, {L"1 000", std::nullopt}, {L"1E99999", std::nullopt},
+        {L"2,25", 2.25L},
+        {L"-3", -3.0L},
+        {L" 3", std::nullopt},
+        {L"+7", 7.0L},
+        {L",5", 0.5L},
+        {L"1,", 1.0L},
+        {L"2,5E-7", 2.5e-7L},
+        {L"1e3", 1000.0L},
+        {L"0000002500", 2500.0L},
+        {L"1.5", std::nullopt},
+        {L"", std::nullopt},
+        {L"abc", std::nullopt},
+        {L"1,2,3", std::nullopt},
+        {L"1E", std::nullopt},
+        {L"-", std::nullopt},
+        {L"1 000", std::nullopt},
+        {L"1E99999", std::nullopt},
     };
     for (const auto& f : faelle) {
         auto r = GleitkommaLesen(f.text);

@@ -13,9 +13,10 @@ TBild Muster(int b, int h, bool transparenz = false) {
     std::vector<uint32_t> px(static_cast<size_t>(b) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < b; ++x)
-            px[static_cast<size_t>(y) * b + x] =
-                (transparenz ? (static_cast<uint32_t>(x * 40 + 10) << 24) : 0) | (static_cast<uint32_t>(x * 37 % 256) << 16) |
-                (static_cast<uint32_t>(y * 53 % 256) << 8) | static_cast<uint32_t>((x + y) * 11 % 256);
+            px[static_cast<size_t>(y) * b + x] = (transparenz ? (static_cast<uint32_t>(x * 40 + 10) << 24) : 0) |
+                                                 (static_cast<uint32_t>(x * 37 % 256) << 16) |
+                                                 (static_cast<uint32_t>(y * 53 % 256) << 8) |
+                                                 static_cast<uint32_t>((x + y) * 11 % 256);
     TBild bild = BildAusPixeln(b, h, std::move(px));
     bild.Transparenz = transparenz;
     return bild;
@@ -70,9 +71,9 @@ TEST(Bild, ComparesAsBitmaps) {
 
 TEST(Bild, ReadsPaletteAndBitfieldBitmaps) {
     // 2x2, 1 bit per pixel, palette black and white, bottom-up rows: 10, 01.
-    std::vector<uint8_t> d = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0,
-                              1, 0, 1, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,
-                              0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0x80, 0, 0, 0, 0x40, 0, 0, 0};
+    std::vector<uint8_t> d = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 62,   0,    0,    0, 40,   0, 0, 0, 2,    0, 0, 0, 2, 0,
+                              0,   0,   1, 0, 1, 0, 0, 0, 0, 0, 8,    0,    0,    0, 0,    0, 0, 0, 0,    0, 0, 0, 2, 0,
+                              0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0x80, 0, 0, 0, 0x40, 0, 0, 0};
     auto b = BildAusBmp(d.data(), d.size());
     ASSERT_TRUE(b);
     EXPECT_EQ(b->Pixel[2], 0x00FFFFFFu);
@@ -80,9 +81,9 @@ TEST(Bild, ReadsPaletteAndBitfieldBitmaps) {
     EXPECT_EQ(b->Pixel[0], 0u);
     EXPECT_EQ(b->Pixel[1], 0x00FFFFFFu);
     // 1x1 top-down 16 bits with 5-6-5 masks: pure red.
-    std::vector<uint8_t> e = {40, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 16, 0, 3, 0, 0, 0,
-                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                              0x00, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0, 0x00, 0xF8, 0, 0};
+    std::vector<uint8_t> e = {40, 0, 0,    0,    1, 0, 0,    0,    0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 16,   0,    3, 0, 0,
+                              0,  0, 0,    0,    0, 0, 0,    0,    0,    0,    0,    0,    0, 0, 0,    0,    0, 0, 0,
+                              0,  0, 0x00, 0xF8, 0, 0, 0xE0, 0x07, 0,    0,    0x1F, 0,    0, 0, 0x00, 0xF8, 0, 0};
     auto r = BildAusDib(e.data(), e.size());
     ASSERT_TRUE(r);
     EXPECT_EQ(r->Pixel[0] & 0xFFFFFF, 0xFF0000u);

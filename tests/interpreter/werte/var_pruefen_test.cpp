@@ -23,11 +23,11 @@ TEST(VarPruefen, TextTests) {
         {L"GLEICH", L"Abc", L"aBC", L"GRO\u00DFKLEINSCHREIBUNG", L"Nein"},
         {L"GLEICH", L"\u00E4", L"\u00C4", L"", L"Ja"},
         {L"UNGLEICH", L"a", L"b", L"", L"Ja"},
-        {L"KLEINER", L"9", L"10", L"", L"Ja"},                    // numbers
+        {L"KLEINER", L"9", L"10", L"", L"Ja"},  // numbers
         {L"KLEINER", L"1,5", L"1,25", L"", L"Nein"},
         {L"KLEINER", L"01.02.2010", L"15.01.2010", L"", L"Nein"},  // date-times
         {L"KLEINER", L"15.01.2010 10:00:00", L"15.01.2010 9:00", L"", L"Nein"},
-        {L"KLEINER", L"abc", L"abcd", L"", L"Ja"},                 // lengths
+        {L"KLEINER", L"abc", L"abcd", L"", L"Ja"},  // lengths
         {L"GR\u00D6\u00DFER", L"10", L"9", L"", L"Ja"},
         {L"GR\u00D6\u00DFER", L"zz", L"a", L"", L"Ja"},
         {L"IST ENTHALTEN", L"B", L"abc", L"", L"Ja"},
@@ -60,8 +60,7 @@ TEST(VarPruefen, TextTests) {
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(VarPruefenText(f.pruefung, f.wert1, f.wert2, f.option, nullptr), f.ergebnis)
-            << testing::PrintToString(std::wstring(f.pruefung)) << " "
-            << testing::PrintToString(std::wstring(f.wert1));
+            << testing::PrintToString(std::wstring(f.pruefung)) << " " << testing::PrintToString(std::wstring(f.wert1));
     }
 }
 

@@ -13,11 +13,11 @@ bool operator==(const TZwischenablageEintrag& a, const TZwischenablageEintrag& b
 TEST(ZwischenablageDatei, RoundTripWithEveryTagKind) {
     std::vector<TZwischenablageEintrag> e = {
         {13, L"", {'h', 0, 'i', 0, 0, 0}},
-        {300, L"HTML Format", std::vector<uint8_t>(70000, 'x')},          // 16-bit format, 32-bit size
-        {49999, std::wstring(300, L'n'), {1}},                             // long ASCII name
-        {-5, L"Gr\u00F6\u00DFe", {2, 3}},                                  // UTF-8 name
-        {int64_t(1) << 40, L"\u4E2D\u6587", {4}},                          // 64-bit number, UTF-16 name
-        {1, L"leer", {}},                                                  // no data: left out
+        {300, L"HTML Format", std::vector<uint8_t>(70000, 'x')},  // 16-bit format, 32-bit size
+        {49999, std::wstring(300, L'n'), {1}},                    // long ASCII name
+        {-5, L"Gr\u00F6\u00DFe", {2, 3}},                         // UTF-8 name
+        {int64_t(1) << 40, L"\u4E2D\u6587", {4}},                 // 64-bit number, UTF-16 name
+        {1, L"leer", {}},                                         // no data: left out
     };
     auto datei = ZwischenablageDateiSchreiben(e);
     EXPECT_EQ(datei.front(), 0x01);
@@ -84,9 +84,21 @@ TEST(Zwischenablage, PredefinedFormatNames) {
     const struct {
         unsigned nummer;
         const wchar_t* name;
-    } faelle[] = {{1, L"TEXT"}, {7, L"OEMTEXT"}, {13, L"UNICODETEXT"}, {15, L"HDROP"}, {16, L"LOCALE"},
-                  {17, L"MAX"}, {128, L"OWNERDISPLAY"}, {142, L"DSPENHMETAFILE"}, {512, L"PRIVATE"},
-                  {767, L"PRIVATE"}, {768, L"GDIOBJ"}, {1023, L"GDIOBJ"}, {0, L""}, {18, L""}, {49300, L""}};
+    } faelle[] = {{1, L"TEXT"},
+                  {7, L"OEMTEXT"},
+                  {13, L"UNICODETEXT"},
+                  {15, L"HDROP"},
+                  {16, L"LOCALE"},
+                  {17, L"MAX"},
+                  {128, L"OWNERDISPLAY"},
+                  {142, L"DSPENHMETAFILE"},
+                  {512, L"PRIVATE"},
+                  {767, L"PRIVATE"},
+                  {768, L"GDIOBJ"},
+                  {1023, L"GDIOBJ"},
+                  {0, L""},
+                  {18, L""},
+                  {49300, L""}};
     for (const auto& f : faelle) EXPECT_EQ(VordefinierterFormatname(f.nummer), f.name) << f.nummer;
 }
 

@@ -25,7 +25,8 @@ protected:
     TMakroThread t{daten};
 
     void SetUp() override {
-        for (const wchar_t* n : {L"\u00B7Wert\u00B7", L"\u00B7WERT\u00B7", L"\u00B7Z\u00E4hler\u00B7", L"\u00B7Fenster\u00B7"}) {
+        for (const wchar_t* n :
+             {L"\u00B7Wert\u00B7", L"\u00B7WERT\u00B7", L"\u00B7Z\u00E4hler\u00B7", L"\u00B7Fenster\u00B7"}) {
             TVariable v;
             v.Name = n;
             t.Variablen.push_back(v);
@@ -109,7 +110,8 @@ TEST(Fensterdaten, FacettenLesenNachSchluesselwort) {
         {L"Unsinn", L""},
         {L"", L""},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(t.VariablenFeldLesen(L"\u00B7F\u00B7", f.Schluessel), f.Erwartet) << f.Schluessel;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(t.VariablenFeldLesen(L"\u00B7F\u00B7", f.Schluessel), f.Erwartet) << f.Schluessel;
 }
 
 TEST(Fensterdaten, Vorgaben) {
@@ -137,9 +139,9 @@ TEST(Fensterdaten, EintragAusText) {
         bool Bool;
     };
     const Fall faelle[] = {
-        {L"Wahr", false, 1, true},     {L"ja", false, 1, true},     {L"UNWAHR", true, 0, false},
-        {L"17", false, 17, true},      {L"0", true, 0, false},      {L"-3", false, -3, true},
-        {L"abc", true, 1, true},       {L"abc", false, 0, false},   {L"", true, 1, true},
+        {L"Wahr", false, 1, true}, {L"ja", false, 1, true},   {L"UNWAHR", true, 0, false},
+        {L"17", false, 17, true},  {L"0", true, 0, false},    {L"-3", false, -3, true},
+        {L"abc", true, 1, true},   {L"abc", false, 0, false}, {L"", true, 1, true},
     };
     for (const Fall& f : faelle) {
         TFensterDatenSatz s;
@@ -171,9 +173,8 @@ TEST_F(Speicher, KopierenNachFacette) {
         bool Wert, Bild, Fenster;
     };
     const Fall faelle[] = {
-        {L"", true, true, true},           {L"Alles kopieren", true, true, true},
-        {L"Wert", true, false, false},     {L"bild", false, true, false},
-        {L"Klasse", false, false, true},
+        {L"", true, true, true},       {L"Alles kopieren", true, true, true}, {L"Wert", true, false, false},
+        {L"bild", false, true, false}, {L"Klasse", false, false, true},
     };
     for (const Fall& f : faelle) {
         ASSERT_TRUE(t.VariableSetzen(WertVariable(L"\u00B7Wert\u00B7", L"")));

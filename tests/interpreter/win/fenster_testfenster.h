@@ -11,29 +11,28 @@
 namespace tx::interpreter {
 
 class FensterThread {
- public:
-  FensterThread();
-  ~FensterThread();
-  FensterThread(const FensterThread&) = delete;
-  FensterThread& operator=(const FensterThread&) = delete;
+public:
+    FensterThread();
+    ~FensterThread();
+    FensterThread(const FensterThread&) = delete;
+    FensterThread& operator=(const FensterThread&) = delete;
 
-  // Runs f on the window thread and returns when it has run.
-  void Ausfuehren(const std::function<void()>& f);
+    // Runs f on the window thread and returns when it has run.
+    void Ausfuehren(const std::function<void()>& f);
 
-  // A visible top-level window of the test class (or the given class), painted in the colour.
-  HWND Fenster(const std::wstring& titel, int x, int y, int b, int h, COLORREF farbe = RGB(240, 240, 240),
-               HWND owner = nullptr, const wchar_t* klasse = nullptr);
-  // A child control of a standard class.
-  HWND Kind(HWND parent, const wchar_t* klasse, const std::wstring& text, int x, int y, int b, int h,
-            DWORD stil = 0);
-  void Schliessen(HWND w);
+    // A visible top-level window of the test class (or the given class), painted in the colour.
+    HWND Fenster(const std::wstring& titel, int x, int y, int b, int h, COLORREF farbe = RGB(240, 240, 240),
+                 HWND owner = nullptr, const wchar_t* klasse = nullptr);
+    // A child control of a standard class.
+    HWND Kind(HWND parent, const wchar_t* klasse, const std::wstring& text, int x, int y, int b, int h, DWORD stil = 0);
+    void Schliessen(HWND w);
 
-  DWORD ThreadId() const { return threadId_; }
+    DWORD ThreadId() const { return threadId_; }
 
- private:
-  std::thread thread_;
-  DWORD threadId_ = 0;
-  HWND bote_ = nullptr;
+private:
+    std::thread thread_;
+    DWORD threadId_ = 0;
+    HWND bote_ = nullptr;
 };
 
 // The test window class: paints its background in the colour given at creation and, when its title

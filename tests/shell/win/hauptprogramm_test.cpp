@@ -25,185 +25,187 @@ using tx::test::WarteBis;
 bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 IniFile IniLesen(const std::wstring& path) {
-  std::wstring text;
-  if (auto z = AnsiDateiZeilenLesen(path))
-    for (const auto& l : *z) text += l + L"\r\n";
-  return IniFile::Parse(text);
+    std::wstring text;
+    if (auto z = AnsiDateiZeilenLesen(path))
+        for (const auto& l : *z) text += l + L"\r\n";
+    return IniFile::Parse(text);
 }
 
 // A copy of the program folder with a settings file that gives the playback a
 // stop hotkey (without one no macro may start).
 class Hauptprogramm : public ::testing::Test {
- protected:
-  void SetUp() override {
-    // Nothing of an earlier test may still run.
-    ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
-    dir_ = tx::test::TempDir(L"hauptprogramm");
-    for (const wchar_t* exe : {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"})
-      ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir_ + L"\\" + exe).c_str(), FALSE));
-    ini_ = dir_ + L"\\Tavolex_II.ini";
-    IniFile ini;
-    ini.WriteInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", 123);
-    ini.WriteString(L"HotKeys", L"Wiedergabe_Stoppen_Bezeichnung", L"F12");
-    ini.WriteInteger(L"HotKeys", L"Editor_Oeffnen_Code", 69);
-    ini.WriteString(L"Aufnahme", L"AufnahmeVerz\u00F6gerung", L"3");
-    ini.WriteInteger(L"Editor", L"Schriftgr\u00F6\u00DFe", 13);
-    ini.WriteString(L"Wiedergabe", L"Verlauf", L"Test aus Editor\u00AC\u00A4C:\\M\u00FCll\\b.kx2");
-    ini.WriteString(L"Befehle", L"Favoriten", L"Pause_Intervall ,Tastatur_Taste_Senden ,");
-    ini.WriteString(L"Zuletzt_bearbeitet", L"10", L"C:\\zehn.kx2");
-    ini.WriteString(L"Eigenes", L"Fremd", L"bleibt");
-    ASSERT_TRUE(AnsiDateiSchreiben(ini_, ini.Format()));
-    geschrieben_ = ini;
-  }
-  void TearDown() override {
-    // The lock-list program of this copy ends with the main program.
-    if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
-    if (HWND q = FindWindowW(L"TformTavolex2Quellarin", nullptr)) PostMessageW(q, WM_CLOSE, 0, 0);
-  }
-  std::wstring Exe() const { return dir_ + L"\\Tavolex_II.exe"; }
-  std::wstring Makro(const std::wstring& name, const std::wstring& zeilen) {
-    const std::wstring path = dir_ + L"\\" + name;
-    AnsiDateiSchreiben(path, L"[QuellCode<]\r\n" + zeilen + L"[>QuellCode]\r\n");
-    return path;
-  }
-  // Waits until the deferred start-up has run (it creates the work folder).
-  HWND Gestartet() {
-    HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
-    if (main) WarteBis(10000, [&] { return Existiert(dir_ + L"\\Temp"); });
-    return main;
-  }
+protected:
+    void SetUp() override {
+        // Nothing of an earlier test may still run.
+        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        dir_ = tx::test::TempDir(L"hauptprogramm");
+        for (const wchar_t* exe : {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"})
+            ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir_ + L"\\" + exe).c_str(), FALSE));
+        ini_ = dir_ + L"\\Tavolex_II.ini";
+        IniFile ini;
+        ini.WriteInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", 123);
+        ini.WriteString(L"HotKeys", L"Wiedergabe_Stoppen_Bezeichnung", L"F12");
+        ini.WriteInteger(L"HotKeys", L"Editor_Oeffnen_Code", 69);
+        ini.WriteString(L"Aufnahme", L"AufnahmeVerz\u00F6gerung", L"3");
+        ini.WriteInteger(L"Editor", L"Schriftgr\u00F6\u00DFe", 13);
+        ini.WriteString(L"Wiedergabe", L"Verlauf", L"Test aus Editor\u00AC\u00A4C:\\M\u00FCll\\b.kx2");
+        ini.WriteString(L"Befehle", L"Favoriten", L"Pause_Intervall ,Tastatur_Taste_Senden ,");
+        ini.WriteString(L"Zuletzt_bearbeitet", L"10", L"C:\\zehn.kx2");
+        ini.WriteString(L"Eigenes", L"Fremd", L"bleibt");
+        ASSERT_TRUE(AnsiDateiSchreiben(ini_, ini.Format()));
+        geschrieben_ = ini;
+    }
+    void TearDown() override {
+        // The lock-list program of this copy ends with the main program.
+        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
+            PostMessageW(s, WM_CLOSE, 0, 0);
+        if (HWND q = FindWindowW(L"TformTavolex2Quellarin", nullptr)) PostMessageW(q, WM_CLOSE, 0, 0);
+    }
+    std::wstring Exe() const { return dir_ + L"\\Tavolex_II.exe"; }
+    std::wstring Makro(const std::wstring& name, const std::wstring& zeilen) {
+        const std::wstring path = dir_ + L"\\" + name;
+        AnsiDateiSchreiben(path, L"[QuellCode<]\r\n" + zeilen + L"[>QuellCode]\r\n");
+        return path;
+    }
+    // Waits until the deferred start-up has run (it creates the work folder).
+    HWND Gestartet() {
+        HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
+        if (main) WarteBis(10000, [&] { return Existiert(dir_ + L"\\Temp"); });
+        return main;
+    }
 
-  std::wstring dir_, ini_;
-  IniFile geschrieben_;
+    std::wstring dir_, ini_;
+    IniFile geschrieben_;
 };
 
 TEST_F(Hauptprogramm, AMacroGivenOnTheCommandLinePlaysAndEndsTheProgram) {
-  const std::wstring makro = Makro(L"ende.kx2", L"[0000000000]  Makro_Tavolex_Beenden()\r\n");
-  tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()) + L" \"" + makro + L"\"");
-  ASSERT_TRUE(p.ok);
-  EXPECT_EQ(p.WaitExit(20000), 0u);
-  // The ordinary shut-down ran: settings written, work folder gone.
-  EXPECT_EQ(IniLesen(ini_).ReadInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", 0), 123);
-  EXPECT_FALSE(Existiert(dir_ + L"\\Temp"));
+    const std::wstring makro = Makro(L"ende.kx2", L"[0000000000]  Makro_Tavolex_Beenden()\r\n");
+    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()) + L" \"" + makro + L"\"");
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.WaitExit(20000), 0u);
+    // The ordinary shut-down ran: settings written, work folder gone.
+    EXPECT_EQ(IniLesen(ini_).ReadInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", 0), 123);
+    EXPECT_FALSE(Existiert(dir_ + L"\\Temp"));
 }
 
 TEST_F(Hauptprogramm, ASecondStartHandsItsParametersToTheFirst) {
-  tx::test::Prozess erste(tx::test::InAnfuehrungszeichen(Exe()));
-  ASSERT_TRUE(erste.ok);
-  ASSERT_NE(Gestartet(), nullptr);
-  const std::wstring makro = Makro(L"ende2.kx2", L"[0000000000]  Makro_Tavolex_Beenden()\r\n");
-  tx::test::Prozess zweite(tx::test::InAnfuehrungszeichen(Exe()) + L" \"<wiedergabe start>\" \"<" + makro + L">\"");
-  ASSERT_TRUE(zweite.ok);
-  EXPECT_EQ(zweite.WaitExit(10000), 0u);
-  // The first instance reads the remote-start window, closes it and plays the macro, which ends it.
-  EXPECT_EQ(erste.WaitExit(20000), 0u);
-  EXPECT_EQ(FindWindowW(L"TformTavolex2Quellarin", nullptr), nullptr);
+    tx::test::Prozess erste(tx::test::InAnfuehrungszeichen(Exe()));
+    ASSERT_TRUE(erste.ok);
+    ASSERT_NE(Gestartet(), nullptr);
+    const std::wstring makro = Makro(L"ende2.kx2", L"[0000000000]  Makro_Tavolex_Beenden()\r\n");
+    tx::test::Prozess zweite(tx::test::InAnfuehrungszeichen(Exe()) + L" \"<wiedergabe start>\" \"<" + makro + L">\"");
+    ASSERT_TRUE(zweite.ok);
+    EXPECT_EQ(zweite.WaitExit(10000), 0u);
+    // The first instance reads the remote-start window, closes it and plays the macro, which ends it.
+    EXPECT_EQ(erste.WaitExit(20000), 0u);
+    EXPECT_EQ(FindWindowW(L"TformTavolex2Quellarin", nullptr), nullptr);
 }
 
 TEST_F(Hauptprogramm, LogOffThenCloseRunsTheShutDownOnce) {
-  tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
-  ASSERT_TRUE(p.ok);
-  HWND main = Gestartet();
-  ASSERT_NE(main, nullptr);
-  // The start-up may still be reading it.
-  ASSERT_TRUE(WarteBis(3000, [&] { return DeleteFileW(ini_.c_str()) != 0; }));
-  DWORD_PTR antwort = 0;
-  ASSERT_TRUE(SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, 5000, &antwort));
-  EXPECT_EQ(antwort, 1u);
-  EXPECT_TRUE(Existiert(ini_));
-  ASSERT_TRUE(WarteBis(3000, [&] { return DeleteFileW(ini_.c_str()) != 0; }));
-  PostMessageW(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(p.WaitExit(10000), 0u);
-  EXPECT_FALSE(Existiert(ini_));  // not written a second time
+    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    // The start-up may still be reading it.
+    ASSERT_TRUE(WarteBis(3000, [&] { return DeleteFileW(ini_.c_str()) != 0; }));
+    DWORD_PTR antwort = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, 0, SMTO_BLOCK, 5000, &antwort));
+    EXPECT_EQ(antwort, 1u);
+    EXPECT_TRUE(Existiert(ini_));
+    ASSERT_TRUE(WarteBis(3000, [&] { return DeleteFileW(ini_.c_str()) != 0; }));
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(p.WaitExit(10000), 0u);
+    EXPECT_FALSE(Existiert(ini_));  // not written a second time
 }
 
 TEST_F(Hauptprogramm, SettingsComeBackAsTheyWereRead) {
-  tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
-  ASSERT_TRUE(p.ok);
-  HWND main = Gestartet();
-  ASSERT_NE(main, nullptr);
-  PostMessageW(main, WM_CLOSE, 0, 0);
-  ASSERT_EQ(p.WaitExit(10000), 0u);
-  const IniFile zurueck = IniLesen(ini_);
-  for (const auto& section : geschrieben_.Sections())
-    for (const auto& key : geschrieben_.Keys(section))
-      EXPECT_EQ(zurueck.Find(section, key), geschrieben_.Find(section, key)) << section.c_str() << " " << key.size();
-  // Every key is written, in the file's own spelling.
-  EXPECT_EQ(zurueck.ReadString(L"Einstellungen", L"HinWeiseWiedergabe", L"?"), L"1");
-  EXPECT_EQ(zurueck.Sections().front(), L"HotKeys");
+    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(p.WaitExit(10000), 0u);
+    const IniFile zurueck = IniLesen(ini_);
+    for (const auto& section : geschrieben_.Sections())
+        for (const auto& key : geschrieben_.Keys(section))
+            EXPECT_EQ(zurueck.Find(section, key), geschrieben_.Find(section, key))
+                << section.c_str() << " " << key.size();
+    // Every key is written, in the file's own spelling.
+    EXPECT_EQ(zurueck.ReadString(L"Einstellungen", L"HinWeiseWiedergabe", L"?"), L"1");
+    EXPECT_EQ(zurueck.Sections().front(), L"HotKeys");
 }
 
 TEST_F(Hauptprogramm, TheLockListProgramHearsOfAHotkeyChange) {
-  tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
-  ASSERT_TRUE(p.ok);
-  HWND main = Gestartet();
-  ASSERT_NE(main, nullptr);
-  HWND sperr = WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 10000);
-  ASSERT_NE(sperr, nullptr);
-  HWND text = nullptr;
-  ASSERT_TRUE(WarteBis(5000, [&] {
-    sperr = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
-    return (text = GetDlgItem(sperr, 1)) != nullptr;
-  }));
-  auto Gesendet = [&] {
-    wchar_t buffer[4096] = {};
-    // The control lives in another process: ask it for its text.
-    SendMessageTimeoutW(text, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer), SMTO_BLOCK, 2000, nullptr);
-    return std::wstring(buffer);
-  };
-  // Hotkey 11 ("Editor öffnen", E) goes out without modifiers ...
-  ASSERT_TRUE(WarteBis(5000, [&] { return Gesendet().find(L"0,69,2,0000,1") != std::wstring::npos; }))
-      << Gesendet().size();
-  // ... and with Shift once its box on the settings window is clicked.
-  HWND einstellungen = FindWindowW(L"TformEinstellungenTavolex", L"Tavolex II - Einstellungen");
-  ASSERT_NE(einstellungen, nullptr);
-  HWND shift = nullptr;
-  EnumChildWindows(
-      einstellungen,
-      [](HWND h, LPARAM lp) -> BOOL {
-        wchar_t t[32] = {};
-        GetWindowTextW(h, t, 32);
-        wchar_t seite[32] = {};
-        GetWindowTextW(GetParent(h), seite, 32);
-        if (std::wstring(t) != L"SHIFT" || std::wstring(seite) != L"Editor") return TRUE;
-        *reinterpret_cast<HWND*>(lp) = h;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&shift));
-  ASSERT_NE(shift, nullptr);
-  // What a click does: the box turns checked and tells its parent.
-  SendMessageW(shift, BM_SETCHECK, BST_CHECKED, 0);
-  SendMessageW(GetParent(shift), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(shift), BN_CLICKED),
-               reinterpret_cast<LPARAM>(shift));
-  EXPECT_TRUE(WarteBis(5000, [&] { return Gesendet().find(L"0,69,2,1000,1") != std::wstring::npos; }))
-      << Gesendet().size();
-  PostMessageW(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(p.WaitExit(10000), 0u);
-  EXPECT_EQ(IniLesen(ini_).ReadInteger(L"HotKeys", L"Editor_Oeffnen_Shift", 0), 1);
+    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND sperr = WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 10000);
+    ASSERT_NE(sperr, nullptr);
+    HWND text = nullptr;
+    ASSERT_TRUE(WarteBis(5000, [&] {
+        sperr = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
+        return (text = GetDlgItem(sperr, 1)) != nullptr;
+    }));
+    auto Gesendet = [&] {
+        wchar_t buffer[4096] = {};
+        // The control lives in another process: ask it for its text.
+        SendMessageTimeoutW(text, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer), SMTO_BLOCK, 2000, nullptr);
+        return std::wstring(buffer);
+    };
+    // Hotkey 11 ("Editor öffnen", E) goes out without modifiers ...
+    ASSERT_TRUE(WarteBis(5000, [&] { return Gesendet().find(L"0,69,2,0000,1") != std::wstring::npos; }))
+        << Gesendet().size();
+    // ... and with Shift once its box on the settings window is clicked.
+    HWND einstellungen = FindWindowW(L"TformEinstellungenTavolex", L"Tavolex II - Einstellungen");
+    ASSERT_NE(einstellungen, nullptr);
+    HWND shift = nullptr;
+    EnumChildWindows(
+        einstellungen,
+        [](HWND h, LPARAM lp) -> BOOL {
+            wchar_t t[32] = {};
+            GetWindowTextW(h, t, 32);
+            wchar_t seite[32] = {};
+            GetWindowTextW(GetParent(h), seite, 32);
+            if (std::wstring(t) != L"SHIFT" || std::wstring(seite) != L"Editor") return TRUE;
+            *reinterpret_cast<HWND*>(lp) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&shift));
+    ASSERT_NE(shift, nullptr);
+    // What a click does: the box turns checked and tells its parent.
+    SendMessageW(shift, BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(GetParent(shift), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(shift), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(shift));
+    EXPECT_TRUE(WarteBis(5000, [&] { return Gesendet().find(L"0,69,2,1000,1") != std::wstring::npos; }))
+        << Gesendet().size();
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(p.WaitExit(10000), 0u);
+    EXPECT_EQ(IniLesen(ini_).ReadInteger(L"HotKeys", L"Editor_Oeffnen_Shift", 0), 1);
 }
 
 TEST_F(Hauptprogramm, RemoteTextIsReadWithinItsByteCount) {
-  tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
-  ASSERT_TRUE(p.ok);
-  HWND main = Gestartet();
-  ASSERT_NE(main, nullptr);
-  // "tavolex beenden" followed by garbage without a terminating zero: only the
-  // counted characters are read, and the command still ends the program.
-  std::wstring text = L"<tavolex beenden>";
-  std::wstring daten = text + L"XXXXXXXX";
-  COPYDATASTRUCT cds{};
-  cds.dwData = 1234554321;  // protocol texts are not remote commands
-  cds.cbData = static_cast<DWORD>(text.size() * sizeof(wchar_t));
-  cds.lpData = daten.data();
-  DWORD_PTR r = 0;
-  SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 5000, &r);
-  EXPECT_EQ(p.WaitExit(1000), static_cast<DWORD>(STILL_ACTIVE));
-  cds.dwData = 1;
-  SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 5000, &r);
-  EXPECT_EQ(p.WaitExit(10000), 0u);
-  // The ordinary shut-down ran.
-  EXPECT_EQ(IniLesen(ini_).ReadString(L"Eigenes", L"Fremd", L""), L"bleibt");
-  EXPECT_FALSE(Existiert(dir_ + L"\\Temp"));
+    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    // "tavolex beenden" followed by garbage without a terminating zero: only the
+    // counted characters are read, and the command still ends the program.
+    std::wstring text = L"<tavolex beenden>";
+    std::wstring daten = text + L"XXXXXXXX";
+    COPYDATASTRUCT cds{};
+    cds.dwData = 1234554321;  // protocol texts are not remote commands
+    cds.cbData = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    cds.lpData = daten.data();
+    DWORD_PTR r = 0;
+    SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 5000, &r);
+    EXPECT_EQ(p.WaitExit(1000), static_cast<DWORD>(STILL_ACTIVE));
+    cds.dwData = 1;
+    SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 5000, &r);
+    EXPECT_EQ(p.WaitExit(10000), 0u);
+    // The ordinary shut-down ran.
+    EXPECT_EQ(IniLesen(ini_).ReadString(L"Eigenes", L"Fremd", L""), L"bleibt");
+    EXPECT_FALSE(Existiert(dir_ + L"\\Temp"));
 }
 
 }  // namespace

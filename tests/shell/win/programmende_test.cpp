@@ -32,31 +32,31 @@ using tx::test::Zeile;
 
 // Macro windows of the process: one per macro that has not ended.
 int Makrofenster(DWORD prozess) {
-  struct Zaehlung {
-    DWORD prozess;
-    int n = 0;
-  } z{prozess};
-  EnumWindows(
-      [](HWND h, LPARAM lp) -> BOOL {
-        auto* z = reinterpret_cast<Zaehlung*>(lp);
-        DWORD pid = 0;
-        GetWindowThreadProcessId(h, &pid);
-        wchar_t klasse[64] = {};
-        GetClassNameW(h, klasse, 64);
-        if (pid == z->prozess && std::wstring(klasse) == kMakroFensterKlasse) ++z->n;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&z));
-  return z.n;
+    struct Zaehlung {
+        DWORD prozess;
+        int n = 0;
+    } z{prozess};
+    EnumWindows(
+        [](HWND h, LPARAM lp) -> BOOL {
+            auto* z = reinterpret_cast<Zaehlung*>(lp);
+            DWORD pid = 0;
+            GetWindowThreadProcessId(h, &pid);
+            wchar_t klasse[64] = {};
+            GetClassNameW(h, klasse, 64);
+            if (pid == z->prozess && std::wstring(klasse) == kMakroFensterKlasse) ++z->n;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&z));
+    return z.n;
 }
 
 void Loslassen(WORD vk) {
-  INPUT e{};
-  e.type = INPUT_KEYBOARD;
-  e.ki.wVk = vk;
-  e.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-  e.ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(1, &e, sizeof e);
+    INPUT e{};
+    e.type = INPUT_KEYBOARD;
+    e.ki.wVk = vk;
+    e.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    e.ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, &e, sizeof e);
 }
 
 // Left and right Shift as every program sees them: the last press or release of each that went through
@@ -64,138 +64,144 @@ void Loslassen(WORD vk) {
 int gLinksShift = -1;
 int gRechtsShift = -1;
 LRESULT CALLBACK TastenBeobachter(int code, WPARAM wp, LPARAM lp) {
-  const auto* k = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lp);
-  const int zustand = (wp == WM_KEYDOWN || wp == WM_SYSKEYDOWN) ? 1 : 0;
-  if (code == HC_ACTION && k->vkCode == VK_LSHIFT) gLinksShift = zustand;
-  if (code == HC_ACTION && k->vkCode == VK_RSHIFT) gRechtsShift = zustand;
-  return CallNextHookEx(nullptr, code, wp, lp);
+    const auto* k = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lp);
+    const int zustand = (wp == WM_KEYDOWN || wp == WM_SYSKEYDOWN) ? 1 : 0;
+    if (code == HC_ACTION && k->vkCode == VK_LSHIFT) gLinksShift = zustand;
+    if (code == HC_ACTION && k->vkCode == VK_RSHIFT) gRechtsShift = zustand;
+    return CallNextHookEx(nullptr, code, wp, lp);
 }
 
 // A window whose thread never looks at its messages while the test runs: a send to it hangs.
 class HaengendesFenster {
- public:
-  HaengendesFenster() : los_(CreateEventW(nullptr, TRUE, FALSE, nullptr)), da_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-    thread_ = std::thread([this] {
-      fenster_ = CreateWindowExW(0, L"STATIC", L"haengt", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-      SetEvent(da_);
-      WaitForSingleObject(los_, INFINITE);
-      DestroyWindow(fenster_);
-    });
-    WaitForSingleObject(da_, INFINITE);
-  }
-  ~HaengendesFenster() {
-    SetEvent(los_);
-    thread_.join();
-    CloseHandle(los_);
-    CloseHandle(da_);
-  }
-  HWND Fenster() const { return fenster_; }
+public:
+    HaengendesFenster()
+        : los_(CreateEventW(nullptr, TRUE, FALSE, nullptr)), da_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+        thread_ = std::thread([this] {
+            fenster_ =
+                CreateWindowExW(0, L"STATIC", L"haengt", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+            SetEvent(da_);
+            WaitForSingleObject(los_, INFINITE);
+            DestroyWindow(fenster_);
+        });
+        WaitForSingleObject(da_, INFINITE);
+    }
+    ~HaengendesFenster() {
+        SetEvent(los_);
+        thread_.join();
+        CloseHandle(los_);
+        CloseHandle(da_);
+    }
+    HWND Fenster() const { return fenster_; }
 
- private:
-  HANDLE los_, da_;
-  HWND fenster_ = nullptr;
-  std::thread thread_;
+private:
+    HANDLE los_, da_;
+    HWND fenster_ = nullptr;
+    std::thread thread_;
 };
 
 class Programmende : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
-    dir_ = tx::test::TempDir(L"programmende");
-    for (const wchar_t* exe : {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"})
-      ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir_ + L"\\" + exe).c_str(), FALSE));
-    tx::shell::IniFile ini;
-    ini.WriteInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", 123);
-    ini.WriteString(L"HotKeys", L"Wiedergabe_Stoppen_Bezeichnung", L"F12");
-    ASSERT_TRUE(AnsiDateiSchreiben(dir_ + L"\\Tavolex_II.ini", ini.Format()));
-  }
-  void TearDown() override {
-    if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
-    if (beobachter_) UnhookWindowsHookEx(beobachter_);
-    // Whatever happened, no key stays down for the tests after this one.
-    if (gLinksShift == 1) Loslassen(VK_LSHIFT);
-    if (gRechtsShift == 1) Loslassen(VK_RSHIFT);
-  }
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        dir_ = tx::test::TempDir(L"programmende");
+        for (const wchar_t* exe : {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"})
+            ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir_ + L"\\" + exe).c_str(), FALSE));
+        tx::shell::IniFile ini;
+        ini.WriteInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", 123);
+        ini.WriteString(L"HotKeys", L"Wiedergabe_Stoppen_Bezeichnung", L"F12");
+        ASSERT_TRUE(AnsiDateiSchreiben(dir_ + L"\\Tavolex_II.ini", ini.Format()));
+    }
+    void TearDown() override {
+        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
+            PostMessageW(s, WM_CLOSE, 0, 0);
+        if (beobachter_) UnhookWindowsHookEx(beobachter_);
+        // Whatever happened, no key stays down for the tests after this one.
+        if (gLinksShift == 1) Loslassen(VK_LSHIFT);
+        if (gRechtsShift == 1) Loslassen(VK_RSHIFT);
+    }
 
-  std::wstring Makro(const std::wstring& name, const std::vector<std::wstring>& zeilen) {
-    std::wstring text = L"[Variablen<]\r\n" + Var(L"a") + L"\r\n" + Var(L"b") + L"\r\n[>Variablen]\r\n[QuellCode<]\r\n";
-    for (const std::wstring& z : zeilen) text += z + L"\r\n";
-    const std::wstring pfad = dir_ + L"\\" + name;
-    EXPECT_TRUE(AnsiDateiSchreiben(pfad, text + L"[>QuellCode]\r\n"));
-    return pfad;
-  }
+    std::wstring Makro(const std::wstring& name, const std::vector<std::wstring>& zeilen) {
+        std::wstring text =
+            L"[Variablen<]\r\n" + Var(L"a") + L"\r\n" + Var(L"b") + L"\r\n[>Variablen]\r\n[QuellCode<]\r\n";
+        for (const std::wstring& z : zeilen) text += z + L"\r\n";
+        const std::wstring pfad = dir_ + L"\\" + name;
+        EXPECT_TRUE(AnsiDateiSchreiben(pfad, text + L"[>QuellCode]\r\n"));
+        return pfad;
+    }
 
-  // A remote command, as the remote-start program hands it over.
-  static void Fernbefehl(HWND main, const std::wstring& text) {
-    COPYDATASTRUCT cds{};
-    cds.dwData = 1;
-    cds.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-    cds.lpData = const_cast<wchar_t*>(text.c_str());
-    DWORD_PTR r = 0;
-    SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 5000, &r);
-  }
+    // A remote command, as the remote-start program hands it over.
+    static void Fernbefehl(HWND main, const std::wstring& text) {
+        COPYDATASTRUCT cds{};
+        cds.dwData = 1;
+        cds.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
+        cds.lpData = const_cast<wchar_t*>(text.c_str());
+        DWORD_PTR r = 0;
+        SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 5000, &r);
+    }
 
-  std::wstring dir_;
-  HHOOK beobachter_ = nullptr;
+    std::wstring dir_;
+    HHOOK beobachter_ = nullptr;
 };
 
 TEST_F(Programmende, SchliessenMitLaufendenMakrosEndetZuegigUndBeendetJedesMakro) {
-  const std::wstring pause5 = Zeile(L"Pause_Intervall", {Zahl(5), Kw(L"Minuten")});
-  HaengendesFenster haengt;
-  const std::wstring handle = Zahl(static_cast<int32_t>(reinterpret_cast<intptr_t>(haengt.Fenster())));
-  const std::vector<std::wstring> makros = {
-      // a long timed wait
-      Makro(L"warten.kx2", {pause5}),
-      // holds left Shift down, then parks on a key that never comes
-      Makro(L"taste.kx2",
-            {Zeile(L"Tastatur_Taste_Senden", {Lit(L"SHIFT-Links"), L"160", Kw(L"Unten")}),
-             Zeile(L"Pause_Tastatur", {Lit(L"F24"), L"135", Kw(L"Unten"), Kw(L"Nein"), Kw(L"Nein"), Kw(L"Nein"),
-                                       Kw(L"Nein"), Var(L"a"), Var(L"b")})}),
-      // runs line after line without end
-      Makro(L"schleife.kx2", {Zeile(L"WiedergabePosition", {Kw(L"Setzen"), Lit(L"p")}),
-                              Zeile(L"Var_Zuweisen", {Var(L"a"), Lit(L"x")}),
-                              Zeile(L"WiedergabePosition", {Kw(L"GeheZu"), Lit(L"p")})}),
-      // paused by a remote command below
-      Makro(L"pausiert.kx2", {Zeile(L"Var_Zuweisen", {Var(L"a"), Lit(L"x")}), pause5}),
-      // stuck in a send to a window that does not answer
-      Makro(L"haengt.kx2", {Zeile(L"Fenster_Nachricht", {handle, Lit(L"KX_Test_Haengt"), Zahl(0), Zahl(0), Zahl(0),
-                                                         Zahl(0), Zahl(0), Zahl(0), Kw(L"Send"), Zahl(0), Var(L"a")})}),
-  };
+    const std::wstring pause5 = Zeile(L"Pause_Intervall", {Zahl(5), Kw(L"Minuten")});
+    HaengendesFenster haengt;
+    const std::wstring handle = Zahl(static_cast<int32_t>(reinterpret_cast<intptr_t>(haengt.Fenster())));
+    const std::vector<std::wstring> makros = {
+        // a long timed wait
+        Makro(L"warten.kx2", {pause5}),
+        // holds left Shift down, then parks on a key that never comes
+        Makro(L"taste.kx2", {Zeile(L"Tastatur_Taste_Senden", {Lit(L"SHIFT-Links"), L"160", Kw(L"Unten")}),
+                             Zeile(L"Pause_Tastatur", {Lit(L"F24"), L"135", Kw(L"Unten"), Kw(L"Nein"), Kw(L"Nein"),
+                                                       Kw(L"Nein"), Kw(L"Nein"), Var(L"a"), Var(L"b")})}),
+        // runs line after line without end
+        Makro(L"schleife.kx2",
+              {Zeile(L"WiedergabePosition", {Kw(L"Setzen"), Lit(L"p")}), Zeile(L"Var_Zuweisen", {Var(L"a"), Lit(L"x")}),
+               Zeile(L"WiedergabePosition", {Kw(L"GeheZu"), Lit(L"p")})}),
+        // paused by a remote command below
+        Makro(L"pausiert.kx2", {Zeile(L"Var_Zuweisen", {Var(L"a"), Lit(L"x")}), pause5}),
+        // stuck in a send to a window that does not answer
+        Makro(L"haengt.kx2",
+              {Zeile(L"Fenster_Nachricht", {handle, Lit(L"KX_Test_Haengt"), Zahl(0), Zahl(0), Zahl(0), Zahl(0), Zahl(0),
+                                            Zahl(0), Kw(L"Send"), Zahl(0), Var(L"a")})}),
+    };
 
-  gLinksShift = gRechtsShift = -1;
-  beobachter_ = SetWindowsHookExW(WH_KEYBOARD_LL, TastenBeobachter, GetModuleHandleW(nullptr), 0);
-  ASSERT_NE(beobachter_, nullptr);
-  tx::test::Prozess p(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"), dir_);
-  ASSERT_TRUE(p.ok);
-  HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
-  ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(WarteBis(10000, [&] { return GetFileAttributesW((dir_ + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    gLinksShift = gRechtsShift = -1;
+    beobachter_ = SetWindowsHookExW(WH_KEYBOARD_LL, TastenBeobachter, GetModuleHandleW(nullptr), 0);
+    ASSERT_NE(beobachter_, nullptr);
+    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"), dir_);
+    ASSERT_TRUE(p.ok);
+    HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(
+        WarteBis(10000, [&] { return GetFileAttributesW((dir_ + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }));
 
-  for (const std::wstring& m : makros) Fernbefehl(main, L"<wiedergabe start><" + m + L">");
-  Fernbefehl(main, L"<wiedergabe pause><" + makros[3] + L">");
-  ASSERT_TRUE(WarteBis(5000, [&] { return Makrofenster(p.pi.dwProcessId) == 5; }))
-      << Makrofenster(p.pi.dwProcessId) << " macros run";
-  // The hook's events come through this thread's messages.
-  ASSERT_TRUE(tx::test::PumpenBis([] { return gLinksShift == 1; }, 5000)) << "the macro holds left Shift down";
-  tx::test::PumpenBis([] { return false; }, 300);  // each macro reaches its wait
+    for (const std::wstring& m : makros) Fernbefehl(main, L"<wiedergabe start><" + m + L">");
+    Fernbefehl(main, L"<wiedergabe pause><" + makros[3] + L">");
+    ASSERT_TRUE(WarteBis(5000, [&] { return Makrofenster(p.pi.dwProcessId) == 5; }))
+        << Makrofenster(p.pi.dwProcessId) << " macros run";
+    // The hook's events come through this thread's messages.
+    ASSERT_TRUE(tx::test::PumpenBis([] { return gLinksShift == 1; }, 5000)) << "the macro holds left Shift down";
+    tx::test::PumpenBis([] { return false; }, 300);  // each macro reaches its wait
 
-  // Would hold right Shift down; asked for while the program closes, it must not start at all: nothing
-  // would stop it again, and ending the process would leave the key down.
-  const std::wstring spaet = Makro(L"spaet.kx2", {Zeile(L"Tastatur_Taste_Senden", {Lit(L"SHIFT-Rechts"), L"161", Kw(L"Unten")}), pause5});
+    // Would hold right Shift down; asked for while the program closes, it must not start at all: nothing
+    // would stop it again, and ending the process would leave the key down.
+    const std::wstring spaet =
+        Makro(L"spaet.kx2", {Zeile(L"Tastatur_Taste_Senden", {Lit(L"SHIFT-Rechts"), L"161", Kw(L"Unten")}), pause5});
 
-  const DWORD vorher = GetTickCount();
-  PostMessageW(main, WM_CLOSE, 0, 0);
-  // The stuck macro keeps the close waiting for its macros to end; a remote command arrives meanwhile.
-  tx::test::PumpenBis([] { return false; }, 500);
-  Fernbefehl(main, L"<wiedergabe start><" + spaet + L">");
-  DWORD code = STILL_ACTIVE;
-  tx::test::PumpenBis([&] { return (code = p.WaitExit(0)) != STILL_ACTIVE; }, 15000);
-  EXPECT_EQ(code, 0u) << "the program ends by itself, without a crash";
-  // Shut-down itself is quick; removing the tray icon under Wine without a window manager is what takes time.
-  EXPECT_LT(GetTickCount() - vorher, 10000u);
-  EXPECT_EQ(gLinksShift, 0) << "the stopped macro let go of the key it held";
-  EXPECT_NE(gRechtsShift, 1) << "a macro started while closing was left holding its key";
-  EXPECT_EQ(GetFileAttributesW((dir_ + L"\\Temp").c_str()), INVALID_FILE_ATTRIBUTES) << "work folder deleted";
+    const DWORD vorher = GetTickCount();
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    // The stuck macro keeps the close waiting for its macros to end; a remote command arrives meanwhile.
+    tx::test::PumpenBis([] { return false; }, 500);
+    Fernbefehl(main, L"<wiedergabe start><" + spaet + L">");
+    DWORD code = STILL_ACTIVE;
+    tx::test::PumpenBis([&] { return (code = p.WaitExit(0)) != STILL_ACTIVE; }, 15000);
+    EXPECT_EQ(code, 0u) << "the program ends by itself, without a crash";
+    // Shut-down itself is quick; removing the tray icon under Wine without a window manager is what takes time.
+    EXPECT_LT(GetTickCount() - vorher, 10000u);
+    EXPECT_EQ(gLinksShift, 0) << "the stopped macro let go of the key it held";
+    EXPECT_NE(gRechtsShift, 1) << "a macro started while closing was left holding its key";
+    EXPECT_EQ(GetFileAttributesW((dir_ + L"\\Temp").c_str()), INVALID_FILE_ATTRIBUTES) << "work folder deleted";
 }
 
 }  // namespace

@@ -12,19 +12,19 @@ namespace tx::shell {
 namespace {
 
 TEST(Programmstart, MainWindowClosesAndProgramEndsWithZero) {
-  tx::test::Prozess p(L"\"" + tx::test::BinDir() + L"\\Tavolex_II.exe\"", tx::test::BinDir());
-  ASSERT_TRUE(p.ok);
-  HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
-  ASSERT_NE(main, nullptr);
-  EXPECT_FALSE(IsWindowVisible(main));
-  PostMessageW(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(p.WaitExit(5000), 0u);
+    tx::test::Prozess p(L"\"" + tx::test::BinDir() + L"\\Tavolex_II.exe\"", tx::test::BinDir());
+    ASSERT_TRUE(p.ok);
+    HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(IsWindowVisible(main));
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(p.WaitExit(5000), 0u);
 }
 
 TEST(Programmstart, WebModuleWithoutArgumentsEndsAtOnce) {
-  tx::test::Prozess p(L"\"" + tx::test::BinDir() + L"\\KXBrowser.exe\"", tx::test::BinDir());
-  ASSERT_TRUE(p.ok);
-  EXPECT_EQ(p.WaitExit(5000), 0u);
+    tx::test::Prozess p(L"\"" + tx::test::BinDir() + L"\\KXBrowser.exe\"", tx::test::BinDir());
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.WaitExit(5000), 0u);
 }
 
 }  // namespace

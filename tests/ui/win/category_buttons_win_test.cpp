@@ -9,62 +9,62 @@ namespace tx::ui {
 namespace {
 
 void Pump() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
 }
 
 class CategoryButtonsWin : public ::testing::Test {
- protected:
-  void SetUp() override {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"TxCategoryHost";
-    RegisterClassW(&wc);
-    host_ = CreateWindowExW(0, L"TxCategoryHost", L"host", WS_OVERLAPPEDWINDOW, 0, 0, 300, 400, nullptr,
-                            nullptr, GetModuleHandleW(nullptr), nullptr);
-    ASSERT_TRUE(control_.Create(host_, RECT{0, 0, 200, 300}, L"CategoryButtons"));
-    int c = control_.Model().AddCategory({L"Tavolex II"});
-    control_.Model().AddButton(c, {L"Aufnahme"});
-    control_.Model().AddButton(c, {L"Wiedergabe"});
-    control_.Changed();
-  }
-  void TearDown() override { DestroyWindow(host_); }
+protected:
+    void SetUp() override {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"TxCategoryHost";
+        RegisterClassW(&wc);
+        host_ = CreateWindowExW(0, L"TxCategoryHost", L"host", WS_OVERLAPPEDWINDOW, 0, 0, 300, 400, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+        ASSERT_TRUE(control_.Create(host_, RECT{0, 0, 200, 300}, L"CategoryButtons"));
+        int c = control_.Model().AddCategory({L"Tavolex II"});
+        control_.Model().AddButton(c, {L"Aufnahme"});
+        control_.Model().AddButton(c, {L"Wiedergabe"});
+        control_.Changed();
+    }
+    void TearDown() override { DestroyWindow(host_); }
 
-  void Press(UINT down, UINT up, int x, int y) {
-    SendMessageW(control_.Handle(), down, MK_LBUTTON, MAKELPARAM(x, y));
-    SendMessageW(control_.Handle(), up, 0, MAKELPARAM(x, y));
-    Pump();
-  }
+    void Press(UINT down, UINT up, int x, int y) {
+        SendMessageW(control_.Handle(), down, MK_LBUTTON, MAKELPARAM(x, y));
+        SendMessageW(control_.Handle(), up, 0, MAKELPARAM(x, y));
+        Pump();
+    }
 
-  HWND host_ = nullptr;
-  CategoryButtonsControl control_;
+    HWND host_ = nullptr;
+    CategoryButtonsControl control_;
 };
 
 TEST_F(CategoryButtonsWin, ClickOnAButtonReportsItAndSelectsIt) {
-  std::vector<HitResult> clicks;
-  control_.On().click = [&](HitResult h) { clicks.push_back(h); };
-  Press(WM_LBUTTONDOWN, WM_LBUTTONUP, 40, 22 + 24 + 5);  // second button
-  ASSERT_EQ(clicks.size(), 1u);
-  EXPECT_EQ(clicks[0], (HitResult{0, 1}));
-  EXPECT_EQ(control_.Model().Selection(), (HitResult{0, 1}));
-  wchar_t name[64] = {};
-  GetWindowTextW(control_.Handle(), name, 64);
-  EXPECT_STREQ(name, L"CategoryButtons");
+    std::vector<HitResult> clicks;
+    control_.On().click = [&](HitResult h) { clicks.push_back(h); };
+    Press(WM_LBUTTONDOWN, WM_LBUTTONUP, 40, 22 + 24 + 5);  // second button
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0], (HitResult{0, 1}));
+    EXPECT_EQ(control_.Model().Selection(), (HitResult{0, 1}));
+    wchar_t name[64] = {};
+    GetWindowTextW(control_.Handle(), name, 64);
+    EXPECT_STREQ(name, L"CategoryButtons");
 }
 
 TEST_F(CategoryButtonsWin, HeaderClickCollapsesUnlessTheOwnerRefuses) {
-  Press(WM_LBUTTONDOWN, WM_LBUTTONUP, 40, 5);
-  EXPECT_TRUE(control_.Model().CategoryAt(0)->collapsed);
-  Press(WM_LBUTTONDOWN, WM_LBUTTONUP, 40, 5);
-  EXPECT_FALSE(control_.Model().CategoryAt(0)->collapsed);
+    Press(WM_LBUTTONDOWN, WM_LBUTTONUP, 40, 5);
+    EXPECT_TRUE(control_.Model().CategoryAt(0)->collapsed);
+    Press(WM_LBUTTONDOWN, WM_LBUTTONUP, 40, 5);
+    EXPECT_FALSE(control_.Model().CategoryAt(0)->collapsed);
 
-  control_.On().collapseChanging = [](int, bool collapse) { return !collapse; };
-  Press(WM_LBUTTONDOWN, WM_LBUTTONUP, 40, 5);
-  EXPECT_FALSE(control_.Model().CategoryAt(0)->collapsed);
+    control_.On().collapseChanging = [](int, bool collapse) { return !collapse; };
+    Press(WM_LBUTTONDOWN, WM_LBUTTONUP, 40, 5);
+    EXPECT_FALSE(control_.Model().CategoryAt(0)->collapsed);
 }
 
 }  // namespace
@@ -74,23 +74,23 @@ namespace tx::ui {
 namespace {
 
 TEST_F(CategoryButtonsWin, DraggingAButtonReordersOnlyWhenAllowed) {
-  int reorders = 0;
-  control_.On().reordered = [&](HitResult, HitResult) { ++reorders; };
-  auto drag = [&] {
-    SendMessageW(control_.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 30));
-    SendMessageW(control_.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(40, 55));
-    SendMessageW(control_.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(40, 55));
-    Pump();
-  };
-  drag();
-  EXPECT_EQ(reorders, 0);
-  EXPECT_EQ(control_.Model().CategoryAt(0)->buttons[0].caption, L"Aufnahme");
+    int reorders = 0;
+    control_.On().reordered = [&](HitResult, HitResult) { ++reorders; };
+    auto drag = [&] {
+        SendMessageW(control_.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 30));
+        SendMessageW(control_.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(40, 55));
+        SendMessageW(control_.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(40, 55));
+        Pump();
+    };
+    drag();
+    EXPECT_EQ(reorders, 0);
+    EXPECT_EQ(control_.Model().CategoryAt(0)->buttons[0].caption, L"Aufnahme");
 
-  control_.Style().allowReorder = true;
-  drag();
-  EXPECT_EQ(reorders, 1);
-  EXPECT_EQ(control_.Model().CategoryAt(0)->buttons[1].caption, L"Aufnahme");
-  EXPECT_EQ(control_.Model().Selection(), (HitResult{0, 1}));
+    control_.Style().allowReorder = true;
+    drag();
+    EXPECT_EQ(reorders, 1);
+    EXPECT_EQ(control_.Model().CategoryAt(0)->buttons[1].caption, L"Aufnahme");
+    EXPECT_EQ(control_.Model().Selection(), (HitResult{0, 1}));
 }
 
 }  // namespace

@@ -81,19 +81,21 @@ protected:
     static std::wstring FensterText(HWND fenster) {
         // Another process's control: its text comes by message, not from the caption.
         wchar_t puffer[512] = {};
-        SendMessageTimeoutW(fenster, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(puffer), SMTO_ABORTIFHUNG, 2000, nullptr);
+        SendMessageTimeoutW(fenster, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(puffer), SMTO_ABORTIFHUNG, 2000,
+                            nullptr);
         return puffer;
     }
 };
 
 TEST_F(CompanionAnfragen, EingabeUndMeldungDesDialogprogramms) {
-    const int m = Starten(L"dialog.kx2",
-                          {Z(L"Dialog_Eingabe(" + L_(L"Frage") + T + L_(L"Wie hei\u00DFt du?") + T + L_(L"40") + T + L_(L"Vorgabe") + T +
-                             L_(L"0") + T + L_(L"0") + T + L_(L"400") + T + L_(L"200") + T + K(L"Ja") + T + K(L"Ja") + T + A + L")"),
-                           Z(L"Dialog_Meldung(" + L_(L"Bitte w\u00E4hlen") + T + A + T + K(L"Ja") + T + K(L"Nein") + T + K(L"Nein") + T +
-                             K(L"Ja") + T + L_(L"30") + T + L_(L"40") + T + L_(L"500") + T + L_(L"180") + T + K(L"Nein") + T + K(L"Nein") + T +
-                             K(L"Ja") + T + B + L")"),
-                           kWarten});
+    const int m = Starten(
+        L"dialog.kx2",
+        {Z(L"Dialog_Eingabe(" + L_(L"Frage") + T + L_(L"Wie hei\u00DFt du?") + T + L_(L"40") + T + L_(L"Vorgabe") + T +
+           L_(L"0") + T + L_(L"0") + T + L_(L"400") + T + L_(L"200") + T + K(L"Ja") + T + K(L"Ja") + T + A + L")"),
+         Z(L"Dialog_Meldung(" + L_(L"Bitte w\u00E4hlen") + T + A + T + K(L"Ja") + T + K(L"Nein") + T + K(L"Nein") + T +
+           K(L"Ja") + T + L_(L"30") + T + L_(L"40") + T + L_(L"500") + T + L_(L"180") + T + K(L"Nein") + T +
+           K(L"Nein") + T + K(L"Ja") + T + B + L")"),
+         kWarten});
     ASSERT_GE(m, 0);
 
     HWND eingabe = DialogFinden(L"TformKXDialogEingabe", L"Frage");
@@ -118,7 +120,8 @@ TEST_F(CompanionAnfragen, EingabeUndMeldungDesDialogprogramms) {
     EXPECT_EQ(r.right - r.left, 500);
     EXPECT_EQ(r.bottom - r.top, 180);
     EXPECT_TRUE(FindWindowExW(meldung, nullptr, L"Static", L"Antwort \u00E4\u00F6\u00FC 42"));
-    for (const auto& [text, sichtbar] : {std::pair{L"Ja", true}, {L"Nein", false}, {L"Ok", false}, {L"Abbrechen", true}}) {
+    for (const auto& [text, sichtbar] :
+         {std::pair{L"Ja", true}, {L"Nein", false}, {L"Ok", false}, {L"Abbrechen", true}}) {
         HWND k = Knopf(meldung, text);
         ASSERT_TRUE(k) << text;
         EXPECT_EQ(IsWindowVisible(k) != FALSE, sichtbar) << text;
@@ -128,10 +131,11 @@ TEST_F(CompanionAnfragen, EingabeUndMeldungDesDialogprogramms) {
 }
 
 TEST_F(CompanionAnfragen, AddonErgebnisIstFuerDieNaechsteZeileDa) {
-    const int m = Starten(L"addon.kx2", {Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + L_(L"Hallo Welt") + T +
-                                           K(L"Gro\u00DFbuchstaben") + T + A + L")"),
-                                         Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + A + T + K(L"Umkehren") + T + B + L")"),
-                                         kWarten});
+    const int m = Starten(
+        L"addon.kx2",
+        {Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + L_(L"Hallo Welt") + T + K(L"Gro\u00DFbuchstaben") + T +
+           A + L")"),
+         Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + A + T + K(L"Umkehren") + T + B + L")"), kWarten});
     ASSERT_GE(m, 0);
     ASSERT_TRUE(Pumpen([&] { return !Wert(m, B).empty(); }, 15000));
     EXPECT_EQ(Wert(m, A), L"HALLO WELT");
@@ -146,19 +150,22 @@ TEST_F(CompanionAnfragen, AddonKannJedeOptionSeinerBeschreibung) {
     std::vector<std::wstring> optionen;
     bool drin = false;
     for (const std::wstring& zeile : *info) {
-        if (!zeile.empty() && zeile.front() == L'[') drin = zeile == L"[Optionen]";
-        else if (drin && zeile.size() > 2 && zeile.front() == L'\u00AB' && zeile.back() == L'\u00BB') optionen.push_back(zeile);
+        if (!zeile.empty() && zeile.front() == L'[')
+            drin = zeile == L"[Optionen]";
+        else if (drin && zeile.size() > 2 && zeile.front() == L'\u00AB' && zeile.back() == L'\u00BB')
+            optionen.push_back(zeile);
     }
-    const std::map<std::wstring, std::wstring> erwartet = {
-        {K(L"Gro\u00DFbuchstaben"), L"HALLO SCH\u00D6NE  WELT"}, {K(L"Kleinbuchstaben"), L"hallo sch\u00F6ne  welt"},
-        {K(L"Umkehren"), L"tleW  en\u00F6hcs ollaH"},          {K(L"Anzahl Zeichen"), L"18"},
-        {K(L"Anzahl W\u00F6rter"), L"3"}};
+    const std::map<std::wstring, std::wstring> erwartet = {{K(L"Gro\u00DFbuchstaben"), L"HALLO SCH\u00D6NE  WELT"},
+                                                           {K(L"Kleinbuchstaben"), L"hallo sch\u00F6ne  welt"},
+                                                           {K(L"Umkehren"), L"tleW  en\u00F6hcs ollaH"},
+                                                           {K(L"Anzahl Zeichen"), L"18"},
+                                                           {K(L"Anzahl W\u00F6rter"), L"3"}};
     ASSERT_EQ(optionen.size(), erwartet.size());
     std::vector<std::wstring> quelle, variablen;
     for (size_t i = 0; i < optionen.size(); ++i) {
         variablen.push_back(L"\u00B7v" + std::to_wstring(i) + L"\u00B7");
-        quelle.push_back(Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + L_(L"Hallo sch\u00F6ne  Welt") + T + optionen[i] + T +
-                           variablen.back() + L")"));
+        quelle.push_back(Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + L_(L"Hallo sch\u00F6ne  Welt") + T +
+                           optionen[i] + T + variablen.back() + L")"));
     }
     quelle.push_back(kWarten);
     const int m = Starten(L"optionen.kx2", quelle, variablen);
@@ -199,11 +206,13 @@ TEST_F(CompanionAnfragen, DateiSucheDesDialogprogramms) {
 // ends after the print request (here without a printer, nothing is printed).
 TEST_F(CompanionAnfragen, DruckenWartetAufKeineAntwort) {
     std::wstring zeile = L"Var_Drucken(" + A + T + K(L"Wert");
-    for (const wchar_t* w : {L"", L"Titel", L"10", L"10", L"50", L"20", L"0", L"0", L"Nein", L"Nein", L"Arial", L"10", L"0", L""})
+    for (const wchar_t* w :
+         {L"", L"Titel", L"10", L"10", L"50", L"20", L"0", L"0", L"Nein", L"Nein", L"Arial", L"10", L"0", L""})
         zeile += T + L_(w);
-    const int m = Starten(L"drucken.kx2", {Z(zeile + L")"),
-                                           Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + L_(L"weiter") + T + L_(L"") + T + B + L")"),
-                                           kWarten});
+    const int m = Starten(
+        L"drucken.kx2",
+        {Z(zeile + L")"),
+         Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + L_(L"weiter") + T + L_(L"") + T + B + L")"), kWarten});
     ASSERT_GE(m, 0);
     EXPECT_TRUE(Pumpen([&] { return Wert(m, B) == L"weiter"; }, 15000));
     // The dialog program was started and announced itself for the request.
@@ -213,14 +222,14 @@ TEST_F(CompanionAnfragen, DruckenWartetAufKeineAntwort) {
 
 int Fenster(const wchar_t* klasse) {
     int anzahl = 0;
-    for (HWND w = FindWindowExW(nullptr, nullptr, klasse, nullptr); w; w = FindWindowExW(nullptr, w, klasse, nullptr)) ++anzahl;
+    for (HWND w = FindWindowExW(nullptr, nullptr, klasse, nullptr); w; w = FindWindowExW(nullptr, w, klasse, nullptr))
+        ++anzahl;
     return anzahl;
 }
 
 TEST_F(CompanionAnfragen, WebModulMeldetSichAnUndBedientAlleWebBefehle) {
     const int m = Starten(L"web.kx2", {Z(L"Web_Text_Abfragen(" + L_(L"Seite") + T + K(L"leer") + T + A + L")"),
-                                       Z(L"Web_URL_Abfragen(" + A + T + B + L")"),
-                                       kWarten});
+                                       Z(L"Web_URL_Abfragen(" + A + T + B + L")"), kWarten});
     ASSERT_GE(m, 0);
     // "«leer»" arrives as written, a variable by its value.
     ASSERT_TRUE(Pumpen([&] { return Wert(m, B) == L"Seite|\u00ABleer\u00BB"; }, 15000)) << Wert(m, A).size();
@@ -243,9 +252,9 @@ TEST_F(CompanionAnfragen, WebBildLaedtDasBildDerAntwort) {
     ASSERT_TRUE(BildSpeichern(muster, gut));
     ASSERT_TRUE(AnsiDateiSchreiben(kaputt, L"BM kein Bild"));
     const std::wstring C = L"\u00B7c\u00B7";
-    const int m = Starten(L"webbild.kx2", {Z(L"Web_Bild(" + L_(gut) + T + A + L")"),
-                                           Z(L"Web_Bild(" + L_(kaputt) + T + B + L")"),
-                                           Z(L"Web_Bild(" + L_(fehlt) + T + C + L")"), kWarten},
+    const int m = Starten(L"webbild.kx2",
+                          {Z(L"Web_Bild(" + L_(gut) + T + A + L")"), Z(L"Web_Bild(" + L_(kaputt) + T + B + L")"),
+                           Z(L"Web_Bild(" + L_(fehlt) + T + C + L")"), kWarten},
                           {A, B, C});
     ASSERT_GE(m, 0);
     ASSERT_TRUE(Pumpen([&] { return Wert(m, C) == fehlt; }, 15000)) << Wert(m, C).size();

@@ -77,7 +77,8 @@ protected:
         k.hInstance = GetModuleHandleW(nullptr);
         k.lpszClassName = L"TxTestDialogEmpfaenger";
         RegisterClassW(&k);
-        e.Fenster = CreateWindowExW(0, k.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, k.hInstance, nullptr);
+        e.Fenster =
+            CreateWindowExW(0, k.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, k.hInstance, nullptr);
         gEmpfaenger = &e;
         ordner = tx::test::TempDir(L"kxdialog") + L"\\";
     }
@@ -98,7 +99,8 @@ protected:
         std::wstring zeile = L"\"" + tx::test::BinDir() + L"\\KXDialog.exe\" " + argumente;
         STARTUPINFOW si{};
         si.cb = sizeof si;
-        return CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &prozess) != FALSE;
+        return CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &prozess) !=
+               FALSE;
     }
 
     // Starts the program for this window and waits for its announcement.
@@ -171,10 +173,14 @@ TEST_F(KXDialog, DateiSucheDurchsuchtOrdnerNachDenKriterien) {
     };
     const Fall faelle[] = {
         {"nur_der_Ordner", {{0, L"*.txt"}, {1, ordner}}, V{L"a.txt"}},
-        {"mit_Unterordnern", {{0, L"*.txt"}, {1, ordner}, {2, L"Ja"}}, V{L"a.txt", L"unter\\c.txt", L"unter\\tief\\d.txt"}},
+        {"mit_Unterordnern",
+         {{0, L"*.txt"}, {1, ordner}, {2, L"Ja"}},
+         V{L"a.txt", L"unter\\c.txt", L"unter\\tief\\d.txt"}},
         {"Phrase_ohne_Gross_Klein", {{1, ordner}, {2, L"Ja"}, {3, L"HALLO"}}, V{L"a.txt", L"unter\\c.txt"}},
         {"Ordner_ausgeschlossen", {{1, ordner}, {22, L"220222222222222"}}, V{L"a.txt", L"b.log"}},
-        {"zwei_Masken_und_Filter", {{0, L"*.log;c.*"}, {1, ordner}, {2, L"Ja"}, {23, L"\\tief\\"}}, V{L"b.log", L"unter\\c.txt"}},
+        {"zwei_Masken_und_Filter",
+         {{0, L"*.log;c.*"}, {1, ordner}, {2, L"Ja"}, {23, L"\\tief\\"}},
+         V{L"b.log", L"unter\\c.txt"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Name);
@@ -228,8 +234,9 @@ TEST_F(KXDialog, UnbekannteAnfrageWirdLeerBeantwortet) {
 TEST_F(KXDialog, SchliessenBeendetEinenOffenenDialogOhneAntwort) {
     StartenUndAnmelden();
     e.Texte.clear();
-    EXPECT_TRUE(CopyDataSenden(e.Angemeldet, e.Fenster, kProtokollKennung,
-                               L"Dialog_Eingabe\r\nOffen\r\nText\r\n0\r\n\r\n0\r\n0\r\n0\r\n0\r\nJa\r\nJa\r\n\u00B7x\u00B7\r\n0"));
+    EXPECT_TRUE(CopyDataSenden(
+        e.Angemeldet, e.Fenster, kProtokollKennung,
+        L"Dialog_Eingabe\r\nOffen\r\nText\r\n0\r\n\r\n0\r\n0\r\n0\r\n0\r\nJa\r\nJa\r\n\u00B7x\u00B7\r\n0"));
     ASSERT_TRUE(Pumpen([] { return FindWindowW(L"TformKXDialogEingabe", L"Offen") != nullptr; }, 10000));
     EXPECT_TRUE(CopyDataSenden(e.Angemeldet, e.Fenster, kProtokollKennung, L"Schlie\u00DFen"));
     EXPECT_TRUE(Beendet(5000));
@@ -263,15 +270,17 @@ TEST_F(KXDialog, SystemDialogeGebenDieWahlZurueck) {
     const Fall faelle[] = {
         {"Farbe", L"Dialog_Farbwahl\r\nFarbe w\u00E4hlen\r\n$00123456\r\n0\r\n0\r\nJa\r\nJa\r\n\u00B7x\u00B7\r\n0",
          L"Farbe w\u00E4hlen", IDOK, L"$00123456"},
-        {"Farbe_abgebrochen", L"Dialog_Farbwahl\r\nFarbe w\u00E4hlen\r\n$00123456\r\n0\r\n0\r\nJa\r\nJa\r\n\u00B7x\u00B7\r\n0",
+        {"Farbe_abgebrochen",
+         L"Dialog_Farbwahl\r\nFarbe w\u00E4hlen\r\n$00123456\r\n0\r\n0\r\nJa\r\nJa\r\n\u00B7x\u00B7\r\n0",
          L"Farbe w\u00E4hlen", IDCANCEL, L""},
-        {"Datei_oeffnen", L"Dialog_Datei_\u00D6ffnen\r\nDatei w\u00E4hlen\r\n" + ordner + L"a.txt" + pos, L"Datei w\u00E4hlen", IDOK,
-         ordner + L"a.txt"},
+        {"Datei_oeffnen", L"Dialog_Datei_\u00D6ffnen\r\nDatei w\u00E4hlen\r\n" + ordner + L"a.txt" + pos,
+         L"Datei w\u00E4hlen", IDOK, ordner + L"a.txt"},
         {"Datei_speichern_abgebrochen", L"Dialog_Datei_Speichern\r\nSpeichern unter\r\n" + ordner + L"neu.txt" + pos,
          L"Speichern unter", IDCANCEL, L""},
-        {"Verzeichnis", L"Dialog_Verzeichniswahl\r\nOrdner w\u00E4hlen\r\n" + ordnerOhne + pos, L"Ordner w\u00E4hlen", IDOK,
-         ordnerOhne},
-        {"Menue", L"Dialog_Men\u00FC\r\nEins\u00AC\u00A4-\u00AC\u00A4Zwei\r\n100\r\n100\r\n\u00B7x\u00B7\r\n0", nullptr, 2, L"Zwei"},
+        {"Verzeichnis", L"Dialog_Verzeichniswahl\r\nOrdner w\u00E4hlen\r\n" + ordnerOhne + pos, L"Ordner w\u00E4hlen",
+         IDOK, ordnerOhne},
+        {"Menue", L"Dialog_Men\u00FC\r\nEins\u00AC\u00A4-\u00AC\u00A4Zwei\r\n100\r\n100\r\n\u00B7x\u00B7\r\n0", nullptr,
+         2, L"Zwei"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Name);
@@ -288,7 +297,8 @@ TEST_F(KXDialog, SystemDialogeGebenDieWahlZurueck) {
             10000));
         Pumpen([] { return false; }, 300);
         if (f.Titel) {
-            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(f.Knopf, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, f.Knopf)));
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(f.Knopf, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, f.Knopf)));
         } else {
             for (int i = 0; i < f.Knopf; ++i) PostMessageW(dialog, WM_KEYDOWN, VK_DOWN, 0);
             PostMessageW(dialog, WM_KEYDOWN, VK_RETURN, 0);

@@ -43,23 +43,26 @@ protected:
         return MakroSchreibenUndStarten(ordner + name, {L"\u00B7a\u00B7", L"\u00B7b\u00B7"}, quelle);
     }
 
-    static bool Wartet(int slot) { return Pumpen([slot] { return MakroWartet(slot); }, 5000); }
+    static bool Wartet(int slot) {
+        return Pumpen([slot] { return MakroWartet(slot); }, 5000);
+    }
 };
 
 TEST_F(MakroFenster, NachrichtZwischenablageUndFensterBeendenIhreWarten) {
     const std::wstring fensterTitel = L"Tavolex Testfenster Warte";
-    const int b = Starten(L"b.kx2",
-                          {Z(L"Pause_Nachricht(\u2039KX_Test_Hallo\u203A" + T + L"\u00ABP1 vergleichen\u00BB" + T + L"\u20397\u203A" + T +
-                             L"\u00ABP2 speichern\u00BB" + T + L"\u00B7b\u00B7)"),
-                           Z(L"Pause_Zwischenablage(\u00B7a\u00B7)"),
-                           Z(L"Pause_Fenster(\u00ABFenster im Vordergrund\u00BB" + T + L"\u00ABTitel\u00BB" + T + L"\u2039" +
-                             fensterTitel + L"\u203A" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB)")});
+    const int b = Starten(
+        L"b.kx2", {Z(L"Pause_Nachricht(\u2039KX_Test_Hallo\u203A" + T + L"\u00ABP1 vergleichen\u00BB" + T +
+                     L"\u20397\u203A" + T + L"\u00ABP2 speichern\u00BB" + T + L"\u00B7b\u00B7)"),
+                   Z(L"Pause_Zwischenablage(\u00B7a\u00B7)"),
+                   Z(L"Pause_Fenster(\u00ABFenster im Vordergrund\u00BB" + T + L"\u00ABTitel\u00BB" + T + L"\u2039" +
+                     fensterTitel + L"\u203A" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB)")});
     ASSERT_GE(b, 0);
     ASSERT_TRUE(Wartet(b));
 
     auto senden = [&](const wchar_t* name, int p1) {
-        return Starten(name, {Z(L"Makro_Nachricht(\u2039" + ordner + L"B.KX2\u203A" + T + L"\u2039KX_Test_Hallo\u203A" + T + L"\u2039" +
-                                std::to_wstring(p1) + L"\u203A" + T + L"\u2039-5\u203A" + T + L"\u2039Send\u203A" + T + L"\u2039100\u203A)")});
+        return Starten(name, {Z(L"Makro_Nachricht(\u2039" + ordner + L"B.KX2\u203A" + T + L"\u2039KX_Test_Hallo\u203A" +
+                                T + L"\u2039" + std::to_wstring(p1) + L"\u203A" + T + L"\u2039-5\u203A" + T +
+                                L"\u2039Send\u203A" + T + L"\u2039100\u203A)")});
     };
     // A first parameter other than the awaited 7 leaves the wait in force.
     const int a1 = senden(L"a1.kx2", 8);
@@ -86,15 +89,16 @@ TEST_F(MakroFenster, NachrichtZwischenablageUndFensterBeendenIhreWarten) {
     // The window wait polls until a window with the title is in front.
     Pumpen([] { return false; }, 700);
     EXPECT_NE(Prg().Wiedergabe.Slot(b)->StatusLesen(), 2);
-    HWND fenster = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", fensterTitel.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
-                                   200, 100, nullptr, nullptr, nullptr, nullptr);
+    HWND fenster = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", fensterTitel.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10,
+                                   10, 200, 100, nullptr, nullptr, nullptr, nullptr);
     SetForegroundWindow(fenster);
     EXPECT_TRUE(Beendet(b));
     DestroyWindow(fenster);
 }
 
 TEST_F(MakroFenster, StoppBeendetEineZwischenablageWarteSofort) {
-    const int b = Starten(L"c.kx2", {Z(L"Pause_Zwischenablage(\u00B7a\u00B7)"), Z(L"Pause_Intervall(\u20395\u203A" + T + L"\u00ABMinuten\u00BB)")});
+    const int b = Starten(L"c.kx2", {Z(L"Pause_Zwischenablage(\u00B7a\u00B7)"),
+                                     Z(L"Pause_Intervall(\u20395\u203A" + T + L"\u00ABMinuten\u00BB)")});
     ASSERT_TRUE(Wartet(b));
     const auto vorher = std::chrono::steady_clock::now();
     WiedergabeStoppen(ordner + L"c.kx2");

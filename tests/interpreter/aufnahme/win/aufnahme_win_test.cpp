@@ -37,8 +37,8 @@ TEST(MakroAufnahmeWin, StartUndStoppSchreibenDieZieldatei) {
     const std::wstring T = L"\u201A ", ja = L"\u00ABJa\u00BB", nein = L"\u00ABNein\u00BB";
     const std::wstring makro = ordner + L"rec.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(
-        makro, L"[QuellCode<]\r\n[0000000000]  Makro_Aufnahme(\u00ABStart\u00BB" + T + L"\u2039" + ziel + L"\u203A" + T + ja +
-                   T + nein + T + nein + T + nein + T + nein + T + nein +
+        makro, L"[QuellCode<]\r\n[0000000000]  Makro_Aufnahme(\u00ABStart\u00BB" + T + L"\u2039" + ziel + L"\u203A" +
+                   T + ja + T + nein + T + nein + T + nein + T + nein + T + nein +
                    L")\r\n[0000000000]  Pause_Intervall(\u20391\u203A" + T +
                    L"\u00ABSekunden\u00BB)\r\n[0000000000]  Makro_Aufnahme(\u00ABStopp\u00BB)\r\n[>QuellCode]\r\n"));
     const int slot = MakroStarten(makro, L"", false, false, L"");

@@ -108,14 +108,15 @@ TEST_F(DateiBefehle, FileOperationsStayInsideTheirFolder) {
 }
 
 TEST_F(DateiBefehle, RunningProcessIsFoundAndEnded) {
-    Ausfuehren(L"prozess.kx2",
-               {Befehl(L"Datei_\u00D6ffnen", {Lit(L"notepad.exe"), K(L"Nein"), Lit(L"0"), K(L"leer"), K(L"leer")}),
-                Befehl(L"Datei_Operation", {K(L"L\u00E4uft?"), K(L"leer"), Lit(L"notepad.exe"), K(L"leer"), V(L"a")}),
-                Ablegen(L"a"),
-                Befehl(L"Datei_Operation", {K(L"Beenden"), K(L"leer"), Lit(L"NOTEPAD.EXE"), K(L"leer"), V(L"b")}),
-                Ablegen(L"b"),
-                Befehl(L"Datei_Operation", {K(L"L\u00E4uft?"), K(L"leer"), Lit(L"tx_gibtsnicht.exe"), K(L"leer"), V(L"c")}),
-                Ablegen(L"c")});
+    Ausfuehren(
+        L"prozess.kx2",
+        {Befehl(L"Datei_\u00D6ffnen", {Lit(L"notepad.exe"), K(L"Nein"), Lit(L"0"), K(L"leer"), K(L"leer")}),
+         Befehl(L"Datei_Operation", {K(L"L\u00E4uft?"), K(L"leer"), Lit(L"notepad.exe"), K(L"leer"), V(L"a")}),
+         Ablegen(L"a"),
+         Befehl(L"Datei_Operation", {K(L"Beenden"), K(L"leer"), Lit(L"NOTEPAD.EXE"), K(L"leer"), V(L"b")}),
+         Ablegen(L"b"),
+         Befehl(L"Datei_Operation", {K(L"L\u00E4uft?"), K(L"leer"), Lit(L"tx_gibtsnicht.exe"), K(L"leer"), V(L"c")}),
+         Ablegen(L"c")});
     EXPECT_EQ(Wert(L"a"), L"Ja\r\n");
     EXPECT_EQ(Wert(L"b"), L"Ja\r\n");
     EXPECT_EQ(Wert(L"c"), L"Nein\r\n");
@@ -133,11 +134,12 @@ TEST_F(DateiBefehle, PicturesKeepTheirSizeThroughBmpPngAndJpeg) {
     auto speichern = [](const wchar_t* v, const wchar_t* datei) {
         return Befehl(L"Var_Datei", {K(L"Speichern"), V(v), K(L"Bild"), Lit(datei)});
     };
-    Ausfuehren(L"bild.kx2",
-               {Befehl(L"Var_Zuweisen", {V(L"a"), L"Datei: " + Lit(L"bild.bmp")}), speichern(L"a", L"x.png"),
-                laden(L"b", L"x.png"), speichern(L"b", L"x.jpg"), laden(L"c", L"x.jpg"), speichern(L"c", L"y.bmp"),
-                Befehl(L"Var_Pr\u00FCfen", {V(L"a"), K(L"Bild"), K(L"gleich"), V(L"b"), K(L"Bild"), K(L"leer"), V(L"d")}),
-                Ablegen(L"d")});
+    Ausfuehren(
+        L"bild.kx2",
+        {Befehl(L"Var_Zuweisen", {V(L"a"), L"Datei: " + Lit(L"bild.bmp")}), speichern(L"a", L"x.png"),
+         laden(L"b", L"x.png"), speichern(L"b", L"x.jpg"), laden(L"c", L"x.jpg"), speichern(L"c", L"y.bmp"),
+         Befehl(L"Var_Pr\u00FCfen", {V(L"a"), K(L"Bild"), K(L"gleich"), V(L"b"), K(L"Bild"), K(L"leer"), V(L"d")}),
+         Ablegen(L"d")});
     for (const wchar_t* datei : {L"x.png", L"x.jpg", L"y.bmp"}) {
         auto b = BildLaden(makroOrdner + datei);
         ASSERT_TRUE(b) << testing::PrintToString(std::wstring(datei));
@@ -151,17 +153,19 @@ TEST_F(DateiBefehle, PicturesKeepTheirSizeThroughBmpPngAndJpeg) {
 
 TEST_F(DateiBefehle, WholeVariableSurvivesSaveAndLoad) {
     ASSERT_TRUE(AnsiDateiSchreiben(makroOrdner + L"titel.txt", L"Erste Zeile\r\nZweite Zeile"));
-    Ausfuehren(L"alles.kx2",
-               {Befehl(L"Var_Datei", {K(L"Laden"), V(L"a"), K(L"Titel"), Lit(L"titel.txt")}),
-                Befehl(L"Var_Datei", {K(L"Speichern"), V(L"a"), K(L"Alles"), Lit(L"alles.var")}),
-                Befehl(L"Var_Datei", {K(L"Laden"), V(L"b"), K(L"Alles"), Lit(L"alles.var")}),
-                Befehl(L"Var_Datei", {K(L"Speichern"), V(L"b"), K(L"Titel"), Lit(L"titel2.txt")}), Ablegen(L"b"),
-                Befehl(L"Var_Pr\u00FCfen", {V(L"a"), K(L"Bild"), K(L"leer"), K(L"leer"), K(L"leer"), K(L"leer"), V(L"c")}),
-                Ablegen(L"c"),
-                Befehl(L"Var_Pr\u00FCfen", {V(L"b"), K(L"Index"), K(L"gleich"), Lit(L"-1"), K(L"leer"), K(L"leer"), V(L"d")}),
-                Ablegen(L"d")});
+    Ausfuehren(
+        L"alles.kx2",
+        {Befehl(L"Var_Datei", {K(L"Laden"), V(L"a"), K(L"Titel"), Lit(L"titel.txt")}),
+         Befehl(L"Var_Datei", {K(L"Speichern"), V(L"a"), K(L"Alles"), Lit(L"alles.var")}),
+         Befehl(L"Var_Datei", {K(L"Laden"), V(L"b"), K(L"Alles"), Lit(L"alles.var")}),
+         Befehl(L"Var_Datei", {K(L"Speichern"), V(L"b"), K(L"Titel"), Lit(L"titel2.txt")}), Ablegen(L"b"),
+         Befehl(L"Var_Pr\u00FCfen", {V(L"a"), K(L"Bild"), K(L"leer"), K(L"leer"), K(L"leer"), K(L"leer"), V(L"c")}),
+         Ablegen(L"c"),
+         Befehl(L"Var_Pr\u00FCfen", {V(L"b"), K(L"Index"), K(L"gleich"), Lit(L"-1"), K(L"leer"), K(L"leer"), V(L"d")}),
+         Ablegen(L"d")});
     EXPECT_EQ(Wert(L"b"), L"Erste Zeile\r\nZweite Zeile\r\n");
-    EXPECT_EQ(TextDateiLesen(makroOrdner + L"titel2.txt"), std::optional<std::wstring>(L"Erste Zeile\r\nZweite Zeile\r\n"));
+    EXPECT_EQ(TextDateiLesen(makroOrdner + L"titel2.txt"),
+              std::optional<std::wstring>(L"Erste Zeile\r\nZweite Zeile\r\n"));
     EXPECT_EQ(Wert(L"c"), L"Ja\r\n");  // saving wrote a 1 x 1 picture but left the variable's picture empty
     EXPECT_EQ(Wert(L"d"), L"Ja\r\n");  // the other window entries kept their places
 

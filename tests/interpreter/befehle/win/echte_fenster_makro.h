@@ -15,21 +15,21 @@ namespace tx::interpreter {
 inline const std::wstring ErgebnisVar = L"\u00B7E\u00B7";
 
 class EchteFensterMakro : public ::testing::Test {
- protected:
-  MacroHost host;
-  TMakroDaten daten;
-  TMakroThread t{daten};
+protected:
+    MacroHost host;
+    TMakroDaten daten;
+    TMakroThread t{daten};
 
-  void SetUp() override {
-    FensterSystemSetzen(&Win32FensterSystem::Instanz());
-    t.Host = &host;
-    TVariable v;
-    v.Name = ErgebnisVar;
-    t.Variablen.push_back(v);
-  }
-  void TearDown() override { FensterSystemSetzen(nullptr); }
+    void SetUp() override {
+        FensterSystemSetzen(&Win32FensterSystem::Instanz());
+        t.Host = &host;
+        TVariable v;
+        v.Name = ErgebnisVar;
+        t.Variablen.push_back(v);
+    }
+    void TearDown() override { FensterSystemSetzen(nullptr); }
 
-  TVariable Ergebnis() { return t.Variablen[0]; }
+    TVariable Ergebnis() { return t.Variablen[0]; }
 };
 
 }  // namespace tx::interpreter

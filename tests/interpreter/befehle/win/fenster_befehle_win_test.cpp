@@ -23,233 +23,242 @@ std::wstring H(HWND w) { return Zahl(HandleAusFenster(w)); }
 const std::wstring& E = ErgebnisVar;
 
 class Makro : public EchteFensterMakro {
- protected:
-  // Runs a line like the interpreter loop: again while it asks for its line to run again.
-  int Zeile(TBefehl befehl, const std::wstring& zeile) {
-    int n = 0;
-    do {
-      befehl(t, zeile);
-      ++n;
-    } while ((t.ZeileErneut || t.ZeileWiederholen) && n < 100000);
-    return n;
-  }
+protected:
+    // Runs a line like the interpreter loop: again while it asks for its line to run again.
+    int Zeile(TBefehl befehl, const std::wstring& zeile) {
+        int n = 0;
+        do {
+            befehl(t, zeile);
+            ++n;
+        } while ((t.ZeileErneut || t.ZeileWiederholen) && n < 100000);
+        return n;
+    }
 
-  std::wstring SucheNachKlasse(const std::wstring& klasse, const std::wstring& gross, const std::wstring& exakt,
-                               const std::wstring& alle = Kw(L"Nein")) {
-    std::vector<std::wstring> a(28);
-    a[FD_Klasse] = Lit(klasse);
-    a.insert(a.end(), {E, gross, exakt, Kw(L"Nein"), Zahl(0), alle});
-    Zeile(Befehl_Fenster_Suchen_Details, test::Zeile(L"Fenster_Suchen_Details", a));
-    return Ergebnis().Wert;
-  }
+    std::wstring SucheNachKlasse(const std::wstring& klasse, const std::wstring& gross, const std::wstring& exakt,
+                                 const std::wstring& alle = Kw(L"Nein")) {
+        std::vector<std::wstring> a(28);
+        a[FD_Klasse] = Lit(klasse);
+        a.insert(a.end(), {E, gross, exakt, Kw(L"Nein"), Zahl(0), alle});
+        Zeile(Befehl_Fenster_Suchen_Details, test::Zeile(L"Fenster_Suchen_Details", a));
+        return Ergebnis().Wert;
+    }
 };
 
 TEST_F(Makro, KlassensucheMitUndOhneGrossUndExakt) {
-  FensterThread ft;
-  // A class of our own that no other window on the desktop has, and one that merely contains it.
-  WNDCLASSW k{};
-  k.lpfnWndProc = DefWindowProcW;
-  k.hInstance = GetModuleHandleW(nullptr);
-  k.lpszClassName = L"TxSuchKlasseZiel";
-  RegisterClassW(&k);
-  k.lpszClassName = L"TxSuchKlasseZielMitZusatz";
-  RegisterClassW(&k);
-  HWND mitZusatz = ft.Fenster(L"Mit Zusatz", 10, 10, 200, 100, 0, nullptr, L"TxSuchKlasseZielMitZusatz");
-  HWND ziel = ft.Fenster(L"Ziel", 30, 30, 200, 100, 0, nullptr, L"TxSuchKlasseZiel");
-  HWND zweites = ft.Fenster(L"Ziel 2", 50, 50, 200, 100, 0, nullptr, L"TxSuchKlasseZiel");
-  ft.Ausfuehren([&] {
-    SetWindowPos(zweites, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetWindowPos(ziel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetWindowPos(mitZusatz, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  });
-  // Ignoring case and exact: the first of the class in Z order, not the one that only contains it.
-  EXPECT_EQ(SucheNachKlasse(L"txsuchklasseziel", Kw(L"Nein"), Kw(L"Ja")), std::to_wstring(HandleAusFenster(ziel)));
-  EXPECT_EQ(Ergebnis().Fenster[FD_Titel].Text, L"Ziel");
-  EXPECT_EQ(Ergebnis().Fenster[FD_Index].Text, L"1");
-  // With case: nothing.
-  EXPECT_EQ(SucheNachKlasse(L"txsuchklasseziel", Kw(L"Ja"), Kw(L"Ja")), L"0");
-  EXPECT_EQ(Ergebnis().Fenster, TFensterDaten());
-  // Not exact: the class that contains the criterion comes first in Z order.
-  EXPECT_EQ(SucheNachKlasse(L"TxSuchKlasseZiel", Kw(L"Ja"), Kw(L"Nein")), std::to_wstring(HandleAusFenster(mitZusatz)));
-  // All windows: every match, one per line, in Z order.
-  EXPECT_EQ(SucheNachKlasse(L"TxSuchKlasseZiel", Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja")),
-            std::to_wstring(HandleAusFenster(ziel)) + L"\r\n" + std::to_wstring(HandleAusFenster(zweites)));
-  // Fenster_Abfragen of the second: Index 2.
-  Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(zweites), E}));
-  EXPECT_EQ(Ergebnis().Fenster[FD_Index].Text, L"2");
+    FensterThread ft;
+    // A class of our own that no other window on the desktop has, and one that merely contains it.
+    WNDCLASSW k{};
+    k.lpfnWndProc = DefWindowProcW;
+    k.hInstance = GetModuleHandleW(nullptr);
+    k.lpszClassName = L"TxSuchKlasseZiel";
+    RegisterClassW(&k);
+    k.lpszClassName = L"TxSuchKlasseZielMitZusatz";
+    RegisterClassW(&k);
+    HWND mitZusatz = ft.Fenster(L"Mit Zusatz", 10, 10, 200, 100, 0, nullptr, L"TxSuchKlasseZielMitZusatz");
+    HWND ziel = ft.Fenster(L"Ziel", 30, 30, 200, 100, 0, nullptr, L"TxSuchKlasseZiel");
+    HWND zweites = ft.Fenster(L"Ziel 2", 50, 50, 200, 100, 0, nullptr, L"TxSuchKlasseZiel");
+    ft.Ausfuehren([&] {
+        SetWindowPos(zweites, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetWindowPos(ziel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetWindowPos(mitZusatz, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    });
+    // Ignoring case and exact: the first of the class in Z order, not the one that only contains it.
+    EXPECT_EQ(SucheNachKlasse(L"txsuchklasseziel", Kw(L"Nein"), Kw(L"Ja")), std::to_wstring(HandleAusFenster(ziel)));
+    EXPECT_EQ(Ergebnis().Fenster[FD_Titel].Text, L"Ziel");
+    EXPECT_EQ(Ergebnis().Fenster[FD_Index].Text, L"1");
+    // With case: nothing.
+    EXPECT_EQ(SucheNachKlasse(L"txsuchklasseziel", Kw(L"Ja"), Kw(L"Ja")), L"0");
+    EXPECT_EQ(Ergebnis().Fenster, TFensterDaten());
+    // Not exact: the class that contains the criterion comes first in Z order.
+    EXPECT_EQ(SucheNachKlasse(L"TxSuchKlasseZiel", Kw(L"Ja"), Kw(L"Nein")),
+              std::to_wstring(HandleAusFenster(mitZusatz)));
+    // All windows: every match, one per line, in Z order.
+    EXPECT_EQ(SucheNachKlasse(L"TxSuchKlasseZiel", Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja")),
+              std::to_wstring(HandleAusFenster(ziel)) + L"\r\n" + std::to_wstring(HandleAusFenster(zweites)));
+    // Fenster_Abfragen of the second: Index 2.
+    Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(zweites), E}));
+    EXPECT_EQ(Ergebnis().Fenster[FD_Index].Text, L"2");
 }
 
 TEST_F(Makro, BreiteEinesKindknopfsVerschiebtIhnNicht) {
-  FensterThread ft;
-  HWND f = ft.Fenster(L"Anpassfenster", 100, 100, 400, 300);
-  HWND knopf = ft.Kind(f, L"BUTTON", L"Knopf", 30, 40, 80, 24);
-  RECT vorher;
-  GetWindowRect(knopf, &vorher);
-  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Breite"), Lit(L"120"), Zahl(0), Kw(L"")}));
-  RECT nachher;
-  GetWindowRect(knopf, &nachher);
-  EXPECT_EQ(nachher.left, vorher.left);
-  EXPECT_EQ(nachher.top, vorher.top);
-  EXPECT_EQ(nachher.right - nachher.left, 120);
-  // Reading X and writing it back moves nothing; X + 10 moves by 10.
-  Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(knopf), E}));
-  const std::wstring x = Ergebnis().Fenster[FD_X].Text;
-  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"X"), Lit(x)}));
-  GetWindowRect(knopf, &nachher);
-  EXPECT_EQ(nachher.left, vorher.left);
-  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Y"), Lit(L"50")}));
-  Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(knopf), E}));
-  EXPECT_EQ(Ergebnis().Fenster[FD_Y].Text, L"50");
-  // An owned window keeps its place relative to its owner too.
-  HWND besessen = ft.Fenster(L"Besessen", 300, 250, 150, 100, 0, f);
-  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(besessen), Kw(L"H\u00F6he"), Lit(L"140")}));
-  RECT b;
-  GetWindowRect(besessen, &b);
-  EXPECT_EQ(b.left, 300);
-  EXPECT_EQ(b.top, 250);
-  EXPECT_EQ(b.bottom - b.top, 140);
-  // Size, transparency and the colour key.
-  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Transparenz"), Lit(L"128")}));
-  BYTE alpha = 0;
-  DWORD flags = 0;
-  COLORREF key = 0;
-  ASSERT_TRUE(GetLayeredWindowAttributes(f, &key, &alpha, &flags));
-  EXPECT_EQ(alpha, 127);
-  EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
-  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Transp. Farbe"), Lit(L"255")}));
-  ASSERT_TRUE(GetLayeredWindowAttributes(f, &key, &alpha, &flags));
-  EXPECT_EQ(flags, static_cast<DWORD>(LWA_COLORKEY));
-  EXPECT_EQ(key, 255u);
-  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Fenstergr\u00F6\u00DFe"), Lit(L"2")}));
-  for (int i = 0; i < 40 && !IsZoomed(f); ++i) Sleep(25);
-  EXPECT_TRUE(IsZoomed(f));
-  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Fenstergr\u00F6\u00DFe"), Lit(L"abc")}));
-  for (int i = 0; i < 40 && IsZoomed(f); ++i) Sleep(25);
-  EXPECT_FALSE(IsZoomed(f));
-  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Sichtbar"), Kw(L"Nein")}));
-  EXPECT_FALSE(IsWindowVisible(knopf));
-  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Sichtbar"), Kw(L"vielleicht")}));
-  EXPECT_FALSE(IsWindowVisible(knopf));
+    FensterThread ft;
+    HWND f = ft.Fenster(L"Anpassfenster", 100, 100, 400, 300);
+    HWND knopf = ft.Kind(f, L"BUTTON", L"Knopf", 30, 40, 80, 24);
+    RECT vorher;
+    GetWindowRect(knopf, &vorher);
+    Zeile(Befehl_Fenster_Anpassen,
+          test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Breite"), Lit(L"120"), Zahl(0), Kw(L"")}));
+    RECT nachher;
+    GetWindowRect(knopf, &nachher);
+    EXPECT_EQ(nachher.left, vorher.left);
+    EXPECT_EQ(nachher.top, vorher.top);
+    EXPECT_EQ(nachher.right - nachher.left, 120);
+    // Reading X and writing it back moves nothing; X + 10 moves by 10.
+    Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(knopf), E}));
+    const std::wstring x = Ergebnis().Fenster[FD_X].Text;
+    Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"X"), Lit(x)}));
+    GetWindowRect(knopf, &nachher);
+    EXPECT_EQ(nachher.left, vorher.left);
+    Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Y"), Lit(L"50")}));
+    Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(knopf), E}));
+    EXPECT_EQ(Ergebnis().Fenster[FD_Y].Text, L"50");
+    // An owned window keeps its place relative to its owner too.
+    HWND besessen = ft.Fenster(L"Besessen", 300, 250, 150, 100, 0, f);
+    Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(besessen), Kw(L"H\u00F6he"), Lit(L"140")}));
+    RECT b;
+    GetWindowRect(besessen, &b);
+    EXPECT_EQ(b.left, 300);
+    EXPECT_EQ(b.top, 250);
+    EXPECT_EQ(b.bottom - b.top, 140);
+    // Size, transparency and the colour key.
+    Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Transparenz"), Lit(L"128")}));
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    COLORREF key = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(f, &key, &alpha, &flags));
+    EXPECT_EQ(alpha, 127);
+    EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
+    Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Transp. Farbe"), Lit(L"255")}));
+    ASSERT_TRUE(GetLayeredWindowAttributes(f, &key, &alpha, &flags));
+    EXPECT_EQ(flags, static_cast<DWORD>(LWA_COLORKEY));
+    EXPECT_EQ(key, 255u);
+    Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Fenstergr\u00F6\u00DFe"), Lit(L"2")}));
+    for (int i = 0; i < 40 && !IsZoomed(f); ++i) Sleep(25);
+    EXPECT_TRUE(IsZoomed(f));
+    Zeile(Befehl_Fenster_Anpassen,
+          test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Fenstergr\u00F6\u00DFe"), Lit(L"abc")}));
+    for (int i = 0; i < 40 && IsZoomed(f); ++i) Sleep(25);
+    EXPECT_FALSE(IsZoomed(f));
+    Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Sichtbar"), Kw(L"Nein")}));
+    EXPECT_FALSE(IsWindowVisible(knopf));
+    Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(knopf), Kw(L"Sichtbar"), Kw(L"vielleicht")}));
+    EXPECT_FALSE(IsWindowVisible(knopf));
 }
 
 // A window that stores the text of every WM_COPYDATA it receives.
 std::wstring gEmpfangen;
 ULONG_PTR gDwData = 0;
 LRESULT CALLBACK EmpfaengerProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-  if (m == WM_COPYDATA) {
-    const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lp);
-    gDwData = cds->dwData;
-    gEmpfangen.assign(static_cast<const wchar_t*>(cds->lpData), cds->cbData / 2);
-    return 1;
-  }
-  return DefWindowProcW(w, m, wp, lp);
+    if (m == WM_COPYDATA) {
+        const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lp);
+        gDwData = cds->dwData;
+        gEmpfangen.assign(static_cast<const wchar_t*>(cds->lpData), cds->cbData / 2);
+        return 1;
+    }
+    return DefWindowProcW(w, m, wp, lp);
 }
 
 TEST_F(Makro, CopyDataUndNachrichtenAnEigeneFenster) {
-  FensterThread ft;
-  WNDCLASSW k{};
-  k.lpfnWndProc = EmpfaengerProc;
-  k.hInstance = GetModuleHandleW(nullptr);
-  k.lpszClassName = L"TxEmpfaenger";
-  RegisterClassW(&k);
-  HWND f = ft.Fenster(L"Empf\u00E4nger", 10, 10, 200, 100, 0, nullptr, L"TxEmpfaenger");
-  auto nachricht = [&](const std::wstring& n, const std::wstring& p1, const std::wstring& p2, const std::wstring& modus) {
-    Zeile(Befehl_Fenster_Nachricht, test::Zeile(L"Fenster_Nachricht", {H(f), n, p1, Zahl(0), Zahl(0), p2, Zahl(0), Zahl(0),
-                                                                   modus, Zahl(250), E}));
-    return Ergebnis().Wert;
-  };
-  EXPECT_EQ(nachricht(Kw(L"WM_COPYDATA"), Zahl(1234554321), Lit(L"KXWeb_Ergebnis\r\nGr\u00FC\u00DFe"), Kw(L"SendTimeOut")),
-            L"1");
-  EXPECT_EQ(gDwData, 1234554321u);
-  EXPECT_EQ(gEmpfangen, std::wstring(L"KXWeb_Ergebnis\r\nGr\u00FC\u00DFe") + L'\0');
-  EXPECT_EQ(Ergebnis().Fenster[FD_Titel].Text, L"Empf\u00E4nger");
-  gEmpfangen.clear();
-  EXPECT_EQ(nachricht(Kw(L"WM_COPYDATA"), Zahl(5), Lit(L"gepostet"), Kw(L"Post")), L"0");
-  EXPECT_EQ(gEmpfangen, L"");
-  // A pointer-carrying message with integer parameters to our own window is not sent: the program lives
-  // on, and the title stays.
-  EXPECT_EQ(nachricht(Zahl(WM_SETTEXT), Zahl(0), Zahl(1234), Kw(L"Send")), L"0");
-  EXPECT_EQ(nachricht(Zahl(WM_GETTEXT), Zahl(100), Zahl(4096), Kw(L"Send")), L"0");
-  EXPECT_EQ(TextVon(f), L"Empf\u00E4nger");
-  // Scrolling posts to the window; a registered message by name.
-  Zeile(Befehl_Fenster_Scrollen, test::Zeile(L"Fenster_Scrollen", {H(f), Kw(L"Seite nach unten"), Zahl(3)}));
-  EXPECT_EQ(nachricht(Lit(L"TxEigeneNachricht"), Zahl(1), Zahl(2), Kw(L"Send")), L"0");
+    FensterThread ft;
+    WNDCLASSW k{};
+    k.lpfnWndProc = EmpfaengerProc;
+    k.hInstance = GetModuleHandleW(nullptr);
+    k.lpszClassName = L"TxEmpfaenger";
+    RegisterClassW(&k);
+    HWND f = ft.Fenster(L"Empf\u00E4nger", 10, 10, 200, 100, 0, nullptr, L"TxEmpfaenger");
+    auto nachricht = [&](const std::wstring& n, const std::wstring& p1, const std::wstring& p2,
+                         const std::wstring& modus) {
+        Zeile(Befehl_Fenster_Nachricht, test::Zeile(L"Fenster_Nachricht", {H(f), n, p1, Zahl(0), Zahl(0), p2, Zahl(0),
+                                                                           Zahl(0), modus, Zahl(250), E}));
+        return Ergebnis().Wert;
+    };
+    EXPECT_EQ(
+        nachricht(Kw(L"WM_COPYDATA"), Zahl(1234554321), Lit(L"KXWeb_Ergebnis\r\nGr\u00FC\u00DFe"), Kw(L"SendTimeOut")),
+        L"1");
+    EXPECT_EQ(gDwData, 1234554321u);
+    EXPECT_EQ(gEmpfangen, std::wstring(L"KXWeb_Ergebnis\r\nGr\u00FC\u00DFe") + L'\0');
+    EXPECT_EQ(Ergebnis().Fenster[FD_Titel].Text, L"Empf\u00E4nger");
+    gEmpfangen.clear();
+    EXPECT_EQ(nachricht(Kw(L"WM_COPYDATA"), Zahl(5), Lit(L"gepostet"), Kw(L"Post")), L"0");
+    EXPECT_EQ(gEmpfangen, L"");
+    // A pointer-carrying message with integer parameters to our own window is not sent: the program lives
+    // on, and the title stays.
+    EXPECT_EQ(nachricht(Zahl(WM_SETTEXT), Zahl(0), Zahl(1234), Kw(L"Send")), L"0");
+    EXPECT_EQ(nachricht(Zahl(WM_GETTEXT), Zahl(100), Zahl(4096), Kw(L"Send")), L"0");
+    EXPECT_EQ(TextVon(f), L"Empf\u00E4nger");
+    // Scrolling posts to the window; a registered message by name.
+    Zeile(Befehl_Fenster_Scrollen, test::Zeile(L"Fenster_Scrollen", {H(f), Kw(L"Seite nach unten"), Zahl(3)}));
+    EXPECT_EQ(nachricht(Lit(L"TxEigeneNachricht"), Zahl(1), Zahl(2), Kw(L"Send")), L"0");
 }
 
 TEST_F(Makro, FarbePruefenUndBildschirmFoto) {
-  FensterThread ft;
-  const COLORREF farbe = RGB(200, 30, 60);
-  HWND f = ft.Fenster(L"Farbe", 200, 150, 240, 180, farbe);
-  ft.Ausfuehren([&] {
-    SetWindowPos(f, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    RedrawWindow(f, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
-  });
-  Sleep(200);
-  RECT r, c;
-  GetWindowRect(f, &r);
-  GetClientRect(f, &c);
-  POINT m{c.right / 2, c.bottom / 2};
-  ClientToScreen(f, &m);
-  Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {H(f), Zahl(m.x - r.left), Zahl(m.y - r.top), E}));
-  EXPECT_EQ(Ergebnis().Wert, std::to_wstring(farbe));
-  Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {Zahl(0), Zahl(m.x), Zahl(m.y), E}));
-  EXPECT_EQ(Ergebnis().Wert, std::to_wstring(farbe));
-  Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {Zahl(0), Zahl(-10), Zahl(5), E}));
-  EXPECT_EQ(Ergebnis().Wert, L"-1");
+    FensterThread ft;
+    const COLORREF farbe = RGB(200, 30, 60);
+    HWND f = ft.Fenster(L"Farbe", 200, 150, 240, 180, farbe);
+    ft.Ausfuehren([&] {
+        SetWindowPos(f, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        RedrawWindow(f, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
+    });
+    Sleep(200);
+    RECT r, c;
+    GetWindowRect(f, &r);
+    GetClientRect(f, &c);
+    POINT m{c.right / 2, c.bottom / 2};
+    ClientToScreen(f, &m);
+    Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {H(f), Zahl(m.x - r.left), Zahl(m.y - r.top), E}));
+    EXPECT_EQ(Ergebnis().Wert, std::to_wstring(farbe));
+    Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {Zahl(0), Zahl(m.x), Zahl(m.y), E}));
+    EXPECT_EQ(Ergebnis().Wert, std::to_wstring(farbe));
+    Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {Zahl(0), Zahl(-10), Zahl(5), E}));
+    EXPECT_EQ(Ergebnis().Wert, L"-1");
 
-  Zeile(Befehl_BildschirmFoto, test::Zeile(L"BildschirmFoto", {H(f), Kw(L"Nein"), Zahl(10), Zahl(20), Zahl(0), Zahl(0), E}));
-  const TVariable e = Ergebnis();
-  EXPECT_EQ(e.Wert, L"");
-  ASSERT_EQ(e.Bild.Breite, r.right - r.left - 10);
-  ASSERT_EQ(e.Bild.Hoehe, r.bottom - r.top - 20);
-  const std::uint32_t p = e.Bild.Pixel[static_cast<std::size_t>((m.y - r.top - 20) * e.Bild.Breite + (m.x - r.left - 10))];
-  EXPECT_EQ(p, (static_cast<std::uint32_t>(GetRValue(farbe)) << 16) | (GetGValue(farbe) << 8) | GetBValue(farbe));
+    Zeile(Befehl_BildschirmFoto,
+          test::Zeile(L"BildschirmFoto", {H(f), Kw(L"Nein"), Zahl(10), Zahl(20), Zahl(0), Zahl(0), E}));
+    const TVariable e = Ergebnis();
+    EXPECT_EQ(e.Wert, L"");
+    ASSERT_EQ(e.Bild.Breite, r.right - r.left - 10);
+    ASSERT_EQ(e.Bild.Hoehe, r.bottom - r.top - 20);
+    const std::uint32_t p =
+        e.Bild.Pixel[static_cast<std::size_t>((m.y - r.top - 20) * e.Bild.Breite + (m.x - r.left - 10))];
+    EXPECT_EQ(p, (static_cast<std::uint32_t>(GetRValue(farbe)) << 16) | (GetGValue(farbe) << 8) | GetBValue(farbe));
 }
 
 TEST_F(Makro, NotepadTextMitUmlautenUndZeilenumbruechen) {
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  wchar_t befehl[] = L"notepad.exe";
-  ASSERT_TRUE(CreateProcessW(nullptr, befehl, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-  WaitForInputIdle(pi.hProcess, 5000);
-  // Find it the way a macro does: by class, waiting until it is there.
-  std::vector<std::wstring> a(28);
-  a[FD_Klasse] = Lit(L"Notepad");
-  a[FD_ProzessID] = Zahl(pi.dwProcessId);
-  a.insert(a.end(), {E, Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Zahl(10), Kw(L"Nein")});
-  Zeile(Befehl_Fenster_Suchen_Details, test::Zeile(L"Fenster_Suchen_Details", a));
-  const std::int32_t np = GanzzahlOder(Ergebnis().Wert, 0);
-  ASSERT_NE(np, 0);
-  HWND edit = FindWindowExW(FensterAusHandle(np), nullptr, L"Edit", nullptr);
-  ASSERT_NE(edit, nullptr);
-  Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(edit), Kw(L"EingabeFokus"), Kw(L"Ja")}));
-  const std::wstring text = L"Gr\u00FC\u00DFe aus dem Makro\r\n\u00C4pfel, \u00D6l & \u00DCbel\nEnde";
-  TVariable v = WertVariable(E, text);
-  t.VariableSetzen(v);
-  Zeile(Befehl_Tastatur_Text_Senden, test::Zeile(L"Tastatur_Text_Senden", {E, Kw(L"Nein")}));
-  const std::wstring erwartet = L"Gr\u00FC\u00DFe aus dem Makro\r\n\u00C4pfel, \u00D6l & \u00DCbel\r\nEnde";
-  std::wstring gelesen;
-  for (int i = 0; i < 80 && gelesen != erwartet; ++i) {
-    Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(edit), E}));
-    gelesen = Ergebnis().Fenster[FD_Titel].Text;
-    if (gelesen != erwartet) Sleep(25);
-  }
-  EXPECT_EQ(gelesen, erwartet);
-  TerminateProcess(pi.hProcess, 0);
-  WaitForSingleObject(pi.hProcess, 5000);
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    wchar_t befehl[] = L"notepad.exe";
+    ASSERT_TRUE(CreateProcessW(nullptr, befehl, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    WaitForInputIdle(pi.hProcess, 5000);
+    // Find it the way a macro does: by class, waiting until it is there.
+    std::vector<std::wstring> a(28);
+    a[FD_Klasse] = Lit(L"Notepad");
+    a[FD_ProzessID] = Zahl(pi.dwProcessId);
+    a.insert(a.end(), {E, Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Zahl(10), Kw(L"Nein")});
+    Zeile(Befehl_Fenster_Suchen_Details, test::Zeile(L"Fenster_Suchen_Details", a));
+    const std::int32_t np = GanzzahlOder(Ergebnis().Wert, 0);
+    ASSERT_NE(np, 0);
+    HWND edit = FindWindowExW(FensterAusHandle(np), nullptr, L"Edit", nullptr);
+    ASSERT_NE(edit, nullptr);
+    Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(edit), Kw(L"EingabeFokus"), Kw(L"Ja")}));
+    const std::wstring text = L"Gr\u00FC\u00DFe aus dem Makro\r\n\u00C4pfel, \u00D6l & \u00DCbel\nEnde";
+    TVariable v = WertVariable(E, text);
+    t.VariableSetzen(v);
+    Zeile(Befehl_Tastatur_Text_Senden, test::Zeile(L"Tastatur_Text_Senden", {E, Kw(L"Nein")}));
+    const std::wstring erwartet = L"Gr\u00FC\u00DFe aus dem Makro\r\n\u00C4pfel, \u00D6l & \u00DCbel\r\nEnde";
+    std::wstring gelesen;
+    for (int i = 0; i < 80 && gelesen != erwartet; ++i) {
+        Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(edit), E}));
+        gelesen = Ergebnis().Fenster[FD_Titel].Text;
+        if (gelesen != erwartet) Sleep(25);
+    }
+    EXPECT_EQ(gelesen, erwartet);
+    TerminateProcess(pi.hProcess, 0);
+    WaitForSingleObject(pi.hProcess, 5000);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
 }
 
 TEST_F(Makro, FensterSchliessenEigenesFensterUndFremdesProgramm) {
-  FensterThread ft;
-  HWND stur = ft.Fenster(L"Stur im Makro", 10, 10, 200, 100);
-  Zeile(Befehl_Fenster_Schliessen, test::Zeile(L"Fenster_Schlie\u00DFen", {H(stur), Zahl(0), Kw(L"Sekunden"), Kw(L"Ja")}));
-  EXPECT_TRUE(IsWindow(stur));   // and we are still here
-  HWND folgsam = ft.Fenster(L"Folgsam im Makro", 10, 10, 200, 100);
-  Zeile(Befehl_Fenster_Schliessen, test::Zeile(L"Fenster_Schlie\u00DFen", {H(folgsam), Zahl(2), Kw(L"Sekunden"), Kw(L"Nein")}));
-  EXPECT_FALSE(IsWindow(folgsam));
+    FensterThread ft;
+    HWND stur = ft.Fenster(L"Stur im Makro", 10, 10, 200, 100);
+    Zeile(Befehl_Fenster_Schliessen,
+          test::Zeile(L"Fenster_Schlie\u00DFen", {H(stur), Zahl(0), Kw(L"Sekunden"), Kw(L"Ja")}));
+    EXPECT_TRUE(IsWindow(stur));  // and we are still here
+    HWND folgsam = ft.Fenster(L"Folgsam im Makro", 10, 10, 200, 100);
+    Zeile(Befehl_Fenster_Schliessen,
+          test::Zeile(L"Fenster_Schlie\u00DFen", {H(folgsam), Zahl(2), Kw(L"Sekunden"), Kw(L"Nein")}));
+    EXPECT_FALSE(IsWindow(folgsam));
 }
 
 }  // namespace

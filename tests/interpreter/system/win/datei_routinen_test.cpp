@@ -26,7 +26,9 @@ protected:
     void Schreiben(const std::wstring& name, const std::string& inhalt) {
         ASSERT_TRUE(DateiBytesSchreiben(ordner + name, std::vector<uint8_t>(inhalt.begin(), inhalt.end())));
     }
-    bool Existiert(const std::wstring& name) { return GetFileAttributesW((ordner + name).c_str()) != INVALID_FILE_ATTRIBUTES; }
+    bool Existiert(const std::wstring& name) {
+        return GetFileAttributesW((ordner + name).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
 };
 
 TEST_F(Tempordner, CopyMoveRenameDeleteFilesAndFolders) {
@@ -128,13 +130,14 @@ TEST(Prozesse, WaitEndsOnTimeOutAndOnStop) {
     EXPECT_LT(dauer, 5000u);
     int fragen = 0;
     const DWORD start2 = GetTickCount();
-    EXPECT_EQ(ProgrammAusfuehrenUndWarten(L"open", L"notepad.exe", L"", 0, true, SW_HIDE, L"",
-                                          [&] { return ++fragen > 2; }),
-              259);
+    EXPECT_EQ(
+        ProgrammAusfuehrenUndWarten(L"open", L"notepad.exe", L"", 0, true, SW_HIDE, L"", [&] { return ++fragen > 2; }),
+        259);
     EXPECT_LT(GetTickCount() - start2, 3000u);
     while (ProzessBeenden(L"notepad.exe", false) == 1) {
     }
-    EXPECT_EQ(ProgrammAusfuehrenUndWarten(L"open", L"C:\\gibt\\es\\nicht.exe", L"", 0, true, SW_HIDE, L"", nullptr), -1);
+    EXPECT_EQ(ProgrammAusfuehrenUndWarten(L"open", L"C:\\gibt\\es\\nicht.exe", L"", 0, true, SW_HIDE, L"", nullptr),
+              -1);
 }
 
 TEST(SpezialOrdner, KnownNamesGiveFolders) {

@@ -45,8 +45,8 @@ protected:
 // saved whole and loaded into another variable, the entries after it are still their own.
 TEST_F(VarDateiEintraege, AnEntryWithLineBreaksKeepsTheOthersInTheirPlaces) {
     const struct {
-        const wchar_t* klasse;  // the text file's content
-        const wchar_t* gelesen; // the class entry after the round trip
+        const wchar_t* klasse;   // the text file's content
+        const wchar_t* gelesen;  // the class entry after the round trip
     } faelle[] = {
         {L"Notepad", L"Notepad\r\n"},
         {L"Notepad\r\n", L"Notepad\r\n"},
