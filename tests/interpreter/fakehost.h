@@ -118,7 +118,10 @@ public:
     bool ListeSichtbar() override { return Liste; }
     // Whether the list of running macros can be shown; it then stays visible until the test says otherwise.
     bool ListeMoeglich = false;
+    // Called while the macros are frozen, before the list would be shown.
+    std::function<void()> BeimListeZeigen;
     bool ListeZeigen(const std::vector<std::wstring>&, const std::vector<std::wstring>&) override {
+        if (BeimListeZeigen) BeimListeZeigen();
         if (ListeMoeglich) Liste = true;
         return ListeMoeglich;
     }

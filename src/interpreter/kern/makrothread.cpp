@@ -101,8 +101,12 @@ void TMakroThread::ThreadAnhalten() {
             SchreibSperre s(Daten.SyncAngehalten);
             Angehalten = 1;
         }
+        // A pending halt request has cleared Geparkt (MakroAnhalten), and it
+        // stays cleared: a resume limited to parked threads must not end the
+        // wait the thread parks in now. A thread that parks at a line boundary
+        // for the halt request has set Geparkt there itself.
         SchreibSperre s(Daten.SyncHalt);
-        Geparkt = 1;
+        if (!HalteAnforderung) Geparkt = 1;
     });
     SchreibSperre s(Daten.SyncAngehalten);
     Angehalten = 0;

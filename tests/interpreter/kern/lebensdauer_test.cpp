@@ -1,6 +1,9 @@
 // Freezing all macros for the list of running macros, and stopping them all
 // (as shut-down does): no macro may stay parked with nobody left to wake it.
+#include <atomic>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "interpreter/ablauf_fixture.h"
 #include "interpreter/eingabe/pause_eingabe.h"
@@ -61,6 +64,52 @@ TEST_F(Einfrieren, OhneListenfensterLaufenDieMakrosWeiter) {
     EXPECT_GE(MakroStarten(pausiert, L"", false, false, L""), 0) << "starts are taken again";
     WiedergabeStoppen(schleife);
     EXPECT_TRUE(Ende(s, 2));
+}
+
+// A freeze that reaches a macro after it has published its key wait but before
+// it has parked in it must still keep the thaw from ending that wait: the thaw
+// wakes the macros that parked for the freeze, not the ones waiting for a key.
+// The macro is held at that point by its halt lock, which the test keeps until
+// the macros are frozen and then lets go while they stay so.
+TEST_F(Einfrieren, TastenwarteUeberstehtEinfrierenWaehrendSieParkt) {
+    // 1: the key line has begun; 2: it may go on.
+    const auto stand = std::make_shared<std::atomic<int>>(0);
+    beiZeile = [this, stand](TMakroThread& t, int zeile) {
+        if (t.Datei != taste || zeile != 0 || *stand != 0) return;
+        *stand = 1;
+        while (*stand != 2 && !t.Beendet()) std::this_thread::yield();
+    };
+    for (const bool liste : {false, true}) {
+        SCOPED_TRACE(liste ? "list shown, then closed" : "no list window");
+        host.ListeMoeglich = liste;
+        *stand = 0;
+        const int k = TasteStarten();
+        ASSERT_GE(k, 0);
+        ASSERT_TRUE(Warten([&] { return *stand == 1; }));
+        TSync& halt = Prg().Wiedergabe.Slot(k)->SyncHalt;
+        std::optional<SchreibSperre> gehalten;
+        gehalten.emplace(halt);
+        *stand = 2;
+        ASSERT_TRUE(Warten([&] { return MakroWartet(k); })) << "the key wait is published";
+
+        host.BeimListeZeigen = [&] {
+            // Letting go ends one write section; the macro's own is the next one.
+            const uint32_t vorher = halt.WriteCount();
+            gehalten.reset();
+            EXPECT_TRUE(Warten([&] { return halt.WriteCount() - vorher >= 2; })) << "the macro parks while frozen";
+        };
+        WiedergabeListeAnzeigen();
+        host.BeimListeZeigen = nullptr;
+        if (liste) {
+            EXPECT_TRUE(Prg().Eingefroren);
+            host.Liste = false;
+            WiedergabeListeGeschlossen();
+        }
+        EXPECT_FALSE(Prg().Eingefroren);
+        EXPECT_TRUE(MakroWartet(k)) << "the key wait is still in force";
+        EXPECT_TRUE(TastaturWarteBeenden(135, true, {}));
+        EXPECT_TRUE(Ende(k, 2));
+    }
 }
 
 // While the list is shown a stop by file does nothing, so stopping for shut-down
