@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <functional>
 
+#include "common/datumzeit_win.h"
 #include "common/deutsch.h"
 #include "common/notation.h"
 #include "common/textdatei.h"
@@ -79,10 +80,8 @@ std::wstring FarbText(COLORREF farbe) {
 }
 
 TZeitpunkt ZeitpunktAus(const FILETIME& zeit) {
-    FILETIME lokal;
-    SYSTEMTIME st;
-    if (!FileTimeToLocalFileTime(&zeit, &lokal) || !FileTimeToSystemTime(&lokal, &st)) return 0;
-    return Zeitpunkt(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond);
+    const std::optional<DatumZeit> z = LokaleZeitAus(zeit);
+    return z ? Zeitpunkt(z->Jahr, z->Monat, z->Tag, z->Stunde, z->Minute, z->Sekunde) : 0;
 }
 
 // Files beyond this size are not read for a phrase.
@@ -322,8 +321,7 @@ void Drucken(HWND besitzer, const TDialogAnfrage& a) {
     // The picture was written for this print only; nothing else is removed.
     const size_t schnitt = bild.find_last_of(L"\\/");
     const std::wstring name = GrossSchreiben(schnitt == std::wstring::npos ? bild : bild.substr(schnitt + 1));
-    if (name.rfind(L"KXDRUCKEN", 0) == 0 && name.size() > 13 && name.compare(name.size() - 4, 4, L".BMP") == 0)
-        DeleteFileW(bild.c_str());
+    if (BeginntMit(name, L"KXDRUCKEN") && name.size() > 13 && EndetMit(name, L".BMP")) DeleteFileW(bild.c_str());
 }
 
 }  // namespace tx::kxdialog

@@ -102,7 +102,7 @@ LRESULT CALLBACK MausHook(int code, WPARAM wp, LPARAM lp) {
 LRESULT CALLBACK FensterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_COPYDATA) {
         const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lp);
-        if (cds && cds->dwData == 1 && cds->lpData) {
+        if (cds && cds->dwData == tx::common::kSperrlisteKennung && cds->lpData) {
             // Read within the byte count, whatever the text claims.
             const std::wstring text = CopyDataTextLesen(cds);
             gRegeln = tx::common::SperrlisteLesen(text);

@@ -46,6 +46,18 @@ std::wstring KleinSchreiben(std::wstring_view text) {
     return ergebnis;
 }
 
+std::wstring AsciiGrossSchreiben(std::wstring_view text) {
+    std::wstring ergebnis(text);
+    for (auto& c : ergebnis) c = AsciiGrossBuchstabe(c);
+    return ergebnis;
+}
+
+std::wstring AsciiKleinSchreiben(std::wstring_view text) {
+    std::wstring ergebnis(text);
+    for (auto& c : ergebnis) c = AsciiKleinBuchstabe(c);
+    return ergebnis;
+}
+
 bool GleichOhneGrossKlein(std::wstring_view a, std::wstring_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {

@@ -9,10 +9,6 @@ namespace tx::common {
 
 namespace {
 
-bool BeginntMit(std::wstring_view text, std::wstring_view anfang) {
-    return text.size() >= anfang.size() && text.substr(0, anfang.size()) == anfang;
-}
-
 bool KopfGleich(std::wstring_view zeile, std::wstring_view kopf, bool ohneGrossKlein) {
     return ohneGrossKlein ? GleichOhneGrossKlein(zeile, kopf) : zeile == kopf;
 }

@@ -16,15 +16,11 @@ constexpr std::wstring_view kReservierteTokens[] = {
 constexpr wchar_t kLiteralAuf = L'\x2039';  // ‹
 constexpr wchar_t kLiteralZu = L'\x203A';   // ›
 
-bool BeginntMit(std::wstring_view text, std::wstring_view anfang) {
-    return text.size() >= anfang.size() && text.substr(0, anfang.size()) == anfang;
-}
-
-bool EndetMit(std::wstring_view text, std::wstring_view ende) {
-    return text.size() >= ende.size() && text.substr(text.size() - ende.size()) == ende;
-}
-
 }  // namespace
+
+bool BeginntMit(std::wstring_view text, std::wstring_view anfang) { return text.starts_with(anfang); }
+
+bool EndetMit(std::wstring_view text, std::wstring_view ende) { return text.ends_with(ende); }
 
 bool IstStatusZeichen(wchar_t c) {
     return c == kZeichenAuskommentiert || c == kZeichenDeaktiviert || c == kZeichenKommentarBlock ||
@@ -37,6 +33,19 @@ std::wstring Trimmen(std::wstring_view text) {
     while (a < e && static_cast<unsigned long>(text[a]) <= 0x20) ++a;
     while (e > a && static_cast<unsigned long>(text[e - 1]) <= 0x20) --e;
     return std::wstring(text.substr(a, e - a));
+}
+
+std::wstring RechtsTrimmen(std::wstring_view text) {
+    size_t e = text.size();
+    while (e > 0 && static_cast<unsigned long>(text[e - 1]) <= 0x20) --e;
+    return std::wstring(text.substr(0, e));
+}
+
+std::wstring Trimmen(std::wstring_view text, std::wstring_view zeichen) {
+    const size_t a = text.find_first_not_of(zeichen);
+    if (a == std::wstring_view::npos) return std::wstring();
+    const size_t e = text.find_last_not_of(zeichen);
+    return std::wstring(text.substr(a, e - a + 1));
 }
 
 std::wstring SprachText(std::wstring_view text, uint8_t) { return std::wstring(text); }

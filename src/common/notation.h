@@ -32,6 +32,15 @@ bool IstStatusZeichen(wchar_t c);
 
 // Removes characters up to and including U+0020 (blanks, tabs, line breaks) at both ends.
 std::wstring Trimmen(std::wstring_view text);
+// The same at the end only.
+std::wstring RechtsTrimmen(std::wstring_view text);
+// Removes the characters of `zeichen` at both ends (the settings file trims only blanks and tabs,
+// dates and times only blanks).
+std::wstring Trimmen(std::wstring_view text, std::wstring_view zeichen);
+
+// Case-sensitive; ignoring case: compare GrossSchreiben copies.
+bool BeginntMit(std::wstring_view text, std::wstring_view anfang);
+bool EndetMit(std::wstring_view text, std::wstring_view ende);
 
 // The text of a command name or keyword in the program language (0 German, 1 the other).
 // Both languages in use read the text unchanged.

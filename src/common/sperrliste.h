@@ -11,6 +11,8 @@ namespace tx::common {
 // The lock-list program's window, found by class and caption.
 inline constexpr wchar_t kSperrlisteKlasse[] = L"TformTavolexIISperrliste";
 inline constexpr wchar_t kSperrlisteTitel[] = L"Tavolex II - Sperrliste";
+// The dwData of the WM_COPYDATA that carries the lock-list text.
+inline constexpr std::uintptr_t kSperrlisteKennung = 1;
 
 struct SperrHotkey {
     int Code = -2;

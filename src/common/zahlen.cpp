@@ -6,17 +6,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include "common/notation.h"
+
 namespace tx::common {
 
 namespace {
 
 bool IstZiffer(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
-std::wstring_view BlankeEntfernen(std::wstring_view text) {
-    while (!text.empty() && text.front() == L' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == L' ') text.remove_suffix(1);
-    return text;
-}
 
 // Optional sign and at least one digit, within [min, max]; no other character.
 std::optional<int64_t> DezimalLesen(std::wstring_view text, int64_t min, int64_t max) {
@@ -188,7 +184,8 @@ std::wstring Zweistellig(int wert) {
 std::optional<TDatum> DatumLesen(std::wstring_view text) {
     static constexpr int kBreiten[3] = {2, 2, 4};
     int w[3] = {};
-    text = BlankeEntfernen(text);
+    const std::wstring getrimmt = Trimmen(text, L" ");
+    text = getrimmt;
     if (!TeileLesen(text, L'.', kBreiten, 3, 3, w)) return std::nullopt;
     // The year must be written in full: "1.2.20" is not year 20.
     if (text.size() - text.rfind(L'.') - 1 != 4) return std::nullopt;
@@ -204,7 +201,7 @@ std::optional<TDatum> DatumLesen(std::wstring_view text) {
 std::optional<TUhrzeit> UhrzeitLesen(std::wstring_view text) {
     static constexpr int kBreiten[3] = {2, 2, 2};
     int w[3] = {};
-    if (!TeileLesen(BlankeEntfernen(text), L':', kBreiten, 2, 3, w)) return std::nullopt;
+    if (!TeileLesen(Trimmen(text, L" "), L':', kBreiten, 2, 3, w)) return std::nullopt;
     TUhrzeit z;
     z.Stunde = w[0];
     z.Minute = w[1];

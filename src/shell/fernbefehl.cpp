@@ -1,25 +1,8 @@
 #include "shell/fernbefehl.h"
 
+#include "common/deutsch.h"
+
 namespace tx::shell {
-
-namespace {
-
-wchar_t Lower(wchar_t c) {
-    if (c >= L'A' && c <= L'Z') return static_cast<wchar_t>(c - L'A' + L'a');
-    switch (c) {
-        case L'\u00C4': return L'\u00E4';
-        case L'\u00D6': return L'\u00F6';
-        case L'\u00DC': return L'\u00FC';
-        default: return c;
-    }
-}
-
-std::wstring ToLower(std::wstring s) {
-    for (auto& c : s) c = Lower(c);
-    return s;
-}
-
-}  // namespace
 
 std::vector<std::wstring> FernBefehlTokens(const std::wstring& text) {
     std::vector<std::wstring> tokens;
@@ -41,7 +24,7 @@ FernBefehlTeile FernBefehlZerlegen(const std::wstring& text) {
     auto tokens = FernBefehlTokens(text);
     teile.AnzahlTokens = tokens.size();
     if (tokens.empty()) return teile;
-    teile.Befehlswort = ToLower(tokens[0]);
+    teile.Befehlswort = common::KleinSchreiben(tokens[0]);
     size_t fileIndex = 0;
     if (tokens.size() > 1 && tokens[0].find(L"kx2") == std::wstring::npos) fileIndex = 1;
     teile.Datei = tokens[fileIndex];

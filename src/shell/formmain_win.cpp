@@ -10,6 +10,7 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/sync.h"
 #include "interpreter/kern/wiedergabe.h"
+#include "interpreter/system/dateiroutinen.h"
 #include "shell/einstellungen.h"
 #include "shell/formwiedergabe_win.h"
 #include "shell/gedrueckte_tasten.h"
@@ -331,7 +332,7 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
         if (Anbindung().SchnellStartSpeichern) Anbindung().SchnellStartSpeichern();
     });
     Geschuetzt([this] { Aufraeumen(); });
-    Geschuetzt([] { ProzessBeenden(L"TavolexIISperrliste.exe"); });
+    Geschuetzt([] { ProzessBeenden(L"TavolexIISperrliste.exe", false); });
     if (HWND sperr = reinterpret_cast<HWND>(Prg().SperrlisteFenster); sperr && IsWindow(sperr))
         PostMessageW(sperr, WM_CLOSE, 0, 0);
 }
@@ -439,7 +440,7 @@ bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
 
 // ---- remote-command actions ---------------------------------------------------
 
-std::wstring ProgrammFernZiel::LangerPfadname(const std::wstring& path) { return tx::shell::LangerPfadname(path); }
+std::wstring ProgrammFernZiel::LangerPfadname(const std::wstring& path) { return interpreter::LangerPfadname(path); }
 
 bool ProgrammFernZiel::DateiExistiert(const std::wstring& path) { return tx::shell::DateiExistiert(path); }
 

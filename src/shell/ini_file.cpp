@@ -1,5 +1,7 @@
 #include "shell/ini_file.h"
 
+#include "common/deutsch.h"
+#include "common/notation.h"
 #include "common/zahlen.h"
 
 namespace tx::shell {
@@ -7,24 +9,11 @@ namespace tx::shell {
 using namespace tx::common;
 namespace {
 
-wchar_t FoldCase(wchar_t c) {
-    if (c >= L'a' && c <= L'z') return static_cast<wchar_t>(c - L'a' + L'A');
-    switch (c) {
-        case L'\u00E4': return L'\u00C4';
-        case L'\u00F6': return L'\u00D6';
-        case L'\u00FC': return L'\u00DC';
-        default: return c;
-    }
-}
+constexpr std::wstring_view kBlanks = L" \t";
 
-bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+bool IsBlank(wchar_t c) { return kBlanks.find(c) != std::wstring_view::npos; }
 
-std::wstring Trim(const std::wstring& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsBlank(s[b])) ++b;
-    while (e > b && IsBlank(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
+std::wstring Trim(std::wstring_view s) { return Trimmen(s, kBlanks); }
 
 bool IsQuote(wchar_t c) { return c == L'"' || c == L'\''; }
 
@@ -48,13 +37,6 @@ std::wstring OneLine(const std::wstring& s) {
 }
 
 }  // namespace
-
-bool SameIniName(const std::wstring& a, const std::wstring& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (FoldCase(a[i]) != FoldCase(b[i])) return false;
-    return true;
-}
 
 IniFile IniFile::Parse(const std::wstring& text) {
     IniFile ini;
@@ -81,7 +63,7 @@ IniFile IniFile::Parse(const std::wstring& text) {
         if (key.empty()) continue;
         bool known = false;
         for (const auto& e : current->entries)
-            if (SameIniName(e.key, key)) known = true;
+            if (GleichOhneGrossKlein(e.key, key)) known = true;
         if (!known) current->entries.push_back({key, Unquote(Trim(line.substr(eq + 1)))});
     }
     return ini;
@@ -99,13 +81,13 @@ std::wstring IniFile::Format() const {
 
 const IniFile::Section* IniFile::FindSection(const std::wstring& name) const {
     for (const auto& s : sections_)
-        if (SameIniName(s.name, name)) return &s;
+        if (GleichOhneGrossKlein(s.name, name)) return &s;
     return nullptr;
 }
 
 IniFile::Section& IniFile::SectionFor(const std::wstring& name) {
     for (auto& s : sections_)
-        if (SameIniName(s.name, name)) return s;
+        if (GleichOhneGrossKlein(s.name, name)) return s;
     sections_.push_back({name, {}});
     return sections_.back();
 }
@@ -128,7 +110,7 @@ std::vector<std::wstring> IniFile::Keys(const std::wstring& section) const {
 std::optional<std::wstring> IniFile::Find(const std::wstring& section, const std::wstring& key) const {
     if (const Section* s = FindSection(section))
         for (const auto& e : s->entries)
-            if (SameIniName(e.key, key)) return e.value;
+            if (GleichOhneGrossKlein(e.key, key)) return e.value;
     return std::nullopt;
 }
 
@@ -154,7 +136,7 @@ void IniFile::WriteString(const std::wstring& section, const std::wstring& key, 
     std::wstring k = OneLine(key);
     std::wstring v = OneLine(value);
     for (auto& e : s.entries)
-        if (SameIniName(e.key, k)) {
+        if (GleichOhneGrossKlein(e.key, k)) {
             e.value = v;
             return;
         }
@@ -171,7 +153,7 @@ void IniFile::WriteBool(const std::wstring& section, const std::wstring& key, bo
 
 void IniFile::EraseSection(const std::wstring& section) {
     for (auto it = sections_.begin(); it != sections_.end(); ++it)
-        if (SameIniName(it->name, section)) {
+        if (GleichOhneGrossKlein(it->name, section)) {
             sections_.erase(it);
             return;
         }
@@ -179,7 +161,7 @@ void IniFile::EraseSection(const std::wstring& section) {
 
 void IniFile::ClearSection(const std::wstring& section) {
     for (auto& s : sections_)
-        if (SameIniName(s.name, section)) s.entries.clear();
+        if (GleichOhneGrossKlein(s.name, section)) s.entries.clear();
 }
 
 }  // namespace tx::shell

@@ -1,7 +1,7 @@
 // The program's own reader and writer of INI text.
 //
-// Sections and keys are matched without regard to letter case (ASCII and the
-// German umlauts), but are written as they were first given, so the key
+// Sections and keys are matched without regard to letter case (the program's
+// case, GleichOhneGrossKlein), but are written as they were first given, so the key
 // spellings of the settings file survive a round trip exactly. Sections and
 // keys keep their file order. Values are trimmed of surrounding blanks and
 // tabs when read, like the system's profile functions do; a value that would
@@ -59,9 +59,5 @@ private:
 
     std::vector<Section> sections_;
 };
-
-// Case-insensitive comparison as the settings file uses it (ASCII letters and
-// the German umlauts; ß has no upper-case form here).
-bool SameIniName(const std::wstring& a, const std::wstring& b);
 
 }  // namespace tx::shell

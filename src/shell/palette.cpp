@@ -1,6 +1,6 @@
 #include "shell/palette.h"
 
-#include "shell/ini_file.h"
+#include "common/deutsch.h"
 
 namespace tx::shell {
 
@@ -11,7 +11,7 @@ T* Lookup(std::vector<T>& items, const std::wstring& caption, Key key) {
     for (auto& item : items)
         if (key(item) == caption) return &item;
     for (auto& item : items)
-        if (SameIniName(key(item), caption)) return &item;
+        if (common::GleichOhneGrossKlein(key(item), caption)) return &item;
     return nullptr;
 }
 

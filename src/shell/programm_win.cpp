@@ -1,12 +1,13 @@
 #include "shell/programm_win.h"
 
 #include <shellapi.h>
-#include <tlhelp32.h>
 
 #include <atomic>
 #include <memory>
 
 #include "common/cp1252.h"
+#include "common/deutsch.h"
+#include "common/protokolltext_win.h"
 #include "common/textdatei.h"
 #include "common/zahlen.h"
 #include "interpreter/kern/makrothread.h"
@@ -289,13 +290,7 @@ void SperrlisteSenden(intptr_t fenster) {
                 gMain->TimerEin(TformMainTavolex_II::timerSperrlisteNeu);
             return;
         }
-        COPYDATASTRUCT cds{};
-        cds.dwData = 1;
-        cds.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-        cds.lpData = const_cast<wchar_t*>(text.c_str());
-        DWORD_PTR ignored = 0;
-        SendMessageTimeoutW(ziel, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK | SMTO_ABORTIFHUNG, 250,
-                            &ignored);
+        CopyDataSenden(ziel, nullptr, kSperrlisteKennung, text, CopyDataSendeArt::Zeitlimit, 250);
     } catch (...) {
     }
 }
@@ -348,7 +343,7 @@ bool MakroVersionPruefen(const std::wstring& path) {
                     versionGefunden = true;
                     return false;
                 }
-                markeGefunden = zeile.size() == 10 && SameIniName(std::wstring(zeile), L"[Version<]");
+                markeGefunden = zeile.size() == 10 && GleichOhneGrossKlein(zeile, L"[Version<]");
                 return true;
             }))
             return false;
@@ -396,22 +391,6 @@ void ProgrammBeendenAusloesen() {
 
 // ---- files and processes -----------------------------------------------------------
 
-std::wstring LangerPfadname(const std::wstring& path) {
-    if (path.empty()) return path;
-    DWORD n = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (n == 0) return path;
-    std::wstring full(n, L'\0');
-    n = GetFullPathNameW(path.c_str(), n, full.data(), nullptr);
-    full.resize(n);
-    DWORD m = GetLongPathNameW(full.c_str(), nullptr, 0);
-    if (m == 0) return full;
-    std::wstring lang(m, L'\0');
-    m = GetLongPathNameW(full.c_str(), lang.data(), m);
-    if (m == 0) return full;
-    lang.resize(m);
-    return lang;
-}
-
 bool DateiExistiert(const std::wstring& path) {
     if (path.empty()) return false;
     DWORD a = GetFileAttributesW(path.c_str());
@@ -440,25 +419,6 @@ bool OrdnerLoeschen(const std::wstring& folder) {
         FindClose(h);
     }
     return RemoveDirectoryW(base.c_str()) != 0;
-}
-
-void ProzessBeenden(const std::wstring& exeName) {
-    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snap == INVALID_HANDLE_VALUE) return;
-    PROCESSENTRY32W pe{};
-    pe.dwSize = sizeof(pe);
-    const DWORD self = GetCurrentProcessId();
-    if (Process32FirstW(snap, &pe)) {
-        do {
-            if (pe.th32ProcessID != self && lstrcmpiW(pe.szExeFile, exeName.c_str()) == 0) {
-                if (HANDLE p = OpenProcess(PROCESS_TERMINATE, FALSE, pe.th32ProcessID)) {
-                    TerminateProcess(p, 0);
-                    CloseHandle(p);
-                }
-            }
-        } while (Process32NextW(snap, &pe));
-    }
-    CloseHandle(snap);
 }
 
 bool AnsiZeileAnhaengen(const std::wstring& path, const std::wstring& line) {

@@ -81,10 +81,8 @@ void ProgrammBeendenAusloesen();
 interpreter::MacroHost& ShellHost();
 
 // Files and processes.
-std::wstring LangerPfadname(const std::wstring& path);
 bool DateiExistiert(const std::wstring& path);
 bool OrdnerLoeschen(const std::wstring& folder);
-void ProzessBeenden(const std::wstring& exeName);
 // Appends one line in Windows-1252; false on failure.
 bool AnsiZeileAnhaengen(const std::wstring& path, const std::wstring& line);
 // Starts a program from the program folder with the verb "open", hidden.

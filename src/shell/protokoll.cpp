@@ -7,28 +7,12 @@ namespace tx::shell {
 using namespace tx::interpreter;
 namespace {
 
-std::wstring Zwei(int v) {
-    std::wstring s = std::to_wstring(v);
-    return s.size() < 2 ? L"0" + s : s;
-}
-
-std::wstring Vier(int v) {
-    std::wstring s = std::to_wstring(v);
-    while (s.size() < 4) s = L"0" + s;
-    return s;
-}
-
 ProtokollUmgebung& Umgebung() {
     static ProtokollUmgebung u;
     return u;
 }
 
 }  // namespace
-
-std::wstring ProtokollZeitstempel(const Zeitpunkt& z) {
-    return Zwei(z.Tag) + L"." + Zwei(z.Monat) + L"." + Vier(z.Jahr) + L" " + Zwei(z.Stunde) + L":" + Zwei(z.Minute) +
-           L":" + Zwei(z.Sekunde);
-}
 
 void ProtokollAnhaengen(std::wstring& log, const std::wstring& stamp, const std::wstring& text) {
     if (!log.empty()) log += L"\r\n" + std::wstring(76, L'.') + L"\r\n";
@@ -43,7 +27,7 @@ void ProtokollSchreiben(TProtokoll& p, const std::wstring& arbeitsordner, const 
                         const ProtokollUmgebung& u) noexcept {
     if (!p.Aktiv) return;
     try {
-        const std::wstring stamp = ProtokollZeitstempel(u.Jetzt ? u.Jetzt() : Zeitpunkt{});
+        const std::wstring stamp = common::DatumZeitText(u.Jetzt ? u.Jetzt() : common::DatumZeit{});
         if (p.DirektSchreiben) {
             if (u.ZeileAnhaengen) u.ZeileAnhaengen(ProtokollDatei(p, arbeitsordner), stamp + L"   " + text);
             return;

@@ -5,25 +5,20 @@
 #include <functional>
 #include <string>
 
+#include "common/datumzeit.h"
+
 namespace tx::interpreter {
 struct TProtokoll;
 }  // namespace tx::interpreter
 
 namespace tx::shell {
 
-struct Zeitpunkt {
-    int Jahr = 2000, Monat = 1, Tag = 1, Stunde = 0, Minute = 0, Sekunde = 0;
-};
-
-// "dd.mm.yyyy hh:mm:ss"
-std::wstring ProtokollZeitstempel(const Zeitpunkt& z);
-
 // Appends one entry to the in-memory log: the first entry stands alone, every
 // later one follows an empty line and a line of 76 dots.
 void ProtokollAnhaengen(std::wstring& log, const std::wstring& stamp, const std::wstring& text);
 
 struct ProtokollUmgebung {
-    std::function<Zeitpunkt()> Jetzt;
+    std::function<common::DatumZeit()> Jetzt;  // local time
     // Appends one line (without its line end) to a file; false when it failed.
     std::function<bool(const std::wstring& path, const std::wstring& line)> ZeileAnhaengen;
     // Called after the in-memory log changed.

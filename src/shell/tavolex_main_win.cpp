@@ -43,12 +43,6 @@ bool EinzigeInstanz(HANDLE& mutex) {
     return false;
 }
 
-tx::shell::Zeitpunkt Jetzt() {
-    SYSTEMTIME st;
-    GetLocalTime(&st);
-    return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -58,7 +52,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return 0;
     }
     tx::shell::ProtokollUmgebungSetzen(
-        {Jetzt,
+        {tx::common::LokaleZeitJetzt,
          [](const std::wstring& path, const std::wstring& line) { return tx::shell::AnsiZeileAnhaengen(path, line); },
          nullptr});
     tx::shell::AsyncTastenAbfrageSetzen([](int vk) { return GetAsyncKeyState(vk) != 0; });

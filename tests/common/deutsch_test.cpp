@@ -51,6 +51,41 @@ TEST(Deutsch, CaseMappingIsAPairingThroughLatinRanges) {
     }
 }
 
+// The two foldings side by side: the program's case (names, settings keys, remote command words, the
+// text control's keywords and hints) takes every Latin letter of Windows-1252 and Latin Extended-A;
+// the ASCII folding (the text control's search, fold regions and numbers) changes "a"-"z" only.
+TEST(Deutsch, TheTwoFoldingsLetterByLetter) {
+    const struct {
+        wchar_t c, gross, klein, asciiGross, asciiKlein;
+    } faelle[] = {
+        {L'a', L'A', L'a', L'A', L'a'},
+        {L'Z', L'Z', L'z', L'Z', L'z'},
+        {L'\x00E4', L'\x00C4', L'\x00E4', L'\x00E4', L'\x00E4'},  // ä
+        {L'\x00D6', L'\x00D6', L'\x00F6', L'\x00D6', L'\x00D6'},  // Ö
+        {L'\x00DF', L'\x00DF', L'\x00DF', L'\x00DF', L'\x00DF'},  // ß stays in every folding
+        {L'\x00E9', L'\x00C9', L'\x00E9', L'\x00E9', L'\x00E9'},  // é
+        {L'\x00FF', L'\x0178', L'\x00FF', L'\x00FF', L'\x00FF'},  // ÿ
+        {L'\x0142', L'\x0141', L'\x0142', L'\x0142', L'\x0142'},  // ł
+        {L'\x017D', L'\x017D', L'\x017E', L'\x017D', L'\x017D'},  // Ž
+        {L'\x0131', L'I', L'\x0131', L'\x0131', L'\x0131'},       // dotless ı
+        {L'\x0130', L'\x0130', L'i', L'\x0130', L'\x0130'},       // dotted İ
+        {L'\x00D7', L'\x00D7', L'\x00D7', L'\x00D7', L'\x00D7'},  // × is no letter
+        {L'\x00B5', L'\x00B5', L'\x00B5', L'\x00B5', L'\x00B5'},  // µ has no upper case of its own here
+        {L'7', L'7', L'7', L'7', L'7'},
+    };
+    for (const auto& f : faelle) {
+        const std::wstring c(1, f.c);
+        EXPECT_EQ(GrossBuchstabe(f.c), f.gross) << std::hex << static_cast<int>(f.c);
+        EXPECT_EQ(KleinBuchstabe(f.c), f.klein) << std::hex << static_cast<int>(f.c);
+        EXPECT_EQ(AsciiGrossBuchstabe(f.c), f.asciiGross) << std::hex << static_cast<int>(f.c);
+        EXPECT_EQ(AsciiKleinBuchstabe(f.c), f.asciiKlein) << std::hex << static_cast<int>(f.c);
+        EXPECT_EQ(GrossSchreiben(c), std::wstring(1, f.gross));
+        EXPECT_EQ(KleinSchreiben(c), std::wstring(1, f.klein));
+        EXPECT_EQ(AsciiGrossSchreiben(c), std::wstring(1, f.asciiGross));
+        EXPECT_EQ(AsciiKleinSchreiben(c), std::wstring(1, f.asciiKlein));
+    }
+}
+
 TEST(Deutsch, ComparisonIgnoringCase) {
     EXPECT_TRUE(GleichOhneGrossKlein(L"[quellcode<]", L"[QuellCode<]"));
     EXPECT_TRUE(GleichOhneGrossKlein(L"\x00C4rger", L"\x00E4RGER"));
@@ -59,6 +94,8 @@ TEST(Deutsch, ComparisonIgnoringCase) {
                              L"e",
                              L"STRASSE"));
     EXPECT_FALSE(GleichOhneGrossKlein(L"ab", L"abc"));
+    // Settings sections and keys are compared this way too: "[Général]" is "[GÉNÉRAL]".
+    EXPECT_TRUE(GleichOhneGrossKlein(L"G\x00E9n\x00E9ral", L"G\x00C9N\x00C9RAL"));
 }
 
 }  // namespace

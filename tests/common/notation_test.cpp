@@ -266,6 +266,32 @@ TEST(KleineHelfer, LeadingZerosTimeSpanCheckboxAndNumericOrder) {
     EXPECT_EQ(Trimmen(L" \t a b \r\n"), L"a b");
 }
 
+// Trimming takes every character up to U+0020 unless the caller names its own set (the settings
+// file trims blanks and tabs, dates blanks); the no-break space is text.
+TEST(KleineHelfer, TrimmingAndTheEndsOfATextTable) {
+    const struct {
+        const wchar_t *text, *getrimmt, *rechts, *blanksUndTabs;
+    } faelle[] = {
+        {L" \t a b \r\n", L"a b", L" \t a b", L"a b \r\n"},
+        {L"\x01x\x1F", L"x", L"\x01x", L"\x01x\x1F"},
+        {L" \t ", L"", L"", L""},
+        {L"", L"", L"", L""},
+        {L"\x00A0x\x00A0", L"\x00A0x\x00A0", L"\x00A0x\x00A0", L"\x00A0x\x00A0"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Trimmen(f.text), f.getrimmt) << testing::PrintToString(std::wstring(f.text));
+        EXPECT_EQ(RechtsTrimmen(f.text), f.rechts) << testing::PrintToString(std::wstring(f.text));
+        EXPECT_EQ(Trimmen(f.text, L" \t"), f.blanksUndTabs) << testing::PrintToString(std::wstring(f.text));
+    }
+    EXPECT_TRUE(BeginntMit(L"Strings_Trimmen", L"Strings_"));
+    EXPECT_FALSE(BeginntMit(L"Strings_Trimmen", L"strings_"));  // case counts
+    EXPECT_TRUE(BeginntMit(L"x", L""));
+    EXPECT_FALSE(BeginntMit(L"Str", L"Strings_"));
+    EXPECT_TRUE(EndetMit(L"\u00ABMaus ignorieren\u00BB", L" ignorieren\u00BB"));
+    EXPECT_FALSE(EndetMit(L"A.BMP", L".bmp"));
+    EXPECT_FALSE(EndetMit(L"MP", L".BMP"));
+}
+
 }  // namespace
 
 }  // namespace tx::common

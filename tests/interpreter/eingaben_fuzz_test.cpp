@@ -474,7 +474,7 @@ TEST(EingabenPostfach, DamagedRepliesAndRequestsFromOtherPrograms) {
         warten.Parameter1Vergleichen = n % 4 == 0;
         warten.NachrichtParameter1 = n % 4 == 0 ? L"1234554321" : L"\u00B7p1\u00B7";
         warten.NachrichtParameter2 = L"\u00B7p\u00B7";
-        const uint32_t id = n % 5 == 4 ? kProtokollLogID : kProtokollID;
+        const uint32_t id = n % 5 == 4 ? kProtokollLogID : static_cast<uint32_t>(common::kProtokollKennung);
         ++n;
         const TPostfachErgebnis e = postfach.TextEmpfangen(id, text, warten, L"12.12.2026 17:00:00");
         for (const TVariablenWert& v : e.Speichern) {

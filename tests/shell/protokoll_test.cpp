@@ -12,7 +12,7 @@ using namespace tx::interpreter;
 namespace {
 
 TEST(Protokoll, InMemoryEntriesAreSeparatedByADottedLine) {
-    Zeitpunkt jetzt{2026, 3, 7, 9, 5, 4};
+    common::DatumZeit jetzt{2026, 3, 7, 9, 5, 4};
     std::wstring gemeldet;
     ProtokollUmgebung u{[&] { return jetzt; }, nullptr, [&](const std::wstring& t) { gemeldet = t; }};
     TProtokoll p;
@@ -30,7 +30,7 @@ TEST(Protokoll, InMemoryEntriesAreSeparatedByADottedLine) {
 
 TEST(Protokoll, DirectWritingGoesToTheFileOrTheWorkFolder) {
     std::vector<std::pair<std::wstring, std::wstring>> zeilen;
-    ProtokollUmgebung u{[] { return Zeitpunkt{2026, 1, 2, 3, 4, 5}; },
+    ProtokollUmgebung u{[] { return common::DatumZeit{2026, 1, 2, 3, 4, 5}; },
                         [&](const std::wstring& f, const std::wstring& z) {
                             zeilen.push_back({f, z});
                             return true;
@@ -50,7 +50,7 @@ TEST(Protokoll, DirectWritingGoesToTheFileOrTheWorkFolder) {
 }
 
 TEST(Protokoll, AFailingLogNeverReachesItsCaller) {
-    ProtokollUmgebung u{[] { return Zeitpunkt{}; },
+    ProtokollUmgebung u{[] { return common::DatumZeit{}; },
                         [](const std::wstring&, const std::wstring&) -> bool { throw std::runtime_error("disk full"); },
                         [](const std::wstring&) { throw std::runtime_error("window gone"); }};
     TProtokoll p;

@@ -1,5 +1,6 @@
 #include "interpreter/anfragen/makrofenster_postfach.h"
 
+#include "common/notation.h"
 #include "common/protokolltext.h"
 #include "common/zahlen.h"
 #include "interpreter/werte/bild.h"
@@ -11,8 +12,6 @@ using namespace tx::common;
 namespace {
 
 const std::wstring kAbfrage = L"Makro_Nachricht_Abfragen";
-
-bool BeginntMit(const std::wstring& s, const std::wstring& p) { return s.compare(0, p.size(), p) == 0; }
 
 // The mode of one parameter of a message wait against the received value.
 // False when a compared parameter does not match; a parameter in store mode
@@ -75,7 +74,7 @@ TPostfachErgebnis TMakroPostfach::TextEmpfangen(uint32_t id, const std::wstring&
     TPostfachErgebnis e;
     const std::wstring idText = std::to_wstring(id);
     const std::vector<std::wstring> zeilen = ProtokollTextZerlegen(text);
-    const bool protokoll = id == kProtokollID;
+    const bool protokoll = id == common::kProtokollKennung;
 
     if (id == kProtokollLogID) e.Protokollieren = true;
 

@@ -109,7 +109,6 @@ private:
 // Reads that file: call it with no lock held.
 std::vector<TVariable> ZuSpeicherndeVariablen(const TPostfachErgebnis& ergebnis);
 
-inline constexpr uint32_t kProtokollID = 1234554321u;
 inline constexpr uint32_t kProtokollLogID = 99999u;
 
 }  // namespace tx::interpreter

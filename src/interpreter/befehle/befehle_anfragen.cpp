@@ -1,6 +1,7 @@
 // Requests to the macro's message windows, the dialog program, add-ons and
 // the web module.
 #include "common/deutsch.h"
+#include "common/protokolltext.h"
 #include "interpreter/anfragen/anfragen_texte.h"
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/befehle/befehle_hilfe.h"
@@ -10,8 +11,6 @@
 namespace tx::interpreter {
 
 namespace {
-
-constexpr uint32_t kProtokoll = 1234554321u;
 
 TAufloeser Aufloeser(TMakroThread& t) {
     return [&t](const std::wstring& a) { return t.ParameterWert(a); };
@@ -99,7 +98,8 @@ void Anfragen(TMakroThread& t, Programm p, const std::wstring& ereignis, const s
         t.ErwarteterWebBefehl = webBefehl;
     }
     const intptr_t fenster = FensterVon(t, p);
-    const bool gesendet = host.IstFenster(fenster) && host.TextAnFensterSenden(fenster, kProtokoll, text, 0);
+    const bool gesendet = host.IstFenster(fenster) &&
+                          host.TextAnFensterSenden(fenster, static_cast<uint32_t>(common::kProtokollKennung), text, 0);
     if (!gesendet) {
         if (warten) {
             WarteAufgeben(t, L"Anfrage konnte nicht gesendet werden: " + ereignis);
@@ -160,7 +160,8 @@ void DialogProgrammFragen(TMakroThread& t, const std::wstring& text, bool antwor
     }
     // No reply comes: nothing is awaited.
     MacroHost& host = HostVon(t);
-    if (host.IstFenster(t.DialogFenster)) host.TextAnFensterSenden(t.DialogFenster, kProtokoll, text, 0);
+    if (host.IstFenster(t.DialogFenster))
+        host.TextAnFensterSenden(t.DialogFenster, static_cast<uint32_t>(common::kProtokollKennung), text, 0);
 }
 
 void Befehl_Meldung_Anzeigen(TMakroThread& t, const std::wstring& zeile) { MeldungBefehl(t, zeile); }
@@ -202,7 +203,8 @@ void Befehl_Web(TMakroThread& t, const std::wstring& zeile) {
         if (t.Beendet()) return;
     }
     if (befehl == L"Web_Element_Anpassen" && Arg(a, 26) == L"\u00ABKlick ausl\u00F6sen\u00BB") {
-        if (host.IstFenster(t.BrowserFenster) && host.TextAnFensterSenden(t.BrowserFenster, kProtokoll, text, 500)) {
+        if (host.IstFenster(t.BrowserFenster) &&
+            host.TextAnFensterSenden(t.BrowserFenster, static_cast<uint32_t>(common::kProtokollKennung), text, 500)) {
             SchreibSperre s(t.Daten.SyncEreignis);
             ++t.OffeneKlickAntworten;
         }

@@ -1,6 +1,7 @@
 // File, process and information commands.
 #include <algorithm>
 
+#include "common/datumzeit.h"
 #include "common/deutsch.h"
 #include "common/md5.h"
 #include "common/zahlen.h"
@@ -29,30 +30,6 @@ bool IstEindeutigModus(const std::wstring& option) {
 std::wstring Ordnerteil(const std::wstring& pfad) {
     const size_t i = pfad.find_last_of(L"\\/");
     return i == std::wstring::npos ? std::wstring() : pfad.substr(0, i + 1);
-}
-
-// dd.mm.yyyy hh:nn:ss of a date-time in days since 30.12.1899.
-std::wstring DatumZeitText(double tage) {
-    int64_t ganz = static_cast<int64_t>(tage);
-    int64_t sekunden = static_cast<int64_t>((tage - static_cast<double>(ganz)) * 86400.0 + 0.5);
-    if (sekunden < 0) sekunden = -sekunden;
-    if (sekunden >= 86400) {
-        sekunden -= 86400;
-        ++ganz;
-    }
-    // Civil date from the day number (days since 01.01.1970 = ganz - 25569).
-    int64_t z = ganz - 25569 + 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int tag = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int monat = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const int jahr = static_cast<int>(yoe + era * 400 + (monat <= 2 ? 1 : 0));
-    return DatumText(TDatum{jahr, monat, tag}) + L" " +
-           UhrzeitText(TUhrzeit{static_cast<int>(sekunden / 3600), static_cast<int>(sekunden / 60 % 60),
-                                static_cast<int>(sekunden % 60)});
 }
 
 // The checksum of a folder: the checksums of all its files (subfolders included), in the order of
@@ -197,7 +174,7 @@ void Befehl_Infos_Makro(TMakroThread& t, const std::wstring& zeile) {
     const std::wstring info = t.ParameterWert(a[0]);
     std::wstring wert;
     if (info == L"Datum, Zeit des Makrostarts") {
-        wert = DatumZeitText(t.StartZeit);
+        wert = DatumZeitText(DatumZeitAusSerie(t.StartZeit));
     } else if (info == L"Zeit in Msek. seit Makrostart") {
         wert = std::to_wstring(HostVon(t).Millis() - t.StartMs);
     } else if (info == L"Tavolex Ordner") {

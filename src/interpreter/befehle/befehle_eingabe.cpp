@@ -23,8 +23,8 @@ void Speichern(TMakroThread& t, const std::wstring& name, const std::wstring& we
 // The key code: the integer value of the variable named by the Taste argument, else the Code argument as
 // written.
 std::optional<std::int32_t> TastenCode(TMakroThread& t, const TStringArray& a) {
-    if (t.VariableExistiert(a[0])) return Ganzzahl(t.ParameterWert(a[0]));
-    return Ganzzahl(a[1]);
+    if (t.VariableExistiert(a[0])) return GanzzahlLesen(t.ParameterWert(a[0]));
+    return GanzzahlLesen(a[1]);
 }
 
 void GehaltenSetzen(TMakroThread& t, std::int32_t code, bool unten) {
@@ -43,8 +43,8 @@ bool MausZielLesen(TMakroThread& t, const TStringArray& a, std::size_t ix, MausZ
     const bool modus = t.MausRelativ != 0;
     const MausKoordinatenArgument ax = MausKoordinateZerlegen(a[ix], modus);
     const MausKoordinatenArgument ay = MausKoordinateZerlegen(a[ix + 1], modus);
-    const auto x = Ganzzahl(t.ParameterWert(ax.rest));
-    const auto y = Ganzzahl(t.ParameterWert(ay.rest));
+    const auto x = GanzzahlLesen(t.ParameterWert(ax.rest));
+    const auto y = GanzzahlLesen(t.ParameterWert(ay.rest));
     if (!x || !y) return false;
     z.x = *x;
     z.y = *y;
@@ -58,7 +58,7 @@ bool MausZielLesen(TMakroThread& t, const TStringArray& a, std::size_t ix, MausZ
         t.RelativX = r.versatzX;
         t.RelativY = r.versatzY;
     }
-    if (a.size() > ix + 2) z.fenster = Ganzzahl(t.ParameterWert(a[ix + 2])).value_or(0);
+    if (a.size() > ix + 2) z.fenster = GanzzahlLesen(t.ParameterWert(a[ix + 2])).value_or(0);
     return true;
 }
 
@@ -87,8 +87,8 @@ void Befehl_Maus_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
     const TStringArray a = Argumente(zeile);
     if (a.size() < 2) return;
     FensterSystem& sys = AktivesFensterSystem();
-    const FensterHandle h = GanzzahlOder(t.ParameterWert(a[0]), 0);
-    const std::int32_t delta = GanzzahlOder(t.ParameterWert(a[1]), 0);
+    const FensterHandle h = GanzzahlLesen(t.ParameterWert(a[0])).value_or(0);
+    const std::int32_t delta = GanzzahlLesen(t.ParameterWert(a[1])).value_or(0);
     // A handle that names no window posts to nothing: posted to 0 the message
     // would land in this thread's own queue, and 0xFFFF reaches every window.
     if (!sys.IstFenster(h)) return;

@@ -20,7 +20,7 @@ TStringArray Argumente(const std::wstring& zeile) { return ParameterZerlegen(zei
 
 // The value of an argument as a 32-bit integer, or the fallback when it is none.
 std::int32_t Zahl(TMakroThread& t, const std::wstring& argument, std::int32_t ersatz = 0) {
-    return GanzzahlOder(t.ParameterWert(argument), ersatz);
+    return GanzzahlLesen(t.ParameterWert(argument)).value_or(ersatz);
 }
 
 // One "«" at the start and one "»" at the end removed.
@@ -170,7 +170,7 @@ void Befehl_Fenster_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     std::uint32_t nachricht;
     if (const auto benannt = BenannteNachricht(name))
         nachricht = *benannt;
-    else if (const auto zahl = Ganzzahl(name))
+    else if (const auto zahl = GanzzahlLesen(name))
         nachricht = static_cast<std::uint32_t>(*zahl);
     else
         nachricht = sys.NachrichtRegistrieren(name);

@@ -1,5 +1,6 @@
 // Pause commands: waits on time, a moment, a window, the mouse, a key, a
 // window message, the mouse wheel and the clipboard.
+#include "common/datumzeit.h"
 #include "common/deutsch.h"
 #include "common/notation.h"
 #include "common/zahlen.h"
@@ -21,10 +22,6 @@ std::wstring Ersetzen(std::wstring s, wchar_t von, wchar_t nach) {
     for (wchar_t& c : s)
         if (c == von) c = nach;
     return s;
-}
-
-bool EndetMit(const std::wstring& s, const std::wstring& e) {
-    return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
 }
 
 // Parks the thread on a published wait; a stop leaves the wait behind, so it
@@ -91,10 +88,10 @@ void Befehl_Pause_DatumZeit(TMakroThread& t, const std::wstring& zeile) {
     const double jetzt = host.JetztDatumZeit();
     double tag = DatumTeil(jetzt);
     if (const auto d = DatumLesen(Ersetzen(t.ParameterWert(Arg(a, 0)), L':', L'.')))
-        tag = DatumZeitWert(d->Jahr, d->Monat, d->Tag, 0, 0, 0);
+        tag = static_cast<double>(TagesNummer(*d));
     double zeit;
     if (const auto u = UhrzeitLesen(Ersetzen(t.ParameterWert(Arg(a, 1)), L'.', L':')))
-        zeit = (u->Stunde * 3600 + u->Minute * 60 + u->Sekunde) / 86400.0;
+        zeit = Tagesanteil(*u);
     else
         zeit = jetzt - DatumTeil(jetzt);
     if (jetzt >= tag + zeit) {

@@ -3,6 +3,8 @@
 // messages between macros.
 #include <algorithm>
 
+#include "common/befehlszeile.h"
+#include "common/datumzeit.h"
 #include "common/deutsch.h"
 #include "common/protokolltext.h"
 #include "common/zahlen.h"
@@ -22,7 +24,7 @@ namespace {
 
 // An "end" line as the dispatch sees it: no command name, begins with "end".
 bool IstEndeZeile(TMakroThread& t, const std::wstring& zeile) {
-    return t.BefehlsName(t.Zeile).empty() && ZeilentextBeginntMit(L"end", zeile);
+    return t.BefehlsName(t.Zeile).empty() && BeginntMitBefehl(L"end", zeile);
 }
 
 int SucheZeileMit(const TMakroThread& t, const std::wstring& text) {
@@ -55,9 +57,8 @@ int32_t ZahlOder0(const std::wstring& text) { return GanzzahlLesen(text).value_o
 double DatumZeitEnde(TMakroThread& t, const std::wstring& datum, const std::wstring& zeit) {
     const double jetzt = HostVon(t).JetztDatumZeit();
     double tag = DatumTeil(jetzt);
-    if (const std::optional<TDatum> d = DatumLesen(datum)) tag = DatumZeitWert(d->Jahr, d->Monat, d->Tag, 0, 0, 0);
-    const TUhrzeit u = UhrzeitLesen(zeit).value_or(TUhrzeit{0, 0, 1});
-    return tag + (u.Stunde * 3600 + u.Minute * 60 + u.Sekunde) / 86400.0;
+    if (const std::optional<TDatum> d = DatumLesen(datum)) tag = static_cast<double>(TagesNummer(*d));
+    return tag + Tagesanteil(UhrzeitLesen(zeit).value_or(TUhrzeit{0, 0, 1}));
 }
 
 void ProtokolltextAnMakrofenster(TMakroThread& t, const std::vector<std::wstring>& felder) {

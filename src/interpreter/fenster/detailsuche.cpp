@@ -51,7 +51,7 @@ bool SuchSchritt(SuchStand s, SuchUmgebung& u) {
         s.ergebnis.Wert = u.Pruefen(s.details, static_cast<std::size_t>(s.index));
         ++s.index;
     }
-    const std::int32_t h = GanzzahlOder(s.ergebnis.Wert, 0);
+    const std::int32_t h = common::GanzzahlLesen(s.ergebnis.Wert).value_or(0);
     if (h > 0) u.DatenLesen(h, s.ergebnis.Fenster);
     if (ZeitUm(s, u) || h > 0) return false;
     if (s.index >= laenge) {

@@ -18,27 +18,23 @@ std::wstring_view EinmalEntfernen(std::wstring_view t) {
     if (t.ends_with(L'\u00BB')) t.remove_suffix(1);
     return t;
 }
-
-bool GleichOhneGross(std::wstring_view a, std::wstring_view b) {
-    return GrossSchreiben(std::wstring(a)) == GrossSchreiben(std::wstring(b));
-}
 }  // namespace
 
 std::int32_t MaskeAusText(std::wstring_view roh) {
     const std::wstring_view t = EinmalEntfernen(roh);
     if (t == L"Ja") return kMaskeAlle;
     if (t == L"Nein") return 0;
-    return GanzzahlOder(std::wstring(t), 0);
+    return GanzzahlLesen(std::wstring(t)).value_or(0);
 }
 
 std::optional<bool> WahrheitAusText(std::wstring_view text) {
     static constexpr std::wstring_view kWahr[] = {L"Ja", L"1", L"True", L"Richtig", L"Wahr"};
     static constexpr std::wstring_view kFalsch[] = {L"Nein", L"0", L"False", L"Falsch", L"Unwahr"};
     for (auto w : kWahr)
-        if (GleichOhneGross(w, text)) return true;
+        if (GleichOhneGrossKlein(w, text)) return true;
     for (auto w : kFalsch)
-        if (GleichOhneGross(w, text)) return false;
-    if (const auto n = Ganzzahl(std::wstring(text))) return *n != 0;
+        if (GleichOhneGrossKlein(w, text)) return false;
+    if (const auto n = GanzzahlLesen(std::wstring(text))) return *n != 0;
     return std::nullopt;
 }
 

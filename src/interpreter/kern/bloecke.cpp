@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "common/befehlszeile.h"
 #include "interpreter/kern/makrothread.h"
 
 namespace tx::interpreter {
 
 bool QuellzeileBeginntMit(const TQuelltext& quelle, const std::wstring& text, int zeile) {
     if (zeile < 0 || zeile >= static_cast<int>(quelle.size())) return false;
-    return ZeilentextBeginntMit(text, quelle[static_cast<size_t>(zeile)]);
+    return common::BeginntMitBefehl(text, quelle[static_cast<size_t>(zeile)]);
 }
 
 namespace {
@@ -67,20 +68,6 @@ int64_t IntervallMillisekunden(int32_t anzahl, const std::wstring& einheit) {
     else if (einheit == L"Stunden")
         faktor = 3600000;
     return static_cast<int64_t>(anzahl) * faktor;
-}
-
-double DatumZeitWert(int jahr, int monat, int tag, int stunde, int minute, int sekunde) {
-    // Days from the civil date (proleptic Gregorian), counted from 30.12.1899.
-    auto tageSeit0 = [](int y, int m, int d) {
-        y -= m <= 2;
-        const int era = (y >= 0 ? y : y - 399) / 400;
-        const int yoe = y - era * 400;
-        const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-        const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-        return static_cast<int64_t>(era) * 146097 + doe;
-    };
-    const int64_t tage = tageSeit0(jahr, monat, tag) - tageSeit0(1899, 12, 30);
-    return static_cast<double>(tage) + (stunde * 3600 + minute * 60 + sekunde) / 86400.0;
 }
 
 double DatumTeil(double datumZeit) { return std::floor(datumZeit); }

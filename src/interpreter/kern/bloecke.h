@@ -10,7 +10,7 @@
 
 namespace tx::interpreter {
 
-// False when the index is outside the lines; else ZeilentextBeginntMit on that line.
+// False when the index is outside the lines; else BeginntMitBefehl on that line.
 bool QuellzeileBeginntMit(const TQuelltext& quelle, const std::wstring& text, int zeile);
 
 // The closing line of the block that belongs to header line `zeile` (or that
@@ -21,8 +21,6 @@ int BlockEndeErmitteln(const TQuelltext& quelle, int zeile);
 // "Minuten", "Stunden"; anything else milliseconds), in 64 bits.
 int64_t IntervallMillisekunden(int32_t anzahl, const std::wstring& einheit);
 
-// A date-time as days since 30.12.1899 with the time as the fraction.
-double DatumZeitWert(int jahr, int monat, int tag, int stunde, int minute, int sekunde);
 // The calendar day of a date-time value (its whole days).
 double DatumTeil(double datumZeit);
 

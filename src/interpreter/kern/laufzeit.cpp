@@ -1,11 +1,11 @@
 #include "interpreter/kern/laufzeit.h"
 
 #include <chrono>
-#include <ctime>
 #include <map>
 #include <mutex>
 #include <thread>
 
+#include "common/datumzeit.h"
 #include "common/uhr.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/werte/text.h"
@@ -30,7 +30,7 @@ bool MacroHost::Wait(int64_t ms, const std::function<bool()>& stop) { return Pra
 
 void MacroHost::Idle() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
 
-std::optional<std::wstring> MacroHost::LoadText(const std::wstring& path) { return AnsiDateiLesen(path); }
+std::optional<std::wstring> MacroHost::LoadText(const std::wstring& path) { return TextDateiLesen(path); }
 
 bool MacroHost::FileExists(const std::wstring& path) { return DateiVorhanden(path); }
 
@@ -82,11 +82,6 @@ bool MacroHost::ListeSichtbar() { return false; }
 bool MacroHost::ListeZeigen(const std::vector<std::wstring>&, const std::vector<std::wstring>&) { return false; }
 void MacroHost::ZuletztGestartetGeaendert() {}
 
-std::wstring MacroHost::UhrzeitText() {
-    const std::tm t = LokaleZeitJetzt();
-    wchar_t puffer[16];
-    std::swprintf(puffer, 16, L"%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
-    return puffer;
-}
+std::wstring MacroHost::UhrzeitText() { return common::UhrzeitText(common::LokaleZeitJetzt().Uhrzeit()); }
 
 }  // namespace tx::interpreter

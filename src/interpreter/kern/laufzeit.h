@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,9 +17,6 @@ namespace tx::interpreter {
 
 class TMakroThread;
 class TMakroDaten;
-
-// The local date and time now, broken down.
-std::tm LokaleZeitJetzt();
 
 class MacroHost {
 public:

@@ -1,27 +1,11 @@
 // Defaults of the host operations that control flow, waits and requests use:
 // outside Windows there is no window to reach and nothing to start.
-#include <ctime>
-
-#include "interpreter/kern/bloecke.h"
+#include "common/datumzeit.h"
 #include "interpreter/kern/laufzeit.h"
 
 namespace tx::interpreter {
 
-std::tm LokaleZeitJetzt() {
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm t{};
-#ifdef _WIN32
-    localtime_s(&t, &jetzt);
-#else
-    localtime_r(&jetzt, &t);
-#endif
-    return t;
-}
-
-double MacroHost::JetztDatumZeit() {
-    const std::tm t = LokaleZeitJetzt();
-    return DatumZeitWert(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-}
+double MacroHost::JetztDatumZeit() { return common::DatumZeitSerie(common::LokaleZeitJetzt()); }
 
 void MacroHost::Protokoll(const std::wstring&) {}
 void MacroHost::MakroFensterText(TMakroThread&, const std::wstring&) {}

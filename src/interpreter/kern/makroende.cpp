@@ -61,7 +61,7 @@ void TMakroThread::EndeAusfuehren() {
 }
 
 std::wstring PositionsmarkenDatei(const std::wstring& makroDatei) {
-    return Prg().Dirs.Temp + L"WP_" + MD5Text(makroDatei);
+    return Prg().Dirs.Temp + L"WP_" + MD5TextPruefsumme(makroDatei);
 }
 
 bool PositionsmarkenSpeichern(TMakroThread& t) {

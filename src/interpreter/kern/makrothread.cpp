@@ -1,8 +1,9 @@
 #include "interpreter/kern/makrothread.h"
 
 #include <algorithm>
-#include <chrono>
 
+#include "common/befehlszeile.h"
+#include "common/datumzeit.h"
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/kern/laufzeit.h"
 #include "interpreter/kern/quelltext.h"
@@ -47,14 +48,8 @@ TMakroThread::ZeilenInfo InfoFuer(const Befehlssatz& befehle, std::wstring_view 
     if (info.Uebergehen) return info;  // never dispatched
     const std::wstring_view name = NameIn(z);
     info.Befehl = static_cast<int16_t>(befehle.Finden(name, z));
-    info.EndeZeile = name.empty() && ZeilentextBeginntMit(L"end", z);
+    info.EndeZeile = name.empty() && BeginntMitBefehl(L"end", z);
     return info;
-}
-
-double JetztAlsDatum() {
-    using namespace std::chrono;
-    const double sekunden = duration<double>(system_clock::now().time_since_epoch()).count();
-    return 25569.0 + sekunden / 86400.0;
 }
 
 }  // namespace
@@ -144,7 +139,7 @@ void TMakroThread::Execute() {
     RelativX = RelativY = 0;
     ZeileErneut = 0;
     GehalteneTasten = {};
-    StartZeit = JetztAlsDatum();
+    StartZeit = DatumZeitSerie(LokaleZeitJetzt());
     StartMs = Host->Millis();
     Laden();
     if (!LadeFehler) Schleife();
@@ -232,7 +227,7 @@ void TMakroThread::Laden() {
                 const size_t klammer = z.find(L']', 6);
                 const std::wstring nummer(z.substr(6, klammer == std::wstring_view::npos ? z.npos : klammer - 6));
                 TMakroText neu;
-                neu.Nummer = GanzzahlOder(nummer, 0);
+                neu.Nummer = GanzzahlLesen(nummer).value_or(0);
                 Texte.push_back(std::move(neu));
                 schluss = L"[" + nummer + L">Text]";
                 textOffen = true;
@@ -515,20 +510,7 @@ void TMakroThread::NachrichtRegistrieren(const std::wstring& name) {
 
 std::optional<int32_t> ZeitcodeLesen(const std::wstring& zeile) {
     if (zeile.size() < 11) return std::nullopt;
-    return Ganzzahl(std::wstring_view(zeile).substr(1, 10));
-}
-
-bool ZeilentextBeginntMit(std::wstring_view text, std::wstring_view zeile) {
-    std::wstring_view rest(zeile);
-    const size_t p = rest.find_first_not_of(L' ');
-    if (p == std::wstring_view::npos) return text.empty();
-    rest.remove_prefix(p);
-    if (rest[0] == L'[') {
-        rest.remove_prefix(std::min<size_t>(14, rest.size()));
-        const size_t q = rest.find_first_not_of(L' ');
-        rest.remove_prefix(q == std::wstring_view::npos ? rest.size() : q);
-    }
-    return rest.substr(0, text.size()) == text;
+    return GanzzahlLesen(std::wstring_view(zeile).substr(1, 10));
 }
 
 std::vector<std::wstring> ZeitcodesBeschleunigen(const std::vector<std::wstring>& zeilen) {
@@ -544,7 +526,7 @@ std::vector<std::wstring> ZeitcodesBeschleunigen(const std::vector<std::wstring>
             continue;
         }
         if (!quelle || !IstBefehlsZeile(z)) continue;
-        const int32_t t = GanzzahlOder(z.substr(1, 10), 0);
+        const int32_t t = GanzzahlLesen(z.substr(1, 10)).value_or(0);
         if (t <= 0) continue;
         const std::wstring name = BefehlsnameAusZeile(z);
         const bool unten = z.find(L"\u00ABUnten\u00BB") != std::wstring::npos;

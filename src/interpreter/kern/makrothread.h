@@ -288,7 +288,4 @@ std::vector<std::wstring> ZeitcodesBeschleunigen(const std::vector<std::wstring>
 // Reads a line's time code (the ten characters after "["); nullopt when it is no 32-bit integer.
 std::optional<int32_t> ZeitcodeLesen(const std::wstring& zeile);
 
-// True when the line (after blanks and an optional time code) begins with the text.
-bool ZeilentextBeginntMit(std::wstring_view text, std::wstring_view zeile);
-
 }  // namespace tx::interpreter

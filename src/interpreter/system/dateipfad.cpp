@@ -23,10 +23,11 @@ std::wstring Zaehler(int n) {
     return b;
 }
 
-std::wstring Zwei(int n) {
-    wchar_t b[8];
-    std::swprintf(b, 8, L"%02d", n);
-    return b;
+// A date or time text with its separators turned into "-", as file names may carry it.
+std::wstring MitBindestrichen(std::wstring text) {
+    for (wchar_t& c : text)
+        if (c == L'.' || c == L':') c = L'-';
+    return text;
 }
 
 bool IstLeer(const std::wstring& s) {
@@ -85,9 +86,9 @@ std::wstring EindeutigerName(const TDateisystem& fs, const std::wstring& pfad, c
     }
     if (modus != L"DatumZeit" && modus != L"Datum" && modus != L"Zeit") return pfad;
 
-    const TZeitpunkt t = fs.Jetzt();
-    const std::wstring datum = Zwei(t.tag) + L"-" + Zwei(t.monat) + L"-" + std::to_wstring(t.jahr);
-    const std::wstring zeit = Zwei(t.stunde) + L"-" + Zwei(t.minute) + L"-" + Zwei(t.sekunde);
+    const common::DatumZeit t = fs.Jetzt();
+    const std::wstring datum = MitBindestrichen(common::DatumText(t.Datum()));
+    const std::wstring zeit = MitBindestrichen(common::UhrzeitText(t.Uhrzeit()));
     std::wstring stempel;
     if (modus == L"DatumZeit")
         stempel = L"(" + datum + L" " + zeit + L")";

@@ -4,11 +4,9 @@
 
 #include <string>
 
-namespace tx::interpreter {
+#include "common/datumzeit.h"
 
-struct TZeitpunkt {
-    int tag = 1, monat = 1, jahr = 2000, stunde = 0, minute = 0, sekunde = 0;
-};
+namespace tx::interpreter {
 
 class TDateisystem {
 public:
@@ -17,7 +15,7 @@ public:
     virtual bool OrdnerExistiert(const std::wstring& pfad) const = 0;
     // A file can be created at the path: the test file is created, closed and deleted again.
     virtual bool DateiAnlegbar(const std::wstring& pfad) const = 0;
-    virtual TZeitpunkt Jetzt() const = 0;
+    virtual common::DatumZeit Jetzt() const = 0;  // local time
 };
 
 // The folders the fallbacks of the create mode use, each ending with "\".

@@ -30,7 +30,11 @@ bool LeereDateiErstellen(const std::wstring& pfad, bool ersetzen);
 std::wstring SpezialOrdner(int csidl);
 // The CSIDL number of a name such as "CSIDL_PERSONAL"; -1 for a name outside the known list.
 int CsidlAusName(const std::wstring& name);
+// The full path (expanded against the current folder) with every existing component spelt as the
+// file system stores it; from the first component that does not exist (or holds "*" or "?") on,
+// the rest as given. Macros and remote commands use it alike.
 std::wstring LangerPfadname(const std::wstring& pfad);
+// The short form of an existing path; empty when the path does not exist.
 std::wstring KurzerPfadname(const std::wstring& pfad);
 void DateienAuflisten(const std::wstring& ordner, const std::wstring& maske, std::vector<std::wstring>& liste);
 // The names of the subfolders of a folder (ending with "\"), without "." and "..".

@@ -16,7 +16,7 @@ public:
     bool DateiExistiert(const std::wstring&) const override { return false; }
     bool OrdnerExistiert(const std::wstring&) const override { return false; }
     bool DateiAnlegbar(const std::wstring&) const override { return false; }
-    TZeitpunkt Jetzt() const override { return TZeitpunkt{}; }
+    common::DatumZeit Jetzt() const override { return common::DatumZeit{}; }
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "common/deutsch.h"
 #include "common/textdatei.h"
 #include "interpreter/system/dateibytes.h"
 
@@ -503,11 +504,7 @@ std::optional<TBildFormat> BildFormatAusEndung(const std::wstring& dateiname) {
     size_t punkt = dateiname.find_last_of(L'.');
     size_t trenner = dateiname.find_last_of(L"\\/");
     if (punkt == std::wstring::npos || (trenner != std::wstring::npos && punkt < trenner)) return std::nullopt;
-    std::wstring endung;
-    for (size_t i = punkt + 1; i < dateiname.size(); ++i) {
-        wchar_t c = dateiname[i];
-        endung += (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-    }
+    const std::wstring endung = common::KleinSchreiben(std::wstring_view(dateiname).substr(punkt + 1));
     if (endung == L"bmp" || endung == L"dib") return TBildFormat::Bmp;
     if (endung == L"png") return TBildFormat::Png;
     if (endung == L"jpg" || endung == L"jpeg" || endung == L"jpe" || endung == L"jfif") return TBildFormat::Jpeg;

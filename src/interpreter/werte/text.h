@@ -1,4 +1,4 @@
-// The shared text helpers the interpreter core uses, and the few small ones of its own.
+// The shared text helpers of src/common that the interpreter core uses, and its file test.
 #pragma once
 
 #include <cstdint>
@@ -16,17 +16,7 @@
 
 namespace tx::interpreter {
 
-inline std::optional<int32_t> Ganzzahl(std::wstring_view text) { return common::GanzzahlLesen(text); }
-inline int32_t GanzzahlOder(std::wstring_view text, int32_t ersatz) {
-    const std::optional<int32_t> zahl = common::GanzzahlLesen(text);
-    return zahl ? *zahl : ersatz;
-}
-// A macro file's text (Windows-1252 unless it carries a byte-order mark); nullopt when unreadable.
-inline std::optional<std::wstring> AnsiDateiLesen(const std::wstring& pfad) { return common::TextDateiLesen(pfad); }
-inline std::optional<std::vector<std::wstring>> AnsiDateiZeilenLesen(const std::wstring& pfad) {
-    return common::TextDateiZeilenLesen(pfad);
-}
-inline std::wstring MD5Text(std::wstring_view text) { return common::MD5TextPruefsumme(text); }
+// True for a path that names an existing file (not a folder).
 bool DateiVorhanden(const std::wstring& pfad);
 
 }  // namespace tx::interpreter

@@ -32,7 +32,7 @@ void FensterDatenInitialisieren(TFensterDaten& daten) {
 
 void DatenSatzAusText(TFensterDatenSatz& satz, const std::wstring& text) {
     satz.Text = text;
-    const std::optional<int32_t> zahl = Ganzzahl(text);
+    const std::optional<int32_t> zahl = GanzzahlLesen(text);
     if (zahl) {
         satz.Bool = *zahl != 0;
         satz.Zahl = *zahl;

@@ -34,8 +34,4 @@ std::vector<std::wstring> DateilisteLesen(const uint8_t* daten, size_t laenge);
 std::vector<std::wstring> VorhandeneDateizeilen(const std::wstring& text,
                                                 const std::function<bool(const std::wstring&)>& existiert);
 
-// Name of a predefined clipboard format ("TEXT", "UNICODETEXT", ..., "PRIVATE", "GDIOBJ"); empty for
-// a registered one.
-std::wstring VordefinierterFormatname(unsigned format);
-
 }  // namespace tx::interpreter

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include "common/deutsch.h"
+#include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
 #include "common/zahlen.h"
 #include "interpreter/win32/fensterroutinen_win.h"
@@ -26,7 +27,7 @@ HWND H(intptr_t h) { return reinterpret_cast<HWND>(h); }
 void WinMacroHost::Protokoll(const std::wstring& text) { OutputDebugStringW((L"Tavolex: " + text + L"\n").c_str()); }
 
 void WinMacroHost::MakroFensterText(TMakroThread& t, const std::wstring& text) {
-    if (IsWindow(H(t.MakroFenster))) CopyDataSenden(H(t.MakroFenster), nullptr, 1234554321u, text);
+    if (IsWindow(H(t.MakroFenster))) CopyDataSenden(H(t.MakroFenster), nullptr, kProtokollKennung, text);
 }
 
 void WinMacroHost::MakroFensterNachricht(TMakroThread& t, uint32_t nachricht, intptr_t wParam, intptr_t lParam) {
@@ -61,13 +62,8 @@ void WinMacroHost::MakroNachrichtSenden(const std::wstring& art, intptr_t ziel, 
                                         int32_t lParam, const std::wstring* copyDataText, uint32_t zeitlimitMs) {
     if (!IstFenster(ziel)) return;
     if (copyDataText) {
-        // The data lives only while the call lasts: a post could never carry it.
-        const std::wstring modus = GrossSchreiben(art);
-        if (modus == L"SEND")
-            CopyDataSenden(H(ziel), nullptr, static_cast<ULONG_PTR>(static_cast<uint32_t>(wParam)), *copyDataText);
-        else if (modus == L"TIMEOUT" || modus == L"SENDTIMEOUT")
-            CopyDataSenden(H(ziel), nullptr, static_cast<ULONG_PTR>(static_cast<uint32_t>(wParam)), *copyDataText,
-                           CopyDataSendeArt::Zeitlimit, zeitlimitMs);
+        FensterCopyDataSenden(art, H(ziel), static_cast<ULONG_PTR>(static_cast<uint32_t>(wParam)), *copyDataText,
+                              zeitlimitMs);
         return;
     }
     FensterNachrichtSenden(art, H(ziel), nachricht, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam),

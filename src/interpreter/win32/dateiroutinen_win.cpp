@@ -6,7 +6,9 @@
 #include <tlhelp32.h>
 
 #include "interpreter/system/startzeile.h"
+#include "common/datumzeit.h"
 #include "common/deutsch.h"
+#include "common/notation.h"
 
 namespace tx::interpreter {
 
@@ -36,11 +38,7 @@ public:
         CloseHandle(h);
         return true;
     }
-    TZeitpunkt Jetzt() const override {
-        SYSTEMTIME st;
-        GetLocalTime(&st);
-        return TZeitpunkt{st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute, st.wSecond};
-    }
+    DatumZeit Jetzt() const override { return LokaleZeitJetzt(); }
 };
 
 std::wstring OhneSchraegstrich(const std::wstring& p) {
@@ -243,8 +241,10 @@ std::wstring LangerPfadname(const std::wstring& pfad) {
     while (pos < p.size()) {
         size_t ende = p.find(L'\\', pos);
         const std::wstring teil = p.substr(pos, ende == std::wstring::npos ? std::wstring::npos : ende - pos);
+        // A component with "*" or "?" names no stored file: looked up, it would match some other name.
+        const bool suchbar = !teil.empty() && teil.find_first_of(L"*?") == std::wstring::npos;
         WIN32_FIND_DATAW fd;
-        HANDLE h = teil.empty() ? INVALID_HANDLE_VALUE : FindFirstFileW((ergebnis + teil).c_str(), &fd);
+        HANDLE h = suchbar ? FindFirstFileW((ergebnis + teil).c_str(), &fd) : INVALID_HANDLE_VALUE;
         if (h == INVALID_HANDLE_VALUE) {
             ergebnis += p.substr(pos);
             return ergebnis;
@@ -369,12 +369,8 @@ unsigned long ProgrammStarten(const std::wstring& text, bool warten, long long z
         if (teile.programm.empty()) return 0;
         const std::wstring quoted = L"\"" + teile.programm + L"\"";
         const std::wstring gross = GrossSchreiben(teile.programm);
-        auto endetMit = [&](const wchar_t* e) {
-            const std::wstring s(e);
-            return gross.size() >= s.size() && gross.compare(gross.size() - s.size(), s.size(), s) == 0;
-        };
         std::wstring zeile = quoted + L" " + teile.parameter;
-        if (!endetMit(L".EXE") && !endetMit(L".BAT")) {
+        if (!EndetMit(gross, L".EXE") && !EndetMit(gross, L".BAT")) {
             std::wstring ordner, datei = teile.programm;
             const size_t i = datei.find_last_of(L'\\');
             if (i != std::wstring::npos) ordner = datei.substr(0, i + 1);

@@ -1,17 +1,11 @@
 // Messages to windows with time-outs, and through them texts, clicks, check boxes and lists.
 #include <cwchar>
 
+#include "common/deutsch.h"
+#include "common/protokolltext_win.h"
 #include "interpreter/win32/fensterroutinen_win.h"
 
 namespace tx::interpreter {
-
-namespace {
-std::wstring AsciiGross(std::wstring t) {
-    for (auto& c : t)
-        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - 32);
-    return t;
-}
-}  // namespace
 
 LRESULT NachrichtMitTimeOut(HWND fenster, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT timeOutMs) {
     DWORD_PTR ergebnis = 0;
@@ -21,7 +15,7 @@ LRESULT NachrichtMitTimeOut(HWND fenster, UINT nachricht, WPARAM wParam, LPARAM 
 
 LRESULT FensterNachrichtSenden(const std::wstring& modus, HWND fenster, UINT nachricht, WPARAM wParam, LPARAM lParam,
                                UINT timeOutMs, UINT flags) {
-    const std::wstring m = AsciiGross(modus);
+    const std::wstring m = common::GrossSchreiben(modus);
     if (m == L"SEND") return SendMessageW(fenster, nachricht, wParam, lParam);
     if (m == L"POST") return PostMessageW(fenster, nachricht, wParam, lParam) ? 1 : 0;
     if (m == L"TIMEOUT" || m == L"SENDTIMEOUT") {
@@ -30,6 +24,20 @@ LRESULT FensterNachrichtSenden(const std::wstring& modus, HWND fenster, UINT nac
         return static_cast<LRESULT>(ergebnis);
     }
     return 0;
+}
+
+LRESULT FensterCopyDataSenden(const std::wstring& modus, HWND fenster, ULONG_PTR kennung, const std::wstring& text,
+                              UINT timeOutMs) {
+    const std::wstring m = common::GrossSchreiben(modus);
+    common::CopyDataSendeArt art;
+    if (m == L"SEND")
+        art = common::CopyDataSendeArt::Senden;
+    else if (m == L"TIMEOUT" || m == L"SENDTIMEOUT")
+        art = common::CopyDataSendeArt::Zeitlimit;
+    else
+        return 0;
+    LRESULT antwort = 0;
+    return common::CopyDataSenden(fenster, nullptr, kennung, text, art, timeOutMs, &antwort) ? antwort : 0;
 }
 
 std::wstring FensterTextLesen(HWND fenster, UINT timeOutMs) {

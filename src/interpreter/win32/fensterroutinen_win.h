@@ -27,6 +27,11 @@ inline constexpr UINT kTimeOutFlags = SMTO_BLOCK | SMTO_ABORTIFHUNG;
 // Sends by the mode word ("Send", "Post", "TimeOut"/"SendTimeOut", any case); 0 for any other word.
 LRESULT FensterNachrichtSenden(const std::wstring& modus, HWND fenster, UINT nachricht, WPARAM wParam, LPARAM lParam,
                                UINT timeOutMs, UINT flags);
+// A text as WM_COPYDATA (wParam 0) by the mode word: "Send" or "TimeOut"/"SendTimeOut" (any case);
+// "Post" and any other word send nothing, as the text lives only while the call lasts. The
+// receiver's result, 0 when nothing was sent or the time ran out.
+LRESULT FensterCopyDataSenden(const std::wstring& modus, HWND fenster, ULONG_PTR kennung, const std::wstring& text,
+                              UINT timeOutMs);
 // The same in the time-out mode with the flags 3.
 LRESULT NachrichtMitTimeOut(HWND fenster, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT timeOutMs);
 

@@ -11,13 +11,6 @@ namespace tx::interpreter {
 namespace {
 HWND W(FensterHandle h) { return FensterAusHandle(h); }
 
-std::wstring Gross(const std::wstring& t) {
-    std::wstring g = t;
-    for (auto& c : g)
-        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - 32);
-    return g;
-}
-
 RECT Aussen(HWND w) {
     RECT r{};
     GetWindowRect(w, &r);
@@ -51,7 +44,7 @@ void RegionSetzen(HWND w, HRGN region) {
 void FensterformSetzen(HWND w, const AnpassenWerte& a) {
     const std::wstring& v = a.wert;
     const COLORREF farbe = static_cast<COLORREF>(a.farbe);
-    if (const auto quelle = Ganzzahl(v); quelle && IsWindow(W(*quelle))) {
+    if (const auto quelle = common::GanzzahlLesen(v); quelle && IsWindow(W(*quelle))) {
         HRGN kopie = CreateRectRgn(0, 0, 0, 0);
         const int art = GetWindowRgn(W(*quelle), kopie);
         if (art == ERROR) {
@@ -99,7 +92,7 @@ void FensterAnpassen(HWND w, Anpassung was, const AnpassenWerte& a) {
     if (!w || !IsWindow(w)) return;
     const std::wstring& v = a.wert;
     const std::optional<bool> wahr = WahrheitAusText(v);
-    const std::optional<std::int32_t> zahl = Ganzzahl(v);
+    const std::optional<std::int32_t> zahl = common::GanzzahlLesen(v);
     switch (was) {
         case Anpassung::HorizontalZentrieren:
         case Anpassung::VertikalZentrieren: {
@@ -266,16 +259,7 @@ std::intptr_t Win32FensterSystem::NachrichtSenden(const std::wstring& modus, Fen
 
 std::intptr_t Win32FensterSystem::CopyDataSenden(const std::wstring& modus, FensterHandle h, std::intptr_t dwData,
                                                  const std::wstring& text, std::uint32_t timeOut) {
-    const std::wstring m = Gross(modus);
-    COPYDATASTRUCT cds{};
-    cds.dwData = static_cast<ULONG_PTR>(dwData);
-    cds.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-    cds.lpData = const_cast<wchar_t*>(text.c_str());
-    // Copy-data can only be sent; posting it would hand over a pointer that is gone by then.
-    if (m == L"SEND" || m == L"TIMEOUT" || m == L"SENDTIMEOUT")
-        return FensterNachrichtSenden(modus, W(h), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), timeOut,
-                                      kTimeOutFlags);
-    return 0;
+    return FensterCopyDataSenden(modus, W(h), static_cast<ULONG_PTR>(dwData), text, timeOut);
 }
 
 std::uint32_t Win32FensterSystem::NachrichtRegistrieren(const std::wstring& name) {

@@ -4,19 +4,14 @@
 
 #include <cwchar>
 
+#include "common/datumzeit_win.h"
 #include "interpreter/system/dateiroutinen.h"
 
 namespace tx::interpreter {
 
-namespace {
+using namespace tx::common;
 
-// dd.mm.yyyy hh:nn:ss
-std::wstring DatumZeitText(const SYSTEMTIME& st) {
-    wchar_t b[32];
-    std::swprintf(b, 32, L"%02u.%02u.%04u %02u:%02u:%02u", st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute,
-                  st.wSecond);
-    return b;
-}
+namespace {
 
 int Bildschirmwert(int index) {
     HDC dc = GetDC(nullptr);
@@ -37,11 +32,8 @@ std::wstring InfosSystemWert(const std::wstring& info, const std::wstring& optio
         if (info != L"Datum und Zeit") t.QuadPart -= ms * 10000ULL;
         ft.dwLowDateTime = t.LowPart;
         ft.dwHighDateTime = t.HighPart;
-        FILETIME lokal;
-        SYSTEMTIME st;
-        FileTimeToLocalFileTime(&ft, &lokal);
-        FileTimeToSystemTime(&lokal, &st);
-        return DatumZeitText(st);
+        const std::optional<DatumZeit> lokal = LokaleZeitAus(ft);
+        return lokal ? DatumZeitText(*lokal) : std::wstring();
     }
     if (info == L"Zeit in Msek. seit Systemstart") return std::to_wstring(ms);
     if (info == L"Windows Laufwerk") {

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "common/protokolltext.h"
+#include "common/protokolltext_win.h"
 #include "common/thread.h"
 #include "interpreter/win32/makrofenster_win.h"
 #include "interpreter/kern/makrothread.h"
@@ -13,7 +15,6 @@ using namespace tx::common;
 
 namespace {
 
-constexpr ULONG_PTR kProtokollKennung = 1234554321u;
 void KlassenRegistrieren() {
     static bool fertig = false;
     if (fertig) return;
@@ -27,18 +28,10 @@ void KlassenRegistrieren() {
 
 HWND H(intptr_t h) { return reinterpret_cast<HWND>(h); }
 
+// A text to a window; with a time-out the send gives up after it.
 void TextSenden(intptr_t ziel, ULONG_PTR kennung, const std::wstring& text, UINT timeout = 0) {
-    COPYDATASTRUCT cds{};
-    cds.dwData = kennung;
-    cds.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-    cds.lpData = const_cast<wchar_t*>(text.c_str());
-    if (timeout) {
-        DWORD_PTR ergebnis = 0;
-        SendMessageTimeoutW(H(ziel), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK | SMTO_ABORTIFHUNG,
-                            timeout, &ergebnis);
-    } else {
-        SendMessageW(H(ziel), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
-    }
+    CopyDataSenden(H(ziel), nullptr, kennung, text, timeout ? CopyDataSendeArt::Zeitlimit : CopyDataSendeArt::Senden,
+                   timeout);
 }
 
 }  // namespace

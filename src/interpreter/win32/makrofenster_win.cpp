@@ -1,13 +1,13 @@
 #include "interpreter/win32/makrofenster_win.h"
 
-#include <ctime>
-
+#include "common/datumzeit.h"
 #include "common/protokolltext_win.h"
 #include "interpreter/kern/laufzeit.h"
 #include "interpreter/anfragen/makrofenster_postfach.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
+#include "interpreter/win32/zwischenablage_win.h"
 
 namespace tx::interpreter {
 
@@ -22,14 +22,6 @@ struct MakroFensterDaten {
 };
 
 MakroFensterDaten* Daten(HWND h) { return reinterpret_cast<MakroFensterDaten*>(GetWindowLongPtrW(h, GWLP_USERDATA)); }
-
-std::wstring DatumZeitJetzt() {
-    SYSTEMTIME s;
-    GetLocalTime(&s);
-    wchar_t puffer[32];
-    swprintf(puffer, 32, L"%02u.%02u.%04u %02u:%02u:%02u", s.wDay, s.wMonth, s.wYear, s.wHour, s.wMinute, s.wSecond);
-    return puffer;
-}
 
 TWarteSicht Sicht(const TMakroThread& t) {
     TWarteSicht w;
@@ -101,7 +93,8 @@ void TextEmpfangen(HWND h, const COPYDATASTRUCT* cds) {
     TPostfachErgebnis e;
     {
         SchreibSperre s(daten.SyncEreignis);
-        e = Daten(h)->Postfach.TextEmpfangen(static_cast<uint32_t>(cds->dwData), text, Sicht(t), DatumZeitJetzt());
+        e = Daten(h)->Postfach.TextEmpfangen(static_cast<uint32_t>(cds->dwData), text, Sicht(t),
+                                             DatumZeitText(LokaleZeitJetzt()));
         if (e.WarteEnde) t.Ereignis.clear();
         if (e.KlickAntwort && t.OffeneKlickAntworten > 0) --t.OffeneKlickAntworten;
     }
@@ -141,39 +134,6 @@ void NachrichtEmpfangen(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         }
     }
     Ausfuehren(slot, e, {});
-}
-
-std::wstring FormatName(UINT format) {
-    static const struct {
-        UINT Format;
-        const wchar_t* Name;
-    } kStandard[] = {{CF_TEXT, L"CF_TEXT"},
-                     {CF_BITMAP, L"CF_BITMAP"},
-                     {CF_METAFILEPICT, L"CF_METAFILEPICT"},
-                     {CF_OEMTEXT, L"CF_OEMTEXT"},
-                     {CF_DIB, L"CF_DIB"},
-                     {CF_PALETTE, L"CF_PALETTE"},
-                     {CF_UNICODETEXT, L"CF_UNICODETEXT"},
-                     {CF_ENHMETAFILE, L"CF_ENHMETAFILE"},
-                     {CF_HDROP, L"CF_HDROP"},
-                     {CF_LOCALE, L"CF_LOCALE"},
-                     {CF_DIBV5, L"CF_DIBV5"}};
-    for (const auto& s : kStandard)
-        if (s.Format == format) return s.Name;
-    wchar_t puffer[256];
-    const int n = GetClipboardFormatNameW(format, puffer, 256);
-    return n > 0 ? std::wstring(puffer, static_cast<size_t>(n)) : std::to_wstring(format);
-}
-
-std::wstring ZwischenablageFormate(HWND h) {
-    std::wstring namen;
-    for (int versuch = 0; versuch < 10 && !OpenClipboard(h); ++versuch) Sleep(10);
-    for (UINT f = EnumClipboardFormats(0); f; f = EnumClipboardFormats(f)) {
-        if (!namen.empty()) namen += L"\r\n";
-        namen += FormatName(f);
-    }
-    CloseClipboard();
-    return namen;
 }
 
 void Beobachten(HWND h, bool an) {

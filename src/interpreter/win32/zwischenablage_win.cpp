@@ -1,4 +1,5 @@
 #include "interpreter/werte/zwischenablage.h"
+#include "interpreter/win32/zwischenablage_win.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -6,6 +7,7 @@
 #include <cstring>
 
 #include "common/textdatei.h"
+#include "common/zwischenablage_formate.h"
 #include "interpreter/system/dateibytes.h"
 #include "interpreter/werte/zwischenablage_daten.h"
 
@@ -135,12 +137,16 @@ bool ZwischenablageLeeren() {
     return z.Offen() && EmptyClipboard();
 }
 
-std::wstring ZwischenablageFormate() {
+std::wstring ZwischenablageFormate() { return ZwischenablageFormate(nullptr); }
+
+std::wstring ZwischenablageFormate(HWND besitzer) {
+    // An attempt fails while another program holds the clipboard or a format has no name; up to 50
+    // attempts one right after the other, the last one's names standing.
     std::vector<std::wstring> namen;
     for (int versuch = 0; versuch < 50; ++versuch) {
         namen.clear();
         bool gelungen = false;
-        if (OpenClipboard(nullptr)) {
+        if (OpenClipboard(besitzer)) {
             gelungen = true;
             for (UINT f = EnumClipboardFormats(0); f; f = EnumClipboardFormats(f)) {
                 std::wstring name = VordefinierterFormatname(f);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "memo/model/text_fold.h"
+#include "common/notation.h"
 
 namespace tx::memo {
 
@@ -15,9 +15,9 @@ bool TElementStyle::HasKeyWord(const std::wstring& word) const {
 TRegionDefinition RegionDefinition(const std::wstring& identifier, const std::wstring& start, const std::wstring& end,
                                    TRegionType type) {
     TRegionDefinition d;
-    d.Identifier = detail::Trim(identifier);
-    d.RegionStart = detail::Trim(start);
-    d.RegionEnd = detail::Trim(end);
+    d.Identifier = common::Trimmen(identifier);
+    d.RegionStart = common::Trimmen(start);
+    d.RegionEnd = common::Trimmen(end);
     d.RegionType = type;
     return d;
 }

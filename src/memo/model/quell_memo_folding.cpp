@@ -2,7 +2,8 @@
 #include <algorithm>
 
 #include "memo/model/quell_memo.h"
-#include "memo/model/text_fold.h"
+#include "common/deutsch.h"
+#include "common/notation.h"
 
 namespace tx::memo {
 
@@ -79,8 +80,8 @@ void TQuellCustomMemo::UpdateCodeFolding() {
 
     std::vector<Definition> defs;
     for (const auto& d : st->RegionDefinitions)
-        defs.push_back({detail::Map(d.Identifier, detail::AsciiUpper), detail::Map(d.RegionStart, detail::AsciiUpper),
-                        detail::Map(d.RegionEnd, detail::AsciiUpper), d.RegionType});
+        defs.push_back({common::AsciiGrossSchreiben(d.Identifier), common::AsciiGrossSchreiben(d.RegionStart),
+                        common::AsciiGrossSchreiben(d.RegionEnd), d.RegionType});
     auto matchesAnyDef = [&](const std::wstring& w) {
         for (const auto& d : defs)
             if (Gleich(w, d.ident) || Gleich(w, d.start) || Gleich(w, d.end)) return true;
@@ -109,7 +110,7 @@ void TQuellCustomMemo::UpdateCodeFolding() {
             while (a0 < b0 && raw[a0] <= L' ') ++a0;
             while (b0 > a0 && raw[b0 - 1] <= L' ') --b0;
             s.assign(raw, a0, b0 - a0);
-            for (auto& c : s) c = detail::AsciiUpper(c);
+            for (auto& c : s) c = common::AsciiGrossBuchstabe(c);
         }
         tokens.clear();
         bool skipLine = false;
@@ -146,7 +147,7 @@ void TQuellCustomMemo::UpdateCodeFolding() {
                     while (stop < s.size() && s[stop] != L' ' && s[stop] != L';' && s[stop] != L':' &&
                            s.compare(stop, mcr.size(), mcr) != 0)
                         ++stop;
-                    const std::wstring word = detail::Trim(s.substr(0, stop));
+                    const std::wstring word = common::Trimmen(s.substr(0, stop));
                     ersterWort.clear();
                     if (matchesAnyDef(word)) {
                         ersterWort = word;
@@ -470,16 +471,16 @@ bool TQuellCustomMemo::GetRegionCaption(int line, int& definition, std::wstring&
     const std::wstring& raw = Lines().Get(line);
     const std::size_t lead = raw.find_first_not_of(L' ');
     const std::wstring indent = raw.substr(0, lead == std::wstring::npos ? raw.size() : lead);
-    const std::wstring t = detail::Trim(raw);
+    const std::wstring t = common::Trimmen(raw);
     const std::wstring& mcr = st->MultiCommentRight;
     std::size_t stop = 0;
     while (stop < t.size() && t[stop] != L' ' && t[stop] != L';' && t[stop] != L':' &&
            (mcr.empty() || t.compare(stop, mcr.size(), mcr) != 0))
         ++stop;
-    const std::wstring word = detail::Map(t.substr(0, stop), detail::AsciiUpper);
+    const std::wstring word = common::AsciiGrossSchreiben(t.substr(0, stop));
     for (int j = 0; j < static_cast<int>(st->RegionDefinitions.size()); ++j) {
         const auto& d = st->RegionDefinitions[j];
-        auto up = [](const std::wstring& s) { return detail::Map(s, detail::AsciiUpper); };
+        auto up = [](const std::wstring& s) { return common::AsciiGrossSchreiben(s); };
         if (Gleich(word, up(d.Identifier)) || Gleich(word, up(d.RegionStart)) || Gleich(word, up(d.RegionEnd))) {
             if (!d.ShowComments) return false;
             std::wstring rest = t.substr(stop);
@@ -488,7 +489,7 @@ bool TQuellCustomMemo::GetRegionCaption(int line, int& definition, std::wstring&
                 if (q != std::wstring::npos) rest.erase(q);
             }
             definition = j;
-            caption = indent + L"[" + detail::Trim(rest) + L"]";
+            caption = indent + L"[" + common::Trimmen(rest) + L"]";
             return true;
         }
     }

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "memo/model/quell_memo.h"
-#include "memo/model/text_fold.h"
+#include "common/notation.h"
 
 namespace tx::memo {
 
@@ -81,7 +81,7 @@ void TQuellCustomMemo::KeyPress(wchar_t c) {
     foldingDirty_ = true;
     if (ch == 13) {
         ensureLine();
-        if (curX_ == 0 && detail::Trim(Lines().Get(curY_)).empty()) foldingDirty_ = false;
+        if (curX_ == 0 && common::Trimmen(Lines().Get(curY_)).empty()) foldingDirty_ = false;
     }
     if (ch >= 32 && ch != 127) {
         if (DelErase && HasSelection()) DeleteSelection(false);
@@ -550,11 +550,11 @@ void TQuellCustomMemo::NewLine() {
         }
     }
     std::wstring head = line.substr(0, std::size_t(x));
-    std::wstring rest = detail::TrimRight(line.substr(std::size_t(x)));
+    std::wstring rest = common::RechtsTrimmen(line.substr(std::size_t(x)));
     if (AutoIndent)
         rest.erase(0, rest.find_first_not_of(L' ') == std::wstring::npos ? rest.size() : rest.find_first_not_of(L' '));
     // A trimming memo leaves no trailing blanks on the line the caret leaves; that is part of this change.
-    if (trimTrailing_) head = detail::TrimRight(head);
+    if (trimTrailing_) head = common::RechtsTrimmen(head);
     TUndo r;
     r.Kind = TUndoKind::InsertChar;
     r.ColBefore = curX_;
@@ -604,7 +604,7 @@ void TQuellCustomMemo::TabKey(unsigned shift) {
             r.StartCol = cx;
             r.StartLine = y;
             r.Removed = line.substr(std::size_t(cx));
-            r.Inserted = std::wstring(std::size_t(target - cx), L' ') + detail::TrimRight(r.Removed);
+            r.Inserted = std::wstring(std::size_t(target - cx), L' ') + common::RechtsTrimmen(r.Removed);
             lines.PlainPut(y, line.substr(0, std::size_t(cx)) + r.Inserted);
             setCaretRaw(target, y);
             selStartX_ = selEndX_ = anchorX_ = curX_;

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "memo/model/quell_memo.h"
-#include "memo/model/text_fold.h"
+#include "common/deutsch.h"
 
 namespace tx::memo {
 
@@ -11,7 +11,7 @@ const std::wstring kUrlTrenner = L" \"',\u2039\u203A\u00AB\u00BB";
 }
 
 bool TQuellCustomMemo::IsURL(const std::wstring& text) const {
-    const std::wstring s = detail::Map(text, detail::AsciiLower);
+    const std::wstring s = common::AsciiKleinSchreiben(text);
     for (const wchar_t* p : {L"http://", L"mailto:", L"www.", L"https://", L"ftp://", L"nntp://"})
         if (s.rfind(p, 0) == 0) return true;
     return false;
@@ -77,9 +77,9 @@ public:
         if (st_) {
             delims_ = st_->DelimiterChars();
             esc_ = st_->EscapeChar();
-            numStart_ = detail::Map(st_->NumberChars + st_->HexIdentifier, detail::AsciiUpper);
-            numChars_ = detail::Map(st_->NumberChars, detail::AsciiUpper) + L"E";
-            hex_ = detail::Map(st_->HexIdentifier, detail::AsciiUpper);
+            numStart_ = common::AsciiGrossSchreiben(st_->NumberChars + st_->HexIdentifier);
+            numChars_ = common::AsciiGrossSchreiben(st_->NumberChars) + L"E";
+            hex_ = common::AsciiGrossSchreiben(st_->HexIdentifier);
         }
     }
 
@@ -193,16 +193,16 @@ public:
                     }
                 }
             }
-            if (!cont && wordStart && numStart_.find(detail::AsciiUpper(t[i])) != std::wstring::npos) {
+            if (!cont && wordStart && numStart_.find(common::AsciiGrossBuchstabe(t[i])) != std::wstring::npos) {
                 std::wstring allowed = numChars_;
                 std::size_t j = i;
-                if (!hex_.empty() && detail::Map(t.substr(i, hex_.size()), detail::AsciiUpper) == hex_) {
+                if (!hex_.empty() && common::AsciiGrossSchreiben(t.substr(i, hex_.size())) == hex_) {
                     allowed += L"ABCDEF";
                     j = i + hex_.size();
                 }
                 const std::size_t scanStart = j;
                 std::size_t firstDot = std::wstring::npos;
-                while (j < t.size() && allowed.find(detail::AsciiUpper(t[j])) != std::wstring::npos) {
+                while (j < t.size() && allowed.find(common::AsciiGrossBuchstabe(t[j])) != std::wstring::npos) {
                     if (t[j] == L'.') {
                         if (firstDot != std::wstring::npos) {
                             j = firstDot;
@@ -226,7 +226,7 @@ public:
                 while (j < t.size() && t[j] != L' ' && t[j] != L';' && t[j] != L':' && !isDelim(t[j])) ++j;
                 const std::wstring word = t.substr(i, j - i);
                 if (wordStart) {
-                    const std::wstring key = memo_.CaseSensitive() ? word : detail::Map(word, detail::DeutschKlein);
+                    const std::wstring key = memo_.CaseSensitive() ? word : common::KleinSchreiben(word);
                     for (int k = 0; k < static_cast<int>(st_->AllStyles.size()); ++k) {
                         const auto& s = st_->AllStyles[k];
                         if (s.StyleType == TStyleType::stKeyword && s.HasKeyWord(key)) {

@@ -2,7 +2,8 @@
 #include <algorithm>
 
 #include "memo/model/quell_memo.h"
-#include "memo/model/text_fold.h"
+#include "common/deutsch.h"
+#include "common/notation.h"
 
 namespace tx::memo {
 
@@ -98,7 +99,7 @@ int TQuellCustomMemo::LastPos(const std::wstring& text, const std::wstring& line
 
 int TQuellCustomMemo::SearchText(const std::wstring& text, bool down, bool matchCase, bool wholeWord) {
     if (text.empty()) return -1;
-    const std::wstring t = matchCase ? text : detail::Map(text, detail::AsciiLower);
+    const std::wstring t = matchCase ? text : common::AsciiKleinSchreiben(text);
     int L = curY_;
     for (;;) {
         if (L < 0 || L >= Lines().Count()) {
@@ -120,7 +121,7 @@ int TQuellCustomMemo::SearchText(const std::wstring& text, bool down, bool match
                 s.resize(std::min(s.size(), std::size_t(std::max(selStartX_, 0))));
             }
         }
-        const std::wstring hay = matchCase ? s : detail::Map(s, detail::AsciiLower);
+        const std::wstring hay = matchCase ? s : common::AsciiKleinSchreiben(s);
         int p = -1;
         if (down) {
             const std::size_t q = hay.find(t);
@@ -189,14 +190,14 @@ bool TQuellCustomMemo::FindHintParameter(THintTexte& texte) {
     TQuellCustomMemoStyler* st = CurrentStyler();
     if (!st || !useStyler_ || Lines().Count() == 0) return false;
     const THintParameter& hp = st->HintParameter;
-    auto fold = [this](const std::wstring& s) { return caseSensitive_ ? s : detail::Map(s, detail::DeutschGross); };
+    auto fold = [this](const std::wstring& s) { return caseSensitive_ ? s : common::GrossSchreiben(s); };
     const std::wstring line = fold(Lines().Get(curY_));
     std::wstring ident;
     int count = 0;
     if (ScanArgumentPosition(line, curX_, hp.HintCharStart, hp.HintCharEnd, hp.HintCharWriteDelimiter, ident, count) <
         0)
         return false;
-    ident = detail::Trim(ident);
+    ident = common::Trimmen(ident);
     if (ident.empty()) return false;
     const std::wstring* tpl = nullptr;
     for (const auto& p : hp.Parameters) {

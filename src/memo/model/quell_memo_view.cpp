@@ -3,7 +3,8 @@
 
 #include "memo/model/memo_source.h"
 #include "memo/model/quell_memo.h"
-#include "memo/model/text_fold.h"
+#include "common/deutsch.h"
+#include "common/notation.h"
 
 namespace tx::memo {
 
@@ -73,7 +74,7 @@ void TQuellCustomMemo::SetSyntaxStyles(TQuellCustomMemoStyler* styler) {
     if (styler && !caseSensitive_) {
         for (auto& s : styler->AllStyles) {
             if (s.StyleType != TStyleType::stKeyword) continue;
-            for (auto& k : s.KeyWords) k = detail::Map(k, detail::DeutschKlein);
+            for (auto& k : s.KeyWords) k = common::KleinSchreiben(k);
             s.SortKeyWords();
         }
     }
@@ -623,7 +624,7 @@ std::wstring TQuellCustomMemo::GetTrimmedLine(int line) const {
     const TQuellMemoStrings& lines = Lines();
     const TLineProp* next = lines.Prop(line + 1);
     if (next && next->Wrapped) return lines.Get(line);
-    return detail::TrimRight(lines.Get(line));
+    return common::RechtsTrimmen(lines.Get(line));
 }
 
 // ---------------------------------------------------------------- line flags

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/protokolltext.h"
 #include "interpreter/werte/bild.h"
 #include "interpreter/anfragen/makrofenster_postfach.h"
 #include "support/testbin.h"
@@ -14,7 +15,7 @@ namespace tx::interpreter {
 namespace {
 
 using V = std::vector<TVariablenWert>;
-const uint32_t P = kProtokollID;
+const uint32_t P = common::kProtokollKennung;
 
 TWarteSicht Warten(const std::wstring& ereignis) {
     TWarteSicht w;

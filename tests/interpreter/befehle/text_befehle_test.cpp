@@ -1,7 +1,13 @@
 // The text, number, assignment and test commands run as macro lines through the interpreter.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "common/datumzeit.h"
 #include "interpreter/ablauf_fixture.h"
+#include "interpreter/werte/zahlwerte.h"
+#include "support/zeitzone.h"
 
 namespace tx::interpreter {
 
@@ -177,6 +183,19 @@ TEST_F(TextBefehle, TestCommandStoresItsAnswer) {
         EXPECT_EQ(ende[R].Wert, f.ergebnis) << testing::PrintToString(args);
     }
 }
+
+#ifndef _WIN32
+// «Datum, Zeit des Makrostarts» is the local time of the start, in every zone.
+TEST_F(TextBefehle, MacroStartTimeIsLocalTime) {
+    for (const char* zone : {"UTC0", "<+05>-5", "<-0330>3:30"}) {
+        const test::Zeitzone z(zone);
+        const std::wstring start = Ergebnis(L"", Befehl(L"Infos_Makro", {K(L"Datum, Zeit des Makrostarts"), R}));
+        const std::optional<double> wert = DatumZeitWert(start);
+        ASSERT_TRUE(wert) << zone << " " << testing::PrintToString(start);
+        EXPECT_NEAR(*wert, common::DatumZeitSerie(common::LokaleZeitJetzt()), 2.0 / 86400.0) << zone;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace tx::interpreter

@@ -13,7 +13,7 @@ namespace {
 class FakeDateisystem : public TDateisystem {
 public:
     std::set<std::wstring> dateien, ordner;
-    TZeitpunkt jetzt{7, 3, 2026, 9, 5, 1};
+    common::DatumZeit jetzt{2026, 3, 7, 9, 5, 1};
 
     bool DateiExistiert(const std::wstring& p) const override { return dateien.count(p) > 0; }
     bool OrdnerExistiert(const std::wstring& p) const override { return ordner.count(p) > 0; }
@@ -21,7 +21,7 @@ public:
         size_t i = p.find_last_of(L'\\');
         return i != std::wstring::npos && i + 1 < p.size() && ordner.count(p.substr(0, i)) && !ordner.count(p);
     }
-    TZeitpunkt Jetzt() const override { return jetzt; }
+    common::DatumZeit Jetzt() const override { return jetzt; }
 };
 
 const TProgrammOrdner kOrdner{L"C:\\Prog\\", L"C:\\Prog\\Temp\\"};

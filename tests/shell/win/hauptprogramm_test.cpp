@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "interpreter/werte/text.h"
+#include "common/protokolltext.h"
+#include "common/textdatei.h"
 #include "shell/ini_file.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
@@ -14,7 +15,6 @@
 namespace tx::shell {
 
 using namespace tx::common;
-using namespace tx::interpreter;
 
 namespace {
 
@@ -26,7 +26,7 @@ bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != 
 
 IniFile IniLesen(const std::wstring& path) {
     std::wstring text;
-    if (auto z = AnsiDateiZeilenLesen(path))
+    if (auto z = TextDateiZeilenLesen(path))
         for (const auto& l : *z) text += l + L"\r\n";
     return IniFile::Parse(text);
 }
@@ -182,6 +182,8 @@ TEST_F(Hauptprogramm, TheLockListProgramHearsOfAHotkeyChange) {
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(p.WaitExit(10000), 0u);
     EXPECT_EQ(IniLesen(ini_).ReadInteger(L"HotKeys", L"Editor_Oeffnen_Shift", 0), 1);
+    // The program's end ends the lock-list program with it.
+    EXPECT_TRUE(WarteBis(5000, [] { return !FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"); }));
 }
 
 TEST_F(Hauptprogramm, RemoteTextIsReadWithinItsByteCount) {
@@ -194,7 +196,7 @@ TEST_F(Hauptprogramm, RemoteTextIsReadWithinItsByteCount) {
     std::wstring text = L"<tavolex beenden>";
     std::wstring daten = text + L"XXXXXXXX";
     COPYDATASTRUCT cds{};
-    cds.dwData = 1234554321;  // protocol texts are not remote commands
+    cds.dwData = common::kProtokollKennung;  // protocol texts are not remote commands
     cds.cbData = static_cast<DWORD>(text.size() * sizeof(wchar_t));
     cds.lpData = daten.data();
     DWORD_PTR r = 0;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/protokolltext_win.h"
 #include "common/textdatei.h"
 #include "interpreter/win32/laufzeit_win.h"
 #include "shell/ini_file.h"
@@ -131,12 +132,7 @@ protected:
 
     // A remote command, as the remote-start program hands it over.
     static void Fernbefehl(HWND main, const std::wstring& text) {
-        COPYDATASTRUCT cds{};
-        cds.dwData = 1;
-        cds.cbData = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
-        cds.lpData = const_cast<wchar_t*>(text.c_str());
-        DWORD_PTR r = 0;
-        SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 5000, &r);
+        common::CopyDataSenden(main, nullptr, 1, text, common::CopyDataSendeArt::Zeitlimit, 5000);
     }
 
     std::wstring dir_;

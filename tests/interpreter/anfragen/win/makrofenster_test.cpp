@@ -83,8 +83,13 @@ TEST_F(MakroFenster, NachrichtZwischenablageUndFensterBeendenIhreWarten) {
     GlobalUnlock(speicher);
     SetClipboardData(CF_UNICODETEXT, speicher);
     CloseClipboard();
-    ASSERT_TRUE(Pumpen([&] { return Wert(b, L"\u00B7a\u00B7").find(L"CF_UNICODETEXT") != std::wstring::npos; }, 5000))
+    // The format list names the formats as «Formate lesen» does: a line "UNICODETEXT", not "CF_UNICODETEXT".
+    auto formatZeile = [&](const std::wstring& name) {
+        return (L"\r\n" + Wert(b, L"\u00B7a\u00B7") + L"\r\n").find(L"\r\n" + name + L"\r\n") != std::wstring::npos;
+    };
+    ASSERT_TRUE(Pumpen([&] { return formatZeile(L"UNICODETEXT"); }, 5000))
         << std::string(Wert(b, L"\u00B7a\u00B7").begin(), Wert(b, L"\u00B7a\u00B7").end());
+    EXPECT_EQ(Wert(b, L"\u00B7a\u00B7").find(L"CF_"), std::wstring::npos);
 
     // The window wait polls until a window with the title is in front.
     Pumpen([] { return false; }, 700);

@@ -226,7 +226,7 @@ TEST_F(Makro, NotepadTextMitUmlautenUndZeilenumbruechen) {
     a[FD_ProzessID] = Zahl(pi.dwProcessId);
     a.insert(a.end(), {E, Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Zahl(10), Kw(L"Nein")});
     Zeile(Befehl_Fenster_Suchen_Details, test::Zeile(L"Fenster_Suchen_Details", a));
-    const std::int32_t np = GanzzahlOder(Ergebnis().Wert, 0);
+    const std::int32_t np = common::GanzzahlLesen(Ergebnis().Wert).value_or(0);
     ASSERT_NE(np, 0);
     HWND edit = FindWindowExW(FensterAusHandle(np), nullptr, L"Edit", nullptr);
     ASSERT_NE(edit, nullptr);

@@ -103,6 +103,25 @@ TEST_F(Tempordner, LongShortAndListedNames) {
     EXPECT_EQ(liste, std::vector<std::wstring>{L"Gross.TXT"});
 }
 
+// Every existing component comes back as stored; from the first one that is not there, or that holds a
+// wildcard and so names no file, the rest stays as given.
+TEST_F(Tempordner, LongNameSpellsWhatExistsAndKeepsTheRest) {
+    ASSERT_TRUE(VerzeichnisErstellen(ordner + L"Langer Ordnername"));
+    Schreiben(L"Langer Ordnername\\Gross.TXT", "x");
+    const std::wstring basis = LangerPfadname(ordner);
+    ASSERT_EQ(basis.back(), L'\\');
+    const struct {
+        const wchar_t *ein, *aus;
+    } faelle[] = {
+        {L"langer ordnername\\gross.txt", L"Langer Ordnername\\Gross.TXT"},
+        {L"langer ordnername\\fehlt\\x.Txt", L"Langer Ordnername\\fehlt\\x.Txt"},
+        {L"langer ordnername\\*.txt", L"Langer Ordnername\\*.txt"},
+        {L"LANGER ORDNERNAME\\GR?SS.TXT", L"Langer Ordnername\\GR?SS.TXT"},
+        {L"langer ordnername\\..\\langer ordnername\\gross.txt", L"Langer Ordnername\\Gross.TXT"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(LangerPfadname(ordner + f.ein), basis + f.aus) << f.aus;
+}
+
 TEST(Prozesse, FindsAndEndsAStartedProcess) {
     const unsigned long id = ProgrammStarten(L"notepad.exe", false, 0, nullptr);
     ASSERT_NE(id, 0u);
