@@ -34,29 +34,21 @@ wchar_t KleinBuchstabe(wchar_t c) {
     return c;
 }
 
-std::wstring GrossSchreiben(std::wstring_view text) {
+namespace {
+
+template <wchar_t (*Buchstabe)(wchar_t)>
+std::wstring Umschreiben(std::wstring_view text) {
     std::wstring ergebnis(text);
-    for (auto& c : ergebnis) c = GrossBuchstabe(c);
+    for (auto& c : ergebnis) c = Buchstabe(c);
     return ergebnis;
 }
 
-std::wstring KleinSchreiben(std::wstring_view text) {
-    std::wstring ergebnis(text);
-    for (auto& c : ergebnis) c = KleinBuchstabe(c);
-    return ergebnis;
-}
+}  // namespace
 
-std::wstring AsciiGrossSchreiben(std::wstring_view text) {
-    std::wstring ergebnis(text);
-    for (auto& c : ergebnis) c = AsciiGrossBuchstabe(c);
-    return ergebnis;
-}
-
-std::wstring AsciiKleinSchreiben(std::wstring_view text) {
-    std::wstring ergebnis(text);
-    for (auto& c : ergebnis) c = AsciiKleinBuchstabe(c);
-    return ergebnis;
-}
+std::wstring GrossSchreiben(std::wstring_view text) { return Umschreiben<GrossBuchstabe>(text); }
+std::wstring KleinSchreiben(std::wstring_view text) { return Umschreiben<KleinBuchstabe>(text); }
+std::wstring AsciiGrossSchreiben(std::wstring_view text) { return Umschreiben<AsciiGrossBuchstabe>(text); }
+std::wstring AsciiKleinSchreiben(std::wstring_view text) { return Umschreiben<AsciiKleinBuchstabe>(text); }
 
 bool GleichOhneGrossKlein(std::wstring_view a, std::wstring_view b) {
     if (a.size() != b.size()) return false;
