@@ -16,7 +16,7 @@
 #include "shell/gedrueckte_tasten.h"
 #include "shell/programm_win.h"
 #include "shell/protokoll.h"
-#include "shell/hinweis_tavolex_win.h"
+#include "shell/formhinweis_win.h"
 #include "shell/programm_fern_ziel_win.h"
 #include "shell/shell_macro_host_win.h"
 #include "shell/trayicon_win.h"

@@ -6,8 +6,8 @@
 
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
-#include "shell/hinweis_tavolex_win.h"
-#include "shell/menue_tavolex_win.h"
+#include "shell/formhinweis_win.h"
+#include "shell/formmenue_win.h"
 
 namespace tx::shell {
 

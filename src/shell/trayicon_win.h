@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "shell/kleine_fenster.h"
+#include "shell/trayicon.h"
 
 namespace tx::shell {
 

@@ -1,8 +1,7 @@
-#include "shell/fehlermeldung_tavolex_win.h"
+#include "shell/formfehlermeldung_win.h"
 
-#include "shell/kleine_fenster.h"
 #include "shell/nchittest_win.h"
-#include "shell/meldung_tavolex_win.h"
+#include "shell/formmeldung_win.h"
 #include "shell/nachfrage.h"
 
 namespace tx::shell {
@@ -112,10 +111,9 @@ void FehlerMeldungAnzeigen(HWND bezug) {
     } else {
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &ref, 0);
     }
-    int links = 0, oben = 0;
-    ZentriertUeber({ref.left, ref.top, ref.right - ref.left, ref.bottom - ref.top}, self.right - self.left,
-                   self.bottom - self.top, links, oben);
-    f.MoveTo(links, oben);
+    const ui::Bounds lage = ui::CentredOver({ref.left, ref.top, ref.right - ref.left, ref.bottom - ref.top},
+                                            self.right - self.left, self.bottom - self.top);
+    f.MoveTo(lage.x, lage.y);
     f.ShowModal();
 }
 

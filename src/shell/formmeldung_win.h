@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/mmtimer.h"
-#include "shell/kleine_fenster.h"
+#include "shell/formmeldung.h"
 #include "shell/nachfrage.h"
 #include "ui/form_win.h"
 

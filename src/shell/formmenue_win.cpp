@@ -1,4 +1,4 @@
-#include "shell/menue_tavolex_win.h"
+#include "shell/formmenue_win.h"
 
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"

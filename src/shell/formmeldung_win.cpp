@@ -1,4 +1,4 @@
-#include "shell/meldung_tavolex_win.h"
+#include "shell/formmeldung_win.h"
 
 #include <algorithm>
 
@@ -212,8 +212,11 @@ MeldungsErgebnis TformMeldungTavolex::Zeigen(const MeldungsAnfrage& a) {
         } else {
             SystemParametersInfoW(SPI_GETWORKAREA, 0, &bezug, 0);
         }
-        ZentriertUeber({bezug.left, bezug.top, bezug.right - bezug.left, bezug.bottom - bezug.top},
-                       self.right - self.left, self.bottom - self.top, links, oben);
+        const ui::Bounds lage =
+            ui::CentredOver({bezug.left, bezug.top, bezug.right - bezug.left, bezug.bottom - bezug.top},
+                            self.right - self.left, self.bottom - self.top);
+        links = lage.x;
+        oben = lage.y;
     }
     MoveTo(links, oben);
 

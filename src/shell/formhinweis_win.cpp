@@ -1,4 +1,4 @@
-#include "shell/hinweis_tavolex_win.h"
+#include "shell/formhinweis_win.h"
 
 #include <windowsx.h>
 

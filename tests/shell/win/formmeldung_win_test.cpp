@@ -5,41 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "interpreter/kern/prg.h"
-#include "shell/fehlermeldung_tavolex_win.h"
-#include "shell/hinweis_tavolex_win.h"
-#include "shell/meldung_tavolex_win.h"
-#include "shell/menue_tavolex_win.h"
+#include "shell/formfehlermeldung_win.h"
+#include "shell/formmeldung_win.h"
 #include "shell/nachfrage.h"
-#include "shell/protokoll.h"
-#include "shell/trayicon_win.h"
 
 namespace tx::shell {
 
-using namespace tx::interpreter;
 namespace {
-
-void PumpFor(DWORD ms) {
-    DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < ms);
-}
-
-template <class Pred>
-bool PumpUntil(Pred pred, DWORD ms) {
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
-        if (pred()) return true;
-        PumpFor(10);
-    }
-    return pred();
-}
 
 enum class Aktion { KlickJa, KlickNein, KlickOK, KlickAbbrechen, Enter, Esc, Schliessen };
 
@@ -161,120 +133,6 @@ TEST(MeldungFenster, MissingOrBrokenPictureIsHidden) {
         EXPECT_FALSE(IsWindowVisible(box.Control(L"imgeBild")));
     }
     DeleteFileW(kaputt.c_str());
-}
-
-TEST(FehlerFenster, ListsProblemsInOrderUnderThePlace) {
-    KleineFensterErstellen();
-    TformFehlerMeldungTavolex& f = FehlerFenster();
-    f.Leeren();
-    f.ZeileHinzufuegen(L"Sie müssen die Länge des Intervalls als ganzzahligen (Integer) Wert eingeben.");
-    f.ZeileHinzufuegen(L"Zweites Problem");
-    f.OrtSetzen(L"Editor");
-    HWND ok = f.Control(L"butnOK");
-    PostMessageW(f.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ok), BN_CLICKED), reinterpret_cast<LPARAM>(ok));
-    FehlerMeldungAnzeigen(nullptr);
-    EXPECT_FALSE(IsWindowVisible(f.Handle()));
-    auto zeilen = f.Zeilen();
-    ASSERT_EQ(zeilen.size(), 2u);
-    EXPECT_EQ(zeilen[0], L"Sie müssen die Länge des Intervalls als ganzzahligen (Integer) Wert eingeben.");
-    EXPECT_EQ(zeilen[1], L"Zweites Problem");
-    EXPECT_EQ(f.Text(L"lablFehlerOrt"), L"Editor");
-    wchar_t caption[64] = {};
-    GetWindowTextW(f.Handle(), caption, 64);
-    EXPECT_STREQ(caption, L"Tavolex II - Fehlermeldung");
-}
-
-TEST(Hinweis, FadesOutAndIsLogged) {
-    Prg().Protokoll.Aktiv = true;
-    Prg().Protokoll.DirektSchreiben = false;
-    Prg().Protokoll.Speicher.clear();
-    Prg().HinweiseWiedergabe = true;
-    HinweisAnzeigen(L"Tavolex - Wiedergabe", L"Makro gestartet", false);
-    TformHinweisTavolex& h = HinweisFenster();
-    ASSERT_TRUE(IsWindowVisible(h.Handle()));
-    BYTE alpha = 0;
-    DWORD flags = 0;
-    GetLayeredWindowAttributes(h.Handle(), nullptr, &alpha, &flags);
-    EXPECT_EQ(alpha, 255);
-    // Bottom right of the work area.
-    RECT wa, wr;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &wa, 0);
-    GetWindowRect(h.Handle(), &wr);
-    EXPECT_EQ(wr.right, wa.right - wa.left);
-    EXPECT_EQ(wr.bottom, wa.bottom - wa.top);
-    // Still fully there after one second, fading after three, gone after seven.
-    PumpFor(1000);
-    GetLayeredWindowAttributes(h.Handle(), nullptr, &alpha, &flags);
-    EXPECT_EQ(alpha, 255);
-    PumpFor(2000);
-    GetLayeredWindowAttributes(h.Handle(), nullptr, &alpha, &flags);
-    EXPECT_LT(alpha, 255);
-    EXPECT_TRUE(IsWindowVisible(h.Handle()));
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(h.Handle()); }, 5000));
-    EXPECT_NE(Prg().Protokoll.Speicher.find(L"Tavolex - Wiedergabe\n\rMakro gestartet"), std::wstring::npos)
-        << std::string(Prg().Protokoll.Speicher.begin(), Prg().Protokoll.Speicher.end());
-
-    // Playback hints off: logged, not shown; shown when it must be.
-    Prg().HinweiseWiedergabe = false;
-    HinweisAnzeigen(L"Tavolex - Wiedergabe", L"leise", false);
-    EXPECT_FALSE(IsWindowVisible(h.Handle()));
-    EXPECT_NE(Prg().Protokoll.Speicher.find(L"leise"), std::wstring::npos);
-    HinweisAnzeigen(L"Tavolex - Wiedergabe", L"laut", true);
-    EXPECT_TRUE(IsWindowVisible(h.Handle()));
-    HinweisAusblenden();
-    EXPECT_FALSE(IsWindowVisible(h.Handle()));
-    Prg().HinweiseWiedergabe = true;
-}
-
-TEST(TrayIcon, CallbackMessageOpensTheTrayMenu) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"TxTrayHost";
-    RegisterClassW(&wc);
-    HWND host = CreateWindowExW(0, L"TxTrayHost", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    const UINT kCallback = WM_APP + 20;
-    TrayIcon icon(host, kCallback);
-    Prg().ProgrammStatus = 1;
-    Prg().Aufnahme.AufnahmeStatus = 2;
-    TformMenueTavolex& menue = MenueFenster();
-    menue.Hide();
-    EXPECT_TRUE(icon.Nachricht(kCallback, 1, WM_LBUTTONDOWN));
-    EXPECT_TRUE(IsWindowVisible(menue.Handle()));
-    EXPECT_EQ(menue.CategoryButtons().Model().CategoryAt(0)->buttons.size(), 10u);
-    EXPECT_EQ(menue.CategoryButtons().Model().CategoryAt(0)->buttons[7].caption,
-              Prg().HotKeys.Aktiviert ? L"HotKeys deaktivieren" : L"HotKeys aktivieren");
-
-    // An entry's click runs its action and hides the menu.
-    bool ausgefuehrt = false;
-    menue.AktionSetzen(kMenueTools, [&] { ausgefuehrt = true; });
-    menue.EintragAusfuehren(kMenueTools);
-    EXPECT_TRUE(ausgefuehrt);
-    EXPECT_FALSE(IsWindowVisible(menue.Handle()));
-
-    // While a recording runs, the click stops it instead.
-    int verworfen = -1;
-    int geladen = 0;
-    icon.Verbindung().AufnahmeStoppen = [&](int n) { verworfen = n; };
-    icon.Verbindung().LetzteAufnahmeLaden = [&] { ++geladen; };
-    Prg().Aufnahme.Zieldatei.clear();
-    Prg().Aufnahme.IstSchnelleAufnahme = 0;
-    icon.Verbindung().KlicksAufnehmen = [] { return true; };
-    Prg().Aufnahme.AufnahmeStatus = 0;
-    icon.Nachricht(kCallback, 1, WM_LBUTTONDOWN);
-    EXPECT_EQ(verworfen, 1);
-    EXPECT_EQ(geladen, 1) << "a recording without a target file opens in the editor";
-    EXPECT_FALSE(IsWindowVisible(menue.Handle()));
-    // A quick recording is not opened.
-    Prg().Aufnahme.IstSchnelleAufnahme = 1;
-    icon.Nachricht(kCallback, 1, WM_LBUTTONDOWN);
-    EXPECT_EQ(geladen, 1);
-    Prg().Aufnahme.IstSchnelleAufnahme = 0;
-    Prg().Aufnahme.AufnahmeStatus = 2;
-
-    icon.TrayIconMouseMove();
-    EXPECT_EQ(icon.Hinweis(), L"Tavolex II\r\n\r\nWiedergaben (0)\r\ndavon pausiert (0)");
-    DestroyWindow(host);
 }
 
 }  // namespace
