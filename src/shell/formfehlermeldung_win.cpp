@@ -3,6 +3,7 @@
 #include "shell/nchittest_win.h"
 #include "shell/formmeldung_win.h"
 #include "shell/nachfrage.h"
+#include "shell/programmfenster_win.h"
 
 namespace tx::shell {
 
@@ -94,12 +95,7 @@ bool TformFehlerMeldungTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LR
 }
 
 TformFehlerMeldungTavolex& FehlerFenster() {
-    static TformFehlerMeldungTavolex* fenster = [] {
-        auto* f = new TformFehlerMeldungTavolex();
-        f->Create();
-        return f;
-    }();
-    return *fenster;
+    return static_cast<TformFehlerMeldungTavolex&>(*FensterDesSatzes(L"TformFehlerMeldungTavolex"));
 }
 
 void FehlerMeldungAnzeigen(HWND bezug) {
@@ -115,19 +111,6 @@ void FehlerMeldungAnzeigen(HWND bezug) {
                                             self.right - self.left, self.bottom - self.top);
     f.MoveTo(lage.x, lage.y);
     f.ShowModal();
-}
-
-void KleineFensterErstellen() {
-    FehlerFenster();
-    MeldungFenster();
-    FensterDiensteSetzen([](const MeldungsAnfrage& a) { return MeldungFenster().Zeigen(a); },
-                         [](const std::wstring& ort, const std::vector<std::wstring>& zeilen) {
-                             TformFehlerMeldungTavolex& f = FehlerFenster();
-                             f.Leeren();
-                             for (const auto& z : zeilen) f.ZeileHinzufuegen(z);
-                             f.OrtSetzen(ort);
-                             FehlerMeldungAnzeigen(GetForegroundWindow());
-                         });
 }
 
 }  // namespace tx::shell

@@ -4,6 +4,7 @@
 
 #include "interpreter/kern/prg.h"
 #include "shell/protokoll.h"
+#include "shell/programmfenster_win.h"
 
 namespace tx::shell {
 
@@ -142,12 +143,7 @@ bool TformHinweisTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
 }
 
 TformHinweisTavolex& HinweisFenster() {
-    static TformHinweisTavolex* fenster = [] {
-        auto* f = new TformHinweisTavolex();
-        f->Create();
-        return f;
-    }();
-    return *fenster;
+    return static_cast<TformHinweisTavolex&>(*FensterDesSatzes(L"TformHinweisTavolex"));
 }
 
 void HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) {

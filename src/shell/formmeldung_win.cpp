@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/nchittest_win.h"
+#include "shell/programmfenster_win.h"
 
 namespace tx::shell {
 
@@ -294,13 +295,7 @@ bool TformMeldungTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
 }
 
 TformMeldungTavolex& MeldungFenster() {
-    // Lives until the process ends, like every window of the program.
-    static TformMeldungTavolex* fenster = [] {
-        auto* f = new TformMeldungTavolex();
-        f->Create();
-        return f;
-    }();
-    return *fenster;
+    return static_cast<TformMeldungTavolex&>(*FensterDesSatzes(L"TformMeldungTavolex"));
 }
 
 }  // namespace tx::shell

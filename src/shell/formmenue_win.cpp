@@ -2,12 +2,12 @@
 
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
+#include "shell/programmfenster_win.h"
+#include "shell/sperrliste_senden_win.h"
 
 namespace tx::shell {
 
 using namespace tx::interpreter;
-
-void SperrlisteSenden(intptr_t fenster);
 
 namespace {
 
@@ -154,13 +154,6 @@ void TformMenueTavolex::EintragAusfuehren(int eintrag) {
     Hide();
 }
 
-TformMenueTavolex& MenueFenster() {
-    static TformMenueTavolex* fenster = [] {
-        auto* f = new TformMenueTavolex();
-        f->Create();
-        return f;
-    }();
-    return *fenster;
-}
+TformMenueTavolex& MenueFenster() { return static_cast<TformMenueTavolex&>(*FensterDesSatzes(L"TformMenueTavolex")); }
 
 }  // namespace tx::shell

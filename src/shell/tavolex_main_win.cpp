@@ -6,7 +6,8 @@
 #include <string>
 
 #include "interpreter/kern/laufzeit.h"
-#include "shell/programm_win.h"
+#include "shell/dateien_prozesse_win.h"
+#include "shell/programmfenster_win.h"
 #include "shell/shell_macro_host_win.h"
 #include "shell/gedrueckte_tasten.h"
 #include "shell/protokoll.h"

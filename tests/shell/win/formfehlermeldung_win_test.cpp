@@ -5,13 +5,14 @@
 #include <string>
 
 #include "shell/formfehlermeldung_win.h"
+#include "shell/programmfenster_win.h"
 
 namespace tx::shell {
 
 namespace {
 
 TEST(FehlerFenster, ListsProblemsInOrderUnderThePlace) {
-    KleineFensterErstellen();
+    FensterDiensteEinrichten();
     TformFehlerMeldungTavolex& f = FehlerFenster();
     f.Leeren();
     f.ZeileHinzufuegen(L"Sie müssen die Länge des Intervalls als ganzzahligen (Integer) Wert eingeben.");

@@ -8,6 +8,7 @@
 #include "shell/formfehlermeldung_win.h"
 #include "shell/formmeldung_win.h"
 #include "shell/nachfrage.h"
+#include "shell/programmfenster_win.h"
 
 namespace tx::shell {
 
@@ -33,7 +34,7 @@ void Vormerken(TformMeldungTavolex& box, Aktion a) {
 }
 
 TEST(MeldungFenster, AnswersEachButtonEnterAndEsc) {
-    KleineFensterErstellen();
+    FensterDiensteEinrichten();
     struct Case {
         bool abbrechen, ok, nein, ja;
         const wchar_t* auswahl;
@@ -63,7 +64,7 @@ TEST(MeldungFenster, AnswersEachButtonEnterAndEsc) {
 }
 
 TEST(MeldungFenster, ButtonsNotAskedForAreHiddenAndDisabledAndInputIsKept) {
-    KleineFensterErstellen();
+    FensterDiensteEinrichten();
     TformMeldungTavolex& box = MeldungFenster();
     // While the box is up, look at it, type into the input field, then press OK.
     PostMessageW(box.Handle(), WM_NULL, 0, 0);
@@ -115,7 +116,7 @@ TEST(MeldungFenster, ButtonsNotAskedForAreHiddenAndDisabledAndInputIsKept) {
 }
 
 TEST(MeldungFenster, MissingOrBrokenPictureIsHidden) {
-    KleineFensterErstellen();
+    FensterDiensteEinrichten();
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     std::wstring kaputt = std::wstring(temp) + L"tx_kaputt.bmp";
