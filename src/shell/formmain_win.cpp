@@ -5,6 +5,7 @@
 
 #include "common/protokolltext_win.h"
 #include "common/uhr.h"
+#include "common/win32/unique_handle.h"
 #include "interpreter/win32/laufzeit_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
@@ -260,10 +261,7 @@ void TformMainTavolex_II::timerMakroStartenTimer() {
             DWORD pid = 0;
             GetWindowThreadProcessId(quelle, &pid);
             if (pid && pid != GetCurrentProcessId()) {
-                if (HANDLE p = OpenProcess(PROCESS_TERMINATE, FALSE, pid)) {
-                    TerminateProcess(p, 0);
-                    CloseHandle(p);
-                }
+                if (const UniqueHandle p{OpenProcess(PROCESS_TERMINATE, FALSE, pid)}) TerminateProcess(p.Get(), 0);
             }
         }
         ProgrammFernZiel ziel;

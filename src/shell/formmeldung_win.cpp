@@ -91,10 +91,7 @@ TformMeldungTavolex::TformMeldungTavolex()
     timerVordergrund_->OnTimer = [this](TMMTimer&, unsigned) { timerVordergrundTimer(); };
 }
 
-TformMeldungTavolex::~TformMeldungTavolex() {
-    timerVordergrund_->SetEnabled(false);
-    if (bild_) DeleteObject(bild_);
-}
+TformMeldungTavolex::~TformMeldungTavolex() { timerVordergrund_->SetEnabled(false); }
 
 HWND TformMeldungTavolex::KnopfFenster(MeldungKnopf k) const {
     const wchar_t* name = KnopfName(k);
@@ -102,17 +99,14 @@ HWND TformMeldungTavolex::KnopfFenster(MeldungKnopf k) const {
 }
 
 void TformMeldungTavolex::BildLaden(const std::wstring& datei) {
-    if (bild_) {
-        DeleteObject(bild_);
-        bild_ = nullptr;
-    }
+    bild_.Reset();
     bildGroesse_ = {0, 0};
     if (datei.empty() || GetFileAttributesW(datei.c_str()) == INVALID_FILE_ATTRIBUTES) return;
     // A picture that cannot be loaded is simply not shown: the message matters more than the picture.
-    bild_ = static_cast<HBITMAP>(LoadImageW(nullptr, datei.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    bild_.Reset(static_cast<HBITMAP>(LoadImageW(nullptr, datei.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
     if (!bild_) return;
     BITMAP bm{};
-    GetObjectW(bild_, sizeof(bm), &bm);
+    GetObjectW(bild_.Get(), sizeof(bm), &bm);
     bildGroesse_ = {bm.bmWidth, bm.bmHeight};
 }
 
@@ -179,7 +173,7 @@ MeldungsErgebnis TformMeldungTavolex::Zeigen(const MeldungsAnfrage& a) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     BildLaden(a.BildDatei);
-    SendMessageW(Control(L"imgeBild"), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bild_));
+    SendMessageW(Control(L"imgeBild"), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bild_.Get()));
 
     eingabe_ = a.MitEingabe;
     SetText(L"editEingabe", a.EingabeVorgabe);
