@@ -109,9 +109,12 @@ TEST(EingabenFuzz, Base64UndJpeg) {
     test::ByteMutierer m(4648);
     for (int i = 0; i < 2000; ++i) {
         const std::string b = m.Mutieren(jpeg);
-        if (auto bild = JpegZuBgrx(reinterpret_cast<const uint8_t*>(b.data()), b.size()))
+        if (auto bild = JpegZuBgrx(reinterpret_cast<const uint8_t*>(b.data()), b.size())) {
             EXPECT_EQ(bild->pixel.size(), size_t(bild->breite) * bild->hoehe);
-        if (auto d = Base64Dekodieren(m.Mutieren(Base64Kodieren(jpeg)))) EXPECT_EQ(Base64Kodieren(*d).size() % 4, 0u);
+        }
+        if (auto d = Base64Dekodieren(m.Mutieren(Base64Kodieren(jpeg)))) {
+            EXPECT_EQ(Base64Kodieren(*d).size() % 4, 0u);
+        }
     }
 }
 

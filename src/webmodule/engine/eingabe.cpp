@@ -52,17 +52,23 @@ constexpr TastenZeile kTasten[] = {
 TastenName TastenNameVon(unsigned vk, bool umschalt) {
     for (const auto& z : kTasten)
         if (z.vk == vk) return {z.key, z.code};
+    auto mit = [](const char* vorn, char c) {
+        std::string t = vorn;
+        t.push_back(c);
+        return t;
+    };
     if (vk >= 'A' && vk <= 'Z') {
         const char c = static_cast<char>(umschalt ? vk : vk - 'A' + 'a');
-        return {std::string(1, c), std::string("Key") + static_cast<char>(vk)};
+        return {std::string(1, c), mit("Key", static_cast<char>(vk))};
     }
-    if (vk >= '0' && vk <= '9') return {std::string(1, static_cast<char>(vk)), std::string("Digit") + static_cast<char>(vk)};
+    if (vk >= '0' && vk <= '9') return {std::string(1, static_cast<char>(vk)), mit("Digit", static_cast<char>(vk))};
     if (vk >= 0x60 && vk <= 0x69) {
         const char d = static_cast<char>('0' + vk - 0x60);
-        return {std::string(1, d), std::string("Numpad") + d};
+        return {std::string(1, d), mit("Numpad", d)};
     }
     if (vk >= 0x70 && vk <= 0x87) {
-        const std::string f = "F" + std::to_string(vk - 0x70 + 1);
+        std::string f = "F";
+        f += std::to_string(vk - 0x70 + 1);
         return {f, f};
     }
     return {};

@@ -32,7 +32,8 @@ std::string WsHandshakeAnfrage(std::string_view host, int port, std::string_view
     a += pfad;
     a += " HTTP/1.1\r\nHost: ";
     a += host;
-    a += ":" + std::to_string(port);
+    a += ':';
+    a += std::to_string(port);
     a += "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: ";
     a += schluessel;
     a += "\r\nSec-WebSocket-Version: 13\r\n\r\n";
@@ -84,7 +85,8 @@ WsHandshakeAntwort::Stand WsHandshakeAntwort::Zufuehren(const char* daten, size_
                            statusZeile.substr(statusZeile.find(' ') + 1, 3) == "101";
     if (!status101) {
         stand_ = Stand::Abgelehnt;
-        grund_ = "HTTP-Antwort: " + std::string(statusZeile.substr(0, 64));
+        grund_ = "HTTP-Antwort: ";
+        grund_ += statusZeile.substr(0, 64);
     } else if (!upgrade || !verbindung || !accept) {
         stand_ = Stand::Abgelehnt;
         grund_ = accept ? "kein WebSocket-Upgrade" : "falscher Sec-WebSocket-Accept";
