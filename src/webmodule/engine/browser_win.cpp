@@ -299,7 +299,9 @@ bool Browser::Herunterladen(Seite& seite, const std::wstring& url, const std::ws
     const JsonWert quelle = a.ergebnis.Feld("resource");
     const std::string strom = quelle.FeldText("stream");
     if (!a.ok || !quelle.Feld("success").AlsBool() || strom.empty()) {
-        if (!strom.empty()) Senden("IO.close", JsonWert::Objekt({{"handle", strom}}));
+        letzterFehler_ = !a.ok ? common::Utf8Dekodieren(a.fehler) : quelle.Feld("netErrorName").AlsWText();
+        if (letzterFehler_.empty()) letzterFehler_ = L"HTTP " + std::to_wstring(quelle.FeldZahl("httpStatusCode"));
+        if (!strom.empty()) Senden("IO.close", JsonWert::Objekt({{"handle", strom}}), seite.sitzung_);
         return false;
     }
     // Into a file beside the target, renamed when complete, so a failure leaves nothing.
@@ -308,8 +310,9 @@ bool Browser::Herunterladen(Seite& seite, const std::wstring& url, const std::ws
     bool ok = h != INVALID_HANDLE_VALUE;
     while (ok) {
         const CdpAntwort stueck =
-            Aufruf("IO.read", JsonWert::Objekt({{"handle", strom}, {"size", 1 << 20}}), "", frist);
+            Aufruf("IO.read", JsonWert::Objekt({{"handle", strom}, {"size", 1 << 20}}), seite.sitzung_, frist);
         if (!stueck.ok) {
+            letzterFehler_ = common::Utf8Dekodieren(stueck.fehler);
             ok = false;
             break;
         }
@@ -328,7 +331,7 @@ bool Browser::Herunterladen(Seite& seite, const std::wstring& url, const std::ws
             ok = false;
         if (stueck.ergebnis.Feld("eof").AlsBool()) break;
     }
-    Senden("IO.close", JsonWert::Objekt({{"handle", strom}}));
+    Senden("IO.close", JsonWert::Objekt({{"handle", strom}}), seite.sitzung_);
     if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
     if (ok) ok = MoveFileExW(teil.c_str(), datei.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
     if (!ok) DeleteFileW(teil.c_str());

@@ -76,6 +76,9 @@ public:
     // Fetches a URL into a file: http(s) through the browser with the page's cookies, file:// copied.
     // False (and no file) for anything else, a failed request, or no data within the download limit.
     bool Herunterladen(Seite& seite, const std::wstring& url, const std::wstring& datei);
+    void DownloadFristSetzen(int64_t ms) { optionen_.downloadFrist = ms; }
+    // Why the last download failed.
+    const std::wstring& LetzterFehler() const { return letzterFehler_; }
 
     // The protocol, for the pages: a call waits for its answer; Senden does not.
     CdpAntwort Aufruf(std::string_view methode, const JsonWert& params = {}, const std::string& sitzung = "",
@@ -110,6 +113,7 @@ private:
     std::thread dekodierer_;
     HWND postFenster_ = nullptr;
     bool verlustGemeldet_ = false;
+    std::wstring letzterFehler_;
 };
 
 }  // namespace tx::webmodule

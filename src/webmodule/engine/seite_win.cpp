@@ -4,6 +4,7 @@
 #include "webmodule/engine/base64.h"
 #include "webmodule/engine/browser_win.h"
 #include "webmodule/engine/dokumente.h"
+#include "webmodule/engine/maschinen_warten_win.h"
 #include "webmodule/engine/seitenansicht_win.h"
 #include "webmodule/engine/seitenskript.h"
 
@@ -89,15 +90,26 @@ void Seite::Ereignis(const CdpEreignis& e) {
         const JsonWert k = p.Feld("context");
         if (k.FeldText("name") == kSkriptWelt) {
             const std::string frame = k.Feld("auxData").FeldText("frameId");
-            kontexte_[frame] = k.FeldZahl("id");
-            kontextFrames_[k.FeldZahl("id")] = frame;
+            kontexte_[frame] = {k.FeldZahl("id"), k.FeldText("uniqueId"), e.sitzung};
+            kontextFrames_[k.FeldText("uniqueId")] = frame;
         }
     } else if (m == "Runtime.executionContextDestroyed") {
-        auto it = kontextFrames_.find(p.FeldZahl("executionContextId"));
+        // Ids repeat across renderer processes, and the old process may report late: only the
+        // unique id says which context went.
+        auto it = kontextFrames_.find(p.FeldText("executionContextUniqueId"));
         if (it != kontextFrames_.end()) {
             auto k = kontexte_.find(it->second);
-            if (k != kontexte_.end() && k->second == it->first) kontexte_.erase(k);
+            if (k != kontexte_.end() && k->second.eindeutig == it->first) kontexte_.erase(k);
             kontextFrames_.erase(it);
+        }
+    } else if (m == "Runtime.executionContextsCleared") {
+        for (auto it = kontexte_.begin(); it != kontexte_.end();) {
+            if (it->second.sitzung == e.sitzung) {
+                kontextFrames_.erase(it->second.eindeutig);
+                it = kontexte_.erase(it);
+            } else {
+                ++it;
+            }
         }
     } else if (m == "Page.frameStartedLoading") {
         frameEreignis(SeitenEreignis::Art::LadenBegonnen, p.FeldText("frameId"));
@@ -133,8 +145,9 @@ void Seite::Ereignis(const CdpEreignis& e) {
         Melden({SeitenEreignis::Art::Dialog, "", true, url_, p.Feld("type").AlsWText(), p.Feld("message").AlsWText()});
     } else if (m == "Runtime.bindingCalled") {
         if (p.FeldText("name") == kMeldeBindung) {
-            auto it = kontextFrames_.find(p.FeldZahl("executionContextId"));
-            const std::string frame = it != kontextFrames_.end() ? it->second : "";
+            std::string frame;
+            for (const auto& [f, k] : kontexte_)
+                if (k.id == p.FeldZahl("executionContextId") && k.sitzung == e.sitzung) frame = f;
             Melden({SeitenEreignis::Art::Bindung, frame, frame == zielId_, {}, {}, p.Feld("payload").AlsWText()});
         }
     } else if (m == "Fetch.requestPaused") {
@@ -254,7 +267,7 @@ Dokument Seite::ObersteDokument() {
     d.frameId = zielId_;
     d.sitzung = sitzung_;
     auto it = kontexte_.find(zielId_);
-    d.kontext = it != kontexte_.end() ? it->second : 0;
+    d.kontext = it != kontexte_.end() ? it->second.id : 0;
     d.url = url_;
     return d;
 }
@@ -289,7 +302,7 @@ std::vector<Dokument> Seite::Dokumente() {
         const CdpAntwort knoten = browser_.Aufruf(
             "DOM.resolveNode",
             JsonWert::Objekt({{"backendNodeId", besitzer.ergebnis.FeldZahl("backendNodeId")},
-                              {"executionContextId", kontext->second}}),
+                              {"executionContextId", kontext->second.id}}),
             s);
         const std::string objekt = knoten.ergebnis.Feld("object").FeldText("objectId");
         if (objekt.empty()) continue;
@@ -309,7 +322,7 @@ std::vector<Dokument> Seite::Dokumente() {
         d.frameId = id;
         d.sitzung = sitzungVon.count(id) ? sitzungVon[id] : sitzung_;
         auto k = kontexte_.find(id);
-        d.kontext = k != kontexte_.end() ? k->second : 0;
+        d.kontext = k != kontexte_.end() ? k->second.id : 0;
         d.url = urls[id];
         // Offsets add up along the chain of parents.
         for (std::string f = id; !elternVon[f].empty(); f = elternVon[f]) {
@@ -337,34 +350,48 @@ std::optional<JsonWert> Seite::Ergebnis(const CdpAntwort& a, std::wstring* fehle
     return a.ergebnis.Feld("result").Feld("value");
 }
 
+std::optional<Seite::Kontext> Seite::KontextVon(const std::string& frame, int64_t warten) {
+    // A document that is just being made gets its world a moment later.
+    MaschinenWarten(warten, [&] { return kontexte_.count(frame) != 0 || weg_; });
+    auto it = kontexte_.find(frame);
+    if (it == kontexte_.end()) return std::nullopt;
+    return it->second;
+}
+
 std::optional<JsonWert> Seite::Auswerten(const Dokument& d, const std::string& ausdruck, std::wstring* fehler) {
-    if (d.kontext == 0) {
+    const auto k = KontextVon(d.frameId, 2000);
+    if (!k) {
         if (fehler) *fehler = L"das Dokument hat keinen Skriptkontext";
         return std::nullopt;
     }
-    return Ergebnis(browser_.Aufruf("Runtime.evaluate", JsonWert::Objekt({{"expression", ausdruck},
-                                                                         {"contextId", d.kontext},
-                                                                         {"returnByValue", true},
-                                                                         {"awaitPromise", true}}),
-                                    d.sitzung),
-                    fehler);
+    auto auswerten = [&](const Kontext& kontext) {
+        JsonWert params = JsonWert::Objekt({{"expression", ausdruck}, {"returnByValue", true}, {"awaitPromise", true}});
+        if (!kontext.eindeutig.empty())
+            params.Setzen("uniqueContextId", kontext.eindeutig);
+        else
+            params.Setzen("contextId", kontext.id);
+        return browser_.Aufruf("Runtime.evaluate", params, kontext.sitzung.empty() ? d.sitzung : kontext.sitzung);
+    };
+    CdpAntwort a = auswerten(*k);
+    if (!a.ok && (a.fehler.find("not found") != std::string::npos || a.fehler.find("Cannot find") != std::string::npos)) {
+        // The document was replaced meanwhile; its successor's world follows shortly.
+        auto it = kontexte_.find(d.frameId);
+        if (it != kontexte_.end() && it->second.eindeutig == k->eindeutig) kontexte_.erase(it);
+        if (const auto neu = KontextVon(d.frameId, 2000)) a = auswerten(*neu);
+    }
+    return Ergebnis(a, fehler);
 }
 
 std::optional<JsonWert> Seite::Aufrufen(const Dokument& d, const std::string& funktion,
                                         const std::vector<JsonWert>& argumente, std::wstring* fehler) {
-    if (d.kontext == 0) {
-        if (fehler) *fehler = L"das Dokument hat keinen Skriptkontext";
-        return std::nullopt;
+    // As one expression, so that it runs in the context named by its unique id.
+    std::string ausdruck = "(" + funktion + ")(";
+    for (size_t i = 0; i < argumente.size(); ++i) {
+        if (i > 0) ausdruck += ",";
+        ausdruck += argumente[i].Text();
     }
-    JsonWert args = JsonWert::Liste();
-    for (const auto& a : argumente) args.Anhaengen(JsonWert::Objekt({{"value", a}}));
-    return Ergebnis(browser_.Aufruf("Runtime.callFunctionOn", JsonWert::Objekt({{"functionDeclaration", funktion},
-                                                                               {"executionContextId", d.kontext},
-                                                                               {"arguments", args},
-                                                                               {"returnByValue", true},
-                                                                               {"awaitPromise", true}}),
-                                    d.sitzung),
-                    fehler);
+    ausdruck += ")";
+    return Auswerten(d, ausdruck, fehler);
 }
 
 namespace {

@@ -46,7 +46,7 @@ struct SeitenEreignis {
 struct Dokument {
     std::string frameId;
     std::string sitzung;  // the session the frame belongs to (its own for an out-of-process frame)
-    int64_t kontext = 0;  // execution context of the world "kx"; 0 while there is none
+    int64_t kontext = 0;  // execution context of the world "kx" when the list was made; 0 while there is none
     Punkt versatz;        // CSS pixels from the top viewport's origin
     std::wstring url;
 };
@@ -141,8 +141,14 @@ private:
     int breite_ = 800, hoehe_ = 600, zoom_ = 100;
     bool bilderBlockiert_ = false, medienBlockiert_ = false;
     std::set<std::string> sitzungen_;                  // the page's session and those of its out-of-process frames
-    std::map<std::string, int64_t> kontexte_;          // frame id -> context of "kx"
-    std::map<int64_t, std::string> kontextFrames_;     // context -> frame id
+    struct Kontext {
+        int64_t id = 0;        // unique within its renderer process only
+        std::string eindeutig;  // unique across processes
+        std::string sitzung;
+    };
+    std::optional<Kontext> KontextVon(const std::string& frame, int64_t warten);
+    std::map<std::string, Kontext> kontexte_;           // frame id -> context of "kx"
+    std::map<std::string, std::string> kontextFrames_;  // unique context id -> frame id
     std::map<std::string, std::string> frameSitzung_;  // frame id -> session of an out-of-process frame
     std::map<std::string, std::string> anfrageTypen_;  // request id -> resource type
     std::set<std::string> domAn_;                      // sessions with the DOM domain enabled
