@@ -2,6 +2,8 @@
 
 #include <shlobj.h>
 
+#include <cstdlib>
+
 #include "common/utf8.h"
 #include "webmodule/engine/browsersuche.h"
 #include "webmodule/engine/maschinen_warten_win.h"
@@ -38,6 +40,19 @@ std::wstring Umgebung(const wchar_t* name) {
     wchar_t puffer[MAX_PATH * 2];
     const DWORD n = GetEnvironmentVariableW(name, puffer, MAX_PATH * 2);
     return n > 0 && n < MAX_PATH * 2 ? std::wstring(puffer, n) : L"";
+}
+
+// A small file of the host (/proc) read whole; empty when it cannot be read.
+std::string KleineDatei(const std::wstring& pfad) {
+    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
+    if (h == INVALID_HANDLE_VALUE) return {};
+    std::string inhalt;
+    char puffer[4096];
+    DWORD n = 0;
+    while (inhalt.size() < (1 << 20) && ReadFile(h, puffer, sizeof puffer, &n, nullptr) && n > 0) inhalt.append(puffer, n);
+    CloseHandle(h);
+    return inhalt;
 }
 
 bool OrdnerAnlegen(const std::wstring& ordner) {
@@ -94,6 +109,34 @@ BrowserSuchErgebnis BrowserSuchen(const std::wstring& vorgabe) {
     e.gesucht = BrowserKandidaten(orte);
     e.programm = BrowserWaehlen(e.gesucht, existiert);
     return e;
+}
+
+int ProzesseMitProfil(const std::wstring& profilUnix, long* pssKiB) {
+    int anzahl = 0;
+    long pss = 0;
+    const std::string gesucht = "--user-data-dir=" + common::Utf8Kodieren(profilUnix);
+    WIN32_FIND_DATAW f;
+    HANDLE suche = UnterWine() ? FindFirstFileW(L"Z:\\proc\\*", &f) : INVALID_HANDLE_VALUE;
+    if (suche != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = f.cFileName;
+            if (name.empty() || name.find_first_not_of(L"0123456789") != std::wstring::npos) continue;
+            const std::wstring ordner = L"Z:\\proc\\" + name + L"\\";
+            const std::string zeile = KleineDatei(ordner + L"cmdline");
+            if (zeile.find(gesucht) == std::string::npos || zeile.rfind("/bin/bash", 0) == 0) continue;
+            const std::string stat = KleineDatei(ordner + L"stat");
+            const size_t k = stat.rfind(')');
+            if (k != std::string::npos && k + 2 < stat.size() && stat[k + 2] == 'Z') continue;
+            ++anzahl;
+            if (!pssKiB) continue;
+            const std::string rollup = KleineDatei(ordner + L"smaps_rollup");
+            const size_t p = rollup.find("\nPss:");
+            if (p != std::string::npos) pss += std::strtol(rollup.c_str() + p + 5, nullptr, 10);
+        } while (FindNextFileW(suche, &f));
+        FindClose(suche);
+    }
+    if (pssKiB) *pssKiB = pss;
+    return anzahl;
 }
 
 std::wstring StandardProfilOrdner() {

@@ -19,6 +19,10 @@ std::wstring UnixPfad(const std::wstring& pfad);
 // A host path as Windows sees it (Wine), or unchanged.
 std::wstring DosPfad(const std::wstring& unixPfad);
 
+// Under Wine: the host's live processes (zombies left out, the watchdog too) whose command line names
+// this profile folder (a Unix path); `pssKiB` gets their summed proportional memory. 0 elsewhere.
+int ProzesseMitProfil(const std::wstring& profilUnix, long* pssKiB = nullptr);
+
 struct BrowserSuchErgebnis {
     std::optional<std::wstring> programm;  // as it is started (under Wine a Unix path)
     std::vector<std::wstring> gesucht;     // every place looked at

@@ -37,29 +37,7 @@ namespace tx::webmodule {
         }                                                                                                \
     } while (0)
 
-// Processes of the host whose command line names the profile folder (a Unix path), zombies left out.
-inline int BrowserProzesseMitProfil(const std::wstring& profilUnix) {
-    int anzahl = 0;
-    WIN32_FIND_DATAW f;
-    HANDLE h = FindFirstFileW(L"Z:\\proc\\*", &f);
-    if (h == INVALID_HANDLE_VALUE) return 0;
-    const std::string gesucht = "--user-data-dir=" + common::Utf8Kodieren(profilUnix);
-    do {
-        const std::wstring name = f.cFileName;
-        if (name.empty() || name.find_first_not_of(L"0123456789") != std::wstring::npos) continue;
-        std::ifstream cmd(std::filesystem::path(L"Z:\\proc\\" + name + L"\\cmdline"), std::ios::binary);
-        std::string zeile((std::istreambuf_iterator<char>(cmd)), std::istreambuf_iterator<char>());
-        if (zeile.find(gesucht) == std::string::npos) continue;
-        if (zeile.rfind("/bin/bash", 0) == 0) continue;  // the watchdog names it too
-        std::ifstream stat(std::filesystem::path(L"Z:\\proc\\" + name + L"\\stat"));
-        std::string s((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        const size_t klammer = s.rfind(')');
-        if (klammer != std::string::npos && klammer + 2 < s.size() && s[klammer + 2] == 'Z') continue;
-        ++anzahl;
-    } while (FindNextFileW(h, &f));
-    FindClose(h);
-    return anzahl;
-}
+inline int BrowserProzesseMitProfil(const std::wstring& profilUnix) { return ProzesseMitProfil(profilUnix); }
 
 inline bool Warten(int64_t ms, const std::function<bool()>& f) { return MaschinenWarten(ms, f); }
 
