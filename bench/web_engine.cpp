@@ -115,8 +115,8 @@ int main() {
                 (ansicht.BilderGezeigt() - vorher) / sekunden, Median(waehrend));
 
     // One frame's decoding (base64 and JPEG) as the decoding thread does it.
-    const CdpAntwort foto = b.Aufruf("Page.captureScreenshot", JsonWert::Objekt({{"format", "jpeg"}, {"quality", 80}}),
-                                     s->Sitzung());
+    const CdpAntwort foto =
+        b.Aufruf("Page.captureScreenshot", JsonWert::Objekt({{"format", "jpeg"}, {"quality", 80}}), s->Sitzung());
     const std::string daten = foto.ergebnis.FeldText("data");
     std::vector<double> dekodieren;
     for (int i = 0; i < 50; ++i) {

@@ -64,7 +64,9 @@ public:
         std::lock_guard<std::mutex> l(mutex_);
         routen_[pfad] = std::move(a);
     }
-    void Seite(const std::string& pfad, const std::string& html) { Setzen(pfad, Antwort{"text/html; charset=utf-8", html}); }
+    void Seite(const std::string& pfad, const std::string& html) {
+        Setzen(pfad, Antwort{"text/html; charset=utf-8", html});
+    }
     std::vector<Anfrage> Anfragen() {
         std::lock_guard<std::mutex> l(mutex_);
         return anfragen_;
@@ -109,11 +111,13 @@ private:
                 a.pfad = zeile.substr(l1 + 1, l2 - l1 - 1);
                 while (pos != std::string::npos && pos < kopf.size()) {
                     const size_t e = kopf.find("\r\n", pos + 2);
-                    const std::string z = kopf.substr(pos + 2, e == std::string::npos ? std::string::npos : e - pos - 2);
+                    const std::string z =
+                        kopf.substr(pos + 2, e == std::string::npos ? std::string::npos : e - pos - 2);
                     const size_t dp = z.find(':');
                     if (dp != std::string::npos) {
                         std::string name = z.substr(0, dp);
-                        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+                        std::transform(name.begin(), name.end(), name.begin(),
+                                       [](unsigned char c) { return std::tolower(c); });
                         a.kopf[name] = z.substr(z.find_first_not_of(' ', dp + 1));
                     }
                     pos = e;

@@ -16,8 +16,8 @@ namespace {
 TEST(BrowserSuche, ReihenfolgeUnterWineUndWindows) {
     SuchOrte wine;
     wine.wine = true;
-    EXPECT_EQ(BrowserKandidaten(wine),
-              (std::vector<std::wstring>{L"/usr/lib/chromium/chromium", L"/usr/bin/chromium", L"/usr/bin/google-chrome"}));
+    EXPECT_EQ(BrowserKandidaten(wine), (std::vector<std::wstring>{L"/usr/lib/chromium/chromium", L"/usr/bin/chromium",
+                                                                  L"/usr/bin/google-chrome"}));
     SuchOrte win;
     win.appPaths = {L"D:\\Edge\\msedge.exe", L"", L"D:\\Chrome\\chrome.exe"};
     win.programme = L"C:\\PF";
@@ -131,10 +131,14 @@ TEST(Eingabe, RadTastenUndZeichen) {
         const char* key;
         const char* code;
     };
-    const TastenFall tasten[] = {{0x08, false, "Backspace", "Backspace"}, {0x0D, false, "Enter", "Enter"},
-                                 {'A', false, "a", "KeyA"},               {'A', true, "A", "KeyA"},
-                                 {'7', false, "7", "Digit7"},             {0x25, false, "ArrowLeft", "ArrowLeft"},
-                                 {0x74, false, "F5", "F5"},               {0x2E, false, "Delete", "Delete"}};
+    const TastenFall tasten[] = {{0x08, false, "Backspace", "Backspace"},
+                                 {0x0D, false, "Enter", "Enter"},
+                                 {'A', false, "a", "KeyA"},
+                                 {'A', true, "A", "KeyA"},
+                                 {'7', false, "7", "Digit7"},
+                                 {0x25, false, "ArrowLeft", "ArrowLeft"},
+                                 {0x74, false, "F5", "F5"},
+                                 {0x2E, false, "Delete", "Delete"}};
     for (const auto& t : tasten) {
         auto k = N(nachricht::kTasteAb);
         k.taste = t.vk;
@@ -158,12 +162,12 @@ TEST(Eingabe, RadTastenUndZeichen) {
     EXPECT_EQ(zeichen(L'H')->text, "H");
     EXPECT_EQ(zeichen(0xFC)->text, "\xC3\xBC");  // ü
     EXPECT_EQ(zeichen('\r')->text, "\r");
-    EXPECT_FALSE(zeichen(0x08));  // Backspace is a key, not text
-    EXPECT_FALSE(zeichen(0x01));  // Ctrl+A
-    EXPECT_FALSE(zeichen(0xD83D));  // half a pair waits for the other half
+    EXPECT_FALSE(zeichen(0x08));                           // Backspace is a key, not text
+    EXPECT_FALSE(zeichen(0x01));                           // Ctrl+A
+    EXPECT_FALSE(zeichen(0xD83D));                         // half a pair waits for the other half
     EXPECT_EQ(zeichen(0xDE00)->text, "\xF0\x9F\x98\x80");  // U+1F600
-    EXPECT_FALSE(zeichen(0xDE00));  // a lone low half
-    EXPECT_FALSE(EingabeAbbilden(N(0x0010), 100, z));  // WM_CLOSE is no input
+    EXPECT_FALSE(zeichen(0xDE00));                         // a lone low half
+    EXPECT_FALSE(EingabeAbbilden(N(0x0010), 100, z));      // WM_CLOSE is no input
 }
 
 TEST(Koordinaten, ZoomFuenfzigHundertZweihundert) {
@@ -205,8 +209,8 @@ TEST(Koordinaten, ZoomFuenfzigHundertZweihundert) {
 TEST(Dokumente, TiefeZuerstInDerReihenfolgeDerFrameElemente) {
     // Top T with frames A (position 1) and B (position 0); B holds C; an out-of-process frame D of A
     // arrives last but stands first in A.
-    const std::vector<FrameEintrag> frames = {
-        {"T", "", 0}, {"A", "T", 1}, {"B", "T", 0}, {"C", "B", 0}, {"E", "A", 1}, {"D", "A", 0}, {"X", "fremd", 0}};
+    const std::vector<FrameEintrag> frames = {{"T", "", 0},  {"A", "T", 1}, {"B", "T", 0},    {"C", "B", 0},
+                                              {"E", "A", 1}, {"D", "A", 0}, {"X", "fremd", 0}};
     EXPECT_EQ(DokumentReihenfolge(frames), (std::vector<std::string>{"T", "B", "C", "A", "D", "E"}));
     // A loop in damaged data ends.
     EXPECT_EQ(DokumentReihenfolge({{"T", "", 0}, {"A", "B", 0}, {"B", "A", 0}}), std::vector<std::string>{"T"});

@@ -48,14 +48,17 @@ TEST(EingabenFuzz, WebSocketDekodierer) {
         const std::string b = m.Mutieren(probe);
         WsDekodierer d(1024);
         std::vector<WsEreignis> e;
-        for (size_t k = 0; k < b.size(); k += 1 + (i % 5)) d.Zufuehren(b.data() + k, std::min<size_t>(1 + (i % 5), b.size() - k), e);
+        for (size_t k = 0; k < b.size(); k += 1 + (i % 5))
+            d.Zufuehren(b.data() + k, std::min<size_t>(1 + (i % 5), b.size() - k), e);
         for (const auto& x : e) EXPECT_LE(x.daten.size(), 1024u);
     }
 }
 
 TEST(EingabenFuzz, Handshake) {
-    const std::string probe = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                              "Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n\r\n" + Rahmen(0x81, "x");
+    const std::string probe =
+        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n\r\n" +
+        Rahmen(0x81, "x");
     test::ByteMutierer m(6455);
     for (int i = 0; i < 3000; ++i) {
         const std::string b = m.Mutieren(probe);

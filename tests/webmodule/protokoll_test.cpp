@@ -29,7 +29,8 @@ TEST(Protokoll, BefehlstextUndAntwortZumAufruf) {
     // Answers in any order; one with an error; one for an id nobody waits for.
     p.Eingang(R"({"id":)" + std::to_string(b) + R"(,"error":{"code":-32000,"message":"kaputt"}})");
     p.Eingang(R"({"id":999,"result":{}})");
-    p.Eingang(R"({"id":)" + std::to_string(a) + R"(,"result":{"result":{"type":"number","value":2}},"sessionId":"S1"})");
+    p.Eingang(R"({"id":)" + std::to_string(a) +
+              R"(,"result":{"result":{"type":"number","value":2}},"sessionId":"S1"})");
     const auto antwortA = p.Nehmen(a);
     ASSERT_TRUE(antwortA);
     EXPECT_TRUE(antwortA->ok);
@@ -50,8 +51,8 @@ TEST(Protokoll, EreignisseZuIhremZielUnbekannteUndKaputteVerworfen) {
     p.Eingang(R"({"method":"Target.targetCreated","params":{}})");
     p.Eingang(R"({"method":"Runtime.bindingCalled","params":{"name":"Grüße"},"sessionId":"S1"})");
     p.Eingang(R"({"method":"Page.loadEventFired","params":{},"sessionId":"S9"})");
-    for (const char* kaputt : {"", "{", "[1,2]", "null", R"({"id":"x","result":{}})", R"({"params":{}})",
-                               "{\"method\":\"A\"", "\xff\xfe"})
+    for (const char* kaputt :
+         {"", "{", "[1,2]", "null", R"({"id":"x","result":{}})", R"({"params":{}})", "{\"method\":\"A\"", "\xff\xfe"})
         p.Eingang(kaputt);
     EXPECT_EQ(browser, std::vector<std::string>{"Target.targetCreated"});
     EXPECT_EQ(seite, std::vector<std::string>{"Runtime.bindingCalled:Grüße"});
@@ -63,10 +64,13 @@ TEST(Protokoll, ZeitueberschreitungUndAbbruch) {
     const int64_t a = p.Befehl("A", {}, "", 1000, text);
     CdpAntwort rueckruf;
     bool gerufen = false;
-    p.Befehl("B", {}, "", 1000, text, [&](const CdpAntwort& x) {
-        rueckruf = x;
-        gerufen = true;
-    }, 50000);
+    p.Befehl(
+        "B", {}, "", 1000, text,
+        [&](const CdpAntwort& x) {
+            rueckruf = x;
+            gerufen = true;
+        },
+        50000);
     p.FristenPruefen(1000 + kAufrufFrist - 1);
     EXPECT_FALSE(p.Beantwortet(a));
     p.FristenPruefen(1000 + kAufrufFrist);

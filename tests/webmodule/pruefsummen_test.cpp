@@ -42,11 +42,17 @@ TEST(Sha1, Rfc3174Beispiele) {
     EXPECT_EQ(Hex(t.Ergebnis()), "dea356a2cddd90c7a7ecedc5ebb563934f460452");
 }
 
-TEST(Sha1, AcceptWertAusRfc6455) { EXPECT_EQ(WsAcceptWert("dGhlIHNhbXBsZSBub25jZQ=="), "s3pPLMBiTxaQ9kYGzzhZRbK+xOo="); }
+TEST(Sha1, AcceptWertAusRfc6455) {
+    EXPECT_EQ(WsAcceptWert("dGhlIHNhbXBsZSBub25jZQ=="), "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=");
+}
 
 TEST(Base64, Rfc4648Beispiele) {
-    const std::pair<const char*, const char*> faelle[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                                                          {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+    const std::pair<const char*, const char*> faelle[] = {{"", ""},
+                                                          {"f", "Zg=="},
+                                                          {"fo", "Zm8="},
+                                                          {"foo", "Zm9v"},
+                                                          {"foob", "Zm9vYg=="},
+                                                          {"fooba", "Zm9vYmE="},
                                                           {"foobar", "Zm9vYmFy"}};
     for (const auto& [klar, kodiert] : faelle) {
         EXPECT_EQ(Base64Kodieren(klar), kodiert);

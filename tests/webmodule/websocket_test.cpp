@@ -31,7 +31,8 @@ std::vector<WsEreignis> Dekodieren(const std::string& bytes, size_t stueck = 0, 
     if (stueck == 0) {
         d.Zufuehren(bytes.data(), bytes.size(), e);
     } else {
-        for (size_t i = 0; i < bytes.size(); i += stueck) d.Zufuehren(bytes.data() + i, std::min(stueck, bytes.size() - i), e);
+        for (size_t i = 0; i < bytes.size(); i += stueck)
+            d.Zufuehren(bytes.data() + i, std::min(stueck, bytes.size() - i), e);
     }
     return e;
 }
@@ -65,8 +66,10 @@ TEST(WebSocket, FragmenteMitPingDazwischenUndPongEchoDesPings) {
     const size_t k = anfrage.find("Sec-WebSocket-Key: ") + 19;
     const std::string schluessel = anfrage.substr(k, anfrage.find("\r\n", k) - k);
     EXPECT_EQ(anfrage.find("Origin"), std::string::npos);
-    const std::string antwort = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                "Sec-WebSocket-Accept: " + WsAcceptWert(schluessel) + "\r\n\r\n";
+    const std::string antwort =
+        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Accept: " +
+        WsAcceptWert(schluessel) + "\r\n\r\n";
     // The header and the frames after it in one piece.
     const std::string bytes = antwort + ServerRahmen(0x01, "Grü") + ServerRahmen(0x89, "pi") +
                               ServerRahmen(0x00, "ße ") + ServerRahmen(0x80, "an alle");
@@ -125,8 +128,9 @@ TEST(WebSocket, FehlerhafteRahmen) {
 
 TEST(WebSocket, ByteFuerByteGleichEinemStueck) {
     const std::string bytes = ServerRahmen(0x81, "eins") + ServerRahmen(0x02, std::string(300, 'b')) +
-                              ServerRahmen(0x89, "") + ServerRahmen(0x80, "!") + ServerRahmen(0x81, std::string(70000, 'g')) +
-                              ServerRahmen(0x8A, "po") + ServerRahmen(0x88, std::string("\x03\xE8", 2));
+                              ServerRahmen(0x89, "") + ServerRahmen(0x80, "!") +
+                              ServerRahmen(0x81, std::string(70000, 'g')) + ServerRahmen(0x8A, "po") +
+                              ServerRahmen(0x88, std::string("\x03\xE8", 2));
     const auto ganz = Dekodieren(bytes);
     ASSERT_EQ(ganz.size(), 6u);
     for (size_t stueck : {size_t{1}, size_t{2}, size_t{7}, size_t{4096}}) {
@@ -148,8 +152,9 @@ struct HandshakeFall {
 
 TEST(WebSocket, HandshakeAntworten) {
     const std::string schluessel = "dGhlIHNhbXBsZSBub25jZQ==";
-    const std::string gut = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: WebSocket\r\nConnection: keep-alive, Upgrade\r\n"
-                            "Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n\r\n";
+    const std::string gut =
+        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: WebSocket\r\nConnection: keep-alive, Upgrade\r\n"
+        "Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n\r\n";
     const HandshakeFall faelle[] = {
         {"101", gut, WsHandshakeAntwort::Stand::Angenommen},
         {"403", "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n", WsHandshakeAntwort::Stand::Abgelehnt},

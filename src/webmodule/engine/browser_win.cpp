@@ -189,7 +189,8 @@ void Browser::Verloren(const std::wstring& grund) {
     }
 }
 
-CdpAntwort Browser::Aufruf(std::string_view methode, const JsonWert& params, const std::string& sitzung, int64_t frist) {
+CdpAntwort Browser::Aufruf(std::string_view methode, const JsonWert& params, const std::string& sitzung,
+                           int64_t frist) {
     if (!verbindung_.Offen()) return {false, {}, "keine Verbindung zum Browser"};
     std::string text;
     const int64_t id = protokoll_.Befehl(methode, params, sitzung, common::MillisekundenZaehler(), text, {}, frist);
@@ -283,19 +284,21 @@ void Browser::Angehaengt(const CdpEreignis& e) {
     if (typ != "page") Senden("Target.detachFromTarget", JsonWert::Objekt({{"sessionId", sitzung}}), e.sitzung);
 }
 
-bool Browser::CacheLeeren() { return Aufruf("Network.clearBrowserCache", {}, seiten_.empty() ? "" : seiten_.front()->sitzung_).ok; }
+bool Browser::CacheLeeren() {
+    return Aufruf("Network.clearBrowserCache", {}, seiten_.empty() ? "" : seiten_.front()->sitzung_).ok;
+}
 
 bool Browser::Herunterladen(Seite& seite, const std::wstring& url, const std::wstring& datei) {
     const std::wstring pfad = DateiPfadAusUrl(url);
     if (!pfad.empty()) return CopyFileW(pfad.c_str(), datei.c_str(), FALSE) != 0;
     if (url.rfind(L"http://", 0) != 0 && url.rfind(L"https://", 0) != 0) return false;
     const int64_t frist = optionen_.downloadFrist;
-    const CdpAntwort a = Aufruf("Network.loadNetworkResource",
-                                JsonWert::Objekt({{"frameId", seite.zielId_},
-                                                  {"url", url},
-                                                  {"options", JsonWert::Objekt({{"disableCache", false},
-                                                                                {"includeCredentials", true}})}}),
-                                seite.sitzung_, frist);
+    const CdpAntwort a = Aufruf(
+        "Network.loadNetworkResource",
+        JsonWert::Objekt({{"frameId", seite.zielId_},
+                          {"url", url},
+                          {"options", JsonWert::Objekt({{"disableCache", false}, {"includeCredentials", true}})}}),
+        seite.sitzung_, frist);
     const JsonWert quelle = a.ergebnis.Feld("resource");
     const std::string strom = quelle.FeldText("stream");
     if (!a.ok || !quelle.Feld("success").AlsBool() || strom.empty()) {

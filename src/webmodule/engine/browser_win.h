@@ -32,7 +32,7 @@ class Seite;
 inline constexpr int64_t kDownloadFrist = 30000;  // a download gives up after so long without data
 
 struct BrowserOptionen {
-    std::wstring programm;     // empty: searched
+    std::wstring programm;      // empty: searched
     std::wstring profilOrdner;  // empty: StandardProfilOrdner()
     int64_t downloadFrist = kDownloadFrist;
 };

@@ -26,7 +26,8 @@ std::wstring RegistrierterPfad(const wchar_t* exe) {
     for (HKEY wurzel : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
         wchar_t wert[MAX_PATH * 2] = {};
         DWORD groesse = sizeof wert - sizeof(wchar_t);
-        if (RegGetValueW(wurzel, schluessel.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, wert, &groesse) == ERROR_SUCCESS &&
+        if (RegGetValueW(wurzel, schluessel.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, wert, &groesse) ==
+                ERROR_SUCCESS &&
             wert[0]) {
             std::wstring p = wert;
             if (p.size() >= 2 && p.front() == L'"' && p.back() == L'"') p = p.substr(1, p.size() - 2);
@@ -44,13 +45,14 @@ std::wstring Umgebung(const wchar_t* name) {
 
 // A small file of the host (/proc) read whole; empty when it cannot be read.
 std::string KleineDatei(const std::wstring& pfad) {
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
+    HANDLE h =
+        CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) return {};
     std::string inhalt;
     char puffer[4096];
     DWORD n = 0;
-    while (inhalt.size() < (1 << 20) && ReadFile(h, puffer, sizeof puffer, &n, nullptr) && n > 0) inhalt.append(puffer, n);
+    while (inhalt.size() < (1 << 20) && ReadFile(h, puffer, sizeof puffer, &n, nullptr) && n > 0)
+        inhalt.append(puffer, n);
     CloseHandle(h);
     return inhalt;
 }
@@ -92,7 +94,9 @@ std::wstring DosPfad(const std::wstring& unixPfad) {
 BrowserSuchErgebnis BrowserSuchen(const std::wstring& vorgabe) {
     BrowserSuchErgebnis e;
     const bool wine = UnterWine();
-    auto existiert = [&](const std::wstring& p) { return Existiert(wine && !p.empty() && p[0] == L'/' ? DosPfad(p) : p); };
+    auto existiert = [&](const std::wstring& p) {
+        return Existiert(wine && !p.empty() && p[0] == L'/' ? DosPfad(p) : p);
+    };
     if (!vorgabe.empty()) {
         e.gesucht.push_back(vorgabe);
         if (existiert(vorgabe)) e.programm = vorgabe;

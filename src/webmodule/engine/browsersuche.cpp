@@ -63,14 +63,9 @@ std::wstring BefehlszeileBauen(const std::vector<std::wstring>& argumente) {
 }
 
 std::vector<std::wstring> BrowserArgumente(const std::wstring& profil, bool ohneSandbox) {
-    std::vector<std::wstring> a = {L"--headless",
-                                   L"--remote-debugging-port=0",
-                                   L"--user-data-dir=" + profil,
-                                   L"--no-first-run",
-                                   L"--disable-background-networking",
-                                   L"--disable-component-update",
-                                   L"--disable-sync",
-                                   L"--disable-popup-blocking"};
+    std::vector<std::wstring> a = {L"--headless",     L"--remote-debugging-port=0",       L"--user-data-dir=" + profil,
+                                   L"--no-first-run", L"--disable-background-networking", L"--disable-component-update",
+                                   L"--disable-sync", L"--disable-popup-blocking"};
     if (ohneSandbox) a.push_back(L"--no-sandbox");
     a.push_back(L"about:blank");
     return a;

@@ -10,8 +10,8 @@
 namespace tx::webmodule {
 
 struct SuchOrte {
-    bool wine = false;                      // under Wine the host's browsers are Unix programs
-    std::vector<std::wstring> appPaths;     // registered paths of msedge.exe and chrome.exe, in that order
+    bool wine = false;                                  // under Wine the host's browsers are Unix programs
+    std::vector<std::wstring> appPaths;                 // registered paths of msedge.exe and chrome.exe, in that order
     std::wstring programme, programmeX86, lokaleDaten;  // %ProgramFiles%, %ProgramFiles(x86)%, %LOCALAPPDATA%
 };
 

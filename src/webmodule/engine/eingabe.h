@@ -21,10 +21,10 @@ inline constexpr int kModAlt = 1, kModStrg = 2, kModMeta = 4, kModUmschalt = 8;
 
 struct EingabeEreignis {
     enum class Art { Maus, Taste } art = Art::Maus;
-    std::string typ;       // mousePressed/mouseReleased/mouseMoved/mouseWheel; rawKeyDown/keyUp/char
-    double x = 0, y = 0;   // CSS pixels of the viewport
+    std::string typ;      // mousePressed/mouseReleased/mouseMoved/mouseWheel; rawKeyDown/keyUp/char
+    double x = 0, y = 0;  // CSS pixels of the viewport
     std::string knopf = "none";
-    int knoepfe = 0;       // pressed buttons: 1 left, 2 right, 4 middle
+    int knoepfe = 0;  // pressed buttons: 1 left, 2 right, 4 middle
     int klicks = 0;
     double deltaX = 0, deltaY = 0;
     int modifikatoren = 0;
@@ -42,9 +42,9 @@ struct EingabeZustand {
 
 struct FensterNachricht {
     unsigned msg = 0;
-    int x = 0, y = 0;          // client coordinates of the view (also for the wheel)
-    int radDelta = 0;          // wheel: the signed delta of the message
-    unsigned taste = 0;        // virtual key, or the character of WM_CHAR
+    int x = 0, y = 0;    // client coordinates of the view (also for the wheel)
+    int radDelta = 0;    // wheel: the signed delta of the message
+    unsigned taste = 0;  // virtual key, or the character of WM_CHAR
     bool umschalt = false, strg = false, alt = false;
     bool wiederholung = false;  // key auto-repeat
 };

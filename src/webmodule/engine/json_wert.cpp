@@ -78,7 +78,9 @@ std::string JsonWert::AlsText(std::string_view standard) const {
     return IstText() ? impl_->j.get_ref<const std::string&>() : std::string(standard);
 }
 
-std::wstring JsonWert::AlsWText() const { return IstText() ? common::Utf8Dekodieren(impl_->j.get_ref<const std::string&>()) : L""; }
+std::wstring JsonWert::AlsWText() const {
+    return IstText() ? common::Utf8Dekodieren(impl_->j.get_ref<const std::string&>()) : L"";
+}
 
 int64_t JsonWert::AlsGanzzahl(int64_t standard) const {
     if (!IstZahl()) return standard;

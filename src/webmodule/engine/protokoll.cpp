@@ -4,9 +4,8 @@
 
 namespace tx::webmodule {
 
-int64_t CdpProtokoll::Befehl(std::string_view methode, const JsonWert& params, std::string_view sitzung,
-                             int64_t jetzt, std::string& text, std::function<void(const CdpAntwort&)> fertig,
-                             int64_t frist) {
+int64_t CdpProtokoll::Befehl(std::string_view methode, const JsonWert& params, std::string_view sitzung, int64_t jetzt,
+                             std::string& text, std::function<void(const CdpAntwort&)> fertig, int64_t frist) {
     const int64_t id = naechsteId_++;
     JsonWert b = JsonWert::Objekt({{"id", id}, {"method", methode}});
     if (!params.IstNull()) b.Setzen("params", params);

@@ -34,8 +34,7 @@ public:
 
     // A command as it goes out; `fertig` (optional) is called with the answer. The id is returned.
     int64_t Befehl(std::string_view methode, const JsonWert& params, std::string_view sitzung, int64_t jetzt,
-                   std::string& text, std::function<void(const CdpAntwort&)> fertig = {},
-                   int64_t frist = kAufrufFrist);
+                   std::string& text, std::function<void(const CdpAntwort&)> fertig = {}, int64_t frist = kAufrufFrist);
 
     // One text from the browser.
     void Eingang(std::string_view text);

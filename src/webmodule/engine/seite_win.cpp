@@ -65,7 +65,8 @@ void Seite::Einrichten(const std::string& sitzung, bool frame) {
     b.Senden("Runtime.addBinding", JsonWert::Objekt({{"name", kMeldeBindung}, {"executionContextName", kSkriptWelt}}),
              sitzung);
     b.Senden("Page.addScriptToEvaluateOnNewDocument",
-             JsonWert::Objekt({{"source", kSeiteSkript}, {"worldName", kSkriptWelt}, {"runImmediately", true}}), sitzung);
+             JsonWert::Objekt({{"source", kSeiteSkript}, {"worldName", kSkriptWelt}, {"runImmediately", true}}),
+             sitzung);
     b.Senden("Runtime.runIfWaitingForDebugger", {}, sitzung);
 }
 
@@ -116,7 +117,8 @@ void Seite::Ereignis(const CdpEreignis& e) {
     } else if (m == "Page.frameNavigated") {
         const JsonWert f = p.Feld("frame");
         const std::string id = f.FeldText("id");
-        const std::wstring url = f.Hat("unreachableUrl") ? f.Feld("unreachableUrl").AlsWText() : f.Feld("url").AlsWText();
+        const std::wstring url =
+            f.Hat("unreachableUrl") ? f.Feld("unreachableUrl").AlsWText() : f.Feld("url").AlsWText();
         if (id == zielId_) url_ = url;
         Melden({SeitenEreignis::Art::Navigiert, id, id == zielId_, url, {}, {}});
     } else if (m == "Page.navigatedWithinDocument") {
@@ -128,16 +130,29 @@ void Seite::Ereignis(const CdpEreignis& e) {
     } else if (m == "Network.requestWillBeSent") {
         const std::string typ = p.FeldText("type");
         anfrageTypen_[p.FeldText("requestId")] = typ;
-        Melden({SeitenEreignis::Art::AnfrageBegonnen, p.FeldText("frameId"), p.FeldText("frameId") == zielId_,
-                p.Feld("request").Feld("url").AlsWText(), common::Utf8Dekodieren(typ), {}});
+        Melden({SeitenEreignis::Art::AnfrageBegonnen,
+                p.FeldText("frameId"),
+                p.FeldText("frameId") == zielId_,
+                p.Feld("request").Feld("url").AlsWText(),
+                common::Utf8Dekodieren(typ),
+                {}});
     } else if (m == "Network.loadingFinished" || m == "Network.loadingFailed") {
         auto it = anfrageTypen_.find(p.FeldText("requestId"));
         const std::string typ = it != anfrageTypen_.end() ? it->second : p.FeldText("type");
         if (it != anfrageTypen_.end()) anfrageTypen_.erase(it);
-        Melden({SeitenEreignis::Art::AnfrageFertig, "", false, {}, common::Utf8Dekodieren(typ),
+        Melden({SeitenEreignis::Art::AnfrageFertig,
+                "",
+                false,
+                {},
+                common::Utf8Dekodieren(typ),
                 m == "Network.loadingFailed" ? p.Feld("errorText").AlsWText() : L""});
     } else if (m == "Page.windowOpen") {
-        Melden({SeitenEreignis::Art::FensterOeffnen, "", true, p.Feld("url").AlsWText(), {}, p.Feld("windowName").AlsWText()});
+        Melden({SeitenEreignis::Art::FensterOeffnen,
+                "",
+                true,
+                p.Feld("url").AlsWText(),
+                {},
+                p.Feld("windowName").AlsWText()});
     } else if (m == "Page.javascriptDialogOpening") {
         // Answered at once, so no script waits on a box nobody sees.
         browser_.Senden("Page.handleJavaScriptDialog",
@@ -155,7 +170,8 @@ void Seite::Ereignis(const CdpEreignis& e) {
                         JsonWert::Objekt({{"requestId", p.FeldText("requestId")}, {"errorReason", "BlockedByClient"}}),
                         e.sitzung);
     } else if (m == "Page.screencastFrame") {
-        browser_.Senden("Page.screencastFrameAck", JsonWert::Objekt({{"sessionId", p.FeldZahl("sessionId")}}), e.sitzung);
+        browser_.Senden("Page.screencastFrameAck", JsonWert::Objekt({{"sessionId", p.FeldZahl("sessionId")}}),
+                        e.sitzung);
         if (screencast_) browser_.post_.Einwerfen({nummer_, generation_, p.FeldText("data")});
     } else if (m == "Target.attachedToTarget") {
         browser_.Angehaengt(e);
@@ -176,11 +192,11 @@ void Seite::GeraetemasseSenden() {
         h = r.bottom;
     }
     const Geraetemasse g = GeraetemasseFuer(b, h, zoom_);
-    browser_.Senden("Emulation.setDeviceMetricsOverride", JsonWert::Objekt({{"width", g.breite},
-                                                                            {"height", g.hoehe},
-                                                                            {"deviceScaleFactor", g.skalierung},
-                                                                            {"mobile", false}}),
-                    sitzung_);
+    browser_.Senden(
+        "Emulation.setDeviceMetricsOverride",
+        JsonWert::Objekt(
+            {{"width", g.breite}, {"height", g.hoehe}, {"deviceScaleFactor", g.skalierung}, {"mobile", false}}),
+        sitzung_);
 }
 
 void Seite::Ansicht(int breite, int hoehe) {
@@ -244,8 +260,9 @@ bool Verlauf(Browser& b, const std::string& sitzung, int schritt) {
     const int64_t ziel = h.ergebnis.FeldZahl("currentIndex") + schritt;
     const JsonWert eintraege = h.ergebnis.Feld("entries");
     if (ziel < 0 || ziel >= static_cast<int64_t>(eintraege.Laenge())) return false;
-    return b.Aufruf("Page.navigateToHistoryEntry",
-                    JsonWert::Objekt({{"entryId", eintraege.Element(static_cast<size_t>(ziel)).FeldZahl("id")}}), sitzung)
+    return b
+        .Aufruf("Page.navigateToHistoryEntry",
+                JsonWert::Objekt({{"entryId", eintraege.Element(static_cast<size_t>(ziel)).FeldZahl("id")}}), sitzung)
         .ok;
 }
 }  // namespace
@@ -299,11 +316,11 @@ std::vector<Dokument> Seite::Dokumente() {
         if (domAn_.insert(s).second) browser_.Aufruf("DOM.enable", {}, s);
         const CdpAntwort besitzer = browser_.Aufruf("DOM.getFrameOwner", JsonWert::Objekt({{"frameId", f.id}}), s);
         if (!besitzer.ok) continue;
-        const CdpAntwort knoten = browser_.Aufruf(
-            "DOM.resolveNode",
-            JsonWert::Objekt({{"backendNodeId", besitzer.ergebnis.FeldZahl("backendNodeId")},
-                              {"executionContextId", kontext->second.id}}),
-            s);
+        const CdpAntwort knoten =
+            browser_.Aufruf("DOM.resolveNode",
+                            JsonWert::Objekt({{"backendNodeId", besitzer.ergebnis.FeldZahl("backendNodeId")},
+                                              {"executionContextId", kontext->second.id}}),
+                            s);
         const std::string objekt = knoten.ergebnis.Feld("object").FeldText("objectId");
         if (objekt.empty()) continue;
         const CdpAntwort lage = browser_.Aufruf(
@@ -373,7 +390,8 @@ std::optional<JsonWert> Seite::Auswerten(const Dokument& d, const std::string& a
         return browser_.Aufruf("Runtime.evaluate", params, kontext.sitzung.empty() ? d.sitzung : kontext.sitzung);
     };
     CdpAntwort a = auswerten(*k);
-    if (!a.ok && (a.fehler.find("not found") != std::string::npos || a.fehler.find("Cannot find") != std::string::npos)) {
+    if (!a.ok &&
+        (a.fehler.find("not found") != std::string::npos || a.fehler.find("Cannot find") != std::string::npos)) {
         // The document was replaced meanwhile; its successor's world follows shortly.
         auto it = kontexte_.find(d.frameId);
         if (it != kontexte_.end() && it->second.eindeutig == k->eindeutig) kontexte_.erase(it);
@@ -442,8 +460,10 @@ bool Seite::TextEinfuegen(const std::wstring& text) {
 bool Seite::Bearbeiten(const std::string& befehl) {
     JsonWert befehle = JsonWert::Liste();
     befehle.Anhaengen(befehl);
-    const bool ok =
-        browser_.Aufruf("Input.dispatchKeyEvent", JsonWert::Objekt({{"type", "rawKeyDown"}, {"commands", befehle}}), sitzung_).ok;
+    const bool ok = browser_
+                        .Aufruf("Input.dispatchKeyEvent",
+                                JsonWert::Objekt({{"type", "rawKeyDown"}, {"commands", befehle}}), sitzung_)
+                        .ok;
     browser_.Aufruf("Input.dispatchKeyEvent", JsonWert::Objekt({{"type", "keyUp"}}), sitzung_);
     return ok;
 }
@@ -487,7 +507,8 @@ std::optional<std::string> Seite::GanzeSeite(double skala) {
 }
 
 std::optional<std::string> Seite::Mhtml() {
-    const CdpAntwort a = browser_.Aufruf("Page.captureSnapshot", JsonWert::Objekt({{"format", "mhtml"}}), sitzung_, 60000);
+    const CdpAntwort a =
+        browser_.Aufruf("Page.captureSnapshot", JsonWert::Objekt({{"format", "mhtml"}}), sitzung_, 60000);
     if (!a.ok) return std::nullopt;
     return a.ergebnis.FeldText("data");
 }
@@ -503,12 +524,11 @@ void Seite::ScreencastStarten(int breite, int hoehe) {
     ++generation_;
     browser_.post_.GenerationSetzen(nummer_, generation_);
     screencast_ = true;
-    browser_.Senden("Page.startScreencast", JsonWert::Objekt({{"format", "jpeg"},
-                                                             {"quality", 80},
-                                                             {"maxWidth", breite},
-                                                             {"maxHeight", hoehe},
-                                                             {"everyNthFrame", 1}}),
-                    sitzung_);
+    browser_.Senden(
+        "Page.startScreencast",
+        JsonWert::Objekt(
+            {{"format", "jpeg"}, {"quality", 80}, {"maxWidth", breite}, {"maxHeight", hoehe}, {"everyNthFrame", 1}}),
+        sitzung_);
 }
 
 void Seite::ScreencastStoppen() {

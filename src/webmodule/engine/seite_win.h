@@ -25,10 +25,10 @@ class SeitenAnsicht;
 
 struct SeitenEreignis {
     enum class Art {
-        LadenBegonnen,   // a frame starts loading
-        Navigiert,       // a frame has a new document (url)
-        Geladen,         // a frame's load event
-        Gestoppt,        // a frame stopped loading
+        LadenBegonnen,    // a frame starts loading
+        Navigiert,        // a frame has a new document (url)
+        Geladen,          // a frame's load event
+        Gestoppt,         // a frame stopped loading
         AnfrageBegonnen,  // a request (url, typ)
         AnfrageFertig,    // a request finished or failed (url, typ)
         FensterOeffnen,   // the site opens a window (url)
@@ -92,8 +92,8 @@ public:
     Dokument ObersteDokument();
     // A script in a document's world "kx"; the value as JSON, nothing on an error (its text in `fehler`).
     std::optional<JsonWert> Auswerten(const Dokument& d, const std::string& ausdruck, std::wstring* fehler = nullptr);
-    std::optional<JsonWert> Aufrufen(const Dokument& d, const std::string& funktion, const std::vector<JsonWert>& argumente,
-                                     std::wstring* fehler = nullptr);
+    std::optional<JsonWert> Aufrufen(const Dokument& d, const std::string& funktion,
+                                     const std::vector<JsonWert>& argumente, std::wstring* fehler = nullptr);
 
     // Input as the view forwards it (not awaited) or as a command gives it (awaited).
     void EingabeSenden(const EingabeEreignis& e);
@@ -140,18 +140,18 @@ private:
     std::wstring userAgent_;
     int breite_ = 800, hoehe_ = 600, zoom_ = 100;
     bool bilderBlockiert_ = false, medienBlockiert_ = false;
-    std::set<std::string> sitzungen_;                  // the page's session and those of its out-of-process frames
+    std::set<std::string> sitzungen_;  // the page's session and those of its out-of-process frames
     struct Kontext {
-        int64_t id = 0;        // unique within its renderer process only
+        int64_t id = 0;         // unique within its renderer process only
         std::string eindeutig;  // unique across processes
         std::string sitzung;
     };
     std::optional<Kontext> KontextVon(const std::string& frame, int64_t warten);
     std::map<std::string, Kontext> kontexte_;           // frame id -> context of "kx"
     std::map<std::string, std::string> kontextFrames_;  // unique context id -> frame id
-    std::map<std::string, std::string> frameSitzung_;  // frame id -> session of an out-of-process frame
-    std::map<std::string, std::string> anfrageTypen_;  // request id -> resource type
-    std::set<std::string> domAn_;                      // sessions with the DOM domain enabled
+    std::map<std::string, std::string> frameSitzung_;   // frame id -> session of an out-of-process frame
+    std::map<std::string, std::string> anfrageTypen_;   // request id -> resource type
+    std::set<std::string> domAn_;                       // sessions with the DOM domain enabled
     SeitenAnsicht* ansicht_ = nullptr;
     bool screencast_ = false;
     uint64_t generation_ = 0;

@@ -70,8 +70,8 @@ void SeitenAnsicht::ScreencastPruefen() {
     if (!hwnd_ || !seite_) return;
     RECT r;
     GetClientRect(hwnd_, &r);
-    const bool zeigen = IsWindowVisible(hwnd_) && r.right > 0 && r.bottom > 0 && !IsIconic(GetAncestor(hwnd_, GA_ROOT)) &&
-                        !seite_->Weg();
+    const bool zeigen = IsWindowVisible(hwnd_) && r.right > 0 && r.bottom > 0 &&
+                        !IsIconic(GetAncestor(hwnd_, GA_ROOT)) && !seite_->Weg();
     if (!zeigen) {
         if (screencast_) seite_->ScreencastStoppen();
         screencast_ = false;

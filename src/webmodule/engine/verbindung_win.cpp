@@ -103,7 +103,8 @@ void CdpVerbindung::Senden(const std::string& text) {
 
 void CdpVerbindung::Schreiben() {
     while (!ausstehend_.empty() && socket_ != INVALID_SOCKET) {
-        const int n = send(socket_, ausstehend_.data(), static_cast<int>(std::min<size_t>(ausstehend_.size(), 1 << 20)), 0);
+        const int n =
+            send(socket_, ausstehend_.data(), static_cast<int>(std::min<size_t>(ausstehend_.size(), 1 << 20)), 0);
         if (n == SOCKET_ERROR) {
             if (WSAGetLastError() == WSAEWOULDBLOCK) {
                 // The rest goes with FD_WRITE; a caller waiting for an answer serves messages meanwhile.

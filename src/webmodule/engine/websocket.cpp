@@ -166,7 +166,8 @@ bool WsDekodierer::EinRahmen(std::vector<WsEreignis>& ereignisse) {
     } else {
         if (opcode > 2) return Fehler(ereignisse, "unbekannter Opcode"), false;
         if (opcode == 0 && nachrichtArt_ == 0) return Fehler(ereignisse, "Fortsetzung ohne Anfang"), false;
-        if (opcode != 0 && nachrichtArt_ != 0) return Fehler(ereignisse, "neue Nachricht mitten in einer anderen"), false;
+        if (opcode != 0 && nachrichtArt_ != 0)
+            return Fehler(ereignisse, "neue Nachricht mitten in einer anderen"), false;
         if (laenge > grenze_ || nachricht_.size() + laenge > grenze_)
             return Fehler(ereignisse, "Nachricht zu gross"), false;
     }
@@ -190,8 +191,7 @@ bool WsDekodierer::EinRahmen(std::vector<WsEreignis>& ereignisse) {
     }
     if (opcode != 0) nachrichtArt_ = opcode;
     if (fin && nachricht_.empty()) {
-        ereignisse.push_back(
-            {nachrichtArt_ == 1 ? WsEreignis::Art::Text : WsEreignis::Art::Binaer, std::string(nutz)});
+        ereignisse.push_back({nachrichtArt_ == 1 ? WsEreignis::Art::Text : WsEreignis::Art::Binaer, std::string(nutz)});
         nachrichtArt_ = 0;
         return true;
     }

@@ -24,17 +24,17 @@
 namespace tx::webmodule {
 
 // Skips the test when no browser is installed, unless TX_REQUIRE_BROWSER=1 asks for one (CI).
-#define TX_BROWSER_NOETIG()                                                                              \
-    do {                                                                                                 \
-        const auto suche_ = BrowserSuchen(L"");                                                          \
-        if (!suche_.programm) {                                                                          \
-            std::wstring orte_;                                                                          \
-            for (const auto& g_ : suche_.gesucht) orte_ += g_ + L" ";                                    \
-            const char* pflicht_ = std::getenv("TX_REQUIRE_BROWSER");                                    \
-            if (pflicht_ && std::string(pflicht_) == "1")                                                \
-                FAIL() << "kein Browser gefunden: " << common::Utf8Kodieren(orte_);                      \
-            GTEST_SKIP() << "kein Browser gefunden: " << common::Utf8Kodieren(orte_);                    \
-        }                                                                                                \
+#define TX_BROWSER_NOETIG()                                                           \
+    do {                                                                              \
+        const auto suche_ = BrowserSuchen(L"");                                       \
+        if (!suche_.programm) {                                                       \
+            std::wstring orte_;                                                       \
+            for (const auto& g_ : suche_.gesucht) orte_ += g_ + L" ";                 \
+            const char* pflicht_ = std::getenv("TX_REQUIRE_BROWSER");                 \
+            if (pflicht_ && std::string(pflicht_) == "1")                             \
+                FAIL() << "kein Browser gefunden: " << common::Utf8Kodieren(orte_);   \
+            GTEST_SKIP() << "kein Browser gefunden: " << common::Utf8Kodieren(orte_); \
+        }                                                                             \
     } while (0)
 
 inline int BrowserProzesseMitProfil(const std::wstring& profilUnix) { return ProzesseMitProfil(profilUnix); }

@@ -75,18 +75,19 @@ TEST_F(SeiteTest, VierDokumenteInDerReihenfolgeIhrerFrameElemente) {
     server.Seite("/a", "<body data-n=ip style=margin:0><iframe src='" + server.Url("/b", "localhost") +
                            "' style='border:0;display:block;width:200px;height:100px'></iframe></body>");
     const std::wstring ordner = test::TempDir(L"frames");
-    const std::wstring oben = Schreiben(
-        ordner, L"oben.html",
-        "<body data-n=datei style=margin:0><iframe src='" + server.Url("/a") +
-            "' style='border:0;display:block;width:300px;height:150px'></iframe>"
-            "<iframe srcdoc='<body data-n=srcdoc>s</body>' style='border:0;display:block;height:50px'></iframe></body>");
+    const std::wstring oben = Schreiben(ordner, L"oben.html",
+                                        "<body data-n=datei style=margin:0><iframe src='" + server.Url("/a") +
+                                            "' style='border:0;display:block;width:300px;height:150px'></iframe>"
+                                            "<iframe srcdoc='<body data-n=srcdoc>s</body>' "
+                                            "style='border:0;display:block;height:50px'></iframe></body>");
     ASSERT_TRUE(Laden(DateiUrl(oben)));
     std::vector<Dokument> d;
     ASSERT_TRUE(Warten(10000, [&] {
         d = seite->Dokumente();
         if (d.size() != 4) return false;
         for (const auto& x : d)
-            if (x.kontext == 0 || !seite->Auswerten(x, "document.body && document.body.dataset.n")->IstText()) return false;
+            if (x.kontext == 0 || !seite->Auswerten(x, "document.body && document.body.dataset.n")->IstText())
+                return false;
         return true;
     })) << d.size();
     const char* erwartet[] = {"datei", "ip", "localhost", "srcdoc"};
@@ -98,7 +99,8 @@ TEST_F(SeiteTest, VierDokumenteInDerReihenfolgeIhrerFrameElemente) {
 TEST_F(SeiteTest, RoteBoxInDerAnsichtUndGruenNachDomAenderung) {
     AnsichtsFenster fenster(400, 300);
     fenster.ansicht.SeiteSetzen(seite);
-    server.Seite("/", "<body style=margin:0><div id=box style='width:400px;height:300px;background:#f00'></div></body>");
+    server.Seite("/",
+                 "<body style=margin:0><div id=box style='width:400px;height:300px;background:#f00'></div></body>");
     ASSERT_TRUE(Laden(server.Url("/")));
     auto farbe = [&] {
         HDC dc = GetDC(fenster.ansicht.Handle());
@@ -145,14 +147,16 @@ protected:
 TEST_F(EingabeTest, TippenRadUndVertrauenswuerdigerKlick) {
     AnsichtsFenster fenster(500, 300);
     fenster.ansicht.SeiteSetzen(seite);
-    server.Seite("/", "<body style=margin:0><input id=e style='position:absolute;left:10px;top:10px;width:200px'>"
-                      "<button id=k style='position:absolute;left:10px;top:60px;width:100px;height:30px'>k</button>"
-                      "<div style='height:3000px'></div><script>"
-                      "k.addEventListener('click', e => document.body.dataset.trusted = e.isTrusted);"
-                      "</script></body>");
+    server.Seite("/",
+                 "<body style=margin:0><input id=e style='position:absolute;left:10px;top:10px;width:200px'>"
+                 "<button id=k style='position:absolute;left:10px;top:60px;width:100px;height:30px'>k</button>"
+                 "<div style='height:3000px'></div><script>"
+                 "k.addEventListener('click', e => document.body.dataset.trusted = e.isTrusted);"
+                 "</script></body>");
     ASSERT_TRUE(Laden(server.Url("/")));
     const POINT feld = Bildschirm(fenster.ansicht.Handle(), 50, 20);
-    Helfer(L"klick " + std::to_wstring(feld.x) + L" " + std::to_wstring(feld.y) + L" text \"Hallo Welt\" taste 8 text !\u00FC");
+    Helfer(L"klick " + std::to_wstring(feld.x) + L" " + std::to_wstring(feld.y) +
+           L" text \"Hallo Welt\" taste 8 text !\u00FC");
     const Dokument oben = seite->ObersteDokument();
     std::string wert;
     Warten(3000, [&] {
@@ -189,7 +193,8 @@ TEST_F(SeiteTest, DialogeBlockierenNichtUndWindowOpenGibtSichtbareSeiteMitOeffne
         neu = &s;
         oeffner = o;
     };
-    EXPECT_TRUE(seite->Auswerten(seite->ObersteDokument(), "window.open('" + server.Url("/") + "?neu') !== null")->AlsBool());
+    EXPECT_TRUE(
+        seite->Auswerten(seite->ObersteDokument(), "window.open('" + server.Url("/") + "?neu') !== null")->AlsBool());
     ASSERT_TRUE(Warten(5000, [&] { return neu != nullptr; }));
     browser->beiNeuerSeite = nullptr;
     EXPECT_EQ(oeffner, seite);
@@ -257,8 +262,9 @@ TEST_F(SeiteTest, ZoomZweihundertDruckBeiAnsicht200x100GibtClientX100) {
     AnsichtsFenster fenster(600, 400);
     fenster.ansicht.SeiteSetzen(seite);
     seite->ZoomSetzen(200);
-    server.Seite("/", "<body style='margin:0;height:2000px'><script>addEventListener('mousedown', e => "
-                      "document.body.dataset.x = e.clientX + ',' + e.clientY)</script></body>");
+    server.Seite("/",
+                 "<body style='margin:0;height:2000px'><script>addEventListener('mousedown', e => "
+                 "document.body.dataset.x = e.clientX + ',' + e.clientY)</script></body>");
     ASSERT_TRUE(Laden(server.Url("/")));
     EXPECT_EQ(seite->Auswerten(seite->ObersteDokument(), "innerWidth")->AlsGanzzahl(), 300);
     PostMessageW(fenster.ansicht.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 100));
