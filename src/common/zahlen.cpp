@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "common/deutsch.h"
 #include "common/notation.h"
 
 namespace tx::common {
@@ -83,6 +84,17 @@ std::optional<int32_t> GanzzahlLesen(std::wstring_view text) {
     auto wert = DezimalLesen(text, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     if (!wert) return std::nullopt;
     return static_cast<int32_t>(*wert);
+}
+
+std::optional<bool> WahrheitAusText(std::wstring_view text) {
+    static constexpr std::wstring_view kWahr[] = {L"Ja", L"1", L"True", L"Richtig", L"Wahr"};
+    static constexpr std::wstring_view kFalsch[] = {L"Nein", L"0", L"False", L"Falsch", L"Unwahr"};
+    for (auto w : kWahr)
+        if (GleichOhneGrossKlein(w, text)) return true;
+    for (auto w : kFalsch)
+        if (GleichOhneGrossKlein(w, text)) return false;
+    if (const auto n = GanzzahlLesen(text)) return *n != 0;
+    return std::nullopt;
 }
 
 bool IstGanzzahl(std::wstring_view text) { return GanzzahlLesen(text).has_value(); }

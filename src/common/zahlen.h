@@ -15,6 +15,10 @@ namespace tx::common {
 std::optional<int32_t> GanzzahlLesen(std::wstring_view text);
 bool IstGanzzahl(std::wstring_view text);
 
+// A truth value: one of the program's truth words "Ja", "1", "True", "Richtig", "Wahr" or "Nein", "0",
+// "False", "Falsch", "Unwahr" (any case), or an integer (non-zero is true); nothing for any other text.
+std::optional<bool> WahrheitAusText(std::wstring_view text);
+
 // The same digits, up to 64 bits (time spans, file sizes).
 std::optional<int64_t> Ganzzahl64Lesen(std::wstring_view text);
 

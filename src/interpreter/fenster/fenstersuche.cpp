@@ -27,17 +27,6 @@ std::int32_t MaskeAusText(std::wstring_view roh) {
     return GanzzahlLesen(std::wstring(t)).value_or(0);
 }
 
-std::optional<bool> WahrheitAusText(std::wstring_view text) {
-    static constexpr std::wstring_view kWahr[] = {L"Ja", L"1", L"True", L"Richtig", L"Wahr"};
-    static constexpr std::wstring_view kFalsch[] = {L"Nein", L"0", L"False", L"Falsch", L"Unwahr"};
-    for (auto w : kWahr)
-        if (GleichOhneGrossKlein(w, text)) return true;
-    for (auto w : kFalsch)
-        if (GleichOhneGrossKlein(w, text)) return false;
-    if (const auto n = GanzzahlLesen(std::wstring(text))) return *n != 0;
-    return std::nullopt;
-}
-
 bool EintragVergleichen(const TFensterDatenSatz& k, const TFensterDatenSatz& e, bool gross, bool exakt) {
     if (k.Unbelegt) return true;
     std::wstring kt = k.Text, et = e.Text;

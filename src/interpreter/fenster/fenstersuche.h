@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/zahlen.h"
 #include "interpreter/fenster/fensterdaten_tabelle.h"
 #include "interpreter/werte/variablen.h"
 
@@ -50,9 +51,7 @@ bool MaskenBit(std::int32_t maske, int i);
 // else the number it reads as (0 when it is no integer).
 std::int32_t MaskeAusText(std::wstring_view roh);
 
-// A truth argument: one of the program's truth words (any case) or an integer (non-zero is true);
-// nothing for any other text.
-std::optional<bool> WahrheitAusText(std::wstring_view text);
+using common::WahrheitAusText;
 
 // Whether the window entry satisfies the criterion entry. An unset criterion always passes; without the
 // case flag both texts are upper-cased; with the exact flag the texts must be equal, without it the
