@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,11 +66,13 @@ public:
         bool operator==(const Meldung&) const = default;
     };
     std::vector<Meldung> Meldungen;
+    std::wstring MeldungWirft;  // building the message of this name throws
     int Gelesen = 0;  // LoadText calls
 
     intptr_t MeldungsfensterErstellen(TMakroDaten&, int, int index) override { return 1000 + index; }
     void MeldungErstellen(TMakroDaten& daten, int, intptr_t fenster, const std::wstring& name) override {
         std::lock_guard<std::mutex> l(M);
+        if (!MeldungWirft.empty() && name == MeldungWirft) throw std::runtime_error("Meldung");
         Meldungen.push_back({fenster, name, daten.Meldungen.empty() ? L"" : daten.Meldungen.back().ElementText});
     }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "common/makrodatei.h"
+#include "common/textdatei.h"
 #include "interpreter/kern/laufzeit.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/quelltext.h"
@@ -28,48 +30,25 @@ bool DateiGleich(const std::wstring& a, const std::wstring& b) { return GrossSch
 
 void Fehler(const std::wstring& text) { Host().Hinweis(text, true); }
 
-// The designed messages of the macro file: one run-time window each.
+// The designed messages of the macro file: one run-time window each. The section is read as the
+// editor reads it; a message that fails to build leaves the others standing.
 void MeldungenErstellen(TMakroDaten& d, TMakroThread& t, int slot, const std::optional<std::wstring>& text) {
     d.Meldungen.clear();
     t.Meldungsfenster.clear();
     if (!text) return;
-    try {
-        bool abschnitt = false;
-        bool offen = false;
-        bool nameFolgt = false;
-        ZeilenDurchlaufen(*text, [&](std::wstring_view z, size_t) {
-            if (!abschnitt) {
-                abschnitt = z == L"[Meldungen<]";
-                return true;
-            }
-            if (z == L"[>Meldungen]") return false;
-            if (z == L"[Meldung<]") {
-                offen = true;
-                nameFolgt = true;
-                return true;
-            }
-            if (!offen) return true;
-            if (nameFolgt) {
-                nameFolgt = false;
-                TMakroMeldung m;
-                m.Name = BegrenzerEntfernen(std::wstring(z), L"\"", L"\"", 1, 1, true);
-                m.Fenster = Host().MeldungsfensterErstellen(d, slot, static_cast<int>(d.Meldungen.size()));
-                d.Meldungen.push_back(m);
-                t.Meldungsfenster.push_back({m.Name, m.Fenster});
-                return true;
-            }
-            if (z == L"[>Meldung]") {
-                offen = false;
-                Host().MeldungErstellen(d, slot, d.Meldungen.back().Fenster, d.Meldungen.back().Name);
-                return true;
-            }
-            std::wstring& elemente = d.Meldungen.back().ElementText;
-            if (!elemente.empty()) elemente += L"\r\n";
-            elemente += z;
-            return true;
-        });
-    } catch (...) {
-        // A damaged section leaves the macro without (some of) its message windows.
+    const TMakroDatei datei = MakroDateiLesen(ZeilenTeilen(*text), MakroLeseArt::Wiedergabe);
+    for (const TMakroDateiMeldung& gelesen : datei.Meldungen) {
+        try {
+            TMakroMeldung m;
+            m.Name = gelesen.Name;
+            m.ElementText = gelesen.Text;
+            m.Fenster = Host().MeldungsfensterErstellen(d, slot, static_cast<int>(d.Meldungen.size()));
+            d.Meldungen.push_back(m);
+            t.Meldungsfenster.push_back({m.Name, m.Fenster});
+            Host().MeldungErstellen(d, slot, m.Fenster, m.Name);
+        } catch (...) {
+            // This message has no window, or a window without (all of) its elements.
+        }
     }
 }
 

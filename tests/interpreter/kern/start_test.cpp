@@ -107,6 +107,17 @@ TEST_F(Lauf, GestalteteMeldungenUndEinmalGeleseneDatei) {
     EXPECT_EQ(host.Gelesen, 1) << "the macro file is read once per start";
 }
 
+TEST_F(Lauf, MeldungenAbschnittOhneGrossKleinUndJedeMeldungFuerSich) {
+    host.MeldungWirft = L"Kaputt";
+    const int slot = Starten(Makrodatei({Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")},
+                                        {L"[MELDUNGEN<]", L"[Meldung<]", L"\"Kaputt\"", L"E1", L"[>Meldung]",
+                                         L"[Meldung<]", L"\"Heil\"", L"E2", L"", L"[>Meldung]", L"[>Meldungen]"}));
+    ASSERT_GE(slot, 0);
+    ASSERT_TRUE(Ende(slot));
+    // The second message is built although building the first one threw.
+    EXPECT_EQ(host.Meldungen, (std::vector<FakeHost::Meldung>{{1001, L"Heil", L"E2\r\n"}}));
+}
+
 TEST_F(Lauf, EndeEinesMakros) {
     // Left Shift and right Alt still held, a lock entry of this macro and one of another.
     {
