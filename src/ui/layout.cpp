@@ -1,5 +1,7 @@
 #include "ui/layout.h"
 
+#include <algorithm>
+
 namespace tx::ui {
 
 namespace {
@@ -37,6 +39,53 @@ Bounds Anchored(const Bounds& d, unsigned anchors, int designedW, int designedH,
 Bounds CentredOver(const Bounds& reference, int w, int h) {
     // C++ integer division truncates toward zero, as the placement rule asks.
     return {reference.x + (reference.w - w) / 2, reference.y + (reference.h - h) / 2, w, h};
+}
+
+void AlignWithin(const Bounds& area, Aligned* controls, int count) {
+    int left = area.x, top = area.y, right = area.x + area.w, bottom = area.y + area.h;
+    const auto breit = [&] { return std::max(0, right - left); };
+    const auto hoch = [&] { return std::max(0, bottom - top); };
+    for (Align a : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
+        for (int i = 0; i < count; ++i) {
+            Aligned& c = controls[i];
+            if (c.align != a) continue;
+            Bounds& b = c.bounds;
+            switch (a) {
+                case Align::Top:
+                    b = {left, top, breit(), b.h};
+                    top += b.h;
+                    break;
+                case Align::Bottom:
+                    b = {left, bottom - b.h, breit(), b.h};
+                    bottom -= b.h;
+                    break;
+                case Align::Left:
+                    b = {left, top, b.w, hoch()};
+                    left += b.w;
+                    break;
+                case Align::Right:
+                    b = {right - b.w, top, b.w, hoch()};
+                    right -= b.w;
+                    break;
+                case Align::Client: b = {left, top, breit(), hoch()}; break;
+                case Align::None: break;
+            }
+        }
+    }
+}
+
+Bounds SnappedTo(const Bounds& window, const Bounds& area, int distance) {
+    Bounds b = window;
+    const auto nah = [distance](int a, int c) { return a - c <= distance && c - a <= distance; };
+    if (nah(b.x, area.x))
+        b.x = area.x;
+    else if (nah(b.x + b.w, area.x + area.w))
+        b.x = area.x + area.w - b.w;
+    if (nah(b.y, area.y))
+        b.y = area.y;
+    else if (nah(b.y + b.h, area.y + area.h))
+        b.y = area.y + area.h - b.h;
+    return b;
 }
 
 }  // namespace tx::ui

@@ -29,4 +29,21 @@ Bounds Anchored(const Bounds& designed, unsigned anchors, int designedW, int des
 // The bounds of a window of size (w, h) centred over `reference`; the divisions round toward zero.
 Bounds CentredOver(const Bounds& reference, int w, int h);
 
+// Where a control sits in its parent's client area.
+enum class Align { None, Top, Bottom, Left, Right, Client };
+
+struct Aligned {
+    Align align = Align::None;
+    Bounds bounds;
+};
+
+// Lays out the aligned controls inside `area` (the parent's client area less its bevels), in the order
+// top, bottom, left, right, client; within one alignment in list order. A top or bottom control keeps
+// its height and takes the width left; a left or right one keeps its width and takes the height left;
+// a client control takes what is left. Controls without alignment keep their bounds.
+void AlignWithin(const Bounds& area, Aligned* controls, int count);
+
+// A window moved to `window` snaps to the edges of `area` it comes within `distance` pixels of.
+Bounds SnappedTo(const Bounds& window, const Bounds& area, int distance);
+
 }  // namespace tx::ui

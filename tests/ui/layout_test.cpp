@@ -47,5 +47,43 @@ TEST(Placement, CentresRoundingTowardZero) {
     EXPECT_EQ(groesser.h, 201);
 }
 
+bool operator==(const Bounds& a, const Bounds& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+TEST(Align, TopBottomLeftRightThenClientShareTheArea) {
+    // Listed out of the order they are placed in: the client control comes first.
+    Aligned c[] = {
+        {Align::Client, {1, 1, 1, 1}}, {Align::Left, {0, 0, 30, 5}},    {Align::Top, {9, 9, 5, 20}},
+        {Align::Right, {0, 0, 40, 5}}, {Align::Bottom, {0, 0, 5, 10}},  {Align::None, {7, 8, 9, 10}},
+        {Align::Top, {0, 0, 5, 15}},
+    };
+    AlignWithin({2, 3, 200, 100}, c, 7);
+    EXPECT_TRUE(c[2].bounds == (Bounds{2, 3, 200, 20}));
+    EXPECT_TRUE(c[6].bounds == (Bounds{2, 23, 200, 15}));
+    EXPECT_TRUE(c[4].bounds == (Bounds{2, 93, 200, 10}));
+    EXPECT_TRUE(c[1].bounds == (Bounds{2, 38, 30, 55}));
+    EXPECT_TRUE(c[3].bounds == (Bounds{162, 38, 40, 55}));
+    EXPECT_TRUE(c[0].bounds == (Bounds{32, 38, 130, 55}));
+    EXPECT_TRUE(c[5].bounds == (Bounds{7, 8, 9, 10}));
+
+    // More than fits: what is left never goes below zero.
+    Aligned voll[] = {{Align::Top, {0, 0, 5, 80}}, {Align::Top, {0, 0, 5, 80}}, {Align::Client, {}}};
+    AlignWithin({0, 0, 50, 100}, voll, 3);
+    EXPECT_TRUE(voll[2].bounds == (Bounds{0, 160, 50, 0}));
+}
+
+TEST(Snap, WithinTheDistanceOfAnEdge) {
+    const Bounds area{0, 0, 1000, 700};
+    struct Fall {
+        Bounds window, expected;
+    };
+    const Fall faelle[] = {
+        {{10, 10, 100, 100}, {0, 0, 100, 100}},       // both near edges
+        {{11, -10, 100, 100}, {11, 0, 100, 100}},     // 11 away stays, 10 outside snaps
+        {{895, 605, 100, 100}, {900, 600, 100, 100}}, // right and bottom edges
+        {{400, 300, 100, 100}, {400, 300, 100, 100}}, // far from every edge
+    };
+    for (const Fall& f : faelle) EXPECT_TRUE(SnappedTo(f.window, area, 10) == f.expected) << f.window.x;
+}
+
 }  // namespace
 }  // namespace tx::ui
