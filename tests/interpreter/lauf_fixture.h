@@ -1,4 +1,4 @@
-// Fixture that starts macros through MakroStarten against the fake host and
+// Fixture that starts macros through MakroStarten against a fake platform and
 // records every dispatched pass.
 #pragma once
 
@@ -11,9 +11,11 @@
 
 namespace tx::interpreter {
 
-class Lauf : public ::testing::Test {
+// The fake is a FakeHost, or a class derived from it that stands in for more of the platform.
+template <class Fake>
+class LaufMit : public ::testing::Test {
 protected:
-    FakeHost host;
+    Fake host;
     std::mutex m;
     std::vector<Durchlauf> laeufe;
     // Extra behaviour of a line before the standard pre-delay protocol; returns
@@ -21,7 +23,7 @@ protected:
     std::function<bool(TMakroThread&, int)> sonderzeile;
 
     void SetUp() override {
-        HostSetzen(&host);
+        InstallPlatform(&host);
         TPrg& prg = Prg();
         prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
         prg.Aufnahme.AufnahmeStatus = 2;
@@ -45,7 +47,7 @@ protected:
         }
         Prg().Eingefroren = false;
         Prg().ProgrammStatus = 0;
-        HostSetzen(nullptr);
+        InstallPlatform(nullptr);
     }
 
     void Aufzeichnen(TMakroThread& t, int z, TBefehl koerper) {
@@ -95,5 +97,7 @@ protected:
         return true;
     }
 };
+
+using Lauf = LaufMit<FakeHost>;
 
 }  // namespace tx::interpreter

@@ -17,13 +17,11 @@ const std::wstring& Arg(const std::vector<std::wstring>& a, size_t i) {
     return i < a.size() ? a[i] : leer;
 }
 
-MacroHost& HostVon(TMakroThread& t) { return t.Host ? *t.Host : Host(); }
-
 bool IstJaWort(const std::wstring& argument) { return argument == L"\u00ABJa\u00BB"; }
 
 uint32_t ProgrammNachricht(TMakroThread& t, int slot, const wchar_t* name) {
     const uint32_t id = Prg().Nachrichten[static_cast<size_t>(slot)];
-    return id ? id : HostVon(t).RegisterMessage(name);
+    return id ? id : PlatformOf(t).NachrichtRegistrieren(name);
 }
 
 std::wstring MakroDateiAufloesen(TMakroThread& t, const std::wstring& name) {
@@ -31,7 +29,7 @@ std::wstring MakroDateiAufloesen(TMakroThread& t, const std::wstring& name) {
     while (!pfad.empty() && pfad.front() == L'"') pfad.erase(0, 1);
     while (!pfad.empty() && pfad.back() == L'"') pfad.pop_back();
     if (pfad.empty()) return pfad;
-    MacroHost& host = HostVon(t);
+    Platform& host = PlatformOf(t);
     if (host.FileExists(pfad)) return pfad;
     const size_t s = pfad.find_last_of(L'\\');
     std::wstring ordner = s == std::wstring::npos ? std::wstring() : pfad.substr(0, s + 1);

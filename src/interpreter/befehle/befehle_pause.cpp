@@ -57,7 +57,7 @@ void SperrenSetzen(TMakroThread& t, int32_t code, bool shift, bool strg, bool al
             if (!vorhanden) Prg().SperrEintraege.push_back(e);
         }
     }
-    HostVon(t).MakroFensterNachricht(t, ProgrammNachricht(t, MSG_SperrListe, L"MSG_TavolexSperrListe"), 0, 0);
+    PlatformOf(t).MakroFensterNachricht(t, ProgrammNachricht(t, MSG_SperrListe, L"MSG_TavolexSperrListe"), 0, 0);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void Befehl_Pause_Intervall(TMakroThread& t, const std::wstring& zeile) {
 void Befehl_Pause_DatumZeit(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    MacroHost& host = HostVon(t);
+    Platform& host = PlatformOf(t);
     const double jetzt = host.JetztDatumZeit();
     double tag = DatumTeil(jetzt);
     if (const auto d = DatumLesen(Ersetzen(t.ParameterWert(Arg(a, 0)), L':', L'.')))
@@ -111,7 +111,7 @@ void Befehl_Pause_Fenster(TMakroThread& t, const std::wstring& zeile) {
     const int feld = FensterEintragNachFeld(GrossSchreiben(t.ParameterWert(Arg(a, 1))));
     const std::wstring wert = t.ParameterWert(Arg(a, 2));
     const bool passt =
-        feld < 0 || HostVon(t).FensterPasstEintrag(t, fenster, feld, wert, IstJaWort(Arg(a, 3)), IstJaWort(Arg(a, 4)));
+        feld < 0 || PlatformOf(t).FensterPasstEintrag(t, fenster, feld, wert, IstJaWort(Arg(a, 3)), IstJaWort(Arg(a, 4)));
     if (passt) {
         t.Restwartezeit = 0;
         t.ZeileWiederholen = 0;
@@ -241,12 +241,12 @@ void Befehl_Pause_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
 void Befehl_Pause_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    MacroHost& host = HostVon(t);
+    Platform& host = PlatformOf(t);
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
         t.Ereignis = L"Zwischenablage";
-        t.WarteBeginn = host.Millis();
+        t.WarteBeginn = host.MillisekundenZaehler();
         t.ErgebnisVariable = Arg(a, 0);
     }
     // Joined without the event lock: the window takes that lock when the

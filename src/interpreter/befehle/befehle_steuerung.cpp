@@ -55,14 +55,14 @@ int32_t ZahlOder0(const std::wstring& text) { return GanzzahlLesen(text).value_o
 // The loop's end as a date-time: the date of the first value (today when it is
 // none) and the time of the second ("00:00:01" when it is none).
 double DatumZeitEnde(TMakroThread& t, const std::wstring& datum, const std::wstring& zeit) {
-    const double jetzt = HostVon(t).JetztDatumZeit();
+    const double jetzt = PlatformOf(t).JetztDatumZeit();
     double tag = DatumTeil(jetzt);
     if (const std::optional<TDatum> d = DatumLesen(datum)) tag = static_cast<double>(TagesNummer(*d));
     return tag + Tagesanteil(UhrzeitLesen(zeit).value_or(TUhrzeit{0, 0, 1}));
 }
 
 void ProtokolltextAnMakrofenster(TMakroThread& t, const std::vector<std::wstring>& felder) {
-    HostVon(t).MakroFensterText(t, ProtokollTextBauen(felder, false));
+    PlatformOf(t).MakroFensterText(t, ProtokollTextBauen(felder, false));
 }
 
 void SelbstPausieren(TMakroThread& t) {
@@ -137,7 +137,7 @@ void Befehl_Wiederholungen(TMakroThread& t, const std::wstring& zeile) {
         return;
     }
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    MacroHost& host = HostVon(t);
+    Platform& host = PlatformOf(t);
     const std::vector<std::wstring> a = Argumente(zeile);
     const std::wstring art = t.ParameterWert(Arg(a, 0));
     std::wstring wert1, wert2;
@@ -162,7 +162,7 @@ void Befehl_Wiederholungen(TMakroThread& t, const std::wstring& zeile) {
         neu = *aktiv;
     } else {
         if (art == L"Intervall")
-            neu.EndeMs = host.Millis() + IntervallMillisekunden(ZahlOder0(wert1), wert2);
+            neu.EndeMs = host.MillisekundenZaehler() + IntervallMillisekunden(ZahlOder0(wert1), wert2);
         else if (art == L"DatumZeit")
             neu.EndeZeit = DatumZeitEnde(t, wert1, wert2);
         else if (art == L"Anzahl")
@@ -174,7 +174,7 @@ void Befehl_Wiederholungen(TMakroThread& t, const std::wstring& zeile) {
 
     bool fertig = false;
     if (art == L"Intervall") {
-        fertig = host.Millis() >= neu.EndeMs;
+        fertig = host.MillisekundenZaehler() >= neu.EndeMs;
     } else if (art == L"DatumZeit") {
         fertig = host.JetztDatumZeit() >= neu.EndeZeit;
     } else if (art == L"Anzahl") {
@@ -295,7 +295,7 @@ void Befehl_Makro_Wiedergabe(TMakroThread& t, const std::wstring& zeile) {
             t.Beenden();
         } else if (roh == L"Alle Makros") {
             std::vector<std::wstring> dateien;
-            HostVon(t).RunOnMainThread([&] {
+            PlatformOf(t).RunOnMainThread([&] {
                 TWiedergabe& w = Prg().Wiedergabe;
                 for (int i = 0; i < w.Anzahl(); ++i)
                     if (TMakroDaten* d = w.Slot(i); d && d->Thread) dateien.push_back(d->Thread->Datei);
@@ -310,7 +310,7 @@ void Befehl_Makro_Wiedergabe(TMakroThread& t, const std::wstring& zeile) {
 void Befehl_Makro_Hotkeys(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    MacroHost& host = HostVon(t);
+    Platform& host = PlatformOf(t);
     host.MakroFensterNachricht(t, ProgrammNachricht(t, MSG_KXHotKeys, L"Tavolex_KXHotKeysMsgID"),
                                Arg(a, 0) == L"\u00ABAktivieren\u00BB" ? 1 : 0, 0);
     host.MakroFensterNachricht(t, ProgrammNachricht(t, MSG_SperrListe, L"MSG_TavolexSperrListe"), 0, 0);
@@ -318,14 +318,14 @@ void Befehl_Makro_Hotkeys(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Makro_Tavolex_Beenden(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    MacroHost& host = HostVon(t);
+    Platform& host = PlatformOf(t);
     host.RunOnMainThread([&host] { host.ProgrammBeendenAusloesen(); });
 }
 
 void Befehl_Makro_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    MacroHost& host = HostVon(t);
+    Platform& host = PlatformOf(t);
     if (t.ParameterWert(Arg(a, 0)) == L"Abfragen") {
         if (a.size() < 4) return;
         ProtokolltextAnMakrofenster(
@@ -359,10 +359,11 @@ void Befehl_Makro_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     } else if (const std::optional<int32_t> n = GanzzahlLesen(name)) {
         nachricht = static_cast<uint32_t>(*n);
     } else {
-        nachricht = host.RegisterMessage(name);
+        nachricht = host.NachrichtRegistrieren(name);
     }
     if (nachricht == kCopyData) {
-        host.MakroNachrichtSenden(art, ziel, kCopyData, ZahlOder0(p1), 0, &p2, zeitlimit);
+        if (host.IstFenster(ziel))
+            host.CopyDataSenden(art, ziel, static_cast<intptr_t>(static_cast<uint32_t>(ZahlOder0(p1))), p2, zeitlimit);
         return;
     }
     // Macro windows live in this process: a system message with made-up
@@ -372,7 +373,8 @@ void Befehl_Makro_Nachricht(TMakroThread& t, const std::wstring& zeile) {
                        L" wird nicht an ein Makrofenster gesendet");
         return;
     }
-    host.MakroNachrichtSenden(art, ziel, nachricht, ZahlOder0(p1), ZahlOder0(p2), nullptr, zeitlimit);
+    if (host.IstFenster(ziel))
+        host.NachrichtSenden(art, static_cast<FensterHandle>(ziel), nachricht, ZahlOder0(p1), ZahlOder0(p2), zeitlimit);
 }
 
 }  // namespace tx::interpreter

@@ -5,7 +5,7 @@
 #include "common/zahlen.h"
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/befehle/befehle_hilfe.h"
-#include "interpreter/system/dateiroutinen.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/werte/textarbeit.h"
 #include "interpreter/werte/zahlen_rechnen.h"
@@ -104,7 +104,12 @@ void Befehl_Strings_Dateinamen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.size() < 3) return;
-    Ergebnis(t, a[2], StringsDateinamen(t.ParameterWert(a[0]), t.ParameterWert(a[1]), KurzerPfadname, LangerPfadname));
+    Platform& platform = PlatformOf(t);
+    Ergebnis(t, a[2],
+             StringsDateinamen(
+                 t.ParameterWert(a[0]), t.ParameterWert(a[1]),
+                 [&platform](const std::wstring& p) { return platform.KurzerPfadname(p); },
+                 [&platform](const std::wstring& p) { return platform.LangerPfadname(p); }));
 }
 
 void Befehl_Strings_GrossKleinschreibung(TMakroThread& t, const std::wstring& zeile) {

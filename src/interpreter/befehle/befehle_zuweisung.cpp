@@ -6,8 +6,8 @@
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/befehle/befehle_hilfe.h"
 #include "interpreter/werte/bild.h"
-#include "interpreter/system/dateiroutinen.h"
 #include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/werte/var_pruefen.h"
 
@@ -51,9 +51,9 @@ void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
 
     if (ausDatei) {
         neu.Wert = t.ParameterWert(quelle.substr(7));
-        const std::wstring pfad =
-            DateiPfadAufloesen(WindowsDateisystem(), Ordner(), neu.Wert, t.Datei, true, false, std::wstring());
-        if (!pfad.empty() && WindowsDateisystem().DateiExistiert(pfad)) {
+        const TDateisystem& fs = PlatformOf(t).Dateisystem();
+        const std::wstring pfad = DateiPfadAufloesen(fs, Ordner(), neu.Wert, t.Datei, true, false, std::wstring());
+        if (!pfad.empty() && fs.DateiExistiert(pfad)) {
             if (auto bild = BildLaden(pfad)) {
                 neu.Bild = std::move(*bild);
             } else if (auto text = TextDateiLesen(pfad)) {
@@ -115,7 +115,7 @@ void Befehl_Var_Pruefen(TMakroThread& t, const std::wstring& zeile) {
     } else {
         const std::wstring wert1 = t.VariablenFeldLesen(variable1, feld1);
         const std::wstring wert2 = variable2 ? t.VariablenFeldLesen(a[3], feld2) : t.ParameterWert(a[3]);
-        MacroHost& host = HostVon(t);
+        Platform& host = PlatformOf(t);
         ergebnis = VarPruefenText(pruefung, wert1, wert2, option, [&host](long long h) {
             return h != 0 && host.IstFenster(static_cast<intptr_t>(static_cast<int32_t>(h)));
         });

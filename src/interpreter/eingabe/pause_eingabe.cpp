@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/sync.h"
@@ -53,7 +53,7 @@ bool FuerWartendeMakros(F pruefen) {
             t.Ereignis.clear();
         }
         for (const TVariable& v : ergebnisse) MakroVariableSetzen(v, i);
-        if (sperrliste) Host().SperrlisteSenden();
+        if (sperrliste) ActivePlatform().SperrlisteSenden();
         MakroFortsetzen(i, false);
         genommen = true;
     }

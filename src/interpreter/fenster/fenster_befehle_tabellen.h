@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tx::interpreter {
@@ -57,5 +58,16 @@ enum class Anpassung {
     TranspFarbe
 };
 Anpassung AnpassungAusText(std::wstring_view eigenschaftGross);
+
+struct TBild;
+
+// The values Fenster_Anpassen hands to one property.
+struct AnpassenWerte {
+    std::wstring option;  // one "«" and one "»" removed
+    std::int32_t farbe = 0x1FFFFFFF;
+    std::wstring wert;            // the value of the raw argument
+    std::wstring roh;             // the raw argument as written
+    const TBild* bild = nullptr;  // the picture when the raw argument names a declared variable
+};
 
 }  // namespace tx::interpreter

@@ -5,7 +5,7 @@
 #include "common/befehlszeile.h"
 #include "common/datumzeit.h"
 #include "interpreter/befehle/befehle.h"
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/quelltext.h"
 #include "interpreter/werte/text.h"
 #include "interpreter/kern/wiedergabe.h"
@@ -110,7 +110,7 @@ void TMakroThread::ThreadAnhalten() {
 void TMakroThread::ThreadFortsetzen() {
     if (!gestartet_) {
         gestartet_ = true;
-        MacroHost* host = Host ? Host : &interpreter::Host();
+        Platform* host = &PlatformOf(*this);
         thread_ = std::thread([this, host] {
             try {
                 Execute();
@@ -130,7 +130,7 @@ void TMakroThread::ThreadFortsetzen() {
 // Execute
 
 void TMakroThread::Execute() {
-    if (!Host) Host = &interpreter::Host();
+    if (!Seam) Seam = &ActivePlatform();
     LadeFehler = 0;
     ZeileWiederholen = 0;
     Restwartezeit = 0;
@@ -140,17 +140,17 @@ void TMakroThread::Execute() {
     ZeileErneut = 0;
     GehalteneTasten = {};
     StartZeit = DatumZeitSerie(LokaleZeitJetzt());
-    StartMs = Host->Millis();
+    StartMs = Seam->MillisekundenZaehler();
     Laden();
     if (!LadeFehler) Schleife();
     EndeAusfuehren();
 }
 
 void TMakroThread::Laden() {
-    if (!Host) Host = &interpreter::Host();
+    if (!Seam) Seam = &ActivePlatform();
     if (!Befehle) Befehle = &Befehlssatz::Programm();
     // The starter may have read the file already, just before the thread began.
-    std::optional<std::wstring> datei = GelesenerText ? std::move(GelesenerText) : Host->LoadText(Datei);
+    std::optional<std::wstring> datei = GelesenerText ? std::move(GelesenerText) : Seam->LoadText(Datei);
     GelesenerText.reset();
     if (!datei) {
         LadeFehler = 1;
@@ -281,15 +281,15 @@ std::wstring TMakroThread::BefehlsName(int zeile) const {
 }
 
 void TMakroThread::ZustandMerken(int zeile, int anzeigeZeile) {
-    Host->EingabeMerken(*this);
+    Seam->EingabeMerken(*this);
     DebugQuelltext = Quelltext.Text();
     (void)zeile;
     AnhaltenVorbereiten();
-    Host->DebugStop(*this, anzeigeZeile);
+    Seam->DebugFensterZeigen(*this, anzeigeZeile);
 }
 
 void TMakroThread::Schleife() {
-    if (!Host) Host = &interpreter::Host();
+    if (!Seam) Seam = &ActivePlatform();
     if (!Befehle) Befehle = &Befehlssatz::Programm();
     // The line of the last debugger stop, kept while the loop stays on that
     // line (wait slices, repeated passes), so that one arrival stops once.
@@ -326,7 +326,7 @@ void TMakroThread::Schleife() {
             // unparked with no halt request: Geparkt is 0 and stays so.
             bool haltUnveraendert = Daten.SyncHalt.WriteCount() == haltStand;
             bool park = false;
-            if (debug && haltZeile == -1 && HaltepunktAuf(L) && Host->DebuggerVorhanden(*this)) {
+            if (debug && haltZeile == -1 && HaltepunktAuf(L) && Seam->DebuggerVorhanden(*this)) {
                 haltZeile = L;
                 wiederherstellen = true;
                 ZustandMerken(L, L);
@@ -370,7 +370,7 @@ void TMakroThread::Schleife() {
             if (wiederherstellen && !Beendet()) {
                 wiederherstellen = false;
                 if (debug) {
-                    Host->EingabeWiederherstellen(*this);
+                    Seam->EingabeWiederherstellen(*this);
                     if (DebugSprungziel > -1) {
                         Zeile = DebugSprungziel;
                         DebugSprungziel = -1;
@@ -394,7 +394,7 @@ void TMakroThread::Schleife() {
             }
             if (pausiert) {
                 Zeile = LetzteZeile;
-                Host->Idle();
+                Seam->Idle();
                 continue;
             }
             if (L != n - 1) AktuelleZeile.store(L, std::memory_order_release);
@@ -458,8 +458,8 @@ bool TMakroThread::HaltepunktAuf(int zeile) const {
 // Pre-delay, waits, arguments
 
 bool TMakroThread::PraeziseWarten(int64_t millisekunden) {
-    if (!Host) Host = &interpreter::Host();
-    return Host->Wait(millisekunden, [this] { return Beendet(); });
+    if (!Seam) Seam = &ActivePlatform();
+    return Seam->PraeziseWarten(millisekunden, [this] { return Beendet(); });
 }
 
 bool TMakroThread::ZeilenVerzoegerung(int64_t t) {
@@ -502,7 +502,7 @@ void TMakroThread::NachrichtRegistrieren(const std::wstring& name) {
     SchreibSperre s(Daten.SyncNachrichten);
     for (const TMakroNachricht& n : Nachrichten)
         if (n.Name == name) return;
-    Nachrichten.push_back({name, Host->RegisterMessage(name)});
+    Nachrichten.push_back({name, Seam->NachrichtRegistrieren(name)});
 }
 
 // ---------------------------------------------------------------------------

@@ -103,7 +103,7 @@ public:
     void StatusSetzen(uint8_t status);
 };
 
-class MacroHost;
+class Platform;
 
 class TMakroThread {
 public:
@@ -253,8 +253,8 @@ public:
     bool VariableWertSetzen(const std::wstring& name, std::wstring wert);
     void VariableKopieren(const std::wstring& quelle, const std::wstring& ziel, const std::wstring& feld);
 
-    // The host used by this thread (the global one unless a test set another).
-    MacroHost* Host = nullptr;
+    // The platform this thread uses (the active one when it started, unless a test set another).
+    Platform* Seam = nullptr;
     // The command set the lines are dispatched by (the program's unless a test
     // set another before the start).
     const Befehlssatz* Befehle = nullptr;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/quelltext.h"
 #include "interpreter/werte/text.h"
@@ -26,7 +26,7 @@ TMakroThread* ThreadVon(int i) {
 
 bool DateiGleich(const std::wstring& a, const std::wstring& b) { return GrossSchreiben(a) == GrossSchreiben(b); }
 
-void Fehler(const std::wstring& text) { Host().Hinweis(text, true); }
+void Fehler(const std::wstring& text) { ActivePlatform().Hinweis(text, true); }
 
 // The designed messages of the macro file: one run-time window each.
 void MeldungenErstellen(TMakroDaten& d, TMakroThread& t, int slot, const std::optional<std::wstring>& text) {
@@ -53,14 +53,14 @@ void MeldungenErstellen(TMakroDaten& d, TMakroThread& t, int slot, const std::op
                 nameFolgt = false;
                 TMakroMeldung m;
                 m.Name = BegrenzerEntfernen(std::wstring(z), L"\"", L"\"", 1, 1, true);
-                m.Fenster = Host().MeldungsfensterErstellen(d, slot, static_cast<int>(d.Meldungen.size()));
+                m.Fenster = ActivePlatform().MeldungsfensterErstellen(d, slot, static_cast<int>(d.Meldungen.size()));
                 d.Meldungen.push_back(m);
                 t.Meldungsfenster.push_back({m.Name, m.Fenster});
                 return true;
             }
             if (z == L"[>Meldung]") {
                 offen = false;
-                Host().MeldungErstellen(d, slot, d.Meldungen.back().Fenster, d.Meldungen.back().Name);
+                ActivePlatform().MeldungErstellen(d, slot, d.Meldungen.back().Fenster, d.Meldungen.back().Name);
                 return true;
             }
             std::wstring& elemente = d.Meldungen.back().ElementText;
@@ -160,7 +160,7 @@ void ZuletztGestartetEintragen(const std::wstring& datei) {
     if (it != liste.end()) liste.erase(it);
     liste.insert(liste.begin() + 1, datei);
     if (liste.size() > 11) liste.resize(11);
-    Host().ZuletztGestartetGeaendert();
+    ActivePlatform().ZuletztGestartetGeaendert();
 }
 
 int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool relativ, bool ausEditor,
@@ -180,7 +180,7 @@ int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool 
                L"Wiedergabe-Dialog \u00E4ndern.");
         return -1;
     }
-    if (ausEditor && Host().EditorTextLeer()) return -1;
+    if (ausEditor && ActivePlatform().EditorTextLeer()) return -1;
     for (int i = 0; i < W().Anzahl(); ++i) {
         TMakroThread* t = ThreadVon(i);
         if (t && W().Slot(i)->StatusLesen() != 2 && DateiGleich(t->Datei, datei)) {
@@ -189,7 +189,7 @@ int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool 
             return -1;
         }
     }
-    if (!Host().MakroVersionPruefen(datei)) return -1;
+    if (!ActivePlatform().MakroVersionPruefen(datei)) return -1;
 
     // A slot is reused only once its old thread has ended.
     int slot = -1;
@@ -219,19 +219,19 @@ int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool 
     t.Haltepunkte.clear();
     t.Einzelschritt = 0;
     t.DebugModus = W().DebugModus ? 1 : 0;
-    t.Host = &Host();
+    t.Seam = &ActivePlatform();
 
-    Host().FensterErstellen(d, t);
+    ActivePlatform().FensterErstellen(d, t);
     {
         // Read once: the thread starts from the same text.
-        std::optional<std::wstring> text = Host().LoadText(t.Datei);
+        std::optional<std::wstring> text = ActivePlatform().LoadText(t.Datei);
         MeldungenErstellen(d, t, slot, text);
         t.GelesenerText = std::move(text);
     }
     MakroFortsetzen(slot, false);
 
-    Host().Hinweis(std::wstring(L"Wiedergabe gestartet!") + kNeueZeilen + DateiNameOhneOrdner(datei), false);
-    Host().SperrlisteSenden();
+    ActivePlatform().Hinweis(std::wstring(L"Wiedergabe gestartet!") + kNeueZeilen + DateiNameOhneOrdner(datei), false);
+    ActivePlatform().SperrlisteSenden();
     if (!ausEditor) ZuletztGestartetEintragen(datei);
     return slot;
 }
@@ -240,7 +240,7 @@ namespace {
 
 // The slots a pause or resume by file addresses; false when the list must be shown instead.
 bool AuswahlMoeglich(const std::wstring& datei) {
-    if (Host().ListeSichtbar()) return false;
+    if (ActivePlatform().ListeSichtbar()) return false;
     return !(datei.empty() && AnzahlAktiveMakros() != 1);
 }
 
@@ -265,7 +265,7 @@ void WiedergabePausieren(const std::wstring& datei) {
             }
         }
         if (getroffen) {
-            Host().Hinweis(std::wstring(L"Wiedergabe pausiert!") + kNeueZeilen + DateiNameOhneOrdner(t->Datei), false);
+            ActivePlatform().Hinweis(std::wstring(L"Wiedergabe pausiert!") + kNeueZeilen + DateiNameOhneOrdner(t->Datei), false);
             return;
         }
     }
@@ -290,7 +290,7 @@ void WiedergabeFortsetzen(const std::wstring& datei) {
             }
         }
         if (getroffen) {
-            Host().Hinweis(std::wstring(L"Wiedergabe fortgesetzt!") + kNeueZeilen + DateiNameOhneOrdner(t->Datei),
+            ActivePlatform().Hinweis(std::wstring(L"Wiedergabe fortgesetzt!") + kNeueZeilen + DateiNameOhneOrdner(t->Datei),
                            false);
             return;
         }
@@ -298,10 +298,10 @@ void WiedergabeFortsetzen(const std::wstring& datei) {
 }
 
 void WiedergabeStoppen(const std::wstring& datei) {
-    if (Host().ListeSichtbar()) return;
+    if (ActivePlatform().ListeSichtbar()) return;
     if (datei.empty() && AnzahlAktiveMakros() != 1) {
         WiedergabeListeAnzeigen();
-        Host().SperrlisteSenden();
+        ActivePlatform().SperrlisteSenden();
         return;
     }
     int slot = -1;
@@ -319,7 +319,7 @@ void WiedergabeStoppen(const std::wstring& datei) {
         W().Slot(slot)->Thread->Beenden();
         BisZumEndeWecken(slot);
     }
-    Host().SperrlisteSenden();
+    ActivePlatform().SperrlisteSenden();
 }
 
 void WiedergabeListeAnzeigen() {
@@ -335,7 +335,7 @@ void WiedergabeListeAnzeigen() {
     }
     for (int i = 0; i < W().Anzahl(); ++i) W().Slot(i)->Anforderungen = 0;
     prg.Eingefroren = true;
-    if (!Host().ListeZeigen(aktiv, pausiert)) WiedergabeListeGeschlossen();
+    if (!ActivePlatform().ListeZeigen(aktiv, pausiert)) WiedergabeListeGeschlossen();
 }
 
 namespace {
@@ -373,9 +373,9 @@ bool AlleMakrosBeenden() {
 }
 
 void WiedergabePositionsmarke() {
-    if (Host().ListeSichtbar()) return;
-    const std::wstring zeit = Host().UhrzeitText();
-    Host().Hinweis(L"Positionsmarke: " + zeit, false);
+    if (ActivePlatform().ListeSichtbar()) return;
+    const std::wstring zeit = ActivePlatform().UhrzeitText();
+    ActivePlatform().Hinweis(L"Positionsmarke: " + zeit, false);
     for (int i = 0; i < W().Anzahl(); ++i) {
         TMakroDaten& d = *W().Slot(i);
         if (!d.Thread) continue;

@@ -2,7 +2,7 @@
 
 #include "common/datumzeit.h"
 #include "common/protokolltext_win.h"
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/anfragen/makrofenster_postfach.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
@@ -53,7 +53,7 @@ int SlotVon(HWND h) {
 void Ausfuehren(int slot, const TPostfachErgebnis& e, const std::wstring& text) {
     TMakroDaten& daten = *Prg().Wiedergabe.Slot(slot);
     TMakroThread& t = *daten.Thread;
-    if (e.Protokollieren) Host().Protokoll(text);
+    if (e.Protokollieren) ActivePlatform().Protokoll(text);
     if (e.DateiSuchergebnis) {
         SchreibSperre s(daten.SyncErgebnis);
         t.DateiSuchergebnis = *e.DateiSuchergebnis;
@@ -110,7 +110,7 @@ void NachrichtEmpfangen(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return;
     }
     if (msg == prg.Nachrichten[MSG_SperrListe] && msg) {
-        Host().SperrlisteSenden();
+        ActivePlatform().SperrlisteSenden();
         return;
     }
     TMakroDaten& daten = *Prg().Wiedergabe.Slot(slot);
@@ -155,7 +155,7 @@ void ZwischenablageGeaendert(HWND h) {
     {
         SchreibSperre s(daten.SyncEreignis);
         wartet = t.Ereignis == L"Zwischenablage";
-        ende = TMakroPostfach::ZwischenablageWarteEnde(Sicht(t), Host().Millis());
+        ende = TMakroPostfach::ZwischenablageWarteEnde(Sicht(t), ActivePlatform().MillisekundenZaehler());
         if (ende) {
             t.Ereignis.clear();
             variable = t.ErgebnisVariable;

@@ -160,7 +160,7 @@ public:
         return true;
     }
     bool SaveText(const std::wstring& path, const std::wstring& text) override {
-        return EchteDateien ? MacroHost::SaveText(path, text) : FakeHost::SaveText(path, text);
+        return EchteDateien ? Platform::SaveText(path, text) : FakeHost::SaveText(path, text);
     }
     std::vector<std::wstring> Texte() const {
         std::vector<std::wstring> t;
@@ -174,7 +174,7 @@ protected:
     AufnahmeHost host;
 
     void SetUp() override {
-        HostSetzen(&host);
+        InstallPlatform(&host);
         TPrg& prg = Prg();
         prg.Aufnahme = TAufnahme{};
         prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
@@ -184,7 +184,7 @@ protected:
     void TearDown() override {
         AufnahmeFenster() = TAufnahmeFensterAnbindung{};
         Prg().Aufnahme = TAufnahme{};
-        HostSetzen(nullptr);
+        InstallPlatform(nullptr);
     }
     static TAufnahme& A() { return Prg().Aufnahme; }
     void Vergehen(int64_t ms) { host.Jetzt += ms; }

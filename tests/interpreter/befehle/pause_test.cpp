@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         Ablauf::SetUp();
         uhr.BeimStart = host.BeimStart;
-        HostSetzen(&uhr);
+        InstallPlatform(&uhr);
     }
 };
 

@@ -17,7 +17,7 @@ protected:
     void Lade(const std::vector<std::wstring>& datei) {
         host.Dateien[L"m.kx2"] = datei;
         t.Datei = L"m.kx2";
-        t.Host = &host;
+        t.Seam = &host;
         t.Laden();
     }
 };
@@ -123,7 +123,7 @@ TEST(Befehlszeile, ZeilenAusnahmenVorDemNamen) {
 
 TEST_F(Laden, FehlendeDateiSetztLadefehler) {
     t.Datei = L"fehlt.kx2";
-    t.Host = &host;
+    t.Seam = &host;
     t.Laden();
     EXPECT_EQ(t.LadeFehler, 1);
     EXPECT_TRUE(t.Beendet());

@@ -12,7 +12,7 @@
 
 #include "common/textdatei.h"
 #include "interpreter/werte/bild.h"
-#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
