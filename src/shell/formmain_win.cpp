@@ -17,6 +17,8 @@
 #include "shell/programm_win.h"
 #include "shell/protokoll.h"
 #include "shell/hinweis_tavolex_win.h"
+#include "shell/programm_fern_ziel_win.h"
+#include "shell/shell_macro_host_win.h"
 #include "shell/trayicon_win.h"
 
 namespace tx::shell {
@@ -51,49 +53,6 @@ ui::FormStyle MainStyle() {
     s.exStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW;
     return s;
 }
-
-// A toast asked for by any thread; shown by the main window.
-struct HinweisAuftrag {
-    std::wstring text;
-    bool fehler = false;
-    std::wstring titel;  // empty: a playback hint
-    bool immer = false;
-    bool ausblenden = false;
-};
-
-// The shell's host of the interpreter: playback hints become toasts (shown on the main thread, as
-// they may come from a macro's thread); the lock list and version check are the shell's.
-class ShellMacroHost : public WinMacroHost {
-public:
-    void Hinweis(const std::wstring& text, bool fehler) override { Senden(new HinweisAuftrag{text, fehler}); }
-    void HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) override {
-        Senden(new HinweisAuftrag{text, false, titel, immer});
-    }
-    void HinweisAusblenden() override { Senden(new HinweisAuftrag{L"", false, L"", false, true}); }
-    void SperrlisteSenden() override { tx::shell::SperrlisteSenden(0); }
-    bool MakroVersionPruefen(const std::wstring& datei) override { return tx::shell::MakroVersionPruefen(datei); }
-    void ProgrammBeendenAusloesen() override { tx::shell::ProgrammBeendenAusloesen(); }
-    void EditorTestlauf() override {
-        if (Anbindung().EditorTestlauf) Anbindung().EditorTestlauf();
-    }
-    bool ListeSichtbar() override {
-        ui::Form* liste = FensterVonKlasse(L"TformWiedergabeListeTavolex");
-        return liste && liste->Visible();
-    }
-    void ZuletztGestartetGeaendert() override {
-        if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->VerlaufAnzeigen();
-    }
-
-private:
-    // Hints are shown on the main thread, whichever thread asks.
-    static void Senden(HinweisAuftrag* auftrag) {
-        const HWND main = HauptfensterHandle();
-        if (!main || !PostMessageW(main, WM_TX_HINWEIS, 0, reinterpret_cast<LPARAM>(auftrag))) {
-            if (!auftrag->ausblenden) ProtokollSchreiben(auftrag->text);
-            delete auftrag;
-        }
-    }
-};
 
 // Runs one start-up step; a failing step is logged and the next one runs.
 template <typename F>
@@ -436,104 +395,6 @@ bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
             return false;
         default: return false;
     }
-}
-
-// ---- remote-command actions ---------------------------------------------------
-
-std::wstring ProgrammFernZiel::LangerPfadname(const std::wstring& path) { return interpreter::LangerPfadname(path); }
-
-bool ProgrammFernZiel::DateiExistiert(const std::wstring& path) { return tx::shell::DateiExistiert(path); }
-
-void ProgrammFernZiel::ProgrammBeenden() {
-    // The ordinary way, so that the backup, the quick-start file and the
-    // settings are written.
-    if (auto* main = Hauptfenster()) PostMessageW(main->Handle(), WM_CLOSE, 0, 0);
-}
-
-void ProgrammFernZiel::AufnahmeStart(const std::wstring& file) {
-    TPrg& prg = Prg();
-    if (AnzahlAktiveMakros() == 0 || prg.Aufnahme.AufnahmeWaehrendWiedergabe) {
-        if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
-        if (Anbindung().AufnahmeStarten) Anbindung().AufnahmeStarten(file);
-        return;
-    }
-    ProtokollSchreiben(
-        L"Aufnahme kann nicht gestartet werden!\r\n\r\nEs werden zurzeit Makros wiedergegeben.\r\n"
-        L"Sie k\u00F6nnen diese Einstellung im Aufnahme-Dialog \u00E4ndern.");
-}
-
-void ProgrammFernZiel::AufnahmePause() {
-    if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().AufnahmePausieren) Anbindung().AufnahmePausieren();
-}
-
-void ProgrammFernZiel::AufnahmeFortsetzen() {
-    if (Prg().Aufnahme.AufnahmeStatus == 1 && Anbindung().AufnahmeFortsetzen) Anbindung().AufnahmeFortsetzen();
-}
-
-void ProgrammFernZiel::AufnahmeStopp() {
-    if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
-}
-
-void ProgrammFernZiel::WiedergabeStart(const std::wstring& file, const std::wstring& parameters) {
-    MakroStarten(file, parameters, false, false, L"");
-}
-
-namespace {
-
-// The first slot whose thread plays exactly this file and whose state matches.
-template <typename Pred>
-int SlotSuchen(const std::wstring& file, Pred pred) {
-    TWiedergabe& w = Prg().Wiedergabe;
-    for (int i = 0; i < w.Anzahl(); ++i) {
-        TMakroDaten* d = w.Slot(i);
-        if (!d || !d->Thread || d->Thread->Datei != file) continue;
-        if (pred(d->StatusLesen())) return i;
-    }
-    return -1;
-}
-
-}  // namespace
-
-void ProgrammFernZiel::WiedergabePause(const std::wstring& file) {
-    int slot = SlotSuchen(file, [](int s) { return s == 0; });
-    if (slot < 0) return;
-    TMakroDaten& d = *Prg().Wiedergabe.Slot(slot);
-    {
-        SchreibSperre s(d.SyncStatus);
-        if (d.Thread->Status != 0) return;
-        d.Thread->Status = 1;
-        MakroAnhalten(slot);
-    }
-    if (Prg().HinweiseWiedergabe) Host().Hinweis(L"Wiedergabe pausiert!\r\n\r\n" + DateiNameOhneOrdner(file), false);
-}
-
-void ProgrammFernZiel::WiedergabeFortsetzen(const std::wstring& file) {
-    int slot = SlotSuchen(file, [](int s) { return s == 1; });
-    if (slot < 0) return;
-    TMakroDaten& d = *Prg().Wiedergabe.Slot(slot);
-    {
-        SchreibSperre s(d.SyncStatus);
-        if (d.Thread->Status != 1) return;
-        d.Thread->Status = 0;
-    }
-    MakroFortsetzen(slot, false);
-    if (Prg().HinweiseWiedergabe) Host().Hinweis(L"Wiedergabe fortgesetzt!\r\n\r\n" + DateiNameOhneOrdner(file), false);
-}
-
-void ProgrammFernZiel::WiedergabeStopp(const std::wstring& file) {
-    // As the stop hotkey does it: a parked macro is woken so that it can end.
-    if (SlotSuchen(file, [](int s) { return s != 2; }) >= 0) WiedergabeStoppen(file);
-}
-
-void ProgrammFernZiel::Bearbeiten(const std::wstring& file, bool exists) {
-    if (exists && Anbindung().MakroLaden) Anbindung().MakroLaden(file);
-    if (Anbindung().EditorNachVorne) Anbindung().EditorNachVorne();
-}
-
-// Installed by the program body before the windows are created.
-MacroHost& ShellHost() {
-    static ShellMacroHost host;
-    return host;
 }
 
 }  // namespace tx::shell

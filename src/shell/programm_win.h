@@ -14,10 +14,6 @@
 #include "shell/hotkey_belegung.h"
 #include "ui/form_win.h"
 
-namespace tx::interpreter {
-class MacroHost;
-}  // namespace tx::interpreter
-
 namespace tx::shell {
 
 class TformMainTavolex_II;
@@ -76,9 +72,6 @@ bool MakroVersionPruefen(const std::wstring& path);
 void EinstellungenLaden();
 void EinstellungenSpeichern();
 void ProgrammBeendenAusloesen();
-
-// The interpreter's host of the program (create on the main thread).
-interpreter::MacroHost& ShellHost();
 
 // Files and processes.
 bool DateiExistiert(const std::wstring& path);

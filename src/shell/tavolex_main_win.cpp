@@ -7,6 +7,7 @@
 
 #include "interpreter/kern/laufzeit.h"
 #include "shell/programm_win.h"
+#include "shell/shell_macro_host_win.h"
 #include "shell/gedrueckte_tasten.h"
 #include "shell/protokoll.h"
 #include "ui/form_win.h"

@@ -12,6 +12,7 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/formwiedergabe_win.h"
 #include "shell/programm_win.h"
+#include "shell/shell_macro_host_win.h"
 
 namespace tx::shell {
 
