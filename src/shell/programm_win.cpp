@@ -317,12 +317,7 @@ void DebugModusSetzen(bool an) {
     prg.Wiedergabe.DebugModus = an;
     if (gEinstellungen && gEinstellungen->Checked(L"chbxDebugModus") != an)
         gEinstellungen->SetChecked(L"chbxDebugModus", an);
-    for (int i = 0; i < prg.Wiedergabe.Anzahl(); ++i) {
-        TMakroDaten* d = prg.Wiedergabe.Slot(i);
-        if (!d || !d->Thread) continue;
-        SchreibSperre s(d->SyncDebug);
-        d->Thread->DebugModus = an ? 1 : 0;
-    }
+    MakroDebugModusSetzen(an);
 }
 
 bool MakroVersionPruefen(const std::wstring& path) {

@@ -467,7 +467,7 @@ TEST(EingabenPostfach, DamagedRepliesAndRequestsFromOtherPrograms) {
     TMakroPostfach postfach;
     size_t n = 0;
     for (const std::wstring& text : m.Faelle(proben, 60)) {
-        TWarteSicht warten;
+        ErwartetesEreignis warten;
         warten.Ereignis = ereignisse[n % std::size(ereignisse)];
         warten.ErwarteterWebBefehl = n % 3 ? L"Web_Bild" : L"";
         warten.OffeneKlickAntworten = static_cast<int32_t>(n % 2);

@@ -69,7 +69,7 @@ TWiedergabeAnforderung WiedergabeLesen(const std::vector<std::wstring>& z) {
 
 }  // namespace
 
-TPostfachErgebnis TMakroPostfach::TextEmpfangen(uint32_t id, const std::wstring& text, const TWarteSicht& w,
+TPostfachErgebnis TMakroPostfach::TextEmpfangen(uint32_t id, const std::wstring& text, const ErwartetesEreignis& w,
                                                 const std::wstring& datumZeit) {
     TPostfachErgebnis e;
     const std::wstring idText = std::to_wstring(id);
@@ -142,7 +142,8 @@ TPostfachErgebnis TMakroPostfach::TextEmpfangen(uint32_t id, const std::wstring&
 }
 
 TPostfachErgebnis TMakroPostfach::NachrichtEmpfangen(uint32_t nachricht, int32_t wParam, int32_t lParam,
-                                                     intptr_t wParamFenster, bool registriert, const TWarteSicht& w) {
+                                                     intptr_t wParamFenster, bool registriert,
+                                                     const ErwartetesEreignis& w) {
     TPostfachErgebnis e;
     struct Ankuendigung {
         const wchar_t* Ereignis;
@@ -177,7 +178,7 @@ TPostfachErgebnis TMakroPostfach::NachrichtEmpfangen(uint32_t nachricht, int32_t
     return e;
 }
 
-bool TMakroPostfach::ZwischenablageWarteEnde(const TWarteSicht& w, int64_t jetzt) {
+bool TMakroPostfach::ZwischenablageWarteEnde(const ErwartetesEreignis& w, int64_t jetzt) {
     return w.Ereignis == L"Zwischenablage" && jetzt - w.WarteBeginn >= 50;
 }
 

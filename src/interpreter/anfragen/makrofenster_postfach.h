@@ -2,10 +2,10 @@
 // a registered message or a clipboard change, decided without touching a
 // window, a lock or the variable store.
 //
-// The window takes a copy of the awaited event (TWarteSicht) under the slot's
-// event lock, asks the mailbox, writes back what the answer clears, releases
-// the lock and only then stores variables, reads the clipboard or resumes the
-// thread. No lock is held across a store, a clipboard call or a send.
+// The window asks the mailbox with the thread's awaited event while it holds
+// the slot's event lock, writes back what the answer clears, releases the lock
+// and only then stores variables, reads the clipboard or resumes the thread.
+// No lock is held across a store, a clipboard call or a send.
 #pragma once
 
 #include <cstdint>
@@ -13,27 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/kern/erwartetes_ereignis.h"
 #include "interpreter/werte/variablen.h"
 
 namespace tx::interpreter {
-
-// The awaited event of a macro thread, as far as the macro window reads it.
-struct TWarteSicht {
-    std::wstring Ereignis;
-    uint32_t ErwarteteNachrichtID = 0;
-    std::wstring NachrichtParameter1;
-    std::wstring NachrichtParameter2;
-    bool Parameter1Ignorieren = false;
-    bool Parameter2Ignorieren = false;
-    bool Parameter1Vergleichen = false;
-    bool Parameter2Vergleichen = false;
-    std::wstring ErgebnisVariable;
-    int64_t WarteBeginn = 0;
-    // Web requests: the command whose reply is awaited, and how many replies to
-    // click requests (sent without waiting) are still to come.
-    std::wstring ErwarteterWebBefehl;
-    int32_t OffeneKlickAntworten = 0;
-};
 
 // One received text, as the macro's Makro_Nachricht queries see it.
 struct TEmpfNachrichten {
@@ -82,17 +65,18 @@ class TMakroPostfach {
 public:
     // A WM_COPYDATA text: dwData, the text read within cbData, and the date and
     // time of receipt as the list shows it.
-    TPostfachErgebnis TextEmpfangen(uint32_t id, const std::wstring& text, const TWarteSicht& warten,
+    TPostfachErgebnis TextEmpfangen(uint32_t id, const std::wstring& text, const ErwartetesEreignis& warten,
                                     const std::wstring& datumZeit);
 
     // Any other message of the window. `registriert`: the message number is one
     // of the macro's registered messages (the caller looked it up).
     static TPostfachErgebnis NachrichtEmpfangen(uint32_t nachricht, int32_t wParam, int32_t lParam,
-                                                intptr_t wParamFenster, bool registriert, const TWarteSicht& warten);
+                                                intptr_t wParamFenster, bool registriert,
+                                                const ErwartetesEreignis& warten);
 
     // A clipboard change at the given clock time ends a clipboard wait once
     // 50 ms have passed since the wait began (joining the chain itself notifies).
-    static bool ZwischenablageWarteEnde(const TWarteSicht& warten, int64_t jetzt);
+    static bool ZwischenablageWarteEnde(const ErwartetesEreignis& warten, int64_t jetzt);
 
     // The answer to a query "Makro_Nachricht_Abfragen": kind and argument.
     std::wstring Abfragen(const std::wstring& art, const std::wstring& argument) const;

@@ -26,7 +26,7 @@ bool TextSenden(Platform& platform, intptr_t fenster, intptr_t kennung, const st
 
 void EreignisSetzen(TMakroThread& t, const std::wstring& ereignis) {
     SchreibSperre s(t.Daten.SyncEreignis);
-    t.Ereignis = ereignis;
+    t.Erwartet.Ereignis = ereignis;
 }
 
 // A wait that was announced and published but cannot be met: cleared, and the
@@ -34,7 +34,7 @@ void EreignisSetzen(TMakroThread& t, const std::wstring& ereignis) {
 void WarteAufgeben(TMakroThread& t, const std::wstring& grund) {
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis.clear();
+        t.Erwartet.Ereignis.clear();
     }
     t.ThreadFortsetzen();
     t.ThreadAnhalten();
@@ -79,8 +79,8 @@ bool Starten(TMakroThread& t, Programm p, const std::wstring& addon = {}) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = ereignis;
-        t.ErwarteteNachrichtID = id;
+        t.Erwartet.Ereignis = ereignis;
+        t.Erwartet.ErwarteteNachrichtID = id;
     }
     const std::wstring argumente =
         L"\"" + t.Datei + L"\" \"" + std::to_wstring(static_cast<int32_t>(t.MakroFenster)) + L"\"";
@@ -104,8 +104,8 @@ void Anfragen(TMakroThread& t, Programm p, const std::wstring& ereignis, const s
     if (warten) t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = ereignis;
-        t.ErwarteterWebBefehl = webBefehl;
+        t.Erwartet.Ereignis = ereignis;
+        t.Erwartet.ErwarteterWebBefehl = webBefehl;
     }
     const intptr_t fenster = FensterVon(t, p);
     const bool gesendet = TextSenden(host, fenster, common::kProtokollKennung, text, 0);
@@ -205,7 +205,7 @@ void Befehl_Web(TMakroThread& t, const std::wstring& zeile) {
         {
             // A new module: replies of clicks sent to the old one never come.
             SchreibSperre s(t.Daten.SyncEreignis);
-            t.OffeneKlickAntworten = 0;
+            t.Erwartet.OffeneKlickAntworten = 0;
         }
         Starten(t, Programm::Browser);
         if (t.Beendet()) return;
@@ -213,7 +213,7 @@ void Befehl_Web(TMakroThread& t, const std::wstring& zeile) {
     if (befehl == L"Web_Element_Anpassen" && Arg(a, 26) == L"\u00ABKlick ausl\u00F6sen\u00BB") {
         if (TextSenden(host, t.BrowserFenster, common::kProtokollKennung, text, 500)) {
             SchreibSperre s(t.Daten.SyncEreignis);
-            ++t.OffeneKlickAntworten;
+            ++t.Erwartet.OffeneKlickAntworten;
         }
         t.PraeziseWarten(500);
         return;

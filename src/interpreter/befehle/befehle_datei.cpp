@@ -164,8 +164,8 @@ void Befehl_Infos_System(TMakroThread& t, const std::wstring& zeile) {
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.size() < 3) return;
     Platform& platform = PlatformOf(t);
-    const std::wstring wert = platform.InfosSystemWert(t.ParameterWert(a[0]), t.ParameterWert(a[1]),
-                                                       static_cast<unsigned long long>(platform.MillisekundenZaehler()));
+    const std::wstring wert = platform.InfosSystemWert(
+        t.ParameterWert(a[0]), t.ParameterWert(a[1]), static_cast<unsigned long long>(platform.MillisekundenZaehler()));
     t.VariableSetzen(WertVariable(a[2], wert));
 }
 

@@ -92,23 +92,23 @@ void Befehl_Fenster_Suchen_Standard(TMakroThread& t, const std::wstring& zeile) 
 
 void Befehl_Fenster_Suchen_Details(TMakroThread& t, const std::wstring& zeile) {
     SuchUmgebung& u = PlatformOf(t).Suche();
-    const SuchStand s{t.SuchDetails, t.SuchIndex, t.SuchTreffer, t.SuchStart, t.SuchErgebnis, t.SuchListenLaenge};
+    SuchZustand& s = t.Suche;
     try {
         // The pre-delay and the arguments belong to the first pass only.
         if (!t.ZeileErneut) {
             if (!ZeitcodeAbwarten(t, zeile)) return;
             const TStringArray a = Argumente(zeile);
             if (a.size() < 34) return;
-            t.SuchErgebnis = TVariable();
-            if (!DetailsLesen(t, a, t.SuchDetails)) return;
+            s.SuchErgebnis = TVariable();
+            if (!DetailsLesen(t, a, s.SuchDetails)) return;
             t.ZeileErneut = 1;
             SucheBeginnen(s, u);
         }
         if (SuchSchritt(s, u)) return;
         t.ZeileErneut = 0;
-        t.SuchErgebnis.Name = t.SuchDetails.Ergebnisname;
-        t.VariableSetzen(t.SuchErgebnis);
-        t.SuchErgebnis.Bild.Leeren();
+        s.SuchErgebnis.Name = s.SuchDetails.Ergebnisname;
+        t.VariableSetzen(s.SuchErgebnis);
+        s.SuchErgebnis.Bild.Leeren();
     } catch (...) {
         // A failing pass ends the search; the line must not run again forever.
         t.ZeileErneut = 0;
@@ -226,8 +226,7 @@ void Befehl_BildschirmFoto(TMakroThread& t, const std::wstring& zeile) {
     const bool moeglich = KoordinateMoeglich(x) && KoordinateMoeglich(y) && breite >= 0 && hoehe >= 0 &&
                           breite <= kGroessteBildSeite && hoehe <= kGroessteBildSeite &&
                           std::int64_t{breite} * hoehe <= kGroessteBildFlaeche;
-    if (moeglich)
-        PlatformOf(t).BildErfassen(Zahl(t, a[0]), t.ParameterWert(a[1]) == L"Ja", x, y, breite, hoehe, bild);
+    if (moeglich) PlatformOf(t).BildErfassen(Zahl(t, a[0]), t.ParameterWert(a[1]) == L"Ja", x, y, breite, hoehe, bild);
     Speichern(t, a[6], L"", nullptr, &bild);
 }
 

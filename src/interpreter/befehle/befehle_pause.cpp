@@ -30,7 +30,7 @@ void AufEreignisWarten(TMakroThread& t) {
     t.ThreadAnhalten();
     if (t.Beendet()) {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis.clear();
+        t.Erwartet.Ereignis.clear();
     }
 }
 
@@ -110,8 +110,8 @@ void Befehl_Pause_Fenster(TMakroThread& t, const std::wstring& zeile) {
     const std::wstring fenster = t.ParameterWert(Arg(a, 0));
     const int feld = FensterEintragNachFeld(GrossSchreiben(t.ParameterWert(Arg(a, 1))));
     const std::wstring wert = t.ParameterWert(Arg(a, 2));
-    const bool passt =
-        feld < 0 || PlatformOf(t).FensterPasstEintrag(t, fenster, feld, wert, IstJaWort(Arg(a, 3)), IstJaWort(Arg(a, 4)));
+    const bool passt = feld < 0 || PlatformOf(t).FensterPasstEintrag(t, fenster, feld, wert, IstJaWort(Arg(a, 3)),
+                                                                     IstJaWort(Arg(a, 4)));
     if (passt) {
         t.Restwartezeit = 0;
         t.ZeileWiederholen = 0;
@@ -136,19 +136,19 @@ void Befehl_Pause_Maus(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = L"Maus";
-        t.ErwarteteTaste = taste;
-        t.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[1]));
-        t.VergleichX = vergleich(a[2], L"X ");
-        t.ErwartetX = GanzzahlLesen(t.ParameterWert(a[3])).value_or(0);
-        t.VergleichY = vergleich(a[4], L"Y ");
-        t.ErwartetY = GanzzahlLesen(t.ParameterWert(a[5])).value_or(0);
-        t.ErwartetShift = shift;
-        t.ErwartetStrg = strg;
-        t.ErwartetAlt = alt;
-        t.EingabeSperren = sperren;
-        t.ErgebnisTaste = a[10];
-        t.ErgebnisStatus = a[11];
+        t.Erwartet.Ereignis = L"Maus";
+        t.Erwartet.ErwarteteTaste = taste;
+        t.Erwartet.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[1]));
+        t.Erwartet.VergleichX = vergleich(a[2], L"X ");
+        t.Erwartet.ErwartetX = GanzzahlLesen(t.ParameterWert(a[3])).value_or(0);
+        t.Erwartet.VergleichY = vergleich(a[4], L"Y ");
+        t.Erwartet.ErwartetY = GanzzahlLesen(t.ParameterWert(a[5])).value_or(0);
+        t.Erwartet.ErwartetShift = shift;
+        t.Erwartet.ErwartetStrg = strg;
+        t.Erwartet.ErwartetAlt = alt;
+        t.Erwartet.EingabeSperren = sperren;
+        t.Erwartet.ErgebnisTaste = a[10];
+        t.Erwartet.ErgebnisStatus = a[11];
     }
     if (sperren) {
         const int32_t code = taste == L"LINKS" ? 1 : taste == L"MITTE" ? 2 : taste == L"RECHTS" ? 3 : 254;
@@ -169,16 +169,16 @@ void Befehl_Pause_Tastatur(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = L"Tastatur";
-        t.ErwarteteTaste = GrossSchreiben(t.ParameterWert(a[0]));
-        t.ErwarteterCode = code;
-        t.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[2]));
-        t.ErwartetShift = shift;
-        t.ErwartetStrg = strg;
-        t.ErwartetAlt = alt;
-        t.EingabeSperren = sperren;
-        t.ErgebnisTaste = a[7];
-        t.ErgebnisStatus = a[8];
+        t.Erwartet.Ereignis = L"Tastatur";
+        t.Erwartet.ErwarteteTaste = GrossSchreiben(t.ParameterWert(a[0]));
+        t.Erwartet.ErwarteterCode = code;
+        t.Erwartet.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[2]));
+        t.Erwartet.ErwartetShift = shift;
+        t.Erwartet.ErwartetStrg = strg;
+        t.Erwartet.ErwartetAlt = alt;
+        t.Erwartet.EingabeSperren = sperren;
+        t.Erwartet.ErgebnisTaste = a[7];
+        t.Erwartet.ErgebnisStatus = a[8];
     }
     if (sperren) SperrenSetzen(t, code, shift, strg, alt);
     AufEreignisWarten(t);
@@ -203,13 +203,13 @@ void Befehl_Pause_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = L"Nachricht";
-        t.NachrichtParameter1 = m1.Wert;
-        t.NachrichtParameter2 = m2.Wert;
-        t.Parameter1Ignorieren = m1.Ignorieren;
-        t.Parameter1Vergleichen = m1.Vergleichen;
-        t.Parameter2Ignorieren = m2.Ignorieren;
-        t.Parameter2Vergleichen = m2.Vergleichen;
+        t.Erwartet.Ereignis = L"Nachricht";
+        t.Erwartet.NachrichtParameter1 = m1.Wert;
+        t.Erwartet.NachrichtParameter2 = m2.Wert;
+        t.Erwartet.Parameter1Ignorieren = m1.Ignorieren;
+        t.Erwartet.Parameter1Vergleichen = m1.Vergleichen;
+        t.Erwartet.Parameter2Ignorieren = m2.Ignorieren;
+        t.Erwartet.Parameter2Vergleichen = m2.Vergleichen;
     }
     if (nachricht == L"WM_QUERYENDSESSION") {
         // Not a registered message: the macro window hands this system message
@@ -231,9 +231,9 @@ void Befehl_Pause_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = L"ScrollRad";
-        t.ErwarteterStatus = t.ParameterWert(a[0]);
-        t.ErgebnisStatus = a[1];
+        t.Erwartet.Ereignis = L"ScrollRad";
+        t.Erwartet.ErwarteterStatus = t.ParameterWert(a[0]);
+        t.Erwartet.ErgebnisStatus = a[1];
     }
     AufEreignisWarten(t);
 }
@@ -245,9 +245,9 @@ void Befehl_Pause_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = L"Zwischenablage";
-        t.WarteBeginn = host.MillisekundenZaehler();
-        t.ErgebnisVariable = Arg(a, 0);
+        t.Erwartet.Ereignis = L"Zwischenablage";
+        t.Erwartet.WarteBeginn = host.MillisekundenZaehler();
+        t.Erwartet.ErgebnisVariable = Arg(a, 0);
     }
     // Joined without the event lock: the window takes that lock when the
     // clipboard tells it about a change.

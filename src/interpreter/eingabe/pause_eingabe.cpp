@@ -16,7 +16,7 @@ namespace tx::interpreter {
 namespace {
 
 bool Modifikatoren(const TMakroThread& t, const TEingabeZustand& z) {
-    return t.ErwartetShift == z.Shift && t.ErwartetStrg == z.Strg && t.ErwartetAlt == z.Alt;
+    return t.Erwartet.ErwartetShift == z.Shift && t.Erwartet.ErwartetStrg == z.Strg && t.Erwartet.ErwartetAlt == z.Alt;
 }
 
 bool Position(const std::wstring& vergleich, int32_t ist, int32_t soll) {
@@ -29,8 +29,8 @@ bool Position(const std::wstring& vergleich, int32_t ist, int32_t soll) {
 void SperrenAufheben(const TMakroThread& t, int32_t code) {
     SchreibSperre s(Prg().SperrSync);
     for (TSperrInfo& e : Prg().SperrEintraege)
-        if (e.Code == code && e.Datei == t.Datei && e.Shift == t.ErwartetShift && e.Strg == t.ErwartetStrg &&
-            e.Alt == t.ErwartetAlt)
+        if (e.Code == code && e.Datei == t.Datei && e.Shift == t.Erwartet.ErwartetShift &&
+            e.Strg == t.Erwartet.ErwartetStrg && e.Alt == t.Erwartet.ErwartetAlt)
             e.Aktiv = 0;
 }
 
@@ -50,7 +50,7 @@ bool FuerWartendeMakros(F pruefen) {
         {
             SchreibSperre s(d->SyncEreignis);
             if (!pruefen(t, ergebnisse, sperrliste)) continue;
-            t.Ereignis.clear();
+            t.Erwartet.Ereignis.clear();
         }
         for (const TVariable& v : ergebnisse) MakroVariableSetzen(v, i);
         if (sperrliste) ActivePlatform().SperrlisteSenden();
@@ -64,15 +64,15 @@ bool FuerWartendeMakros(F pruefen) {
 
 bool TastaturWarteBeenden(int32_t keyCode, bool unten, const TEingabeZustand& z) {
     return FuerWartendeMakros([&](TMakroThread& t, std::vector<TVariable>& erg, bool& sperrliste) {
-        if (t.Ereignis != L"Tastatur") return false;
-        if (t.ErwarteterCode != keyCode && t.ErwarteteTaste != L"JEDE TASTE") return false;
+        if (t.Erwartet.Ereignis != L"Tastatur") return false;
+        if (t.Erwartet.ErwarteterCode != keyCode && t.Erwartet.ErwarteteTaste != L"JEDE TASTE") return false;
         if (!Modifikatoren(t, z)) return false;
-        if (!(t.ErwarteterStatus == L"UNTEN ODER OBEN" ||
-              (unten ? t.ErwarteterStatus == L"UNTEN" : t.ErwarteterStatus == L"OBEN")))
+        if (!(t.Erwartet.ErwarteterStatus == L"UNTEN ODER OBEN" ||
+              (unten ? t.Erwartet.ErwarteterStatus == L"UNTEN" : t.Erwartet.ErwarteterStatus == L"OBEN")))
             return false;
-        erg.push_back(WertVariable(t.ErgebnisTaste, std::to_wstring(keyCode)));
-        erg.push_back(WertVariable(t.ErgebnisStatus, unten ? L"1" : L"0"));
-        if (t.EingabeSperren) {
+        erg.push_back(WertVariable(t.Erwartet.ErgebnisTaste, std::to_wstring(keyCode)));
+        erg.push_back(WertVariable(t.Erwartet.ErgebnisStatus, unten ? L"1" : L"0"));
+        if (t.Erwartet.EingabeSperren) {
             SperrenAufheben(t, keyCode);
             sperrliste = true;
         }
@@ -83,18 +83,19 @@ bool TastaturWarteBeenden(int32_t keyCode, bool unten, const TEingabeZustand& z)
 bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const TEingabeZustand& z) {
     static const wchar_t* const kTasten[] = {L"", L"LINKS", L"MITTE", L"RECHTS"};
     return FuerWartendeMakros([&](TMakroThread& t, std::vector<TVariable>& erg, bool& sperrliste) {
-        if (t.Ereignis != L"Maus") return false;
-        if (!(t.ErwarteterStatus == L"UNTEN ODER OBEN" ||
-              (unten ? t.ErwarteterStatus == L"UNTEN" : t.ErwarteterStatus == L"OBEN")))
+        if (t.Erwartet.Ereignis != L"Maus") return false;
+        if (!(t.Erwartet.ErwarteterStatus == L"UNTEN ODER OBEN" ||
+              (unten ? t.Erwartet.ErwarteterStatus == L"UNTEN" : t.Erwartet.ErwarteterStatus == L"OBEN")))
             return false;
         if (!Modifikatoren(t, z)) return false;
-        const bool tastePasst =
-            t.ErwarteteTaste == L"JEDE TASTE" || (taste >= 1 && taste <= 3 && t.ErwarteteTaste == kTasten[taste]);
-        if (!tastePasst || !Position(t.VergleichX, x, t.ErwartetX) || !Position(t.VergleichY, y, t.ErwartetY))
+        const bool tastePasst = t.Erwartet.ErwarteteTaste == L"JEDE TASTE" ||
+                                (taste >= 1 && taste <= 3 && t.Erwartet.ErwarteteTaste == kTasten[taste]);
+        if (!tastePasst || !Position(t.Erwartet.VergleichX, x, t.Erwartet.ErwartetX) ||
+            !Position(t.Erwartet.VergleichY, y, t.Erwartet.ErwartetY))
             return false;
-        erg.push_back(WertVariable(t.ErgebnisTaste, std::to_wstring(taste)));
-        erg.push_back(WertVariable(t.ErgebnisStatus, unten ? L"1" : L"0"));
-        if (t.EingabeSperren) {
+        erg.push_back(WertVariable(t.Erwartet.ErgebnisTaste, std::to_wstring(taste)));
+        erg.push_back(WertVariable(t.Erwartet.ErgebnisStatus, unten ? L"1" : L"0"));
+        if (t.Erwartet.EingabeSperren) {
             SperrenAufheben(t, taste);
             sperrliste = true;
         }
@@ -104,10 +105,11 @@ bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const TEi
 
 bool ScrollRadWarteBeenden(int32_t delta) {
     return FuerWartendeMakros([&](TMakroThread& t, std::vector<TVariable>& erg, bool&) {
-        if (t.Ereignis != L"ScrollRad") return false;
-        if ((t.ErwarteterStatus == L"Hoch" && delta <= 0) || (t.ErwarteterStatus == L"Runter" && delta >= 0))
+        if (t.Erwartet.Ereignis != L"ScrollRad") return false;
+        if ((t.Erwartet.ErwarteterStatus == L"Hoch" && delta <= 0) ||
+            (t.Erwartet.ErwarteterStatus == L"Runter" && delta >= 0))
             return false;
-        erg.push_back(WertVariable(t.ErgebnisStatus, std::to_wstring(delta)));
+        erg.push_back(WertVariable(t.Erwartet.ErgebnisStatus, std::to_wstring(delta)));
         return true;
     });
 }

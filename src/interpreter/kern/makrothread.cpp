@@ -183,7 +183,7 @@ void TMakroThread::Laden() {
     enum class Stand : uint8_t { Vorher, Drin, Fertig };
     Stand quelle = Stand::Vorher, variablen = Stand::Vorher, texte = Stand::Vorher, halte = Stand::Vorher;
     std::vector<std::wstring_view> variablenZeilen;
-    Haltepunkte.clear();
+    Debug.Haltepunkte.clear();
     Texte.clear();
     bool textOffen = false;
     bool nameFolgt = false;
@@ -203,7 +203,7 @@ void TMakroThread::Laden() {
         }
 
         if (halte == Stand::Drin) {
-            Haltepunkte = z;
+            Debug.Haltepunkte = z;
             halte = Stand::Fertig;
         } else if (halte == Stand::Vorher && z == L"[HaltePunkte<]") {
             halte = Stand::Drin;
@@ -270,8 +270,8 @@ void TMakroThread::Laden() {
     Bloecke.clear();
     Zeile = 0;
     LetzteZeile = 0;
-    DebugSprungziel = -1;
-    DebugQuelltext.clear();
+    Debug.DebugSprungziel = -1;
+    Debug.DebugQuelltext.clear();
     Sprungziel = -1;
 }
 
@@ -282,7 +282,7 @@ std::wstring TMakroThread::BefehlsName(int zeile) const {
 
 void TMakroThread::ZustandMerken(int zeile, int anzeigeZeile) {
     Seam->EingabeMerken(*this);
-    DebugQuelltext = Quelltext.Text();
+    Debug.DebugQuelltext = Quelltext.Text();
     (void)zeile;
     AnhaltenVorbereiten();
     Seam->DebugFensterZeigen(*this, anzeigeZeile);
@@ -317,7 +317,7 @@ void TMakroThread::Schleife() {
                 debug = debugGelesen;
             } else {
                 LeseSperre s(Daten.SyncDebug);
-                debug = debugGelesen = DebugModus != 0;
+                debug = debugGelesen = Debug.DebugModus != 0;
                 debugStand = Daten.SyncDebug.WriteCount();
             }
             if (L != haltZeile) haltZeile = -1;
@@ -342,7 +342,7 @@ void TMakroThread::Schleife() {
             }
             if (park) ThreadAnhalten();
 
-            if (Einzelschritt.exchange(0)) {
+            if (Debug.Einzelschritt.exchange(0)) {
                 haltUnveraendert = false;
                 haltZeile = L;
                 wiederherstellen = true;
@@ -371,9 +371,9 @@ void TMakroThread::Schleife() {
                 wiederherstellen = false;
                 if (debug) {
                     Seam->EingabeWiederherstellen(*this);
-                    if (DebugSprungziel > -1) {
-                        Zeile = DebugSprungziel;
-                        DebugSprungziel = -1;
+                    if (Debug.DebugSprungziel > -1) {
+                        Zeile = Debug.DebugSprungziel;
+                        Debug.DebugSprungziel = -1;
                         // The jump leaves the old line: its repeat requests go with it.
                         ZeileWiederholen = 0;
                         ZeileErneut = 0;
@@ -440,7 +440,7 @@ void TMakroThread::Schleife() {
 
 bool TMakroThread::HaltepunktAuf(int zeile) const {
     // ",L," within the breakpoint list, without building the text per line.
-    if (Haltepunkte.size() < 3) return false;
+    if (Debug.Haltepunkte.size() < 3) return false;
     wchar_t puffer[16];
     wchar_t* ende = puffer + 16;
     wchar_t* p = ende;
@@ -451,7 +451,7 @@ bool TMakroThread::HaltepunktAuf(int zeile) const {
         wert /= 10;
     } while (wert != 0);
     *--p = L',';
-    return Haltepunkte.find(std::wstring_view(p, static_cast<size_t>(ende - p))) != std::wstring::npos;
+    return Debug.Haltepunkte.find(std::wstring_view(p, static_cast<size_t>(ende - p))) != std::wstring::npos;
 }
 
 // ---------------------------------------------------------------------------

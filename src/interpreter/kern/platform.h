@@ -83,8 +83,8 @@ public:
     virtual SuchUmgebung& Suche();
     virtual void Anpassen(FensterHandle fenster, Anpassung was, const AnpassenWerte& werte);
     // Waits end early once stop() is true (the macro was stopped); nothing is then forced.
-    virtual void Schliessen(FensterHandle fenster, bool topLevel, bool warten, int64_t timeOutMs,
-                            uint32_t erstePauseMs, const std::function<bool()>& stop);
+    virtual void Schliessen(FensterHandle fenster, bool topLevel, bool warten, int64_t timeOutMs, uint32_t erstePauseMs,
+                            const std::function<bool()>& stop);
     virtual int32_t PixelFarbe(FensterHandle fenster, int32_t x, int32_t y);
     // The picture of a screen area; an empty picture when nothing could be captured.
     virtual void BildErfassen(FensterHandle fenster, bool mitCursor, int32_t x, int32_t y, int32_t breite,
@@ -109,8 +109,7 @@ public:
     // --- the macro's own windows ---
     // A protocol text to the macro's macro window, or a message to it, handled before the call returns.
     virtual void MakroFensterText(TMakroThread& t, const std::wstring& text);
-    virtual void MakroFensterNachricht(TMakroThread& t, uint32_t nachricht, std::intptr_t wParam,
-                                       std::intptr_t lParam);
+    virtual void MakroFensterNachricht(TMakroThread& t, uint32_t nachricht, std::intptr_t wParam, std::intptr_t lParam);
     // The macro window begins (true) or stops watching the clipboard.
     virtual void ZwischenablageBeobachten(TMakroThread& t, bool an);
     // Breakpoint and single step: shows the debugger window at the line.

@@ -150,6 +150,67 @@ void MakroFortsetzen(int slot, bool nurGeparkt) {
     }
 }
 
+bool MakroPausieren(int slot) {
+    TMakroDaten* d = W().Slot(slot);
+    if (!d || !d->Thread) return false;
+    SchreibSperre s(d->SyncStatus);
+    if (d->Thread->Status != 0) return false;
+    d->Thread->Status = 1;
+    MakroAnhalten(slot);
+    return true;
+}
+
+bool MakroPauseBeenden(int slot, bool nurGeparkt) {
+    TMakroDaten* d = W().Slot(slot);
+    if (!d || !d->Thread) return false;
+    SchreibSperre s(d->SyncStatus);
+    if (d->Thread->Status != 1) return false;
+    d->Thread->Status = 0;
+    MakroFortsetzen(slot, nurGeparkt);
+    return true;
+}
+
+namespace {
+
+bool SpieltDatei(const TMakroThread& t, const std::wstring& datei) {
+    return datei.empty() || DateiGleich(t.Datei, datei);
+}
+
+}  // namespace
+
+int ErstesMakroPausieren(const std::wstring& datei) {
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroThread* t = ThreadVon(i);
+        if (t && SpieltDatei(*t, datei) && MakroPausieren(i)) return i;
+    }
+    return -1;
+}
+
+int ErstesMakroFortsetzen(const std::wstring& datei, bool nurGeparkt) {
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroThread* t = ThreadVon(i);
+        if (t && SpieltDatei(*t, datei) && MakroPauseBeenden(i, nurGeparkt)) return i;
+    }
+    return -1;
+}
+
+bool MakroDateiAktiv(const std::wstring& datei) {
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroThread* t = ThreadVon(i);
+        if (t && DateiGleich(t->Datei, datei) && W().Slot(i)->StatusLesen() != 2) return true;
+    }
+    return false;
+}
+
+void MakroDebugModusSetzen(bool an) {
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroDaten* d = W().Slot(i);
+        if (!d || !d->Thread) continue;
+        SchreibSperre s(d->SyncDebug);
+        d->Thread->Debug.DebugModus = an ? 1 : 0;
+    }
+}
+
 void ZuletztGestartetEintragen(const std::wstring& datei) {
     std::vector<std::wstring>& liste = W().ZuletztGestartet;
     if (liste.empty()) liste.push_back(L"Test aus Editor");
@@ -209,16 +270,16 @@ int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool 
     t.Status = 0;
     t.Datei = datei;
     t.Slot = slot;
-    t.Ereignis.clear();
+    t.Erwartet.Ereignis.clear();
     t.MausRelativ = relativ ? 1 : 0;
     t.StartParameter = parameter;
     t.Aufnahme = TAufnahme{};
     t.Positionsmarken.clear();
     t.Aufrufer = aufrufer;
     t.Beschleunigen = W().Beschleunigen ? 1 : 0;
-    t.Haltepunkte.clear();
-    t.Einzelschritt = 0;
-    t.DebugModus = W().DebugModus ? 1 : 0;
+    t.Debug.Haltepunkte.clear();
+    t.Debug.Einzelschritt = 0;
+    t.Debug.DebugModus = W().DebugModus ? 1 : 0;
     t.Seam = &ActivePlatform();
 
     ActivePlatform().FensterErstellen(d, t);
@@ -251,24 +312,10 @@ void WiedergabePausieren(const std::wstring& datei) {
         WiedergabeListeAnzeigen();
         return;
     }
-    for (int i = 0; i < W().Anzahl(); ++i) {
-        TMakroDaten& d = *W().Slot(i);
-        TMakroThread* t = d.Thread.get();
-        if (!t || (!datei.empty() && !DateiGleich(t->Datei, datei))) continue;
-        bool getroffen = false;
-        {
-            SchreibSperre s(d.SyncStatus);
-            if (t->Status == 0) {
-                t->Status = 1;
-                MakroAnhalten(i);
-                getroffen = true;
-            }
-        }
-        if (getroffen) {
-            ActivePlatform().Hinweis(std::wstring(L"Wiedergabe pausiert!") + kNeueZeilen + DateiNameOhneOrdner(t->Datei), false);
-            return;
-        }
-    }
+    const int slot = ErstesMakroPausieren(datei);
+    if (slot >= 0)
+        ActivePlatform().Hinweis(
+            std::wstring(L"Wiedergabe pausiert!") + kNeueZeilen + DateiNameOhneOrdner(ThreadVon(slot)->Datei), false);
 }
 
 void WiedergabeFortsetzen(const std::wstring& datei) {
@@ -276,25 +323,11 @@ void WiedergabeFortsetzen(const std::wstring& datei) {
         WiedergabeListeAnzeigen();
         return;
     }
-    for (int i = 0; i < W().Anzahl(); ++i) {
-        TMakroDaten& d = *W().Slot(i);
-        TMakroThread* t = d.Thread.get();
-        if (!t || (!datei.empty() && !DateiGleich(t->Datei, datei))) continue;
-        bool getroffen = false;
-        {
-            SchreibSperre s(d.SyncStatus);
-            if (t->Status == 1) {
-                t->Status = 0;
-                MakroFortsetzen(i, true);
-                getroffen = true;
-            }
-        }
-        if (getroffen) {
-            ActivePlatform().Hinweis(std::wstring(L"Wiedergabe fortgesetzt!") + kNeueZeilen + DateiNameOhneOrdner(t->Datei),
-                           false);
-            return;
-        }
-    }
+    const int slot = ErstesMakroFortsetzen(datei, true);
+    if (slot >= 0)
+        ActivePlatform().Hinweis(
+            std::wstring(L"Wiedergabe fortgesetzt!") + kNeueZeilen + DateiNameOhneOrdner(ThreadVon(slot)->Datei),
+            false);
 }
 
 void WiedergabeStoppen(const std::wstring& datei) {

@@ -36,8 +36,8 @@ void Win32Platform::ZwischenablageBeobachten(TMakroThread& t, bool an) {
     if (IsWindow(H(t.MakroFenster))) SendMessageW(H(t.MakroFenster), kMakroFensterZwischenablage, an ? 1 : 0, 0);
 }
 
-bool Win32Platform::FensterPasstEintrag(TMakroThread& t, const std::wstring& fenster, int feld, const std::wstring& wert,
-                                       bool grossKlein, bool genau) {
+bool Win32Platform::FensterPasstEintrag(TMakroThread& t, const std::wstring& fenster, int feld,
+                                        const std::wstring& wert, bool grossKlein, bool genau) {
     HWND w = nullptr;
     if (const std::optional<int32_t> h = GanzzahlLesen(fenster)) {
         w = FensterAusHandle(*h);

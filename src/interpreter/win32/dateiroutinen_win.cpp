@@ -210,7 +210,8 @@ std::wstring Win32Platform::KurzerPfadname(const std::wstring& pfad) {
     return std::wstring(puffer, n);
 }
 
-void Win32Platform::DateienAuflisten(const std::wstring& ordner, const std::wstring& maske, std::vector<std::wstring>& liste) {
+void Win32Platform::DateienAuflisten(const std::wstring& ordner, const std::wstring& maske,
+                                     std::vector<std::wstring>& liste) {
     WIN32_FIND_DATAW fd;
     HANDLE h = FindFirstFileW((ordner + maske).c_str(), &fd);
     if (h == INVALID_HANDLE_VALUE) return;
@@ -269,9 +270,10 @@ bool Win32Platform::ProzessMitIdBeenden(unsigned long id) {
     return ok != FALSE;
 }
 
-long Win32Platform::ProgrammAusfuehrenUndWarten(const std::wstring& verb, const std::wstring& datei, const std::wstring& parameter,
-                                 long long zeitlimitMs, bool warten, int anzeige, const std::wstring& ordner,
-                                 const std::function<bool()>& abbrechen) {
+long Win32Platform::ProgrammAusfuehrenUndWarten(const std::wstring& verb, const std::wstring& datei,
+                                                const std::wstring& parameter, long long zeitlimitMs, bool warten,
+                                                int anzeige, const std::wstring& ordner,
+                                                const std::function<bool()>& abbrechen) {
     if (datei.empty()) return -1;
     SHELLEXECUTEINFOW sei{};
     sei.cbSize = sizeof sei;
@@ -294,7 +296,7 @@ long Win32Platform::ProgrammAusfuehrenUndWarten(const std::wstring& verb, const 
 }
 
 unsigned long Win32Platform::ProgrammStarten(const std::wstring& text, bool warten, long long zeitlimitMs,
-                              const std::function<bool()>& abbrechen) {
+                                             const std::function<bool()>& abbrechen) {
     try {
         const TStartTeile teile = ProgrammTextZerlegen(text);
         if (teile.programm.empty()) return 0;

@@ -235,9 +235,7 @@ bool Win32Platform::IstEigenesFenster(FensterHandle h) {
     return h && IsWindow(W(h)) && GetWindowThreadProcessId(W(h), &pid) && pid == GetCurrentProcessId();
 }
 
-void Win32Platform::DatenLesen(FensterHandle h, TFensterDaten& daten) {
-    FensterDatenLesen(W(h), false, L"", daten);
-}
+void Win32Platform::DatenLesen(FensterHandle h, TFensterDaten& daten) { FensterDatenLesen(W(h), false, L"", daten); }
 
 FensterHandle Win32Platform::StandardFenster(FensterTyp typ, FensterHandle quelle) {
     switch (typ) {
@@ -259,7 +257,7 @@ SuchUmgebung& Win32Platform::Suche() {
 }
 
 std::intptr_t Win32Platform::NachrichtSenden(const std::wstring& modus, FensterHandle h, std::uint32_t n,
-                                                  std::intptr_t wParam, std::intptr_t lParam, std::uint32_t timeOut) {
+                                             std::intptr_t wParam, std::intptr_t lParam, std::uint32_t timeOut) {
     return FensterNachrichtSenden(modus, W(h), n, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam), timeOut,
                                   kTimeOutFlags);
 }
@@ -281,8 +279,8 @@ void Win32Platform::Anpassen(FensterHandle h, Anpassung was, const AnpassenWerte
     FensterAnpassen(W(h), was, werte);
 }
 
-void Win32Platform::Schliessen(FensterHandle h, bool topLevel, bool warten, std::int64_t timeOut,
-                                    std::uint32_t pause, const std::function<bool()>& stop) {
+void Win32Platform::Schliessen(FensterHandle h, bool topLevel, bool warten, std::int64_t timeOut, std::uint32_t pause,
+                               const std::function<bool()>& stop) {
     if (!h || !IsWindow(W(h))) return;
     FensterSchliessen(W(h), topLevel, warten, timeOut, pause, stop);
 }
@@ -291,8 +289,8 @@ std::int32_t Win32Platform::PixelFarbe(FensterHandle h, std::int32_t x, std::int
     return PixelFarbeLesen(W(h), x, y);
 }
 
-void Win32Platform::BildErfassen(FensterHandle h, bool mitCursor, std::int32_t x, std::int32_t y,
-                                      std::int32_t breite, std::int32_t hoehe, TBild& bild) {
+void Win32Platform::BildErfassen(FensterHandle h, bool mitCursor, std::int32_t x, std::int32_t y, std::int32_t breite,
+                                 std::int32_t hoehe, TBild& bild) {
     HBITMAP b = FensterBildErfassen(W(h), x, y, breite, hoehe, mitCursor);
     BildAusBitmap(b, bild);
     if (b) DeleteObject(b);
@@ -312,7 +310,7 @@ Punkt Win32Platform::CursorPosition() {
 }
 
 void Win32Platform::EingabeSenden(FensterHandle h, bool maus, bool relativX, bool relativY, std::int32_t x,
-                                       std::int32_t y, std::int32_t code, std::int32_t zustand, bool erweitert) {
+                                  std::int32_t y, std::int32_t code, std::int32_t zustand, bool erweitert) {
     interpreter::EingabeSenden(W(h), maus, relativX, relativY, x, y, code, zustand, erweitert);
 }
 
@@ -321,7 +319,7 @@ void Win32Platform::SperrlisteMelden(std::int32_t code, std::int32_t zustand) {
 }
 
 void Win32Platform::TextTippen(const std::wstring& text, bool pos1, std::array<std::uint8_t, 6>* gehalten,
-                                    const std::function<bool()>& abgebrochen) {
+                               const std::function<bool()>& abgebrochen) {
     interpreter::TextTippen(text, pos1, gehalten, abgebrochen);
 }
 

@@ -23,23 +23,6 @@ struct MakroFensterDaten {
 
 MakroFensterDaten* Daten(HWND h) { return reinterpret_cast<MakroFensterDaten*>(GetWindowLongPtrW(h, GWLP_USERDATA)); }
 
-TWarteSicht Sicht(const TMakroThread& t) {
-    TWarteSicht w;
-    w.Ereignis = t.Ereignis;
-    w.ErwarteteNachrichtID = t.ErwarteteNachrichtID;
-    w.NachrichtParameter1 = t.NachrichtParameter1;
-    w.NachrichtParameter2 = t.NachrichtParameter2;
-    w.Parameter1Ignorieren = t.Parameter1Ignorieren;
-    w.Parameter2Ignorieren = t.Parameter2Ignorieren;
-    w.Parameter1Vergleichen = t.Parameter1Vergleichen;
-    w.Parameter2Vergleichen = t.Parameter2Vergleichen;
-    w.ErgebnisVariable = t.ErgebnisVariable;
-    w.WarteBeginn = t.WarteBeginn;
-    w.ErwarteterWebBefehl = t.ErwarteterWebBefehl;
-    w.OffeneKlickAntworten = t.OffeneKlickAntworten;
-    return w;
-}
-
 // The macro's slot, or -1 when the program is closing or the macro is gone.
 int SlotVon(HWND h) {
     MakroFensterDaten* d = Daten(h);
@@ -69,12 +52,7 @@ void Ausfuehren(int slot, const TPostfachErgebnis& e, const std::wstring& text) 
                 // The caller may have paused itself until the started macro ends:
                 // with no start it goes on at once.
                 const int aufrufer = MakroIndexSuchen(w.Aufrufer);
-                if (aufrufer >= 0 && Prg().Wiedergabe.Slot(aufrufer)->StatusLesen() == 1) {
-                    TMakroDaten& a = *Prg().Wiedergabe.Slot(aufrufer);
-                    SchreibSperre s(a.SyncStatus);
-                    a.Thread->Status = 0;
-                    MakroFortsetzen(aufrufer, true);
-                }
+                if (aufrufer >= 0) MakroPauseBeenden(aufrufer, true);
             }
             break;
         case TWiedergabeArt::Pausieren: WiedergabePausieren(w.Datei); break;
@@ -93,10 +71,10 @@ void TextEmpfangen(HWND h, const COPYDATASTRUCT* cds) {
     TPostfachErgebnis e;
     {
         SchreibSperre s(daten.SyncEreignis);
-        e = Daten(h)->Postfach.TextEmpfangen(static_cast<uint32_t>(cds->dwData), text, Sicht(t),
+        e = Daten(h)->Postfach.TextEmpfangen(static_cast<uint32_t>(cds->dwData), text, t.Erwartet,
                                              DatumZeitText(LokaleZeitJetzt()));
-        if (e.WarteEnde) t.Ereignis.clear();
-        if (e.KlickAntwort && t.OffeneKlickAntworten > 0) --t.OffeneKlickAntworten;
+        if (e.WarteEnde) t.Erwartet.Ereignis.clear();
+        if (e.KlickAntwort && t.Erwartet.OffeneKlickAntworten > 0) --t.Erwartet.OffeneKlickAntworten;
     }
     Ausfuehren(slot, e, text);
 }
@@ -124,8 +102,8 @@ void NachrichtEmpfangen(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     {
         SchreibSperre s(daten.SyncEreignis);
         e = TMakroPostfach::NachrichtEmpfangen(msg, static_cast<int32_t>(wp), static_cast<int32_t>(lp),
-                                               static_cast<intptr_t>(wp), registriert, Sicht(t));
-        if (e.WarteEnde) t.Ereignis.clear();
+                                               static_cast<intptr_t>(wp), registriert, t.Erwartet);
+        if (e.WarteEnde) t.Erwartet.Ereignis.clear();
         switch (e.Begleiter) {
             case TBegleiter::Dialog: t.DialogFenster = e.BegleiterFenster; break;
             case TBegleiter::Addon: t.AddonFenster = e.BegleiterFenster; break;
@@ -154,11 +132,11 @@ void ZwischenablageGeaendert(HWND h) {
     std::wstring variable;
     {
         SchreibSperre s(daten.SyncEreignis);
-        wartet = t.Ereignis == L"Zwischenablage";
-        ende = TMakroPostfach::ZwischenablageWarteEnde(Sicht(t), ActivePlatform().MillisekundenZaehler());
+        wartet = t.Erwartet.Ereignis == L"Zwischenablage";
+        ende = TMakroPostfach::ZwischenablageWarteEnde(t.Erwartet, ActivePlatform().MillisekundenZaehler());
         if (ende) {
-            t.Ereignis.clear();
-            variable = t.ErgebnisVariable;
+            t.Erwartet.Ereignis.clear();
+            variable = t.Erwartet.ErgebnisVariable;
         }
     }
     if (!wartet || ende) Beobachten(h, false);

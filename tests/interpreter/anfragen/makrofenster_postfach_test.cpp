@@ -17,15 +17,15 @@ namespace {
 using V = std::vector<TVariablenWert>;
 const uint32_t P = common::kProtokollKennung;
 
-TWarteSicht Warten(const std::wstring& ereignis) {
-    TWarteSicht w;
+ErwartetesEreignis Warten(const std::wstring& ereignis) {
+    ErwartetesEreignis w;
     w.Ereignis = ereignis;
     return w;
 }
 
 struct TextFall {
     const char* Name;
-    TWarteSicht Warten;
+    ErwartetesEreignis Warten;
     uint32_t ID;
     std::wstring Text;
     bool WarteEnde;
@@ -48,9 +48,9 @@ TEST_P(Antworten, EndenNurIhreWarteUndSpeichernIhrErgebnis) {
     EXPECT_EQ(p.Empfangsliste().size(), f.Gelistet ? 1u : 0u);
 }
 
-TWarteSicht NachrichtWarten(bool ign1, bool cmp1, const std::wstring& p1, bool ign2, bool cmp2,
-                            const std::wstring& p2) {
-    TWarteSicht w = Warten(L"Nachricht");
+ErwartetesEreignis NachrichtWarten(bool ign1, bool cmp1, const std::wstring& p1, bool ign2, bool cmp2,
+                                   const std::wstring& p2) {
+    ErwartetesEreignis w = Warten(L"Nachricht");
     w.Parameter1Ignorieren = ign1;
     w.Parameter1Vergleichen = cmp1;
     w.NachrichtParameter1 = p1;
@@ -60,8 +60,8 @@ TWarteSicht NachrichtWarten(bool ign1, bool cmp1, const std::wstring& p1, bool i
     return w;
 }
 
-TWarteSicht WebWarten(const std::wstring& befehl, int offeneKlicks) {
-    TWarteSicht w = Warten(L"KXWeb_Ergebnis");
+ErwartetesEreignis WebWarten(const std::wstring& befehl, int offeneKlicks) {
+    ErwartetesEreignis w = Warten(L"KXWeb_Ergebnis");
     w.ErwarteterWebBefehl = befehl;
     w.OffeneKlickAntworten = offeneKlicks;
     return w;
@@ -246,7 +246,7 @@ TEST(Postfach, AbfragenUeberDieEmpfangsliste) {
 }
 
 TEST(Postfach, AnkuendigungNurMitDerErwartetenNachricht) {
-    TWarteSicht w = Warten(L"KXDialog_Initialisierung");
+    ErwartetesEreignis w = Warten(L"KXDialog_Initialisierung");
     w.ErwarteteNachrichtID = 0xC123;
     TPostfachErgebnis e = TMakroPostfach::NachrichtEmpfangen(0xC124, 0, 0, 4711, true, w);
     EXPECT_FALSE(e.WarteEnde);
@@ -259,7 +259,7 @@ TEST(Postfach, AnkuendigungNurMitDerErwartetenNachricht) {
 
 TEST(Postfach, RegistrierteNachrichtVergleichtUndSpeichertZahlen) {
     struct Fall {
-        TWarteSicht W;
+        ErwartetesEreignis W;
         bool Registriert;
         int32_t WP, LP;
         bool Ende;
@@ -281,7 +281,7 @@ TEST(Postfach, RegistrierteNachrichtVergleichtUndSpeichertZahlen) {
 }
 
 TEST(Postfach, ZwischenablageErstNach50ms) {
-    TWarteSicht w = Warten(L"Zwischenablage");
+    ErwartetesEreignis w = Warten(L"Zwischenablage");
     w.WarteBeginn = 1000;
     EXPECT_FALSE(TMakroPostfach::ZwischenablageWarteEnde(w, 1010));
     EXPECT_TRUE(TMakroPostfach::ZwischenablageWarteEnde(w, 1050));

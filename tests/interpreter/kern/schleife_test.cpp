@@ -145,12 +145,12 @@ TEST_F(Lauf, EinzelschrittZwischenScheibenUndSprungAufBegin) {
     Prg().Wiedergabe.DebugModus = true;
     TMakroThread* thread = nullptr;
     host.BeiWarten = [&](int64_t) {
-        if (thread && host.Waits().size() == 1) thread->Einzelschritt = 1;
+        if (thread && host.Waits().size() == 1) thread->Debug.Einzelschritt = 1;
     };
     // The debugger continues at the "begin" line 2; the line after it must run
     // once and the macro must end.
     host.BeiDebugStopp = [](TMakroThread& t, int) {
-        t.DebugSprungziel = 2;
+        t.Debug.DebugSprungziel = 2;
         MakroFortsetzen(t.Slot, false);
     };
     host.BeimStart = [&](TMakroThread& t) {
@@ -254,7 +254,7 @@ TEST_F(Lauf, DebugModusWaehrendDesLaufsWirktAmNaechstenHaltepunkt) {
         TMakroDaten* d = Prg().Wiedergabe.Slot(slot);
         {
             SchreibSperre s(d->SyncDebug);
-            d->Thread->DebugModus = an ? 1 : 0;
+            d->Thread->Debug.DebugModus = an ? 1 : 0;
         }
         weiter = false;
         ASSERT_TRUE(Ende(slot));
@@ -300,7 +300,7 @@ TEST_F(Lauf, VieleEreignisseOhneVerlorenenWeckruf) {
             t.AnhaltenVorbereiten();
             {
                 SchreibSperre s(t.Daten.SyncEreignis);
-                t.Ereignis = L"Nachricht";
+                t.Erwartet.Ereignis = L"Nachricht";
             }
             t.ThreadAnhalten();
             ++erledigt;
@@ -313,13 +313,13 @@ TEST_F(Lauf, VieleEreignisseOhneVerlorenenWeckruf) {
         ASSERT_TRUE(Warten(
             [&] {
                 LeseSperre s(d->SyncEreignis);
-                return !d->Thread->Ereignis.empty();
+                return !d->Thread->Erwartet.Ereignis.empty();
             },
             5))
             << "event " << i << " never published";
         {
             SchreibSperre s(d->SyncEreignis);
-            d->Thread->Ereignis.clear();
+            d->Thread->Erwartet.Ereignis.clear();
         }
         MakroFortsetzen(slot, false);
     }

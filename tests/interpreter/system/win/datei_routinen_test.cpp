@@ -156,9 +156,9 @@ TEST(Prozesse, WaitEndsOnTimeOutAndOnStop) {
     EXPECT_LT(dauer, 5000u);
     int fragen = 0;
     const DWORD start2 = GetTickCount();
-    EXPECT_EQ(
-        P().ProgrammAusfuehrenUndWarten(L"open", L"notepad.exe", L"", 0, true, SW_HIDE, L"", [&] { return ++fragen > 2; }),
-        259);
+    EXPECT_EQ(P().ProgrammAusfuehrenUndWarten(L"open", L"notepad.exe", L"", 0, true, SW_HIDE, L"",
+                                              [&] { return ++fragen > 2; }),
+              259);
     EXPECT_LT(GetTickCount() - start2, 3000u);
     while (ProzessBeenden(P(), L"notepad.exe", false) == 1) {
     }
