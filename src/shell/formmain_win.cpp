@@ -5,6 +5,7 @@
 
 #include "common/protokolltext_win.h"
 #include "common/uhr.h"
+#include "common/win32/unique_handle.h"
 #include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
@@ -14,9 +15,14 @@
 #include "shell/einstellungen.h"
 #include "shell/formwiedergabe_win.h"
 #include "shell/gedrueckte_tasten.h"
-#include "shell/programm_win.h"
+#include "shell/anbindung.h"
+#include "shell/dateien_prozesse_win.h"
+#include "shell/einstellungen_win.h"
+#include "shell/hooks.h"
+#include "shell/programmfenster_win.h"
+#include "shell/sperrliste_senden_win.h"
 #include "shell/protokoll.h"
-#include "shell/hinweis_tavolex_win.h"
+#include "shell/formhinweis_win.h"
 #include "shell/programm_fern_ziel_win.h"
 #include "shell/shell_platform_win.h"
 #include "shell/trayicon_win.h"
@@ -109,7 +115,7 @@ void TformMainTavolex_II::FormCreate() {
     // The tray icon is visible from now on.
     trayIcon_ = std::make_unique<TrayIcon>(Handle(), WM_TX_TRAYICON);
     trayIcon_->Verbindung().AufnahmeStoppen = [](int) {
-        if (Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
+        if (Anbindung().Aufnahme.Stoppen) Anbindung().Aufnahme.Stoppen();
     };
     TimerEin(timerIcon);
 }
@@ -205,7 +211,7 @@ void TformMainTavolex_II::Initialisieren() {
         }
     });
     Schritt(L"SchnellStart", [] {
-        if (Anbindung().SchnellStartLaden) Anbindung().SchnellStartLaden();
+        if (Anbindung().SchnellStart.Laden) Anbindung().SchnellStart.Laden();
     });
     Schritt(L"Sperrliste", [] { SperrlisteSenden(0); });
     Schritt(L"Hooks", [&] {
@@ -215,7 +221,8 @@ void TformMainTavolex_II::Initialisieren() {
     });
     Schritt(L"Zuletzt", [] {
         const std::wstring& neueste = ProgrammEinstellungen().ZuletztBearbeitet[0];
-        if (!neueste.empty() && Anbindung().MakroLaden && DateiExistiert(neueste)) Anbindung().MakroLaden(neueste);
+        if (!neueste.empty() && Anbindung().Editor.MakroLaden && DateiExistiert(neueste))
+            Anbindung().Editor.MakroLaden(neueste);
     });
     prg.Eingefroren = false;
     prg.AktuellesTraySymbol = 0;
@@ -254,10 +261,7 @@ void TformMainTavolex_II::timerMakroStartenTimer() {
             DWORD pid = 0;
             GetWindowThreadProcessId(quelle, &pid);
             if (pid && pid != GetCurrentProcessId()) {
-                if (HANDLE p = OpenProcess(PROCESS_TERMINATE, FALSE, pid)) {
-                    TerminateProcess(p, 0);
-                    CloseHandle(p);
-                }
+                if (const UniqueHandle p{OpenProcess(PROCESS_TERMINATE, FALSE, pid)}) TerminateProcess(p.Get(), 0);
             }
         }
         ProgrammFernZiel ziel;
@@ -274,8 +278,8 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
     TimerAus(timerIcon);
     TimerAus(timerMakroStarten);
     Geschuetzt([] {
-        if (Anbindung().AlleMakrosStoppen) {
-            Anbindung().AlleMakrosStoppen();
+        if (Anbindung().WiedergabeListe.AlleMakrosStoppen) {
+            Anbindung().WiedergabeListe.AlleMakrosStoppen();
             return;
         }
         // Frozen macros too: a stop by file would do nothing while their list is shown.
@@ -285,10 +289,10 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
     // macros end (their end handlers run on this thread) before the work folder is deleted.
     Geschuetzt([] { MillisekundenWarten(3000, [] { return AnzahlAktiveMakros() == 0; }); });
     Geschuetzt([] {
-        if (Anbindung().SicherungSchreiben) Anbindung().SicherungSchreiben();
+        if (Anbindung().Editor.SicherungSchreiben) Anbindung().Editor.SicherungSchreiben();
     });
     Geschuetzt([] {
-        if (Anbindung().SchnellStartSpeichern) Anbindung().SchnellStartSpeichern();
+        if (Anbindung().SchnellStart.Speichern) Anbindung().SchnellStart.Speichern();
     });
     Geschuetzt([this] { Aufraeumen(); });
     Geschuetzt([] { ProzessBeenden(ActivePlatform(), L"TavolexIISperrliste.exe", false); });
@@ -299,7 +303,7 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
 void TformMainTavolex_II::Aufraeumen() {
     TPrg& prg = Prg();
     Geschuetzt([&] {
-        if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
+        if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().Aufnahme.Stoppen) Anbindung().Aufnahme.Stoppen();
     });
     // The two locks stay: macro threads that were told to stop may still use them.
     Geschuetzt([] {
@@ -319,10 +323,10 @@ void TformMainTavolex_II::Abmelden() {
     TimerAus(timerIcon);
     TimerAus(timerMakroStarten);
     Geschuetzt([] {
-        if (Anbindung().SicherungSchreiben) Anbindung().SicherungSchreiben();
+        if (Anbindung().Editor.SicherungSchreiben) Anbindung().Editor.SicherungSchreiben();
     });
     Geschuetzt([] {
-        if (Anbindung().SchnellStartSpeichern) Anbindung().SchnellStartSpeichern();
+        if (Anbindung().SchnellStart.Speichern) Anbindung().SchnellStart.Speichern();
     });
     Geschuetzt([this] { Aufraeumen(); });
 }
@@ -395,6 +399,10 @@ bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
             return false;
         default: return false;
     }
+}
+
+void ProgrammBeendenAusloesen() {
+    if (TformMainTavolex_II* main = Hauptfenster()) main->TimerEin(TformMainTavolex_II::timerProgrammEnde);
 }
 
 }  // namespace tx::shell

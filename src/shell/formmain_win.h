@@ -57,4 +57,8 @@ private:
     std::unique_ptr<TrayIcon> trayIcon_;
 };
 
+// Ends the program the ordinary way through the main window's end timer (a macro's Makro_Tavolex_Beenden).
+// Main thread only.
+void ProgrammBeendenAusloesen();
+
 }  // namespace tx::shell

@@ -6,7 +6,9 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/formmain_win.h"
-#include "shell/programm_win.h"
+#include "shell/anbindung.h"
+#include "shell/dateien_prozesse_win.h"
+#include "shell/programmfenster_win.h"
 #include "shell/protokoll.h"
 
 namespace tx::shell {
@@ -29,8 +31,8 @@ void ProgrammFernZiel::ProgrammBeenden() {
 void ProgrammFernZiel::AufnahmeStart(const std::wstring& file) {
     TPrg& prg = Prg();
     if (AnzahlAktiveMakros() == 0 || prg.Aufnahme.AufnahmeWaehrendWiedergabe) {
-        if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
-        if (Anbindung().AufnahmeStarten) Anbindung().AufnahmeStarten(file);
+        if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().Aufnahme.Stoppen) Anbindung().Aufnahme.Stoppen();
+        if (Anbindung().Aufnahme.Starten) Anbindung().Aufnahme.Starten(file);
         return;
     }
     ProtokollSchreiben(
@@ -39,15 +41,15 @@ void ProgrammFernZiel::AufnahmeStart(const std::wstring& file) {
 }
 
 void ProgrammFernZiel::AufnahmePause() {
-    if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().AufnahmePausieren) Anbindung().AufnahmePausieren();
+    if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().Aufnahme.Pausieren) Anbindung().Aufnahme.Pausieren();
 }
 
 void ProgrammFernZiel::AufnahmeFortsetzen() {
-    if (Prg().Aufnahme.AufnahmeStatus == 1 && Anbindung().AufnahmeFortsetzen) Anbindung().AufnahmeFortsetzen();
+    if (Prg().Aufnahme.AufnahmeStatus == 1 && Anbindung().Aufnahme.Fortsetzen) Anbindung().Aufnahme.Fortsetzen();
 }
 
 void ProgrammFernZiel::AufnahmeStopp() {
-    if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
+    if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().Aufnahme.Stoppen) Anbindung().Aufnahme.Stoppen();
 }
 
 void ProgrammFernZiel::WiedergabeStart(const std::wstring& file, const std::wstring& parameters) {
@@ -73,8 +75,8 @@ void ProgrammFernZiel::WiedergabeStopp(const std::wstring& file) {
 }
 
 void ProgrammFernZiel::Bearbeiten(const std::wstring& file, bool exists) {
-    if (exists && Anbindung().MakroLaden) Anbindung().MakroLaden(file);
-    if (Anbindung().EditorNachVorne) Anbindung().EditorNachVorne();
+    if (exists && Anbindung().Editor.MakroLaden) Anbindung().Editor.MakroLaden(file);
+    if (Anbindung().Editor.NachVorne) Anbindung().Editor.NachVorne();
 }
 
 }  // namespace tx::shell

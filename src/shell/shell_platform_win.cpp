@@ -2,7 +2,10 @@
 
 #include "shell/formmain_win.h"
 #include "shell/formwiedergabe_win.h"
-#include "shell/programm_win.h"
+#include "shell/anbindung.h"
+#include "shell/makroversion_win.h"
+#include "shell/programmfenster_win.h"
+#include "shell/sperrliste_senden_win.h"
 #include "shell/protokoll.h"
 
 namespace tx::shell {
@@ -24,7 +27,7 @@ bool ShellPlatform::MakroVersionPruefen(const std::wstring& datei) { return tx::
 void ShellPlatform::ProgrammBeendenAusloesen() { tx::shell::ProgrammBeendenAusloesen(); }
 
 void ShellPlatform::EditorTestlauf() {
-    if (Anbindung().EditorTestlauf) Anbindung().EditorTestlauf();
+    if (Anbindung().Editor.Testlauf) Anbindung().Editor.Testlauf();
 }
 
 bool ShellPlatform::ListeSichtbar() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/win32/gdi.h"
 #include "ui/category_buttons_win.h"
 #include "ui/form_win.h"
 
@@ -52,7 +53,7 @@ private:
     ui::CategoryButtonsControl knoepfe_;
     std::array<Aktion, kMenueAnzahl> aktionen_;
     int aktiveMakros_ = 0;
-    HFONT fett_ = nullptr;
+    common::UniqueFont fett_;
 };
 
 TformMenueTavolex& MenueFenster();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/mmtimer.h"
-#include "shell/kleine_fenster.h"
+#include "shell/formhinweis.h"
 #include "ui/form_win.h"
 
 namespace tx::shell {

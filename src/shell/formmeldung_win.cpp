@@ -1,8 +1,9 @@
-#include "shell/meldung_tavolex_win.h"
+#include "shell/formmeldung_win.h"
 
 #include <algorithm>
 
 #include "shell/nchittest_win.h"
+#include "shell/programmfenster_win.h"
 
 namespace tx::shell {
 
@@ -90,10 +91,7 @@ TformMeldungTavolex::TformMeldungTavolex()
     timerVordergrund_->OnTimer = [this](TMMTimer&, unsigned) { timerVordergrundTimer(); };
 }
 
-TformMeldungTavolex::~TformMeldungTavolex() {
-    timerVordergrund_->SetEnabled(false);
-    if (bild_) DeleteObject(bild_);
-}
+TformMeldungTavolex::~TformMeldungTavolex() { timerVordergrund_->SetEnabled(false); }
 
 HWND TformMeldungTavolex::KnopfFenster(MeldungKnopf k) const {
     const wchar_t* name = KnopfName(k);
@@ -101,17 +99,14 @@ HWND TformMeldungTavolex::KnopfFenster(MeldungKnopf k) const {
 }
 
 void TformMeldungTavolex::BildLaden(const std::wstring& datei) {
-    if (bild_) {
-        DeleteObject(bild_);
-        bild_ = nullptr;
-    }
+    bild_.Reset();
     bildGroesse_ = {0, 0};
     if (datei.empty() || GetFileAttributesW(datei.c_str()) == INVALID_FILE_ATTRIBUTES) return;
     // A picture that cannot be loaded is simply not shown: the message matters more than the picture.
-    bild_ = static_cast<HBITMAP>(LoadImageW(nullptr, datei.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    bild_.Reset(static_cast<HBITMAP>(LoadImageW(nullptr, datei.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
     if (!bild_) return;
     BITMAP bm{};
-    GetObjectW(bild_, sizeof(bm), &bm);
+    GetObjectW(bild_.Get(), sizeof(bm), &bm);
     bildGroesse_ = {bm.bmWidth, bm.bmHeight};
 }
 
@@ -178,7 +173,7 @@ MeldungsErgebnis TformMeldungTavolex::Zeigen(const MeldungsAnfrage& a) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     BildLaden(a.BildDatei);
-    SendMessageW(Control(L"imgeBild"), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bild_));
+    SendMessageW(Control(L"imgeBild"), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bild_.Get()));
 
     eingabe_ = a.MitEingabe;
     SetText(L"editEingabe", a.EingabeVorgabe);
@@ -212,8 +207,11 @@ MeldungsErgebnis TformMeldungTavolex::Zeigen(const MeldungsAnfrage& a) {
         } else {
             SystemParametersInfoW(SPI_GETWORKAREA, 0, &bezug, 0);
         }
-        ZentriertUeber({bezug.left, bezug.top, bezug.right - bezug.left, bezug.bottom - bezug.top},
-                       self.right - self.left, self.bottom - self.top, links, oben);
+        const ui::Bounds lage =
+            ui::CentredOver({bezug.left, bezug.top, bezug.right - bezug.left, bezug.bottom - bezug.top},
+                            self.right - self.left, self.bottom - self.top);
+        links = lage.x;
+        oben = lage.y;
     }
     MoveTo(links, oben);
 
@@ -291,13 +289,7 @@ bool TformMeldungTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
 }
 
 TformMeldungTavolex& MeldungFenster() {
-    // Lives until the process ends, like every window of the program.
-    static TformMeldungTavolex* fenster = [] {
-        auto* f = new TformMeldungTavolex();
-        f->Create();
-        return f;
-    }();
-    return *fenster;
+    return static_cast<TformMeldungTavolex&>(*FensterDesSatzes(L"TformMeldungTavolex"));
 }
 
 }  // namespace tx::shell

@@ -1,9 +1,9 @@
-#include "shell/fehlermeldung_tavolex_win.h"
+#include "shell/formfehlermeldung_win.h"
 
-#include "shell/kleine_fenster.h"
 #include "shell/nchittest_win.h"
-#include "shell/meldung_tavolex_win.h"
+#include "shell/formmeldung_win.h"
 #include "shell/nachfrage.h"
+#include "shell/programmfenster_win.h"
 
 namespace tx::shell {
 
@@ -95,12 +95,7 @@ bool TformFehlerMeldungTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LR
 }
 
 TformFehlerMeldungTavolex& FehlerFenster() {
-    static TformFehlerMeldungTavolex* fenster = [] {
-        auto* f = new TformFehlerMeldungTavolex();
-        f->Create();
-        return f;
-    }();
-    return *fenster;
+    return static_cast<TformFehlerMeldungTavolex&>(*FensterDesSatzes(L"TformFehlerMeldungTavolex"));
 }
 
 void FehlerMeldungAnzeigen(HWND bezug) {
@@ -112,24 +107,10 @@ void FehlerMeldungAnzeigen(HWND bezug) {
     } else {
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &ref, 0);
     }
-    int links = 0, oben = 0;
-    ZentriertUeber({ref.left, ref.top, ref.right - ref.left, ref.bottom - ref.top}, self.right - self.left,
-                   self.bottom - self.top, links, oben);
-    f.MoveTo(links, oben);
+    const ui::Bounds lage = ui::CentredOver({ref.left, ref.top, ref.right - ref.left, ref.bottom - ref.top},
+                                            self.right - self.left, self.bottom - self.top);
+    f.MoveTo(lage.x, lage.y);
     f.ShowModal();
-}
-
-void KleineFensterErstellen() {
-    FehlerFenster();
-    MeldungFenster();
-    FensterDiensteSetzen([](const MeldungsAnfrage& a) { return MeldungFenster().Zeigen(a); },
-                         [](const std::wstring& ort, const std::vector<std::wstring>& zeilen) {
-                             TformFehlerMeldungTavolex& f = FehlerFenster();
-                             f.Leeren();
-                             for (const auto& z : zeilen) f.ZeileHinzufuegen(z);
-                             f.OrtSetzen(ort);
-                             FehlerMeldungAnzeigen(GetForegroundWindow());
-                         });
 }
 
 }  // namespace tx::shell

@@ -1,9 +1,11 @@
-#include "shell/hinweis_tavolex_win.h"
+#include "shell/formhinweis_win.h"
 
 #include <windowsx.h>
 
+#include "common/win32/gdi.h"
 #include "interpreter/kern/prg.h"
 #include "shell/protokoll.h"
+#include "shell/programmfenster_win.h"
 
 namespace tx::shell {
 
@@ -86,23 +88,20 @@ bool TformHinweisTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
     switch (msg) {
         case WM_ERASEBKGND: result = 1; return true;
         case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(Handle(), &ps);
+            const PaintDC paint(Handle());
+            const HDC dc = paint.Get();
             RECT rc;
             GetClientRect(Handle(), &rc);
-            HBRUSH bg = CreateSolidBrush(kHintergrund);
-            FillRect(dc, &rc, bg);
-            DeleteObject(bg);
-            HPEN pen = CreatePen(PS_SOLID, 3, kNavy);
-            HGDIOBJ oldPen = SelectObject(dc, pen);
-            HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-            Rectangle(dc, 1, 1, rc.right - 1, rc.bottom - 1);
-            SelectObject(dc, oldBrush);
-            SelectObject(dc, oldPen);
-            DeleteObject(pen);
+            FillRect(dc, &rc, UniqueBrush(CreateSolidBrush(kHintergrund)).Get());
+            {
+                const UniquePen rahmen(CreatePen(PS_SOLID, 3, kNavy));
+                const SelectGuard stift(dc, rahmen.Get());
+                const SelectGuard pinsel(dc, GetStockObject(NULL_BRUSH));
+                Rectangle(dc, 1, 1, rc.right - 1, rc.bottom - 1);
+            }
             SetBkMode(dc, TRANSPARENT);
             SetTextColor(dc, kNavy);
-            HGDIOBJ oldFont = SelectObject(dc, titelSchrift_.Handle());
+            const SelectGuard schrift(dc, titelSchrift_.Handle());
             RECT titel{8, 8, 241, 26};
             std::wstring t = Text(L"lablTitel");
             DrawTextW(dc, t.c_str(), -1, &titel, DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
@@ -111,8 +110,6 @@ bool TformHinweisTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
             RECT text{8, 30, 241, 130};
             std::wstring x = Text(L"lablText");
             DrawTextW(dc, x.c_str(), -1, &text, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
-            SelectObject(dc, oldFont);
-            EndPaint(Handle(), &ps);
             result = 0;
             return true;
         }
@@ -142,12 +139,7 @@ bool TformHinweisTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
 }
 
 TformHinweisTavolex& HinweisFenster() {
-    static TformHinweisTavolex* fenster = [] {
-        auto* f = new TformHinweisTavolex();
-        f->Create();
-        return f;
-    }();
-    return *fenster;
+    return static_cast<TformHinweisTavolex&>(*FensterDesSatzes(L"TformHinweisTavolex"));
 }
 
 void HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) {

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "common/mmtimer.h"
-#include "shell/kleine_fenster.h"
+#include "common/win32/gdi.h"
+#include "shell/formmeldung.h"
 #include "shell/nachfrage.h"
 #include "ui/form_win.h"
 
@@ -40,7 +41,7 @@ private:
     HWND KnopfFenster(MeldungKnopf k) const;
 
     std::unique_ptr<common::TMMTimer> timerVordergrund_;
-    HBITMAP bild_ = nullptr;
+    common::UniqueBitmap bild_;
     SIZE bildGroesse_{0, 0};
     bool eingabe_ = false;
     bool auswahl_ = false;

@@ -1,13 +1,13 @@
-#include "shell/menue_tavolex_win.h"
+#include "shell/formmenue_win.h"
 
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
+#include "shell/programmfenster_win.h"
+#include "shell/sperrliste_senden_win.h"
 
 namespace tx::shell {
 
 using namespace tx::interpreter;
-
-void SperrlisteSenden(intptr_t fenster);
 
 namespace {
 
@@ -73,9 +73,7 @@ TformMenueTavolex::TformMenueTavolex() : ui::Form(L"TformMenueTavolex", L"Tavole
     };
 }
 
-TformMenueTavolex::~TformMenueTavolex() {
-    if (fett_) DeleteObject(fett_);
-}
+TformMenueTavolex::~TformMenueTavolex() = default;
 
 void TformMenueTavolex::AktionSetzen(int eintrag, Aktion aktion) {
     if (eintrag >= 0 && eintrag < kMenueAnzahl) aktionen_[eintrag] = std::move(aktion);
@@ -99,7 +97,7 @@ void TformMenueTavolex::FormCreate() {
     LOGFONTW lf{};
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf);
     lf.lfWeight = FW_BOLD;
-    fett_ = CreateFontIndirectW(&lf);
+    fett_.Reset(CreateFontIndirectW(&lf));
 
     auto& on = knoepfe_.On();
     on.mouseMove = [this](ui::HitResult hit) {
@@ -127,15 +125,13 @@ bool TformMenueTavolex::ZeichneEintrag(HDC dc, ui::HitResult item, const RECT& r
     // While macros run, "Aktive Makros" is drawn green and bold, except under the mouse.
     if (item.button != kMenueAktiveMakros || aktiveMakros_ <= 0 || hot) return false;
     RECT fill{r.left + 3, r.top + 3, r.right - 3, r.bottom - 3};
-    HBRUSH green = CreateSolidBrush(RGB(0, 0xAA, 0));
-    FillRect(dc, &fill, green);
-    DeleteObject(green);
-    HGDIOBJ old = SelectObject(dc, fett_);
+    const common::UniqueBrush gruen(CreateSolidBrush(RGB(0, 0xAA, 0)));
+    FillRect(dc, &fill, gruen.Get());
+    const common::SelectGuard schrift(dc, fett_.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(255, 255, 255));
     TextOutW(dc, r.left + 9, r.top + 5, kEintraege[kMenueAktiveMakros],
              static_cast<int>(wcslen(kEintraege[kMenueAktiveMakros])));
-    SelectObject(dc, old);
     return true;
 }
 
@@ -154,13 +150,6 @@ void TformMenueTavolex::EintragAusfuehren(int eintrag) {
     Hide();
 }
 
-TformMenueTavolex& MenueFenster() {
-    static TformMenueTavolex* fenster = [] {
-        auto* f = new TformMenueTavolex();
-        f->Create();
-        return f;
-    }();
-    return *fenster;
-}
+TformMenueTavolex& MenueFenster() { return static_cast<TformMenueTavolex&>(*FensterDesSatzes(L"TformMenueTavolex")); }
 
 }  // namespace tx::shell

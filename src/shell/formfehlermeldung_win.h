@@ -36,7 +36,4 @@ TformFehlerMeldungTavolex& FehlerFenster();
 // with the lines and the place filled in before; returns when it is closed.
 void FehlerMeldungAnzeigen(HWND bezug);
 
-// Creates the shared small windows and lets the message and error services use them.
-void KleineFensterErstellen();
-
 }  // namespace tx::shell
