@@ -24,7 +24,7 @@ public:
     std::atomic<int64_t> Jetzt{0};
     std::mutex M;
     std::vector<int64_t> Wartezeiten;
-    std::map<std::wstring, std::vector<std::wstring>> Dateien;
+    std::map<std::wstring, std::vector<std::wstring>> Makrodateien;
     std::map<std::wstring, std::wstring> Gespeichert;
     std::vector<std::wstring> Hinweise;
     std::vector<int> DebugStopps;
@@ -76,8 +76,8 @@ public:
     std::optional<std::wstring> LoadText(const std::wstring& path) override {
         std::lock_guard<std::mutex> l(M);
         ++Gelesen;
-        auto it = Dateien.find(path);
-        if (it == Dateien.end()) return std::nullopt;
+        auto it = Makrodateien.find(path);
+        if (it == Makrodateien.end()) return std::nullopt;
         size_t laenge = 0;
         for (const std::wstring& z : it->second) laenge += z.size() + 2;
         std::wstring text;
@@ -87,7 +87,7 @@ public:
     }
     bool FileExists(const std::wstring& path) override {
         std::lock_guard<std::mutex> l(M);
-        return Dateien.count(path) != 0;
+        return Makrodateien.count(path) != 0;
     }
     bool SaveText(const std::wstring& path, const std::wstring& text) override {
         std::lock_guard<std::mutex> l(M);

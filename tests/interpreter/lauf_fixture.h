@@ -33,7 +33,7 @@ protected:
         prg.Wiedergabe.Beschleunigen = false;
         prg.Dirs.Setzen(L"C:\\Tavolex\\");
         host.BeimStart = [this](TMakroThread& t) {
-            t.Verteiler = [this](TMakroThread& th, int z, TBefehl k) { Aufzeichnen(th, z, k); };
+            t.Verteiler = [this](TMakroThread& th, int z, Befehlskoerper k) { Aufzeichnen(th, z, k); };
         };
     }
 
@@ -50,7 +50,7 @@ protected:
         InstallPlatform(nullptr);
     }
 
-    void Aufzeichnen(TMakroThread& t, int z, TBefehl koerper) {
+    void Aufzeichnen(TMakroThread& t, int z, Befehlskoerper koerper) {
         if (sonderzeile && sonderzeile(t, z)) return;
         bool ausgefuehrt;
         if (koerper == Befehl_Abschluss)
@@ -67,7 +67,7 @@ protected:
     }
 
     int Starten(const std::vector<std::wstring>& datei, const std::wstring& pfad = L"C:\\Makros\\a.kx2") {
-        host.Dateien[pfad] = datei;
+        host.Makrodateien[pfad] = datei;
         return MakroStarten(pfad, L"", false, false, L"");
     }
 

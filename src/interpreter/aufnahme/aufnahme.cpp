@@ -182,8 +182,8 @@ bool BenutzerAufnahmeStarten(const std::wstring& datei, int sekunden, bool schne
             true);
         return false;
     }
-    TAufnahmeFensterAnbindung& fenster = AufnahmeFenster();
-    const TAufnahmeAuswahl w = fenster.Auswahl ? fenster.Auswahl() : TAufnahmeAuswahl{};
+    AufnahmeFensterAnbindung& fenster = AufnahmeFenster();
+    const AufnahmeAuswahl w = fenster.Auswahl ? fenster.Auswahl() : AufnahmeAuswahl{};
     if (!w.Tastatur && !w.Mausklick && !w.Mausbewegung && !w.MausNurMitTaste) {
         if (fenster.Zeigen) fenster.Zeigen();
         Hinweis(
@@ -256,8 +256,8 @@ std::vector<std::wstring> AufnahmeBereinigen(const std::wstring& aufzeichnung, c
     return zeilen;
 }
 
-TAufnahmeFensterAnbindung& AufnahmeFenster() {
-    static TAufnahmeFensterAnbindung anbindung;
+AufnahmeFensterAnbindung& AufnahmeFenster() {
+    static AufnahmeFensterAnbindung anbindung;
     return anbindung;
 }
 

@@ -45,7 +45,7 @@ std::vector<std::wstring> AufnahmeBereinigen(const std::wstring& aufzeichnung, c
 // --- The recording window, as far as the recorder reads it -------------------
 
 // The four check boxes that choose what the user's recording records.
-struct TAufnahmeAuswahl {
+struct AufnahmeAuswahl {
     bool Tastatur = true;
     bool Mausklick = true;
     bool Mausbewegung = true;
@@ -54,11 +54,11 @@ struct TAufnahmeAuswahl {
 
 // Filled by the shell once the recording window exists. Unset, the choice is
 // the window's initial one and showing it does nothing.
-struct TAufnahmeFensterAnbindung {
-    std::function<TAufnahmeAuswahl()> Auswahl;
+struct AufnahmeFensterAnbindung {
+    std::function<AufnahmeAuswahl()> Auswahl;
     std::function<void()> Zeigen;
 };
-TAufnahmeFensterAnbindung& AufnahmeFenster();
+AufnahmeFensterAnbindung& AufnahmeFenster();
 
 // --- Recording operations ----------------------------------------------------
 

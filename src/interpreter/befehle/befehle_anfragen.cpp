@@ -12,7 +12,7 @@ namespace tx::interpreter {
 
 namespace {
 
-TAufloeser Aufloeser(TMakroThread& t) {
+ParameterAufloeser Aufloeser(TMakroThread& t) {
     return [&t](const std::wstring& a) { return t.ParameterWert(a); };
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kSwShow = 5;
 
-TProgrammOrdner Ordner() { return TProgrammOrdner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
+Ausweichordner Ordner() { return Ausweichordner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
 
 bool IstEindeutigModus(const std::wstring& option) {
     return option == L"Nummer" || option == L"DatumZeit" || option == L"Datum" || option == L"Zeit";
@@ -49,7 +49,7 @@ std::wstring OrdnerPruefsumme(Platform& platform, const std::wstring& ordner) {
               [](const std::wstring& a, const std::wstring& b) { return GrossSchreiben(a) < GrossSchreiben(b); });
     std::wstring summen;
     for (const auto& d : dateien) {
-        if (!platform.Dateisystem().DateiExistiert(d)) continue;
+        if (!platform.Dateien().DateiExistiert(d)) continue;
         if (auto s = MD5DateiPruefsumme(d)) summen += *s;
     }
     return MD5Pruefsumme(summen, false);
@@ -69,7 +69,7 @@ void Befehl_Datei_Oeffnen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.size() < 5) return;
-    const TStartTeile teile = DateiOeffnenZerlegen(t.ParameterWert(a[0]));
+    const StartTeile teile = DateiOeffnenZerlegen(t.ParameterWert(a[0]));
     const bool warten = t.ParameterWert(a[1]) == L"Ja";
     const long long anzahl = GanzzahlLesen(t.ParameterWert(a[2])).value_or(0);
     const long long ms = ZeitInMillisekunden(anzahl, GrossSchreiben(t.ParameterWert(a[3])));
@@ -87,7 +87,7 @@ void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
     const std::wstring p2Text = t.ParameterWert(a[3]);
     const std::wstring& ergebnisVariable = a[4];
     Platform& platform = PlatformOf(t);
-    const TDateisystem& fs = platform.Dateisystem();
+    const Dateisystem& fs = platform.Dateien();
     const bool eindeutig = IstEindeutigModus(option);
     auto vorhanden = [&](const std::wstring& n) {
         return DateiPfadAufloesen(fs, Ordner(), n, t.Datei, true, false, std::wstring());

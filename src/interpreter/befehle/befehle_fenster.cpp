@@ -29,7 +29,7 @@ std::wstring OhneSpitzklammern(const std::wstring& text) {
 }
 
 void Speichern(TMakroThread& t, const std::wstring& name, const std::wstring& wert,
-               const TFensterDaten* daten = nullptr, TBild* bild = nullptr) {
+               const TFensterDaten* daten = nullptr, Pixelbild* bild = nullptr) {
     TVariable v = WertVariable(name, wert);
     if (daten) v.Fenster = *daten;
     if (bild) v.Bild = std::move(*bild);
@@ -148,7 +148,7 @@ void Befehl_Fenster_Anpassen(TMakroThread& t, const std::wstring& zeile) {
     w.wert = t.ParameterWert(a[2]);
     w.farbe = a.size() > 3 ? Zahl(t, a[3], 0x1FFFFFFF) : 0x1FFFFFFF;
     w.option = a.size() > 4 ? OhneSpitzklammern(a[4]) : std::wstring();
-    TBild bild;
+    Pixelbild bild;
     if (was == Anpassung::Fensterform) {
         const int i = t.VariablenIndex(a[2]);
         if (i >= 0) {
@@ -219,7 +219,7 @@ void Befehl_BildschirmFoto(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const TStringArray a = Argumente(zeile);
     if (a.size() < 7) return;
-    TBild bild;
+    Pixelbild bild;
     const std::int32_t x = Zahl(t, a[2]), y = Zahl(t, a[3]), breite = Zahl(t, a[4]), hoehe = Zahl(t, a[5]);
     // An area no screen can have captures nothing, as a failed capture does,
     // instead of asking for a bitmap of gigabytes.

@@ -216,7 +216,7 @@ void Befehl_Pause_Nachricht(TMakroThread& t, const std::wstring& zeile) {
         // to the wait by its own number.
         SchreibSperre s(t.Daten.SyncNachrichten);
         bool vorhanden = false;
-        for (const TMakroNachricht& n : t.Nachrichten) vorhanden = vorhanden || n.Name == nachricht;
+        for (const MakroNachricht& n : t.Nachrichten) vorhanden = vorhanden || n.Name == nachricht;
         if (!vorhanden) t.Nachrichten.push_back({nachricht, 0x0011});
     } else if (nachricht != L"WM_COPYDATA") {
         t.NachrichtRegistrieren(nachricht);

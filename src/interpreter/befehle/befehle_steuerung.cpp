@@ -57,8 +57,8 @@ int32_t ZahlOder0(const std::wstring& text) { return GanzzahlLesen(text).value_o
 double DatumZeitEnde(TMakroThread& t, const std::wstring& datum, const std::wstring& zeit) {
     const double jetzt = PlatformOf(t).JetztDatumZeit();
     double tag = DatumTeil(jetzt);
-    if (const std::optional<TDatum> d = DatumLesen(datum)) tag = static_cast<double>(TagesNummer(*d));
-    return tag + Tagesanteil(UhrzeitLesen(zeit).value_or(TUhrzeit{0, 0, 1}));
+    if (const std::optional<Kalenderdatum> d = DatumLesen(datum)) tag = static_cast<double>(TagesNummer(*d));
+    return tag + Tagesanteil(UhrzeitLesen(zeit).value_or(Tageszeit{0, 0, 1}));
 }
 
 void ProtokolltextAnMakrofenster(TMakroThread& t, const std::vector<std::wstring>& felder) {

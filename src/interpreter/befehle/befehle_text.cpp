@@ -37,7 +37,7 @@ void KopierenOderLoeschen(TMakroThread& t, const std::wstring& zeile, bool loesc
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.size() < 8) return;
     const std::wstring s = t.ParameterWert(a[0]);
-    TStringsBereich b;
+    StringsBereich b;
     b.trenner = a[6] == L"\u00ABTabulator\u00BB" ? L"\t" : t.ParameterWert(a[6]);
     b.vonZeile = Zahl(t, a[1], 1);
     b.vonPosition = Zahl(t, a[2], 1);
@@ -68,8 +68,8 @@ void Befehl_Strings_Ersetzen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.size() < 6) return;
-    const TZeichenKlasse klasse = ZeichenKlasseAusSchluesselwort(a[1]);
-    const std::wstring alt = klasse == TZeichenKlasse::Keine ? TextArgument(t, a[1], true) : std::wstring();
+    const ZeichenKlasse klasse = ZeichenKlasseAusSchluesselwort(a[1]);
+    const std::wstring alt = klasse == ZeichenKlasse::Keine ? TextArgument(t, a[1], true) : std::wstring();
     const std::wstring r = StringsErsetzen(t.ParameterWert(a[0]), alt, TextArgument(t, a[2], true), klasse, Ja(t, a[3]),
                                            Ja(t, a[4]), a[1] == L"\u00ABZeilenumbruch\u00BB");
     Ergebnis(t, a[5], r);

@@ -18,10 +18,10 @@ using namespace tx::common;
 
 namespace {
 
-TProgrammOrdner Ordner() { return TProgrammOrdner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
+Ausweichordner Ordner() { return Ausweichordner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
 
 std::wstring Aufloesen(TMakroThread& t, const std::wstring& name, bool lesen) {
-    return DateiPfadAufloesen(PlatformOf(t).Dateisystem(), Ordner(), name, t.Datei, lesen, false, std::wstring());
+    return DateiPfadAufloesen(PlatformOf(t).Dateien(), Ordner(), name, t.Datei, lesen, false, std::wstring());
 }
 
 // A copy of a declared variable, taken under the variable lock.
@@ -74,7 +74,7 @@ std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s
 
 void AllesSpeichern(const TVariable& v, const std::wstring& pfad) {
     // A picture without size is written as a 1 x 1 bitmap; the variable itself keeps its picture.
-    TBild bild = v.Bild;
+    Pixelbild bild = v.Bild;
     if (bild.Leer()) bild = BildAusPixeln(1, 1, {0});
     std::wstring text = ZeilenumbruchWandeln(v.Wert, 0) + L"\r\n";
     // One line per entry. The entries of several lines by nature are joined with "¬¤" and split
@@ -138,7 +138,7 @@ void Befehl_Var_Datei(TMakroThread& t, const std::wstring& zeile) {
         }
         return;
     }
-    if (!PlatformOf(t).Dateisystem().DateiExistiert(pfad)) return;
+    if (!PlatformOf(t).Dateien().DateiExistiert(pfad)) return;
     TVariable v;
     v.Name = name;
     if (feld == L"Bild") {
@@ -172,7 +172,7 @@ void Befehl_Var_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
         }
         const std::wstring text = t.VariablenFeldLesen(name, feld);
         if (alsDateien) {
-            const TDateisystem& fs = platform.Dateisystem();
+            const Dateisystem& fs = platform.Dateien();
             platform.ZwischenablageDateienSetzen(
                 VorhandeneDateizeilen(text, [&fs](const std::wstring& p) { return PfadExistiert(fs, p); }));
         } else {
@@ -197,7 +197,7 @@ void Befehl_Var_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     }
     const int eintrag = FensterFeldAusSchluessel(feld);
     if (eintrag < 0) return;
-    TVariable neu{name, std::wstring(), TBild(), v->Fenster};
+    TVariable neu{name, std::wstring(), Pixelbild(), v->Fenster};
     DatenSatzAusText(neu.Fenster[eintrag], *text);
     t.VariableSetzen(neu);
 }

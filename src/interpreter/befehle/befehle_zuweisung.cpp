@@ -18,14 +18,14 @@ using namespace tx::common;
 namespace {
 
 // The picture of a declared variable, copied under the variable lock; nothing for an unknown name.
-std::optional<TBild> BildVon(TMakroThread& t, const std::wstring& name) {
+std::optional<Pixelbild> BildVon(TMakroThread& t, const std::wstring& name) {
     const int i = t.VariablenIndex(name);
     if (i < 0) return std::nullopt;
     LeseSperre s(t.Daten.SyncVariablen);
     return t.Variablen[static_cast<size_t>(i)].Bild;
 }
 
-TProgrammOrdner Ordner() { return TProgrammOrdner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
+Ausweichordner Ordner() { return Ausweichordner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
 
     if (ausDatei) {
         neu.Wert = t.ParameterWert(quelle.substr(7));
-        const TDateisystem& fs = PlatformOf(t).Dateisystem();
+        const Dateisystem& fs = PlatformOf(t).Dateien();
         const std::wstring pfad = DateiPfadAufloesen(fs, Ordner(), neu.Wert, t.Datei, true, false, std::wstring());
         if (!pfad.empty() && fs.DateiExistiert(pfad)) {
             if (auto bild = BildLaden(pfad)) {
@@ -103,7 +103,7 @@ void Befehl_Var_Pruefen(TMakroThread& t, const std::wstring& zeile) {
         const auto bild1 = BildVon(t, variable1);
         const auto bild2 = variable2 ? BildVon(t, a[3]) : std::nullopt;
         if (pruefung.empty()) {
-            ergebnis = !bild1 ? L"ung\u00FCltige Variable" : (BilderGleich(*bild1, TBild()) ? L"Ja" : L"Nein");
+            ergebnis = !bild1 ? L"ung\u00FCltige Variable" : (BilderGleich(*bild1, Pixelbild()) ? L"Ja" : L"Nein");
         } else if (pruefung == L"GLEICH" || pruefung == L"UNGLEICH") {
             if (!bild1 || !bild2)
                 ergebnis = L"ung\u00FCltige Variable";
@@ -133,7 +133,7 @@ void Befehl_Var_Drucken(TMakroThread& t, const std::wstring& zeile) {
         // The picture goes to the dialog program as a bitmap file in the work folder.
         const int index = t.VariablenIndex(a[0]);
         if (index < 0) return;
-        TBild bild;
+        Pixelbild bild;
         {
             LeseSperre s(t.Daten.SyncVariablen);
             bild = t.Variablen[static_cast<size_t>(index)].Bild;

@@ -15,7 +15,7 @@ namespace tx::interpreter {
 
 namespace {
 
-bool Modifikatoren(const TMakroThread& t, const TEingabeZustand& z) {
+bool Modifikatoren(const TMakroThread& t, const EingabeZustand& z) {
     return t.Erwartet.ErwartetShift == z.Shift && t.Erwartet.ErwartetStrg == z.Strg && t.Erwartet.ErwartetAlt == z.Alt;
 }
 
@@ -62,7 +62,7 @@ bool FuerWartendeMakros(F pruefen) {
 
 }  // namespace
 
-bool TastaturWarteBeenden(int32_t keyCode, bool unten, const TEingabeZustand& z) {
+bool TastaturWarteBeenden(int32_t keyCode, bool unten, const EingabeZustand& z) {
     return FuerWartendeMakros([&](TMakroThread& t, std::vector<TVariable>& erg, bool& sperrliste) {
         if (t.Erwartet.Ereignis != L"Tastatur") return false;
         if (t.Erwartet.ErwarteterCode != keyCode && t.Erwartet.ErwarteteTaste != L"JEDE TASTE") return false;
@@ -80,7 +80,7 @@ bool TastaturWarteBeenden(int32_t keyCode, bool unten, const TEingabeZustand& z)
     });
 }
 
-bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const TEingabeZustand& z) {
+bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const EingabeZustand& z) {
     static const wchar_t* const kTasten[] = {L"", L"LINKS", L"MITTE", L"RECHTS"};
     return FuerWartendeMakros([&](TMakroThread& t, std::vector<TVariable>& erg, bool& sperrliste) {
         if (t.Erwartet.Ereignis != L"Maus") return false;

@@ -59,15 +59,15 @@ enum class Anpassung {
 };
 Anpassung AnpassungAusText(std::wstring_view eigenschaftGross);
 
-struct TBild;
+struct Pixelbild;
 
 // The values Fenster_Anpassen hands to one property.
 struct AnpassenWerte {
     std::wstring option;  // one "«" and one "»" removed
     std::int32_t farbe = 0x1FFFFFFF;
-    std::wstring wert;            // the value of the raw argument
-    std::wstring roh;             // the raw argument as written
-    const TBild* bild = nullptr;  // the picture when the raw argument names a declared variable
+    std::wstring wert;                // the value of the raw argument
+    std::wstring roh;                 // the raw argument as written
+    const Pixelbild* bild = nullptr;  // the picture when the raw argument names a declared variable
 };
 
 }  // namespace tx::interpreter

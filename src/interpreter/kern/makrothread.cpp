@@ -414,7 +414,7 @@ void TMakroThread::Schleife() {
                     });
             }
             if (befehl >= 0) {
-                const TBefehl koerper = Befehle->Zeile(befehl).Koerper;
+                const Befehlskoerper koerper = Befehle->Zeile(befehl).Koerper;
                 try {
                     // One buffer for the line handed to the bodies: no allocation per pass.
                     zeilenText_.assign(Quelltext[static_cast<size_t>(L)]);
@@ -500,7 +500,7 @@ std::wstring TMakroThread::ParameterWert(const std::wstring& argument) {
 
 void TMakroThread::NachrichtRegistrieren(const std::wstring& name) {
     SchreibSperre s(Daten.SyncNachrichten);
-    for (const TMakroNachricht& n : Nachrichten)
+    for (const MakroNachricht& n : Nachrichten)
         if (n.Name == name) return;
     Nachrichten.push_back({name, Seam->NachrichtRegistrieren(name)});
 }

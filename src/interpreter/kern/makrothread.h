@@ -38,11 +38,11 @@ struct TPositionsMarke {
 };
 using TPositionsMarken = std::vector<TPositionsMarke>;
 
-struct TMakroNachricht {
+struct MakroNachricht {
     std::wstring Name;
     uint32_t ID = 0;
 };
-using TMakroNachrichten = std::vector<TMakroNachricht>;
+using TMakroNachrichten = std::vector<MakroNachricht>;
 
 // Name and window of one run-time message window of the macro.
 struct TMakroMeldungInfo {
@@ -91,17 +91,17 @@ struct DebugZustand {
 class TMakroDaten {
 public:
     // The eleven locks, in their fixed order.
-    TSync SyncVariablen;
-    TSync SyncZeile;
-    TSync SyncEreignis;
-    TSync SyncStatus;
-    TSync SyncPositionsmarken;
-    TSync SyncAufnahme;
-    TSync SyncNachrichten;
-    TSync SyncHalt;
-    TSync SyncAngehalten;
-    TSync SyncErgebnis;
-    TSync SyncDebug;
+    common::ReadWriteLock SyncVariablen;
+    common::ReadWriteLock SyncZeile;
+    common::ReadWriteLock SyncEreignis;
+    common::ReadWriteLock SyncStatus;
+    common::ReadWriteLock SyncPositionsmarken;
+    common::ReadWriteLock SyncAufnahme;
+    common::ReadWriteLock SyncNachrichten;
+    common::ReadWriteLock SyncHalt;
+    common::ReadWriteLock SyncAngehalten;
+    common::ReadWriteLock SyncErgebnis;
+    common::ReadWriteLock SyncDebug;
 
     std::vector<TMakroMeldung> Meldungen;  // main thread only
     intptr_t MakroFormular = 0;            // hidden macro window; main thread only
@@ -127,7 +127,7 @@ public:
     TMakroDaten& Daten;  // the slot this thread belongs to
 
     // --- source and position (the thread's own) ---
-    TQuelltext Quelltext;  // the source lines, then "Abschluss"
+    QuelltextZeilen Quelltext;  // the source lines, then "Abschluss"
     uint8_t LadeFehler = 0;
     int32_t Zeile = 0;
     int32_t LetzteZeile = 0;
@@ -235,7 +235,7 @@ public:
     const Befehlssatz* Befehle = nullptr;
     // When set, runs each dispatched line in place of calling its body directly
     // (tests record the passes through it).
-    std::function<void(TMakroThread& t, int zeile, TBefehl koerper)> Verteiler;
+    std::function<void(TMakroThread& t, int zeile, Befehlskoerper koerper)> Verteiler;
 
     // Per-line data worked out once when the source is loaded.
     struct ZeilenInfo {

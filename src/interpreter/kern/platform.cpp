@@ -32,7 +32,7 @@ public:
 };
 
 // A file system in which nothing exists and nothing can be created.
-class KeinDateisystem final : public TDateisystem {
+class KeinDateisystem final : public Dateisystem {
 public:
     bool DateiExistiert(const std::wstring&) const override { return false; }
     bool OrdnerExistiert(const std::wstring&) const override { return false; }
@@ -100,7 +100,7 @@ SuchUmgebung& Platform::Suche() {
 void Platform::Anpassen(FensterHandle, Anpassung, const AnpassenWerte&) {}
 void Platform::Schliessen(FensterHandle, bool, bool, int64_t, uint32_t, const std::function<bool()>&) {}
 int32_t Platform::PixelFarbe(FensterHandle, int32_t, int32_t) { return -1; }
-void Platform::BildErfassen(FensterHandle, bool, int32_t, int32_t, int32_t, int32_t, TBild& bild) { bild.Leeren(); }
+void Platform::BildErfassen(FensterHandle, bool, int32_t, int32_t, int32_t, int32_t, Pixelbild& bild) { bild.Leeren(); }
 bool Platform::AussenRechteck(FensterHandle, Rechteck&) { return false; }
 bool Platform::FensterPasstEintrag(TMakroThread&, const std::wstring&, int, const std::wstring&, bool, bool) {
     return true;
@@ -138,7 +138,7 @@ long Platform::ProgrammAusfuehrenUndWarten(const std::wstring&, const std::wstri
 unsigned long Platform::ProgrammStarten(const std::wstring&, bool, long long, const std::function<bool()>&) {
     return 0;
 }
-const TDateisystem& Platform::Dateisystem() {
+const Dateisystem& Platform::Dateien() {
     static const KeinDateisystem fs;
     return fs;
 }
@@ -168,8 +168,8 @@ std::wstring Platform::ZwischenablageFormate() { return std::wstring(); }
 bool Platform::ZwischenablageTextSetzen(const std::wstring&) { return false; }
 std::optional<std::wstring> Platform::ZwischenablageTextLesen() { return std::nullopt; }
 bool Platform::ZwischenablageDateienSetzen(const std::vector<std::wstring>&) { return false; }
-bool Platform::ZwischenablageBildSetzen(const TBild&) { return false; }
-std::optional<TBild> Platform::ZwischenablageBildLesen() { return std::nullopt; }
+bool Platform::ZwischenablageBildSetzen(const Pixelbild&) { return false; }
+std::optional<Pixelbild> Platform::ZwischenablageBildLesen() { return std::nullopt; }
 
 // --- main thread ---
 

@@ -88,7 +88,7 @@ public:
     virtual int32_t PixelFarbe(FensterHandle fenster, int32_t x, int32_t y);
     // The picture of a screen area; an empty picture when nothing could be captured.
     virtual void BildErfassen(FensterHandle fenster, bool mitCursor, int32_t x, int32_t y, int32_t breite,
-                              int32_t hoehe, TBild& bild);
+                              int32_t hoehe, Pixelbild& bild);
     // The outer rectangle in screen coordinates; false when the window does not exist.
     virtual bool AussenRechteck(FensterHandle fenster, Rechteck& r);
     // Pause_Fenster: the window a word or handle stands for, and whether one entry of its data matches.
@@ -142,7 +142,7 @@ public:
     virtual unsigned long ProgrammStarten(const std::wstring& text, bool warten, long long zeitlimitMs,
                                           const std::function<bool()>& abbrechen);
     // The file system the path resolution looks at.
-    virtual const TDateisystem& Dateisystem();
+    virtual const Dateisystem& Dateien();
     // The shell's silent file operations; one trailing "\" is taken off each path. Empty paths and
     // relative paths are refused (false): they would act on whatever the current folder is.
     virtual bool DateiKopieren(const std::wstring& quelle, const std::wstring& ziel);
@@ -188,8 +188,8 @@ public:
     // The clipboard's text; without text the names of a file list joined with CR LF; else nothing.
     virtual std::optional<std::wstring> ZwischenablageTextLesen();
     virtual bool ZwischenablageDateienSetzen(const std::vector<std::wstring>& dateien);
-    virtual bool ZwischenablageBildSetzen(const TBild& bild);
-    virtual std::optional<TBild> ZwischenablageBildLesen();
+    virtual bool ZwischenablageBildSetzen(const Pixelbild& bild);
+    virtual std::optional<Pixelbild> ZwischenablageBildLesen();
 
     // ======== services of the main thread ========
 

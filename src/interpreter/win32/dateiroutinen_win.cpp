@@ -17,7 +17,7 @@ using namespace tx::common;
 
 namespace {
 
-class WinDateisystem : public TDateisystem {
+class WinDateisystem : public Dateisystem {
 public:
     bool DateiExistiert(const std::wstring& p) const override {
         if (p.empty()) return false;
@@ -101,7 +101,7 @@ const WinDateisystem& Fs() {
 
 }  // namespace
 
-const TDateisystem& Win32Platform::Dateisystem() { return Fs(); }
+const Dateisystem& Win32Platform::Dateien() { return Fs(); }
 
 bool Win32Platform::DateiKopieren(const std::wstring& quelle, const std::wstring& ziel) {
     return ShellOperation(FO_COPY, quelle, &ziel, true);
@@ -132,7 +132,7 @@ bool Win32Platform::DateiLoeschen(const std::wstring& pfad, bool papierkorb) {
 bool Win32Platform::VerzeichnisErstellen(const std::wstring& pfad) {
     const std::wstring p = OhneSchraegstrich(pfad);
     if (p.empty() || !IstAbsoluterPfad(p)) return false;
-    const TDateisystem& fs = Fs();
+    const Dateisystem& fs = Fs();
     if (fs.OrdnerExistiert(p)) return true;
     // Create every missing parent from the top down.
     size_t start = (p.size() >= 2 && p[0] == L'\\' && p[1] == L'\\') ? p.find(L'\\', p.find(L'\\', 2) + 1) : 2;
@@ -298,7 +298,7 @@ long Win32Platform::ProgrammAusfuehrenUndWarten(const std::wstring& verb, const 
 unsigned long Win32Platform::ProgrammStarten(const std::wstring& text, bool warten, long long zeitlimitMs,
                                              const std::function<bool()>& abbrechen) {
     try {
-        const TStartTeile teile = ProgrammTextZerlegen(text);
+        const StartTeile teile = ProgrammTextZerlegen(text);
         if (teile.programm.empty()) return 0;
         const std::wstring quoted = L"\"" + teile.programm + L"\"";
         const std::wstring gross = GrossSchreiben(teile.programm);

@@ -22,7 +22,7 @@ RECT Aussen(HWND w) {
 }
 
 // A 32-bit top-down DIB section holding the picture's pixels.
-HBITMAP BitmapAusBild(const TBild& bild) {
+HBITMAP BitmapAusBild(const Pixelbild& bild) {
     if (bild.Leer()) return nullptr;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -204,7 +204,7 @@ void FensterAnpassen(HWND w, Anpassung was, const AnpassenWerte& a) {
 }
 
 // A screen capture as a picture of 32-bit pixels (0x00RRGGBB, top row first).
-void BildAusBitmap(HBITMAP bitmap, TBild& bild) {
+void BildAusBitmap(HBITMAP bitmap, Pixelbild& bild) {
     bild.Leeren();
     BITMAP bm{};
     if (!bitmap || !GetObjectW(bitmap, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return;
@@ -290,7 +290,7 @@ std::int32_t Win32Platform::PixelFarbe(FensterHandle h, std::int32_t x, std::int
 }
 
 void Win32Platform::BildErfassen(FensterHandle h, bool mitCursor, std::int32_t x, std::int32_t y, std::int32_t breite,
-                                 std::int32_t hoehe, TBild& bild) {
+                                 std::int32_t hoehe, Pixelbild& bild) {
     HBITMAP b = FensterBildErfassen(W(h), x, y, breite, hoehe, mitCursor);
     BildAusBitmap(b, bild);
     if (b) DeleteObject(b);

@@ -17,7 +17,7 @@ namespace {
 
 struct MakroFensterDaten {
     std::wstring Datei;
-    TMakroPostfach Postfach;
+    MakroPostfach Postfach;
     bool Beobachtet = false;  // registered as a clipboard format listener
 };
 
@@ -33,7 +33,7 @@ int SlotVon(HWND h) {
 }
 
 // Everything that follows an answer of the mailbox, with no slot lock held.
-void Ausfuehren(int slot, const TPostfachErgebnis& e, const std::wstring& text) {
+void Ausfuehren(int slot, const PostfachErgebnis& e, const std::wstring& text) {
     TMakroDaten& daten = *Prg().Wiedergabe.Slot(slot);
     TMakroThread& t = *daten.Thread;
     if (e.Protokollieren) ActivePlatform().Protokoll(text);
@@ -45,9 +45,9 @@ void Ausfuehren(int slot, const TPostfachErgebnis& e, const std::wstring& text) 
     for (const TVariable& v : ZuSpeicherndeVariablen(e)) MakroVariableSetzen(v, slot);
     if (e.Fortsetzen) MakroFortsetzen(slot, false);
 
-    const TWiedergabeAnforderung& w = e.Wiedergabe;
+    const WiedergabeAnforderung& w = e.Wiedergabe;
     switch (w.Art) {
-        case TWiedergabeArt::Starten:
+        case WiedergabeArt::Starten:
             if (MakroStarten(w.Datei, w.Parameter, w.Relativ, false, w.Aufrufer) < 0 && !w.Aufrufer.empty()) {
                 // The caller may have paused itself until the started macro ends:
                 // with no start it goes on at once.
@@ -55,10 +55,10 @@ void Ausfuehren(int slot, const TPostfachErgebnis& e, const std::wstring& text) 
                 if (aufrufer >= 0) MakroPauseBeenden(aufrufer, true);
             }
             break;
-        case TWiedergabeArt::Pausieren: WiedergabePausieren(w.Datei); break;
-        case TWiedergabeArt::Fortsetzen: WiedergabeFortsetzen(w.Datei); break;
-        case TWiedergabeArt::Stoppen: WiedergabeStoppen(w.Datei); break;
-        case TWiedergabeArt::Keine: break;
+        case WiedergabeArt::Pausieren: WiedergabePausieren(w.Datei); break;
+        case WiedergabeArt::Fortsetzen: WiedergabeFortsetzen(w.Datei); break;
+        case WiedergabeArt::Stoppen: WiedergabeStoppen(w.Datei); break;
+        case WiedergabeArt::Keine: break;
     }
 }
 
@@ -68,7 +68,7 @@ void TextEmpfangen(HWND h, const COPYDATASTRUCT* cds) {
     const std::wstring text = CopyDataTextLesen(cds);
     TMakroDaten& daten = *Prg().Wiedergabe.Slot(slot);
     TMakroThread& t = *daten.Thread;
-    TPostfachErgebnis e;
+    PostfachErgebnis e;
     {
         SchreibSperre s(daten.SyncEreignis);
         e = Daten(h)->Postfach.TextEmpfangen(static_cast<uint32_t>(cds->dwData), text, t.Erwartet,
@@ -96,19 +96,19 @@ void NachrichtEmpfangen(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     bool registriert = false;
     {
         LeseSperre s(daten.SyncNachrichten);
-        for (const TMakroNachricht& n : t.Nachrichten) registriert = registriert || n.ID == msg;
+        for (const MakroNachricht& n : t.Nachrichten) registriert = registriert || n.ID == msg;
     }
-    TPostfachErgebnis e;
+    PostfachErgebnis e;
     {
         SchreibSperre s(daten.SyncEreignis);
-        e = TMakroPostfach::NachrichtEmpfangen(msg, static_cast<int32_t>(wp), static_cast<int32_t>(lp),
-                                               static_cast<intptr_t>(wp), registriert, t.Erwartet);
+        e = MakroPostfach::NachrichtEmpfangen(msg, static_cast<int32_t>(wp), static_cast<int32_t>(lp),
+                                              static_cast<intptr_t>(wp), registriert, t.Erwartet);
         if (e.WarteEnde) t.Erwartet.Ereignis.clear();
         switch (e.Begleiter) {
-            case TBegleiter::Dialog: t.DialogFenster = e.BegleiterFenster; break;
-            case TBegleiter::Addon: t.AddonFenster = e.BegleiterFenster; break;
-            case TBegleiter::Browser: t.BrowserFenster = e.BegleiterFenster; break;
-            case TBegleiter::Keiner: break;
+            case Begleitprogramm::Dialog: t.DialogFenster = e.BegleiterFenster; break;
+            case Begleitprogramm::Addon: t.AddonFenster = e.BegleiterFenster; break;
+            case Begleitprogramm::Browser: t.BrowserFenster = e.BegleiterFenster; break;
+            case Begleitprogramm::Keiner: break;
         }
     }
     Ausfuehren(slot, e, {});
@@ -133,7 +133,7 @@ void ZwischenablageGeaendert(HWND h) {
     {
         SchreibSperre s(daten.SyncEreignis);
         wartet = t.Erwartet.Ereignis == L"Zwischenablage";
-        ende = TMakroPostfach::ZwischenablageWarteEnde(t.Erwartet, ActivePlatform().MillisekundenZaehler());
+        ende = MakroPostfach::ZwischenablageWarteEnde(t.Erwartet, ActivePlatform().MillisekundenZaehler());
         if (ende) {
             t.Erwartet.Ereignis.clear();
             variable = t.Erwartet.ErgebnisVariable;

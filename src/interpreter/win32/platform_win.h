@@ -35,7 +35,7 @@ public:
                     const std::function<bool()>& stop) override;
     int32_t PixelFarbe(FensterHandle fenster, int32_t x, int32_t y) override;
     void BildErfassen(FensterHandle fenster, bool mitCursor, int32_t x, int32_t y, int32_t breite, int32_t hoehe,
-                      TBild& bild) override;
+                      Pixelbild& bild) override;
     bool AussenRechteck(FensterHandle fenster, Rechteck& r) override;
     bool FensterPasstEintrag(TMakroThread& t, const std::wstring& fenster, int feld, const std::wstring& wert,
                              bool grossKlein, bool genau) override;
@@ -68,7 +68,7 @@ public:
                                      const std::function<bool()>& abbrechen) override;
     unsigned long ProgrammStarten(const std::wstring& text, bool warten, long long zeitlimitMs,
                                   const std::function<bool()>& abbrechen) override;
-    const TDateisystem& Dateisystem() override;
+    const Dateisystem& Dateien() override;
     bool DateiKopieren(const std::wstring& quelle, const std::wstring& ziel) override;
     bool DateiVerschieben(const std::wstring& quelle, const std::wstring& ziel) override;
     bool DateiUmbenennen(const std::wstring& quelle, const std::wstring& ziel) override;
@@ -94,8 +94,8 @@ public:
     bool ZwischenablageTextSetzen(const std::wstring& text) override;
     std::optional<std::wstring> ZwischenablageTextLesen() override;
     bool ZwischenablageDateienSetzen(const std::vector<std::wstring>& dateien) override;
-    bool ZwischenablageBildSetzen(const TBild& bild) override;
-    std::optional<TBild> ZwischenablageBildLesen() override;
+    bool ZwischenablageBildSetzen(const Pixelbild& bild) override;
+    std::optional<Pixelbild> ZwischenablageBildLesen() override;
 
     // --- main thread ---
     void FensterErstellen(TMakroDaten& daten, TMakroThread& t) override;

@@ -98,13 +98,13 @@ std::wstring RegistrierterName(UINT format, int laenge) {
 }  // namespace
 
 bool Win32Platform::ZwischenablageSpeichern(const std::wstring& datei) {
-    std::vector<TZwischenablageEintrag> eintraege;
+    std::vector<ZwischenablageEintrag> eintraege;
     {
         OffeneZwischenablage z;
         if (!z.Offen()) return false;
         for (UINT f = EnumClipboardFormats(0); f; f = EnumClipboardFormats(f)) {
             if (HaeltHandles(f)) continue;
-            TZwischenablageEintrag e;
+            ZwischenablageEintrag e;
             e.format = f;
             e.name = RegistrierterName(f, 128);
             e.daten = BlockLesen(GetClipboardData(f));
@@ -213,7 +213,7 @@ bool Win32Platform::ZwischenablageDateienSetzen(const std::vector<std::wstring>&
     return BlockSetzen(CF_HDROP, block.data(), block.size());
 }
 
-bool Win32Platform::ZwischenablageBildSetzen(const TBild& bild) {
+bool Win32Platform::ZwischenablageBildSetzen(const Pixelbild& bild) {
     const auto dib = BildAlsDib(bild);
     if (dib.empty()) return false;
     OffeneZwischenablage z;
@@ -222,7 +222,7 @@ bool Win32Platform::ZwischenablageBildSetzen(const TBild& bild) {
     return BlockSetzen(CF_DIB, dib.data(), dib.size());
 }
 
-std::optional<TBild> Win32Platform::ZwischenablageBildLesen() {
+std::optional<Pixelbild> Win32Platform::ZwischenablageBildLesen() {
     OffeneZwischenablage z;
     if (!z.Offen() || !IsClipboardFormatAvailable(CF_DIB)) return std::nullopt;
     const auto daten = BlockLesen(GetClipboardData(CF_DIB));

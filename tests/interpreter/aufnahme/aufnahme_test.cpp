@@ -182,7 +182,7 @@ protected:
         host.Jetzt = 5000;
     }
     void TearDown() override {
-        AufnahmeFenster() = TAufnahmeFensterAnbindung{};
+        AufnahmeFenster() = AufnahmeFensterAnbindung{};
         Prg().Aufnahme = TAufnahme{};
         InstallPlatform(nullptr);
     }
@@ -307,7 +307,7 @@ TEST_F(Benutzeraufnahme, VerweigerungenStartenNichts) {
 
     // Nothing chosen in the recording window: the window is shown with the hint.
     int gezeigt = 0;
-    AufnahmeFenster().Auswahl = [] { return TAufnahmeAuswahl{false, false, false, false}; };
+    AufnahmeFenster().Auswahl = [] { return AufnahmeAuswahl{false, false, false, false}; };
     AufnahmeFenster().Zeigen = [&] { ++gezeigt; };
     EXPECT_FALSE(AufnahmeStarten(L"", 0, false, -1));
     EXPECT_EQ(gezeigt, 1);
@@ -317,7 +317,7 @@ TEST_F(Benutzeraufnahme, VerweigerungenStartenNichts) {
     EXPECT_EQ(A().AufnahmeStatus, 2);
 
     // The window's choice becomes the recording's flags.
-    AufnahmeFenster().Auswahl = [] { return TAufnahmeAuswahl{false, true, true, true}; };
+    AufnahmeFenster().Auswahl = [] { return AufnahmeAuswahl{false, true, true, true}; };
     ASSERT_TRUE(AufnahmeStarten(L"", 0, false, -1));
     EXPECT_EQ(A().RecTastatur, 0);
     EXPECT_EQ(A().RecMausklick, 1);

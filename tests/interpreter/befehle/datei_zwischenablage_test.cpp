@@ -29,7 +29,7 @@ public:
     std::vector<std::wstring> formate = {L"UNICODETEXT", L"Tavolex Format"};
     std::vector<std::wstring> log;
 
-    const TDateisystem& Dateisystem() override { return fs_; }
+    const Dateisystem& Dateien() override { return fs_; }
     bool DateiKopieren(const std::wstring& q, const std::wstring& z) override { return Anlegen(L"kopieren", q, z); }
     bool DateiVerschieben(const std::wstring& q, const std::wstring& z) override {
         return Anlegen(L"verschieben", q, z) && dateien.erase(q);
@@ -90,7 +90,7 @@ private:
     }
 
     // The files and folders above, as the path resolution sees them.
-    class Sicht : public TDateisystem {
+    class Sicht : public Dateisystem {
     public:
         explicit Sicht(const FakeDateien& d) : d_(d) {}
         bool DateiExistiert(const std::wstring& p) const override { return d_.dateien.count(p) != 0; }

@@ -98,7 +98,7 @@ public:
     }
     std::int32_t PixelFarbe(FensterHandle h, std::int32_t x, std::int32_t y) override { return h + x + y; }
     void BildErfassen(FensterHandle, bool, std::int32_t, std::int32_t, std::int32_t b, std::int32_t h,
-                      TBild& bild) override {
+                      Pixelbild& bild) override {
         bild.Breite = b;
         bild.Hoehe = h;
         bild.Pixel.assign(static_cast<std::size_t>(b * h), 0x123456);
@@ -165,7 +165,7 @@ protected:
     void Setzen(const wchar_t* name, const std::wstring& wert) { t.VariableSetzen(WertVariable(name, wert)); }
 
     // Runs a body like the loop does: again and again while it asks for its line to run again.
-    int Ausfuehren(TBefehl befehl, const std::wstring& zeile, int hoechstens = 1000) {
+    int Ausfuehren(Befehlskoerper befehl, const std::wstring& zeile, int hoechstens = 1000) {
         int n = 0;
         do {
             befehl(t, zeile);
@@ -434,7 +434,8 @@ TEST_F(Befehle, MausPositionenRelUndRelativerModus) {
     Setzen(L"\u00B7X\u00B7", L"123");
     for (const auto& f : faelle) {
         sys.log.clear();
-        const TBefehl b = f.befehl == L"Maus_Taste_Senden" ? Befehl_Maus_Taste_Senden : Befehl_Maus_Position_Setzen;
+        const Befehlskoerper b =
+            f.befehl == L"Maus_Taste_Senden" ? Befehl_Maus_Taste_Senden : Befehl_Maus_Position_Setzen;
         Ausfuehren(b, Zeile(f.befehl, f.args));
         EXPECT_EQ(sys.log, f.log) << f.args[0];
     }

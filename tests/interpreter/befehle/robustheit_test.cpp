@@ -227,16 +227,16 @@ std::vector<Befehl> AlleBefehle() {
     std::vector<Befehl> b;
     const Befehlssatz& befehle = Befehlssatz::Programm();
     for (int i = 0; i < befehle.Laenge(); ++i) {
-        const TBefehlsZeile& r = befehle.Zeile(i);
+        const BefehlsZeile& r = befehle.Zeile(i);
         switch (r.Test) {
-            case TBefehlsZeile::Name:
+            case BefehlsZeile::Name:
                 if (std::wstring(r.Text) != L"Abschluss") b.push_back({r.Text, {}});
                 break;
-            case TBefehlsZeile::ZeileEnthaelt:
+            case BefehlsZeile::ZeileEnthaelt:
                 b.push_back({L"WiedergabePosition", {Kw(L"GeheZu")}});
                 b.push_back({L"WiedergabePosition", {Kw(L"Zur\u00FCck")}});
                 break;
-            case TBefehlsZeile::NameBeginnt:
+            case BefehlsZeile::NameBeginnt:
                 if (std::wstring(r.Text) == L"Web_") {
                     for (const wchar_t* w :
                          {L"Web_", L"Web_Unbekannt", L"Web_Element_Anpassen", L"Web_WarteBisGeladen"})
@@ -288,7 +288,7 @@ public:
         return 0x123456;
     }
     void BildErfassen(FensterHandle, bool, std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe,
-                      TBild& bild) override {
+                      Pixelbild& bild) override {
         Hoechstens(GroessteKoordinate, std::max(std::abs(int64_t{x}), std::abs(int64_t{y})));
         Hoechstens(GroessteFlaeche, std::abs(int64_t{breite} * hoehe));
         bild.Leeren();
@@ -345,7 +345,7 @@ protected:
         std::filesystem::current_path(ordner);
         host.BeimStart = [this](TMakroThread& t) {
             aktiv = &t;
-            t.Verteiler = [this](TMakroThread& th, int z, TBefehl koerper) {
+            t.Verteiler = [this](TMakroThread& th, int z, Befehlskoerper koerper) {
                 if (durchlaeufe++ == 0) {
                     th.VariableSetzen(WertVariable(Var(L"a"), L"2147483647"));
                     th.VariableSetzen(WertVariable(Var(L"b"), L"ab\r\ncd\r\n\r\nef"));
@@ -696,7 +696,7 @@ protected:
     void Laden(const std::wstring& text) {
         TMakroDaten daten;
         TMakroThread t{daten};
-        host.Dateien[L"d.kx2"] = {text};
+        host.Makrodateien[L"d.kx2"] = {text};
         t.Datei = L"d.kx2";
         t.Seam = &host;
         t.Laden();
@@ -707,7 +707,7 @@ protected:
 
     // Plays the file as a macro to its end.
     void Abspielen(const std::wstring& text) {
-        host.Dateien[L"C:\\Makros\\a.kx2"] = {text};
+        host.Makrodateien[L"C:\\Makros\\a.kx2"] = {text};
         Prg().Wiedergabe.Makros.clear();
         durchlaeufe = 0;
         host.Jetzt = 0;
@@ -811,7 +811,7 @@ TEST_F(DefekteDatei, HugeLinesMixedLineEndsAndUnbalancedSections) {
     // The line ends split as written: CR, LF and CR LF each end one line, LF CR two.
     TMakroDaten daten;
     TMakroThread t{daten};
-    host.Dateien[L"e.kx2"] = {faelle[2]};
+    host.Makrodateien[L"e.kx2"] = {faelle[2]};
     t.Datei = L"e.kx2";
     t.Seam = &host;
     t.Laden();

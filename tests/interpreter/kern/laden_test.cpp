@@ -15,7 +15,7 @@ protected:
     TMakroThread t{daten};
 
     void Lade(const std::vector<std::wstring>& datei) {
-        host.Dateien[L"m.kx2"] = datei;
+        host.Makrodateien[L"m.kx2"] = datei;
         t.Datei = L"m.kx2";
         t.Seam = &host;
         t.Laden();
@@ -98,7 +98,7 @@ TEST(Befehlszeile, ZeilenAusnahmenVorDemNamen) {
     // rows after them in the table, whatever the name.
     const struct {
         std::wstring_view name, zeile;
-        TBefehl erwartet;
+        Befehlskoerper erwartet;
     } faelle[] = {
         {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABGeheZu\u00BB\u203A)",
          Befehl_WiedergabePosition},
@@ -205,7 +205,7 @@ TEST(Zeitcodes, LesenAlsGanzzahl) {
 TEST(Dispatch, ZeilenFindenIhrenBefehl) {
     struct Fall {
         std::wstring Name, Zeile;
-        TBefehl Erwartet;
+        Befehlskoerper Erwartet;
     };
     const Fall faelle[] = {
         {L"Var_Pr\u00FCfen", L"", Befehl_Var_Pruefen},

@@ -155,7 +155,7 @@ TEST_F(Lauf, EinzelschrittZwischenScheibenUndSprungAufBegin) {
     };
     host.BeimStart = [&](TMakroThread& t) {
         thread = &t;
-        t.Verteiler = [this](TMakroThread& th, int z, TBefehl k) { Aufzeichnen(th, z, k); };
+        t.Verteiler = [this](TMakroThread& th, int z, Befehlskoerper k) { Aufzeichnen(th, z, k); };
     };
     const int slot = Starten(Makrodatei(
         {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
@@ -178,7 +178,7 @@ TEST_F(Lauf, HalteanforderungWirktNachDerLaufendenScheibe) {
     };
     host.BeimStart = [&](TMakroThread& t) {
         slot = t.Slot;
-        t.Verteiler = [this](TMakroThread& th, int z, TBefehl k) { Aufzeichnen(th, z, k); };
+        t.Verteiler = [this](TMakroThread& th, int z, Befehlskoerper k) { Aufzeichnen(th, z, k); };
     };
     slot = Starten(Makrodatei({Zeile(L"0000002500", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)")}));
     ASSERT_TRUE(Warten([&] { return MakroWartet(slot); }));

@@ -146,8 +146,8 @@ TEST_F(DateiBefehle, PicturesKeepTheirSizeThroughBmpPngAndJpeg) {
         EXPECT_EQ(b->Breite, 13);
         EXPECT_EQ(b->Hoehe, 7);
     }
-    EXPECT_EQ(BildLaden(makroOrdner + L"x.png")->Format, TBildFormat::Png);
-    EXPECT_EQ(BildLaden(makroOrdner + L"x.jpg")->Format, TBildFormat::Jpeg);
+    EXPECT_EQ(BildLaden(makroOrdner + L"x.png")->Format, BildFormat::Png);
+    EXPECT_EQ(BildLaden(makroOrdner + L"x.jpg")->Format, BildFormat::Jpeg);
     EXPECT_EQ(Wert(L"d"), L"Ja\r\n");  // PNG loses nothing
 }
 

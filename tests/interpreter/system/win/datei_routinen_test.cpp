@@ -82,8 +82,8 @@ TEST_F(Tempordner, EmptyAndRelativePathsAreRefused) {
 TEST_F(Tempordner, ResolutionOnTheRealFileSystem) {
     Schreiben(L"m.kx2", "");
     Schreiben(L"daten.txt", "d");
-    const TProgrammOrdner po{ordner + L"prog\\", ordner + L"prog\\Temp\\"};
-    const TDateisystem& fs = P().Dateisystem();
+    const Ausweichordner po{ordner + L"prog\\", ordner + L"prog\\Temp\\"};
+    const Dateisystem& fs = P().Dateien();
     EXPECT_EQ(DateiPfadAufloesen(fs, po, L"daten.txt", ordner + L"m.kx2", true, false, L""), ordner + L"daten.txt");
     EXPECT_EQ(DateiPfadAufloesen(fs, po, L"daten.txt", ordner + L"m.kx2", false, true, L"Nummer"),
               ordner + L"daten 00001.txt");

@@ -38,7 +38,7 @@ TEST(Zwischenablage, TextFilesAndPictures) {
 
     std::vector<uint32_t> px(7 * 3);
     for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint32_t>(i * 0x010203);
-    const TBild bild = BildAusPixeln(7, 3, px);
+    const Pixelbild bild = BildAusPixeln(7, 3, px);
     ASSERT_TRUE(P().ZwischenablageBildSetzen(bild));
     auto zurueck = P().ZwischenablageBildLesen();
     ASSERT_TRUE(zurueck);
