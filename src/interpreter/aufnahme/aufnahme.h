@@ -8,7 +8,7 @@
 // command Makro_Aufnahme and fed by the hook handlers; it is guarded by the
 // slot's SyncAufnahme lock, and its file is written after the lock is released.
 // Clock, hints, waits, the lock list and the file go through the interpreter's
-// host; the recording window's check boxes through AufnahmeFenster().
+// platform; the recording window's check boxes through AufnahmeFenster().
 #pragma once
 
 #include <cstdint>

@@ -55,7 +55,7 @@ intptr_t& FensterVon(TMakroThread& t, Programm p) {
 // Starts a companion program with the macro's file and window and waits for
 // its announcement. False when it could not be started.
 bool Starten(TMakroThread& t, Programm p, const std::wstring& addon = {}) {
-    Platform& host = PlatformOf(t);
+    Platform& platform = PlatformOf(t);
     const TPrg& prg = Prg();
     std::wstring ereignis, pfad;
     uint32_t id;
@@ -85,8 +85,8 @@ bool Starten(TMakroThread& t, Programm p, const std::wstring& addon = {}) {
     const std::wstring argumente =
         L"\"" + t.Datei + L"\" \"" + std::to_wstring(static_cast<int32_t>(t.MakroFenster)) + L"\"";
     constexpr int kSwHide = 0, kSwShowNormal = 1;
-    if (host.ProgrammAusfuehrenUndWarten(L"open", L"\"" + pfad + L"\"", argumente, 0, false,
-                                         p != Programm::Dialog ? kSwShowNormal : kSwHide, L"", {}) < 0) {
+    if (platform.ProgrammAusfuehrenUndWarten(L"open", L"\"" + pfad + L"\"", argumente, 0, false,
+                                             p != Programm::Dialog ? kSwShowNormal : kSwHide, L"", {}) < 0) {
         // The window of an earlier instance is no answer to this start.
         FensterVon(t, p) = 0;
         WarteAufgeben(t, L"Programm konnte nicht gestartet werden: " + pfad);
@@ -100,7 +100,7 @@ bool Starten(TMakroThread& t, Programm p, const std::wstring& addon = {}) {
 // that reaches no window does not wait.
 void Anfragen(TMakroThread& t, Programm p, const std::wstring& ereignis, const std::wstring& text, bool warten,
               const std::wstring& webBefehl = {}) {
-    Platform& host = PlatformOf(t);
+    Platform& platform = PlatformOf(t);
     if (warten) t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
@@ -108,13 +108,13 @@ void Anfragen(TMakroThread& t, Programm p, const std::wstring& ereignis, const s
         t.Erwartet.ErwarteterWebBefehl = webBefehl;
     }
     const intptr_t fenster = FensterVon(t, p);
-    const bool gesendet = TextSenden(host, fenster, common::kProtokollKennung, text, 0);
+    const bool gesendet = TextSenden(platform, fenster, common::kProtokollKennung, text, 0);
     if (!gesendet) {
         if (warten) {
             WarteAufgeben(t, L"Anfrage konnte nicht gesendet werden: " + ereignis);
         } else {
             EreignisSetzen(t, L"");
-            host.Protokoll(L"Anfrage konnte nicht gesendet werden: " + ereignis + L" (" + t.Datei + L")");
+            platform.Protokoll(L"Anfrage konnte nicht gesendet werden: " + ereignis + L" (" + t.Datei + L")");
         }
         return;
     }
@@ -168,8 +168,8 @@ void DialogProgrammFragen(TMakroThread& t, const std::wstring& text, bool antwor
         return;
     }
     // No reply comes: nothing is awaited.
-    Platform& host = PlatformOf(t);
-    TextSenden(host, t.DialogFenster, common::kProtokollKennung, text, 0);
+    Platform& platform = PlatformOf(t);
+    TextSenden(platform, t.DialogFenster, common::kProtokollKennung, text, 0);
 }
 
 void Befehl_Meldung_Anzeigen(TMakroThread& t, const std::wstring& zeile) { MeldungBefehl(t, zeile); }
@@ -197,11 +197,11 @@ void Befehl_Addon_Ausfuehren(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Web(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    Platform& host = PlatformOf(t);
+    Platform& platform = PlatformOf(t);
     const std::vector<std::wstring> a = Argumente(zeile);
     const std::wstring befehl = t.BefehlsName(t.Zeile);
     const std::wstring text = WebAnfrage(befehl, a, Aufloeser(t));
-    if (!host.IstFenster(t.BrowserFenster)) {
+    if (!platform.IstFenster(t.BrowserFenster)) {
         {
             // A new module: replies of clicks sent to the old one never come.
             SchreibSperre s(t.Daten.SyncEreignis);
@@ -211,7 +211,7 @@ void Befehl_Web(TMakroThread& t, const std::wstring& zeile) {
         if (t.Beendet()) return;
     }
     if (befehl == L"Web_Element_Anpassen" && Arg(a, 26) == L"\u00ABKlick ausl\u00F6sen\u00BB") {
-        if (TextSenden(host, t.BrowserFenster, common::kProtokollKennung, text, 500)) {
+        if (TextSenden(platform, t.BrowserFenster, common::kProtokollKennung, text, 500)) {
             SchreibSperre s(t.Daten.SyncEreignis);
             ++t.Erwartet.OffeneKlickAntworten;
         }

@@ -1,5 +1,5 @@
 // Keyboard and mouse simulation commands. The events go through the
-// installed FensterSystem.
+// macro's platform.
 #include "common/notation.h"
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/eingabe/eingabe_plan.h"

@@ -1,6 +1,6 @@
 // Window commands: search, scroll, query, adjust, message, close, colour
-// test and screenshot. They reach the windows through the installed
-// FensterSystem.
+// test and screenshot. They reach the windows through the macro's
+// platform.
 #include <algorithm>
 
 #include "common/notation.h"

@@ -84,8 +84,8 @@ void Befehl_Pause_Intervall(TMakroThread& t, const std::wstring& zeile) {
 void Befehl_Pause_DatumZeit(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    Platform& host = PlatformOf(t);
-    const double jetzt = host.JetztDatumZeit();
+    Platform& platform = PlatformOf(t);
+    const double jetzt = platform.JetztDatumZeit();
     double tag = DatumTeil(jetzt);
     if (const auto d = DatumLesen(Ersetzen(t.ParameterWert(Arg(a, 0)), L':', L'.')))
         tag = static_cast<double>(TagesNummer(*d));
@@ -241,19 +241,19 @@ void Befehl_Pause_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
 void Befehl_Pause_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    Platform& host = PlatformOf(t);
+    Platform& platform = PlatformOf(t);
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
         t.Erwartet.Ereignis = L"Zwischenablage";
-        t.Erwartet.WarteBeginn = host.MillisekundenZaehler();
+        t.Erwartet.WarteBeginn = platform.MillisekundenZaehler();
         t.Erwartet.ErgebnisVariable = Arg(a, 0);
     }
     // Joined without the event lock: the window takes that lock when the
     // clipboard tells it about a change.
-    host.ZwischenablageBeobachten(t, true);
+    platform.ZwischenablageBeobachten(t, true);
     AufEreignisWarten(t);
-    if (t.Beendet()) host.ZwischenablageBeobachten(t, false);
+    if (t.Beendet()) platform.ZwischenablageBeobachten(t, false);
 }
 
 }  // namespace tx::interpreter

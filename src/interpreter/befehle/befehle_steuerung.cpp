@@ -137,7 +137,7 @@ void Befehl_Wiederholungen(TMakroThread& t, const std::wstring& zeile) {
         return;
     }
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    Platform& host = PlatformOf(t);
+    Platform& platform = PlatformOf(t);
     const std::vector<std::wstring> a = Argumente(zeile);
     const std::wstring art = t.ParameterWert(Arg(a, 0));
     std::wstring wert1, wert2;
@@ -162,7 +162,7 @@ void Befehl_Wiederholungen(TMakroThread& t, const std::wstring& zeile) {
         neu = *aktiv;
     } else {
         if (art == L"Intervall")
-            neu.EndeMs = host.MillisekundenZaehler() + IntervallMillisekunden(ZahlOder0(wert1), wert2);
+            neu.EndeMs = platform.MillisekundenZaehler() + IntervallMillisekunden(ZahlOder0(wert1), wert2);
         else if (art == L"DatumZeit")
             neu.EndeZeit = DatumZeitEnde(t, wert1, wert2);
         else if (art == L"Anzahl")
@@ -174,9 +174,9 @@ void Befehl_Wiederholungen(TMakroThread& t, const std::wstring& zeile) {
 
     bool fertig = false;
     if (art == L"Intervall") {
-        fertig = host.MillisekundenZaehler() >= neu.EndeMs;
+        fertig = platform.MillisekundenZaehler() >= neu.EndeMs;
     } else if (art == L"DatumZeit") {
-        fertig = host.JetztDatumZeit() >= neu.EndeZeit;
+        fertig = platform.JetztDatumZeit() >= neu.EndeZeit;
     } else if (art == L"Anzahl") {
         fertig = neu.Anzahl <= 0;
         if (aktiv && aktiv->Anzahl > 0) --aktiv->Anzahl;
@@ -310,22 +310,22 @@ void Befehl_Makro_Wiedergabe(TMakroThread& t, const std::wstring& zeile) {
 void Befehl_Makro_Hotkeys(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    Platform& host = PlatformOf(t);
-    host.MakroFensterNachricht(t, ProgrammNachricht(t, MSG_KXHotKeys, L"Tavolex_KXHotKeysMsgID"),
-                               Arg(a, 0) == L"\u00ABAktivieren\u00BB" ? 1 : 0, 0);
-    host.MakroFensterNachricht(t, ProgrammNachricht(t, MSG_SperrListe, L"MSG_TavolexSperrListe"), 0, 0);
+    Platform& platform = PlatformOf(t);
+    platform.MakroFensterNachricht(t, ProgrammNachricht(t, MSG_KXHotKeys, L"Tavolex_KXHotKeysMsgID"),
+                                   Arg(a, 0) == L"\u00ABAktivieren\u00BB" ? 1 : 0, 0);
+    platform.MakroFensterNachricht(t, ProgrammNachricht(t, MSG_SperrListe, L"MSG_TavolexSperrListe"), 0, 0);
 }
 
 void Befehl_Makro_Tavolex_Beenden(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    Platform& host = PlatformOf(t);
-    host.RunOnMainThread([&host] { host.ProgrammBeendenAusloesen(); });
+    Platform& platform = PlatformOf(t);
+    platform.RunOnMainThread([&platform] { platform.ProgrammBeendenAusloesen(); });
 }
 
 void Befehl_Makro_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    Platform& host = PlatformOf(t);
+    Platform& platform = PlatformOf(t);
     if (t.ParameterWert(Arg(a, 0)) == L"Abfragen") {
         if (a.size() < 4) return;
         ProtokolltextAnMakrofenster(
@@ -335,7 +335,7 @@ void Befehl_Makro_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     if (a.size() < 6) return;
     const std::wstring datei = MakroDateiAufloesen(t, t.ParameterWert(a[0]));
     intptr_t ziel = 0;
-    host.RunOnMainThread([&] {
+    platform.RunOnMainThread([&] {
         TWiedergabe& w = Prg().Wiedergabe;
         for (int i = 0; i < w.Anzahl(); ++i) {
             TMakroDaten* d = w.Slot(i);
@@ -359,22 +359,24 @@ void Befehl_Makro_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     } else if (const std::optional<int32_t> n = GanzzahlLesen(name)) {
         nachricht = static_cast<uint32_t>(*n);
     } else {
-        nachricht = host.NachrichtRegistrieren(name);
+        nachricht = platform.NachrichtRegistrieren(name);
     }
     if (nachricht == kCopyData) {
-        if (host.IstFenster(ziel))
-            host.CopyDataSenden(art, ziel, static_cast<intptr_t>(static_cast<uint32_t>(ZahlOder0(p1))), p2, zeitlimit);
+        if (platform.IstFenster(ziel))
+            platform.CopyDataSenden(art, ziel, static_cast<intptr_t>(static_cast<uint32_t>(ZahlOder0(p1))), p2,
+                                    zeitlimit);
         return;
     }
     // Macro windows live in this process: a system message with made-up
     // parameters (pointers among them) must never reach one.
     if (nachricht < kErsteEigene) {
-        host.Protokoll(L"Makro_Nachricht: Nachricht " + std::to_wstring(nachricht) +
-                       L" wird nicht an ein Makrofenster gesendet");
+        platform.Protokoll(L"Makro_Nachricht: Nachricht " + std::to_wstring(nachricht) +
+                           L" wird nicht an ein Makrofenster gesendet");
         return;
     }
-    if (host.IstFenster(ziel))
-        host.NachrichtSenden(art, static_cast<FensterHandle>(ziel), nachricht, ZahlOder0(p1), ZahlOder0(p2), zeitlimit);
+    if (platform.IstFenster(ziel))
+        platform.NachrichtSenden(art, static_cast<FensterHandle>(ziel), nachricht, ZahlOder0(p1), ZahlOder0(p2),
+                                 zeitlimit);
 }
 
 }  // namespace tx::interpreter

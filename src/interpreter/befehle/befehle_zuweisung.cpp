@@ -115,9 +115,9 @@ void Befehl_Var_Pruefen(TMakroThread& t, const std::wstring& zeile) {
     } else {
         const std::wstring wert1 = t.VariablenFeldLesen(variable1, feld1);
         const std::wstring wert2 = variable2 ? t.VariablenFeldLesen(a[3], feld2) : t.ParameterWert(a[3]);
-        Platform& host = PlatformOf(t);
-        ergebnis = VarPruefenText(pruefung, wert1, wert2, option, [&host](long long h) {
-            return h != 0 && host.IstFenster(static_cast<intptr_t>(static_cast<int32_t>(h)));
+        Platform& platform = PlatformOf(t);
+        ergebnis = VarPruefenText(pruefung, wert1, wert2, option, [&platform](long long h) {
+            return h != 0 && platform.IstFenster(static_cast<intptr_t>(static_cast<int32_t>(h)));
         });
     }
     t.VariableSetzen(WertVariable(a[6], ergebnis));

@@ -56,8 +56,8 @@ void TMakroThread::EndeAusfuehren() {
         Nachrichten.clear();
     }
     TMakroDaten& daten = Daten;
-    Platform* host = Seam;
-    host->RunOnMainThread([host, &daten] { host->FensterFreigeben(daten); });
+    Platform* platform = Seam;
+    platform->RunOnMainThread([platform, &daten] { platform->FensterFreigeben(daten); });
 }
 
 std::wstring PositionsmarkenDatei(const std::wstring& makroDatei) {
@@ -71,22 +71,22 @@ bool PositionsmarkenSpeichern(TMakroThread& t) {
         for (const TPositionsMarke& m : t.Positionsmarken)
             text += m.Text + L"\r\n" + std::to_wstring(m.Zeile) + L"\r\n";
     }
-    Platform* host = &PlatformOf(t);
-    return host->SaveText(PositionsmarkenDatei(t.Datei), text);
+    Platform* platform = &PlatformOf(t);
+    return platform->SaveText(PositionsmarkenDatei(t.Datei), text);
 }
 
 void MakroBeendet(TMakroThread& t) {
-    Platform* host = &PlatformOf(t);
-    const int64_t dauer = host->MillisekundenZaehler() - t.StartMs;
+    Platform* platform = &PlatformOf(t);
+    const int64_t dauer = platform->MillisekundenZaehler() - t.StartMs;
     t.Daten.StatusSetzen(2);
-    if (AnzahlAktiveMakros() == 0) host->SperrlisteSenden();
+    if (AnzahlAktiveMakros() == 0) platform->SperrlisteSenden();
     const TPrg& prg = Prg();
     std::wstring text;
     if (t.Datei == prg.Dirs.Programm + L"SchnelleAufnahme." + prg.Dateiendung)
         text = L"Schnelle Wiedergabe beendet!\r\n(" + ZeitspanneText(dauer) + L")";
     else
         text = L"Wiedergabe beendet!\r\n(" + ZeitspanneText(dauer) + L")\r\n\r\n" + DateiNameOhneOrdner(t.Datei);
-    host->Hinweis(text, false);
+    platform->Hinweis(text, false);
 }
 
 }  // namespace tx::interpreter

@@ -110,13 +110,13 @@ void TMakroThread::ThreadAnhalten() {
 void TMakroThread::ThreadFortsetzen() {
     if (!gestartet_) {
         gestartet_ = true;
-        Platform* host = &PlatformOf(*this);
-        thread_ = std::thread([this, host] {
+        Platform* platform = &PlatformOf(*this);
+        thread_ = std::thread([this, platform] {
             try {
                 Execute();
             } catch (...) {
             }
-            host->RunOnMainThread([this] { MakroBeendet(*this); });
+            platform->RunOnMainThread([this] { MakroBeendet(*this); });
         });
         return;
     }

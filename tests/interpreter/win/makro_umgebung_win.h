@@ -1,4 +1,4 @@
-// Real macros in real threads of the test process: the Windows host, a program folder of the test's
+// Real macros in real threads of the test process: the Windows platform, a program folder of the test's
 // own, macro files written from lines, and waiting with the main thread's messages handled.
 #pragma once
 
@@ -23,7 +23,7 @@ class MakroUmgebung : public ::testing::Test {
 protected:
     std::unique_ptr<Win32Platform> host;
 
-    // The host and the program state a start needs (a stop hotkey, no recording, not frozen), with
+    // The platform and the program state a start needs (a stop hotkey, no recording, not frozen), with
     // `programmOrdner` as the program folder.
     void UmgebungAufbauen(const std::wstring& programmOrdner) {
         host = std::make_unique<Win32Platform>();
