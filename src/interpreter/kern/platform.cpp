@@ -68,6 +68,8 @@ void Platform::Protokoll(const std::wstring&) {}
 
 bool Platform::IstFenster(std::intptr_t) { return false; }
 bool Platform::IstEigenesFenster(FensterHandle) { return false; }
+std::wstring Platform::KlassenName(FensterHandle) { return {}; }
+bool Platform::KlasseVonUns(FensterHandle) { return false; }
 
 uint32_t Platform::NachrichtRegistrieren(const std::wstring& name) {
     // One stable number per name, in the range of registered messages.

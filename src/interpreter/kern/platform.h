@@ -63,6 +63,9 @@ public:
     virtual bool IstFenster(std::intptr_t fenster);
     // True for a window of this program's own process.
     virtual bool IstEigenesFenster(FensterHandle fenster);
+    // The window's class name, and whether this program registered that class itself.
+    virtual std::wstring KlassenName(FensterHandle fenster);
+    virtual bool KlasseVonUns(FensterHandle fenster);
     // The identifier of a registered window message (one stable number per name natively).
     virtual uint32_t NachrichtRegistrieren(const std::wstring& name);
     // Sends by the mode word ("Send", "Post", "TimeOut"/"SendTimeOut", any case); the receiver's

@@ -22,6 +22,8 @@ public:
     // --- windows and messages ---
     bool IstFenster(std::intptr_t fenster) override;
     bool IstEigenesFenster(FensterHandle fenster) override;
+    std::wstring KlassenName(FensterHandle fenster) override;
+    bool KlasseVonUns(FensterHandle fenster) override;
     uint32_t NachrichtRegistrieren(const std::wstring& name) override;
     std::intptr_t NachrichtSenden(const std::wstring& modus, FensterHandle fenster, uint32_t nachricht,
                                   std::intptr_t wParam, std::intptr_t lParam, uint32_t timeOutMs) override;
