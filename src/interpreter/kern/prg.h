@@ -155,7 +155,7 @@ struct TWiedergabe {
     int Anhaengen();
 
     mutable std::shared_mutex TabelleSync;
-    std::vector<std::unique_ptr<TMakroDaten>> Makros;
+    std::vector<std::unique_ptr<TMakroDaten>> Makros;  // [TabelleSync]
 
     TWiedergabe();
     ~TWiedergabe();
@@ -188,12 +188,12 @@ struct TPrg {
 
     // Lock list and pressed keys, each with its own reader/writer lock.
     common::ReadWriteLock SperrSync;
-    std::vector<TSperrInfo> SperrEintraege;
+    std::vector<TSperrInfo> SperrEintraege;  // [SperrSync]
     uint8_t SperrlisteAusgesetzt = 0;
     intptr_t SperrlisteFenster = 0;
     common::ReadWriteLock TastenSync;
-    std::wstring GedrueckteTasten;
-    std::wstring IgnorierteTasten;
+    std::wstring GedrueckteTasten;  // [TastenSync]
+    std::wstring IgnorierteTasten;  // main thread only
 
     std::vector<TVorbereiteteWiedergabe> VorbereiteteWiedergaben;
     int AktuellesTraySymbol = 0;
