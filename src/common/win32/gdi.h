@@ -11,27 +11,14 @@ namespace tx::common {
 // A pen, brush, font, bitmap or region, deleted with DeleteObject. Select it out of every device
 // context before it goes.
 template <typename T>
-struct GdiObjectTraits {
-    using Pointer = T;
-    static Pointer Empty() noexcept { return nullptr; }
-    static bool Valid(Pointer h) noexcept { return h != nullptr; }
-    static void Close(Pointer h) noexcept { DeleteObject(h); }
-};
-template <typename T>
-using UniqueGdiObject = UniqueResource<GdiObjectTraits<T>>;
+using UniqueGdiObject = UniqueResource<NullHandleTraits<T, &DeleteObject>>;
 using UniquePen = UniqueGdiObject<HPEN>;
 using UniqueBrush = UniqueGdiObject<HBRUSH>;
 using UniqueFont = UniqueGdiObject<HFONT>;
 using UniqueBitmap = UniqueGdiObject<HBITMAP>;
 
 // A device context made with CreateCompatibleDC or CreateDC, deleted with DeleteDC.
-struct CreatedDcTraits {
-    using Pointer = HDC;
-    static Pointer Empty() noexcept { return nullptr; }
-    static bool Valid(Pointer h) noexcept { return h != nullptr; }
-    static void Close(Pointer h) noexcept { DeleteDC(h); }
-};
-using UniqueDC = UniqueResource<CreatedDcTraits>;
+using UniqueDC = UniqueResource<NullHandleTraits<HDC, &DeleteDC>>;
 
 // GetDC / ReleaseDC for a window (null: the screen).
 class WindowDC {

@@ -40,42 +40,33 @@ private:
     Pointer h_ = Traits::Empty();
 };
 
-// Kernel objects closed with CloseHandle. Both null and INVALID_HANDLE_VALUE count as empty, as the
-// creating calls return one or the other on failure (CreateFile and CreateToolhelp32Snapshot the latter).
-struct KernelHandleTraits {
+// Handles that count as empty when null or INVALID_HANDLE_VALUE, as the calls that make them return
+// one or the other on failure (CreateFile, CreateToolhelp32Snapshot and FindFirstFile the latter).
+template <auto close, bool emptyIsInvalid = false>
+struct HandleTraits {
     using Pointer = HANDLE;
-    static Pointer Empty() noexcept { return nullptr; }
+    static Pointer Empty() noexcept { return emptyIsInvalid ? INVALID_HANDLE_VALUE : nullptr; }
     static bool Valid(Pointer h) noexcept { return h != nullptr && h != INVALID_HANDLE_VALUE; }
-    static void Close(Pointer h) noexcept { CloseHandle(h); }
+    static void Close(Pointer h) noexcept { close(h); }
 };
-using UniqueHandle = UniqueResource<KernelHandleTraits>;
-// A Toolhelp snapshot is a kernel handle.
+
+// Handles that count as empty when null.
+template <typename T, auto close>
+struct NullHandleTraits {
+    using Pointer = T;
+    static Pointer Empty() noexcept { return nullptr; }
+    static bool Valid(Pointer h) noexcept { return h != nullptr; }
+    static void Close(Pointer h) noexcept { close(h); }
+};
+
+// Kernel objects.
+using UniqueHandle = UniqueResource<HandleTraits<&CloseHandle>>;
+// A Toolhelp snapshot is a kernel object.
 using UniqueSnapshot = UniqueHandle;
-
-// A FindFirstFile search, closed with FindClose.
-struct FindHandleTraits {
-    using Pointer = HANDLE;
-    static Pointer Empty() noexcept { return INVALID_HANDLE_VALUE; }
-    static bool Valid(Pointer h) noexcept { return h != nullptr && h != INVALID_HANDLE_VALUE; }
-    static void Close(Pointer h) noexcept { FindClose(h); }
-};
-using UniqueFind = UniqueResource<FindHandleTraits>;
-
+// A FindFirstFile search.
+using UniqueFind = UniqueResource<HandleTraits<&FindClose, true>>;
 // A window this code created and destroys.
-struct WindowTraits {
-    using Pointer = HWND;
-    static Pointer Empty() noexcept { return nullptr; }
-    static bool Valid(Pointer h) noexcept { return h != nullptr; }
-    static void Close(Pointer h) noexcept { DestroyWindow(h); }
-};
-using UniqueWindow = UniqueResource<WindowTraits>;
-
-struct IconTraits {
-    using Pointer = HICON;
-    static Pointer Empty() noexcept { return nullptr; }
-    static bool Valid(Pointer h) noexcept { return h != nullptr; }
-    static void Close(Pointer h) noexcept { DestroyIcon(h); }
-};
-using UniqueIcon = UniqueResource<IconTraits>;
+using UniqueWindow = UniqueResource<NullHandleTraits<HWND, &DestroyWindow>>;
+using UniqueIcon = UniqueResource<NullHandleTraits<HICON, &DestroyIcon>>;
 
 }  // namespace tx::common
