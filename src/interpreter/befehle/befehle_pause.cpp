@@ -136,19 +136,20 @@ void Befehl_Pause_Maus(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Erwartet.Ereignis = L"Maus";
-        t.Erwartet.ErwarteteTaste = taste;
-        t.Erwartet.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[1]));
-        t.Erwartet.VergleichX = vergleich(a[2], L"X ");
-        t.Erwartet.ErwartetX = GanzzahlLesen(t.ParameterWert(a[3])).value_or(0);
-        t.Erwartet.VergleichY = vergleich(a[4], L"Y ");
-        t.Erwartet.ErwartetY = GanzzahlLesen(t.ParameterWert(a[5])).value_or(0);
-        t.Erwartet.ErwartetShift = shift;
-        t.Erwartet.ErwartetStrg = strg;
-        t.Erwartet.ErwartetAlt = alt;
-        t.Erwartet.EingabeSperren = sperren;
-        t.Erwartet.ErgebnisTaste = a[10];
-        t.Erwartet.ErgebnisStatus = a[11];
+        ErwartetesEreignis& e = t.Erwartet;
+        e.Ereignis = L"Maus";
+        e.ErwarteteTaste = taste;
+        e.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[1]));
+        e.VergleichX = vergleich(a[2], L"X ");
+        e.ErwartetX = GanzzahlLesen(t.ParameterWert(a[3])).value_or(0);
+        e.VergleichY = vergleich(a[4], L"Y ");
+        e.ErwartetY = GanzzahlLesen(t.ParameterWert(a[5])).value_or(0);
+        e.ErwartetShift = shift;
+        e.ErwartetStrg = strg;
+        e.ErwartetAlt = alt;
+        e.EingabeSperren = sperren;
+        e.ErgebnisTaste = a[10];
+        e.ErgebnisStatus = a[11];
     }
     if (sperren) {
         const int32_t code = taste == L"LINKS" ? 1 : taste == L"MITTE" ? 2 : taste == L"RECHTS" ? 3 : 254;
@@ -169,16 +170,17 @@ void Befehl_Pause_Tastatur(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Erwartet.Ereignis = L"Tastatur";
-        t.Erwartet.ErwarteteTaste = GrossSchreiben(t.ParameterWert(a[0]));
-        t.Erwartet.ErwarteterCode = code;
-        t.Erwartet.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[2]));
-        t.Erwartet.ErwartetShift = shift;
-        t.Erwartet.ErwartetStrg = strg;
-        t.Erwartet.ErwartetAlt = alt;
-        t.Erwartet.EingabeSperren = sperren;
-        t.Erwartet.ErgebnisTaste = a[7];
-        t.Erwartet.ErgebnisStatus = a[8];
+        ErwartetesEreignis& e = t.Erwartet;
+        e.Ereignis = L"Tastatur";
+        e.ErwarteteTaste = GrossSchreiben(t.ParameterWert(a[0]));
+        e.ErwarteterCode = code;
+        e.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[2]));
+        e.ErwartetShift = shift;
+        e.ErwartetStrg = strg;
+        e.ErwartetAlt = alt;
+        e.EingabeSperren = sperren;
+        e.ErgebnisTaste = a[7];
+        e.ErgebnisStatus = a[8];
     }
     if (sperren) SperrenSetzen(t, code, shift, strg, alt);
     AufEreignisWarten(t);
@@ -203,13 +205,14 @@ void Befehl_Pause_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Erwartet.Ereignis = L"Nachricht";
-        t.Erwartet.NachrichtParameter1 = m1.Wert;
-        t.Erwartet.NachrichtParameter2 = m2.Wert;
-        t.Erwartet.Parameter1Ignorieren = m1.Ignorieren;
-        t.Erwartet.Parameter1Vergleichen = m1.Vergleichen;
-        t.Erwartet.Parameter2Ignorieren = m2.Ignorieren;
-        t.Erwartet.Parameter2Vergleichen = m2.Vergleichen;
+        ErwartetesEreignis& e = t.Erwartet;
+        e.Ereignis = L"Nachricht";
+        e.NachrichtParameter1 = m1.Wert;
+        e.NachrichtParameter2 = m2.Wert;
+        e.Parameter1Ignorieren = m1.Ignorieren;
+        e.Parameter1Vergleichen = m1.Vergleichen;
+        e.Parameter2Ignorieren = m2.Ignorieren;
+        e.Parameter2Vergleichen = m2.Vergleichen;
     }
     if (nachricht == L"WM_QUERYENDSESSION") {
         // Not a registered message: the macro window hands this system message
@@ -231,9 +234,10 @@ void Befehl_Pause_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Erwartet.Ereignis = L"ScrollRad";
-        t.Erwartet.ErwarteterStatus = t.ParameterWert(a[0]);
-        t.Erwartet.ErgebnisStatus = a[1];
+        ErwartetesEreignis& e = t.Erwartet;
+        e.Ereignis = L"ScrollRad";
+        e.ErwarteterStatus = t.ParameterWert(a[0]);
+        e.ErgebnisStatus = a[1];
     }
     AufEreignisWarten(t);
 }
@@ -245,9 +249,10 @@ void Befehl_Pause_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Erwartet.Ereignis = L"Zwischenablage";
-        t.Erwartet.WarteBeginn = platform.MillisekundenZaehler();
-        t.Erwartet.ErgebnisVariable = Arg(a, 0);
+        ErwartetesEreignis& e = t.Erwartet;
+        e.Ereignis = L"Zwischenablage";
+        e.WarteBeginn = platform.MillisekundenZaehler();
+        e.ErgebnisVariable = Arg(a, 0);
     }
     // Joined without the event lock: the window takes that lock when the
     // clipboard tells it about a change.
