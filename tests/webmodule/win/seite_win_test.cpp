@@ -22,14 +22,19 @@ protected:
     void TearDown() override {
         if (seite) browser->SeiteFreigeben(seite);
     }
-    // Navigates and waits for the top frame's load event.
+    // Navigates and waits for the top frame's load event of the new document. A new page's first
+    // document (about:blank) can still report its own load after the navigation has begun: a load event
+    // counts only after the top frame has reached the address.
     bool Laden(const std::string& url) {
-        bool geladen = false;
+        const std::wstring ziel = common::Utf8Dekodieren(url);
+        bool angekommen = false, geladen = false;
         seite->beiEreignis = [&](const SeitenEreignis& e) {
-            if (e.art == SeitenEreignis::Art::Geladen && e.oben) geladen = true;
+            if (!e.oben) return;
+            if (e.art == SeitenEreignis::Art::Navigiert) angekommen = e.url == ziel;
+            if (e.art == SeitenEreignis::Art::Geladen && angekommen) geladen = true;
         };
         std::wstring fehler;
-        if (!seite->Navigieren(common::Utf8Dekodieren(url), &fehler)) return false;
+        if (!seite->Navigieren(ziel, &fehler)) return false;
         const bool ok = Warten(10000, [&] { return geladen; });
         seite->beiEreignis = nullptr;
         return ok;
