@@ -36,8 +36,8 @@ void MeldungenErstellen(TMakroDaten& d, TMakroThread& t, int slot, const std::op
     d.Meldungen.clear();
     t.Meldungsfenster.clear();
     if (!text) return;
-    const TMakroDatei datei = MakroDateiLesen(ZeilenTeilen(*text), MakroLeseArt::Wiedergabe);
-    for (const TMakroDateiMeldung& gelesen : datei.Meldungen) {
+    const MakroDatei datei = MakroDateiLesen(ZeilenTeilen(*text), MakroLeseArt::Wiedergabe);
+    for (const MakroDateiMeldung& gelesen : datei.Meldungen) {
         try {
             TMakroMeldung m;
             m.Name = gelesen.Name;
