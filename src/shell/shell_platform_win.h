@@ -1,11 +1,11 @@
-// The interpreter's platform in the program: the Win32 platform, with the playback hints as toasts
-// (shown on the main thread, as they may come from a macro's thread), and the lock list, the version
-// check, the editor and the list of running macros of the shell.
+// The interpreter's platform in the program: the Win32 platform with the designed message windows, the
+// playback hints as toasts (shown on the main thread, as they may come from a macro's thread), and the
+// lock list, the version check, the editor and the list of running macros of the shell.
 #pragma once
 
 #include <string>
 
-#include "interpreter/win32/platform_win.h"
+#include "designer/makromeldung_win.h"
 
 namespace tx::shell {
 
@@ -18,7 +18,7 @@ struct HinweisAuftrag {
     bool ausblenden = false;
 };
 
-class ShellPlatform : public interpreter::Win32Platform {
+class ShellPlatform : public designer::MeldungsPlattform {
 public:
     void Hinweis(const std::wstring& text, bool fehler) override;
     void HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) override;

@@ -29,11 +29,14 @@ WNDCLASSEXW EmptyClass() {
 
 RECT ToRect(const Bounds& b) { return RECT{b.x, b.y, b.x + b.w, b.y + b.h}; }
 
-struct ControlClass {
-    const wchar_t* windowClass;
-    DWORD style;
-    DWORD exStyle;
-};
+
+BOOL CALLBACK CollectEnabled(HWND hwnd, LPARAM lp) {
+    auto* list = reinterpret_cast<std::vector<HWND>*>(lp);
+    if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) list->push_back(hwnd);
+    return TRUE;
+}
+
+}  // namespace
 
 ControlClass ClassFor(Kind kind) {
     const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
@@ -57,14 +60,6 @@ ControlClass ClassFor(Kind kind) {
     }
     return {L"STATIC", child, 0};
 }
-
-BOOL CALLBACK CollectEnabled(HWND hwnd, LPARAM lp) {
-    auto* list = reinterpret_cast<std::vector<HWND>*>(lp);
-    if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) list->push_back(hwnd);
-    return TRUE;
-}
-
-}  // namespace
 
 // ---- fonts, gradient, classes ----------------------------------------------
 

@@ -44,6 +44,14 @@ struct ControlSpec {
     DWORD extraStyle = 0;
 };
 
+// The window class and styles of a control of that kind.
+struct ControlClass {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
+};
+ControlClass ClassFor(Kind kind);
+
 // The choices of a form's close handler, as the close paths use them.
 enum class CloseAction { None, Hide, Free };
 

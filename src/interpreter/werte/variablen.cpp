@@ -162,4 +162,14 @@ bool MakroVariableSetzen(const TVariable& variable, int slot) {
     return false;
 }
 
+std::optional<TVariable> MakroVariableLesen(const std::wstring& name, int slot) {
+    if (slot < 0) return std::nullopt;
+    TMakroDaten* daten = Prg().Wiedergabe.Slot(slot);
+    if (!daten || !daten->Thread) return std::nullopt;
+    LeseSperre s(daten->SyncVariablen);
+    for (const TVariable& v : daten->Thread->Variablen)
+        if (VariablenNameGleich(v.Name, name)) return v;
+    return std::nullopt;
+}
+
 }  // namespace tx::interpreter

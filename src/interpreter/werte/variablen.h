@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ struct TVariable {
 // the store of the macro in the given slot. -1 and slots outside the table store
 // nothing; true when stored.
 bool MakroVariableSetzen(const TVariable& variable, int slot);
+
+// Main thread: a copy of the first variable of that name (case ignored) of the macro in the slot, taken
+// under the read side of its variables lock; nothing when there is none.
+std::optional<TVariable> MakroVariableLesen(const std::wstring& name, int slot);
 
 // A variable record carrying only a value: empty picture, default window data.
 TVariable WertVariable(const std::wstring& name, const std::wstring& wert);

@@ -100,7 +100,10 @@ void Win32Platform::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
 }
 
 void Win32Platform::FensterFreigeben(TMakroDaten& daten) {
+    const std::vector<TMakroMeldung> meldungen = std::move(daten.Meldungen);
     daten.Meldungen.clear();
+    for (const TMakroMeldung& m : meldungen)
+        if (IstFenster(m.Fenster)) SendMessageW(H(m.Fenster), kMeldungsfensterFreigeben, 0, 0);
     if (IstFenster(daten.MakroFormular)) DestroyWindow(H(daten.MakroFormular));
     if (IstFenster(daten.DebugFormular)) DestroyWindow(H(daten.DebugFormular));
     daten.MakroFormular = 0;

@@ -6,6 +6,8 @@
 // dateiroutinen_win.cpp (files and processes), zwischenablage_win.cpp, infos_win.cpp.
 #pragma once
 
+#include <windows.h>
+
 #include "interpreter/kern/platform.h"
 
 namespace tx::interpreter {
@@ -104,6 +106,10 @@ public:
     void FensterFreigeben(TMakroDaten& daten) override;
     void ProgrammBeendenAusloesen() override;
 };
+
+// Sent to each message window of a macro still alive when the macro's windows are released: it frees
+// itself.
+inline constexpr UINT kMeldungsfensterFreigeben = WM_APP + 0x121;
 
 // Window class of the hidden macro window of a running macro.
 inline constexpr wchar_t kMakroFensterKlasse[] = L"TformTavolexMakroFenster";

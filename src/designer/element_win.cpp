@@ -1,0 +1,469 @@
+#include "designer/element_win.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "common/notation.h"
+#include "designer/makromeldung.h"
+#include "ui/form_win.h"
+
+namespace tx::designer {
+
+using namespace tx::common;
+
+namespace {
+
+const wchar_t kElementProp[] = L"TxMeldungsElement";
+const wchar_t kGedruecktProp[] = L"TxMeldungsElementGedrueckt";
+constexpr UINT_PTR kUnterklasse = 0x54584D45;
+
+void KlickMelden(HWND element) {
+    if (HWND wurzel = GetAncestor(element, GA_ROOT))
+        PostMessageW(wurzel, kElementKlick, 0, reinterpret_cast<LPARAM>(element));
+}
+
+bool EnterWirkt(ElementArt a) {
+    return a != ElementArt::Panel && a != ElementArt::Label && a != ElementArt::Image;
+}
+
+bool KlickPerMaus(ElementArt a) {
+    return a == ElementArt::Edit || a == ElementArt::Memo;
+}
+
+// Enter and, for edit boxes and memos, a left press and release: reported as a click of the element.
+LRESULT CALLBACK StandardProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
+    HWND element = reinterpret_cast<HWND>(ref);
+    ElementFenster* e = ElementFenster::Von(element);
+    if (e) {
+        switch (msg) {
+            case WM_GETDLGCODE:
+                if (EnterWirkt(e->Art) && lp && reinterpret_cast<const MSG*>(lp)->message == WM_KEYDOWN &&
+                    reinterpret_cast<const MSG*>(lp)->wParam == VK_RETURN)
+                    return DefSubclassProc(h, msg, wp, lp) | DLGC_WANTMESSAGE;
+                break;
+            case WM_KEYDOWN:
+                if (wp == VK_RETURN && EnterWirkt(e->Art)) {
+                    KlickMelden(element);
+                    if (e->Art != ElementArt::Memo) return 0;
+                }
+                break;
+            case WM_CHAR:
+                // No beep for the Enter that was taken as a click.
+                if (wp == L'\r' && EnterWirkt(e->Art) && e->Art != ElementArt::Memo) return 0;
+                break;
+            case WM_LBUTTONDOWN:
+                if (KlickPerMaus(e->Art)) SetPropW(h, kGedruecktProp, reinterpret_cast<HANDLE>(1));
+                break;
+            case WM_LBUTTONUP:
+                if (KlickPerMaus(e->Art) && RemovePropW(h, kGedruecktProp)) KlickMelden(element);
+                break;
+            case WM_NCDESTROY:
+                RemovePropW(h, kGedruecktProp);
+                RemoveWindowSubclass(h, StandardProc, kUnterklasse);
+                break;
+        }
+    }
+    return DefSubclassProc(h, msg, wp, lp);
+}
+
+void Unterklassieren(HWND h, HWND element) {
+    SetWindowSubclass(h, StandardProc, kUnterklasse, reinterpret_cast<DWORD_PTR>(element));
+}
+
+void BildMalen(const ElementFenster& e, const DRAWITEMSTRUCT& d) {
+    const RECT& r = d.rcItem;
+    HBRUSH hinter = e.Pinsel ? e.Pinsel : GetSysColorBrush(COLOR_BTNFACE);
+    FillRect(d.hDC, &r, hinter);
+    if (!e.Bild) return;
+    const ui::Bounds platz = BildPlatz(e.BildBreite, e.BildHoehe, r.right - r.left, r.bottom - r.top, e.Zentrieren,
+                                       e.Strecken, e.Proportional);
+    HDC quelle = CreateCompatibleDC(d.hDC);
+    HGDIOBJ alt = SelectObject(quelle, e.Bild);
+    SetStretchBltMode(d.hDC, HALFTONE);
+    StretchBlt(d.hDC, r.left + platz.x, r.top + platz.y, platz.w, platz.h, quelle, 0, 0, e.BildBreite, e.BildHoehe,
+               SRCCOPY);
+    SelectObject(quelle, alt);
+    DeleteDC(quelle);
+}
+
+LRESULT CALLBACK PanelProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    ElementFenster* e = ElementFenster::Von(h);
+    try {
+        switch (msg) {
+            case WM_ERASEBKGND: {
+                RECT r;
+                GetClientRect(h, &r);
+                FillRect(reinterpret_cast<HDC>(wp), &r,
+                         e && e->Pinsel ? e->Pinsel : GetSysColorBrush(COLOR_BTNFACE));
+                return 1;
+            }
+            case WM_PAINT: {
+                PAINTSTRUCT ps;
+                HDC dc = BeginPaint(h, &ps);
+                if (e && e->Art == ElementArt::Panel) {
+                    RECT r;
+                    GetClientRect(h, &r);
+                    if (e->Kanten > 0) DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
+                    const std::wstring text = FensterText(h);
+                    HGDIOBJ alt = SelectObject(dc, e->Schrift ? e->Schrift : ui::DefaultFont());
+                    SetBkMode(dc, TRANSPARENT);
+                    SetTextColor(dc, e->SchriftFarbe);
+                    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+                              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+                    SelectObject(dc, alt);
+                }
+                EndPaint(h, &ps);
+                return 0;
+            }
+            case WM_SETFONT:
+                if (e && e->Art == ElementArt::Panel && lp) InvalidateRect(h, nullptr, TRUE);
+                return 0;
+            case WM_GETFONT: return reinterpret_cast<LRESULT>(e ? e->Schrift : nullptr);
+            case WM_SETTEXT: {
+                const LRESULT r = DefWindowProcW(h, msg, wp, lp);
+                InvalidateRect(h, nullptr, TRUE);
+                return r;
+            }
+            case WM_SIZE:
+                if (e && e->Innen) MoveWindow(e->Innen, 0, 0, LOWORD(lp), HIWORD(lp), TRUE);
+                break;
+            case WM_DRAWITEM:
+                if (e && e->Art == ElementArt::Image) {
+                    BildMalen(*e, *reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
+                    return TRUE;
+                }
+                break;
+            case WM_CTLCOLORSTATIC:
+                if (e && reinterpret_cast<HWND>(lp) == e->Innen) {
+                    HDC dc = reinterpret_cast<HDC>(wp);
+                    SetTextColor(dc, e->SchriftFarbe);
+                    SetBkMode(dc, TRANSPARENT);
+                    return reinterpret_cast<LRESULT>(e->Pinsel ? e->Pinsel : GetSysColorBrush(COLOR_BTNFACE));
+                }
+                return SendMessageW(GetAncestor(h, GA_ROOT), msg, wp, lp);
+            case WM_CTLCOLORBTN:
+            case WM_CTLCOLOREDIT:
+            case WM_CTLCOLORLISTBOX:
+            case WM_COMMAND:
+                if (e && msg == WM_COMMAND && reinterpret_cast<HWND>(lp) == e->Innen) {
+                    if (HIWORD(wp) == STN_CLICKED) KlickMelden(h);
+                    return 0;
+                }
+                // Notifications and colours of the controls on a panel go to the window.
+                return SendMessageW(GetAncestor(h, GA_ROOT), msg, wp, lp);
+            case WM_LBUTTONDOWN: SetPropW(h, kGedruecktProp, reinterpret_cast<HANDLE>(1)); return 0;
+            case WM_LBUTTONUP:
+                if (RemovePropW(h, kGedruecktProp)) KlickMelden(h);
+                return 0;
+            case WM_NCDESTROY: RemovePropW(h, kGedruecktProp); break;
+        }
+    } catch (...) {
+    }
+    return DefWindowProcW(h, msg, wp, lp);
+}
+
+HBITMAP BitmapAus(const interpreter::Pixelbild& bild) {
+    if (bild.Leer()) return nullptr;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = bild.Breite;
+    bi.bmiHeader.biHeight = -bild.Hoehe;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP b = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!b || !bits) return b;
+    const size_t n = static_cast<size_t>(bild.Breite) * static_cast<size_t>(bild.Hoehe);
+    if (bild.Pixel.size() >= n) memcpy(bits, bild.Pixel.data(), n * 4);
+    return b;
+}
+
+std::wstring ListenText(HWND h, UINT anzahl, UINT laenge, UINT lesen, int i) {
+    (void)anzahl;
+    const LRESULT n = SendMessageW(h, laenge, static_cast<WPARAM>(i), 0);
+    if (n < 0) return {};
+    std::wstring t(static_cast<size_t>(n) + 1, L'\0');
+    const LRESULT g = SendMessageW(h, lesen, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(t.data()));
+    t.resize(g < 0 ? 0 : static_cast<size_t>(g));
+    return t;
+}
+
+struct ListenNachrichten {
+    UINT Leeren, Hinzu, Anzahl, Laenge, Lesen, Waehlen, Gewaehlt;
+};
+constexpr ListenNachrichten kListBox{LB_RESETCONTENT, LB_ADDSTRING, LB_GETCOUNT, LB_GETTEXTLEN,
+                                     LB_GETTEXT,      LB_SETCURSEL, LB_GETCURSEL};
+constexpr ListenNachrichten kComboBox{CB_RESETCONTENT, CB_ADDSTRING, CB_GETCOUNT, CB_GETLBTEXTLEN,
+                                      CB_GETLBTEXT,    CB_SETCURSEL, CB_GETCURSEL};
+
+void ListeSetzen(HWND h, const ListenNachrichten& n, const std::wstring& items, int32_t index) {
+    SendMessageW(h, n.Leeren, 0, 0);
+    for (const std::wstring& z : ListenEintraege(items))
+        SendMessageW(h, n.Hinzu, 0, reinterpret_cast<LPARAM>(z.c_str()));
+    SendMessageW(h, n.Waehlen, static_cast<WPARAM>(index), 0);
+}
+
+void ListeLesen(HWND h, const ListenNachrichten& n, TMeldungsElement& e) {
+    const int anzahl = static_cast<int>(SendMessageW(h, n.Anzahl, 0, 0));
+    std::wstring items;
+    for (int i = 0; i < anzahl; ++i) {
+        if (i > 0) items += L"\u00AC\u00A4";
+        items += ListenText(h, n.Anzahl, n.Laenge, n.Lesen, i);
+    }
+    e.Items = items;
+    e.ItemIndex = static_cast<int32_t>(SendMessageW(h, n.Gewaehlt, 0, 0));
+}
+
+HWND StandardErstellen(ElementArt art, HWND parent, int id, bool nurListe) {
+    ui::ControlClass cc{};
+    switch (art) {
+        case ElementArt::Button: cc = ui::ClassFor(ui::Kind::Button); break;
+        case ElementArt::CheckBox: cc = ui::ClassFor(ui::Kind::CheckBox); break;
+        case ElementArt::RadioButton: cc = ui::ClassFor(ui::Kind::RadioButton); break;
+        case ElementArt::Edit: cc = ui::ClassFor(ui::Kind::Edit); break;
+        case ElementArt::Memo:
+            cc = ui::ClassFor(ui::Kind::Memo);
+            cc.style |= WS_HSCROLL | ES_AUTOHSCROLL;  // no word wrap, both scroll bars
+            break;
+        case ElementArt::ComboBox:
+            cc = ui::ClassFor(ui::Kind::ComboBox);
+            cc.style |= CBS_AUTOHSCROLL;
+            if (nurListe) cc.style = (cc.style & ~static_cast<DWORD>(CBS_DROPDOWN)) | CBS_DROPDOWNLIST;
+            break;
+        case ElementArt::ListBox:
+            cc = ui::ClassFor(ui::Kind::ListBox);
+            cc.style |= LBS_NOINTEGRALHEIGHT;  // the height as given
+            break;
+        default: return nullptr;
+    }
+    HWND h = CreateWindowExW(cc.exStyle, cc.windowClass, L"", cc.style, 0, 0, 10, 10, parent,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (!h) return nullptr;
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(ui::DefaultFont()), FALSE);
+    Unterklassieren(h, h);
+    // The edit field of an editable combo box takes the keys.
+    if (art == ElementArt::ComboBox)
+        if (HWND feld = GetWindow(h, GW_CHILD)) Unterklassieren(feld, h);
+    return h;
+}
+
+void Verbinden(ElementFenster& e) {
+    SetPropW(e.Hwnd, kElementProp, &e);
+    if (e.Innen) SetPropW(e.Innen, kElementProp, &e);
+}
+
+// A combo box's style cannot be switched: a new one takes the old one's place and state.
+void ComboNeuErstellen(ElementFenster& e, bool nurListe) {
+    HWND alt = e.Hwnd;
+    TMeldungsElement zustand;
+    ListeLesen(alt, kComboBox, zustand);
+    const std::wstring text = FensterText(alt);
+    RECT r;
+    GetWindowRect(alt, &r);
+    HWND parent = GetParent(alt);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    const int id = GetDlgCtrlID(alt);
+    HWND neu = StandardErstellen(ElementArt::ComboBox, parent, id, nurListe);
+    if (!neu) return;
+    SetWindowPos(neu, alt, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOACTIVATE);
+    RemovePropW(alt, kElementProp);
+    DestroyWindow(alt);
+    e.Hwnd = neu;
+    Verbinden(e);
+    if (e.Schrift) SendMessageW(neu, WM_SETFONT, reinterpret_cast<WPARAM>(e.Schrift), FALSE);
+    ListeSetzen(neu, kComboBox, zustand.Items, zustand.ItemIndex);
+    if (!nurListe && zustand.ItemIndex < 0) SetWindowTextW(neu, text.c_str());
+}
+
+}  // namespace
+
+ElementFenster::~ElementFenster() {
+    if (Hwnd && IsWindow(Hwnd)) RemovePropW(Hwnd, kElementProp);
+    if (Innen && IsWindow(Innen)) RemovePropW(Innen, kElementProp);
+    if (Schrift) DeleteObject(Schrift);
+    if (Pinsel) DeleteObject(Pinsel);
+    if (Bild) DeleteObject(Bild);
+}
+
+ElementFenster* ElementFenster::Von(HWND hwnd) {
+    return hwnd ? static_cast<ElementFenster*>(GetPropW(hwnd, kElementProp)) : nullptr;
+}
+
+void ElementKlassenRegistrieren() {
+    static bool fertig = false;
+    if (fertig) return;
+    fertig = true;
+    for (const wchar_t* name : {L"TPanel", L"TLabelPanel", L"TImagePanel"}) {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof(wc);
+        wc.lpfnWndProc = PanelProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.lpszClassName = name;
+        RegisterClassExW(&wc);
+    }
+}
+
+std::unique_ptr<ElementFenster> ElementErstellen(ElementArt art, HWND parent, int id) {
+    ElementKlassenRegistrieren();
+    HWND h = nullptr, innen = nullptr;
+    const DWORD kind = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    switch (art) {
+        case ElementArt::Formular: return nullptr;
+        case ElementArt::Panel:
+        case ElementArt::Label:
+        case ElementArt::Image: {
+            const wchar_t* klasse = art == ElementArt::Panel ? L"TPanel"
+                                    : art == ElementArt::Label ? L"TLabelPanel"
+                                                               : L"TImagePanel";
+            h = CreateWindowExW(WS_EX_CONTROLPARENT, klasse, L"", kind | WS_CLIPCHILDREN, 0, 0, 10, 10, parent,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+            if (h && art != ElementArt::Panel) {
+                const DWORD stil = art == ElementArt::Label ? SS_LEFT | SS_NOTIFY : SS_OWNERDRAW | SS_NOTIFY;
+                innen = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | stil, 0, 0, 10, 10, h, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+                if (innen) SendMessageW(innen, WM_SETFONT, reinterpret_cast<WPARAM>(ui::DefaultFont()), FALSE);
+            }
+            break;
+        }
+        default: h = StandardErstellen(art, parent, id, false); break;
+    }
+    if (!h) return nullptr;
+    auto e = std::make_unique<ElementFenster>(art, h, innen);
+    e->SchriftFarbe = GetSysColor(COLOR_WINDOWTEXT);
+    Verbinden(*e);
+    return e;
+}
+
+COLORREF FarbeAus(int32_t farbe) {
+    const FarbWert f = FarbWertAus(farbe);
+    return f.System ? GetSysColor(f.SystemIndex) : static_cast<COLORREF>(f.Rgb);
+}
+
+HFONT SchriftErstellen(const TMeldungsElement& e) {
+    LOGFONTW lf{};
+    lf.lfHeight = -MulDiv(e.SchriftGroesse, 96, 72);
+    lf.lfWeight = e.SchriftFett ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = e.SchriftKursiv;
+    lf.lfUnderline = e.SchriftUnterstrichen;
+    lf.lfStrikeOut = e.SchriftDurchgestrichen;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(lf.lfFaceName, e.Schriftart.empty() ? L"Tahoma" : e.Schriftart.c_str(), LF_FACESIZE);
+    return CreateFontIndirectW(&lf);
+}
+
+std::wstring FensterText(HWND hwnd) {
+    const int n = GetWindowTextLengthW(hwnd);
+    std::wstring t(static_cast<size_t>(n) + 1, L'\0');
+    t.resize(static_cast<size_t>(GetWindowTextW(hwnd, t.data(), n + 1)));
+    return t;
+}
+
+void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, HWND parent, const ElementWerte& w) {
+    const ElementArt art = el.Art;
+    if (art == ElementArt::ComboBox) {
+        const bool nurListe = (GetWindowLongPtrW(el.Hwnd, GWL_STYLE) & 3) == CBS_DROPDOWNLIST;
+        if (nurListe != e.NurListe) ComboNeuErstellen(el, e.NurListe);
+    }
+    HWND h = el.Hwnd;
+    if (parent && GetParent(h) != parent) SetParent(h, parent);
+    SetWindowPos(h, nullptr, e.X, e.Y, e.Breite, e.Hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // Font and colours.
+    if (art != ElementArt::Image) {
+        if (HFONT f = SchriftErstellen(e)) {
+            SendMessageW(el.Innen ? el.Innen : h, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
+            if (el.Schrift) DeleteObject(el.Schrift);
+            el.Schrift = f;
+        }
+        el.SchriftFarbe = FarbeAus(e.SchriftFarbe);
+    }
+    if (art != ElementArt::Button && art != ElementArt::Image) {
+        el.Farbe = FarbeAus(e.Farbe);
+        if (el.Pinsel) DeleteObject(el.Pinsel);
+        el.Pinsel = CreateSolidBrush(el.Farbe);
+    }
+
+    switch (art) {
+        case ElementArt::Button:
+        case ElementArt::Edit: SetWindowTextW(h, e.Text.c_str()); break;
+        case ElementArt::Panel: {
+            SetWindowTextW(h, e.Text.c_str());
+            const bool aussen = !e.KanteAussen.empty() && e.KanteAussen != L"Ohne";
+            const bool innen = !e.KanteInnen.empty() && e.KanteInnen != L"Ohne";
+            el.Kanten = (aussen ? e.KantenBreite : 0) + (innen ? e.KantenBreite : 0);
+            break;
+        }
+        case ElementArt::Label:
+            if (el.Innen) SetWindowTextW(el.Innen, ZeilenumbruchWandeln(e.Text, 1).c_str());
+            break;
+        case ElementArt::Memo: SetWindowTextW(h, ZeilenumbruchWandeln(w.MemoText, 1).c_str()); break;
+        case ElementArt::ComboBox:
+            ListeSetzen(h, kComboBox, e.Items, e.ItemIndex);
+            if (e.ItemIndex < 0 && !e.NurListe) SetWindowTextW(h, ZeilenumbruchWandeln(e.Text, 1).c_str());
+            break;
+        case ElementArt::ListBox: ListeSetzen(h, kListBox, e.Items, e.ItemIndex); break;
+        case ElementArt::CheckBox:
+        case ElementArt::RadioButton:
+            SetWindowTextW(h, e.Text.c_str());
+            SendMessageW(h, BM_SETCHECK, e.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
+            break;
+        case ElementArt::Image:
+            if (w.Bild) {
+                if (el.Bild) DeleteObject(el.Bild);
+                el.Bild = BitmapAus(*w.Bild);
+                el.BildBreite = w.Bild->Breite;
+                el.BildHoehe = w.Bild->Hoehe;
+            }
+            el.Zentrieren = e.Zentrieren;
+            el.Strecken = e.Strecken;
+            el.Proportional = e.Proportional;
+            break;
+        case ElementArt::Formular: break;
+    }
+    if (el.Innen) {
+        RECT r;
+        GetClientRect(h, &r);
+        MoveWindow(el.Innen, 0, 0, r.right, r.bottom, TRUE);
+    }
+    InvalidateRect(h, nullptr, TRUE);
+}
+
+void ElementDatenAktualisieren(const ElementFenster& el, TMeldungsElement& e, const std::wstring& kontainer) {
+    HWND h = el.Hwnd;
+    e.Klasse = std::wstring(KlassenWort(el.Art));
+    e.Kontainer = kontainer;
+    RECT r;
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+    e.X = r.left;
+    e.Y = r.top;
+    e.Breite = r.right - r.left;
+    e.Hoehe = r.bottom - r.top;
+    switch (el.Art) {
+        case ElementArt::Button:
+        case ElementArt::Panel:
+        case ElementArt::Edit: e.Text = FensterText(h); break;
+        case ElementArt::Label:
+            if (el.Innen) e.Text = ZeilenumbruchWandeln(FensterText(el.Innen), 0);
+            break;
+        case ElementArt::Memo: e.Text = ZeilenumbruchWandeln(FensterText(h), 0); break;
+        case ElementArt::ComboBox:
+            e.Text = ZeilenumbruchWandeln(FensterText(h), 0);
+            ListeLesen(h, kComboBox, e);
+            e.NurListe = (GetWindowLongPtrW(h, GWL_STYLE) & 3) == CBS_DROPDOWNLIST;
+            break;
+        case ElementArt::ListBox: ListeLesen(h, kListBox, e); break;
+        case ElementArt::CheckBox:
+        case ElementArt::RadioButton:
+            e.Text = FensterText(h);
+            e.Checked = SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            break;
+        case ElementArt::Image:
+        case ElementArt::Formular: break;
+    }
+}
+
+}  // namespace tx::designer

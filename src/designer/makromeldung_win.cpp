@@ -1,0 +1,560 @@
+#include "designer/makromeldung_win.h"
+
+#include <algorithm>
+
+#include "common/protokolltext_win.h"
+#include "designer/makromeldung.h"
+#include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/platform.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/sync.h"
+#include "interpreter/kern/wiedergabe.h"
+#include "interpreter/system/dateipfad.h"
+#include "interpreter/werte/variablen.h"
+#include "interpreter/win32/fensterroutinen_win.h"
+#include "interpreter/win32/platform_win.h"
+
+namespace tx::designer {
+
+using namespace tx::common;
+using interpreter::Pixelbild;
+using interpreter::Prg;
+
+namespace {
+
+constexpr int kEinrastAbstand = 10;
+
+ui::FormStyle Stil() {
+    ui::FormStyle s;
+    s.clientWidth = 578;
+    s.clientHeight = 329;
+    s.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME |
+              WS_CLIPCHILDREN;
+    return s;
+}
+
+RECT Arbeitsflaeche() {
+    RECT r{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
+    return r;
+}
+
+struct RahmenStile {
+    std::wstring_view Wort;
+    DWORD Stil;
+    DWORD ExStil;
+};
+constexpr DWORD kRahmenBits = WS_POPUP | WS_CAPTION | WS_BORDER | WS_DLGFRAME | WS_THICKFRAME;
+constexpr DWORD kRahmenExBits = WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+constexpr RahmenStile kRahmen[] = {
+    {L"None", WS_POPUP, 0},
+    {L"Single", WS_CAPTION, 0},
+    {L"Sizeable", WS_CAPTION | WS_THICKFRAME, 0},
+    {L"Dialog", WS_CAPTION, WS_EX_DLGMODALFRAME},
+    {L"ToolWindow", WS_CAPTION, WS_EX_TOOLWINDOW},
+    {L"SizeToolWin", WS_CAPTION | WS_THICKFRAME, WS_EX_TOOLWINDOW},
+};
+
+interpreter::Ausweichordner Ordner() { return {Prg().Dirs.Programm, Prg().Dirs.Temp}; }
+
+}  // namespace
+
+TformMakroMeldung::TformMakroMeldung(int slot, int index, std::wstring makroPfad)
+    : ui::Form(kMakroMeldungKlasse, L"Tavolex II - Meldung", Stil()),
+      slot_(slot),
+      index_(index),
+      makroPfad_(std::move(makroPfad)) {
+    if (interpreter::TMakroDaten* d = Prg().Wiedergabe.Slot(slot)) thread_ = d->Thread.get();
+}
+
+TformMakroMeldung::~TformMakroMeldung() {
+    // The controls go with the window, before the fonts and brushes they use.
+    if (Handle()) DestroyWindow(Handle());
+    steuerungen_.clear();
+}
+
+bool TformMakroMeldung::MakroLebt() const {
+    if (geschlossen_) return false;
+    interpreter::TMakroDaten* d = Prg().Wiedergabe.Slot(slot_);
+    return d && d->Thread && d->Thread.get() == thread_ && d->StatusLesen() != 2;
+}
+
+HWND TformMakroMeldung::ElementHandle(const std::wstring& name) const {
+    const std::optional<size_t> i = ElementIndex(elemente_, name);
+    if (!i) return nullptr;
+    if (*i == 0) return Handle();
+    return *i < steuerungen_.size() && steuerungen_[*i] ? steuerungen_[*i]->Hwnd : nullptr;
+}
+
+HWND TformMakroMeldung::ElementSuchen(HWND standard, const std::wstring& name) const {
+    HWND h = ElementHandle(name);
+    return h ? h : standard;
+}
+
+std::wstring TformMakroMeldung::ContainerName(HWND control) const {
+    if (control == Handle()) return elemente_.empty() ? std::wstring() : elemente_[0].Name;
+    for (size_t i = 0; i < steuerungen_.size(); ++i)
+        if (steuerungen_[i] && steuerungen_[i]->Hwnd == control) return elemente_[i].Name;
+    return {};
+}
+
+void TformMakroMeldung::MeldungErstellen(const std::wstring& elementText, const std::wstring& name) {
+    GelesenerElementText gelesen = ElementTextLesen(elementText);
+    for (const ElementTextSchaden& s : gelesen.Schaeden)
+        interpreter::ActivePlatform().Protokoll(L"Meldung \"" + name + L"\", Zeile " + std::to_wstring(s.Zeile) +
+                                                L": Wert nicht lesbar: " + s.Text);
+    elemente_ = std::move(gelesen.Elemente);
+    steuerungen_.clear();
+    steuerungen_.resize(elemente_.size());
+    tabReihen_.assign(elemente_.size(), {});
+    if (elemente_.empty()) return;
+    // The first block is the window, whatever its class word says.
+    elemente_[0].Klasse = std::wstring(KlassenWort(ElementArt::Formular));
+    FensterSetzen(elemente_[0]);
+    for (size_t i = 1; i < elemente_.size(); ++i) {
+        const std::optional<ElementArt> art = ElementArtAusKlasse(elemente_[i].Klasse);
+        if (!art || *art == ElementArt::Formular) continue;
+        // The container must have been built before; otherwise the element goes on the window.
+        HWND parent = Handle();
+        for (size_t j = 1; j < i; ++j)
+            if (steuerungen_[j] && elemente_[j].Name == elemente_[i].Kontainer) {
+                parent = steuerungen_[j]->Hwnd;
+                break;
+            }
+        steuerungen_[i] = ElementErstellen(*art, parent, static_cast<int>(i));
+        if (steuerungen_[i]) ElementEigenschaftenSetzen(i);
+    }
+    Ausrichten();
+}
+
+void TformMakroMeldung::ElementEigenschaftenSetzen(size_t i) {
+    if (i >= elemente_.size()) return;
+    const TMeldungsElement& e = elemente_[i];
+    if (i == 0) {
+        FensterSetzen(e);
+        return;
+    }
+    ElementFenster* el = i < steuerungen_.size() ? steuerungen_[i].get() : nullptr;
+    if (!el) return;
+    // A container that is the element itself or lies inside it would lose the element: the window
+    // takes it.
+    HWND parent = ElementSuchen(Handle(), e.Kontainer);
+    for (HWND p = parent; p && p != Handle(); p = GetParent(p))
+        if (p == el->Hwnd) parent = Handle();
+
+    ElementWerte werte;
+    if (el->Art == ElementArt::Memo)
+        werte.MemoText = WertAusVariable(e.Text, [this](const std::wstring& name) -> std::optional<std::wstring> {
+            if (auto v = interpreter::MakroVariableLesen(name, slot_)) return v->Wert;
+            return std::nullopt;
+        });
+    if (el->Art == ElementArt::Image) {
+        if (!e.BildVariable.empty()) {
+            if (auto v = interpreter::MakroVariableLesen(e.BildVariable, slot_)) werte.Bild = v->Bild;
+        } else {
+            interpreter::Platform& p = interpreter::ActivePlatform();
+            const std::wstring pfad =
+                e.Datei.empty() ? std::wstring()
+                                : interpreter::DateiPfadAufloesen(p.Dateien(), Ordner(), e.Datei, makroPfad_, true,
+                                                                  false, std::wstring());
+            if (pfad.empty() || !p.FileExists(pfad))
+                werte.Bild = Pixelbild{};
+            else if (auto bild = interpreter::BildLaden(pfad))
+                werte.Bild = std::move(*bild);
+        }
+    }
+    designer::ElementEigenschaftenSetzen(*el, e, parent, werte);
+    const std::optional<ElementArt> art = ElementArtAusKlasse(e.Klasse);
+    if (art && SchluesselGilt(*SchluesselSuchen(L"TabIndex"), *art)) TabReihenfolge(i, e.TabIndex);
+}
+
+void TformMakroMeldung::TabReihenfolge(size_t i, int32_t tabIndex) {
+    HWND parent = GetParent(steuerungen_[i]->Hwnd);
+    size_t container = 0;
+    for (size_t j = 1; j < steuerungen_.size(); ++j)
+        if (steuerungen_[j] && steuerungen_[j]->Hwnd == parent) container = j;
+    for (auto& reihe : tabReihen_) reihe.erase(std::remove(reihe.begin(), reihe.end(), i), reihe.end());
+    std::vector<size_t>& reihe = tabReihen_[container];
+    reihe.push_back(i);
+    TabIndexSetzen(reihe, i, tabIndex);
+    // The order of the siblings is the order of the Tab key.
+    HWND davor = HWND_TOP;
+    for (size_t k : reihe) {
+        SetWindowPos(steuerungen_[k]->Hwnd, davor, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        davor = steuerungen_[k]->Hwnd;
+    }
+}
+
+void TformMakroMeldung::FensterSetzen(const TMeldungsElement& e) {
+    HWND h = Handle();
+    if (!h) return;
+    SetWindowTextW(h, e.Text.c_str());
+    for (const RahmenStile& r : kRahmen)
+        if (r.Wort == e.RahmenStil) {
+            DWORD stil = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
+            DWORD ex = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE));
+            stil = (stil & ~kRahmenBits) | r.Stil;
+            ex = (ex & ~kRahmenExBits) | r.ExStil;
+            SetWindowLongPtrW(h, GWL_STYLE, stil);
+            SetWindowLongPtrW(h, GWL_EXSTYLE, ex);
+        }
+    DWORD stil = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
+    stil &= ~static_cast<DWORD>(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    if (e.IconSys) stil |= WS_SYSMENU;
+    if (e.IconMin) stil |= WS_MINIMIZEBOX;
+    if (e.IconMax) stil |= WS_MAXIMIZEBOX;
+    SetWindowLongPtrW(h, GWL_STYLE, stil);
+
+    HWND z = nullptr;
+    if (e.FormStil == L"Vordergrund") z = HWND_TOPMOST;
+    if (e.FormStil == L"Normal") z = HWND_NOTOPMOST;
+    ui::Bounds b{e.X, e.Y, e.Breite, e.Hoehe};
+    if (const std::optional<ui::Align> a = AusrichtungAus(e.Position); a && *a != ui::Align::None) {
+        const RECT w = Arbeitsflaeche();
+        ui::Aligned fenster{*a, b};
+        ui::AlignWithin({w.left, w.top, w.right - w.left, w.bottom - w.top}, &fenster, 1);
+        b = fenster.bounds;
+    }
+    SetWindowPos(h, z, b.x, b.y, b.w, b.h, SWP_NOACTIVATE | SWP_FRAMECHANGED | (z ? 0 : SWP_NOZORDER));
+    magnetisch_ = e.Magnetisch;
+
+    const Durchsicht d = DurchsichtAus(e.Durchsichtigkeit);
+    const bool schluessel = FarbSchluesselAus(e.TransparenteFarbe).has_value();
+    interpreter::FensterTransparenzSetzen(h, static_cast<COLORREF>(e.TransparenteFarbe), 255 - d.Alpha, d.Ein,
+                                          schluessel);
+    if (IsWindowVisible(h)) {
+        if (e.FensterStatus == L"Normal") ShowWindow(h, SW_SHOWNORMAL);
+        if (e.FensterStatus == L"Minimiert") ShowWindow(h, SW_SHOWMINIMIZED);
+        if (e.FensterStatus == L"Maximiert") ShowWindow(h, SW_SHOWMAXIMIZED);
+    }
+    InvalidateRect(h, nullptr, TRUE);
+}
+
+void TformMakroMeldung::FensterLesen(TMeldungsElement& e) {
+    HWND h = Handle();
+    e.Klasse = std::wstring(KlassenWort(ElementArt::Formular));
+    e.Kontainer.clear();
+    RECT r{};
+    if (IsIconic(h) || IsZoomed(h)) {
+        WINDOWPLACEMENT wp{};
+        wp.length = sizeof(wp);
+        GetWindowPlacement(h, &wp);
+        r = wp.rcNormalPosition;
+    } else {
+        GetWindowRect(h, &r);
+    }
+    e.X = r.left;
+    e.Y = r.top;
+    e.Breite = r.right - r.left;
+    e.Hoehe = r.bottom - r.top;
+    e.Text = FensterText(h);
+    e.FensterStatus = IsIconic(h) ? L"Minimiert" : IsZoomed(h) ? L"Maximiert" : L"Normal";
+}
+
+void TformMakroMeldung::Ausrichten() {
+    bool noetig = false;
+    for (const TMeldungsElement& e : elemente_) {
+        const auto a = AusrichtungAus(e.Position);
+        noetig = noetig || (a && *a != ui::Align::None);
+    }
+    if (!noetig) return;
+    for (size_t c = 0; c < elemente_.size(); ++c) {
+        HWND container = c == 0 ? Handle() : (steuerungen_[c] ? steuerungen_[c]->Hwnd : nullptr);
+        if (!container) continue;
+        std::vector<ui::Aligned> liste;
+        std::vector<size_t> welche;
+        for (size_t i = 1; i < elemente_.size(); ++i) {
+            if (!steuerungen_[i] || GetParent(steuerungen_[i]->Hwnd) != container) continue;
+            const auto a = AusrichtungAus(elemente_[i].Position);
+            if (!a || *a == ui::Align::None) continue;
+            RECT r;
+            GetWindowRect(steuerungen_[i]->Hwnd, &r);
+            MapWindowPoints(nullptr, container, reinterpret_cast<POINT*>(&r), 2);
+            liste.push_back({*a, {r.left, r.top, r.right - r.left, r.bottom - r.top}});
+            welche.push_back(i);
+        }
+        if (liste.empty()) continue;
+        RECT k;
+        GetClientRect(container, &k);
+        const int kante = c == 0 ? 0 : steuerungen_[c]->Kanten;
+        ui::AlignWithin({kante, kante, k.right - 2 * kante, k.bottom - 2 * kante}, liste.data(),
+                        static_cast<int>(liste.size()));
+        for (size_t n = 0; n < liste.size(); ++n) {
+            const ui::Bounds& b = liste[n].bounds;
+            SetWindowPos(steuerungen_[welche[n]]->Hwnd, nullptr, b.x, b.y, b.w, b.h, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+}
+
+void TformMakroMeldung::ElementeAktualisieren() {
+    for (size_t i = 0; i < elemente_.size(); ++i) ElementEigenschaftenSetzen(i);
+    Ausrichten();
+}
+
+void TformMakroMeldung::ElementDatenAktualisieren(size_t i) {
+    if (i >= elemente_.size()) return;
+    if (i == 0) {
+        FensterLesen(elemente_[0]);
+        return;
+    }
+    if (i < steuerungen_.size() && steuerungen_[i])
+        designer::ElementDatenAktualisieren(*steuerungen_[i], elemente_[i],
+                                            ContainerName(GetParent(steuerungen_[i]->Hwnd)));
+}
+
+std::wstring TformMakroMeldung::EigenschaftLesen(const std::wstring& element, const std::wstring& schluessel) {
+    return designer::EigenschaftLesen(elemente_, element, schluessel,
+                                      [this](size_t i) { ElementDatenAktualisieren(i); });
+}
+
+bool TformMakroMeldung::EigenschaftSchreiben(const std::wstring& element, const std::wstring& schluessel,
+                                             const std::wstring& wert) {
+    return designer::EigenschaftSchreiben(elemente_, element, schluessel, wert, [this](size_t i) {
+        ElementEigenschaftenSetzen(i);
+        Ausrichten();
+    });
+}
+
+void TformMakroMeldung::VariableSetzen(const std::wstring& name, const std::wstring& wert, const Pixelbild* bild) {
+    if (name.empty()) return;
+    interpreter::TVariable v = interpreter::WertVariable(name, wert);
+    if (bild) v.Bild = *bild;
+    interpreter::MakroVariableSetzen(v, slot_);
+}
+
+void TformMakroMeldung::Ausblenden() {
+    if (!Visible()) return;
+    Hide();
+    FormHide();
+}
+
+void TformMakroMeldung::FormHide() {
+    if (!MakroLebt()) return;
+    interpreter::TMakroDaten& d = *Prg().Wiedergabe.Slot(slot_);
+    bool fortsetzen = false;
+    {
+        interpreter::SchreibSperre s(d.SyncEreignis);
+        if (d.Thread->Erwartet.Ereignis == L"Meldung") {
+            d.Thread->Erwartet.Ereignis.clear();
+            fortsetzen = true;
+        }
+    }
+    if (fortsetzen) interpreter::MakroFortsetzen(slot_, false);
+}
+
+void TformMakroMeldung::FormClose(ui::CloseAction& action) {
+    action = ui::CloseAction::None;
+    Ausblenden();
+}
+
+void TformMakroMeldung::BefehlAusfuehren(const std::wstring& text) {
+    const MeldungsBefehl b = MeldungsBefehlLesen(text);
+    HWND h = Handle();
+    switch (b.Art) {
+        case MeldungsBefehlArt::Einblenden: {
+            ergebnisVariable_ = b.Variable;
+            VariableSetzen(ergebnisVariable_, L"");
+            ElementeAktualisieren();
+            const std::wstring status = elemente_.empty() ? std::wstring() : elemente_[0].FensterStatus;
+            ShowWindow(h, status == L"Minimiert"   ? SW_SHOWMINIMIZED
+                          : status == L"Maximiert" ? SW_SHOWMAXIMIZED
+                                                   : SW_SHOWNORMAL);
+            interpreter::FensterInVordergrund(h);
+            break;
+        }
+        case MeldungsBefehlArt::Ausblenden: Ausblenden(); break;
+        case MeldungsBefehlArt::Position: {
+            RECT r;
+            GetWindowRect(h, &r);
+            if (b.Links) r.left = *b.Links;
+            if (b.Oben) r.top = *b.Oben;
+            if (b.Links) SetWindowPos(h, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        }
+        case MeldungsBefehlArt::Schliessen:
+            Ausblenden();
+            geschlossen_ = true;
+            PostMessageW(h, interpreter::kMeldungsfensterFreigeben, 0, 0);
+            break;
+        case MeldungsBefehlArt::ElementAnpassen: EigenschaftSchreiben(b.Element, b.Schluessel, b.Wert); break;
+        case MeldungsBefehlArt::ElementAbfragen:
+            VariableSetzen(b.Variable, AbfrageWert(b.Schluessel, EigenschaftLesen(b.Element, b.Schluessel)));
+            break;
+        case MeldungsBefehlArt::Keiner: break;
+    }
+}
+
+void TformMakroMeldung::ControlClick(HWND control) {
+    if (!MakroLebt() || elemente_.empty()) return;
+    size_t i = 0;
+    if (control != Handle()) {
+        i = steuerungen_.size();
+        for (size_t j = 1; j < steuerungen_.size(); ++j)
+            if (steuerungen_[j] && (steuerungen_[j]->Hwnd == control || steuerungen_[j]->Innen == control)) i = j;
+        if (i == steuerungen_.size()) return;
+    }
+    ElementDatenAktualisieren(i);
+    const AktionsPlan plan = AktionPlanen(elemente_[i], ergebnisVariable_);
+    const auto pfadAusVariable = [&] {
+        const auto v = interpreter::MakroVariableLesen(plan.Variable, slot_);
+        return interpreter::DateiPfadAufloesen(interpreter::ActivePlatform().Dateien(), Ordner(), v ? v->Wert : L"",
+                                               makroPfad_, false, false, std::wstring());
+    };
+    switch (plan.Aktion) {
+        case ElementAktion::MeldungSchliessen:
+            VariableSetzen(plan.Variable, plan.Wert);
+            Ausblenden();
+            break;
+        case ElementAktion::MakroFortsetzen:
+            if (interpreter::MakroWartet(slot_)) {
+                interpreter::TMakroDaten& d = *Prg().Wiedergabe.Slot(slot_);
+                {
+                    interpreter::SchreibSperre s(d.SyncEreignis);
+                    d.Thread->Erwartet.Ereignis.clear();
+                }
+                interpreter::MakroFortsetzen(slot_, false);
+            }
+            break;
+        case ElementAktion::MakroBeenden: interpreter::WiedergabeStoppen(makroPfad_); break;
+        case ElementAktion::TavolexBeenden: interpreter::ActivePlatform().ProgrammBeendenAusloesen(); break;
+        case ElementAktion::MakroAusVariable: {
+            const std::wstring pfad = pfadAusVariable();
+            if (!pfad.empty()) interpreter::MakroStarten(pfad, L"", false, false, L"");
+            break;
+        }
+        case ElementAktion::DateiAusVariable: {
+            const std::wstring pfad = pfadAusVariable();
+            if (!pfad.empty()) interpreter::ActivePlatform().ProgrammStarten(pfad, false, 0, [] { return false; });
+            break;
+        }
+        case ElementAktion::ElementnameSpeichern: VariableSetzen(plan.Variable, plan.Wert); break;
+        case ElementAktion::DatenSpeichern: {
+            Pixelbild bild;
+            if (plan.BildAusDatei && !plan.Wert.empty()) {
+                const std::wstring pfad = interpreter::DateiPfadAufloesen(
+                    interpreter::ActivePlatform().Dateien(), Ordner(), plan.Wert, makroPfad_, true, false, L"");
+                if (auto b = interpreter::BildLaden(pfad)) bild = std::move(*b);
+            }
+            VariableSetzen(plan.Variable, plan.Wert, &bild);
+            break;
+        }
+        case ElementAktion::Keine: break;
+    }
+}
+
+bool TformMakroMeldung::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    HWND h = Handle();
+    switch (msg) {
+        case WM_COPYDATA:
+            result = TRUE;
+            if (MakroLebt()) BefehlAusfuehren(CopyDataTextLesen(reinterpret_cast<const COPYDATASTRUCT*>(lp)));
+            return true;
+        case kElementKlick:
+            ControlClick(reinterpret_cast<HWND>(lp));
+            result = 0;
+            return true;
+        case interpreter::kMeldungsfensterFreigeben:
+            result = 0;
+            delete this;  // nothing of this object is touched afterwards
+            return true;
+        case WM_COMMAND: {
+            HWND control = reinterpret_cast<HWND>(lp);
+            ElementFenster* e = ElementFenster::Von(control);
+            if (!e) return false;
+            const int code = HIWORD(wp);
+            const bool klick =
+                (code == BN_CLICKED && (e->Art == ElementArt::Button || e->Art == ElementArt::CheckBox ||
+                                        e->Art == ElementArt::RadioButton)) ||
+                (code == LBN_SELCHANGE && e->Art == ElementArt::ListBox) ||
+                (code == CBN_SELCHANGE && e->Art == ElementArt::ComboBox);
+            if (klick) PostMessageW(h, kElementKlick, 0, reinterpret_cast<LPARAM>(e->Hwnd));
+            result = 0;
+            return true;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX: {
+            ElementFenster* e = ElementFenster::Von(reinterpret_cast<HWND>(lp));
+            if (!e) {
+                // The list of a combo box belongs to the combo box.
+                HWND besitzer = GetParent(reinterpret_cast<HWND>(lp));
+                e = ElementFenster::Von(besitzer);
+            }
+            if (!e || !e->Pinsel) return false;
+            HDC dc = reinterpret_cast<HDC>(wp);
+            SetTextColor(dc, e->SchriftFarbe);
+            SetBkColor(dc, e->Farbe);
+            result = reinterpret_cast<LRESULT>(e->Pinsel);
+            return true;
+        }
+        case WM_ERASEBKGND: {
+            if (elemente_.empty()) return false;
+            RECT r;
+            GetClientRect(h, &r);
+            HBRUSH b = CreateSolidBrush(FarbeAus(elemente_[0].Farbe));
+            FillRect(reinterpret_cast<HDC>(wp), &r, b);
+            DeleteObject(b);
+            result = 1;
+            return true;
+        }
+        case WM_LBUTTONDOWN: SetPropW(h, L"TxMeldungGedrueckt", reinterpret_cast<HANDLE>(1)); return false;
+        case WM_LBUTTONUP:
+            if (RemovePropW(h, L"TxMeldungGedrueckt")) PostMessageW(h, kElementKlick, 0, reinterpret_cast<LPARAM>(h));
+            return false;
+        case WM_KEYDOWN:
+            if (wp == VK_RETURN) PostMessageW(h, kElementKlick, 0, reinterpret_cast<LPARAM>(h));
+            return false;
+        case WM_MOVING:
+            if (magnetisch_) {
+                RECT* r = reinterpret_cast<RECT*>(lp);
+                const RECT w = Arbeitsflaeche();
+                const ui::Bounds b = ui::SnappedTo({r->left, r->top, r->right - r->left, r->bottom - r->top},
+                                                   {w.left, w.top, w.right - w.left, w.bottom - w.top},
+                                                   kEinrastAbstand);
+                *r = RECT{b.x, b.y, b.x + b.w, b.y + b.h};
+                result = TRUE;
+                return true;
+            }
+            return false;
+        case WM_SIZE: Ausrichten(); return false;
+        case WM_NCDESTROY: RemovePropW(h, L"TxMeldungGedrueckt"); return false;
+        default: return false;
+    }
+}
+
+std::intptr_t MeldungsfensterErstellen(int slot, int index, const std::wstring& makroPfad) {
+    auto* fenster = new TformMakroMeldung(slot, index, makroPfad);
+    if (!fenster->Create(nullptr)) {
+        delete fenster;
+        return 0;
+    }
+    // The window frees itself once it is told to (after "Schließen", or when its macro's windows go).
+    return reinterpret_cast<std::intptr_t>(fenster->Handle());
+}
+
+void MeldungErstellen(int slot, std::intptr_t fenster, const std::wstring& name) {
+    TformMakroMeldung* form = MakroMeldungVon(reinterpret_cast<HWND>(fenster));
+    interpreter::TMakroDaten* d = Prg().Wiedergabe.Slot(slot);
+    if (!form || !d) return;
+    for (const interpreter::TMakroMeldung& m : d->Meldungen)
+        if (m.Name == name) {
+            form->MeldungErstellen(m.ElementText, name);
+            return;
+        }
+}
+
+std::intptr_t MeldungsPlattform::MeldungsfensterErstellen(interpreter::TMakroDaten& daten, int slot, int index) {
+    return designer::MeldungsfensterErstellen(slot, index, daten.Thread ? daten.Thread->Datei : std::wstring());
+}
+
+void MeldungsPlattform::MeldungErstellen(interpreter::TMakroDaten&, int slot, std::intptr_t fenster,
+                                         const std::wstring& name) {
+    designer::MeldungErstellen(slot, fenster, name);
+}
+
+TformMakroMeldung* MakroMeldungVon(HWND hwnd) {
+    return dynamic_cast<TformMakroMeldung*>(ui::Form::FromHandle(hwnd));
+}
+
+}  // namespace tx::designer

@@ -1,0 +1,340 @@
+// The run-time message windows in the test process: built from element text, driven by real macros.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/elementtext.h"
+#include "common/protokolltext_win.h"
+#include "designer/makromeldung_win.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/werte/variablen.h"
+#include "interpreter/win/makro_umgebung_win.h"
+#include "support/makrozeilen.h"
+#include "support/testbin.h"
+
+namespace tx::designer {
+
+using namespace tx::common;
+using namespace tx::interpreter;
+using tx::test::Kw;
+using tx::test::Lit;
+using tx::test::Var;
+using tx::test::Zeile;
+
+namespace {
+
+const std::wstring U = L"\u00AC\u00A4";
+
+TMeldungsElement Element(const std::wstring& name, const std::wstring& klasse, int x, int y, int b, int h) {
+    TMeldungsElement e;
+    e.Name = name;
+    e.Klasse = klasse;
+    e.Position = L"Ohne";
+    e.X = x;
+    e.Y = y;
+    e.Breite = b;
+    e.Hoehe = h;
+    e.Schriftart = L"Tahoma";
+    e.SchriftGroesse = 8;
+    e.Farbe = -16777201;
+    e.SchriftFarbe = 0;
+    e.TransparenteFarbe = -1;
+    e.ItemIndex = -1;
+    return e;
+}
+
+TMeldungsElement Formular(const std::wstring& name) {
+    TMeldungsElement f = Element(name, L"TformTavolexDesignerMeldung", 200, 150, 420, 260);
+    f.Text = L"Bitte antworten";
+    f.RahmenStil = L"Single";
+    f.IconSys = true;
+    f.FormStil = L"Vordergrund";
+    f.Durchsichtigkeit = 20;
+    f.FensterStatus = L"Normal";
+    f.Magnetisch = true;
+    return f;
+}
+
+// The message of the whole-macro test.
+TElementArray Frage() {
+    TElementArray m = {Formular(L"Frage")};
+    m.push_back(Element(L"Label1", L"TLabelPanel", 8, 8, 200, 20));
+    m.back().Text = L"Zeile 1" + U + L"Zeile 2";
+    m.push_back(Element(L"Edit1", L"TEdit", 8, 40, 200, 21));
+    m.push_back(Element(L"ListBox1", L"TListBox", 8, 70, 120, 60));
+    m.back().Items = L"a" + U + L"b" + U + L"c";
+    m.push_back(Element(L"CheckBox1", L"TCheckBox", 8, 140, 120, 20));
+    m.push_back(Element(L"Panel1", L"TPanel", 220, 8, 180, 100));
+    m.push_back(Element(L"Button2", L"TButton", 10, 10, 75, 25));
+    m.back().Kontainer = L"Panel1";
+    m.back().Text = L"Zwei";
+    m.back().Aktion = L"Daten in Variable speichern";
+    m.back().Variable = Var(L"d");
+    m.push_back(Element(L"Button1", L"TButton", 8, 180, 75, 25));
+    m.back().Text = L"OK";
+    m.back().Aktion = L"Meldung schlie\u00DFen";
+    return m;
+}
+
+std::wstring Klasse(HWND h) {
+    wchar_t k[64] = {};
+    GetClassNameW(h, k, 64);
+    return k;
+}
+
+class Meldungsfenster : public MakroUmgebung {
+protected:
+    std::wstring ordner;
+    void SetUp() override {
+        ordner = tx::test::TempDir(L"meldungsfenster");
+        UmgebungAufbauen(ordner);
+        host = std::make_unique<MeldungsPlattform>();
+        InstallPlatform(host.get());
+    }
+    void TearDown() override {
+        LaufendeMakrosStoppen();
+        UmgebungAbbauen();
+    }
+
+    // Writes a macro with the messages and the lines, and starts it.
+    int Starten(const std::wstring& name, const std::vector<std::pair<std::wstring, TElementArray>>& meldungen,
+                const std::vector<std::wstring>& variablen, const std::vector<std::wstring>& quelle) {
+        std::wstring text = L"[Variablen<]\r\n";
+        for (const std::wstring& v : variablen) text += v + L"\r\n";
+        text += L"[>Variablen]\r\n[Meldungen<]\r\n";
+        for (const auto& [n, elemente] : meldungen)
+            text += L"[Meldung<]\r\n\"" + n + L"\"\r\n" + ElementText(elemente) + L"\r\n[>Meldung]\r\n";
+        text += L"[>Meldungen]\r\n[QuellCode<]\r\n";
+        for (const std::wstring& z : quelle) text += z + L"\r\n";
+        text += L"[>QuellCode]\r\n";
+        EXPECT_TRUE(AnsiDateiSchreiben(ordner + name, text));
+        return MakroStarten(ordner + name, L"", false, false, L"");
+    }
+};
+
+TEST_F(Meldungsfenster, EveryClassWordBuildsItsControlAndReadsBackAsWritten) {
+    TElementArray m = {Formular(L"Alle")};
+    struct Art {
+        const wchar_t* Klasse;
+        const wchar_t* Win32;
+    };
+    const Art arten[] = {{L"TButton", L"Button"},       {L"TPanel", L"TPanel"},       {L"TLabelPanel", L"TLabelPanel"},
+                         {L"TEdit", L"Edit"},           {L"TMemo", L"Edit"},          {L"TComboBoxNeu", L"ComboBox"},
+                         {L"TListBox", L"ListBox"},     {L"TImagePanel", L"TImagePanel"}, {L"TCheckBox", L"Button"},
+                         {L"TRadioButton", L"Button"}};
+    int n = 0;
+    for (const Art& a : arten) {
+        TMeldungsElement e = Element(L"E" + std::to_wstring(n), a.Klasse, 10 + n * 5, 20 + n * 3, 90, 40);
+        e.Text = std::wstring(a.Klasse) == L"TLabelPanel" || std::wstring(a.Klasse) == L"TMemo"
+                     ? L"eins" + U + L"zwei"
+                     : L"Text \u00E4 = " + std::to_wstring(n);
+        e.Items = L"a" + U + L"b" + U + L"c";
+        e.ItemIndex = 1;
+        if (std::wstring(a.Klasse) == L"TComboBoxNeu") e.Text = L"b";
+        e.Checked = true;
+        e.SchriftFett = true;
+        e.SchriftGroesse = 10;
+        e.Farbe = 0x00C0FF;
+        e.TabIndex = 0;
+        e.KanteAussen = L"Erhoben";
+        e.KanteInnen = L"Ohne";
+        e.KantenBreite = 2;
+        e.Datei = L"fehlt.bmp";
+        e.Zentrieren = true;
+        e.Variable = Var(L"v");
+        e.Aktion = L"Makro beenden";
+        e.Kontainer = L"Alle";
+        m.push_back(e);
+        ++n;
+    }
+    TformMakroMeldung f(-1, 0, ordner + L"x.kx2");
+    ASSERT_TRUE(f.Create(nullptr));
+    f.MeldungErstellen(ElementText(m), L"Alle");
+    EXPECT_EQ(GetWindow(f.Handle(), GW_OWNER), nullptr);
+    EXPECT_EQ(Klasse(f.Handle()), L"TformMakroMeldung");
+
+    for (size_t i = 1; i < m.size(); ++i) {
+        const TMeldungsElement& e = m[i];
+        SCOPED_TRACE(e.Klasse);
+        HWND h = f.ElementHandle(e.Name);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(Klasse(h), arten[i - 1].Win32);
+        EXPECT_EQ(GetDlgCtrlID(h), static_cast<int>(i));
+        const ElementArt art = *ElementArtAusKlasse(e.Klasse);
+        if (art != ElementArt::Image) {
+            HWND schriftTraeger = art == ElementArt::Label ? GetWindow(h, GW_CHILD) : h;
+            LOGFONTW lf{};
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(schriftTraeger, WM_GETFONT, 0, 0)), sizeof(lf), &lf);
+            EXPECT_EQ(lf.lfWeight, FW_BOLD);
+            EXPECT_EQ(lf.lfHeight, -MulDiv(10, 96, 72));
+        }
+        // Every key the class carries reads back as written; Klasse gives the run-time class word.
+        for (const ElementSchluessel& s : ElementSchluesselTabelle()) {
+            // A combo box is as high as its field.
+            if (!SchluesselGilt(s, art) || s.Wort == L"Klasse") continue;
+            if (art == ElementArt::ComboBox && s.Wort == L"Hoehe") continue;
+            EXPECT_EQ(f.EigenschaftLesen(e.Name, std::wstring(s.Wort)), FeldText(e, s)) << std::wstring(s.Wort);
+        }
+        EXPECT_EQ(f.EigenschaftLesen(e.Name, L"Klasse"), e.Klasse);
+        EXPECT_EQ(f.EigenschaftLesen(e.Name, L"Objekt"), e.Name);
+    }
+    // Control state the classes have.
+    EXPECT_EQ(SendMessageW(f.ElementHandle(L"E8"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(f.ElementHandle(L"E6"), LB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(f.ElementHandle(L"E6"), LB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(FensterText(f.ElementHandle(L"E4")), L"eins\r\nzwei");
+    EXPECT_TRUE(GetWindowLongPtrW(f.ElementHandle(L"E4"), GWL_STYLE) & WS_HSCROLL) << "a memo does not wrap";
+    EXPECT_EQ(FensterText(GetWindow(f.ElementHandle(L"E2"), GW_CHILD)), L"eins\r\nzwei");
+
+    // The window record.
+    EXPECT_EQ(f.EigenschaftLesen(L"Alle", L"Klasse"), L"TformMakroMeldung");
+    EXPECT_EQ(f.EigenschaftLesen(L"Alle", L"X"), L"200");
+    EXPECT_EQ(f.EigenschaftLesen(L"Alle", L"Breite"), L"420");
+    EXPECT_EQ(f.EigenschaftLesen(L"Alle", L"Text"), L"Bitte antworten");
+    EXPECT_TRUE(GetWindowLongPtrW(f.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(f.Handle(), nullptr, &alpha, &flags));
+    EXPECT_EQ(alpha, 235);
+    EXPECT_TRUE(flags & LWA_ALPHA);
+}
+
+TEST_F(Meldungsfenster, PropertyChangesOfThePart) {
+    TElementArray m = {Formular(L"M")};
+    m.push_back(Element(L"CheckBox1", L"TCheckBox", 8, 8, 100, 20));
+    m.push_back(Element(L"Edit1", L"TEdit", 8, 40, 100, 20));
+    m.push_back(Element(L"Combo1", L"TComboBoxNeu", 8, 70, 100, 120));
+    m.back().Items = L"x" + U + L"y";
+    m.push_back(Element(L"Innen", L"TButton", 1, 1, 50, 20));
+    m.back().Kontainer = L"Innen";  // itself: on the window
+    TformMakroMeldung f(-1, 0, ordner + L"x.kx2");
+    ASSERT_TRUE(f.Create(nullptr));
+    f.MeldungErstellen(ElementText(m), L"M");
+    EXPECT_EQ(GetParent(f.ElementHandle(L"Innen")), f.Handle());
+
+    // A window without a running macro: the commands go to the handler itself.
+    const auto senden = [&](const std::wstring& text) { f.BefehlAusfuehren(text); };
+    senden(L"Element_Anpassen\r\nCheckBox1\r\nChecked\r\nWahr");
+    EXPECT_EQ(SendMessageW(f.ElementHandle(L"CheckBox1"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    senden(L"Element_Anpassen\r\nCheckBox1\r\nChecked\r\nvielleicht");
+    EXPECT_EQ(SendMessageW(f.ElementHandle(L"CheckBox1"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    senden(L"Element_Anpassen\r\nEdit1\r\nText\r\nvoll");
+    senden(L"Element_Anpassen\r\nEdit1\r\nText\r\n");
+    EXPECT_EQ(FensterText(f.ElementHandle(L"Edit1")), L"") << "an empty value empties the text";
+    senden(L"Element_Anpassen\r\nEdit1\r\nX\r\nlinks");
+    EXPECT_EQ(f.EigenschaftLesen(L"Edit1", L"X"), L"8");
+    senden(L"Element_Anpassen\r\nEdit1\r\nName\r\nNeu");
+    EXPECT_NE(f.ElementHandle(L"Edit1"), nullptr);
+
+    // A combo box switched to choose-only is made anew and keeps its items and selection.
+    HWND alt = f.ElementHandle(L"Combo1");
+    EXPECT_TRUE(f.EigenschaftSchreiben(L"Combo1", L"ItemIndex", L"1"));
+    EXPECT_TRUE(f.EigenschaftSchreiben(L"Combo1", L"NurListe", L"Ja"));
+    HWND neu = f.ElementHandle(L"Combo1");
+    EXPECT_FALSE(IsWindow(alt));
+    EXPECT_EQ(GetWindowLongPtrW(neu, GWL_STYLE) & 3, CBS_DROPDOWNLIST);
+    EXPECT_EQ(SendMessageW(neu, CB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(neu, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(f.EigenschaftLesen(L"Combo1", L"NurListe"), L"Ja");
+
+    // Items set with line breaks (a variable's lines) give one entry per line.
+    EXPECT_TRUE(f.EigenschaftSchreiben(L"Combo1", L"Items", L"p\r\nq\r\nr"));
+    EXPECT_EQ(SendMessageW(neu, CB_GETCOUNT, 0, 0), 3);
+
+    // Position: a left that does not convert changes nothing; a top that does not only keeps the top.
+    RECT vorher;
+    GetWindowRect(f.Handle(), &vorher);
+    senden(L"Position\r\nx\r\n5");
+    RECT r;
+    GetWindowRect(f.Handle(), &r);
+    EXPECT_EQ(r.left, vorher.left);
+    EXPECT_EQ(r.top, vorher.top);
+    senden(L"Position\r\n50\r\ny");
+    GetWindowRect(f.Handle(), &r);
+    EXPECT_EQ(r.left, 50);
+    EXPECT_EQ(r.top, vorher.top);
+}
+
+TEST_F(Meldungsfenster, AMacroShowsWaitsAndReadsItsMessage) {
+    const int slot = Starten(
+        L"frage.kx2", {{L"Frage", Frage()}}, {Var(L"e"), Var(L"d"), Var(L"t"), Var(L"c"), Var(L"l")},
+        {Zeile(L"Var_Zuweisen", {Var(L"l"), Lit(L"x" + U + L"y")}),
+         Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Lit(L"neu")}),
+         Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"ListBox1"), Kw(L"Items"), Var(L"l")}),
+         Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Lit(L"Wahr")}),
+         Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Button2"), Kw(L"X"), Lit(L"60")}),
+         Zeile(L"Meldung_Anzeigen", {Lit(L"Frage"), Kw(L"Ja"), Var(L"e")}),
+         Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Var(L"t")}),
+         Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Var(L"c")}),
+         Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")})});
+    ASSERT_GE(slot, 0);
+    HWND fenster = nullptr;
+    ASSERT_TRUE(Pumpen(
+        [&] {
+            fenster = FindWindowW(L"TformMakroMeldung", L"Bitte antworten");
+            return fenster && IsWindowVisible(fenster);
+        },
+        5000));
+    TformMakroMeldung* f = MakroMeldungVon(fenster);
+    ASSERT_NE(f, nullptr);
+    RECT r;
+    GetWindowRect(fenster, &r);
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{200, 150, 620, 410}));
+    EXPECT_EQ(FensterText(f->ElementHandle(L"Edit1")), L"neu");
+    HWND liste = f->ElementHandle(L"ListBox1");
+    EXPECT_EQ(SendMessageW(liste, LB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(f->ElementHandle(L"CheckBox1"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    HWND zwei = f->ElementHandle(L"Button2");
+    EXPECT_EQ(GetParent(zwei), f->ElementHandle(L"Panel1"));
+    GetWindowRect(zwei, &r);
+    MapWindowPoints(nullptr, GetParent(zwei), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, 60);
+
+    SetWindowTextW(f->ElementHandle(L"Edit1"), L"Gr\u00FC\u00DFe");
+    SendMessageW(zwei, BM_CLICK, 0, 0);
+    Pumpen([&] { return Wert(slot, Var(L"d")) == L"Zwei"; }, 2000);
+    SendMessageW(f->ElementHandle(L"Button1"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(Pumpen([&] { return Wert(slot, Var(L"c")) == L"Ja"; }, 5000)) << "the macro went on";
+    EXPECT_FALSE(IsWindowVisible(fenster));
+    EXPECT_EQ(Wert(slot, Var(L"e")), L"Button1");
+    EXPECT_EQ(Wert(slot, Var(L"d")), L"Zwei");
+    EXPECT_EQ(Wert(slot, Var(L"t")), L"Gr\u00FC\u00DFe");
+
+    WiedergabeStoppen(ordner + L"frage.kx2");
+    ASSERT_TRUE(Beendet(slot));
+    EXPECT_TRUE(Pumpen([] { return FindWindowW(L"TformMakroMeldung", nullptr) == nullptr; }, 3000))
+        << "no message window outlives its macro";
+}
+
+TEST_F(Meldungsfenster, AClosedWindowIgnoresCommandsAndClicks) {
+    TElementArray m = {Formular(L"Zu")};
+    m.push_back(Element(L"Button1", L"TButton", 8, 8, 75, 25));
+    m.back().Aktion = L"Elementname in Variable speichern";
+    m.back().Variable = Var(L"v");
+    const int slot = Starten(L"zu.kx2", {{L"Zu", m}}, {Var(L"v")}, {Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")})});
+    ASSERT_GE(slot, 0);
+    HWND fenster = FindWindowW(L"TformMakroMeldung", L"Bitte antworten");
+    ASSERT_NE(fenster, nullptr);
+    TformMakroMeldung* f = MakroMeldungVon(fenster);
+    HWND knopf = f->ElementHandle(L"Button1");
+    // The thread has read the macro's variables.
+    ASSERT_TRUE(Pumpen([&] { return MakroVariableLesen(Var(L"v"), slot).has_value(); }, 3000));
+    // Before closing, a click stores.
+    f->ControlClick(knopf);
+    EXPECT_EQ(Wert(slot, Var(L"v")), L"Button1");
+    MakroVariableSetzen(WertVariable(Var(L"v"), L""), slot);
+    // "Schließen" and, before the window is freed, "Einblenden" and a click: nothing happens.
+    CopyDataSenden(fenster, nullptr, 0, L"Schlie\u00DFen");
+    CopyDataSenden(fenster, nullptr, 0, L"Einblenden");
+    f->ControlClick(knopf);
+    EXPECT_FALSE(IsWindowVisible(fenster));
+    EXPECT_EQ(Wert(slot, Var(L"v")), L"");
+    EXPECT_TRUE(Pumpen([&] { return !IsWindow(fenster); }, 2000)) << "the window frees itself";
+}
+
+}  // namespace
+
+}  // namespace tx::designer
