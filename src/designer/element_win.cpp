@@ -361,6 +361,14 @@ std::wstring FensterText(HWND hwnd) {
     return t;
 }
 
+namespace {
+
+void TextSetzen(HWND h, const std::wstring& text) {
+    if (FensterText(h) != text) SetWindowTextW(h, text.c_str());
+}
+
+}  // namespace
+
 void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, HWND parent, const ElementWerte& w) {
     const ElementArt art = el.Art;
     if (art == ElementArt::ComboBox) {
@@ -369,37 +377,50 @@ void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, H
     }
     HWND h = el.Hwnd;
     if (parent && GetParent(h) != parent) SetParent(h, parent);
-    SetWindowPos(h, nullptr, e.X, e.Y, e.Breite, e.Hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT r;
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+    if (r.left != e.X || r.top != e.Y || r.right - r.left != e.Breite || r.bottom - r.top != e.Hoehe)
+        SetWindowPos(h, nullptr, e.X, e.Y, e.Breite, e.Hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
 
-    // Font and colours.
+    // Font and colours; made anew only when they change.
     if (art != ElementArt::Image) {
-        if (HFONT f = SchriftErstellen(e)) {
-            SendMessageW(el.Innen ? el.Innen : h, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
-            if (el.Schrift) DeleteObject(el.Schrift);
-            el.Schrift = f;
-        }
+        const std::wstring schluessel = e.Schriftart + L"|" + std::to_wstring(e.SchriftGroesse) + L"|" +
+                                        std::to_wstring(e.SchriftFett) + std::to_wstring(e.SchriftKursiv) +
+                                        std::to_wstring(e.SchriftUnterstrichen) +
+                                        std::to_wstring(e.SchriftDurchgestrichen);
+        if (!el.Schrift || schluessel != el.SchriftSchluessel)
+            if (HFONT f = SchriftErstellen(e)) {
+                SendMessageW(el.Innen ? el.Innen : h, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
+                if (el.Schrift) DeleteObject(el.Schrift);
+                el.Schrift = f;
+                el.SchriftSchluessel = schluessel;
+            }
         el.SchriftFarbe = FarbeAus(e.SchriftFarbe);
     }
     if (art != ElementArt::Button && art != ElementArt::Image) {
-        el.Farbe = FarbeAus(e.Farbe);
-        if (el.Pinsel) DeleteObject(el.Pinsel);
-        el.Pinsel = CreateSolidBrush(el.Farbe);
+        const COLORREF farbe = FarbeAus(e.Farbe);
+        if (!el.Pinsel || farbe != el.Farbe) {
+            el.Farbe = farbe;
+            if (el.Pinsel) DeleteObject(el.Pinsel);
+            el.Pinsel = CreateSolidBrush(el.Farbe);
+        }
     }
 
     switch (art) {
         case ElementArt::Button:
-        case ElementArt::Edit: SetWindowTextW(h, e.Text.c_str()); break;
+        case ElementArt::Edit: TextSetzen(h, e.Text); break;
         case ElementArt::Panel: {
-            SetWindowTextW(h, e.Text.c_str());
+            TextSetzen(h, e.Text);
             const bool aussen = !e.KanteAussen.empty() && e.KanteAussen != L"Ohne";
             const bool innen = !e.KanteInnen.empty() && e.KanteInnen != L"Ohne";
             el.Kanten = (aussen ? e.KantenBreite : 0) + (innen ? e.KantenBreite : 0);
             break;
         }
         case ElementArt::Label:
-            if (el.Innen) SetWindowTextW(el.Innen, ZeilenumbruchWandeln(e.Text, 1).c_str());
+            if (el.Innen) TextSetzen(el.Innen, ZeilenumbruchWandeln(e.Text, 1));
             break;
-        case ElementArt::Memo: SetWindowTextW(h, ZeilenumbruchWandeln(w.MemoText, 1).c_str()); break;
+        case ElementArt::Memo: TextSetzen(h, ZeilenumbruchWandeln(w.MemoText, 1)); break;
         case ElementArt::ComboBox:
             ListeSetzen(h, kComboBox, e.Items, e.ItemIndex);
             if (e.ItemIndex < 0 && !e.NurListe) SetWindowTextW(h, ZeilenumbruchWandeln(e.Text, 1).c_str());
@@ -407,7 +428,7 @@ void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, H
         case ElementArt::ListBox: ListeSetzen(h, kListBox, e.Items, e.ItemIndex); break;
         case ElementArt::CheckBox:
         case ElementArt::RadioButton:
-            SetWindowTextW(h, e.Text.c_str());
+            TextSetzen(h, e.Text);
             SendMessageW(h, BM_SETCHECK, e.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
             break;
         case ElementArt::Image:
@@ -424,9 +445,9 @@ void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, H
         case ElementArt::Formular: break;
     }
     if (el.Innen) {
-        RECT r;
-        GetClientRect(h, &r);
-        MoveWindow(el.Innen, 0, 0, r.right, r.bottom, TRUE);
+        RECT k;
+        GetClientRect(h, &k);
+        MoveWindow(el.Innen, 0, 0, k.right, k.bottom, TRUE);
     }
     InvalidateRect(h, nullptr, TRUE);
 }

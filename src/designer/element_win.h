@@ -33,6 +33,7 @@ public:
     HWND Hwnd = nullptr;
     HWND Innen = nullptr;  // the label of a label element, the picture of an image element
     HFONT Schrift = nullptr;
+    std::wstring SchriftSchluessel;  // name, size and styles the font was made for
     HBRUSH Pinsel = nullptr;  // the background colour; nullptr: the parent's
     COLORREF Farbe = 0;
     COLORREF SchriftFarbe = 0;

@@ -111,6 +111,8 @@ void TformMakroMeldung::MeldungErstellen(const std::wstring& elementText, const 
     // The first block is the window, whatever its class word says.
     elemente_[0].Klasse = std::wstring(KlassenWort(ElementArt::Formular));
     FensterSetzen(elemente_[0]);
+    // Each element is applied as it is built: a container named later in the text is not there yet.
+    sammeln_ = true;
     for (size_t i = 1; i < elemente_.size(); ++i) {
         const std::optional<ElementArt> art = ElementArtAusKlasse(elemente_[i].Klasse);
         if (!art || *art == ElementArt::Formular) continue;
@@ -124,6 +126,9 @@ void TformMakroMeldung::MeldungErstellen(const std::wstring& elementText, const 
         steuerungen_[i] = ElementErstellen(*art, parent, static_cast<int>(i));
         if (steuerungen_[i]) ElementEigenschaftenSetzen(i);
     }
+    sammeln_ = false;
+    for (size_t c = 0; c < tabReihen_.size(); ++c)
+        if (!tabReihen_[c].empty()) TabOrdnen(c);
     Ausrichten();
 }
 
@@ -177,12 +182,26 @@ void TformMakroMeldung::TabReihenfolge(size_t i, int32_t tabIndex) {
     std::vector<size_t>& reihe = tabReihen_[container];
     reihe.push_back(i);
     TabIndexSetzen(reihe, i, tabIndex);
+    if (!sammeln_) TabOrdnen(container);
+}
+
+void TformMakroMeldung::TabOrdnen(size_t container) {
     // The order of the siblings is the order of the Tab key.
     HWND davor = HWND_TOP;
-    for (size_t k : reihe) {
+    for (size_t k : tabReihen_[container]) {
+        if (!steuerungen_[k]) continue;
         SetWindowPos(steuerungen_[k]->Hwnd, davor, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         davor = steuerungen_[k]->Hwnd;
     }
+}
+
+void TformMakroMeldung::AlleAnwenden() {
+    sammeln_ = true;
+    for (size_t i = 0; i < elemente_.size(); ++i) ElementEigenschaftenSetzen(i);
+    sammeln_ = false;
+    for (size_t c = 0; c < tabReihen_.size(); ++c)
+        if (!tabReihen_[c].empty()) TabOrdnen(c);
+    Ausrichten();
 }
 
 void TformMakroMeldung::FensterSetzen(const TMeldungsElement& e) {
@@ -286,10 +305,7 @@ void TformMakroMeldung::Ausrichten() {
     }
 }
 
-void TformMakroMeldung::ElementeAktualisieren() {
-    for (size_t i = 0; i < elemente_.size(); ++i) ElementEigenschaftenSetzen(i);
-    Ausrichten();
-}
+void TformMakroMeldung::ElementeAktualisieren() { AlleAnwenden(); }
 
 void TformMakroMeldung::ElementDatenAktualisieren(size_t i) {
     if (i >= elemente_.size()) return;

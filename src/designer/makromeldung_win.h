@@ -55,6 +55,9 @@ private:
     void FensterLesen(common::TMeldungsElement& e);
     void Ausrichten();
     void TabReihenfolge(size_t index, int32_t tabIndex);
+    void TabOrdnen(size_t container);
+    // Applies every record; the tab order is set once at the end.
+    void AlleAnwenden();
     HWND ElementSuchen(HWND standard, const std::wstring& name) const;
     std::wstring ContainerName(HWND control) const;
     void VariableSetzen(const std::wstring& name, const std::wstring& wert,
@@ -70,6 +73,7 @@ private:
     std::vector<std::unique_ptr<ElementFenster>> steuerungen_;  // one per record; nullptr: none
     std::vector<std::vector<size_t>> tabReihen_;                // per record: its children in tab order
     bool magnetisch_ = true;
+    bool sammeln_ = false;
 };
 
 // The run-time side of the interpreter's message hooks: a new hidden window for a message of the macro
