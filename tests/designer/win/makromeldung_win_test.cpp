@@ -335,6 +335,54 @@ TEST_F(Meldungsfenster, AClosedWindowIgnoresCommandsAndClicks) {
     EXPECT_TRUE(Pumpen([&] { return !IsWindow(fenster); }, 2000)) << "the window frees itself";
 }
 
+TEST_F(Meldungsfenster, MakroBeendenEndsAMacroThatWaitsLong) {
+    TElementArray m = {Formular(L"Ende")};
+    m.push_back(Element(L"Stopp", L"TButton", 8, 8, 100, 25));
+    m.back().Aktion = L"Makro beenden";
+    const int slot = Starten(L"ende.kx2", {{L"Ende", m}}, {},
+                             {Zeile(L"Meldung_Anzeigen", {Lit(L"Ende"), Kw(L"Nein")}),
+                              Zeile(L"Pause_Intervall", {Lit(L"60"), Kw(L"Sekunden")})});
+    ASSERT_GE(slot, 0);
+    HWND fenster = nullptr;
+    ASSERT_TRUE(Pumpen(
+        [&] {
+            fenster = FindWindowW(L"TformMakroMeldung", L"Bitte antworten");
+            return fenster && IsWindowVisible(fenster);
+        },
+        5000));
+    const DWORD start = GetTickCount();
+    SendMessageW(MakroMeldungVon(fenster)->ElementHandle(L"Stopp"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(Beendet(slot, 5000));
+    // The end of a macro itself takes about two seconds in this process; the 60-second pause is cut short.
+    EXPECT_LT(GetTickCount() - start, 3000u);
+}
+
+// Building, showing and closing a message of 20 elements leaves no window handle and no GDI object behind.
+TEST_F(Meldungsfenster, ManyMacrosLeaveNoHandlesBehind) {
+    TElementArray m = {Formular(L"Viele")};
+    const wchar_t* const klassen[] = {L"TButton", L"TPanel",   L"TLabelPanel", L"TEdit",     L"TMemo",
+                                      L"TComboBoxNeu", L"TListBox", L"TImagePanel", L"TCheckBox", L"TRadioButton"};
+    for (int i = 0; i < 20; ++i) {
+        m.push_back(Element(L"E" + std::to_wstring(i), klassen[i % 10], 5 + (i % 5) * 80, 5 + (i / 5) * 30, 75, 25));
+        m.back().Items = L"a" + U + L"b";
+    }
+    const auto einmal = [&] {
+        const int slot = Starten(L"viele.kx2", {{L"Viele", m}}, {},
+                                 {Zeile(L"Meldung_Anzeigen", {Lit(L"Viele"), Kw(L"Nein")}),
+                                  Zeile(L"Meldung_Schlie\u00DFen", {Lit(L"Viele")})});
+        ASSERT_GE(slot, 0);
+        ASSERT_TRUE(Beendet(slot));
+        ASSERT_TRUE(Pumpen([] { return FindWindowW(L"TformMakroMeldung", nullptr) == nullptr; }, 3000));
+    };
+    einmal();  // classes, fonts and caches of the first run stay
+    const DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    // Each run takes over two seconds here (the end of a macro waits); 20 fit the test's time limit.
+    for (int i = 0; i < 20; ++i) einmal();
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user + 2);
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi + 2);
+}
+
 }  // namespace
 
 }  // namespace tx::designer
