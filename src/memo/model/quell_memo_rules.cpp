@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "memo/model/quell_memo.h"
+#include "common/befehlszeile.h"
 
 namespace tx::memo {
 
@@ -12,15 +13,7 @@ bool HatZeitcode(const std::wstring& s) { return s.size() >= 15 && s[0] == L'[' 
 
 bool TQuellCustomMemo::LineStartsWithWord(const std::wstring& word, int line) const {
     if (line < 0 || line > Lines().Count() - 1) return false;
-    const std::wstring& z = Lines().Get(line);
-    std::size_t p = z.find_first_not_of(L' ');
-    if (p == std::wstring::npos) p = z.size();
-    if (p < z.size() && z[p] == L'[') {
-        p += 14;
-        while (p < z.size() && z[p] == L' ') ++p;
-        if (p > z.size()) p = z.size();
-    }
-    return z.compare(p, word.size(), word) == 0 && z.size() - p >= word.size();
+    return common::BeginntMitBefehl(word, Lines().Get(line));
 }
 
 void TQuellCustomMemo::FindEnclosingBlock(int line, int& h, int& c, int& e) const {
@@ -210,10 +203,8 @@ void TQuellCustomMemo::DeleteSelection(bool repaint) {
     r.StartCol = sx;
     r.StartLine = sy;
     r.Removed = rawDelete(sx, sy, ex, ey);
-    curX_ = sx;
-    curY_ = sy;
-    selStartX_ = selEndX_ = anchorX_ = sx;
-    selStartY_ = selEndY_ = anchorY_ = sy;
+    placeCaret(sx, sy);
+    collapseSelection();
     r.ColAfter = sx;
     r.LineAfter = sy;
     recordUndo(std::move(r));
