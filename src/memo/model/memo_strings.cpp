@@ -108,7 +108,7 @@ void TQuellMemoStrings::AddDirty(int i) {
     if (it != dirty_.end() && *it == i) return;
     dirty_.insert(it, i);
     // Scattered edits: past a few dozen points everything from the first one on is suspect.
-    if (dirty_.size() > 64) dirty_.resize(1);
+    if (dirty_.size() > 64) dirty_.erase(dirty_.begin() + 1, dirty_.end());
 }
 
 void TQuellMemoStrings::ClearCachedStates() {

@@ -98,7 +98,7 @@ TMausAntwort TQuellCustomMemo::MouseDown(TMouseButton button, unsigned shift, in
     if (OnMouseDown) OnMouseDown(button, shift, x, y);
     dragArmed_ = false;
     const int oben = topLine_;
-    if (!port_->Focused()) port_->SetFocus();
+    if (!port_->Focused()) port_->TakeFocus();
     if (button == TMouseButton::mbRight) {
         if (InGutter(x, y)) {
             const int line = LineAtPoint(x, y);
@@ -273,7 +273,7 @@ void TQuellCustomMemo::MouseWheel(int notches) {
 }
 
 void TQuellCustomMemo::ScrollBarScroll(bool vertical, int code, int trackPos) {
-    if (!port_->Focused()) port_->SetFocus();
+    if (!port_->Focused()) port_->TakeFocus();
     if (code == sb::EndScroll) return;
     if (vertical) {
         const int alt = LineToVisible(topLine_);

@@ -40,7 +40,8 @@ PaintPlan TQuellCustomMemo::Paint() {
     plan.Border3D = plan.Border && Ctl3D;
     plan.BorderColor = borderColor_;
     if (rightMargin_ > 0 && showRightMargin_) {
-        plan.RightMarginX = t.Left + (rightMargin_ - leftCol_) * port_->TextWidth(L"w", false);
+        // The font has one width for every character: "w" is as wide as the cell.
+        plan.RightMarginX = t.Left + (rightMargin_ - leftCol_) * cw;
         plan.RightMarginColor = rightMarginColor_;
     }
     if (cw <= 0 || lh <= 0) return plan;

@@ -16,6 +16,7 @@ public:
     virtual int LineHeight() const { return 16; }
     virtual int SystemVScrollWidth() const { return 17; }
     virtual int SystemHScrollHeight() const { return 17; }
+    // Text measured in the parameter hint's font.
     virtual int TextWidth(const std::wstring& text, bool bold) const {
         return CharWidth() * static_cast<int>(text.size()) + (bold ? 1 : 0);
     }
@@ -26,7 +27,7 @@ public:
         return (c & 0xFF) == 24 ? 0xE1FFFFu : 0xF0F0F0u;  // info background, button face
     }
     virtual bool Focused() const { return false; }
-    virtual void SetFocus() {}
+    virtual void TakeFocus() {}
     virtual void Invalidate() {}
     virtual void InvalidateGutter() {}
     virtual void CaretChanged() {}
