@@ -16,7 +16,7 @@ public:
     int Height() const override { return height; }
     void Invalidate() override { ++invalidates; }
     bool Focused() const override { return focused; }
-    void SetFocus() override {
+    void TakeFocus() override {
         ++focusRequests;
         focused = true;
     }
