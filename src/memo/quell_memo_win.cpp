@@ -171,9 +171,9 @@ HFONT MemoWindow::font(unsigned style) {
         lf.lfUnderline = (style & fsUnderline) != 0;
         lf.lfStrikeOut = (style & fsStrikeOut) != 0;
         lf.lfCharSet = static_cast<BYTE>(mf.CharSet);
-        lf.lfPitchAndFamily = static_cast<BYTE>(mf.Pitch == 1   ? FIXED_PITCH
-                                                : mf.Pitch == 2 ? VARIABLE_PITCH
-                                                                : DEFAULT_PITCH);
+        // A text of cells: where the face is missing, a substitute of the same family is taken.
+        const int pitch = mf.Pitch == 1 ? FIXED_PITCH : mf.Pitch == 2 ? VARIABLE_PITCH : DEFAULT_PITCH;
+        lf.lfPitchAndFamily = static_cast<BYTE>(pitch | FF_MODERN);
         lstrcpynW(lf.lfFaceName, mf.Name.c_str(), LF_FACESIZE);
         f = CreateFontIndirectW(&lf);
     }

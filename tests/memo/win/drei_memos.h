@@ -53,16 +53,28 @@ private:
 
 class DreiMemos : public ::testing::Test {
 protected:
+    // One form for all tests: under Wine on a display without a window manager, hiding a shown
+    // window waits two seconds for the server.
+    static void SetUpTestSuite() {
+        formular = new MemoTestForm;
+        formular->Create();
+        formular->MoveTo(40, 40);
+        formular->Show();
+    }
+    static void TearDownTestSuite() {
+        delete formular;
+        formular = nullptr;
+    }
     void SetUp() override {
-        ASSERT_TRUE(form.Create());
+        ASSERT_TRUE(formular && formular->Handle());
+        formular->standardKlicks = 0;
+        formular->ClearShortcuts();
         ASSERT_TRUE(editor.Create(form.Handle(), 10, 10, 560, 330, 101));
         ASSERT_TRUE(debugger.Create(form.Handle(), 580, 10, 370, 330, 102));
         ASSERT_TRUE(inspektor.Create(form.Handle(), 10, 350, 560, 200, 103));
         MakroMemoEinrichten(editor, editorStyler, false);
         MakroMemoEinrichten(debugger, debugStyler, true);
         InspektorMemoEinrichten(inspektor);
-        form.MoveTo(40, 40);
-        form.Show();
         Vordergrund(form.Handle());
     }
     void TearDown() override { ui::SetPlatformMessageBox(nullptr); }
@@ -124,7 +136,8 @@ protected:
         m.Lines().SetText(t);
     }
 
-    MemoTestForm form;
+    static inline MemoTestForm* formular = nullptr;
+    MemoTestForm& form = *formular;
     MemoWindow editor, debugger, inspektor;
     TQuellPascalMemoStyler editorStyler, debugStyler;
 };
