@@ -247,33 +247,34 @@ void MemoWindow::CaretChanged() { updateCaret(); }
 void MemoWindow::ScrollBarsChanged() {
     if (!hwnd_ || !vbar_ || !hbar_) return;
     const TRect t = GetTextRect();
-    auto spiegeln = [](HWND bar, const TScrollBarState& s) {
-        SCROLLINFO si{};
-        si.cbSize = sizeof(si);
-        si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-        si.nMin = 0;
-        si.nMax = std::max(0, s.Max);
-        si.nPage = static_cast<UINT>(std::max(0, s.Page));
-        si.nPos = s.Pos;
-        SetScrollInfo(bar, SB_CTL, &si, TRUE);
+    auto spiegeln = [](HWND bar, BalkenStand& alt, const TScrollBarState& s, RECT lage) {
+        const bool gleich = alt.s.Max == s.Max && alt.s.Page == s.Page && alt.s.Pos == s.Pos;
+        if (!s.Visible) {
+            if (alt.sichtbar) ShowWindow(bar, SW_HIDE);
+            alt.sichtbar = false;
+            return;
+        }
+        if (!gleich || !alt.sichtbar) {
+            SCROLLINFO si{};
+            si.cbSize = sizeof(si);
+            si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+            si.nMin = 0;
+            si.nMax = std::max(0, s.Max);
+            si.nPage = static_cast<UINT>(std::max(0, s.Page));
+            si.nPos = s.Pos;
+            SetScrollInfo(bar, SB_CTL, &si, TRUE);
+        }
+        if (!EqualRect(&alt.lage, &lage))
+            MoveWindow(bar, lage.left, lage.top, lage.right - lage.left, lage.bottom - lage.top, TRUE);
+        if (!alt.sichtbar) ShowWindow(bar, SW_SHOWNA);
+        alt.sichtbar = true;
+        alt.s = s;
+        alt.lage = lage;
     };
     const TScrollBarState& v = VScroll();
-    if (v.Visible) {
-        spiegeln(vbar_, v);
-        MoveWindow(vbar_, t.Right, t.Top, SystemVScrollWidth(), t.Bottom - t.Top + 1, TRUE);
-        ShowWindow(vbar_, SW_SHOWNA);
-    } else {
-        ShowWindow(vbar_, SW_HIDE);
-    }
-    const TScrollBarState& h = HScroll();
-    if (h.Visible) {
-        spiegeln(hbar_, h);
-        const int breite = Width() - 4 - (v.Visible ? SystemVScrollWidth() : 0);
-        MoveWindow(hbar_, 2, t.Bottom, std::max(0, breite), SystemHScrollHeight(), TRUE);
-        ShowWindow(hbar_, SW_SHOWNA);
-    } else {
-        ShowWindow(hbar_, SW_HIDE);
-    }
+    spiegeln(vbar_, vStand_, v, RECT{t.Right, t.Top, t.Right + SystemVScrollWidth(), t.Bottom + 1});
+    const int breite = std::max(0, Width() - 4 - (v.Visible ? SystemVScrollWidth() : 0));
+    spiegeln(hbar_, hStand_, HScroll(), RECT{2, t.Bottom, 2 + breite, t.Bottom + SystemHScrollHeight()});
 }
 
 void MemoWindow::HintChanged() {

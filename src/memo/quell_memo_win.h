@@ -97,6 +97,12 @@ private:
     POINT druck_{};
     std::wstring offeneUrl_;
     int hintGeneration_ = -1;
+    // What the scroll bars were last given, so that unchanged state costs no calls.
+    struct BalkenStand {
+        bool sichtbar = false;
+        TScrollBarState s;
+        RECT lage{};
+    } vStand_, hStand_;
 };
 
 }  // namespace tx::memo
