@@ -242,9 +242,21 @@ void MemoWindow::updateCaret() {
     }
 }
 
-void MemoWindow::CaretChanged() { updateCaret(); }
+void MemoWindow::CaretChanged() {
+    if (imHandeln_ > 0)
+        caretOffen_ = true;
+    else
+        updateCaret();
+}
 
 void MemoWindow::ScrollBarsChanged() {
+    if (imHandeln_ > 0)
+        balkenOffen_ = true;
+    else
+        applyScrollBars();
+}
+
+void MemoWindow::applyScrollBars() {
     if (!hwnd_ || !vbar_ || !hbar_) return;
     const TRect t = GetTextRect();
     auto spiegeln = [](HWND bar, BalkenStand& alt, const TScrollBarState& s, RECT lage) {
@@ -262,7 +274,9 @@ void MemoWindow::ScrollBarsChanged() {
             si.nMax = std::max(0, s.Max);
             si.nPage = static_cast<UINT>(std::max(0, s.Page));
             si.nPos = s.Pos;
-            SetScrollInfo(bar, SB_CTL, &si, TRUE);
+            // Drawn with the next paint, not once per change.
+            SetScrollInfo(bar, SB_CTL, &si, FALSE);
+            InvalidateRect(bar, nullptr, TRUE);
         }
         if (!EqualRect(&alt.lage, &lage))
             MoveWindow(bar, lage.left, lage.top, lage.right - lage.left, lage.bottom - lage.top, TRUE);
@@ -318,9 +332,15 @@ void MemoWindow::DrawTo(HDC dc) {
         ReleaseDC(hwnd_, fensterDc);
     }
     if (pufferGroesse_.cx != w || pufferGroesse_.cy != h) {
-        HDC fensterDc = GetDC(hwnd_);
-        HBITMAP neu = CreateCompatibleBitmap(fensterDc, w, h);
-        ReleaseDC(hwnd_, fensterDc);
+        // A device-independent bitmap: drawn in the process, one transfer to the screen.
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+        bi.bmiHeader.biWidth = w;
+        bi.bmiHeader.biHeight = -h;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        HBITMAP neu = CreateDIBSection(puffer_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
         HGDIOBJ alt = SelectObject(puffer_, neu);
         if (pufferBild_)
             DeleteObject(pufferBild_);
@@ -527,11 +547,25 @@ LRESULT CALLBACK MemoWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     auto* self = reinterpret_cast<MemoWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
     // No exception leaves a window procedure.
+    LRESULT ergebnis = 0;
+    ++self->imHandeln_;
     try {
-        return self->handle(msg, wp, lp);
+        ergebnis = self->handle(msg, wp, lp);
     } catch (...) {
-        return DefWindowProcW(hwnd, msg, wp, lp);
+        ergebnis = DefWindowProcW(hwnd, msg, wp, lp);
     }
+    --self->imHandeln_;
+    if (self->imHandeln_ == 0 && self->hwnd_) {
+        if (self->balkenOffen_) {
+            self->balkenOffen_ = false;
+            self->applyScrollBars();
+        }
+        if (self->caretOffen_) {
+            self->caretOffen_ = false;
+            self->updateCaret();
+        }
+    }
+    return ergebnis;
 }
 
 LRESULT MemoWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {

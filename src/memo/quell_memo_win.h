@@ -76,6 +76,7 @@ private:
     void freeFonts();
     void measure();
     void updateCaret();
+    void applyScrollBars();
     void mausDruck(TMouseButton button, WPARAM wp, LPARAM lp, bool doppelt);
     void kontextMenue(LPARAM lp);
     void drawGutter(HDC dc, const GutterPlan& g);
@@ -97,6 +98,9 @@ private:
     POINT druck_{};
     std::wstring offeneUrl_;
     int hintGeneration_ = -1;
+    // Inside a message the caret and the scroll bars follow the model once, when it is handled.
+    int imHandeln_ = 0;
+    bool caretOffen_ = false, balkenOffen_ = false;
     // What the scroll bars were last given, so that unchanged state costs no calls.
     struct BalkenStand {
         bool sichtbar = false;

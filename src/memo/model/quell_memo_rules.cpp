@@ -18,8 +18,17 @@ bool TQuellCustomMemo::LineStartsWithWord(const std::wstring& word, int line) co
 
 void TQuellCustomMemo::FindEnclosingBlock(int line, int& h, int& c, int& e) const {
     const int count = Lines().Count();
-    auto opener = [&](int l) { return LineStartsWithWord(L"begin", l) || LineStartsWithWord(L"\u201E", l); };
-    auto closer = [&](int l) { return LineStartsWithWord(L"end", l) || LineStartsWithWord(L"\u201C", l); };
+    // One look at each line's command text tells opener ("begin", "„") from closer ("end", "“").
+    auto art = [&](int l) {
+        if (l < 0 || l >= count) return 0;
+        const std::wstring_view b = common::BefehlsText(Lines().Get(l));
+        if (b.empty()) return 0;
+        if (b[0] == L'e' || b[0] == L'\u201C') return b.starts_with(L"end") || b[0] == L'\u201C' ? -1 : 0;
+        if (b[0] == L'b' || b[0] == L'\u201E') return b.starts_with(L"begin") || b[0] == L'\u201E' ? 1 : 0;
+        return 0;
+    };
+    auto opener = [&](int l) { return art(l) > 0; };
+    auto closer = [&](int l) { return art(l) < 0; };
     int L = std::max(line, 0);
     if (L >= count) L = count - 1;
     h = e = L;

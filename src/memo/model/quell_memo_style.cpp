@@ -304,7 +304,19 @@ std::vector<TStyleRun> TQuellCustomMemo::TokenizeLine(int line, TTokenState& sta
 
 namespace {
 
-bool IstUrlTrenner(wchar_t c) { return kUrlTrenner.find(c) != std::wstring::npos; }
+bool IstUrlTrenner(wchar_t c) {
+    switch (c) {
+        case L' ':
+        case L'"':
+        case L'\'':
+        case L',':
+        case L'\u2039':
+        case L'\u203A':
+        case L'\u00AB':
+        case L'\u00BB': return true;
+        default: return false;
+    }
+}
 
 // The state a line hands on, without cutting it into tokens: only comment and bracket marks can
 // change it. Symbols, numbers and keywords swallow characters the tokenizer does not look at
@@ -334,7 +346,7 @@ public:
                    marken.find(common::GrossBuchstabe(c)) != std::wstring::npos ||
                    marken.find(common::KleinBuchstabe(c)) != std::wstring::npos;
         };
-        schnell_ = st_->EscapeChar() == 0;
+        schnell_ = st_->EscapeChar() == 0 && klammern_.size() <= 8;
         const std::wstring zahl = st_->NumberChars + st_->HexIdentifier + L"EeABCDEFabcdef";
         for (wchar_t c : zahl) schnell_ = schnell_ && !markeIn(c);
         for (const auto& el : st_->AllStyles) {
@@ -342,9 +354,11 @@ public:
             for (const auto& w : el.KeyWords)
                 for (std::size_t i = 1; i < w.size() && schnell_; ++i) schnell_ = !markeIn(w[i]);
         }
+        for (std::size_t k = 0; k < klammern_.size() && k < 8; ++k)
+            anfang_[k] = st_->AllStyles[klammern_[k]].BracketStart;
     }
 
-    // The state after line `text`, from the state before it.
+    // The state after line `line`, from the state before it.
     void Zeile(TQuellCustomMemo& memo, int line, TTokenState& state) const {
         if (!aktiv_) return;
         if (!schnell_) {
@@ -355,17 +369,20 @@ public:
         const std::wstring& text = memo.Lines().Get(line);
         bool zeilenKommentar = false;
         const std::size_t n = text.size();
+        const wchar_t* z = text.data();
         std::size_t a = 0;
         while (a < n) {
-            std::size_t b = a + 1;
+            std::size_t b = n;
             if (memo_.UrlAware) {
-                const bool trenner = IstUrlTrenner(text[a]);
-                while (b < n && IstUrlTrenner(text[b]) == trenner) ++b;
-            } else {
-                b = n;
+                const bool trenner = IstUrlTrenner(z[a]);
+                b = a + 1;
+                while (b < n && IstUrlTrenner(z[b]) == trenner) ++b;
+                if (!trenner && UrlAnfang(std::wstring_view(z + a, b - a))) {
+                    a = b;
+                    continue;
+                }
             }
-            const std::wstring_view stueck(text.data() + a, b - a);
-            if (!(memo_.UrlAware && UrlAnfang(stueck))) stueckScannen(stueck, state, zeilenKommentar);
+            stueckScannen(std::wstring_view(z + a, b - a), state, zeilenKommentar);
             a = b;
         }
         if (zeilenKommentar) state.InComment = false;
@@ -374,20 +391,29 @@ public:
 
 private:
     static bool UrlAnfang(std::wstring_view s) {
-        for (const wchar_t* p : {L"http://", L"mailto:", L"www.", L"https://", L"ftp://", L"nntp://"}) {
-            const std::wstring_view v(p);
-            if (s.size() < v.size()) continue;
+        static constexpr std::wstring_view kAnfaenge[] = {L"http://",  L"mailto:", L"www.",
+                                                          L"https://", L"ftp://",  L"nntp://"};
+        if (s.size() < 4) return false;
+        const wchar_t c = common::AsciiKleinBuchstabe(s[0]);
+        if (c != L'h' && c != L'm' && c != L'w' && c != L'f' && c != L'n') return false;
+        for (const std::wstring_view v : kAnfaenge) {
+            if (s.size() < v.size() || v[0] != c) continue;
             bool gleich = true;
-            for (std::size_t i = 0; i < v.size() && gleich; ++i) gleich = common::AsciiKleinBuchstabe(s[i]) == v[i];
+            for (std::size_t i = 1; i < v.size() && gleich; ++i) gleich = common::AsciiKleinBuchstabe(s[i]) == v[i];
             if (gleich) return true;
         }
         return false;
     }
 
+    static bool Bei(std::wstring_view t, std::size_t i, const std::wstring& d) {
+        return !d.empty() && t[i] == d[0] && t.substr(i, d.size()) == d;
+    }
+
     void stueckScannen(std::wstring_view t, TTokenState& state, bool& zeilenKommentar) const {
         const std::size_t n = t.size();
-        auto bei = [&](std::size_t i, const std::wstring& d) { return !d.empty() && t.substr(i, d.size()) == d; };
         std::size_t i = 0;
+        // A line comment without block comments: nothing can end it before the line does.
+        if (state.InComment && !bloecke_) return;
         while (i < n) {
             bool weiter = false;
             if (!state.InBracket && bloecke_) {
@@ -397,7 +423,7 @@ private:
                     i = q + mcr_.size();
                     state.InComment = false;
                     if (i >= n) return;
-                } else if (bei(i, mcl_)) {
+                } else if (Bei(t, i, mcl_)) {
                     i += mcl_.size();
                     state.InComment = true;
                     if (i >= n) return;
@@ -405,40 +431,37 @@ private:
                 }
             }
             if (!weiter && !state.InComment) {
-                if (!state.InBracket) {
-                    if (bei(i, lc_)) {
-                        state.InComment = true;
-                        zeilenKommentar = true;
-                        return;
-                    }
-                    bool offen = false;
-                    for (int k : klammern_) {
-                        const auto& el = st_->AllStyles[k];
-                        if (t[i] == el.BracketStart) {
-                            state.InBracket = true;
-                            state.BracketStart = el.BracketStart;
-                            state.BracketEnd = el.BracketEnd;
-                            state.StyleIndex = k;
-                            offen = true;
-                            break;
-                        }
-                    }
-                    if (offen) {
+                if (state.InBracket) {
+                    // Inside a bracket only its end counts.
+                    while (i < n && t[i] != state.BracketEnd) ++i;
+                    if (i < n) {
+                        state.InBracket = false;
                         ++i;
                         continue;
                     }
-                } else {
-                    if (t[i] == state.BracketEnd) state.InBracket = false;
-                    ++i;
-                    if (i >= n) {
-                        if (state.InBracket && state.BracketEnd == L' ') {
-                            state.InBracket = false;
-                            state.BracketEnd = state.BracketStart = 0;
-                        }
-                        return;
+                    if (state.BracketEnd == L' ') {
+                        state.InBracket = false;
+                        state.BracketEnd = state.BracketStart = 0;
                     }
-                    continue;
+                    return;
                 }
+                if (Bei(t, i, lc_)) {
+                    state.InComment = true;
+                    zeilenKommentar = true;
+                    return;
+                }
+                const wchar_t c = t[i];
+                for (std::size_t k = 0; k < klammern_.size(); ++k) {
+                    if (c != anfang_[k]) continue;
+                    const auto& el = st_->AllStyles[klammern_[k]];
+                    state.InBracket = true;
+                    state.BracketStart = el.BracketStart;
+                    state.BracketEnd = el.BracketEnd;
+                    state.StyleIndex = klammern_[k];
+                    break;
+                }
+                ++i;
+                continue;
             }
             if (!weiter) ++i;
         }
@@ -449,6 +472,7 @@ private:
     bool aktiv_ = false, schnell_ = false, bloecke_ = false;
     std::wstring mcl_, mcr_, lc_;
     std::vector<int> klammern_;
+    wchar_t anfang_[8] = {};
 };
 
 }  // namespace
