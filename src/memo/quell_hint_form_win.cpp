@@ -195,6 +195,22 @@ void TQuellHintForm::malen(HDC dc) {
     for (std::size_t i = 0; i < zeilen.size(); ++i) zeile(zeilen[i], static_cast<int>(i) * hoehe + 2);
 }
 
+// Through a bitmap of its own, so that the window does not flicker.
+void TQuellHintForm::doppeltMalen(HDC dc) {
+    RECT rc{};
+    GetClientRect(hwnd_, &rc);
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(rc.right, 1), std::max<LONG>(rc.bottom, 1));
+    HGDIOBJ altBmp = SelectObject(mem, bmp);
+    HGDIOBJ altFont = SelectObject(mem, normal_);
+    malen(mem);
+    BitBlt(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, altFont);
+    SelectObject(mem, altBmp);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+}
+
 LRESULT CALLBACK TQuellHintForm::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* self = reinterpret_cast<TQuellHintForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     try {
@@ -211,23 +227,13 @@ LRESULT CALLBACK TQuellHintForm::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
             case WM_PAINT: {
                 PAINTSTRUCT ps;
                 HDC dc = BeginPaint(hwnd, &ps);
-                if (self) {
-                    RECT rc{};
-                    GetClientRect(hwnd, &rc);
-                    HDC mem = CreateCompatibleDC(dc);
-                    HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(rc.right, 1), std::max<LONG>(rc.bottom, 1));
-                    HGDIOBJ altBmp = SelectObject(mem, bmp);
-                    HGDIOBJ altFont = SelectObject(mem, self->normal_);
-                    self->malen(mem);
-                    BitBlt(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
-                    SelectObject(mem, altFont);
-                    SelectObject(mem, altBmp);
-                    DeleteObject(bmp);
-                    DeleteDC(mem);
-                }
+                if (self) self->doppeltMalen(dc);
                 EndPaint(hwnd, &ps);
                 return 0;
             }
+            case WM_PRINTCLIENT:
+                if (self) self->doppeltMalen(reinterpret_cast<HDC>(wp));
+                return 0;
             default: break;
         }
     } catch (...) {

@@ -39,6 +39,7 @@ public:
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void malen(HDC dc);
+    void doppeltMalen(HDC dc);
     SIZE messen(const std::wstring& text, bool bold) const;
 
     HWND hwnd_ = nullptr;

@@ -1,6 +1,7 @@
 // Shows the three memos with macro text for a while, to be looked at (run by hand with
 // --gtest_also_run_disabled_tests and a screenshot).
 #include "drei_memos.h"
+#include "memo/quell_memo_find_dialog_win.h"
 
 namespace tx::memo {
 namespace {
@@ -30,7 +31,15 @@ TEST_F(DreiMemos, DISABLED_Ansicht) {
     debugger.SetExpanded(0, false);
     debugger.SetCaretXY(0, 6);
     debugger.SetSelection(0, 7, 3, 8);
+    editor.SetReadOnly(false);
+    editorStyler.HintParameter.Parameters = {L"Pause_Intervall(Intervall\u201A Einheit);"};
+    editor.SetCaretXY(static_cast<int>(kT.size()) + 21, 13);
+    TQuellMemoFindDialog fd;
+    fd.QuellMemo = &debugger;
+    fd.SetFindText(L"end");
+    fd.Execute();
     editor.SetFocus();
+    editor.ShowHintParameter();
     Pumpen(15000);
 }
 

@@ -129,6 +129,22 @@ TEST_F(Hinweis, FollowsTheArgumentsAndKeepsTheFocus) {
     EXPECT_EQ(r.top, o.y + editor.LineHeight());
     EXPECT_EQ(editor.Hint().Texte.BoldPart, 2);
     EXPECT_EQ(editor.Hint().Texte.Current, L"Intervall\u201A");
+    // Drawn bold: more ink than the same texts without a bold part.
+    auto tinte = [&] {
+        const Abzug a(Fenster());
+        RECT rc{};
+        GetClientRect(Fenster(), &rc);
+        int n = 0;
+        for (const auto& [farbe, anzahl] : a.Farben(1, 1, rc.right - 1, rc.bottom - 1))
+            if (farbe != a.Pixel(1, 1)) n += anzahl;
+        return n;
+    };
+    const int fett = tinte();
+    THintZustand ohne = editor.Hint();
+    ohne.Texte.BoldPart = 0;
+    editor.HintForm().Zeigen(ohne, r.left, r.top, GetSysColor(COLOR_INFOBK), 0);
+    EXPECT_GT(fett, tinte());
+    editor.ShowHintParameter();
     Eingabe({L"t:500\u201A "});
     EXPECT_EQ(editor.Hint().Texte.Before, L"Intervall\u201A");
     EXPECT_EQ(editor.Hint().Texte.Current, L" Einheit");
