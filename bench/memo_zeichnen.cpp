@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "makrotext.h"
+#include "memo/model/makro_memo.h"
 #include "memo/model/memo_source.h"
 #include "memo/quell_memo_win.h"
 #include "messung.h"
@@ -54,35 +55,6 @@ double Schritt(MemoWindow& m, UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT CALLBACK Rahmen(HWND h, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcW(h, msg, wp, lp); }
 
-void MakroMemoEinrichten(MemoWindow& m, TQuellCustomMemoStyler& st) {
-    MakroStylerEinrichten(st, false);
-    m.SetSyntaxStyles(&st);
-    m.Tavolex = true;
-    m.SetReadOnly(true);
-    m.SelectFullLine = true;
-    m.AutoIndent = false;
-    m.AutoExpand = false;
-    m.SmartTabs = true;
-    m.WantTab = false;
-    m.SetTrimTrailingSpaces(true);
-    m.SetHideSelection(false);
-    m.SetShowRightMargin(false);
-    m.BlockColor = clNone;
-    m.BlockLineColor = 0x0000FF;
-    m.SetSelBkColor(0xFABEB8);
-    m.ActiveLineSettings = {0xFABEB8, 0x000000, true, true, true};
-    m.Gutter.GutterColor = 0x800000;
-    m.Gutter.GutterColorTo = 0xFABEB8;
-    m.Gutter.LineNumberTextColor = 0xFFFFFF;
-    m.Gutter.DigitCount = 6;
-    m.Gutter.ShowModified = true;
-    m.Gutter.SavedColor = 0x00EC00;
-    m.Gutter.ModifiedColorBkg = clNone;
-    m.SetGutterWidth(70);
-    m.SetFont(TMemoFont{L"Courier New", -13, 238, 1, 0x000000, 0});
-    m.SetCodeFoldingEnabled(true);
-}
-
 }  // namespace
 
 int main() {
@@ -101,7 +73,7 @@ int main() {
     TQuellPascalMemoStyler styler;
     MemoWindow editor;
     editor.Create(rahmen, 0, 0, 900, 200);
-    MakroMemoEinrichten(editor, styler);
+    MakroMemoEinrichten(editor, styler, false);
     const int hoehe = 50 * editor.LineHeight() + 2 + GetSystemMetrics(SM_CYHSCROLL);
     MoveWindow(editor.Handle(), 0, 0, 900, hoehe, TRUE);
     Pumpen();
@@ -212,6 +184,7 @@ int main() {
     {
         MemoWindow inspektor;
         inspektor.Create(rahmen, 0, 0, 900, hoehe);
+        InspektorMemoEinrichten(inspektor);
         inspektor.Lines().SetText(text);
         inspektor.SetFocus();
         inspektor.SetCaretXY(20, 50000);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/notation.h"
+#include "memo/fensterklasse_win.h"
 
 namespace tx::memo {
 
@@ -41,21 +42,10 @@ TQuellHintForm::~TQuellHintForm() {
 
 bool TQuellHintForm::Create(HWND owner) {
     if (hwnd_) return true;
-    HINSTANCE inst = GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    if (!GetClassInfoExW(inst, kKlasse, &wc)) {
-        wc = WNDCLASSEXW{};
-        wc.cbSize = sizeof(wc);
-        wc.style = CS_DROPSHADOW;
-        wc.lpfnWndProc = &TQuellHintForm::Proc;
-        wc.hInstance = inst;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kKlasse;
-        if (!RegisterClassExW(&wc)) return false;
-    }
+    if (!FensterKlasseRegistrieren(kKlasse, &TQuellHintForm::Proc, CS_DROPSHADOW, LoadCursorW(nullptr, IDC_ARROW)))
+        return false;
     hwnd_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, kKlasse, L"", WS_POPUP, 0, 0, 10, 10,
-                            owner, nullptr, inst, this);
+                            owner, nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd_) return false;
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/zwischenablage_text_win.h"
+#include "memo/fensterklasse_win.h"
 
 namespace tx::memo {
 
@@ -98,18 +99,8 @@ MemoWindow* MemoWindow::FromHandle(HWND hwnd) {
 
 bool MemoWindow::Create(HWND parent, int x, int y, int width, int height, int id) {
     if (hwnd_) return true;
+    if (!FensterKlasseRegistrieren(kKlasse, &MemoWindow::WindowProc, CS_DBLCLKS, nullptr)) return false;
     HINSTANCE inst = GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    if (!GetClassInfoExW(inst, kKlasse, &wc)) {
-        wc = WNDCLASSEXW{};
-        wc.cbSize = sizeof(wc);
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = &MemoWindow::WindowProc;
-        wc.hInstance = inst;
-        wc.lpszClassName = kKlasse;
-        if (!RegisterClassExW(&wc)) return false;
-    }
     hwnd_ = CreateWindowExW(0, kKlasse, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, x, y, width, height,
                             parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, this);
     if (!hwnd_) return false;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "memo/model/memo_source.h"
-#include "memo_konfiguration.h"
+#include "memo/model/makro_memo.h"
 #include "memo_test_util.h"
 
 namespace tx::memo {

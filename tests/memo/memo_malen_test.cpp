@@ -2,7 +2,7 @@
 // character cells; the gutter plan; colour schemes.
 #include <gtest/gtest.h>
 
-#include "memo_konfiguration.h"
+#include "memo/model/makro_memo.h"
 #include "memo_test_util.h"
 
 namespace tx::memo {

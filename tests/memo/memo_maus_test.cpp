@@ -1,7 +1,7 @@
 // Mouse rules, drag and drop, wheel and scroll bars, parameter hints and the built-in menu.
 #include <gtest/gtest.h>
 
-#include "memo_konfiguration.h"
+#include "memo/model/makro_memo.h"
 #include "memo_test_util.h"
 
 namespace tx::memo {

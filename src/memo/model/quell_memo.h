@@ -521,6 +521,7 @@ protected:
     void ensureFolding() const;
     void foldsChanged() { visibleMapValid_ = false; }
     void buildVisibleMap();
+    int nextVisibleLine(int line);
     void caretOffFoldedLines();
     void dissolveRegionStart(int line);
     void dissolveRegionEnd(int line);

@@ -324,16 +324,7 @@ void TQuellCustomMemo::buildVisibleMap() {
     if (visibleMapValid_ && visibleMapGeneration_ == lines.Generation()) return;
     visibleMap_.clear();
     const int n = lines.Count();
-    for (int l = 0; l < n;) {
-        visibleMap_.push_back(l);
-        const TLineProp* p = lines.Prop(l);
-        if (p && p->RegionStart && !p->Expanded) {
-            const int e = GetRegionEnd(l);
-            l = e >= 0 ? e + 1 : l + 1;
-        } else {
-            ++l;
-        }
-    }
+    for (int l = 0; l < n; l = nextVisibleLine(l)) visibleMap_.push_back(l);
     visibleMapValid_ = true;
     visibleMapGeneration_ = lines.Generation();
 }

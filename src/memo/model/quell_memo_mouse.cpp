@@ -272,46 +272,39 @@ void TQuellCustomMemo::MouseWheel(int notches) {
     }
 }
 
+namespace {
+// The position a scroll code asks for, from the present one.
+int ZielPosition(int code, int alt, int seite, int spur, int ende) {
+    switch (code) {
+        case sb::LineUp: return alt - 1;
+        case sb::LineDown: return alt + 1;
+        case sb::PageUp: return alt - seite;
+        case sb::PageDown: return alt + seite;
+        case sb::ThumbPosition:
+        case sb::ThumbTrack: return spur;
+        case sb::Top: return 0;
+        case sb::Bottom: return ende;
+        default: return -1;
+    }
+}
+}  // namespace
+
 void TQuellCustomMemo::ScrollBarScroll(bool vertical, int code, int trackPos) {
     if (!port_->Focused()) port_->TakeFocus();
-    if (code == sb::EndScroll) return;
     if (vertical) {
         const int alt = LineToVisible(topLine_);
-        const int seite = GetVisibleCount(1);
-        int pos = alt;
-        switch (code) {
-            case sb::LineUp: pos = alt - 1; break;
-            case sb::LineDown: pos = alt + 1; break;
-            case sb::PageUp: pos = alt - seite; break;
-            case sb::PageDown: pos = alt + seite; break;
-            case sb::ThumbPosition:
-            case sb::ThumbTrack: pos = trackPos; break;
-            case sb::Top: pos = 0; break;
-            case sb::Bottom: pos = maxTopVisible(); break;
-            default: return;
-        }
-        pos = std::clamp(pos, 0, maxTopVisible());
-        scrollRows(pos - alt);
+        const int ende = maxTopVisible();
+        if (code == sb::EndScroll || code > sb::Bottom) return;
+        scrollRows(std::clamp(ZielPosition(code, alt, GetVisibleCount(1), trackPos, ende), 0, ende) - alt);
         return;
     }
     const int alt = leftCol_;
-    const int seite = GetVisibleCount(0);
-    int pos = alt;
-    switch (code) {
-        case sb::LineUp: pos = alt - 1; break;
-        case sb::LineDown: pos = alt + 1; break;
-        case sb::PageUp: pos = alt - seite; break;
-        case sb::PageDown: pos = alt + seite; break;
-        case sb::ThumbPosition:
-        case sb::ThumbTrack: pos = trackPos; break;
-        case sb::Top: pos = 0; break;
-        case sb::Bottom: pos = hBar_.Max; break;
-        default: return;
-    }
-    pos = std::clamp(pos, 0, std::max(0, hBar_.Max));
-    if (pos == alt) return;
-    leftCol_ = pos;
-    hBar_.Pos = pos;
+    const int ende = std::max(0, hBar_.Max);
+    if (code == sb::EndScroll || code > sb::Bottom) return;
+    const int neu = std::clamp(ZielPosition(code, alt, GetVisibleCount(0), trackPos, ende), 0, ende);
+    if (neu == alt) return;
+    leftCol_ = neu;
+    hBar_.Pos = neu;
     invalidate();
     port_->CaretChanged();
     port_->ScrollBarsChanged();

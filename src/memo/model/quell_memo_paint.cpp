@@ -26,6 +26,16 @@ struct RunFarben {
 
 }  // namespace
 
+// The line of the next visible row: a collapsed region is one row, the walk goes on after its end.
+int TQuellCustomMemo::nextVisibleLine(int line) {
+    const TLineProp* p = Lines().Prop(line);
+    if (foldingEnabled_ && p && p->RegionStart && !p->Expanded) {
+        const int e = GetRegionEnd(line);
+        return e >= 0 ? e + 1 : line + 1;
+    }
+    return line + 1;
+}
+
 PaintPlan TQuellCustomMemo::Paint() {
     PaintPlan plan;
     const TRect t = GetTextRect();
@@ -220,13 +230,7 @@ PaintPlan TQuellCustomMemo::Paint() {
         row.Line = line;
         zeileMalen(row, line);
         plan.Rows.push_back(std::move(row));
-        const TLineProp* p = lines.Prop(line);
-        if (foldingEnabled_ && p && p->RegionStart && !p->Expanded) {
-            const int e = GetRegionEnd(line);
-            line = e >= 0 ? e + 1 : line + 1;
-        } else {
-            ++line;
-        }
+        line = nextVisibleLine(line);
     }
     return plan;
 }
@@ -303,13 +307,7 @@ GutterPlan TQuellCustomMemo::PaintGutter() {
             c.Arrow = line == activeLine_ && ActiveLineSettings.ShowActiveLineIndicator;
         }
         g.Cells.push_back(c);
-        const TLineProp* p = lines.Prop(line);
-        if (foldingEnabled_ && p && p->RegionStart && !p->Expanded) {
-            const int e = GetRegionEnd(line);
-            line = e >= 0 ? e + 1 : line + 1;
-        } else {
-            ++line;
-        }
+        line = nextVisibleLine(line);
     }
     return g;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../memo_konfiguration.h"
+#include "memo/model/makro_memo.h"
 #include "memo/quell_memo_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"

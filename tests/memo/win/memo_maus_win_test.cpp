@@ -5,10 +5,33 @@
 namespace tx::memo {
 namespace {
 
+struct Beobachter {
+    int gefragt = 0;
+    std::vector<POINT> abgelegt;
+    void An(MemoWindow& m) {
+        m.OnDragOver = [this, &m](common::DragSource* s, int, int, bool& accept) {
+            ++gefragt;
+            accept = s == &m;
+        };
+        m.OnDragDrop = [this](common::DragSource*, int x, int y) { abgelegt.push_back(POINT{x, y}); };
+    }
+};
+
 class Maus : public DreiMemos {
 protected:
     // A press-and-release at a cell of a memo.
     void Klick(const MemoWindow& m, POINT client) { Eingabe({L"hook", Bewegen(m, client), L"ld", L"lu"}); }
+    // The inspector's "bc" of "abcdefgh" selected and watched; the steps that press inside it, move
+    // 10 pixels and go over the second line's second cell.
+    std::vector<std::wstring> InspektorZiehenBis(Beobachter& b) {
+        Zeilen(inspektor, {L"abcdefgh", L"xyz"});
+        inspektor.DragDropAktiv = true;
+        inspektor.SetSelection(1, 0, 3, 0);
+        b.An(inspektor);
+        const POINT start = Zelle(inspektor, 2, 0);
+        return {L"hook", Bewegen(inspektor, start), L"ld", Bewegen(inspektor, POINT{start.x + 10, start.y}),
+                Bewegen(inspektor, Zelle(inspektor, 1, 1))};
+    }
 };
 
 TEST_F(Maus, ClickPlacesTheCaret) {
@@ -65,7 +88,11 @@ TEST_F(Maus, DraggingSelectsWholeBlocksAndLeavesThemOnlyBelowTheirEnd) {
         return std::make_pair(std::min(editor.SelStartY(), editor.SelEndY()),
                               std::max(editor.SelStartY(), editor.SelEndY()));
     };
-    Eingabe({L"hook", Bewegen(editor, Zelle(editor, 3, 1)), L"ld", Bewegen(editor, Zelle(editor, 3, 2))});
+    // The first move after the press is not taken for selecting: a small one comes first, as a hand
+    // makes it.
+    const POINT druck = Zelle(editor, 3, 1);
+    Eingabe({L"hook", Bewegen(editor, druck), L"ld", Bewegen(editor, POINT{druck.x + 1, druck.y}),
+             Bewegen(editor, Zelle(editor, 3, 2))});
     EXPECT_EQ(zeilen(), std::make_pair(1, 5));
     Eingabe({Bewegen(editor, Zelle(editor, 3, 4))});
     EXPECT_EQ(zeilen(), std::make_pair(1, 5));
@@ -85,18 +112,6 @@ TEST_F(Maus, PressOnAWebAddressOpensItOnce) {
 }
 
 // ---------------------------------------------------------------- drag and drop
-
-struct Beobachter {
-    int gefragt = 0;
-    std::vector<POINT> abgelegt;
-    void An(MemoWindow& m) {
-        m.OnDragOver = [this, &m](common::DragSource* s, int, int, bool& accept) {
-            ++gefragt;
-            accept = s == &m;
-        };
-        m.OnDragDrop = [this](common::DragSource*, int x, int y) { abgelegt.push_back(POINT{x, y}); };
-    }
-};
 
 TEST_F(Maus, EditorDragAsksAndDropsWithoutChangingTheText) {
     Zeilen(editor, {kT + L"a()", kT + L"b()", kT + L"c()", kT + L"d()", kT + L"e()", kT + L"f()", kT + L"g()"});
@@ -125,16 +140,8 @@ class InspektorZiehen : public Maus, public ::testing::WithParamInterface<Inspek
 
 TEST_P(InspektorZiehen, MovesOrCopiesTheSelection) {
     const auto& f = GetParam();
-    Zeilen(inspektor, {L"abcdefgh", L"xyz"});
-    inspektor.DragDropAktiv = true;
-    inspektor.SetSelection(1, 0, 3, 0);
     Beobachter b;
-    b.An(inspektor);
-    const POINT start = Zelle(inspektor, 2, 0);
-    POINT weiter = start;
-    weiter.x += 10;
-    std::vector<std::wstring> s = {L"hook", Bewegen(inspektor, start), L"ld", Bewegen(inspektor, weiter),
-                                   Bewegen(inspektor, Zelle(inspektor, 1, 1))};
+    std::vector<std::wstring> s = InspektorZiehenBis(b);
     if (f.strg) s.push_back(L"d:CONTROL");
     s.push_back(L"lu");
     if (f.strg) s.push_back(L"u:CONTROL");
@@ -148,16 +155,11 @@ INSTANTIATE_TEST_SUITE_P(Memo, InspektorZiehen,
                                            InspektorDrop{true, L"abcdefgh\r\nxbcyz"}));
 
 TEST_F(Maus, EscapeCancelsTheDrag) {
-    Zeilen(inspektor, {L"abcdefgh", L"xyz"});
-    inspektor.DragDropAktiv = true;
-    inspektor.SetSelection(1, 0, 3, 0);
     Beobachter b;
-    b.An(inspektor);
-    const POINT start = Zelle(inspektor, 2, 0);
-    POINT weiter = start;
-    weiter.x += 10;
-    Eingabe({L"hook", Bewegen(inspektor, start), L"ld", Bewegen(inspektor, weiter),
-             Bewegen(inspektor, Zelle(inspektor, 1, 1)), L"k:ESC", L"lu"});
+    std::vector<std::wstring> s = InspektorZiehenBis(b);
+    s.push_back(L"k:ESC");
+    s.push_back(L"lu");
+    Eingabe(s);
     EXPECT_GT(b.gefragt, 0);
     EXPECT_TRUE(b.abgelegt.empty());
     EXPECT_EQ(inspektor.Lines().GetText(), L"abcdefgh\r\nxyz");

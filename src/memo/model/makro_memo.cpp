@@ -1,13 +1,8 @@
-// The three configurations of the memo control in the program, as the Parts set them: the macro
-// editor's memo, the debugger's memo and a memo of the web module's element inspector.
-#pragma once
-
-#include "memo/model/memo_styler.h"
-#include "memo/model/quell_memo.h"
+#include "memo/model/makro_memo.h"
 
 namespace tx::memo {
 
-inline void MakroMemoEinrichten(TQuellCustomMemo& m, TQuellCustomMemoStyler& st, bool debugger) {
+void MakroMemoEinrichten(TQuellCustomMemo& m, TQuellCustomMemoStyler& st, bool debugger) {
     MakroStylerEinrichten(st, debugger);
     m.SetSyntaxStyles(&st);
     m.Tavolex = true;
@@ -35,11 +30,12 @@ inline void MakroMemoEinrichten(TQuellCustomMemo& m, TQuellCustomMemoStyler& st,
     m.Gutter.SavedColor = 0x00EC00;
     m.Gutter.ModifiedColorBkg = clNone;
     m.SetGutterWidth(70);
+    // Editor: EASTEUROPE_CHARSET, debugger: ANSI_CHARSET; fixed pitch.
     m.SetFont(TMemoFont{L"Courier New", -13, debugger ? 0 : 238, 1, 0x000000, 0});
     m.SetCodeFoldingEnabled(true);
 }
 
-inline void InspektorMemoEinrichten(TQuellCustomMemo& m) {
+void InspektorMemoEinrichten(TQuellCustomMemo& m) {
     m.Tavolex = false;
     m.DragDropAktiv = false;
     m.SmartTabs = false;
