@@ -68,18 +68,13 @@ void TQuellMemoFindDialog::dialogClose() {
 
 void TQuellMemoFindDialog::FindNextClick() {
     if (!QuellMemo) return;
-    const std::wstring text = puffer_;
-    const int r = QuellMemo->SearchText(text, (fr_.Flags & FR_DOWN) != 0, (fr_.Flags & FR_MATCHCASE) != 0,
-                                        (fr_.Flags & FR_WHOLEWORD) != 0);
-    if (r == -1) {
-        if (DisplayMessage)
-            ui::PlatformMessageBox(dialog_, NichtGefundenText(NotFoundMessage, text), L"Information",
-                                   MB_OK | MB_ICONINFORMATION);
-        if (OnFindDone) OnFindDone();
-        return;
-    }
-    if (FocusMemo) QuellMemo->SetFocus();
-    if (OnFindText) OnFindText();
+    const TFindNext f =
+        QuellMemo->FindNext(puffer_, (fr_.Flags & FR_DOWN) != 0, (fr_.Flags & FR_MATCHCASE) != 0,
+                            (fr_.Flags & FR_WHOLEWORD) != 0, NotFoundMessage, DisplayMessage, FocusMemo);
+    if (!f.Meldung.empty()) ui::PlatformMessageBox(dialog_, f.Meldung, L"Information", MB_OK | MB_ICONINFORMATION);
+    if (f.Fokus) QuellMemo->SetFocus();
+    if (f.FindDone && OnFindDone) OnFindDone();
+    if (f.FindText && OnFindText) OnFindText();
 }
 
 UINT_PTR CALLBACK TQuellMemoFindDialog::Hook(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {

@@ -344,6 +344,14 @@ void MemoWindow::DrawTo(HDC dc) {
     const PaintPlan plan = Paint();
     const GutterPlan gutter = PaintGutter();
     Fuellen(b, 0, 0, w, h, ResolveColor(plan.BkColor));
+    // Around each visible scroll bar a pixel of the scroll bars' colour.
+    for (HWND bar : {vbar_, hbar_}) {
+        if (!bar || !IsWindowVisible(bar)) continue;
+        RECT r{};
+        GetWindowRect(bar, &r);
+        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+        Fuellen(b, r.left - 1, r.top - 1, r.right + 1, r.bottom + 1, GetSysColor(COLOR_SCROLLBAR));
+    }
     drawGutter(b, gutter);
     drawRows(b, plan);
     const TRect& t = plan.Text;

@@ -154,6 +154,15 @@ struct TMenuEintrag {
     bool Enabled = false;
 };
 
+// What Find Next comes to: the hit's character index (-1 none), the message to show for no hit
+// (empty: none), whether the memo takes the focus, and which event fires.
+struct TFindNext {
+    int Treffer = -1;
+    std::wstring Meldung;
+    bool Fokus = false;
+    bool FindDone = false, FindText = false;
+};
+
 // Block highlight of one side: line (-1 none), column and length of its word.
 struct TBlockSeite {
     int Line = -1, Col = 0, Length = 0;
@@ -474,6 +483,9 @@ public:
 
     // ---- search (3.124)
     int SearchText(const std::wstring& text, bool down, bool matchCase, bool wholeWord);
+    // The find dialog's Find Next: searches, and says what the dialog shows and fires.
+    TFindNext FindNext(const std::wstring& text, bool down, bool matchCase, bool wholeWord,
+                       const std::wstring& notFoundMessage, bool displayMessage, bool focusMemo);
     static int LastPos(const std::wstring& text, const std::wstring& lineText);
 
     // ---- parameter hints (3.140)

@@ -155,6 +155,20 @@ int TQuellCustomMemo::SearchText(const std::wstring& text, bool down, bool match
     }
 }
 
+TFindNext TQuellCustomMemo::FindNext(const std::wstring& text, bool down, bool matchCase, bool wholeWord,
+                                     const std::wstring& notFoundMessage, bool displayMessage, bool focusMemo) {
+    TFindNext f;
+    f.Treffer = SearchText(text, down, matchCase, wholeWord);
+    if (f.Treffer == -1) {
+        if (displayMessage) f.Meldung = NichtGefundenText(notFoundMessage, text);
+        f.FindDone = true;
+    } else {
+        f.Fokus = focusMemo;
+        f.FindText = true;
+    }
+    return f;
+}
+
 // ---------------------------------------------------------------- parameter hints
 
 int TQuellCustomMemo::ScanArgumentPosition(const std::wstring& line, int curX, wchar_t start, wchar_t end,
