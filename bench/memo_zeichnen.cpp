@@ -162,21 +162,17 @@ int main() {
         std::vector<double> z;
         for (int k = 0; k < 100; ++k) z.push_back(Schritt(editor, WM_KEYDOWN, VK_NEXT, 0));
         Zeile("100 PgDn", z, 16, 16);
-        editor.SetCaretXY(0, 0);
-        std::vector<double> taste, malen;
-        for (int k = 0; k < 100; ++k) {
-            double t0 = Jetzt();
-            SendMessageW(editor.Handle(), WM_KEYDOWN, VK_NEXT, 0);
-            taste.push_back(Jetzt() - t0);
-            t0 = Jetzt();
-            UpdateWindow(editor.Handle());
-            malen.push_back(Jetzt() - t0);
-        }
-        Zeile("  PgDn: the key alone", taste, 16, 16);
-        Zeile("  PgDn: the paint alone", malen, 16, 16);
         z.clear();
         for (int k = 0; k < 100; ++k) z.push_back(Schritt(editor, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0));
         Zeile("100 wheel notches", z, 16, 16);
+        // The scroll bar's own redraw: Wine draws a SCROLLBAR control in about 6 ms, which is why
+        // the memo lets its bars follow at most every 30 ms.
+        z.clear();
+        for (int k = 0; k < 30; ++k) {
+            InvalidateRect(editor.VScrollBarHandle(), nullptr, FALSE);
+            z.push_back(Neuzeichnen(editor));
+        }
+        Zeile("  one repaint with the scroll bar redrawn", z, 16, 16);
     }
     editor.SetMemoSource(nullptr);
 

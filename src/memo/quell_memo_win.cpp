@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "common/zwischenablage_text_win.h"
@@ -247,39 +248,62 @@ void MemoWindow::ScrollBarsChanged() {
         applyScrollBars();
 }
 
+namespace {
+constexpr UINT_PTR kBalkenTimer = 2;
+
+void BalkenSetzen(HWND bar, const TScrollBarState& s) {
+    SCROLLINFO si{};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 0;
+    si.nMax = std::max(0, s.Max);
+    si.nPage = static_cast<UINT>(std::max(0, s.Page));
+    si.nPos = s.Pos;
+    SetScrollInfo(bar, SB_CTL, &si, TRUE);
+}
+}  // namespace
+
+// Where a bar lies and whether it shows follows the model at once; its range and thumb follow a
+// moment later, so that a run of keys or notches costs one redraw of the bar, not one per step.
 void MemoWindow::applyScrollBars() {
     if (!hwnd_ || !vbar_ || !hbar_) return;
     const TRect t = GetTextRect();
-    auto spiegeln = [](HWND bar, BalkenStand& alt, const TScrollBarState& s, RECT lage) {
-        const bool gleich = alt.s.Max == s.Max && alt.s.Page == s.Page && alt.s.Pos == s.Pos;
+    bool spaeter = false;
+    auto spiegeln = [&](HWND bar, BalkenStand& alt, const TScrollBarState& s, RECT lage) {
         if (!s.Visible) {
             if (alt.sichtbar) ShowWindow(bar, SW_HIDE);
             alt.sichtbar = false;
             return;
         }
-        if (!gleich || !alt.sichtbar) {
-            SCROLLINFO si{};
-            si.cbSize = sizeof(si);
-            si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-            si.nMin = 0;
-            si.nMax = std::max(0, s.Max);
-            si.nPage = static_cast<UINT>(std::max(0, s.Page));
-            si.nPos = s.Pos;
-            // Drawn with the next paint, not once per change.
-            SetScrollInfo(bar, SB_CTL, &si, FALSE);
-            InvalidateRect(bar, nullptr, TRUE);
+        if (!alt.sichtbar) {
+            BalkenSetzen(bar, s);
+            alt.s = s;
+        } else if (alt.s.Max != s.Max || alt.s.Page != s.Page || alt.s.Pos != s.Pos) {
+            spaeter = true;
         }
         if (!EqualRect(&alt.lage, &lage))
             MoveWindow(bar, lage.left, lage.top, lage.right - lage.left, lage.bottom - lage.top, TRUE);
         if (!alt.sichtbar) ShowWindow(bar, SW_SHOWNA);
         alt.sichtbar = true;
-        alt.s = s;
         alt.lage = lage;
     };
     const TScrollBarState& v = VScroll();
     spiegeln(vbar_, vStand_, v, RECT{t.Right, t.Top, t.Right + SystemVScrollWidth(), t.Bottom + 1});
     const int breite = std::max(0, Width() - 4 - (v.Visible ? SystemVScrollWidth() : 0));
     spiegeln(hbar_, hStand_, HScroll(), RECT{2, t.Bottom, 2 + breite, t.Bottom + SystemHScrollHeight()});
+    // A running timer is not started again: during a run of steps the bar follows every 30 ms.
+    if (spaeter && !balkenTimer_) balkenTimer_ = SetTimer(hwnd_, kBalkenTimer, 30, nullptr) != 0;
+}
+
+void MemoWindow::balkenNachziehen() {
+    KillTimer(hwnd_, kBalkenTimer);
+    balkenTimer_ = false;
+    for (auto [bar, stand, s] : {std::tuple{vbar_, &vStand_, VScroll()}, std::tuple{hbar_, &hStand_, HScroll()}}) {
+        if (!stand->sichtbar || !s.Visible) continue;
+        if (stand->s.Max == s.Max && stand->s.Page == s.Page && stand->s.Pos == s.Pos) continue;
+        BalkenSetzen(bar, s);
+        stand->s = s;
+    }
 }
 
 void MemoWindow::HintChanged() {
@@ -691,6 +715,10 @@ LRESULT MemoWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
             break;
         }
         case WM_TIMER:
+            if (wp == kBalkenTimer) {
+                balkenNachziehen();
+                return 0;
+            }
             if (wp == kHintTimer) {
                 KillTimer(hwnd, kHintTimer);
                 HintTimer();

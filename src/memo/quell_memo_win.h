@@ -77,6 +77,7 @@ private:
     void measure();
     void updateCaret();
     void applyScrollBars();
+    void balkenNachziehen();
     void mausDruck(TMouseButton button, WPARAM wp, LPARAM lp, bool doppelt);
     void kontextMenue(LPARAM lp);
     void drawGutter(HDC dc, const GutterPlan& g);
@@ -101,6 +102,7 @@ private:
     // Inside a message the caret and the scroll bars follow the model once, when it is handled.
     int imHandeln_ = 0;
     bool caretOffen_ = false, balkenOffen_ = false;
+    bool balkenTimer_ = false;
     // What the scroll bars were last given, so that unchanged state costs no calls.
     struct BalkenStand {
         bool sichtbar = false;

@@ -520,6 +520,7 @@ void TQuellCustomMemo::SetTopLine(int t) {
         invalidate();
     }
     port_->CaretChanged();
+    port_->ScrollBarsChanged();
     if (t != old && OnTopLeftChanged) OnTopLeftChanged();
 }
 
@@ -528,6 +529,7 @@ void TQuellCustomMemo::SetLeftCol(int c) {
     leftCol_ = c;
     hBar_.Pos = c;
     invalidate();
+    port_->ScrollBarsChanged();
     if (OnTopLeftChanged) OnTopLeftChanged();
 }
 

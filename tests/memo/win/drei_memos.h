@@ -105,6 +105,9 @@ protected:
 
     // Sends input through the helper program and handles it until the helper has ended.
     void Eingabe(const std::vector<std::wstring>& schritte) {
+        // The input goes to the foreground window: the window with the focus must be it.
+        HWND fokus = GetFocus();
+        Vordergrund(fokus ? GetAncestor(fokus, GA_ROOT) : form.Handle());
         std::wstring zeile = test::InAnfuehrungszeichen(test::BinDir() + L"\\tests\\EingabeHelfer.exe");
         for (const auto& s : schritte) zeile += L" " + test::InAnfuehrungszeichen(s);
         test::Prozess helfer(zeile);
