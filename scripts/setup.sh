@@ -5,7 +5,10 @@ set -euo pipefail
 packages=(cmake ninja-build g++ googletest
           mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
           libpng-dev libjpeg-dev zlib1g-dev dpkg-dev
-          wine wine64 xvfb xauth x11-utils imagemagick)
+          wine wine64 xvfb xauth x11-utils imagemagick
+          nlohmann-json3-dev
+          # the web module drives a browser of the host under Wine; its fonts are only recommended
+          chromium fonts-liberation)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -41,9 +41,23 @@ mkdir -p "$cache"
     rm -rf "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1
     wineserver -w
+    # A new prefix is ready only once a console program and a window program have run in it: the first
+    # programs started in it can fail while Wine still finishes setting it up.
+    ok=
+    for _ in 1 2 3; do
+      if wine cmd /c exit </dev/null >/dev/null 2>&1; then ok=1; break; fi
+      sleep 1
+    done
+    [ -n "$ok" ] || { echo "wine-env: the new Wine prefix does not run programs" >&2; exit 1; }
+    wine notepad.exe </dev/null >/dev/null 2>&1 &
+    np=$!
+    sleep 2
+    wine taskkill /f /im notepad.exe </dev/null >/dev/null 2>&1
+    wait "$np" 2>/dev/null
+    wineserver -w
     touch "$WINEPREFIX/.tx-ready"
   fi
-) 9>"$cache/.wineprefix-$key.lock"
+) 9>"$cache/.wineprefix-$key.lock" || exit 1
 
 wineserver -p >/dev/null 2>&1
 # Start Wine's own background processes now, detached from the caller's output: a test runner that

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "common/cp1252.h"
+#include "common/utf8.h"
 
 namespace tx::common {
 
@@ -19,21 +20,7 @@ fs::path DateiPfad(const std::wstring& pfad) {
 #ifdef _WIN32
     return fs::path(pfad);
 #else
-    std::string utf8;
-    for (wchar_t w : pfad) {
-        const auto c = static_cast<unsigned long>(w);
-        if (c < 0x80) {
-            utf8.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            utf8.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            utf8.push_back(static_cast<char>(0xE0 | ((c >> 12) & 0x0F)));
-            utf8.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return fs::path(utf8);
+    return fs::path(Utf8Kodieren(pfad));
 #endif
 }
 
@@ -78,46 +65,6 @@ std::wstring Utf16Dekodieren(std::string_view bytes, bool bigEndian) {
         const auto a = static_cast<unsigned char>(bytes[i]);
         const auto b = static_cast<unsigned char>(bytes[i + 1]);
         text.push_back(static_cast<wchar_t>(bigEndian ? (a << 8) | b : (b << 8) | a));
-    }
-    return text;
-}
-
-// UTF-8 to UTF-16 code units (as wchar_t); malformed sequences become U+FFFD.
-std::wstring Utf8Dekodieren(std::string_view bytes) {
-    std::wstring text;
-    text.reserve(bytes.size());
-    size_t i = 0;
-    const size_t n = bytes.size();
-    auto fortsetzung = [&](size_t k) { return k < n && (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80; };
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        unsigned long cp = 0xFFFD;
-        size_t laenge = 1;
-        if (c < 0x80) {
-            cp = c;
-        } else if (c >= 0xC2 && c <= 0xDF && fortsetzung(i + 1)) {
-            cp = ((c & 0x1Ful) << 6) | (static_cast<unsigned char>(bytes[i + 1]) & 0x3F);
-            laenge = 2;
-        } else if (c >= 0xE0 && c <= 0xEF && fortsetzung(i + 1) && fortsetzung(i + 2)) {
-            cp = ((c & 0x0Ful) << 12) | ((static_cast<unsigned char>(bytes[i + 1]) & 0x3Ful) << 6) |
-                 (static_cast<unsigned char>(bytes[i + 2]) & 0x3F);
-            laenge = 3;
-            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-        } else if (c >= 0xF0 && c <= 0xF4 && fortsetzung(i + 1) && fortsetzung(i + 2) && fortsetzung(i + 3)) {
-            cp = ((c & 0x07ul) << 18) | ((static_cast<unsigned char>(bytes[i + 1]) & 0x3Ful) << 12) |
-                 ((static_cast<unsigned char>(bytes[i + 2]) & 0x3Ful) << 6) |
-                 (static_cast<unsigned char>(bytes[i + 3]) & 0x3F);
-            laenge = 4;
-            if (cp < 0x10000 || cp > 0x10FFFF) cp = 0xFFFD;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            text.push_back(static_cast<wchar_t>(0xD800 + (cp >> 10)));
-            text.push_back(static_cast<wchar_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            text.push_back(static_cast<wchar_t>(cp));
-        }
-        i += laenge;
     }
     return text;
 }

@@ -1,20 +1,22 @@
-// Sends keyboard and mouse input with SendInput, as another program would, for the tests of our
-// windows. Each argument is one step:
-//   t:TEXT      types the text: letters, digits and blanks as keys (wVk filled), all else as
-//               Unicode characters
-//   k:KEY       presses and releases a key, with modifiers before it: k:C+Z, k:S+INSERT, k:A+BACK
-//   d:KEY u:KEY holds or releases a key
-//   m:X,Y       moves the mouse to a screen point
-//   ld lu       left button down, up; rd ru right button; 2x a double click with the left button
-//   w:DELTA     turns the wheel
-//   s:MS        waits
-//   hook        keeps a low-level mouse hook installed, as the lock-list program has one
+// Sends keyboard and mouse input with SendInput from a process of its own, as a user's input
+// arrives, for the tests of our windows. Each argument is one step, each followed by 30 ms:
+//   klick X Y     moves to a screen point and clicks the left button
+//   text TEXT     types the text as Unicode characters
+//   taste VK      presses and releases a virtual key (decimal)
+//   rad DELTA X Y moves to a screen point and turns the wheel
+//   t:TEXT        types the text: letters, digits and blanks as keys (wVk filled), all else as
+//                 Unicode characters
+//   k:KEY         presses and releases a key by name, with modifiers before it: k:C+Z, k:S+INSERT
+//   d:KEY u:KEY   holds or releases a key
+//   m:X,Y         moves the mouse to a screen point
+//   ld lu         left button down, up; rd ru the right button; 2x a double click
+//   w:DELTA       turns the wheel where the mouse is
+//   s:MS          waits
 #include <windows.h>
 
 #include <cwctype>
 #include <map>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -84,8 +86,6 @@ void Bewegen(int x, int y) {
     SetCursorPos(x, y);
 }
 
-LRESULT CALLBACK Durchreichen(int code, WPARAM wp, LPARAM lp) { return CallNextHookEx(nullptr, code, wp, lp); }
-
 void Tippen(const std::wstring& text) {
     for (wchar_t c : text) {
         if ((c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L' ') {
@@ -112,18 +112,29 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     for (int i = 1; i < argc; ++i) {
         const std::wstring a = argv[i];
         const std::wstring wert = a.size() > 2 && a[1] == L':' ? a.substr(2) : L"";
-        if (a == L"hook") {
-            HANDLE bereit = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-            std::thread([bereit] {
-                SetWindowsHookExW(WH_MOUSE_LL, Durchreichen, GetModuleHandleW(nullptr), 0);
-                SetEvent(bereit);
-                MSG msg;
-                while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
-            }).detach();
-            WaitForSingleObject(bereit, 2000);
-            continue;
-        }
-        if (a.rfind(L"t:", 0) == 0) {
+        if (a == L"klick" && i + 2 < argc) {
+            Bewegen(_wtoi(argv[i + 1]), _wtoi(argv[i + 2]));
+            Sleep(30);
+            Maus(MOUSEEVENTF_LEFTDOWN);
+            Maus(MOUSEEVENTF_LEFTUP);
+            i += 2;
+        } else if (a == L"text" && i + 1 < argc) {
+            for (const wchar_t* z = argv[i + 1]; *z; ++z) {
+                ZeichenSenden(*z);
+                Sleep(10);
+            }
+            ++i;
+        } else if (a == L"taste" && i + 1 < argc) {
+            const WORD vk = static_cast<WORD>(_wtoi(argv[i + 1]));
+            TasteSenden(vk, false);
+            TasteSenden(vk, true);
+            ++i;
+        } else if (a == L"rad" && i + 3 < argc) {
+            Bewegen(_wtoi(argv[i + 2]), _wtoi(argv[i + 3]));
+            Sleep(30);
+            Maus(MOUSEEVENTF_WHEEL, _wtoi(argv[i + 1]));
+            i += 3;
+        } else if (a.rfind(L"t:", 0) == 0) {
             Tippen(wert);
         } else if (a.rfind(L"k:", 0) == 0) {
             std::wstring rest = wert;

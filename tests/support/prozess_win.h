@@ -12,6 +12,7 @@ namespace tx::test {
 struct Prozess {
     PROCESS_INFORMATION pi{};
     bool ok = false;
+    DWORD fehler = 0;  // GetLastError() of a failed start, for the test's message
     // `befehlszeile` is passed as it stands (quote the program's path yourself); an empty `ordner`
     // keeps the test's current folder.
     explicit Prozess(const std::wstring& befehlszeile, const std::wstring& ordner = L"") {
@@ -20,12 +21,16 @@ struct Prozess {
         std::wstring cmd = befehlszeile;
         ok = CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
                             ordner.empty() ? nullptr : ordner.c_str(), &si, &pi) != 0;
+        if (!ok) fehler = GetLastError();
     }
     Prozess(const Prozess&) = delete;
     Prozess& operator=(const Prozess&) = delete;
     ~Prozess() {
         if (!ok) return;
-        if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 99);
+        if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(pi.hProcess, 99);
+            WaitForSingleObject(pi.hProcess, 5000);
+        }
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
     }

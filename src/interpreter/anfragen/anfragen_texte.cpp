@@ -115,14 +115,18 @@ std::optional<std::wstring> MeldungAnfrage(const std::wstring& befehl, const std
                                            const TAufloeser& wert) {
     if (befehl == L"Meldung_Anzeigen") return L"Einblenden" + kZeile + Arg(a, 2);
     if (befehl == L"Meldung_Schlie\u00DFen") return std::wstring(L"Ausblenden");
+    // Element and property are fields like any other: made one line, or a line break in them would move
+    // the later fields.
+    const auto einzeilig = [](const std::wstring& text) { return ZeilenumbruchWandeln(text, 0); };
     if (befehl == L"Meldung_Element_Anpassen") {
-        const std::wstring eigenschaft = wert(Arg(a, 2));
+        const std::wstring eigenschaft = einzeilig(wert(Arg(a, 2)));
         const bool bildVariable = GrossSchreiben(eigenschaft) == L"BILDVARIABLE";
-        return L"Element_Anpassen" + kZeile + wert(Arg(a, 1)) + kZeile + eigenschaft + kZeile +
+        return L"Element_Anpassen" + kZeile + einzeilig(wert(Arg(a, 1))) + kZeile + eigenschaft + kZeile +
                Feld(bildVariable ? L'W' : L'J', Arg(a, 3), wert);
     }
     if (befehl == L"Meldung_Element_Abfragen")
-        return L"Element_Abfragen" + kZeile + wert(Arg(a, 1)) + kZeile + wert(wert(Arg(a, 2))) + kZeile + Arg(a, 3);
+        return L"Element_Abfragen" + kZeile + einzeilig(wert(Arg(a, 1))) + kZeile + einzeilig(wert(wert(Arg(a, 2)))) +
+               kZeile + Arg(a, 3);
     return std::nullopt;
 }
 

@@ -180,10 +180,11 @@ void Befehl_Fenster_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     const auto timeOut = static_cast<std::uint32_t>(std::max(0, Zahl(t, a[9], 10)));
     std::intptr_t ergebnis = 0;
     // Our own windows would follow whatever pointer the given integers make; they get only messages that
-    // carry none or that this command builds itself.
+    // carry none or that this command builds itself (see NachrichtAnEigenesFensterErlaubt).
     // A handle that names no window gets nothing: 0 would post into this
     // thread's own queue and 0xFFFF reach every window.
-    if (sys.IstFenster(h) && (!sys.IstEigenesFenster(h) || NachrichtAnEigenesFensterErlaubt(nachricht))) {
+    if (sys.IstFenster(h) && (!sys.IstEigenesFenster(h) ||
+                              NachrichtAnEigenesFensterErlaubt(nachricht, sys.KlassenName(h), sys.KlasseVonUns(h)))) {
         if (nachricht == kWmCopyData)
             ergebnis = sys.CopyDataSenden(modus, h, p1, t.ParameterWert(a[5]), timeOut);
         else

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/deutsch.h"
 #include "interpreter/fenster/fensterdaten_tabelle.h"
 
 namespace tx::interpreter {
@@ -73,13 +74,49 @@ std::optional<std::uint32_t> BenannteNachricht(std::wstring_view name) {
     return std::nullopt;
 }
 
-bool NachrichtAnEigenesFensterErlaubt(std::uint32_t n) {
+bool IstSystemKlasse(std::wstring_view klasse) {
+    static constexpr std::wstring_view kGenau[] = {
+        L"Edit",
+        L"Button",
+        L"ComboBox",
+        L"ComboLBox",
+        L"ListBox",
+        L"ScrollBar",
+        L"Static",
+        L"MDIClient",
+        L"#32768",
+        L"#32770",
+        L"SysTabControl32",
+        L"SysTreeView32",
+        L"SysListView32",
+        L"SysHeader32",
+        L"SysLink",
+        L"SysDateTimePick32",
+        L"SysMonthCal32",
+        L"SysIPAddress32",
+        L"SysAnimate32",
+        L"SysPager",
+        L"tooltips_class32",
+        L"ToolbarWindow32",
+        L"ReBarWindow32",
+        L"ComboBoxEx32",
+        L"NativeFontCtl",
+    };
+    static constexpr std::wstring_view kAnfaenge[] = {L"RichEdit", L"msctls_"};
+    for (const auto k : kGenau)
+        if (common::GleichOhneGrossKlein(klasse, k)) return true;
+    for (const auto k : kAnfaenge)
+        if (klasse.size() >= k.size() && common::GleichOhneGrossKlein(klasse.substr(0, k.size()), k)) return true;
+    return false;
+}
+
+bool NachrichtAnEigenesFensterErlaubt(std::uint32_t n, std::wstring_view klasse, bool klasseVonUns) {
     if (n == kWmCopyData) return true;
-    if (n >= 0x0400 && n <= 0x7FFF) return true;  // WM_USER range
-    if (n >= 0xC000 && n <= 0xFFFF) return true;  // registered messages
     for (const auto& [wort, m] : kNachrichten)
         if (m == n) return true;
-    return false;
+    const bool benutzer = n >= 0x0400 && n <= 0x7FFF;     // WM_USER range
+    const bool registriert = n >= 0xC000 && n <= 0xFFFF;  // registered messages
+    return (benutzer || registriert) && klasseVonUns && !IstSystemKlasse(klasse);
 }
 
 Anpassung AnpassungAusText(std::wstring_view g) {

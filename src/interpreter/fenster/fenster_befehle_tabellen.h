@@ -25,10 +25,15 @@ std::optional<std::uint32_t> BenannteNachricht(std::wstring_view name);
 
 inline constexpr std::uint32_t kWmCopyData = 0x004A;
 
-// Messages that may be sent to a window of our own process from a macro: copy-data, registered messages,
-// the WM_USER range and the named input messages. Any other message could carry a pointer that the given
-// integers would make the program follow.
-bool NachrichtAnEigenesFensterErlaubt(std::uint32_t nachricht);
+// True for the classes of the system and of the common controls (Edit, Button, SysTabControl32,
+// RichEdit…, msctls_…), compared without case: their WM_USER messages take pointers.
+bool IstSystemKlasse(std::wstring_view klasse);
+
+// The one filter for messages a macro or a tool sends to a window of our own process. Copy-data and the
+// named input messages pass; the WM_USER range and registered messages only to a window whose class
+// this program registered itself (`klasseVonUns`) and that is no system class, since any other window
+// could follow a pointer that the given integers make. Every other message is refused.
+bool NachrichtAnEigenesFensterErlaubt(std::uint32_t nachricht, std::wstring_view klasse, bool klasseVonUns);
 
 // Properties of Fenster_Anpassen after upper-casing.
 enum class Anpassung {

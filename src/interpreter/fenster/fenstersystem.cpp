@@ -21,6 +21,8 @@ std::atomic<FensterSystem*> gAktiv{nullptr};
 
 bool FensterSystem::IstFenster(FensterHandle) { return false; }
 bool FensterSystem::IstEigenesFenster(FensterHandle) { return false; }
+std::wstring FensterSystem::KlassenName(FensterHandle) { return {}; }
+bool FensterSystem::KlasseVonUns(FensterHandle) { return false; }
 void FensterSystem::DatenLesen(FensterHandle, TFensterDaten& daten) { FensterDatenInitialisieren(daten); }
 FensterHandle FensterSystem::StandardFenster(FensterTyp, FensterHandle) { return 0; }
 SuchUmgebung& FensterSystem::Suche() {

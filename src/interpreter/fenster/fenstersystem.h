@@ -32,6 +32,9 @@ public:
     virtual bool IstFenster(FensterHandle fenster);
     // True for a window that belongs to this program's own process.
     virtual bool IstEigenesFenster(FensterHandle fenster);
+    // The window's class name, and whether this program registered that class itself.
+    virtual std::wstring KlassenName(FensterHandle fenster);
+    virtual bool KlasseVonUns(FensterHandle fenster);
     // Full window data; defaults when the window is 0 or gone.
     virtual void DatenLesen(FensterHandle fenster, TFensterDaten& daten);
     // The window of a type of Fenster_Suchen_Standard (quelle: the window whose parent "Parent" asks for).

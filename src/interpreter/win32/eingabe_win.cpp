@@ -111,12 +111,17 @@ void MausSenden(int x, int y, int taste, int zustand) {
             break;
         default: return;  // no such button: nothing is sent
     }
+    if (taste != 0 && zustand != 0 && zustand != 1 && zustand != 2) return;  // no such state: nothing either
+    // The pointer is put on the point before the events go out. While any process holds a low-level
+    // mouse hook (the lock-list program holds one from the start), Wine moves only its own record of the
+    // cursor on an injected absolute move, and the display's pointer, which it reads back a moment later,
+    // stays where it was; set afterwards, the position would equal that record and be left alone. On
+    // Windows the events that follow move to where the pointer already is.
+    SetCursorPos(x, y);
     if (taste == 0) {
         in.mi.dwFlags = basis;
         SendInput(1, &in, sizeof(INPUT));
-        return;
-    }
-    if (zustand == 1 || zustand == 0) {
+    } else if (zustand == 1 || zustand == 0) {
         in.mi.dwFlags = basis | (zustand == 1 ? runter : hoch);
         SendInput(1, &in, sizeof(INPUT));
     } else if (zustand == 2) {

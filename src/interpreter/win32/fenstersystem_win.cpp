@@ -228,6 +228,18 @@ bool Win32FensterSystem::IstEigenesFenster(FensterHandle h) {
     return h && IsWindow(W(h)) && GetWindowThreadProcessId(W(h), &pid) && pid == GetCurrentProcessId();
 }
 
+std::wstring Win32FensterSystem::KlassenName(FensterHandle h) {
+    wchar_t name[257] = {};
+    const int n = h ? GetClassNameW(W(h), name, 257) : 0;
+    return std::wstring(name, n > 0 ? static_cast<std::size_t>(n) : 0);
+}
+
+// The classes of the system and of the common controls belong to their own modules; ours to the program.
+bool Win32FensterSystem::KlasseVonUns(FensterHandle h) {
+    return h && IsWindow(W(h)) &&
+           reinterpret_cast<HMODULE>(GetClassLongPtrW(W(h), GCLP_HMODULE)) == GetModuleHandleW(nullptr);
+}
+
 void Win32FensterSystem::DatenLesen(FensterHandle h, TFensterDaten& daten) {
     FensterDatenLesen(W(h), false, L"", daten);
 }

@@ -11,6 +11,8 @@ class Win32FensterSystem : public FensterSystem {
 public:
     bool IstFenster(FensterHandle fenster) override;
     bool IstEigenesFenster(FensterHandle fenster) override;
+    std::wstring KlassenName(FensterHandle fenster) override;
+    bool KlasseVonUns(FensterHandle fenster) override;
     void DatenLesen(FensterHandle fenster, TFensterDaten& daten) override;
     FensterHandle StandardFenster(FensterTyp typ, FensterHandle quelle) override;
     SuchUmgebung& Suche() override;

@@ -108,7 +108,12 @@ TEST(Anfragen, AddonWebUndMeldungTexte) {
     // The property is resolved twice: a value that names a variable gives its value.
     EXPECT_EQ(
         *MeldungAnfrage(L"Meldung_Element_Abfragen", {L_(L"M"), L_(L"E"), L"\u00B7n\u00B7", L"\u00B7z\u00B7"}, Wert),
-        L"Element_Abfragen\r\nE\r\neins\r\nzwei\r\n\u00B7z\u00B7");
+        L"Element_Abfragen\r\nE\r\neins\u00AC\u00A4zwei\r\n\u00B7z\u00B7");
+    // Element and property with line breaks stay one field each, so the result variable stays the last.
+    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Element_Abfragen", {L_(L"M"), V, V, L"\u00B7z\u00B7"}, Wert),
+              L"Element_Abfragen\r\neins\u00AC\u00A4zwei\r\neins\u00AC\u00A4zwei\r\n\u00B7z\u00B7");
+    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Element_Anpassen", {L_(L"M"), V, V, L_(L"x")}, Wert),
+              L"Element_Anpassen\r\neins\u00AC\u00A4zwei\r\neins\u00AC\u00A4zwei\r\nx");
 }
 
 }  // namespace

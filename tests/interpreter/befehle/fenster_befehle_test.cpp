@@ -24,7 +24,8 @@ public:
     std::vector<std::wstring> log;
     std::int64_t uhr = 0;
     int pausen = 0;
-    FensterHandle eigenes = 0;
+    FensterHandle eigenes = 0;              // of our process, its class ours
+    FensterHandle eigenesFremdeKlasse = 0;  // of our process, a class of the system
     Punkt cursor{500, 400};
 
     void Log(std::wstring s) { log.push_back(std::move(s)); }
@@ -68,7 +69,13 @@ public:
     }
 
     // --- windows ---
-    bool IstEigenesFenster(FensterHandle h) override { return h == eigenes; }
+    bool IstEigenesFenster(FensterHandle h) override { return h == eigenes || h == eigenesFremdeKlasse; }
+    bool KlasseVonUns(FensterHandle h) override { return h == eigenes; }
+    std::wstring KlassenName(FensterHandle h) override {
+        for (auto& f : fenster)
+            if (f.h == h) return f.klasse;
+        return {};
+    }
     FensterHandle StandardFenster(FensterTyp typ, FensterHandle quelle) override {
         return typ == FensterTyp::Vordergrund ? 20 : typ == FensterTyp::Parent ? quelle + 1000 : 0;
     }
@@ -314,6 +321,12 @@ TEST_F(Befehle, FensterScrollenNachrichtUndSchliessen) {
     nachricht(Lit(L"30"), Lit(L"1025"), Lit(L"1"), Lit(L"2"), Kw(L"Send"));     // WM_USER + 1
     nachricht(Lit(L"30"), Kw(L"WM_COPYDATA"), Lit(L"7"), Lit(L"x"), Kw(L"Send"));
     EXPECT_EQ(sys.log, (std::vector<std::wstring>{L"msg Send 30 1025 1 2 250", L"copydata Send 30 7 x"}));
+    sys.log.clear();
+    // A button of our own process is a system class: its WM_USER messages take pointers.
+    sys.eigenesFremdeKlasse = 31;
+    nachricht(Lit(L"31"), Lit(L"1025"), Lit(L"1"), Lit(L"2"), Kw(L"Send"));
+    nachricht(Lit(L"31"), Kw(L"WM_LBUTTONDOWN"), Lit(L"1"), Lit(L"0"), Kw(L"Post"));
+    EXPECT_EQ(sys.log, (std::vector<std::wstring>{L"msg Post 31 513 1 0 250"}));
     sys.log.clear();
 
     struct Fall {

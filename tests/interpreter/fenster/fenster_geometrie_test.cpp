@@ -150,18 +150,64 @@ TEST(BefehlsWoerter, NachrichtenUndEigeneFenster) {
     EXPECT_EQ(BenannteNachricht(L"WM_RBUTTONUP"), 0x205u);
     EXPECT_EQ(BenannteNachricht(L"wm_copydata"), std::nullopt);
     EXPECT_EQ(BenannteNachricht(L"WM_SETTEXT"), std::nullopt);
+    // Messages × windows of our own process: a form of ours, a form whose class name looks like a
+    // system class, a tab control and a RichEdit (classes of the system, whatever module they are in).
+    struct Fenster {
+        std::wstring_view klasse;
+        bool vonUns;
+    };
+    const Fenster form{L"TformEinstellungen", true}, eigenerName{L"Edit", true}, tab{L"SysTabControl32", false},
+        rich{L"RICHEDIT50W", false}, progress{L"msctls_progress32", true};
     struct Fall {
         std::uint32_t n;
-        bool erlaubt;
+        bool anForm, anSystemKlasse;
     };
     const Fall faelle[] = {
-        {0x004A, true},  {0x0100, true},  {0x0201, true},  {0x0205, true},  {0x0400, true},
-        {0x7FFF, true},  {0xC000, true},  {0xFFFF, true},  {0x000C, false},  // WM_SETTEXT: lParam is a pointer
-        {0x000D, false},                                                     // WM_GETTEXT
-        {0x0010, false},                                                     // WM_CLOSE
-        {0x0002, false}, {0x0082, false}, {0x8000, false}, {0x03FF, false}, {0x10000, false},
+        {0x004A, true, true},  // WM_COPYDATA: built by the command itself
+        {0x0100, true, true},  // WM_KEYDOWN and the other named input messages
+        {0x0201, true, true},   {0x0205, true, true},    {0x0400, true, false},  // WM_USER range
+        {0x133C, true, false},                                                   // TCM_GETITEMW: lParam is a pointer
+        {0x7FFF, true, false},  {0xC000, true, false},   {0xFFFF, true, false},  // registered messages
+        {0x000C, false, false},                                                  // WM_SETTEXT: lParam is a pointer
+        {0x000D, false, false},                                                  // WM_GETTEXT
+        {0x0010, false, false},                                                  // WM_CLOSE
+        {0x0002, false, false}, {0x0082, false, false},  {0x8000, false, false},
+        {0x03FF, false, false}, {0x10000, false, false},
     };
-    for (const auto& f : faelle) EXPECT_EQ(NachrichtAnEigenesFensterErlaubt(f.n), f.erlaubt) << std::hex << f.n;
+    for (const auto& f : faelle) {
+        EXPECT_EQ(NachrichtAnEigenesFensterErlaubt(f.n, form.klasse, form.vonUns), f.anForm) << std::hex << f.n;
+        for (const Fenster& s : {eigenerName, tab, rich, progress})
+            EXPECT_EQ(NachrichtAnEigenesFensterErlaubt(f.n, s.klasse, s.vonUns), f.anSystemKlasse)
+                << std::hex << f.n << " " << std::string(s.klasse.begin(), s.klasse.end());
+    }
+    // A class of ours that is not registered by us (a foreign module's) gets no WM_USER message either.
+    EXPECT_FALSE(NachrichtAnEigenesFensterErlaubt(0x0401, L"TformFremd", false));
+    struct KlassenFall {
+        std::wstring_view klasse;
+        bool system;
+    };
+    const KlassenFall klassen[] = {
+        {L"Edit", true},
+        {L"BUTTON", true},
+        {L"combobox", true},
+        {L"ListBox", true},
+        {L"SysTabControl32", true},
+        {L"RichEdit20W", true},
+        {L"RICHEDIT50W", true},
+        {L"SysTreeView32", true},
+        {L"SysListView32", true},
+        {L"msctls_trackbar32", true},
+        {L"tooltips_class32", true},
+        {L"ScrollBar", true},
+        {L"Static", true},
+        {L"#32770", true},
+        {L"TformMain", false},
+        {L"TQuellMemo", false},
+        {L"Editor", false},
+        {L"", false},
+    };
+    for (const auto& k : klassen)
+        EXPECT_EQ(IstSystemKlasse(k.klasse), k.system) << std::string(k.klasse.begin(), k.klasse.end());
 }
 
 TEST(BefehlsWoerter, FenstertypenUndEigenschaften) {

@@ -1,9 +1,13 @@
-// The mouse through the system, with a low-level mouse hook running as users have one: caret,
+// The mouse through the system, with a low-level mouse hook held by another process: caret,
 // folds, gutter, double click, wheel, block selection, web addresses, drag and drop, scroll bars.
 #include "drei_memos.h"
+#include "support/maushaken_win.h"
 
 namespace tx::memo {
 namespace {
+
+// The memo tests move the mouse as users do: with a low-level mouse hook in place.
+const auto* const kHaken = ::testing::AddGlobalTestEnvironment(new test::MausHakenUmgebung);
 
 struct Beobachter {
     int gefragt = 0;
@@ -20,7 +24,7 @@ struct Beobachter {
 class Maus : public DreiMemos {
 protected:
     // A press-and-release at a cell of a memo.
-    void Klick(const MemoWindow& m, POINT client) { Eingabe({L"hook", Bewegen(m, client), L"ld", L"lu"}); }
+    void Klick(const MemoWindow& m, POINT client) { Eingabe({Bewegen(m, client), L"ld", L"lu"}); }
     // The inspector's "bc" of "abcdefgh" selected and watched; the steps that press inside it, move
     // 10 pixels and go over the second line's second cell.
     std::vector<std::wstring> InspektorZiehenBis(Beobachter& b) {
@@ -29,7 +33,7 @@ protected:
         inspektor.SetSelection(1, 0, 3, 0);
         b.An(inspektor);
         const POINT start = Zelle(inspektor, 2, 0);
-        return {L"hook", Bewegen(inspektor, start), L"ld", Bewegen(inspektor, POINT{start.x + 10, start.y}),
+        return {Bewegen(inspektor, start), L"ld", Bewegen(inspektor, POINT{start.x + 10, start.y}),
                 Bewegen(inspektor, Zelle(inspektor, 1, 1))};
     }
 };
@@ -64,7 +68,7 @@ TEST_F(Maus, GutterClickReportsItsLine) {
 
 TEST_F(Maus, DoubleClickSelectsTheWord) {
     Zeilen(inspektor, {L"one two three"});
-    Eingabe({L"hook", Bewegen(inspektor, Zelle(inspektor, 4, 0)), L"2x"});
+    Eingabe({Bewegen(inspektor, Zelle(inspektor, 4, 0)), L"2x"});
     EXPECT_EQ(inspektor.GetSelText(), L"two");
 }
 
@@ -73,7 +77,7 @@ TEST_F(Maus, WheelNotchScrollsFiveLines) {
     for (int i = 0; i < 100; ++i) z.push_back(L"line " + std::to_wstring(i));
     Zeilen(inspektor, z);
     ASSERT_TRUE(inspektor.SetFocus());
-    Eingabe({L"hook", Bewegen(inspektor, Zelle(inspektor, 2, 2)), L"w:-120"});
+    Eingabe({Bewegen(inspektor, Zelle(inspektor, 2, 2)), L"w:-120"});
     EXPECT_EQ(inspektor.TopLine(), 5);
     Eingabe({L"w:-60", L"w:-60"});  // half notches add up
     EXPECT_EQ(inspektor.TopLine(), 10);
@@ -91,7 +95,7 @@ TEST_F(Maus, DraggingSelectsWholeBlocksAndLeavesThemOnlyBelowTheirEnd) {
     // The first move after the press is not taken for selecting: a small one comes first, as a hand
     // makes it.
     const POINT druck = Zelle(editor, 3, 1);
-    Eingabe({L"hook", Bewegen(editor, druck), L"ld", Bewegen(editor, POINT{druck.x + 1, druck.y}),
+    Eingabe({Bewegen(editor, druck), L"ld", Bewegen(editor, POINT{druck.x + 1, druck.y}),
              Bewegen(editor, Zelle(editor, 3, 2))});
     EXPECT_EQ(zeilen(), std::make_pair(1, 5));
     Eingabe({Bewegen(editor, Zelle(editor, 3, 4))});
@@ -123,8 +127,7 @@ TEST_F(Maus, EditorDragAsksAndDropsWithoutChangingTheText) {
     POINT start = Zelle(editor, 16, 1);
     POINT weiter = start;
     weiter.y += 10;
-    Eingabe({L"hook", Bewegen(editor, start), L"ld", Bewegen(editor, weiter), Bewegen(editor, Zelle(editor, 16, 5)),
-             L"lu"});
+    Eingabe({Bewegen(editor, start), L"ld", Bewegen(editor, weiter), Bewegen(editor, Zelle(editor, 16, 5)), L"lu"});
     EXPECT_GT(b.gefragt, 0);
     ASSERT_EQ(b.abgelegt.size(), 1u);
     EXPECT_EQ((b.abgelegt[0].y - editor.GetTextRect().Top) / editor.LineHeight(), 5);
@@ -187,7 +190,7 @@ TEST_F(Maus, ThumbAtTheEndOfALongTextShowsTheLastPage) {
     GetWindowRect(inspektor.VScrollBarHandle(), &bar);
     const int x = (bar.left + bar.right) / 2;
     const int y = bar.top + GetSystemMetrics(SM_CYVSCROLL) + 3;
-    Eingabe({L"hook", L"m:" + std::to_wstring(x) + L"," + std::to_wstring(y), L"ld",
+    Eingabe({L"m:" + std::to_wstring(x) + L"," + std::to_wstring(y), L"ld",
              L"m:" + std::to_wstring(x) + L"," + std::to_wstring((bar.top + bar.bottom) / 2),
              L"m:" + std::to_wstring(x) + L"," + std::to_wstring(bar.bottom - 3), L"lu"});
     EXPECT_EQ(inspektor.TopLine(), 100000 - rows);

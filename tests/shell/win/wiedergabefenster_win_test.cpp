@@ -11,7 +11,8 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/formwiedergabe_win.h"
-#include "shell/programm_win.h"
+#include "shell/anbindung.h"
+#include "shell/shell_macro_host_win.h"
 
 namespace tx::shell {
 
@@ -50,11 +51,11 @@ protected:
         prg.Eingefroren = false;
         prg.Wiedergabe.ZuletztGestartet = {L"Test aus Editor", L"C:\\a.kx2"};
         prg.HotKeys[HK_WiedergabeStarten] = THotKey{L"F9", 120, 1, 0, 1};
-        Anbindung().EditorTestlauf = [this] { ++testlaeufe_; };
+        Anbindung().Editor.Testlauf = [this] { ++testlaeufe_; };
         ASSERT_TRUE(fenster_.Create());
     }
     void TearDown() override {
-        Anbindung().EditorTestlauf = nullptr;
+        Anbindung().Editor.Testlauf = nullptr;
         HostSetzen(nullptr);
     }
 

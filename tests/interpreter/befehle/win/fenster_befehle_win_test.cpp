@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include "echte_fenster_makro.h"
 #include "interpreter/win/fenster_testfenster.h"
 #include "interpreter/win32/fensterroutinen_win.h"
+#include "support/prozess_win.h"
 #include "interpreter/werte/text.h"
 #include "support/makrozeilen.h"
 
@@ -145,6 +147,7 @@ LRESULT CALLBACK EmpfaengerProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
         gEmpfangen.assign(static_cast<const wchar_t*>(cds->lpData), cds->cbData / 2);
         return 1;
     }
+    if (m == WM_USER + 1) return 77;
     return DefWindowProcW(w, m, wp, lp);
 }
 
@@ -179,6 +182,28 @@ TEST_F(Makro, CopyDataUndNachrichtenAnEigeneFenster) {
     // Scrolling posts to the window; a registered message by name.
     Zeile(Befehl_Fenster_Scrollen, test::Zeile(L"Fenster_Scrollen", {H(f), Kw(L"Seite nach unten"), Zahl(3)}));
     EXPECT_EQ(nachricht(Lit(L"TxEigeneNachricht"), Zahl(1), Zahl(2), Kw(L"Send")), L"0");
+    // The WM_USER range reaches a class of ours, but not the common controls of our own process, which
+    // would follow the integer as a pointer: TCM_GETITEMW with 0x1234 to a tab control used to crash.
+    EXPECT_EQ(nachricht(Zahl(WM_USER + 1), Zahl(0), Zahl(0), Kw(L"Send")), L"77");
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES | ICC_TREEVIEW_CLASSES};
+    InitCommonControlsEx(&icc);
+    for (const wchar_t* klasse : {WC_TABCONTROLW, WC_TREEVIEWW}) {
+        HWND kind = ft.Kind(f, klasse, L"", 0, 0, 100, 50);
+        ASSERT_NE(kind, nullptr);
+        if (klasse == WC_TABCONTROLW) {
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = const_cast<wchar_t*>(L"Reiter");
+            ft.Ausfuehren([&] { SendMessageW(kind, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)); });
+        }
+        for (const UINT n : {UINT(TCM_GETITEMW), UINT(TVM_INSERTITEMW), UINT(WM_USER + 1)}) {
+            Zeile(Befehl_Fenster_Nachricht,
+                  test::Zeile(L"Fenster_Nachricht",
+                              {H(kind), Zahl(static_cast<std::int32_t>(n)), Zahl(0), Zahl(0), Zahl(0), Zahl(0x1234),
+                               Zahl(0), Zahl(0), Kw(L"Send"), Zahl(250), E}));
+            EXPECT_EQ(Ergebnis().Wert, L"0") << n;
+        }
+    }
 }
 
 TEST_F(Makro, FarbePruefenUndBildschirmFoto) {
@@ -214,11 +239,9 @@ TEST_F(Makro, FarbePruefenUndBildschirmFoto) {
 }
 
 TEST_F(Makro, NotepadTextMitUmlautenUndZeilenumbruechen) {
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    wchar_t befehl[] = L"notepad.exe";
-    ASSERT_TRUE(CreateProcessW(nullptr, befehl, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    tx::test::Prozess notepad(L"notepad.exe");
+    ASSERT_TRUE(notepad.ok) << "CreateProcessW: GetLastError() = " << notepad.fehler;
+    const PROCESS_INFORMATION& pi = notepad.pi;
     WaitForInputIdle(pi.hProcess, 5000);
     // Find it the way a macro does: by class, waiting until it is there.
     std::vector<std::wstring> a(28);
@@ -243,10 +266,6 @@ TEST_F(Makro, NotepadTextMitUmlautenUndZeilenumbruechen) {
         if (gelesen != erwartet) Sleep(25);
     }
     EXPECT_EQ(gelesen, erwartet);
-    TerminateProcess(pi.hProcess, 0);
-    WaitForSingleObject(pi.hProcess, 5000);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
 }
 
 TEST_F(Makro, FensterSchliessenEigenesFensterUndFremdesProgramm) {

@@ -5,13 +5,20 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "interpreter/win/fenster_testfenster.h"
 #include "interpreter/win32/eingabe_win.h"
 #include "interpreter/win32/fensterroutinen_win.h"
+#include "support/maushaken_win.h"
+#include "support/prozess_win.h"
 
 namespace tx::interpreter {
 
 namespace {
+
+// The lock-list program holds a low-level mouse hook whenever Tavolex II runs; so does this test program.
+const auto* const kHaken = ::testing::AddGlobalTestEnvironment(new tx::test::MausHakenUmgebung);
 
 // Waits until the window's text equals the expected one or a second has passed.
 std::wstring TextAbwarten(HWND w, const std::wstring& erwartet) {
@@ -74,32 +81,35 @@ TEST(Tasten, ScancodeTasteUndZustand) {
     EXPECT_FALSE(TastenStatusAbfragen(VK_LSHIFT, L"UntenOben"));
 }
 
+// Under a low-level mouse hook of another process (see kHaken), Wine used to move only its own idea of
+// the cursor: some 100 ms later the pointer read back where it had been. Each point is read after 200 ms.
 TEST(Maus, AbsolutePositionUndKlick) {
     FensterThread t;
     HWND f = t.Fenster(L"Mausfenster", 100, 100, 300, 200);
     HWND knopf = t.Kind(f, L"BUTTON", L"Klick", 20, 20, 100, 30, BS_AUTOCHECKBOX);
     FensterInVordergrund(f);
-    const int sb = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-    for (POINT ziel : {POINT{0, 0}, POINT{sb / 2, sh / 2}, POINT{sb - 1, sh - 1}, POINT{123, 77}}) {
-        MausSenden(ziel.x, ziel.y, 0, 0);
-        Sleep(30);
+    const auto position = [] {
+        Sleep(200);
         POINT c{};
         GetCursorPos(&c);
-        EXPECT_EQ(c.x, ziel.x);
-        EXPECT_EQ(c.y, ziel.y);
+        return std::pair{c.x, c.y};
+    };
+    const int sb = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    for (POINT ziel : {POINT{100, 110}, POINT{0, 0}, POINT{sb / 2, sh / 2}, POINT{sb - 1, sh - 1}, POINT{123, 77}}) {
+        MausSenden(ziel.x, ziel.y, 0, 0);
+        EXPECT_EQ(position(), std::pair(ziel.x, ziel.y));
     }
-    // Relative to a window's outer rectangle, and relative to the cursor.
+    // Relative to a window's outer rectangle, and relative to the cursor ("rel 5", "rel -7").
     EingabeSenden(f, true, false, false, 10, 20, 0, 0, false);
-    Sleep(30);
-    POINT c{};
-    GetCursorPos(&c);
-    EXPECT_EQ(c.x, 110);
-    EXPECT_EQ(c.y, 120);
+    EXPECT_EQ(position(), std::pair(110L, 120L));
     EingabeSenden(nullptr, true, true, false, 5, 50, 0, 0, false);
-    Sleep(30);
-    GetCursorPos(&c);
-    EXPECT_EQ(c.x, 115);
-    EXPECT_EQ(c.y, 50);
+    EXPECT_EQ(position(), std::pair(115L, 50L));
+    EingabeSenden(nullptr, true, true, true, 5, -7, 0, 0, false);
+    EXPECT_EQ(position(), std::pair(120L, 43L));
+    // The window under the mouse is the one the pointer was moved onto.
+    EingabeSenden(f, true, false, false, 150, 120, 0, 0, false);
+    EXPECT_EQ(position(), std::pair(250L, 220L));
+    EXPECT_EQ(GetAncestor(FensterUnterMaus(), GA_ROOT), f);
     // A left click on the check box.
     RECT r;
     GetWindowRect(knopf, &r);
@@ -110,11 +120,9 @@ TEST(Maus, AbsolutePositionUndKlick) {
 
 // Wine's notepad as a program of its own: type into it, read the text back, end it.
 TEST(Notepad, TextMitUmlautenUndZeilenumbruechenKommtAn) {
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    wchar_t zeile[] = L"notepad.exe";
-    ASSERT_TRUE(CreateProcessW(nullptr, zeile, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    tx::test::Prozess notepad(L"notepad.exe");
+    ASSERT_TRUE(notepad.ok) << "CreateProcessW: GetLastError() = " << notepad.fehler;
+    const PROCESS_INFORMATION& pi = notepad.pi;
     WaitForInputIdle(pi.hProcess, 5000);
     HWND np = nullptr;
     for (int i = 0; i < 200 && !np; ++i) {
@@ -162,10 +170,6 @@ TEST(Notepad, TextMitUmlautenUndZeilenumbruechenKommtAn) {
     TFensterDaten d;
     FensterDatenLesen(np, false, L"ExeName", d);
     EXPECT_NE(d[FD_ExeName].Text.find(L"notepad.exe"), std::wstring::npos) << d[FD_ExeName].Text;
-    TerminateProcess(pi.hProcess, 0);
-    WaitForSingleObject(pi.hProcess, 5000);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
 }
 
 }  // namespace

@@ -1,0 +1,557 @@
+#include "webmodule/engine/seite_win.h"
+
+#include "common/utf8.h"
+#include "webmodule/engine/base64.h"
+#include "webmodule/engine/browser_win.h"
+#include "webmodule/engine/dokumente.h"
+#include "webmodule/engine/maschinen_warten_win.h"
+#include "webmodule/engine/seitenansicht_win.h"
+#include "webmodule/engine/seitenskript.h"
+
+namespace tx::webmodule {
+
+namespace {
+
+// Index among the frame elements of its document, and the origin of its content in that document's
+// viewport.
+constexpr const char* kFrameLage = R"(function () {
+    const liste = Array.from(this.ownerDocument.querySelectorAll('iframe,frame'));
+    const r = this.getBoundingClientRect();
+    const s = getComputedStyle(this);
+    return { i: liste.indexOf(this), x: r.left + this.clientLeft + parseFloat(s.paddingLeft || '0'),
+             y: r.top + this.clientTop + parseFloat(s.paddingTop || '0') };
+})";
+
+void FramesSammeln(const JsonWert& baum, std::vector<FrameEintrag>& frames, std::map<std::string, std::wstring>& urls) {
+    const JsonWert f = baum.Feld("frame");
+    const std::string id = f.FeldText("id");
+    if (!id.empty() && !urls.count(id)) {
+        frames.push_back({id, f.FeldText("parentId"), 0});
+        urls[id] = f.Feld("url").AlsWText();
+    }
+    const JsonWert kinder = baum.Feld("childFrames");
+    for (size_t i = 0; i < kinder.Laenge(); ++i) FramesSammeln(kinder.Element(i), frames, urls);
+}
+
+}  // namespace
+
+Seite::Seite(Browser& browser, std::string zielId, std::string sitzung, int nummer)
+    : browser_(browser), zielId_(std::move(zielId)), sitzung_(std::move(sitzung)), nummer_(nummer) {}
+
+Seite::~Seite() {
+    if (ansicht_) ansicht_->SeiteLoesen();
+}
+
+void Seite::Einrichten(const std::string& sitzung, bool frame) {
+    sitzungen_.insert(sitzung);
+    browser_.protokoll_.ZielSetzen(sitzung, [this](const CdpEreignis& e) { Ereignis(e); });
+    // All of it goes out before the target runs; no answer is awaited in between (a paused popup
+    // answers Page.enable only once it runs).
+    Browser& b = browser_;
+    b.Senden("Page.enable", {}, sitzung);
+    b.Senden("Runtime.enable", {}, sitzung);
+    b.Senden("Network.enable", {}, sitzung);
+    b.Senden("Page.setLifecycleEventsEnabled", JsonWert::Objekt({{"enabled", true}}), sitzung);
+    b.Senden("Target.setAutoAttach",
+             JsonWert::Objekt({{"autoAttach", true}, {"waitForDebuggerOnStart", true}, {"flatten", true}}), sitzung);
+    if (!frame) {
+        // Without it a page behind another counts as hidden and paints nothing.
+        b.Senden("Emulation.setFocusEmulationEnabled", JsonWert::Objekt({{"enabled", true}}), sitzung);
+        GeraetemasseSenden();
+    }
+    if (!userAgent_.empty())
+        b.Senden("Network.setUserAgentOverride", JsonWert::Objekt({{"userAgent", userAgent_}}), sitzung);
+    if (bilderBlockiert_ || medienBlockiert_) BlockierungSenden(sitzung);
+    b.Senden("Runtime.addBinding", JsonWert::Objekt({{"name", kMeldeBindung}, {"executionContextName", kSkriptWelt}}),
+             sitzung);
+    b.Senden("Page.addScriptToEvaluateOnNewDocument",
+             JsonWert::Objekt({{"source", kSeiteSkript}, {"worldName", kSkriptWelt}, {"runImmediately", true}}),
+             sitzung);
+    b.Senden("Runtime.runIfWaitingForDebugger", {}, sitzung);
+}
+
+void Seite::Melden(SeitenEreignis e) {
+    if (beiEreignis) beiEreignis(e);
+}
+
+void Seite::WegMelden(const std::wstring& grund) {
+    if (weg_) return;
+    weg_ = true;
+    if (ansicht_) ansicht_->Neuzeichnen();
+    Melden({SeitenEreignis::Art::Weg, "", true, url_, L"", grund});
+}
+
+void Seite::Ereignis(const CdpEreignis& e) {
+    const std::string& m = e.methode;
+    const JsonWert& p = e.params;
+    auto frameEreignis = [&](SeitenEreignis::Art art, const std::string& frame) {
+        Melden({art, frame, frame == zielId_, {}, {}, {}});
+    };
+    if (m == "Runtime.executionContextCreated") {
+        const JsonWert k = p.Feld("context");
+        if (k.FeldText("name") == kSkriptWelt) {
+            const std::string frame = k.Feld("auxData").FeldText("frameId");
+            kontexte_[frame] = {k.FeldZahl("id"), k.FeldText("uniqueId"), e.sitzung};
+            kontextFrames_[k.FeldText("uniqueId")] = frame;
+        }
+    } else if (m == "Runtime.executionContextDestroyed") {
+        // Ids repeat across renderer processes, and the old process may report late: only the
+        // unique id says which context went.
+        auto it = kontextFrames_.find(p.FeldText("executionContextUniqueId"));
+        if (it != kontextFrames_.end()) {
+            auto k = kontexte_.find(it->second);
+            if (k != kontexte_.end() && k->second.eindeutig == it->first) kontexte_.erase(k);
+            kontextFrames_.erase(it);
+        }
+    } else if (m == "Runtime.executionContextsCleared") {
+        for (auto it = kontexte_.begin(); it != kontexte_.end();) {
+            if (it->second.sitzung == e.sitzung) {
+                kontextFrames_.erase(it->second.eindeutig);
+                it = kontexte_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    } else if (m == "Page.frameStartedLoading") {
+        frameEreignis(SeitenEreignis::Art::LadenBegonnen, p.FeldText("frameId"));
+    } else if (m == "Page.frameNavigated") {
+        const JsonWert f = p.Feld("frame");
+        const std::string id = f.FeldText("id");
+        const std::wstring url =
+            f.Hat("unreachableUrl") ? f.Feld("unreachableUrl").AlsWText() : f.Feld("url").AlsWText();
+        if (id == zielId_) {
+            url_ = url;
+            offeneDokumentUrl_.clear();
+        }
+        Melden({SeitenEreignis::Art::Navigiert, id, id == zielId_, url, {}, {}});
+    } else if (m == "Page.navigatedWithinDocument") {
+        if (p.FeldText("frameId") == zielId_) url_ = p.Feld("url").AlsWText();
+    } else if (m == "Page.lifecycleEvent") {
+        if (p.FeldText("name") == "load") {
+            const std::string frame = p.FeldText("frameId");
+            if (frame == zielId_ && !offeneDokumentUrl_.empty()) {
+                url_ = std::move(offeneDokumentUrl_);
+                offeneDokumentUrl_.clear();
+                Melden({SeitenEreignis::Art::Navigiert, frame, true, url_, {}, {}});
+            }
+            frameEreignis(SeitenEreignis::Art::Geladen, frame);
+        }
+    } else if (m == "Page.frameStoppedLoading") {
+        if (p.FeldText("frameId") == zielId_) angehalten_ = true;
+        frameEreignis(SeitenEreignis::Art::Gestoppt, p.FeldText("frameId"));
+    } else if (m == "Network.requestWillBeSent") {
+        const std::string typ = p.FeldText("type");
+        // A redirect sends it again with the new address.
+        if (typ == "Document" && p.FeldText("frameId") == zielId_)
+            offeneDokumentUrl_ = p.Feld("request").Feld("url").AlsWText();
+        anfrageTypen_[p.FeldText("requestId")] = typ;
+        Melden({SeitenEreignis::Art::AnfrageBegonnen,
+                p.FeldText("frameId"),
+                p.FeldText("frameId") == zielId_,
+                p.Feld("request").Feld("url").AlsWText(),
+                common::Utf8Dekodieren(typ),
+                {}});
+    } else if (m == "Network.loadingFinished" || m == "Network.loadingFailed") {
+        auto it = anfrageTypen_.find(p.FeldText("requestId"));
+        const std::string typ = it != anfrageTypen_.end() ? it->second : p.FeldText("type");
+        if (it != anfrageTypen_.end()) anfrageTypen_.erase(it);
+        Melden({SeitenEreignis::Art::AnfrageFertig,
+                "",
+                false,
+                {},
+                common::Utf8Dekodieren(typ),
+                m == "Network.loadingFailed" ? p.Feld("errorText").AlsWText() : L""});
+    } else if (m == "Page.windowOpen") {
+        Melden({SeitenEreignis::Art::FensterOeffnen,
+                "",
+                true,
+                p.Feld("url").AlsWText(),
+                {},
+                p.Feld("windowName").AlsWText()});
+    } else if (m == "Page.javascriptDialogOpening") {
+        // Answered at once, so no script waits on a box nobody sees.
+        browser_.Senden("Page.handleJavaScriptDialog",
+                        JsonWert::Objekt({{"accept", true}, {"promptText", p.FeldText("defaultPrompt")}}), e.sitzung);
+        Melden({SeitenEreignis::Art::Dialog, "", true, url_, p.Feld("type").AlsWText(), p.Feld("message").AlsWText()});
+    } else if (m == "Runtime.bindingCalled") {
+        if (p.FeldText("name") == kMeldeBindung) {
+            std::string frame;
+            for (const auto& [f, k] : kontexte_)
+                if (k.id == p.FeldZahl("executionContextId") && k.sitzung == e.sitzung) frame = f;
+            Melden({SeitenEreignis::Art::Bindung, frame, frame == zielId_, {}, {}, p.Feld("payload").AlsWText()});
+        }
+    } else if (m == "Fetch.requestPaused") {
+        browser_.Senden("Fetch.failRequest",
+                        JsonWert::Objekt({{"requestId", p.FeldText("requestId")}, {"errorReason", "BlockedByClient"}}),
+                        e.sitzung);
+    } else if (m == "Page.screencastFrame") {
+        browser_.Senden("Page.screencastFrameAck", JsonWert::Objekt({{"sessionId", p.FeldZahl("sessionId")}}),
+                        e.sitzung);
+        if (screencast_) browser_.post_.Einwerfen({nummer_, generation_, p.FeldText("data")});
+    } else if (m == "Target.attachedToTarget") {
+        browser_.Angehaengt(e);
+    } else if (m == "Target.detachedFromTarget") {
+        const std::string s = p.FeldText("sessionId");
+        if (s != sitzung_ && sitzungen_.erase(s)) browser_.protokoll_.ZielEntfernen(s);
+    } else if (m == "Inspector.targetCrashed" && e.sitzung == sitzung_) {
+        WegMelden(L"abgestürzt");
+    }
+}
+
+void Seite::GeraetemasseSenden() {
+    int b = breite_, h = hoehe_;
+    if (ansicht_) {
+        RECT r;
+        GetClientRect(ansicht_->Handle(), &r);
+        b = r.right;
+        h = r.bottom;
+    }
+    const Geraetemasse g = GeraetemasseFuer(b, h, zoom_);
+    browser_.Senden(
+        "Emulation.setDeviceMetricsOverride",
+        JsonWert::Objekt(
+            {{"width", g.breite}, {"height", g.hoehe}, {"deviceScaleFactor", g.skalierung}, {"mobile", false}}),
+        sitzung_);
+}
+
+void Seite::Ansicht(int breite, int hoehe) {
+    breite_ = std::max(1, breite);
+    hoehe_ = std::max(1, hoehe);
+    GeraetemasseSenden();
+}
+
+void Seite::ZoomSetzen(int prozent) {
+    zoom_ = ZoomBegrenzt(prozent);
+    GeraetemasseSenden();
+    if (ansicht_) ansicht_->GroesseGeaendert();
+}
+
+bool Seite::UserAgent(const std::wstring& agent) {
+    userAgent_ = agent;
+    bool ok = true;
+    for (const auto& s : sitzungen_)
+        ok = browser_.Aufruf("Network.setUserAgentOverride", JsonWert::Objekt({{"userAgent", agent}}), s).ok && ok;
+    return ok;
+}
+
+void Seite::BlockierungSenden(const std::string& sitzung) {
+    JsonWert muster = JsonWert::Liste();
+    if (bilderBlockiert_) muster.Anhaengen(JsonWert::Objekt({{"resourceType", "Image"}, {"requestStage", "Request"}}));
+    if (medienBlockiert_) muster.Anhaengen(JsonWert::Objekt({{"resourceType", "Media"}, {"requestStage", "Request"}}));
+    if (muster.Laenge() == 0)
+        browser_.Senden("Fetch.disable", {}, sitzung);
+    else
+        browser_.Senden("Fetch.enable", JsonWert::Objekt({{"patterns", muster}}), sitzung);
+}
+
+bool Seite::Blockieren(bool bilder, bool medien) {
+    bilderBlockiert_ = bilder;
+    medienBlockiert_ = medien;
+    for (const auto& s : sitzungen_) BlockierungSenden(s);
+    return browser_.Aufruf("Runtime.evaluate", JsonWert::Objekt({{"expression", "0"}}), sitzung_).ok;
+}
+
+bool Seite::CacheAus(bool aus) {
+    bool ok = true;
+    for (const auto& s : sitzungen_)
+        ok = browser_.Aufruf("Network.setCacheDisabled", JsonWert::Objekt({{"cacheDisabled", aus}}), s).ok && ok;
+    return ok;
+}
+
+bool Seite::Navigieren(const std::wstring& url, std::wstring* fehler) {
+    const CdpAntwort a = browser_.Aufruf("Page.navigate", JsonWert::Objekt({{"url", url}}), sitzung_);
+    std::wstring f = a.ok ? a.ergebnis.Feld("errorText").AlsWText() : common::Utf8Dekodieren(a.fehler);
+    if (fehler) *fehler = f;
+    return f.empty();
+}
+
+bool Seite::Neuladen() { return browser_.Aufruf("Page.reload", {}, sitzung_).ok; }
+bool Seite::Stoppen() { return browser_.Aufruf("Page.stopLoading", {}, sitzung_).ok; }
+
+namespace {
+bool Verlauf(Browser& b, const std::string& sitzung, int schritt) {
+    const CdpAntwort h = b.Aufruf("Page.getNavigationHistory", {}, sitzung);
+    if (!h.ok) return false;
+    const int64_t ziel = h.ergebnis.FeldZahl("currentIndex") + schritt;
+    const JsonWert eintraege = h.ergebnis.Feld("entries");
+    if (ziel < 0 || ziel >= static_cast<int64_t>(eintraege.Laenge())) return false;
+    return b
+        .Aufruf("Page.navigateToHistoryEntry",
+                JsonWert::Objekt({{"entryId", eintraege.Element(static_cast<size_t>(ziel)).FeldZahl("id")}}), sitzung)
+        .ok;
+}
+}  // namespace
+
+bool Seite::Zurueck() { return Verlauf(browser_, sitzung_, -1); }
+bool Seite::Vor() { return Verlauf(browser_, sitzung_, 1); }
+
+void Seite::Schliessen() {
+    if (!weg_) browser_.Aufruf("Target.closeTarget", JsonWert::Objekt({{"targetId", zielId_}}));
+}
+
+std::wstring Seite::Titel() {
+    auto t = Auswerten(ObersteDokument(), "document.title");
+    return t ? t->AlsWText() : L"";
+}
+
+Dokument Seite::ObersteDokument() {
+    Dokument d;
+    d.frameId = zielId_;
+    d.sitzung = sitzung_;
+    auto it = kontexte_.find(zielId_);
+    d.kontext = it != kontexte_.end() ? it->second.id : 0;
+    d.url = url_;
+    return d;
+}
+
+std::vector<Dokument> Seite::Dokumente() {
+    std::vector<FrameEintrag> frames;
+    std::map<std::string, std::wstring> urls;
+    std::map<std::string, std::string> sitzungVon;  // frame -> session that holds its document
+    for (const auto& s : sitzungen_) {
+        const CdpAntwort a = browser_.Aufruf("Page.getFrameTree", {}, s);
+        if (!a.ok) continue;
+        const size_t vorher = frames.size();
+        FramesSammeln(a.ergebnis.Feld("frameTree"), frames, urls);
+        for (size_t i = vorher; i < frames.size(); ++i) sitzungVon[frames[i].id] = s;
+    }
+    // Out-of-process frames belong to their own session, whatever the parent's tree says.
+    for (const auto& [frame, s] : frameSitzung_)
+        if (sitzungen_.count(s)) sitzungVon[frame] = s;
+    for (auto& f : frames)
+        if (f.id == zielId_) f.eltern.clear();
+
+    std::map<std::string, Punkt> versatz;
+    for (auto& f : frames) {
+        if (f.eltern.empty()) continue;
+        const auto eltern = sitzungVon.find(f.eltern);
+        const auto kontext = kontexte_.find(f.eltern);
+        if (eltern == sitzungVon.end() || kontext == kontexte_.end()) continue;
+        const std::string& s = eltern->second;
+        if (domAn_.insert(s).second) browser_.Aufruf("DOM.enable", {}, s);
+        const CdpAntwort besitzer = browser_.Aufruf("DOM.getFrameOwner", JsonWert::Objekt({{"frameId", f.id}}), s);
+        if (!besitzer.ok) continue;
+        const CdpAntwort knoten =
+            browser_.Aufruf("DOM.resolveNode",
+                            JsonWert::Objekt({{"backendNodeId", besitzer.ergebnis.FeldZahl("backendNodeId")},
+                                              {"executionContextId", kontext->second.id}}),
+                            s);
+        const std::string objekt = knoten.ergebnis.Feld("object").FeldText("objectId");
+        if (objekt.empty()) continue;
+        const CdpAntwort lage = browser_.Aufruf(
+            "Runtime.callFunctionOn",
+            JsonWert::Objekt({{"objectId", objekt}, {"functionDeclaration", kFrameLage}, {"returnByValue", true}}), s);
+        browser_.Senden("Runtime.releaseObject", JsonWert::Objekt({{"objectId", objekt}}), s);
+        const JsonWert w = lage.ergebnis.Feld("result").Feld("value");
+        f.position = static_cast<int>(w.FeldZahl("i", 0));
+        versatz[f.id] = {w.Feld("x").AlsZahl(), w.Feld("y").AlsZahl()};
+    }
+    std::map<std::string, std::string> elternVon;
+    for (const auto& f : frames) elternVon[f.id] = f.eltern;
+    std::vector<Dokument> dokumente;
+    for (const auto& id : DokumentReihenfolge(frames)) {
+        Dokument d;
+        d.frameId = id;
+        d.sitzung = sitzungVon.count(id) ? sitzungVon[id] : sitzung_;
+        auto k = kontexte_.find(id);
+        d.kontext = k != kontexte_.end() ? k->second.id : 0;
+        d.url = urls[id];
+        // Offsets add up along the chain of parents.
+        for (std::string f = id; !elternVon[f].empty(); f = elternVon[f]) {
+            d.versatz.x += versatz[f].x;
+            d.versatz.y += versatz[f].y;
+        }
+        dokumente.push_back(std::move(d));
+    }
+    return dokumente;
+}
+
+std::optional<JsonWert> Seite::Ergebnis(const CdpAntwort& a, std::wstring* fehler) {
+    if (!a.ok) {
+        if (fehler) *fehler = common::Utf8Dekodieren(a.fehler);
+        return std::nullopt;
+    }
+    if (a.ergebnis.Hat("exceptionDetails")) {
+        if (fehler) {
+            const JsonWert x = a.ergebnis.Feld("exceptionDetails");
+            *fehler = x.Feld("exception").Feld("description").AlsWText();
+            if (fehler->empty()) *fehler = x.Feld("text").AlsWText();
+        }
+        return std::nullopt;
+    }
+    return a.ergebnis.Feld("result").Feld("value");
+}
+
+std::optional<Seite::Kontext> Seite::KontextVon(const std::string& frame, int64_t warten) {
+    // A document that is just being made gets its world a moment later.
+    MaschinenWarten(warten, [&] { return kontexte_.count(frame) != 0 || weg_; });
+    auto it = kontexte_.find(frame);
+    if (it == kontexte_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<JsonWert> Seite::Auswerten(const Dokument& d, const std::string& ausdruck, std::wstring* fehler) {
+    const auto k = KontextVon(d.frameId, 2000);
+    if (!k) {
+        if (fehler) *fehler = L"das Dokument hat keinen Skriptkontext";
+        return std::nullopt;
+    }
+    auto auswerten = [&](const Kontext& kontext) {
+        JsonWert params = JsonWert::Objekt({{"expression", ausdruck}, {"returnByValue", true}, {"awaitPromise", true}});
+        if (!kontext.eindeutig.empty())
+            params.Setzen("uniqueContextId", kontext.eindeutig);
+        else
+            params.Setzen("contextId", kontext.id);
+        return browser_.Aufruf("Runtime.evaluate", params, kontext.sitzung.empty() ? d.sitzung : kontext.sitzung);
+    };
+    CdpAntwort a = auswerten(*k);
+    if (!a.ok &&
+        (a.fehler.find("not found") != std::string::npos || a.fehler.find("Cannot find") != std::string::npos)) {
+        // The document was replaced meanwhile; its successor's world follows shortly.
+        auto it = kontexte_.find(d.frameId);
+        if (it != kontexte_.end() && it->second.eindeutig == k->eindeutig) kontexte_.erase(it);
+        if (const auto neu = KontextVon(d.frameId, 2000)) a = auswerten(*neu);
+    }
+    return Ergebnis(a, fehler);
+}
+
+std::optional<JsonWert> Seite::Aufrufen(const Dokument& d, const std::string& funktion,
+                                        const std::vector<JsonWert>& argumente, std::wstring* fehler) {
+    // As one expression, so that it runs in the context named by its unique id.
+    std::string ausdruck = "(" + funktion + ")(";
+    for (size_t i = 0; i < argumente.size(); ++i) {
+        if (i > 0) ausdruck += ",";
+        ausdruck += argumente[i].Text();
+    }
+    ausdruck += ")";
+    return Auswerten(d, ausdruck, fehler);
+}
+
+namespace {
+std::pair<std::string, JsonWert> EingabeBefehl(const EingabeEreignis& e) {
+    if (e.art == EingabeEreignis::Art::Maus) {
+        JsonWert p = JsonWert::Objekt({{"type", e.typ},
+                                       {"x", e.x},
+                                       {"y", e.y},
+                                       {"button", e.knopf},
+                                       {"buttons", e.knoepfe},
+                                       {"clickCount", e.klicks},
+                                       {"modifiers", e.modifikatoren}});
+        if (e.typ == "mouseWheel") {
+            p.Setzen("deltaX", e.deltaX);
+            p.Setzen("deltaY", e.deltaY);
+        }
+        return {"Input.dispatchMouseEvent", std::move(p)};
+    }
+    JsonWert p = JsonWert::Objekt({{"type", e.typ}, {"modifiers", e.modifikatoren}});
+    if (e.virtuelleTaste) {
+        p.Setzen("windowsVirtualKeyCode", e.virtuelleTaste);
+        p.Setzen("nativeVirtualKeyCode", e.virtuelleTaste);
+    }
+    if (!e.key.empty()) p.Setzen("key", e.key);
+    if (!e.code.empty()) p.Setzen("code", e.code);
+    if (!e.text.empty()) {
+        p.Setzen("text", e.text);
+        p.Setzen("unmodifiedText", e.text);
+    }
+    return {"Input.dispatchKeyEvent", std::move(p)};
+}
+}  // namespace
+
+void Seite::EingabeSenden(const EingabeEreignis& e) {
+    auto [methode, params] = EingabeBefehl(e);
+    browser_.Senden(methode, params, sitzung_);
+}
+
+bool Seite::Eingabe(const EingabeEreignis& e) {
+    auto [methode, params] = EingabeBefehl(e);
+    return browser_.Aufruf(methode, params, sitzung_).ok;
+}
+
+bool Seite::TextEinfuegen(const std::wstring& text) {
+    return browser_.Aufruf("Input.insertText", JsonWert::Objekt({{"text", text}}), sitzung_).ok;
+}
+
+bool Seite::Bearbeiten(const std::string& befehl) {
+    JsonWert befehle = JsonWert::Liste();
+    befehle.Anhaengen(befehl);
+    const bool ok = browser_
+                        .Aufruf("Input.dispatchKeyEvent",
+                                JsonWert::Objekt({{"type", "rawKeyDown"}, {"commands", befehle}}), sitzung_)
+                        .ok;
+    browser_.Aufruf("Input.dispatchKeyEvent", JsonWert::Objekt({{"type", "keyUp"}}), sitzung_);
+    return ok;
+}
+
+bool Seite::Klicken(double x, double y) {
+    EingabeEreignis e;
+    e.x = x;
+    e.y = y;
+    e.typ = "mouseMoved";
+    bool ok = Eingabe(e);
+    e.typ = "mousePressed";
+    e.knopf = "left";
+    e.knoepfe = 1;
+    e.klicks = 1;
+    ok = Eingabe(e) && ok;
+    e.typ = "mouseReleased";
+    e.knoepfe = 0;
+    return Eingabe(e) && ok;
+}
+
+std::optional<std::string> Seite::Bildschirmfoto() {
+    const CdpAntwort a = browser_.Aufruf("Page.captureScreenshot", JsonWert::Objekt({{"format", "png"}}), sitzung_);
+    if (!a.ok) return std::nullopt;
+    return Base64Dekodieren(a.ergebnis.FeldText("data"));
+}
+
+std::optional<std::string> Seite::GanzeSeite(double skala) {
+    const CdpAntwort m = browser_.Aufruf("Page.getLayoutMetrics", {}, sitzung_);
+    if (!m.ok) return std::nullopt;
+    const JsonWert inhalt = m.ergebnis.Feld("cssContentSize");
+    const JsonWert clip = JsonWert::Objekt({{"x", 0},
+                                            {"y", 0},
+                                            {"width", inhalt.Feld("width").AlsZahl(1)},
+                                            {"height", inhalt.Feld("height").AlsZahl(1)},
+                                            {"scale", skala}});
+    const CdpAntwort a = browser_.Aufruf(
+        "Page.captureScreenshot",
+        JsonWert::Objekt({{"format", "png"}, {"captureBeyondViewport", true}, {"clip", clip}}), sitzung_, 60000);
+    if (!a.ok) return std::nullopt;
+    return Base64Dekodieren(a.ergebnis.FeldText("data"));
+}
+
+std::optional<std::string> Seite::Mhtml() {
+    const CdpAntwort a =
+        browser_.Aufruf("Page.captureSnapshot", JsonWert::Objekt({{"format", "mhtml"}}), sitzung_, 60000);
+    if (!a.ok) return std::nullopt;
+    return a.ergebnis.FeldText("data");
+}
+
+std::optional<BildschirmPunkt> Seite::SeiteZuBildschirm(const Dokument& d, Punkt punkt, bool mitFrames) const {
+    if (!ansicht_) return std::nullopt;
+    POINT ursprung{0, 0};
+    ClientToScreen(ansicht_->Handle(), &ursprung);
+    return webmodule::SeiteZuBildschirm(punkt, d.versatz, mitFrames, ursprung.x, ursprung.y, zoom_);
+}
+
+void Seite::ScreencastStarten(int breite, int hoehe) {
+    ++generation_;
+    browser_.post_.GenerationSetzen(nummer_, generation_);
+    screencast_ = true;
+    browser_.Senden(
+        "Page.startScreencast",
+        JsonWert::Objekt(
+            {{"format", "jpeg"}, {"quality", 80}, {"maxWidth", breite}, {"maxHeight", hoehe}, {"everyNthFrame", 1}}),
+        sitzung_);
+}
+
+void Seite::ScreencastStoppen() {
+    if (!screencast_) return;
+    screencast_ = false;
+    ++generation_;
+    browser_.post_.GenerationSetzen(nummer_, generation_);
+    browser_.Senden("Page.stopScreencast", {}, sitzung_);
+}
+
+}  // namespace tx::webmodule

@@ -1,0 +1,311 @@
+// The engine with a real browser: documents and frames, the view's pixels, input, dialogs and windows,
+// the agent, cookies and downloads, zoom.
+#include "webmodule/win/browser_umgebung_win.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace tx::webmodule {
+namespace {
+
+class SeiteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TX_BROWSER_NOETIG();
+        browser = &GemeinsamerBrowser::Holen();
+        ASSERT_EQ(browser->Zustand(), BrowserZustand::Bereit) << common::Utf8Kodieren(browser->Grund());
+        seite = browser->NeueSeite(640, 480);
+        ASSERT_NE(seite, nullptr);
+    }
+    void TearDown() override {
+        if (seite) browser->SeiteFreigeben(seite);
+    }
+    // Navigates and waits for the top frame's load event of the new document. A new page's first
+    // document (about:blank) can still report its own load after the navigation has begun: a load event
+    // counts only after the top frame has reached the address.
+    bool Laden(const std::string& url) {
+        const std::wstring ziel = common::Utf8Dekodieren(url);
+        bool angekommen = false, geladen = false;
+        seite->beiEreignis = [&](const SeitenEreignis& e) {
+            if (!e.oben) return;
+            if (e.art == SeitenEreignis::Art::Navigiert) angekommen = e.url == ziel;
+            if (e.art == SeitenEreignis::Art::Geladen && angekommen) geladen = true;
+        };
+        std::wstring fehler;
+        if (!seite->Navigieren(ziel, &fehler)) return false;
+        const bool ok = Warten(10000, [&] { return geladen; });
+        seite->beiEreignis = nullptr;
+        return ok;
+    }
+    Browser* browser = nullptr;
+    Seite* seite = nullptr;
+    test::HttpServer server;
+};
+
+TEST_F(SeiteTest, AuswertenImOberstenDokument) {
+    server.Seite("/", "<title>Grüße</title><p id=p>Hallo</p>");
+    ASSERT_TRUE(Laden(server.Url("/")));
+    std::wstring fehler;
+    auto w = seite->Auswerten(seite->ObersteDokument(), "1+1", &fehler);
+    ASSERT_TRUE(w) << common::Utf8Kodieren(fehler);
+    EXPECT_EQ(w->AlsGanzzahl(), 2);
+    EXPECT_EQ(seite->Titel(), L"Grüße");
+    EXPECT_EQ(seite->Url(), common::Utf8Dekodieren(server.Url("/")));
+    // The module's world: kx is there, the page's own scripts do not see it.
+    EXPECT_EQ(seite->Auswerten(seite->ObersteDokument(), "typeof kx.melden")->AlsText(), "function");
+    EXPECT_FALSE(seite->Auswerten(seite->ObersteDokument(), "throw new Error('kaputt')", &fehler));
+    EXPECT_NE(fehler.find(L"kaputt"), std::wstring::npos);
+}
+
+}  // namespace
+}  // namespace tx::webmodule
+
+namespace tx::webmodule {
+namespace {
+
+std::wstring Schreiben(const std::wstring& ordner, const std::wstring& name, const std::string& inhalt) {
+    const std::wstring pfad = ordner + L"\\" + name;
+    std::ofstream(std::filesystem::path(pfad), std::ios::binary) << inhalt;
+    return pfad;
+}
+
+std::string DateiUrl(const std::wstring& pfad) { return "file://" + common::Utf8Kodieren(UnixPfad(pfad)); }
+
+TEST_F(SeiteTest, VierDokumenteInDerReihenfolgeIhrerFrameElemente) {
+    // A file page holding a cross-site frame (127.0.0.1, which holds one of localhost) and after it a
+    // srcdoc frame: top, 127.0.0.1, localhost, srcdoc.
+    server.Seite("/b", "<body data-n=localhost>b</body>");
+    server.Seite("/a", "<body data-n=ip style=margin:0><iframe src='" + server.Url("/b", "localhost") +
+                           "' style='border:0;display:block;width:200px;height:100px'></iframe></body>");
+    const std::wstring ordner = test::TempDir(L"frames");
+    const std::wstring oben = Schreiben(ordner, L"oben.html",
+                                        "<body data-n=datei style=margin:0><iframe src='" + server.Url("/a") +
+                                            "' style='border:0;display:block;width:300px;height:150px'></iframe>"
+                                            "<iframe srcdoc='<body data-n=srcdoc>s</body>' "
+                                            "style='border:0;display:block;height:50px'></iframe></body>");
+    ASSERT_TRUE(Laden(DateiUrl(oben)));
+    std::vector<Dokument> d;
+    ASSERT_TRUE(Warten(10000, [&] {
+        d = seite->Dokumente();
+        if (d.size() != 4) return false;
+        for (const auto& x : d)
+            if (x.kontext == 0 || !seite->Auswerten(x, "document.body && document.body.dataset.n")->IstText())
+                return false;
+        return true;
+    })) << d.size();
+    const char* erwartet[] = {"datei", "ip", "localhost", "srcdoc"};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(seite->Auswerten(d[i], "document.body.dataset.n")->AlsText(), erwartet[i]);
+    EXPECT_EQ(d[2].versatz.y, 0);
+    EXPECT_EQ(d[3].versatz.y, 150);  // below the first frame
+}
+
+TEST_F(SeiteTest, RoteBoxInDerAnsichtUndGruenNachDomAenderung) {
+    AnsichtsFenster fenster(400, 300);
+    fenster.ansicht.SeiteSetzen(seite);
+    server.Seite("/",
+                 "<body style=margin:0><div id=box style='width:400px;height:300px;background:#f00'></div></body>");
+    ASSERT_TRUE(Laden(server.Url("/")));
+    auto farbe = [&] {
+        HDC dc = GetDC(fenster.ansicht.Handle());
+        const COLORREF c = GetPixel(dc, 100, 100);
+        ReleaseDC(fenster.ansicht.Handle(), dc);
+        return c;
+    };
+    auto nahe = [](COLORREF c, int r, int g, int b) {
+        return std::abs(GetRValue(c) - r) < 40 && std::abs(GetGValue(c) - g) < 40 && std::abs(GetBValue(c) - b) < 40;
+    };
+    ASSERT_TRUE(Warten(5000, [&] { return nahe(farbe(), 255, 0, 0); })) << std::hex << farbe();
+    const int64_t start = common::MillisekundenZaehler();
+    seite->Auswerten(seite->ObersteDokument(), "document.getElementById('box').style.background = '#0f0'");
+    ASSERT_TRUE(Warten(2000, [&] { return nahe(farbe(), 0, 255, 0); }));
+    const int64_t dauer = common::MillisekundenZaehler() - start;
+    EXPECT_LE(dauer, 200);
+    // For the report: what a user sees.
+    HDC dc = GetDC(nullptr);
+    (void)dc;
+    ReleaseDC(nullptr, dc);
+    std::printf("Farbwechsel nach %lld ms\n", static_cast<long long>(dauer));
+}
+
+class EingabeTest : public SeiteTest {
+protected:
+    // Runs the input helper with its commands, serving messages until it ends.
+    void Helfer(const std::wstring& befehle) {
+        const std::wstring exe = test::BinDir() + L"\\tests\\EingabeHelfer.exe";
+        std::wstring zeile = L"\"" + exe + L"\" " + befehle;
+        STARTUPINFOW si{sizeof si};
+        PROCESS_INFORMATION pi{};
+        ASSERT_TRUE(CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+        Warten(20000, [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; });
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    POINT Bildschirm(HWND h, int x, int y) {
+        POINT p{x, y};
+        ClientToScreen(h, &p);
+        return p;
+    }
+};
+
+TEST_F(EingabeTest, TippenRadUndVertrauenswuerdigerKlick) {
+    AnsichtsFenster fenster(500, 300);
+    fenster.ansicht.SeiteSetzen(seite);
+    server.Seite("/",
+                 "<body style=margin:0><input id=e style='position:absolute;left:10px;top:10px;width:200px'>"
+                 "<button id=k style='position:absolute;left:10px;top:60px;width:100px;height:30px'>k</button>"
+                 "<div style='height:3000px'></div><script>"
+                 "k.addEventListener('click', e => document.body.dataset.trusted = e.isTrusted);"
+                 "</script></body>");
+    ASSERT_TRUE(Laden(server.Url("/")));
+    const POINT feld = Bildschirm(fenster.ansicht.Handle(), 50, 20);
+    Helfer(L"klick " + std::to_wstring(feld.x) + L" " + std::to_wstring(feld.y) +
+           L" text \"Hallo Welt\" taste 8 text !\u00FC");
+    const Dokument oben = seite->ObersteDokument();
+    std::string wert;
+    Warten(3000, [&] {
+        wert = seite->Auswerten(oben, "document.getElementById('e').value")->AlsText();
+        return wert == "Hallo Wel!\xC3\xBC";
+    });
+    EXPECT_EQ(wert, "Hallo Wel!\xC3\xBC");
+
+    ASSERT_TRUE(seite->Klicken(60, 75));
+    EXPECT_EQ(seite->Auswerten(oben, "document.body.dataset.trusted")->AlsText(), "true");
+
+    Helfer(L"rad -360 " + std::to_wstring(feld.x) + L" " + std::to_wstring(feld.y + 150));
+    EXPECT_TRUE(Warten(3000, [&] { return seite->Auswerten(oben, "window.scrollY")->AlsZahl() > 0; }));
+}
+
+TEST_F(SeiteTest, DialogeBlockierenNichtUndWindowOpenGibtSichtbareSeiteMitOeffner) {
+    server.Seite("/", "<title>o</title>");
+    ASSERT_TRUE(Laden(server.Url("/")));
+    std::vector<std::wstring> dialoge;
+    seite->beiEreignis = [&](const SeitenEreignis& e) {
+        if (e.art == SeitenEreignis::Art::Dialog) dialoge.push_back(e.typ + L":" + e.text);
+    };
+    std::wstring fehler;
+    auto w = seite->Auswerten(seite->ObersteDokument(), "[alert('a'), confirm('b'), prompt('c', 'd')]", &fehler);
+    ASSERT_TRUE(w) << common::Utf8Kodieren(fehler);
+    EXPECT_TRUE(w->Element(0).IstNull());
+    EXPECT_TRUE(w->Element(1).AlsBool());
+    EXPECT_EQ(w->Element(2).AlsText(), "d");
+    EXPECT_EQ(dialoge, (std::vector<std::wstring>{L"alert:a", L"confirm:b", L"prompt:c"}));
+
+    Seite* neu = nullptr;
+    Seite* oeffner = nullptr;
+    browser->beiNeuerSeite = [&](Seite& s, Seite* o) {
+        neu = &s;
+        oeffner = o;
+    };
+    EXPECT_TRUE(
+        seite->Auswerten(seite->ObersteDokument(), "window.open('" + server.Url("/") + "?neu') !== null")->AlsBool());
+    ASSERT_TRUE(Warten(5000, [&] { return neu != nullptr; }));
+    browser->beiNeuerSeite = nullptr;
+    EXPECT_EQ(oeffner, seite);
+    std::string sicht;
+    Warten(5000, [&] {
+        auto v = neu->Auswerten(neu->ObersteDokument(), "document.visibilityState + ':' + (window.opener !== null)");
+        sicht = v ? v->AlsText() : "";
+        return sicht == "visible:true";
+    });
+    EXPECT_EQ(sicht, "visible:true");
+    browser->SeiteFreigeben(neu);
+}
+
+TEST_F(SeiteTest, AgentKeksDownloadUndCacheLeeren) {
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i) bytes.push_back(static_cast<char>((i * 7) & 0xFF));
+    server.Setzen("/", {"text/html", "<p>keks</p>", {"Set-Cookie: kx=keks; Path=/"}});
+    server.Setzen("/datei.bin", {"application/octet-stream", bytes});
+    ASSERT_TRUE(seite->UserAgent(L"KXBrowser-Test/1.0"));
+    ASSERT_TRUE(Laden(server.Url("/")));
+    test::HttpServer::Anfrage a;
+    ASSERT_TRUE(server.LetzteAnfrage("/", a));
+    EXPECT_EQ(a.kopf["user-agent"], "KXBrowser-Test/1.0");
+
+    const std::wstring ziel = test::TempDir(L"download") + L"\\datei.bin";
+    ASSERT_TRUE(browser->Herunterladen(*seite, common::Utf8Dekodieren(server.Url("/datei.bin")), ziel))
+        << common::Utf8Kodieren(browser->LetzterFehler());
+    ASSERT_TRUE(server.LetzteAnfrage("/datei.bin", a));
+    EXPECT_NE(a.kopf["cookie"].find("kx=keks"), std::string::npos);
+    std::ifstream f(std::filesystem::path(ziel), std::ios::binary);
+    const std::string gelesen((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(gelesen == bytes) << gelesen.size();
+
+    // file:// is copied; other schemes fail.
+    const std::wstring kopie = ziel + L".kopie";
+    EXPECT_TRUE(browser->Herunterladen(*seite, common::Utf8Dekodieren(DateiUrl(ziel)), kopie));
+    EXPECT_EQ(std::filesystem::file_size(std::filesystem::path(kopie)), bytes.size());
+    EXPECT_FALSE(browser->Herunterladen(*seite, L"ftp://127.0.0.1/x", ziel + L".ftp"));
+
+    ASSERT_TRUE(browser->CacheLeeren());
+    ASSERT_TRUE(Laden(server.Url("/?wieder")));
+    ASSERT_TRUE(server.LetzteAnfrage("/?wieder", a));
+    EXPECT_NE(a.kopf["cookie"].find("kx=keks"), std::string::npos);
+}
+
+TEST_F(SeiteTest, DownloadOhneDatenGibtAufUndHinterlaesstNichts) {
+    EXPECT_EQ(kDownloadFrist, 30000);
+    EXPECT_EQ(BrowserOptionen{}.downloadFrist, 30000);
+    server.Seite("/", "<p>x</p>");
+    server.Setzen("/haengt", {"application/octet-stream", "", {}, true});
+    ASSERT_TRUE(Laden(server.Url("/")));
+    browser->DownloadFristSetzen(1500);
+    const std::wstring ziel = test::TempDir(L"abbruch") + L"\\nie.bin";
+    const int64_t start = common::MillisekundenZaehler();
+    EXPECT_FALSE(browser->Herunterladen(*seite, common::Utf8Dekodieren(server.Url("/haengt")), ziel));
+    const int64_t dauer = common::MillisekundenZaehler() - start;
+    browser->DownloadFristSetzen(kDownloadFrist);
+    EXPECT_GE(dauer, 1400);
+    EXPECT_LT(dauer, 6000);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(ziel)));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(ziel + L".kxteil")));
+}
+
+TEST_F(SeiteTest, ZoomZweihundertDruckBeiAnsicht200x100GibtClientX100) {
+    AnsichtsFenster fenster(600, 400);
+    fenster.ansicht.SeiteSetzen(seite);
+    seite->ZoomSetzen(200);
+    server.Seite("/",
+                 "<body style='margin:0;height:2000px'><script>addEventListener('mousedown', e => "
+                 "document.body.dataset.x = e.clientX + ',' + e.clientY)</script></body>");
+    ASSERT_TRUE(Laden(server.Url("/")));
+    EXPECT_EQ(seite->Auswerten(seite->ObersteDokument(), "innerWidth")->AlsGanzzahl(), 300);
+    PostMessageW(fenster.ansicht.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 100));
+    PostMessageW(fenster.ansicht.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(200, 100));
+    std::string xy;
+    Warten(3000, [&] {
+        auto v = seite->Auswerten(seite->ObersteDokument(), "document.body.dataset.x || ''");
+        xy = v ? v->AlsText() : "";
+        return !xy.empty();
+    });
+    EXPECT_EQ(xy, "100,50");
+}
+
+TEST_F(SeiteTest, NavigationsfehlerVerlaufUndEreignisse) {
+    server.Seite("/1", "<p>1</p>");
+    server.Seite("/2", "<p>2</p>");
+    ASSERT_TRUE(Laden(server.Url("/1")));
+    ASSERT_TRUE(Laden(server.Url("/2")));
+    EXPECT_FALSE(seite->Vor());  // nothing ahead
+    bool zurueck = false;
+    seite->beiEreignis = [&](const SeitenEreignis& e) {
+        if (e.art == SeitenEreignis::Art::Geladen && e.oben) zurueck = true;
+    };
+    ASSERT_TRUE(seite->Zurueck());
+    // A page restored from the back-forward cache has no new load event; its navigation counts.
+    EXPECT_TRUE(Warten(5000, [&] { return seite->Url() == common::Utf8Dekodieren(server.Url("/1")); }));
+    (void)zurueck;
+    // An address nobody answers: the error text, and the URL that could not be reached.
+    std::wstring fehler;
+    const std::string tot = "http://127.0.0.1:1/weg";
+    EXPECT_FALSE(seite->Navigieren(common::Utf8Dekodieren(tot), &fehler));
+    EXPECT_NE(fehler.find(L"ERR_"), std::wstring::npos);
+    Warten(3000, [&] { return seite->Url() == common::Utf8Dekodieren(tot); });
+    EXPECT_EQ(seite->Url(), common::Utf8Dekodieren(tot));
+    seite->beiEreignis = nullptr;
+}
+
+}  // namespace
+}  // namespace tx::webmodule
