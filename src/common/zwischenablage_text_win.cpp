@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "common/win32/unique_handle.h"
+
 namespace tx::common {
 
 namespace {
@@ -12,25 +14,24 @@ namespace {
 // operation, so that no thread that handles no messages stays the clipboard's owner.
 class Geoeffnet {
 public:
-    Geoeffnet() {
-        besitzer_ = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
-                                    nullptr);
+    Geoeffnet()
+        : besitzer_(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
+                                    nullptr)) {
         // Another program may hold the clipboard for a moment.
         for (int i = 0; i < 10 && !offen_; ++i) {
-            offen_ = OpenClipboard(besitzer_) != FALSE;
+            offen_ = OpenClipboard(besitzer_.Get()) != FALSE;
             if (!offen_) Sleep(10);
         }
     }
     ~Geoeffnet() {
         if (offen_) CloseClipboard();
-        if (besitzer_) DestroyWindow(besitzer_);
     }
     Geoeffnet(const Geoeffnet&) = delete;
     Geoeffnet& operator=(const Geoeffnet&) = delete;
     explicit operator bool() const { return offen_; }
 
 private:
-    HWND besitzer_ = nullptr;
+    UniqueWindow besitzer_;
     bool offen_ = false;
 };
 

@@ -36,8 +36,6 @@ TQuellHintForm::~TQuellHintForm() {
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
-    DeleteObject(normal_);
-    DeleteObject(fett_);
 }
 
 bool TQuellHintForm::Create(HWND owner) {
@@ -53,11 +51,9 @@ bool TQuellHintForm::Create(HWND owner) {
 
 SIZE TQuellHintForm::messen(const std::wstring& text, bool bold) const {
     SIZE s{};
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ alt = SelectObject(dc, bold ? fett_ : normal_);
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &s);
-    SelectObject(dc, alt);
-    ReleaseDC(nullptr, dc);
+    const common::WindowDC dc(nullptr);
+    const common::SelectGuard schrift(dc.Get(), bold ? fett_.Get() : normal_.Get());
+    GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &s);
     return s;
 }
 
@@ -100,7 +96,7 @@ void TQuellHintForm::malen(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, text_);
     auto aus = [&](int x, int y, const std::wstring& t, bool bold) {
-        SelectObject(dc, bold ? fett_ : normal_);
+        SelectObject(dc, bold ? fett_.Get() : normal_.Get());
         TextOutW(dc, x, y, t.c_str(), static_cast<int>(t.size()));
     };
     auto zeile = [&](const HintZeile& z, int y) {
@@ -189,16 +185,13 @@ void TQuellHintForm::malen(HDC dc) {
 void TQuellHintForm::doppeltMalen(HDC dc) {
     RECT rc{};
     GetClientRect(hwnd_, &rc);
-    HDC mem = CreateCompatibleDC(dc);
-    HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(rc.right, 1), std::max<LONG>(rc.bottom, 1));
-    HGDIOBJ altBmp = SelectObject(mem, bmp);
-    HGDIOBJ altFont = SelectObject(mem, normal_);
-    malen(mem);
-    BitBlt(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, altFont);
-    SelectObject(mem, altBmp);
-    DeleteObject(bmp);
-    DeleteDC(mem);
+    const common::UniqueDC mem(CreateCompatibleDC(dc));
+    const common::UniqueBitmap bild(
+        CreateCompatibleBitmap(dc, std::max<LONG>(rc.right, 1), std::max<LONG>(rc.bottom, 1)));
+    const common::SelectGuard mitBild(mem.Get(), bild.Get());
+    const common::SelectGuard mitSchrift(mem.Get(), normal_.Get());
+    malen(mem.Get());
+    BitBlt(dc, 0, 0, rc.right, rc.bottom, mem.Get(), 0, 0, SRCCOPY);
 }
 
 LRESULT CALLBACK TQuellHintForm::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -215,10 +208,8 @@ LRESULT CALLBACK TQuellHintForm::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
                 if (self && self->OnMausDruck) self->OnMausDruck();
                 return 0;
             case WM_PAINT: {
-                PAINTSTRUCT ps;
-                HDC dc = BeginPaint(hwnd, &ps);
-                if (self) self->doppeltMalen(dc);
-                EndPaint(hwnd, &ps);
+                const common::PaintDC dc(hwnd);
+                if (self) self->doppeltMalen(dc.Get());
                 return 0;
             }
             case WM_PRINTCLIENT:

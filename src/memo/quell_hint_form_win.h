@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/win32/gdi.h"
 #include "memo/model/quell_memo.h"
 
 namespace tx::memo {
@@ -43,7 +44,7 @@ private:
     SIZE messen(const std::wstring& text, bool bold) const;
 
     HWND hwnd_ = nullptr;
-    HFONT normal_ = nullptr, fett_ = nullptr;
+    common::UniqueFont normal_, fett_;
     THintZustand hint_;
     COLORREF bk_ = 0, text_ = 0;
 };

@@ -84,12 +84,7 @@ MemoWindow::~MemoWindow() {
         DestroyWindow(hwnd_);
         hwnd_ = nullptr;
     }
-    freeFonts();
-    if (puffer_) {
-        SelectObject(puffer_, pufferAlt_);
-        DeleteObject(pufferBild_);
-        DeleteDC(puffer_);
-    }
+    if (puffer_ && pufferAlt_) SelectObject(puffer_.Get(), pufferAlt_);
 }
 
 MemoWindow* MemoWindow::FromHandle(HWND hwnd) {
@@ -153,7 +148,7 @@ void MemoWindow::InvalidateGutter() {
 }
 
 HFONT MemoWindow::font(unsigned style) {
-    HFONT& f = fonts_[style & 15];
+    common::UniqueFont& f = fonts_[style & 15];
     if (!f) {
         const TMemoFont& mf = Font();
         LOGFONTW lf{};
@@ -167,29 +162,23 @@ HFONT MemoWindow::font(unsigned style) {
         const int pitch = mf.Pitch == 1 ? FIXED_PITCH : mf.Pitch == 2 ? VARIABLE_PITCH : DEFAULT_PITCH;
         lf.lfPitchAndFamily = static_cast<BYTE>(pitch | FF_MODERN);
         lstrcpynW(lf.lfFaceName, mf.Name.c_str(), LF_FACESIZE);
-        f = CreateFontIndirectW(&lf);
+        f.Reset(CreateFontIndirectW(&lf));
     }
-    return f;
+    return f.Get();
 }
 
 void MemoWindow::freeFonts() {
-    for (HFONT& f : fonts_) {
-        if (f) DeleteObject(f);
-        f = nullptr;
-    }
-    if (gutterFont_) DeleteObject(gutterFont_);
-    gutterFont_ = nullptr;
+    for (common::UniqueFont& f : fonts_) f.Reset();
+    gutterFont_.Reset();
 }
 
 // The character cell from the bold face of the font: "W" for the width, "W_" + 1 for the height.
 void MemoWindow::measure() {
-    HDC dc = GetDC(hwnd_);
-    HGDIOBJ alt = SelectObject(dc, font(Font().Style | fsBold));
+    const common::WindowDC dc(hwnd_);
+    const common::SelectGuard fett(dc.Get(), font(Font().Style | fsBold));
     SIZE w{}, wu{};
-    GetTextExtentPoint32W(dc, L"W", 1, &w);
-    GetTextExtentPoint32W(dc, L"W_", 2, &wu);
-    SelectObject(dc, alt);
-    ReleaseDC(hwnd_, dc);
+    GetTextExtentPoint32W(dc.Get(), L"W", 1, &w);
+    GetTextExtentPoint32W(dc.Get(), L"W_", 2, &wu);
     if (w.cx > 0) cw_ = w.cx;
     if (wu.cy > 0) lh_ = wu.cy + 1;
 }
@@ -342,9 +331,8 @@ void MemoWindow::DrawTo(HDC dc) {
     GetClientRect(hwnd_, &rc);
     const int w = std::max<LONG>(rc.right, 1), h = std::max<LONG>(rc.bottom, 1);
     if (!puffer_) {
-        HDC fensterDc = GetDC(hwnd_);
-        puffer_ = CreateCompatibleDC(fensterDc);
-        ReleaseDC(hwnd_, fensterDc);
+        const common::WindowDC fensterDc(hwnd_);
+        puffer_.Reset(CreateCompatibleDC(fensterDc.Get()));
     }
     if (pufferGroesse_.cx != w || pufferGroesse_.cy != h) {
         // A device-independent bitmap: drawn in the process, one transfer to the screen.
@@ -355,16 +343,13 @@ void MemoWindow::DrawTo(HDC dc) {
         bi.bmiHeader.biPlanes = 1;
         bi.bmiHeader.biBitCount = 32;
         void* bits = nullptr;
-        HBITMAP neu = CreateDIBSection(puffer_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ alt = SelectObject(puffer_, neu);
-        if (pufferBild_)
-            DeleteObject(pufferBild_);
-        else
-            pufferAlt_ = alt;
-        pufferBild_ = neu;
+        common::UniqueBitmap neu(CreateDIBSection(puffer_.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+        HGDIOBJ alt = SelectObject(puffer_.Get(), neu.Get());
+        if (!pufferAlt_) pufferAlt_ = alt;
+        pufferBild_ = std::move(neu);
         pufferGroesse_ = {w, h};
     }
-    HDC b = puffer_;
+    HDC b = puffer_.Get();
     const PaintPlan plan = Paint();
     const GutterPlan gutter = PaintGutter();
     Fuellen(b, 0, 0, w, h, ResolveColor(plan.BkColor));
@@ -405,16 +390,15 @@ void MemoWindow::drawGutter(HDC dc, const GutterPlan& g) {
         Fuellen(dc, g.Left, g.Top, g.Left + g.Width - 2, g.Top + g.Height, ResolveColor(g.Color));
     }
     if (!gutterFont_ || !(gutterFontFuer_ == Gutter.Font)) {
-        if (gutterFont_) DeleteObject(gutterFont_);
         LOGFONTW lf{};
         lf.lfHeight = Gutter.Font.Height;
         lf.lfWeight = (Gutter.Font.Style & fsBold) ? FW_BOLD : FW_NORMAL;
         lf.lfCharSet = static_cast<BYTE>(Gutter.Font.CharSet);
         lstrcpynW(lf.lfFaceName, Gutter.Font.Name.c_str(), LF_FACESIZE);
-        gutterFont_ = CreateFontIndirectW(&lf);
+        gutterFont_.Reset(CreateFontIndirectW(&lf));
         gutterFontFuer_ = Gutter.Font;
     }
-    HGDIOBJ altFont = SelectObject(dc, gutterFont_);
+    const common::SelectGuard schrift(dc, gutterFont_.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ResolveColor(g.NumberColor));
     const int lh = g.LineHeight;
@@ -443,7 +427,6 @@ void MemoWindow::drawGutter(HDC dc, const GutterPlan& g) {
             Polygon(dc, p, 7);
         }
     }
-    SelectObject(dc, altFont);
     RestoreDC(dc, saved);
 }
 
@@ -456,7 +439,7 @@ void MemoWindow::drawRows(HDC dc, const PaintPlan& plan) {
     const bool faltSpalte = plan.FoldColumn && RegionCount() > 0;
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, faltSpalte ? t.Left - 16 : t.Left, t.Top, t.Right, t.Bottom);
-    HGDIOBJ altFont = SelectObject(dc, font(Font().Style));
+    const common::SelectGuard schrift(dc, font(Font().Style));
     std::vector<INT> abstaende;
     for (const PaintRow& r : plan.Rows) {
         const int y = r.Top;
@@ -510,7 +493,6 @@ void MemoWindow::drawRows(HDC dc, const PaintPlan& plan) {
             for (int x = x1 + 2, k = 1; x <= x2; x += 2, ++k) LineTo(dc, x, yu + ((k % 2) ? -2 : 0));
         }
     }
-    SelectObject(dc, altFont);
     RestoreDC(dc, saved);
 }
 
@@ -595,12 +577,10 @@ LRESULT MemoWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     HWND hwnd = hwnd_;
     switch (msg) {
         case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
             // Inside an update nothing is drawn, yet the paint is taken: the view is drawn once
             // when the update ends.
-            if (!PaintSuspended()) DrawTo(dc);
-            EndPaint(hwnd, &ps);
+            const common::PaintDC dc(hwnd);
+            if (!PaintSuspended()) DrawTo(dc.Get());
             return 0;
         }
         case WM_PRINTCLIENT: DrawTo(reinterpret_cast<HDC>(wp)); return 0;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/drag_win.h"
+#include "common/win32/gdi.h"
 #include "memo/model/quell_memo.h"
 #include "memo/quell_hint_form_win.h"
 
@@ -85,12 +86,14 @@ private:
 
     HWND hwnd_ = nullptr, vbar_ = nullptr, hbar_ = nullptr;
     TQuellHintForm hintForm_;
-    HFONT fonts_[16] = {};
-    HFONT gutterFont_ = nullptr;
+    common::UniqueFont fonts_[16];
+    common::UniqueFont gutterFont_;
     TMemoFont gutterFontFuer_;
     int cw_ = 8, lh_ = 16;
-    HDC puffer_ = nullptr;
-    HBITMAP pufferBild_ = nullptr;
+    // The off-screen buffer: a DC with its bitmap selected, the DC's own bitmap put back before
+    // the buffer's goes.
+    common::UniqueDC puffer_;
+    common::UniqueBitmap pufferBild_;
     HGDIOBJ pufferAlt_ = nullptr;
     SIZE pufferGroesse_{};
     bool caretErzeugt_ = false, caretSichtbar_ = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "memo/model/makro_memo.h"
+#include "common/win32/gdi.h"
 #include "memo/quell_memo_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
@@ -159,19 +160,12 @@ public:
         bi.bmiHeader.biHeight = -h_;
         bi.bmiHeader.biPlanes = 1;
         bi.bmiHeader.biBitCount = 32;
-        dc_ = CreateCompatibleDC(nullptr);
-        bild_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-        alt_ = SelectObject(dc_, bild_);
-        SendMessageW(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
+        dc_.Reset(CreateCompatibleDC(nullptr));
+        bild_.Reset(CreateDIBSection(dc_.Get(), &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0));
+        const common::SelectGuard mitBild(dc_.Get(), bild_.Get());
+        SendMessageW(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_.Get()), PRF_CLIENT);
         GdiFlush();
     }
-    ~Abzug() {
-        SelectObject(dc_, alt_);
-        DeleteObject(bild_);
-        DeleteDC(dc_);
-    }
-    Abzug(const Abzug&) = delete;
-    Abzug& operator=(const Abzug&) = delete;
     // The pixel as a COLORREF ($00BBGGRR).
     COLORREF Pixel(int x, int y) const {
         if (x < 0 || y < 0 || x >= w_ || y >= h_) return CLR_INVALID;
@@ -194,9 +188,8 @@ public:
     }
 
 private:
-    HDC dc_ = nullptr;
-    HBITMAP bild_ = nullptr;
-    HGDIOBJ alt_ = nullptr;
+    common::UniqueDC dc_;
+    common::UniqueBitmap bild_;
     std::uint32_t* bits_ = nullptr;
     int w_ = 0, h_ = 0;
 };
