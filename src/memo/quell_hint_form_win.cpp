@@ -60,7 +60,7 @@ SIZE TQuellHintForm::messen(const std::wstring& text, bool bold) const {
 int TQuellHintForm::TextWidth(const std::wstring& text, bool bold) const { return messen(text, bold).cx; }
 int TQuellHintForm::TextHeight(const std::wstring& text, bool bold) const { return messen(text, bold).cy; }
 
-void TQuellHintForm::Zeigen(const THintZustand& hint, int left, int top, COLORREF bk, COLORREF text) {
+void TQuellHintForm::Zeigen(const HintZustand& hint, int left, int top, COLORREF bk, COLORREF text) {
     if (!hwnd_) return;
     hint_ = hint;
     bk_ = bk;
@@ -124,7 +124,7 @@ void TQuellHintForm::malen(HDC dc) {
             default: aus(3, y, z.t[0] + z.t[1] + z.t[2], false); break;
         }
     };
-    const THintTexte& tx = hint_.Texte;
+    const HintTexte& tx = hint_.Texte;
     if (!hint_.Groesse.MultiLine) {
         zeile(HintZeile{{tx.Before, tx.Current, tx.After}, tx.BoldPart}, 2);
         return;

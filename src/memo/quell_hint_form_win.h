@@ -23,7 +23,7 @@ public:
     bool Create(HWND owner);
     HWND Handle() const { return hwnd_; }
     // Shows the hint at a screen position, without activating it; repaints it.
-    void Zeigen(const THintZustand& hint, int left, int top, COLORREF bk, COLORREF text);
+    void Zeigen(const HintZustand& hint, int left, int top, COLORREF bk, COLORREF text);
     void Verbergen();
     bool Sichtbar() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
@@ -45,7 +45,7 @@ private:
 
     HWND hwnd_ = nullptr;
     common::UniqueFont normal_, fett_;
-    THintZustand hint_;
+    HintZustand hint_;
     COLORREF bk_ = 0, text_ = 0;
 };
 

@@ -68,7 +68,7 @@ void TQuellMemoFindDialog::dialogClose() {
 
 void TQuellMemoFindDialog::FindNextClick() {
     if (!QuellMemo) return;
-    const TFindNext f =
+    const FindNextAntwort f =
         QuellMemo->FindNext(puffer_, (fr_.Flags & FR_DOWN) != 0, (fr_.Flags & FR_MATCHCASE) != 0,
                             (fr_.Flags & FR_WHOLEWORD) != 0, NotFoundMessage, DisplayMessage, FocusMemo);
     if (!f.Meldung.empty()) ui::PlatformMessageBox(dialog_, f.Meldung, L"Information", MB_OK | MB_ICONINFORMATION);

@@ -142,7 +142,7 @@ void MemoWindow::Invalidate() {
 
 void MemoWindow::InvalidateGutter() {
     if (!hwnd_) return;
-    const TRect g = GutterRect();
+    const Rect g = GutterRect();
     RECT rc{g.Left, g.Top, g.Right, g.Bottom};
     InvalidateRect(hwnd_, &rc, FALSE);
 }
@@ -150,7 +150,7 @@ void MemoWindow::InvalidateGutter() {
 HFONT MemoWindow::font(unsigned style) {
     common::UniqueFont& f = fonts_[style & 15];
     if (!f) {
-        const TMemoFont& mf = Font();
+        const MemoFont& mf = Font();
         LOGFONTW lf{};
         lf.lfHeight = mf.Height;
         lf.lfWeight = (style & fsBold) ? FW_BOLD : FW_NORMAL;
@@ -240,7 +240,7 @@ void MemoWindow::ScrollBarsChanged() {
 namespace {
 constexpr UINT_PTR kBalkenTimer = 2;
 
-void BalkenSetzen(HWND bar, const TScrollBarState& s) {
+void BalkenSetzen(HWND bar, const ScrollBarState& s) {
     SCROLLINFO si{};
     si.cbSize = sizeof(si);
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -256,9 +256,9 @@ void BalkenSetzen(HWND bar, const TScrollBarState& s) {
 // moment later, so that a run of keys or notches costs one redraw of the bar, not one per step.
 void MemoWindow::applyScrollBars() {
     if (!hwnd_ || !vbar_ || !hbar_) return;
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     bool spaeter = false;
-    auto spiegeln = [&](HWND bar, BalkenStand& alt, const TScrollBarState& s, RECT lage) {
+    auto spiegeln = [&](HWND bar, BalkenStand& alt, const ScrollBarState& s, RECT lage) {
         if (!s.Visible) {
             if (alt.sichtbar) ShowWindow(bar, SW_HIDE);
             alt.sichtbar = false;
@@ -276,7 +276,7 @@ void MemoWindow::applyScrollBars() {
         alt.sichtbar = true;
         alt.lage = lage;
     };
-    const TScrollBarState& v = VScroll();
+    const ScrollBarState& v = VScroll();
     spiegeln(vbar_, vStand_, v, RECT{t.Right, t.Top, t.Right + SystemVScrollWidth(), t.Bottom + 1});
     const int breite = std::max(0, Width() - 4 - (v.Visible ? SystemVScrollWidth() : 0));
     spiegeln(hbar_, hStand_, HScroll(), RECT{2, t.Bottom, 2 + breite, t.Bottom + SystemHScrollHeight()});
@@ -297,7 +297,7 @@ void MemoWindow::balkenNachziehen() {
 
 void MemoWindow::HintChanged() {
     if (!hwnd_) return;
-    const THintZustand& h = Hint();
+    const HintZustand& h = Hint();
     if (!h.Visible) {
         hintForm_.Verbergen();
         KillTimer(hwnd_, kHintTimer);
@@ -363,7 +363,7 @@ void MemoWindow::DrawTo(HDC dc) {
     }
     drawGutter(b, gutter);
     drawRows(b, plan);
-    const TRect& t = plan.Text;
+    const Rect& t = plan.Text;
     if (plan.RightMarginX >= t.Left && plan.RightMarginX < t.Right)
         Fuellen(b, plan.RightMarginX, t.Top, plan.RightMarginX + 2, t.Bottom, ResolveColor(plan.RightMarginColor));
     if (plan.Border3D) {
@@ -431,7 +431,7 @@ void MemoWindow::drawGutter(HDC dc, const GutterPlan& g) {
 }
 
 void MemoWindow::drawRows(HDC dc, const PaintPlan& plan) {
-    const TRect& t = plan.Text;
+    const Rect& t = plan.Text;
     const int cw = plan.CharWidth, lh = plan.LineHeight;
     if (cw <= 0 || lh <= 0) return;
     const COLORREF bk = ResolveColor(plan.BkColor);
@@ -504,7 +504,7 @@ void MemoWindow::mausDruck(TMouseButton button, WPARAM wp, LPARAM lp, bool doppe
         SetCapture(hwnd_);
         druck_ = {x, y};
     }
-    const TMausAntwort a = MouseDown(button, MausUmschalt(wp) | (doppelt ? ssDouble : 0u), x, y);
+    const MausAntwort a = MouseDown(button, MausUmschalt(wp) | (doppelt ? ssDouble : 0u), x, y);
     if (doppelt) SelectWordAtCaret(x, y);
     if (!a.Url.empty()) {
         // Opened once the mouse handling has returned.
@@ -530,7 +530,7 @@ void MemoWindow::kontextMenue(LPARAM lp) {
     ScreenToClient(hwnd_, &c);
     if (c.x <= Gutter.GutterWidth) return;
     HMENU menue = CreatePopupMenu();
-    for (const TMenuEintrag& e : ContextMenuItems()) {
+    for (const MenuEintrag& e : ContextMenuItems()) {
         if (e.Text.empty())
             AppendMenuW(menue, MF_SEPARATOR, 0, nullptr);
         else
@@ -627,7 +627,7 @@ LRESULT MemoWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_MBUTTONDOWN: mausDruck(TMouseButton::mbMiddle, wp, lp, false); return 0;
         case WM_MOUSEMOVE: {
             const unsigned shift = MausUmschalt(wp);
-            const TMausAntwort a = MouseMove(shift, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+            const MausAntwort a = MouseMove(shift, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
             if (a.DragBeginnen) {
                 const common::DragAusgang aus = common::DragAusfuehren(this, hwnd, druck_, 2);
                 const bool begonnen = aus.Ergebnis != common::DragErgebnis::NichtBegonnen;

@@ -88,7 +88,7 @@ private:
     TQuellHintForm hintForm_;
     common::UniqueFont fonts_[16];
     common::UniqueFont gutterFont_;
-    TMemoFont gutterFontFuer_;
+    MemoFont gutterFontFuer_;
     int cw_ = 8, lh_ = 16;
     // The off-screen buffer: a DC with its bitmap selected, the DC's own bitmap put back before
     // the buffer's goes.
@@ -109,7 +109,7 @@ private:
     // What the scroll bars were last given, so that unchanged state costs no calls.
     struct BalkenStand {
         bool sichtbar = false;
-        TScrollBarState s;
+        ScrollBarState s;
         RECT lage{};
     } vStand_, hStand_;
 };

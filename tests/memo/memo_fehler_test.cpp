@@ -212,7 +212,7 @@ TEST_F(MakroMemo, RelayoutKeepsTheSelection) {
     const int sy = m.SelStartY(), ey = m.SelEndY();
     ASSERT_TRUE(m.HasSelection());
     m.Relayout();
-    m.SetFont(TMemoFont{L"Courier New", -16});
+    m.SetFont(MemoFont{L"Courier New", -16});
     m.SetGutterWidth(50);
     EXPECT_TRUE(m.HasSelection());
     EXPECT_EQ(m.SelStartY(), sy);

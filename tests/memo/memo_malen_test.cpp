@@ -247,7 +247,7 @@ TEST_F(Malen, HiddenCharacterTakesNoCell) {
     m.SetCaretXY(17, 0);
     int x = 0, y = 0;
     m.CaretPoint(x, y);
-    const TRect t = m.GetTextRect();
+    const Rect t = m.GetTextRect();
     EXPECT_EQ(x, t.Left + 16 * port.CharWidth());
     m.SetCaretXY(0, 1);
     m.MouseDown(TMouseButton::mbLeft, ssLeft, t.Left + 16 * port.CharWidth() + 2, t.Top + 3);

@@ -20,7 +20,7 @@ protected:
     // Client point of a cell (column relative to the view, row from the top line).
     int X(int cell) { return m.GetTextRect().Left + cell * port.CharWidth() + 2; }
     int Y(int row) { return m.GetTextRect().Top + row * port.LineHeight() + 3; }
-    TMausAntwort Druck(int cell, int row, unsigned shift = 0) {
+    MausAntwort Druck(int cell, int row, unsigned shift = 0) {
         return m.MouseDown(TMouseButton::mbLeft, shift | ssLeft, X(cell), Y(row));
     }
     TQuellMemo m;
@@ -281,7 +281,7 @@ TEST_F(HinweisFenster, AboveTheCodeAndHiddenOffView) {
     std::vector<std::wstring> z(30, L"x");
     z[5] = kT + L"Pause_Intervall(";
     Zeilen(z);
-    m.AutoHintParameterPosition = THintPosition::hpAboveCode;
+    m.AutoHintParameterPosition = HintPosition::hpAboveCode;
     m.SetTopLine(3);
     m.SetCaretXY(static_cast<int>(z[5].size()), 5);
     m.ShowHintParameter();
@@ -311,17 +311,17 @@ TEST_F(HinweisFenster, LineChangeAndTimerHideIt) {
 // Width and height by the bold part; a memo narrower than the text plus 100 pixels gets a
 // multi-line window as wide as the memo minus 100.
 TEST_F(HinweisFenster, WindowSizeByBoldPartAndMultiLine) {
-    THintTexte t{L"Aaaa\u201A", L" Bb\u201A", L" Cc", 0};
+    HintTexte t{L"Aaaa\u201A", L" Bb\u201A", L" Cc", 0};
     const int cw = port.CharWidth();
     for (int bold = 0; bold <= 3; ++bold) {
         t.BoldPart = bold;
-        const THintGroesse g = m.HintWindowSize(t);
+        const HintGroesse g = m.HintWindowSize(t);
         EXPECT_EQ(g.Width, (12 + 2) * cw + 2 * cw + 1 + 7) << bold;  // both measured with their "‚ "
         EXPECT_FALSE(g.MultiLine);
     }
     port.width = 250;
-    t = THintTexte{L"", L"Fenster_Suchen_Standard\u201A", L" Titel\u201A Klasse\u201A Index\u201A Variable", 2};
-    const THintGroesse g = m.HintWindowSize(t);
+    t = HintTexte{L"", L"Fenster_Suchen_Standard\u201A", L" Titel\u201A Klasse\u201A Index\u201A Variable", 2};
+    const HintGroesse g = m.HintWindowSize(t);
     EXPECT_TRUE(g.MultiLine);
     EXPECT_EQ(g.Width, 150);
     EXPECT_EQ(g.Height, (port.LineHeight() - 1 + 5) * 4);  // 480 pixels in rows of 150

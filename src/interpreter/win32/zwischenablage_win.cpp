@@ -1,4 +1,4 @@
-#include "interpreter/werte/zwischenablage.h"
+// The clipboard of the Win32 platform.
 #include "interpreter/win32/zwischenablage_win.h"
 
 #include <windows.h>
@@ -11,6 +11,7 @@
 #include "common/zwischenablage_formate.h"
 #include "interpreter/system/dateibytes.h"
 #include "interpreter/werte/zwischenablage_daten.h"
+#include "interpreter/win32/platform_win.h"
 
 namespace tx::interpreter {
 
@@ -97,14 +98,14 @@ std::wstring RegistrierterName(UINT format, int laenge) {
 
 }  // namespace
 
-bool ZwischenablageSpeichern(const std::wstring& datei) {
-    std::vector<TZwischenablageEintrag> eintraege;
+bool Win32Platform::ZwischenablageSpeichern(const std::wstring& datei) {
+    std::vector<ZwischenablageEintrag> eintraege;
     {
         OffeneZwischenablage z;
         if (!z.Offen()) return false;
         for (UINT f = EnumClipboardFormats(0); f; f = EnumClipboardFormats(f)) {
             if (HaeltHandles(f)) continue;
-            TZwischenablageEintrag e;
+            ZwischenablageEintrag e;
             e.format = f;
             e.name = RegistrierterName(f, 128);
             e.daten = BlockLesen(GetClipboardData(f));
@@ -114,7 +115,7 @@ bool ZwischenablageSpeichern(const std::wstring& datei) {
     return DateiBytesSchreiben(datei, ZwischenablageDateiSchreiben(eintraege));
 }
 
-bool ZwischenablageLaden(const std::wstring& datei) {
+bool Win32Platform::ZwischenablageLaden(const std::wstring& datei) {
     auto daten = DateiBytesLesen(datei);
     if (!daten) return false;
     const auto eintraege = ZwischenablageDateiLesen(std::vector<uint8_t>(daten->begin(), daten->end()));
@@ -133,12 +134,12 @@ bool ZwischenablageLaden(const std::wstring& datei) {
     return true;
 }
 
-bool ZwischenablageLeeren() {
+bool Win32Platform::ZwischenablageLeeren() {
     OffeneZwischenablage z;
     return z.Offen() && EmptyClipboard();
 }
 
-std::wstring ZwischenablageFormate() { return ZwischenablageFormate(nullptr); }
+std::wstring Win32Platform::ZwischenablageFormate() { return interpreter::ZwischenablageFormate(nullptr); }
 
 std::wstring ZwischenablageFormate(HWND besitzer) {
     // An attempt fails while another program holds the clipboard or a format has no name; up to 50
@@ -170,9 +171,11 @@ std::wstring ZwischenablageFormate(HWND besitzer) {
     return r;
 }
 
-bool ZwischenablageTextSetzen(const std::wstring& text) { return common::ZwischenablageTextSetzen(text); }
+bool Win32Platform::ZwischenablageTextSetzen(const std::wstring& text) {
+    return common::ZwischenablageTextSetzen(text);
+}
 
-std::optional<std::wstring> ZwischenablageTextLesen() {
+std::optional<std::wstring> Win32Platform::ZwischenablageTextLesen() {
     if (auto text = common::ZwischenablageTextLesen()) return text;
     OffeneZwischenablage z;
     if (!z.Offen()) return std::nullopt;
@@ -189,7 +192,7 @@ std::optional<std::wstring> ZwischenablageTextLesen() {
     return std::nullopt;
 }
 
-bool ZwischenablageDateienSetzen(const std::vector<std::wstring>& dateien) {
+bool Win32Platform::ZwischenablageDateienSetzen(const std::vector<std::wstring>& dateien) {
     OffeneZwischenablage z;
     if (!z.Offen()) return false;
     EmptyClipboard();
@@ -197,7 +200,7 @@ bool ZwischenablageDateienSetzen(const std::vector<std::wstring>& dateien) {
     return BlockSetzen(CF_HDROP, block.data(), block.size());
 }
 
-bool ZwischenablageBildSetzen(const TBild& bild) {
+bool Win32Platform::ZwischenablageBildSetzen(const Pixelbild& bild) {
     const auto dib = BildAlsDib(bild);
     if (dib.empty()) return false;
     OffeneZwischenablage z;
@@ -206,7 +209,7 @@ bool ZwischenablageBildSetzen(const TBild& bild) {
     return BlockSetzen(CF_DIB, dib.data(), dib.size());
 }
 
-std::optional<TBild> ZwischenablageBildLesen() {
+std::optional<Pixelbild> Win32Platform::ZwischenablageBildLesen() {
     OffeneZwischenablage z;
     if (!z.Offen() || !IsClipboardFormatAvailable(CF_DIB)) return std::nullopt;
     const auto daten = BlockLesen(GetClipboardData(CF_DIB));

@@ -25,13 +25,13 @@ void MakroMemoEinrichten(TQuellCustomMemo& m, TQuellCustomMemoStyler& st, bool d
     m.Gutter.GutterColorTo = 0xFABEB8;
     m.Gutter.LineNumberTextColor = 0xFFFFFF;
     m.Gutter.DigitCount = 6;
-    m.Gutter.Font = TMemoFont{L"Courier New", -13, 1, 1, 0xFFFFFF, 0};
+    m.Gutter.Font = MemoFont{L"Courier New", -13, 1, 1, 0xFFFFFF, 0};
     m.Gutter.ShowModified = true;
     m.Gutter.SavedColor = 0x00EC00;
     m.Gutter.ModifiedColorBkg = clNone;
     m.SetGutterWidth(70);
     // Editor: EASTEUROPE_CHARSET, debugger: ANSI_CHARSET; fixed pitch.
-    m.SetFont(TMemoFont{L"Courier New", -13, debugger ? 0 : 238, 1, 0x000000, 0});
+    m.SetFont(MemoFont{L"Courier New", -13, debugger ? 0 : 238, 1, 0x000000, 0});
     m.SetCodeFoldingEnabled(true);
 }
 

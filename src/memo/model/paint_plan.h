@@ -9,7 +9,7 @@
 
 namespace tx::memo {
 
-struct TRect {
+struct Rect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
@@ -50,7 +50,7 @@ struct PaintRow {
 };
 
 struct PaintPlan {
-    TRect Text;  // the text area
+    Rect Text;  // the text area
     int CharWidth = 0, LineHeight = 0;
     TColor BkColor = 0xFFFFFF;
     bool FoldColumn = false;  // folding enabled: the 16-pixel column left of the text

@@ -59,19 +59,19 @@ constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 1
 enum class TScrollBars { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum class TScrollMode { smAuto, smStrict };
 enum class TAutoHintParameters { hpAuto, hpManual, hpNone };
-enum class THintPosition { hpBelowCode, hpAboveCode };
+enum class HintPosition { hpBelowCode, hpAboveCode };
 enum class TBorderStyle { bsNone, bsSingle };
 
 // The text font: face, height in pixels (negative: character height), character set, pitch
 // (0 default, 1 fixed, 2 variable), colour and style.
-struct TMemoFont {
+struct MemoFont {
     std::wstring Name = L"Courier New";
     int Height = -13;
     int CharSet = 1;  // DEFAULT_CHARSET
     int Pitch = 0;
     TColor Color = 0x000000;
     unsigned Style = 0;
-    bool operator==(const TMemoFont&) const = default;
+    bool operator==(const MemoFont&) const = default;
 };
 
 struct TQuellActiveLineSettings {
@@ -90,7 +90,7 @@ struct TQuellGutter {
     int DigitCount = 4;
     int GutterWidth = 45;
     int GutterMargin = 45;
-    TMemoFont Font{L"Courier New", -13, 1, 0, 0x000000, 0};
+    MemoFont Font{L"Courier New", -13, 1, 0, 0x000000, 0};
     std::wstring NumberSuffix;
     TColor LineNumberTextColor = 0x000000;
     bool ShowLineNumbers = true;
@@ -106,7 +106,7 @@ struct TCodeFolding {
     TColor LineColor = 0x808080;
 };
 
-struct TScrollBarState {
+struct ScrollBarState {
     bool Visible = false;
     int Max = 0;
     int Page = -1;
@@ -114,41 +114,41 @@ struct TScrollBarState {
 };
 
 // One run of equally styled text of a line, as the painter draws it.
-struct TStyleRun {
+struct StyleRun {
     int Col = 0;  // first column in the line
     std::wstring Text;
     TTokenState State;
 };
 
 // The parameter hint's texts around the current parameter.
-struct THintTexte {
+struct HintTexte {
     std::wstring Before, Current, After;
     int BoldPart = 0;  // 0 none, 1 before, 2 current, 3 after
 };
 
-struct THintGroesse {
+struct HintGroesse {
     int Width = 0, Height = 0;
     bool MultiLine = false;
 };
 
 // The parameter hint as the window shows it: position relative to the memo's client origin.
-struct THintZustand {
+struct HintZustand {
     bool Visible = false;
-    THintTexte Texte;
-    THintGroesse Groesse;
+    HintTexte Texte;
+    HintGroesse Groesse;
     int Left = 0, Top = 0;
     TColor TextColor = 0x000000, BkColor = clInfoBk;
     int Generation = 0;  // raised at every show or update: the delay starts again
 };
 
 // What the window does after a mouse event has been handled.
-struct TMausAntwort {
+struct MausAntwort {
     bool DragBeginnen = false;  // start a drag of the selection through the drag layer
     std::wstring Url;           // open this with the shell
 };
 
 // One item of the built-in context menu; an empty text is a separator.
-struct TMenuEintrag {
+struct MenuEintrag {
     std::wstring Text;
     int Id = 0;
     bool Enabled = false;
@@ -156,7 +156,7 @@ struct TMenuEintrag {
 
 // What Find Next comes to: the hit's character index (-1 none), the message to show for no hit
 // (empty: none), whether the memo takes the focus, and which event fires.
-struct TFindNext {
+struct FindNextAntwort {
     int Treffer = -1;
     std::wstring Meldung;
     bool Fokus = false;
@@ -164,7 +164,7 @@ struct TFindNext {
 };
 
 // Block highlight of one side: line (-1 none), column and length of its word.
-struct TBlockSeite {
+struct BlockSeite {
     int Line = -1, Col = 0, Length = 0;
 };
 
@@ -195,7 +195,7 @@ public:
     TBorderStyle BorderStyle = TBorderStyle::bsSingle;
     bool Ctl3D = false;
     TAutoHintParameters AutoHintParameters = TAutoHintParameters::hpAuto;
-    THintPosition AutoHintParameterPosition = THintPosition::hpBelowCode;
+    HintPosition AutoHintParameterPosition = HintPosition::hpBelowCode;
     TQuellActiveLineSettings ActiveLineSettings;
     TQuellGutter Gutter;
     TQuellMarkerList MarkerList;
@@ -246,8 +246,8 @@ public:
     int AutoHintParameterDelay() const { return hintDelay_; }
     void SetAutoHintParameterDelay(int ms);
     void SetAutoHintParameters(TAutoHintParameters v);
-    const TMemoFont& Font() const { return font_; }
-    void SetFont(const TMemoFont& font);
+    const MemoFont& Font() const { return font_; }
+    void SetFont(const MemoFont& font);
     void SetGutterWidth(int width);
     void SetGutterVisible(bool visible);
     // Gutter and border colours of a preset; 8 and indexes above 9 change only the gutter's border.
@@ -306,8 +306,8 @@ public:
     bool Overwrite() const { return overwrite_; }
     bool FoldingDirty() const { return foldingDirty_; }
     bool ChangeNotification() const { return changeNotification_; }
-    const TScrollBarState& VScroll() const { return vBar_; }
-    const TScrollBarState& HScroll() const { return hBar_; }
+    const ScrollBarState& VScroll() const { return vBar_; }
+    const ScrollBarState& HScroll() const { return hBar_; }
     int Bookmark(int i) const { return bookmarks_[i]; }
     void SetBookmark(int i, int line) { bookmarks_[i] = line; }
     bool HasSelection() const { return selStartX_ != selEndX_ || selStartY_ != selEndY_; }
@@ -317,14 +317,14 @@ public:
     bool PaintSuspended() const { return !changeNotification_ || Lines().UpdateCount > 0; }
 
     // ---- geometry (3.106)
-    TRect GetTextRect() const;
-    TRect GetCellRect(int col, int row) const;
-    TRect GetLineRect(int row) const;
+    Rect GetTextRect() const;
+    Rect GetCellRect(int col, int row) const;
+    Rect GetLineRect(int row) const;
     void PointToCell(int x, int y, int& col, int& row) const;
     void PointToLineCol(int x, int y, int& line, int& col) const;
     void PointToRowCol(int x, int y, int& row, int& col) const { PointToCell(x, y, col, row); }
     int GetVisibleCount(int kind) const;
-    TRect GutterRect() const;  // left, top, paint width and height of the gutter
+    Rect GutterRect() const;  // left, top, paint width and height of the gutter
     // Character cells: in macro mode the state characters take no cell. A column's cell counts the
     // drawn characters before it; a cell's column is that of the drawn character in it (cells right
     // of the text continue one column per cell).
@@ -405,7 +405,7 @@ public:
     // ---- styler, tokens and painting (3.120, 3.122)
     TTokenState GetLineStartState(int line);
     TTokenState ScanLineStartState(int line);  // from line 0 through the tokenizer, without caches
-    std::vector<TStyleRun> TokenizeLine(int line, TTokenState& state);
+    std::vector<StyleRun> TokenizeLine(int line, TTokenState& state);
     std::vector<std::wstring> SplitUrlPieces(const std::wstring& text) const;
     virtual bool IsURL(const std::wstring& text) const;
     bool IsURLAtColumn(const std::wstring& text, int col) const;
@@ -414,8 +414,8 @@ public:
     std::wstring OpenURLAtCaret(const std::wstring& lineText);
     PaintPlan Paint();
     virtual void UpdateBlockHighlight();
-    const TBlockSeite& BlockStartHighlight() const { return blockStart_; }
-    const TBlockSeite& BlockEndHighlight() const { return blockEnd_; }
+    const BlockSeite& BlockStartHighlight() const { return blockStart_; }
+    const BlockSeite& BlockEndHighlight() const { return blockEnd_; }
 
     // ---- keyboard and editing (3.121)
     void KeyDown(int key, unsigned shift);
@@ -441,8 +441,8 @@ public:
     void FocusChanged(bool focused);
 
     // ---- mouse, drag and drop, scrolling (3.125)
-    TMausAntwort MouseDown(TMouseButton button, unsigned shift, int x, int y);
-    TMausAntwort MouseMove(unsigned shift, int x, int y);
+    MausAntwort MouseDown(TMouseButton button, unsigned shift, int x, int y);
+    MausAntwort MouseMove(unsigned shift, int x, int y);
     void MouseUp(TMouseButton button, unsigned shift, int x, int y);
     void SelectWordAtCaret(int x, int y);  // the double click, after its press
     void MouseWheel(int notches);          // > 0 up, < 0 down
@@ -478,25 +478,25 @@ public:
     void CopyToClipboard();
     void CutToClipboard();
     void PasteFromClipboard();
-    std::vector<TMenuEintrag> ContextMenuItems();
+    std::vector<MenuEintrag> ContextMenuItems();
     void DoMenuCommand(int id);
 
     // ---- search (3.124)
     int SearchText(const std::wstring& text, bool down, bool matchCase, bool wholeWord);
     // The find dialog's Find Next: searches, and says what the dialog shows and fires.
-    TFindNext FindNext(const std::wstring& text, bool down, bool matchCase, bool wholeWord,
-                       const std::wstring& notFoundMessage, bool displayMessage, bool focusMemo);
+    FindNextAntwort FindNext(const std::wstring& text, bool down, bool matchCase, bool wholeWord,
+                             const std::wstring& notFoundMessage, bool displayMessage, bool focusMemo);
     static int LastPos(const std::wstring& text, const std::wstring& lineText);
 
     // ---- parameter hints (3.140)
     static int ScanArgumentPosition(const std::wstring& line, int curX, wchar_t start, wchar_t end,
                                     wchar_t writeDelimiter, std::wstring& identifier, int& count);
-    bool FindHintParameter(THintTexte& texte);
-    THintGroesse HintWindowSize(const THintTexte& texte) const;
+    bool FindHintParameter(HintTexte& texte);
+    HintGroesse HintWindowSize(const HintTexte& texte) const;
     void ShowHintParameter();
     void HideHint();
     void HintTimer() { HideHint(); }  // the delay ran out
-    const THintZustand& Hint() const { return hint_; }
+    const HintZustand& Hint() const { return hint_; }
     bool HintFollow() const { return hintFollow_; }
 
     // ---- used by the line list and the document source
@@ -570,7 +570,7 @@ protected:
     TColor rightMarginColor_ = 0xE2E2E2;
     bool showRightMargin_ = true;
     int hintDelay_ = 2500;
-    TMemoFont font_;
+    MemoFont font_;
 
     int curX_ = 0, curY_ = 0, leftCol_ = 0, topLine_ = 0;
     int selStartX_ = 0, selStartY_ = 0, selEndX_ = 0, selEndY_ = 0, anchorX_ = 0, anchorY_ = 0;
@@ -582,7 +582,7 @@ protected:
     int regionCount_ = 0;
     int collapsedCount_ = 0;
     std::array<int, 10> bookmarks_{};
-    TScrollBarState vBar_, hBar_;
+    ScrollBarState vBar_, hBar_;
     int topLineDepth_ = 0;
     int scrollUpdateDepth_ = 0;
     // Visible lines while regions are collapsed: the line of every visible row.
@@ -598,8 +598,8 @@ protected:
     bool handCursor_ = false;
     bool hintFollow_ = false;
     bool focused_ = false;
-    THintZustand hint_;
-    TBlockSeite blockStart_, blockEnd_;
+    HintZustand hint_;
+    BlockSeite blockStart_, blockEnd_;
 
     friend class TQuellMemoSource;
     friend class TQuellUndoList;

@@ -8,17 +8,17 @@ namespace tx::memo {
 
 bool TQuellCustomMemo::InGutter(int x, int y) const {
     if (!Gutter.Visible || Gutter.GutterWidth <= 1) return false;
-    const TRect g = GutterRect();
+    const Rect g = GutterRect();
     return x >= 0 && x < g.Right && y >= 0 && y < port_->Height();
 }
 
 bool TQuellCustomMemo::InFoldColumn(int x, int y) const {
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     return foldingEnabled_ && regionCount_ > 0 && x >= t.Left - 16 && x < t.Left && y >= t.Top && y < t.Bottom;
 }
 
 int TQuellCustomMemo::LineAtPoint(int x, int y) {
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     const int lh = port_->LineHeight();
     const int count = Lines().Count();
     if (lh <= 0 || y < t.Top || count == 0) return -1;
@@ -29,7 +29,7 @@ int TQuellCustomMemo::LineAtPoint(int x, int y) {
 }
 
 TCursor TQuellCustomMemo::CursorAt(int x, int y) const {
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     if (x >= t.Left && x < t.Right && y >= t.Top && y < t.Bottom) return handCursor_ ? TCursor::crHandPoint : Cursor;
     return TCursor::crArrow;
 }
@@ -44,7 +44,7 @@ void TQuellCustomMemo::DoGutterClick(int line) {
 
 bool TQuellCustomMemo::setCaretFromMouse(int x, int y, TMouseButton button, unsigned shift, bool press,
                                          std::wstring* url) {
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     if (!(x >= t.Left && x < t.Right && y >= t.Top && y < t.Bottom)) return false;
     int cell = 0, row = 0;
     PointToCell(x, y, cell, row);
@@ -93,8 +93,8 @@ bool TQuellCustomMemo::setCaretFromMouse(int x, int y, TMouseButton button, unsi
     return true;
 }
 
-TMausAntwort TQuellCustomMemo::MouseDown(TMouseButton button, unsigned shift, int x, int y) {
-    TMausAntwort antwort;
+MausAntwort TQuellCustomMemo::MouseDown(TMouseButton button, unsigned shift, int x, int y) {
+    MausAntwort antwort;
     if (OnMouseDown) OnMouseDown(button, shift, x, y);
     dragArmed_ = false;
     const int oben = topLine_;
@@ -132,8 +132,8 @@ TMausAntwort TQuellCustomMemo::MouseDown(TMouseButton button, unsigned shift, in
     return antwort;
 }
 
-TMausAntwort TQuellCustomMemo::MouseMove(unsigned shift, int x, int y) {
-    TMausAntwort antwort;
+MausAntwort TQuellCustomMemo::MouseMove(unsigned shift, int x, int y) {
+    MausAntwort antwort;
     if (OnMouseMove) OnMouseMove(shift, x, y);
     if (skipNextMove_) {
         skipNextMove_ = false;
@@ -153,7 +153,7 @@ TMausAntwort TQuellCustomMemo::MouseMove(unsigned shift, int x, int y) {
     const int v = LineToVisible(topLine_) + row;
     const int letzteZeile = count > 0 ? LineToVisible(count - 1) : -1;
     const int line = count > 0 ? VisibleToLine(std::min(v, letzteZeile)) : 0;
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     const bool ueberText = x >= t.Left && x < t.Right && y >= t.Top && y < t.Bottom;
     handCursor_ = ueberText && v <= letzteZeile && count > 0 &&
                   IsURLAtColumn(Lines().Get(line), CellToColumn(line, cell + leftCol_));
@@ -205,7 +205,7 @@ void TQuellCustomMemo::SelectWordAtCaret(int x, int y) {
         if (line >= 0 && OnGutterDblClick) OnGutterDblClick(line);
         return;
     }
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     if (!((x > Gutter.GutterWidth || !Gutter.Visible) && x >= t.Left && x < t.Right && y >= t.Top && y < t.Bottom))
         return;
     if (OnDblClick) OnDblClick();
@@ -324,7 +324,7 @@ void TQuellCustomMemo::DragDrop(common::DragSource* source, int x, int y, bool c
     if (source == this && !Tavolex && HasSelection()) {
         // The drop point is taken before anything changes; a move onto the selection itself moves
         // nothing.
-        const TRect t = GetTextRect();
+        const Rect t = GetTextRect();
         const int count = Lines().Count();
         if (count > 0 && x >= t.Left && x < t.Right && y >= t.Top && y < t.Bottom) {
             int cell = 0, row = 0;
@@ -354,7 +354,7 @@ void TQuellCustomMemo::DragDrop(common::DragSource* source, int x, int y, bool c
     if (OnDragDrop) OnDragDrop(source, x, y);
 }
 
-std::vector<TMenuEintrag> TQuellCustomMemo::ContextMenuItems() {
+std::vector<MenuEintrag> TQuellCustomMemo::ContextMenuItems() {
     const bool auswahl = GetSelLength() >= 1;
     const bool text = ClipboardHasText && ClipboardHasText();
     const bool redo = CanRedo() && !readOnly_;

@@ -38,7 +38,7 @@ int TQuellCustomMemo::nextVisibleLine(int line) {
 
 PaintPlan TQuellCustomMemo::Paint() {
     PaintPlan plan;
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     const int cw = port_->CharWidth(), lh = port_->LineHeight();
     plan.Text = t;
     plan.CharWidth = cw;
@@ -86,8 +86,7 @@ PaintPlan TQuellCustomMemo::Paint() {
     };
 
     // One run of line `line` (its full text `z`): rules 1 to 9 of the run painter.
-    auto runMalen = [&](PaintRow& row, int line, const std::wstring& z, const TStyleRun& run, bool caption,
-                        int& zelle) {
+    auto runMalen = [&](PaintRow& row, int line, const std::wstring& z, const StyleRun& run, bool caption, int& zelle) {
         const TTokenState& s = run.State;
         const bool aktiv = line == activeLine_ && ActiveLineSettings.ShowActiveLine;
         RunFarben f;
@@ -177,9 +176,9 @@ PaintPlan TQuellCustomMemo::Paint() {
         int def = -1;
         std::wstring caption;
         if (zugeklappt && GetRegionCaption(line, def, caption)) {
-            runMalen(row, line, caption, TStyleRun{0, caption, state}, true, zelle);
+            runMalen(row, line, caption, StyleRun{0, caption, state}, true, zelle);
         } else {
-            for (const TStyleRun& run : TokenizeLine(line, state)) runMalen(row, line, z, run, false, zelle);
+            for (const StyleRun& run : TokenizeLine(line, state)) runMalen(row, line, z, run, false, zelle);
             if (zugeklappt) row.Ellipsis = true;
         }
         row.FillCell = zelle - leftCol_;
@@ -193,7 +192,7 @@ PaintPlan TQuellCustomMemo::Paint() {
             }
         }
         if (BlockShow && BlockLineColor != clNone) {
-            for (const TBlockSeite* seite : {&blockStart_, &blockEnd_}) {
+            for (const BlockSeite* seite : {&blockStart_, &blockEnd_}) {
                 if (seite->Line != line || seite->Col < 0) continue;
                 row.Underlines.push_back(PaintUnderline{ColumnToCell(line, seite->Col) - leftCol_,
                                                         ColumnToCell(line, seite->Col + seite->Length) - leftCol_,
@@ -239,7 +238,7 @@ GutterPlan TQuellCustomMemo::PaintGutter() {
     GutterPlan g;
     g.Visible = Gutter.Visible && Gutter.GutterWidth > 1;
     if (!g.Visible) return g;
-    const TRect r = GutterRect();
+    const Rect r = GutterRect();
     g.Left = r.Left;
     g.Top = r.Top;
     g.Width = r.Right - r.Left;
@@ -344,7 +343,7 @@ int WortFinden(const TQuellCustomMemo& memo, const std::wstring& text, const std
 }  // namespace
 
 void TQuellCustomMemo::UpdateBlockHighlight() {
-    TBlockSeite start, ende;
+    BlockSeite start, ende;
     const TQuellCustomMemoStyler* st = CurrentStyler();
     const std::wstring B = st ? common::AsciiGrossSchreiben(st->BlockStart) : L"";
     const std::wstring E = st ? common::AsciiGrossSchreiben(st->BlockEnd) : L"";
@@ -357,7 +356,7 @@ void TQuellCustomMemo::UpdateBlockHighlight() {
         // Searches from the caret line in one direction for the word `such` that balances the
         // words `gegen` on the way; `ziel` is 0 when the caret line holds `gegen` itself.
         auto suchen = [&](const std::wstring& gegen, const std::wstring& such, int schritt, int grenze) {
-            TBlockSeite seite;
+            BlockSeite seite;
             const std::wstring z0 = gross(curY_);
             const int ziel = WortFinden(*this, z0, gegen, len) >= 0 ? 0 : -1;
             int zaehler = 0;
@@ -389,7 +388,7 @@ void TQuellCustomMemo::UpdateBlockHighlight() {
         };
         ende = suchen(B, E, 1, unten);
         start = suchen(E, B, -1, oben);
-        if (start.Line < 0 || ende.Line < 0) start = ende = TBlockSeite{};
+        if (start.Line < 0 || ende.Line < 0) start = ende = BlockSeite{};
     }
     const bool geaendert = start.Line != blockStart_.Line || start.Col != blockStart_.Col ||
                            ende.Line != blockEnd_.Line || ende.Col != blockEnd_.Col;

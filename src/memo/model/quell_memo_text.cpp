@@ -35,7 +35,7 @@ void TQuellCustomMemo::InsertText(const std::wstring& text) {
     const int x = std::clamp(curX_, 0, static_cast<int>(lines.Get(curY_).size()));
     const int y = curY_;
     TUndo r;
-    r.Kind = TUndoKind::Paste;
+    r.Kind = UndoKind::Paste;
     r.ColBefore = curX_;
     r.LineBefore = y;
     r.StartCol = x;
@@ -155,9 +155,9 @@ int TQuellCustomMemo::SearchText(const std::wstring& text, bool down, bool match
     }
 }
 
-TFindNext TQuellCustomMemo::FindNext(const std::wstring& text, bool down, bool matchCase, bool wholeWord,
-                                     const std::wstring& notFoundMessage, bool displayMessage, bool focusMemo) {
-    TFindNext f;
+FindNextAntwort TQuellCustomMemo::FindNext(const std::wstring& text, bool down, bool matchCase, bool wholeWord,
+                                           const std::wstring& notFoundMessage, bool displayMessage, bool focusMemo) {
+    FindNextAntwort f;
     f.Treffer = SearchText(text, down, matchCase, wholeWord);
     if (f.Treffer == -1) {
         if (displayMessage) f.Meldung = NichtGefundenText(notFoundMessage, text);
@@ -200,7 +200,7 @@ int TQuellCustomMemo::ScanArgumentPosition(const std::wstring& line, int curX, w
     return a;
 }
 
-bool TQuellCustomMemo::FindHintParameter(THintTexte& texte) {
+bool TQuellCustomMemo::FindHintParameter(HintTexte& texte) {
     TQuellCustomMemoStyler* st = CurrentStyler();
     if (!st || !useStyler_ || Lines().Count() == 0) return false;
     const THintParameter& hp = st->HintParameter;
@@ -246,7 +246,7 @@ bool TQuellCustomMemo::FindHintParameter(THintTexte& texte) {
     return true;
 }
 
-THintGroesse TQuellCustomMemo::HintWindowSize(const THintTexte& texte) const {
+HintGroesse TQuellCustomMemo::HintWindowSize(const HintTexte& texte) const {
     std::wstring normal, bold;
     switch (texte.BoldPart) {
         case 1:
@@ -263,7 +263,7 @@ THintGroesse TQuellCustomMemo::HintWindowSize(const THintTexte& texte) const {
             break;
         default: normal = texte.Before + texte.Current + texte.After; break;
     }
-    THintGroesse g;
+    HintGroesse g;
     g.Height = port_->TextHeight(L"h,g_`", false) + 5;
     g.Width = port_->TextWidth(normal + L"\u201A ", false) + port_->TextWidth(bold + L"\u201A ", true) + 7;
     const int avail = port_->Width() - 100;
@@ -297,7 +297,7 @@ void TQuellCustomMemo::ShowHintParameter() {
     hint_.Visible = false;
     const TQuellCustomMemoStyler* st = CurrentStyler();
     const int lh = port_->LineHeight(), cw = port_->CharWidth();
-    THintTexte texte;
+    HintTexte texte;
     bool zeigen = st && useStyler_ && lh > 0;
     int zeile = 0;
     if (zeigen) {
@@ -311,7 +311,7 @@ void TQuellCustomMemo::ShowHintParameter() {
     hint_.Texte = texte;
     hint_.Groesse = HintWindowSize(texte);
     hint_.Left = (Gutter.Visible ? Gutter.GutterWidth : 0) + (ColumnToCell(curY_, curX_) - leftCol_) * cw;
-    hint_.Top = (AutoHintParameterPosition == THintPosition::hpBelowCode ? zeile + 1 : zeile - 1) * lh;
+    hint_.Top = (AutoHintParameterPosition == HintPosition::hpBelowCode ? zeile + 1 : zeile - 1) * lh;
     // A window that would pass the memo's right edge ends 50 pixels before it.
     if (hint_.Left + hint_.Groesse.Width > port_->Width()) hint_.Left = port_->Width() - hint_.Groesse.Width - 50;
     hint_.TextColor = st->HintParameter.TextColor;

@@ -129,7 +129,7 @@ void TQuellCustomMemo::SetAutoHintParameters(TAutoHintParameters v) {
     HideHint();
 }
 
-void TQuellCustomMemo::SetFont(const TMemoFont& font) {
+void TQuellCustomMemo::SetFont(const MemoFont& font) {
     font_ = font;
     port_->FontChanged();
     Relayout();
@@ -251,10 +251,10 @@ void TQuellCustomMemo::ensureLine() {
 
 // ---------------------------------------------------------------- geometry
 
-TRect TQuellCustomMemo::GetTextRect() const {
+Rect TQuellCustomMemo::GetTextRect() const {
     // The folding column depends on the regions: stale ones are rebuilt first.
     ensureFolding();
-    TRect r;
+    Rect r;
     const int gutterPart = (Gutter.GutterWidth > 2 && Gutter.Visible) ? Gutter.GutterWidth + 2 : 2;
     r.Left = gutterPart + 2;
     r.Top = 2;
@@ -273,10 +273,10 @@ TRect TQuellCustomMemo::GetTextRect() const {
     return r;
 }
 
-TRect TQuellCustomMemo::GetCellRect(int col, int row) const {
-    const TRect t = GetTextRect();
+Rect TQuellCustomMemo::GetCellRect(int col, int row) const {
+    const Rect t = GetTextRect();
     const int cw = port_->CharWidth(), lh = port_->LineHeight();
-    TRect r;
+    Rect r;
     r.Left = t.Left + col * cw;
     r.Top = t.Top + 1 + row * lh;
     r.Right = r.Left + cw;
@@ -284,11 +284,11 @@ TRect TQuellCustomMemo::GetCellRect(int col, int row) const {
     return r;
 }
 
-TRect TQuellCustomMemo::GetLineRect(int row) const {
-    const TRect t = GetTextRect();
+Rect TQuellCustomMemo::GetLineRect(int row) const {
+    const Rect t = GetTextRect();
     const int lh = port_->LineHeight();
     auto* self = const_cast<TQuellCustomMemo*>(this);
-    TRect r;
+    Rect r;
     r.Left = t.Left;
     r.Right = t.Right;
     r.Top = t.Top + (row - self->LineToVisible(topLine_)) * lh;
@@ -302,7 +302,7 @@ void TQuellCustomMemo::PointToCell(int x, int y, int& col, int& row) const {
         col = row = 0;
         return;
     }
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     col = (x - t.Left) / cw;
     row = (y - t.Top) / lh;
 }
@@ -313,14 +313,14 @@ void TQuellCustomMemo::PointToLineCol(int x, int y, int& line, int& col) const {
         line = col = 1;
         return;
     }
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     col = (x - t.Left) / cw;
     auto* self = const_cast<TQuellCustomMemo*>(this);
     line = self->VisibleToLine(self->LineToVisible(topLine_) + (y - t.Top) / lh);
 }
 
 int TQuellCustomMemo::GetVisibleCount(int kind) const {
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     int col = 0, row = 0;
     PointToCell(t.Right, t.Bottom, col, row);
     switch (kind) {
@@ -334,13 +334,13 @@ int TQuellCustomMemo::GetVisibleCount(int kind) const {
     }
 }
 
-TRect TQuellCustomMemo::GutterRect() const {
-    TRect r;
+Rect TQuellCustomMemo::GutterRect() const {
+    Rect r;
     const int rand = BorderStyle == TBorderStyle::bsSingle ? (Ctl3D ? 2 : 1) : 0;
     r.Left = rand;
     r.Top = rand;
     r.Right = r.Left + Gutter.GutterWidth + (BorderStyle == TBorderStyle::bsNone ? 2 : 0);
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     r.Bottom = r.Top + std::max(0, t.Bottom - t.Top);
     return r;
 }
@@ -376,10 +376,10 @@ bool TQuellCustomMemo::caretInView() const {
 bool TQuellCustomMemo::CaretPoint(int& x, int& y) const {
     auto* self = const_cast<TQuellCustomMemo*>(this);
     const int row = self->LineToVisible(curY_) - self->LineToVisible(topLine_);
-    const TRect cell = GetCellRect(ColumnToCell(curY_, curX_) - leftCol_, row);
+    const Rect cell = GetCellRect(ColumnToCell(curY_, curX_) - leftCol_, row);
     x = cell.Left;
     y = cell.Top + 1;
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     return row >= 0 && x >= t.Left && y < t.Bottom;
 }
 
@@ -1043,7 +1043,7 @@ void TQuellCustomMemo::putLineRecorded(int line, const std::wstring& text) {
         return;
     }
     TUndo r;
-    r.Kind = TUndoKind::Correct;
+    r.Kind = UndoKind::Correct;
     r.Line = line;
     r.StartCol = 0;
     r.StartLine = line;
@@ -1089,7 +1089,7 @@ bool TQuellCustomMemo::UndoReplay(const TUndo& r, bool undo) {
     if (undo) {
         placeCaret(r.ColBefore, r.LineBefore);
         collapseSelection();
-        if (r.Kind == TUndoKind::DeleteBuf) {
+        if (r.Kind == UndoKind::DeleteBuf) {
             selStartX_ = r.SelStartCol;
             selStartY_ = r.SelStartLine;
             selEndX_ = r.SelEndCol;

@@ -33,7 +33,7 @@ public:
     virtual void CaretChanged() {}
     virtual void ScrollBarsChanged() {}
     virtual void FontChanged() {}
-    // The parameter hint was shown, moved or hidden (THintZustand of the memo).
+    // The parameter hint was shown, moved or hidden (HintZustand of the memo).
     virtual void HintChanged() {}
 };
 

@@ -126,7 +126,7 @@ protected:
     // Client point in the middle of a character cell: cell column relative to the view, row from
     // the top line.
     static POINT Zelle(const MemoWindow& m, int cell, int row) {
-        const TRect t = m.GetTextRect();
+        const Rect t = m.GetTextRect();
         return POINT{t.Left + cell * m.CharWidth() + m.CharWidth() / 2,
                      t.Top + row * m.LineHeight() + m.LineHeight() / 2};
     }

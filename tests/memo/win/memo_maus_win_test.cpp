@@ -48,7 +48,7 @@ TEST_F(Maus, ClickPlacesTheCaret) {
 
 TEST_F(Maus, FoldClickUnlessDragAndDrop) {
     Zeilen(editor, {kT + L"Var_Wenn_Dann(1)", kT + L"begin", kT + L"  x()", kT + L"end", kT + L"y()"});
-    const TRect t = editor.GetTextRect();
+    const Rect t = editor.GetTextRect();
     const POINT box{t.Left - 10, t.Top + editor.LineHeight() / 2};
     editor.DragDropAktiv = true;
     Klick(editor, box);

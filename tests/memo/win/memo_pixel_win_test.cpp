@@ -31,7 +31,7 @@ protected:
     static bool Mit(const std::vector<std::pair<COLORREF, int>>& farben, COLORREF c) {
         return std::any_of(farben.begin(), farben.end(), [&](const auto& e) { return e.first == c; });
     }
-    TRect t;
+    Rect t;
     int cw = 0, lh = 0;
 };
 

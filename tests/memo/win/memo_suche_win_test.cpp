@@ -140,7 +140,7 @@ TEST_F(Hinweis, FollowsTheArgumentsAndKeepsTheFocus) {
         return n;
     };
     const int fett = tinte();
-    THintZustand ohne = editor.Hint();
+    HintZustand ohne = editor.Hint();
     ohne.Texte.BoldPart = 0;
     editor.HintForm().Zeigen(ohne, r.left, r.top, GetSysColor(COLOR_INFOBK), 0);
     EXPECT_GT(fett, tinte());
@@ -227,7 +227,7 @@ TEST_F(DreiMemos, PaintsHintsAndFontChangesFreeTheirGdiObjects) {
     }
     editor.HideHint();
     for (int i = 0; i < 50; ++i) {
-        TMemoFont f = editor.Font();
+        MemoFont f = editor.Font();
         f.Height = (i % 2) ? -13 : -16;
         editor.SetFont(f);
         UpdateWindow(editor.Handle());
