@@ -164,6 +164,20 @@ bool MakroEditor::MakroLaden(const std::wstring& pfad, const std::wstring& name)
     return true;
 }
 
+void MakroEditor::LetzteAufnahmeLaden(const std::wstring& name) {
+    MakroNeu(name, dienste_.ArbeitsOrdner + name);
+    auto zeilen = dienste_.ZeilenLesen ? dienste_.ZeilenLesen(dienste_.ArbeitsOrdner + L"LetzteAufnahme.txt")
+                                       : std::nullopt;
+    if (zeilen && !zeilen->empty()) {
+        BeginUpdate();
+        memo_.Lines().Assign(*zeilen);
+        EndUpdate();
+    }
+    ZeileAnwaehlen(0, true);
+    EditorAktualisieren();
+    UndoSchritt(false);
+}
+
 void MakroEditor::SicherungSchreiben() {
     std::wstring text;
     for (int t = 0; t < static_cast<int>(tabs_.size()); ++t) {

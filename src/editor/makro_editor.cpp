@@ -12,6 +12,7 @@
 #include "common/zahlen.h"
 #include "memo/model/memo_source.h"
 #include "memo/model/quell_memo.h"
+#include "panels/panel_einstellungen.h"
 
 namespace tx::editor {
 
@@ -487,8 +488,10 @@ void MakroEditor::PositionsmarkenLaden() {
 
 void MakroEditor::PositionsmarkeGewaehlt(int eintrag) {
     if (eintrag == 1) {
+        panels::Panels().PositionsmarkenHervorgehoben = true;
         PositionsmarkenHervorheben(true);
     } else if (eintrag == 2) {
+        panels::Panels().PositionsmarkenHervorgehoben = false;
         PositionsmarkenHervorheben(false);
     } else if (eintrag > 2 && eintrag < static_cast<int>(marken_.size())) {
         const int zeile = PositionsmarkeZeileSuchen(marken_[eintrag]);

@@ -205,6 +205,8 @@ public:
     bool MakroLaden(const std::wstring& pfad, const std::wstring& name);
     void SicherungSchreiben();
     void SicherungLaden();
+    // Opens the work folder's "LetzteAufnahme.txt" as a new macro of that name in the work folder.
+    void LetzteAufnahmeLaden(const std::wstring& name);
     bool Speichern();
     bool SpeichernUnter();
     void AllesSpeichern();

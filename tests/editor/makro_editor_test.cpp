@@ -2,6 +2,7 @@
 
 #include "editor_test_util.h"
 #include "memo/model/memo_source.h"
+#include "panels/panel_einstellungen.h"
 
 namespace tx::editor {
 namespace {
@@ -436,6 +437,26 @@ TEST_F(Editor, Testlauf) {
     dateien.clear();
     E().Testen();
     EXPECT_TRUE(dateien.empty());
+}
+
+}  // namespace
+}  // namespace tx::editor
+
+namespace tx::editor {
+namespace {
+
+TEST_F(Editor, LetzteAufnahmeUndHervorhebung) {
+    dateien[L"C:\\Tavolex\\Temp\\LetzteAufnahme.txt"] = Z(L"a(1)") + L"\r\n" + Z(L"b(1)") + L"\r\n";
+    E().LetzteAufnahmeLaden(L"Aufnahme 13.12.2026 10_00_00");
+    EXPECT_EQ(E().Aktiv().Pfad, L"C:\\Tavolex\\Temp\\Aufnahme 13.12.2026 10_00_00");
+    EXPECT_EQ(Inhalt(), Z(L"a(1)") + L"\r\n" + Z(L"b(1)"));
+    EXPECT_EQ(E().Aktiv().Undo.Daten.size(), 1u);
+    EXPECT_FALSE(E().Aktiv().Gespeichert);
+
+    E().PositionsmarkeGewaehlt(1);
+    EXPECT_TRUE(panels::Panels().PositionsmarkenHervorgehoben);
+    E().PositionsmarkeGewaehlt(2);
+    EXPECT_FALSE(panels::Panels().PositionsmarkenHervorgehoben);
 }
 
 }  // namespace
