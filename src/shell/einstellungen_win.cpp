@@ -44,12 +44,7 @@ void DebugModusSetzen(bool an) {
     TformEinstellungenTavolex* einstellungen = Einstellungsfenster();
     if (einstellungen && einstellungen->Checked(L"chbxDebugModus") != an)
         einstellungen->SetChecked(L"chbxDebugModus", an);
-    for (int i = 0; i < prg.Wiedergabe.Anzahl(); ++i) {
-        TMakroDaten* d = prg.Wiedergabe.Slot(i);
-        if (!d || !d->Thread) continue;
-        SchreibSperre s(d->SyncDebug);
-        d->Thread->DebugModus = an ? 1 : 0;
-    }
+    MakroDebugModusSetzen(an);
 }
 
 }  // namespace tx::shell

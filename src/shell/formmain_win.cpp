@@ -6,7 +6,7 @@
 #include "common/protokolltext_win.h"
 #include "common/uhr.h"
 #include "common/win32/unique_handle.h"
-#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/sync.h"
@@ -24,7 +24,7 @@
 #include "shell/protokoll.h"
 #include "shell/formhinweis_win.h"
 #include "shell/programm_fern_ziel_win.h"
-#include "shell/shell_macro_host_win.h"
+#include "shell/shell_platform_win.h"
 #include "shell/trayicon_win.h"
 
 namespace tx::shell {
@@ -295,7 +295,7 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
         if (Anbindung().SchnellStart.Speichern) Anbindung().SchnellStart.Speichern();
     });
     Geschuetzt([this] { Aufraeumen(); });
-    Geschuetzt([] { ProzessBeenden(L"TavolexIISperrliste.exe", false); });
+    Geschuetzt([] { ProzessBeenden(ActivePlatform(), L"TavolexIISperrliste.exe", false); });
     if (HWND sperr = reinterpret_cast<HWND>(Prg().SperrlisteFenster); sperr && IsWindow(sperr))
         PostMessageW(sperr, WM_CLOSE, 0, 0);
 }

@@ -2,12 +2,9 @@
 
 #include <windows.h>
 
-#include "interpreter/kern/laufzeit.h"
-#include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
-#include "interpreter/kern/sync.h"
 #include "interpreter/kern/wiedergabe.h"
-#include "interpreter/system/dateiroutinen.h"
 #include "shell/formmain_win.h"
 #include "shell/anbindung.h"
 #include "shell/dateien_prozesse_win.h"
@@ -19,7 +16,9 @@ namespace tx::shell {
 using namespace tx::common;
 using namespace tx::interpreter;
 
-std::wstring ProgrammFernZiel::LangerPfadname(const std::wstring& path) { return interpreter::LangerPfadname(path); }
+std::wstring ProgrammFernZiel::LangerPfadname(const std::wstring& path) {
+    return ActivePlatform().LangerPfadname(path);
+}
 
 bool ProgrammFernZiel::DateiExistiert(const std::wstring& path) { return tx::shell::DateiExistiert(path); }
 
@@ -57,51 +56,22 @@ void ProgrammFernZiel::WiedergabeStart(const std::wstring& file, const std::wstr
     MakroStarten(file, parameters, false, false, L"");
 }
 
-namespace {
-
-// The first slot whose thread plays exactly this file and whose state matches.
-template <typename Pred>
-int SlotSuchen(const std::wstring& file, Pred pred) {
-    TWiedergabe& w = Prg().Wiedergabe;
-    for (int i = 0; i < w.Anzahl(); ++i) {
-        TMakroDaten* d = w.Slot(i);
-        if (!d || !d->Thread || d->Thread->Datei != file) continue;
-        if (pred(d->StatusLesen())) return i;
-    }
-    return -1;
-}
-
-}  // namespace
-
+// A remote command always names a file; the macro of that file is found as playback finds it.
 void ProgrammFernZiel::WiedergabePause(const std::wstring& file) {
-    int slot = SlotSuchen(file, [](int s) { return s == 0; });
-    if (slot < 0) return;
-    TMakroDaten& d = *Prg().Wiedergabe.Slot(slot);
-    {
-        SchreibSperre s(d.SyncStatus);
-        if (d.Thread->Status != 0) return;
-        d.Thread->Status = 1;
-        MakroAnhalten(slot);
-    }
-    if (Prg().HinweiseWiedergabe) Host().Hinweis(L"Wiedergabe pausiert!\r\n\r\n" + DateiNameOhneOrdner(file), false);
+    if (file.empty() || ErstesMakroPausieren(file) < 0) return;
+    if (Prg().HinweiseWiedergabe)
+        ActivePlatform().Hinweis(L"Wiedergabe pausiert!\r\n\r\n" + DateiNameOhneOrdner(file), false);
 }
 
 void ProgrammFernZiel::WiedergabeFortsetzen(const std::wstring& file) {
-    int slot = SlotSuchen(file, [](int s) { return s == 1; });
-    if (slot < 0) return;
-    TMakroDaten& d = *Prg().Wiedergabe.Slot(slot);
-    {
-        SchreibSperre s(d.SyncStatus);
-        if (d.Thread->Status != 1) return;
-        d.Thread->Status = 0;
-    }
-    MakroFortsetzen(slot, false);
-    if (Prg().HinweiseWiedergabe) Host().Hinweis(L"Wiedergabe fortgesetzt!\r\n\r\n" + DateiNameOhneOrdner(file), false);
+    if (file.empty() || ErstesMakroFortsetzen(file, false) < 0) return;
+    if (Prg().HinweiseWiedergabe)
+        ActivePlatform().Hinweis(L"Wiedergabe fortgesetzt!\r\n\r\n" + DateiNameOhneOrdner(file), false);
 }
 
 void ProgrammFernZiel::WiedergabeStopp(const std::wstring& file) {
     // As the stop hotkey does it: a parked macro is woken so that it can end.
-    if (SlotSuchen(file, [](int s) { return s != 2; }) >= 0) WiedergabeStoppen(file);
+    if (MakroDateiAktiv(file)) WiedergabeStoppen(file);
 }
 
 void ProgrammFernZiel::Bearbeiten(const std::wstring& file, bool exists) {

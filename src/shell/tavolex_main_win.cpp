@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/win32/unique_handle.h"
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "shell/dateien_prozesse_win.h"
 #include "shell/programmfenster_win.h"
-#include "shell/shell_macro_host_win.h"
+#include "shell/shell_platform_win.h"
 #include "shell/gedrueckte_tasten.h"
 #include "shell/protokoll.h"
 #include "ui/form_win.h"
@@ -56,7 +56,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
          [](const std::wstring& path, const std::wstring& line) { return tx::shell::AnsiZeileAnhaengen(path, line); },
          nullptr});
     tx::shell::AsyncTastenAbfrageSetzen([](int vk) { return GetAsyncKeyState(vk) != 0; });
-    HostSetzen(&tx::shell::ShellHost());
+    InstallPlatform(&tx::shell::ProgramPlatform());
     int code = 1;
     if (tx::shell::FensterErstellen()) code = tx::ui::RunMessageLoop();
     tx::shell::FensterFreigeben();

@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/formwiedergabe_win.h"
 #include "shell/anbindung.h"
-#include "shell/shell_macro_host_win.h"
+#include "shell/shell_platform_win.h"
 
 namespace tx::shell {
 
@@ -46,7 +46,7 @@ std::wstring Eintrag(HWND combo, int i) {
 class WiedergabefensterImProzess : public ::testing::Test {
 protected:
     void SetUp() override {
-        HostSetzen(&ShellHost());
+        InstallPlatform(&ProgramPlatform());
         TPrg& prg = Prg();
         prg.Eingefroren = false;
         prg.Wiedergabe.ZuletztGestartet = {L"Test aus Editor", L"C:\\a.kx2"};
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         Anbindung().Editor.Testlauf = nullptr;
-        HostSetzen(nullptr);
+        InstallPlatform(nullptr);
     }
 
     TformWiedergabeTavolex fenster_;

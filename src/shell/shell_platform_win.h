@@ -1,10 +1,11 @@
-// The shell's host of the interpreter: playback hints become toasts (shown on the main thread, as
-// they may come from a macro's thread); the lock list and version check are the shell's.
+// The interpreter's platform in the program: the Win32 platform, with the playback hints as toasts
+// (shown on the main thread, as they may come from a macro's thread), and the lock list, the version
+// check, the editor and the list of running macros of the shell.
 #pragma once
 
 #include <string>
 
-#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/win32/platform_win.h"
 
 namespace tx::shell {
 
@@ -17,7 +18,7 @@ struct HinweisAuftrag {
     bool ausblenden = false;
 };
 
-class ShellMacroHost : public interpreter::WinMacroHost {
+class ShellPlatform : public interpreter::Win32Platform {
 public:
     void Hinweis(const std::wstring& text, bool fehler) override;
     void HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) override;
@@ -34,7 +35,7 @@ private:
     static void Senden(HinweisAuftrag* auftrag);
 };
 
-// The interpreter's host of the program (create on the main thread).
-interpreter::MacroHost& ShellHost();
+// The platform the program installs (made on the first call, which must come from the main thread).
+ShellPlatform& ProgramPlatform();
 
 }  // namespace tx::shell

@@ -1,5 +1,4 @@
-#include "interpreter/win32/laufzeit_win.h"
-#include "interpreter/win32/fenstersystem_win.h"
+#include "interpreter/win32/platform_win.h"
 
 #include <windows.h>
 
@@ -36,19 +35,16 @@ void TextSenden(intptr_t ziel, ULONG_PTR kennung, const std::wstring& text, UINT
 
 }  // namespace
 
-WinMacroHost::WinMacroHost() {
+Win32Platform::Win32Platform() {
     KlassenRegistrieren();
-    FensterSystemSetzen(&Win32FensterSystem::Instanz());
     DefaultMainThreadCalls();  // created on the main thread
 }
 
-WinMacroHost::~WinMacroHost() = default;
+Win32Platform::~Win32Platform() = default;
 
-void WinMacroHost::RunOnMainThread(const std::function<void()>& f) { DefaultMainThreadCalls().Call(f); }
+void Win32Platform::RunOnMainThread(const std::function<void()>& f) { DefaultMainThreadCalls().Call(f); }
 
-uint32_t WinMacroHost::RegisterMessage(const std::wstring& name) { return RegisterWindowMessageW(name.c_str()); }
-
-void WinMacroHost::TasteLoslassen(int vk) {
+void Win32Platform::TasteLoslassen(int vk) {
     INPUT e{};
     e.type = INPUT_KEYBOARD;
     e.ki.wVk = static_cast<WORD>(vk);
@@ -58,12 +54,12 @@ void WinMacroHost::TasteLoslassen(int vk) {
     SendInput(1, &e, sizeof(e));
 }
 
-void WinMacroHost::SperrlisteErneuern(TMakroThread& t) {
+void Win32Platform::SperrlisteErneuern(TMakroThread& t) {
     const uint32_t id = Prg().Nachrichten[MSG_SperrListe];
     if (id && IstFenster(t.MakroFenster)) SendMessageW(H(t.MakroFenster), id, 0, 0);
 }
 
-void WinMacroHost::EndeFensterSchliessen(TMakroThread& t) {
+void Win32Platform::EndeFensterSchliessen(TMakroThread& t) {
     for (const TMakroMeldungInfo& m : t.Meldungsfenster)
         if (IstFenster(m.Fenster)) TextSenden(m.Fenster, 0, L"Schlie\u00DFen");
     if (IstFenster(t.DialogFenster)) {
@@ -73,23 +69,23 @@ void WinMacroHost::EndeFensterSchliessen(TMakroThread& t) {
     if (IstFenster(t.BrowserFenster)) TextSenden(t.BrowserFenster, kProtokollKennung, L"Schlie\u00DFen", 100);
 }
 
-void WinMacroHost::BrowserSchliessen(TMakroThread& t) {
+void Win32Platform::BrowserSchliessen(TMakroThread& t) {
     if (IstFenster(t.BrowserFenster)) PostMessageW(H(t.BrowserFenster), WM_CLOSE, 0, 0);
 }
 
-void WinMacroHost::AufruferFortsetzen(TMakroThread& t) {
+void Win32Platform::AufruferFortsetzen(TMakroThread& t) {
     if (IstFenster(t.MakroFenster))
         TextSenden(t.MakroFenster, kProtokollKennung, L"KXWiedergabe_Fortsetzen\r\n" + t.Aufrufer);
 }
 
-bool WinMacroHost::DebuggerVorhanden(const TMakroThread& t) { return IstFenster(t.DebugFenster); }
+bool Win32Platform::DebuggerVorhanden(const TMakroThread& t) { return IstFenster(t.DebugFenster); }
 
-void WinMacroHost::DebugStop(TMakroThread& t, int zeile) {
+void Win32Platform::DebugFensterZeigen(TMakroThread& t, int zeile) {
     const uint32_t id = Prg().Nachrichten[MSG_KXDebugFenster];
     if (id && IstFenster(t.DebugFenster)) SendMessageW(H(t.DebugFenster), id, 1, zeile);
 }
 
-void WinMacroHost::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
+void Win32Platform::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
     HWND makro = nullptr;
     RunOnMainThread([&] {
         makro = CreateWindowExW(0, kMakroFensterKlasse, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
@@ -103,7 +99,7 @@ void WinMacroHost::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
     t.DebugFenster = 0;
 }
 
-void WinMacroHost::FensterFreigeben(TMakroDaten& daten) {
+void Win32Platform::FensterFreigeben(TMakroDaten& daten) {
     daten.Meldungen.clear();
     if (IstFenster(daten.MakroFormular)) DestroyWindow(H(daten.MakroFormular));
     if (IstFenster(daten.DebugFormular)) DestroyWindow(H(daten.DebugFormular));

@@ -1,4 +1,4 @@
-#include "shell/shell_macro_host_win.h"
+#include "shell/shell_platform_win.h"
 
 #include "shell/formmain_win.h"
 #include "shell/formwiedergabe_win.h"
@@ -12,34 +12,34 @@ namespace tx::shell {
 
 using namespace tx::interpreter;
 
-void ShellMacroHost::Hinweis(const std::wstring& text, bool fehler) { Senden(new HinweisAuftrag{text, fehler}); }
+void ShellPlatform::Hinweis(const std::wstring& text, bool fehler) { Senden(new HinweisAuftrag{text, fehler}); }
 
-void ShellMacroHost::HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) {
+void ShellPlatform::HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) {
     Senden(new HinweisAuftrag{text, false, titel, immer});
 }
 
-void ShellMacroHost::HinweisAusblenden() { Senden(new HinweisAuftrag{L"", false, L"", false, true}); }
+void ShellPlatform::HinweisAusblenden() { Senden(new HinweisAuftrag{L"", false, L"", false, true}); }
 
-void ShellMacroHost::SperrlisteSenden() { tx::shell::SperrlisteSenden(0); }
+void ShellPlatform::SperrlisteSenden() { tx::shell::SperrlisteSenden(0); }
 
-bool ShellMacroHost::MakroVersionPruefen(const std::wstring& datei) { return tx::shell::MakroVersionPruefen(datei); }
+bool ShellPlatform::MakroVersionPruefen(const std::wstring& datei) { return tx::shell::MakroVersionPruefen(datei); }
 
-void ShellMacroHost::ProgrammBeendenAusloesen() { tx::shell::ProgrammBeendenAusloesen(); }
+void ShellPlatform::ProgrammBeendenAusloesen() { tx::shell::ProgrammBeendenAusloesen(); }
 
-void ShellMacroHost::EditorTestlauf() {
+void ShellPlatform::EditorTestlauf() {
     if (Anbindung().Editor.Testlauf) Anbindung().Editor.Testlauf();
 }
 
-bool ShellMacroHost::ListeSichtbar() {
+bool ShellPlatform::ListeSichtbar() {
     ui::Form* liste = FensterVonKlasse(L"TformWiedergabeListeTavolex");
     return liste && liste->Visible();
 }
 
-void ShellMacroHost::ZuletztGestartetGeaendert() {
+void ShellPlatform::ZuletztGestartetGeaendert() {
     if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->VerlaufAnzeigen();
 }
 
-void ShellMacroHost::Senden(HinweisAuftrag* auftrag) {
+void ShellPlatform::Senden(HinweisAuftrag* auftrag) {
     const HWND main = HauptfensterHandle();
     if (!main || !PostMessageW(main, WM_TX_HINWEIS, 0, reinterpret_cast<LPARAM>(auftrag))) {
         if (!auftrag->ausblenden) ProtokollSchreiben(auftrag->text);
@@ -48,9 +48,9 @@ void ShellMacroHost::Senden(HinweisAuftrag* auftrag) {
 }
 
 // Installed by the program body before the windows are created.
-MacroHost& ShellHost() {
-    static ShellMacroHost host;
-    return host;
+ShellPlatform& ProgramPlatform() {
+    static ShellPlatform platform;
+    return platform;
 }
 
 }  // namespace tx::shell
