@@ -37,7 +37,7 @@ std::vector<int> HaltePunktZeilen(std::wstring_view text) {
 }
 
 // A file whose only flaw is a "[Version<]" on its last line is whole.
-bool Beschaedigt(const std::vector<std::wstring>& zeilen, const TMakroDatei& datei) {
+bool Beschaedigt(const std::vector<std::wstring>& zeilen, const MakroDatei& datei) {
     if (!datei.Unvollstaendig) return false;
     if (zeilen.empty() || !GleichOhneGrossKlein(zeilen.back(), L"[Version<]")) return true;
     std::vector<std::wstring> ohne(zeilen.begin(), zeilen.end() - 1);
@@ -52,7 +52,7 @@ bool MakroEditor::ImArbeitsOrdner(const std::wstring& pfad) const {
 
 std::wstring MakroEditor::MakroSerialisieren(int index) {
     TEditorMakro& m = makros_.at(index);
-    TMakroDatei datei;
+    MakroDatei datei;
     if (!m.Quelle) return MakroDateiText(datei);
     const bool aktiv = index == AktuellerMakroIndex();
     auto& lines = m.Quelle->Lines;
@@ -136,7 +136,7 @@ bool MakroEditor::MakroLaden(const std::wstring& pfad, const std::wstring& name)
     }
     MakroNeu(name.empty() ? DateiName(pfad) : name, pfad);
     TEditorMakro& m = Aktiv();
-    TMakroDatei datei = MakroDateiLesen(*zeilen, MakroLeseArt::Editor);
+    MakroDatei datei = MakroDateiLesen(*zeilen, MakroLeseArt::Editor);
     const bool beschaedigt = Beschaedigt(*zeilen, datei);
     // A text without lines opens as the placeholder an empty macro consists of.
     if (datei.QuellCode.empty()) datei.QuellCode.push_back(L" ");

@@ -75,7 +75,7 @@ struct TEditorMakro {
     std::wstring Variablen;
     std::wstring WiedergabePositionen;
     std::wstring WiedergabeBloecke;
-    std::vector<common::TMakroDateiMeldung> Meldungen;
+    std::vector<common::MakroDateiMeldung> Meldungen;
 
     TEditorMakro();
     ~TEditorMakro();
