@@ -54,8 +54,8 @@ std::vector<std::wstring> Makrozeilen(int anzahl) {
 std::wstring Dateitext() {
     std::wstring t = L"[Texte<]\r\n";
     for (int i = 0; i < 200; ++i)
-        t += L"[Text<" + std::to_wstring(i) + L"]\r\nText" + std::to_wstring(1000 + i) + L"\r\nZeile eins\r\nZeile zwei\r\n[" +
-             std::to_wstring(i) + L">Text]\r\n";
+        t += L"[Text<" + std::to_wstring(i) + L"]\r\nText" + std::to_wstring(1000 + i) +
+             L"\r\nZeile eins\r\nZeile zwei\r\n[" + std::to_wstring(i) + L">Text]\r\n";
     t += L"[>Texte]\r\n[Variablen<]\r\n";
     for (int i = 0; i < 400; ++i) t += L"\u00B7V" + std::to_wstring(1000 + i) + L"\u00B7\r\n";
     t += L"[>Variablen]\r\n[WiedergabePositionen<]\r\n";

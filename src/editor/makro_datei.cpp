@@ -166,8 +166,8 @@ bool MakroEditor::MakroLaden(const std::wstring& pfad, const std::wstring& name)
 
 void MakroEditor::LetzteAufnahmeLaden(const std::wstring& name) {
     MakroNeu(name, dienste_.ArbeitsOrdner + name);
-    auto zeilen = dienste_.ZeilenLesen ? dienste_.ZeilenLesen(dienste_.ArbeitsOrdner + L"LetzteAufnahme.txt")
-                                       : std::nullopt;
+    auto zeilen =
+        dienste_.ZeilenLesen ? dienste_.ZeilenLesen(dienste_.ArbeitsOrdner + L"LetzteAufnahme.txt") : std::nullopt;
     if (zeilen && !zeilen->empty()) {
         BeginUpdate();
         memo_.Lines().Assign(*zeilen);
@@ -270,7 +270,8 @@ void MakroEditor::Testen() {
     if (dienste_.WiedergabeListeOffen && dienste_.WiedergabeListeOffen()) return;
     SicherungSchreiben();
     TEditorMakro& m = Aktiv();
-    if (!dienste_.DateiExistiert || !dienste_.DateiExistiert(m.Pfad)) m.Pfad = dienste_.ArbeitsOrdner + DateiName(m.Name);
+    if (!dienste_.DateiExistiert || !dienste_.DateiExistiert(m.Pfad))
+        m.Pfad = dienste_.ArbeitsOrdner + DateiName(m.Name);
     // A failed save would play an old file or none: the editor stays open.
     if (!MakroSpeichern(m.Id, m.Pfad)) return;
     if (dienste_.FensterSchliessen) dienste_.FensterSchliessen();

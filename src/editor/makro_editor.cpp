@@ -159,7 +159,8 @@ void MakroEditor::MakroAktivieren(int tab) {
 bool MakroEditor::MakroSchliessen() {
     const int index = AktuellerMakroIndex();
     if (UngesicherteAenderungen(index)) {
-        const std::wstring antwort = Frage(L"Makro schließen", L"Sollen die Änderungen gespeichert werden?", kNein | kJa);
+        const std::wstring antwort =
+            Frage(L"Makro schließen", L"Sollen die Änderungen gespeichert werden?", kNein | kJa);
         if (antwort == L"Ja") {
             if (!Speichern()) return false;
         } else if (antwort != L"Nein") {
@@ -406,8 +407,9 @@ std::vector<std::wstring> MakroEditor::RegistryNamen(const std::wstring& registr
 
 namespace {
 void Sortiert(std::vector<std::wstring> namen, std::vector<std::wstring>& liste) {
-    std::stable_sort(namen.begin(), namen.end(),
-                     [](const std::wstring& a, const std::wstring& b) { return GrossSchreiben(a) < GrossSchreiben(b); });
+    std::stable_sort(namen.begin(), namen.end(), [](const std::wstring& a, const std::wstring& b) {
+        return GrossSchreiben(a) < GrossSchreiben(b);
+    });
     liste.insert(liste.end(), namen.begin(), namen.end());
 }
 }  // namespace

@@ -89,7 +89,7 @@ enum Knopf : unsigned { kAbbrechen = 1, kOk = 2, kNein = 4, kJa = 8 };
 // What the editor needs of the program and the platform. Unset entries do nothing (file reads fail,
 // questions answer "Abbrechen", dialogs are cancelled).
 struct EditorDienste {
-    std::wstring ArbeitsOrdner;   // "Temp\" of the program folder, with its trailing "\"
+    std::wstring ArbeitsOrdner;    // "Temp\" of the program folder, with its trailing "\"
     std::wstring SicherungsDatei;  // "AutomatischeSicherung.~kx2~" in the program folder
     std::function<std::optional<std::vector<std::wstring>>(const std::wstring&)> ZeilenLesen;
     std::function<bool(const std::wstring&, std::wstring_view)> DateiSchreiben;  // ANSI, whole file
@@ -106,7 +106,7 @@ struct EditorDienste {
     std::function<bool()> WiedergabeListeOffen;
     std::function<bool()> FensterSichtbar;
     std::function<void()> FensterSchliessen;
-    std::function<void()> StatusGeaendert;      // caption, labels, tabs or position marks changed
+    std::function<void()> StatusGeaendert;  // caption, labels, tabs or position marks changed
     std::function<void()> PositionsmarkenGeaendert;
 };
 

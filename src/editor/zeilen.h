@@ -66,7 +66,7 @@ struct TEditorMarkierung {
     int Anzahl = 0;
     int AuswahlVon = 0;
     int AuswahlAnzahl = 0;
-    std::wstring Text;             // every line Von..Bis joined with CRLF
+    std::wstring Text;            // every line Von..Bis joined with CRLF
     std::vector<TMarker> Marker;  // one per line when the text holds any marker, else empty
 };
 

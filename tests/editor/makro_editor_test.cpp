@@ -294,7 +294,8 @@ TEST_F(Editor, DateiSchreibenUndLesen) {
     quelle[4] = Z(L"begin");
     quelle[6] = Z(L"end");
     const std::wstring texte =
-        L"[Texte<]\r\n[Text<0]\r\nT1\r\n\r\nzweite\r\n[0>Text]\r\n[Text<1]\r\nUnbenutzt\r\nx\r\n[1>Text]\r\n[>Texte]\r\n";
+        L"[Texte<]\r\n[Text<0]\r\nT1\r\n\r\nzweite\r\n[0>Text]\r\n[Text<1]\r\nUnbenutzt\r\nx\r\n[1>Text]\r\n[>Texte]"
+        L"\r\n";
     std::wstring datei = Datei(L"3,", L",3,,17,", quelle);
     datei.replace(0, std::wstring(L"[Texte<]\r\n[>Texte]\r\n").size(), texte);
     dateien[kA] = datei;
@@ -306,7 +307,8 @@ TEST_F(Editor, DateiSchreibenUndLesen) {
     EXPECT_EQ(E().TextLesen(L"T1"), L"\r\nzweite");
     ASSERT_TRUE(E().Speichern());
     std::wstring erwartet = datei;
-    erwartet.replace(erwartet.find(L"[Text<1]"), std::wstring(L"[Text<1]\r\nUnbenutzt\r\nx\r\n[1>Text]\r\n").size(), L"");
+    erwartet.replace(erwartet.find(L"[Text<1]"), std::wstring(L"[Text<1]\r\nUnbenutzt\r\nx\r\n[1>Text]\r\n").size(),
+                     L"");
     EXPECT_EQ(dateien[kA], erwartet);
     EXPECT_TRUE(hinweise.empty());
 }

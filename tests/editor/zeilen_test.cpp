@@ -22,17 +22,29 @@ protected:
 };
 
 // Header, begin, header, begin, body, end, body line Y, end.
-const std::vector<std::wstring> kVerschachtelt = {
-    Z(L"Wiederholungen(5)"), Z(L"begin"),       Z(L"Var_Wenn_Dann(\u00B7a\u00B7)"), Z(L"  begin"),
-    Z(L"    Pause_Intervall(1)"), Z(L"  end"), Z(L"  Y(1)"), Z(L"end"), Z(L"Ende(1)")};
+const std::vector<std::wstring> kVerschachtelt = {Z(L"Wiederholungen(5)"),
+                                                  Z(L"begin"),
+                                                  Z(L"Var_Wenn_Dann(\u00B7a\u00B7)"),
+                                                  Z(L"  begin"),
+                                                  Z(L"    Pause_Intervall(1)"),
+                                                  Z(L"  end"),
+                                                  Z(L"  Y(1)"),
+                                                  Z(L"end"),
+                                                  Z(L"Ende(1)")};
 
 TEST(ZeilenText, EinzugUndPlatzhalter) {
     struct Fall {
         std::wstring text;
         int einzug;
-    } faelle[] = {{L"[0000000000]  x", 0},  {L"[0000000000]   x", 0}, {L"[0000000000]    x", 2},
-                  {L"[0000000000]     x", 3}, {L"[0000000000]    ", 2}, {L"[0000000000]  ", 0},
-                  {L"   text", 3},           {L" ", 0},                {L"", 0}};
+    } faelle[] = {{L"[0000000000]  x", 0},
+                  {L"[0000000000]   x", 0},
+                  {L"[0000000000]    x", 2},
+                  {L"[0000000000]     x", 3},
+                  {L"[0000000000]    ", 2},
+                  {L"[0000000000]  ", 0},
+                  {L"   text", 3},
+                  {L" ", 0},
+                  {L"", 0}};
     for (const auto& f : faelle) EXPECT_EQ(Einzug(f.text), f.einzug) << std::string(f.text.begin(), f.text.end());
 
     // The text control trims the placeholder " " to "": both stand for an empty macro.
@@ -45,9 +57,12 @@ TEST(ZeilenText, EinzugUndPlatzhalter) {
     ZeichenAnhaengen(t, L'\x81');
     ZeichenAnhaengen(t, L'\x81');
     EXPECT_EQ(t, L"abc\x81");
-    t = L"a\x81" L"b\x81";
+    t = L"a\x81"
+        L"b\x81";
     ZeichenAnhaengen(t, L'\x81');
-    EXPECT_EQ(t, L"a\x81" L"b\x81");
+    EXPECT_EQ(t,
+              L"a\x81"
+              L"b\x81");
     ZeichenEntfernen(t, L'\x81');
     EXPECT_EQ(t, L"ab");
 }
@@ -79,7 +94,7 @@ TEST_F(ZeilenTest, BloeckeVerschachtelt) {
 
 TEST_F(ZeilenTest, KommentarblockUndOffeneBloecke) {
     Setze({L"              \u2026( Titel )\x8F", L"              \u201E\x8F", L"              Text\x8F",
-            L"              \u201C\x8F"});
+           L"              \u201C\x8F"});
     for (int z = 0; z < 4; ++z) EXPECT_TRUE(IstKommentarBlock(memo, z)) << z;
     EXPECT_EQ(BefehlsnameEditorZeile(memo, 2), L"Kommentar");
 
@@ -114,9 +129,9 @@ TEST_F(ZeilenTest, AufruferTabelle) {
         int zeile;
         Erweiterung art;
         int von, bis;
-    } faelle[] = {{1, ausschneiden, 0, 7}, {0, ausschneiden, 0, 7}, {7, ausschneiden, 0, 7}, {7, kopf, 7, 7},
-                  {0, einfuegen, 0, 0},   {1, einfuegen, 0, 7},   {3, einfuegen, 2, 5},   {4, ausschneiden, 4, 4},
-                  {1, kRoh, 1, 1}};
+    } faelle[] = {{1, ausschneiden, 0, 7}, {0, ausschneiden, 0, 7}, {7, ausschneiden, 0, 7},
+                  {7, kopf, 7, 7},         {0, einfuegen, 0, 0},    {1, einfuegen, 0, 7},
+                  {3, einfuegen, 2, 5},    {4, ausschneiden, 4, 4}, {1, kRoh, 1, 1}};
     for (const auto& f : faelle) {
         const auto m = Auswahl(f.zeile, f.zeile, f.art);
         EXPECT_EQ(m.Von, f.von) << f.zeile;
