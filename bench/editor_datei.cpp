@@ -36,10 +36,10 @@ std::vector<std::wstring> Makrozeilen(int anzahl) {
         z.push_back(kT + L"end");
         z.push_back(kT + L"Tastatur_Text_Senden(\u2039abc\u203A\u201A \u00ABNein\u00BB)\u0090");
         if (position < 50)
-            z.push_back(kT + L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039P" + std::to_wstring(position++) +
+            z.push_back(kT + L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039P" + std::to_wstring(100 + position++) +
                         L"\u203A)\u0081");
         else if (block < 50)
-            z.push_back(kT + L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB\u201A \u2039B" + std::to_wstring(block++) +
+            z.push_back(kT + L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB\u201A \u2039B" + std::to_wstring(100 + block++) +
                         L"\u203A)");
         else if (text < 200)
             z.push_back(kT + L"Text_Lesen(\u2039Text" + std::to_wstring(1000 + text++) + L"\u203A)");
@@ -59,9 +59,9 @@ std::wstring Dateitext() {
     t += L"[>Texte]\r\n[Variablen<]\r\n";
     for (int i = 0; i < 400; ++i) t += L"\u00B7V" + std::to_wstring(1000 + i) + L"\u00B7\r\n";
     t += L"[>Variablen]\r\n[WiedergabePositionen<]\r\n";
-    for (int i = 0; i < 50; ++i) t += L"P" + std::to_wstring(i) + L"\r\n";
+    for (int i = 0; i < 50; ++i) t += L"P" + std::to_wstring(100 + i) + L"\r\n";
     t += L"[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n";
-    for (int i = 0; i < 50; ++i) t += L"B" + std::to_wstring(i) + L"\r\n";
+    for (int i = 0; i < 50; ++i) t += L"B" + std::to_wstring(100 + i) + L"\r\n";
     t += L"[>WiedergabeBloecke]\r\n[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n";
     for (int i = 0; i < 1000; ++i) t += std::to_wstring(i * 8) + L",";
     t += L"\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n";
@@ -74,7 +74,8 @@ std::wstring Dateitext() {
 double PrivateMB() {
     PROCESS_MEMORY_COUNTERS_EX pmc{};
     GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof(pmc));
-    return double(pmc.PrivateUsage) / (1024.0 * 1024.0);
+    // Wine leaves PrivateUsage at 0; the commit charge is the same figure for this process.
+    return double(pmc.PrivateUsage ? pmc.PrivateUsage : pmc.PagefileUsage) / (1024.0 * 1024.0);
 }
 
 }  // namespace
