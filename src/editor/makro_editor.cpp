@@ -1,6 +1,7 @@
 #include "editor/makro_editor.h"
 
 #include <algorithm>
+#include <set>
 #include <filesystem>
 #include <system_error>
 
@@ -28,6 +29,8 @@ namespace {
 
 constexpr wchar_t kTrenner = kArgumentTrenner;
 const std::wstring kTrennerText(1, kArgumentTrenner);
+const std::wstring kPositionSetzen = L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039";
+const std::wstring kBlockErstellen = L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB\u201A \u2039";
 
 std::wstring OhneSpitzeKlammern(const std::wstring& name) {
     return BegrenzerEntfernen(name, L"\u2039", L"\u203A", 1, 1, true);
@@ -346,17 +349,37 @@ void MakroEditor::VariableUmbenennen(const std::wstring& alt, const std::wstring
     EndUpdate();
 }
 
-std::wstring MakroEditor::GanzerText(int index) {
+bool MakroEditor::ImText(int index, const std::wstring& suche) {
     TEditorMakro& m = makros_.at(index);
-    return m.Quelle ? m.Quelle->Lines.GetText() : std::wstring();
+    if (!m.Quelle) return false;
+    // The search texts hold no line break: a search line by line finds what one in the whole text finds.
+    for (int z = 0; z < m.Quelle->Lines.Count(); ++z)
+        if (m.Quelle->Lines.Get(z).find(suche) != std::wstring::npos) return true;
+    return false;
+}
+
+std::set<std::wstring> MakroEditor::NamenImText(int index, const std::wstring& vorne, const std::wstring& hinten) {
+    std::set<std::wstring> namen;
+    TEditorMakro& m = makros_.at(index);
+    if (!m.Quelle) return namen;
+    for (int z = 0; z < m.Quelle->Lines.Count(); ++z) {
+        const std::wstring& zeile = m.Quelle->Lines.Get(z);
+        for (size_t p = zeile.find(vorne); p != std::wstring::npos; p = zeile.find(vorne, p + 1)) {
+            // Every name the line holds between the two texts, also one that holds the closing text itself.
+            const size_t a = p + vorne.size();
+            for (size_t e = zeile.find(hinten, a); e != std::wstring::npos; e = zeile.find(hinten, e + 1))
+                namen.insert(zeile.substr(a, e - a));
+        }
+    }
+    return namen;
 }
 
 bool MakroEditor::PositionsmarkeVorhanden(const std::wstring& roh) {
     const std::wstring name = OhneSpitzeKlammern(roh);
     TEditorMakro& m = Aktiv();
     if (!Registriert(m.WiedergabePositionen, name)) return false;
-    const std::wstring suche = L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039" + name + L"\u203A)";
-    if (GanzerText(m.Id).find(suche) == std::wstring::npos) {
+    const std::wstring suche = kPositionSetzen + name + L"\u203A)";
+    if (!ImText(m.Id, suche)) {
         Entfernen(m.WiedergabePositionen, name);
         return false;
     }
@@ -376,8 +399,8 @@ bool MakroEditor::WiedergabeBlockVorhanden(const std::wstring& roh) {
     const std::wstring name = OhneSpitzeKlammern(roh);
     TEditorMakro& m = Aktiv();
     if (!Registriert(m.WiedergabeBloecke, name)) return false;
-    const std::wstring suche = L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB\u201A \u2039" + name + L"\u203A";
-    if (GanzerText(m.Id).find(suche) == std::wstring::npos) {
+    const std::wstring suche = kBlockErstellen + name + L"\u203A";
+    if (!ImText(m.Id, suche)) {
         Entfernen(m.WiedergabeBloecke, name);
         return false;
     }
@@ -420,10 +443,10 @@ void MakroEditor::VariablenAuflisten(int index, std::vector<std::wstring>& liste
 
 void MakroEditor::PositionsmarkenAuflisten(int index, std::vector<std::wstring>& liste) {
     TEditorMakro& m = makros_.at(index);
-    const std::wstring text = GanzerText(index);
+    const auto imText = NamenImText(index, kPositionSetzen, L"\u203A)");
     std::vector<std::wstring> namen;
     for (auto& name : RegistryNamen(m.WiedergabePositionen)) {
-        if (text.find(L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039" + name + L"\u203A)") != std::wstring::npos)
+        if (imText.count(name))
             namen.push_back(name);
         else
             Entfernen(m.WiedergabePositionen, name);
@@ -433,11 +456,10 @@ void MakroEditor::PositionsmarkenAuflisten(int index, std::vector<std::wstring>&
 
 void MakroEditor::WiedergabeBloeckeAuflisten(int index, std::vector<std::wstring>& liste) {
     TEditorMakro& m = makros_.at(index);
-    const std::wstring text = GanzerText(index);
+    const auto imText = NamenImText(index, kBlockErstellen, L"\u203A");
     std::vector<std::wstring> namen;
     for (auto& name : RegistryNamen(m.WiedergabeBloecke)) {
-        if (text.find(L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB\u201A \u2039" + name + L"\u203A") !=
-            std::wstring::npos)
+        if (imText.count(name))
             namen.push_back(name);
         else
             Entfernen(m.WiedergabeBloecke, name);
@@ -517,7 +539,7 @@ int MakroEditor::PositionsmarkeZeileSuchen(const std::wstring& name) {
             }
     if (Registriert(m.WiedergabePositionen, name)) {
         // With its closing "›", so that "A" never finds the line of "AB".
-        const std::wstring suche = L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039" + name + L"\u203A";
+        const std::wstring suche = kPositionSetzen + name + L"\u203A";
         for (int z = 0; z < memo_.Lines().Count(); ++z)
             if (memo_.Lines().Get(z).find(suche) != std::wstring::npos) return z;
     }

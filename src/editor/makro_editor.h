@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -229,7 +230,8 @@ private:
     std::wstring Frage(const std::wstring& caption, const std::wstring& text, unsigned knoepfe);
     void Melden();
     int TabVonId(int id) const;
-    std::wstring GanzerText(int index);
+    bool ImText(int index, const std::wstring& suche);
+    std::set<std::wstring> NamenImText(int index, const std::wstring& vorne, const std::wstring& hinten);
     std::vector<std::wstring> RegistryNamen(const std::wstring& registry);
 
     memo::TQuellMemo& memo_;

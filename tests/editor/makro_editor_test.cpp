@@ -83,6 +83,19 @@ TEST_F(Editor, RegisterUndTexte) {
     EXPECT_EQ(liste, std::vector<std::wstring>{L"P1"});
     EXPECT_EQ(E().Aktiv().WiedergabePositionen, L"\u201AP1\u201A");
 
+    // A name found only as the start of another name's line is not in the text.
+    Text({Z(L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039AB\u203A)"),
+          Z(L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB\u201A \u2039Blk\u203A\u201A 1)")});
+    E().Aktiv().WiedergabePositionen = L"\u201AA\u201AAB\u201A";
+    E().WiedergabeBlockRegistrieren(L"\u2039Blk\u203A");
+    E().WiedergabeBlockRegistrieren(L"Bl");
+    liste.clear();
+    E().PositionsmarkenAuflisten(E().AktuellerMakroIndex(), liste);
+    E().WiedergabeBloeckeAuflisten(E().AktuellerMakroIndex(), liste);
+    EXPECT_EQ(liste, (std::vector<std::wstring>{L"AB", L"Blk"}));
+    EXPECT_FALSE(E().PositionsmarkeVorhanden(L"A"));
+    EXPECT_TRUE(E().WiedergabeBlockVorhanden(L"Blk"));
+
     auto& texte = E().Aktiv().Texte;
     texte = {{0, L"a", L""}, {1, L"b", L""}, {3, L"c", L""}};
     E().TextSpeichern(L"neu", L"x", true);
