@@ -141,6 +141,28 @@ PostfachErgebnis MakroPostfach::TextEmpfangen(uint32_t id, const std::wstring& t
     return e;
 }
 
+std::optional<std::wstring> MakroPostfach::BegleiterBeendet(Begleitprogramm programm, bool gemeldet,
+                                                            const std::wstring& pfad, const ErwartetesEreignis& w) {
+    struct Ereignisse {
+        Begleitprogramm Programm;
+        const wchar_t* Ankuendigung;
+        const wchar_t* Antwort;
+    };
+    static const Ereignisse kEreignisse[] = {
+        {Begleitprogramm::Dialog, L"KXDialog_Initialisierung", L"KXDialog_Ergebnis"},
+        {Begleitprogramm::Addon, L"KXAddon_Initialisierung", L"KXAddon_Ergebnis"},
+        {Begleitprogramm::Browser, L"KXWeb_Initialisierung", L"KXWeb_Ergebnis"},
+    };
+    for (const Ereignisse& e : kEreignisse) {
+        if (e.Programm != programm) continue;
+        // A program that announced itself is not the one a new start waits for (an earlier instance
+        // ending late), and one that did not is not the one a request went to.
+        if (!gemeldet && w.Ereignis == e.Ankuendigung) return pfad + L" wurde beendet, bevor es sich gemeldet hat";
+        if (gemeldet && w.Ereignis == e.Antwort) return pfad + L" wurde beendet, bevor es geantwortet hat";
+    }
+    return std::nullopt;
+}
+
 PostfachErgebnis MakroPostfach::NachrichtEmpfangen(uint32_t nachricht, int32_t wParam, int32_t lParam,
                                                    intptr_t wParamFenster, bool registriert,
                                                    const ErwartetesEreignis& w) {

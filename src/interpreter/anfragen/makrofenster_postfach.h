@@ -42,9 +42,6 @@ struct WiedergabeAnforderung {
     std::wstring Aufrufer;
 };
 
-// Which companion program announced its window.
-enum class Begleitprogramm { Keiner, Dialog, Addon, Browser };
-
 // What the window is to do after a text or a message.
 struct PostfachErgebnis {
     bool Protokollieren = false;  // write the text to the program log
@@ -77,6 +74,12 @@ public:
     // A clipboard change at the given clock time ends a clipboard wait once
     // 50 ms have passed since the wait began (joining the chain itself notifies).
     static bool ZwischenablageWarteEnde(const ErwartetesEreignis& warten, int64_t jetzt);
+
+    // The process of a companion program ended; `gemeldet`: it had announced its window. When the
+    // macro still waits for that program (for its announcement, or for its reply once it announced
+    // itself), the wait ends with this log line naming the program's path; else nothing happens.
+    static std::optional<std::wstring> BegleiterBeendet(Begleitprogramm programm, bool gemeldet,
+                                                        const std::wstring& pfad, const ErwartetesEreignis& warten);
 
     // The answer to a query "Makro_Nachricht_Abfragen": kind and argument.
     std::wstring Abfragen(const std::wstring& art, const std::wstring& argument) const;

@@ -46,14 +46,14 @@ void Warten(TMakroThread& t) {
     if (t.Beendet()) EreignisSetzen(t, L"");
 }
 
-enum class Programm { Dialog, Addon, Browser };
+using Programm = Begleitprogramm;
 
 intptr_t& FensterVon(TMakroThread& t, Programm p) {
     return p == Programm::Dialog ? t.DialogFenster : p == Programm::Addon ? t.AddonFenster : t.BrowserFenster;
 }
 
 // Starts a companion program with the macro's file and window and waits for
-// its announcement. False when it could not be started.
+// its announcement (or its end). False when it could not be started.
 bool Starten(TMakroThread& t, Programm p, const std::wstring& addon = {}) {
     Platform& platform = PlatformOf(t);
     const TPrg& prg = Prg();
@@ -85,8 +85,8 @@ bool Starten(TMakroThread& t, Programm p, const std::wstring& addon = {}) {
     const std::wstring argumente =
         L"\"" + t.Datei + L"\" \"" + std::to_wstring(static_cast<int32_t>(t.MakroFenster)) + L"\"";
     constexpr int kSwHide = 0, kSwShowNormal = 1;
-    if (platform.ProgrammAusfuehrenUndWarten(L"open", L"\"" + pfad + L"\"", argumente, 0, false,
-                                             p != Programm::Dialog ? kSwShowNormal : kSwHide, L"", {}) < 0) {
+    // Watched: a program that ends before it announces itself ends the wait.
+    if (!platform.BegleiterStarten(t, p, pfad, argumente, p != Programm::Dialog ? kSwShowNormal : kSwHide)) {
         // The window of an earlier instance is no answer to this start.
         FensterVon(t, p) = 0;
         WarteAufgeben(t, L"Programm konnte nicht gestartet werden: " + pfad);

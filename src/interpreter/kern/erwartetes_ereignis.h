@@ -9,6 +9,9 @@
 
 namespace tx::interpreter {
 
+// The companion programs a macro starts and talks to.
+enum class Begleitprogramm { Keiner, Dialog, Addon, Browser };
+
 struct ErwartetesEreignis {
     std::wstring Ereignis;  // empty: nothing is awaited
     // Pause_Tastatur, Pause_Maus, Pause_ScrollRad: key or button, state, position and modifiers.

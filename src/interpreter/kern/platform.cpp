@@ -137,6 +137,10 @@ long Platform::ProgrammAusfuehrenUndWarten(const std::wstring&, const std::wstri
                                            bool, int, const std::wstring&, const std::function<bool()>&) {
     return -1;
 }
+bool Platform::BegleiterStarten(TMakroThread&, Begleitprogramm, const std::wstring& pfad, const std::wstring& parameter,
+                                int anzeige) {
+    return ProgrammAusfuehrenUndWarten(L"open", L"\"" + pfad + L"\"", parameter, 0, false, anzeige, L"", {}) >= 0;
+}
 unsigned long Platform::ProgrammStarten(const std::wstring&, bool, long long, const std::function<bool()>&) {
     return 0;
 }

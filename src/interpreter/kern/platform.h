@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "interpreter/fenster/detailsuche.h"
+#include "interpreter/kern/erwartetes_ereignis.h"
 #include "interpreter/fenster/fenster_befehle_tabellen.h"
 #include "interpreter/fenster/fenster_geometrie.h"
 #include "interpreter/system/dateipfad.h"
@@ -144,6 +145,12 @@ public:
     // program; web addresses through the shell). Result: the process id, 0 when none was started.
     virtual unsigned long ProgrammStarten(const std::wstring& text, bool warten, long long zeitlimitMs,
                                           const std::function<bool()>& abbrechen);
+    // Starts a companion program of the macro (the dialog program, an add-on, the web module) through
+    // the shell and watches its process until the macro ends: when it ends, a
+    // wait of the macro for that program's announcement or reply ends (MakroPostfach::BegleiterBeendet).
+    // False when nothing could be started. The default starts it unwatched.
+    virtual bool BegleiterStarten(TMakroThread& t, Begleitprogramm programm, const std::wstring& pfad,
+                                  const std::wstring& parameter, int anzeige);
     // The file system the path resolution looks at.
     virtual const Dateisystem& Dateien();
     // The shell's silent file operations; one trailing "\" is taken off each path. Empty paths and

@@ -1,6 +1,7 @@
 // The Windows side of control flow, waits and requests: sends to the macro's own window, the log,
 // the window test of Pause_Fenster and the end of the program.
 #include <windows.h>
+#include <shellapi.h>
 
 #include "common/deutsch.h"
 #include "common/protokolltext.h"
@@ -23,6 +24,26 @@ HWND H(intptr_t h) { return reinterpret_cast<HWND>(h); }
 }  // namespace
 
 void Win32Platform::Protokoll(const std::wstring& text) { OutputDebugStringW((L"Tavolex: " + text + L"\n").c_str()); }
+
+bool Win32Platform::BegleiterStarten(TMakroThread& t, Begleitprogramm programm, const std::wstring& pfad,
+                                     const std::wstring& parameter, int anzeige) {
+    const std::wstring datei = L"\"" + pfad + L"\"";
+    SHELLEXECUTEINFOW sei{};
+    sei.cbSize = sizeof sei;
+    sei.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    sei.lpVerb = L"open";
+    sei.lpFile = datei.c_str();
+    sei.lpParameters = parameter.empty() ? nullptr : parameter.c_str();
+    sei.nShow = anzeige;
+    if (!ShellExecuteExW(&sei)) return false;
+    if (!sei.hProcess) return true;
+    BegleiterProzess p{sei.hProcess, pfad};
+    // The macro window watches it from now on; without one nobody waits for it.
+    if (!IsWindow(H(t.MakroFenster)) || SendMessageW(H(t.MakroFenster), kMakroFensterBegleiter,
+                                                     static_cast<WPARAM>(programm), reinterpret_cast<LPARAM>(&p)) != 1)
+        CloseHandle(sei.hProcess);
+    return true;
+}
 
 void Win32Platform::MakroFensterText(TMakroThread& t, const std::wstring& text) {
     if (IsWindow(H(t.MakroFenster))) common::CopyDataSenden(H(t.MakroFenster), nullptr, kProtokollKennung, text);

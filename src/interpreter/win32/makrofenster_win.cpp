@@ -15,10 +15,29 @@ using namespace tx::common;
 
 namespace {
 
+// Posted by the thread pool when a watched companion's process ended: wParam the program, lParam the
+// number of its watch.
+constexpr UINT kBegleiterBeendet = WM_APP + 0x122;
+
+// The process of one companion program, watched until it ends or the macro does.
+struct BegleiterWache {
+    HWND Fenster = nullptr;
+    Begleitprogramm Programm = Begleitprogramm::Keiner;
+    HANDLE Prozess = nullptr;
+    HANDLE Warte = nullptr;
+    DWORD ProzessId = 0;
+    std::wstring Pfad;
+    LPARAM Nummer = 0;
+};
+
+constexpr size_t kBegleiter = 4;  // indexed by Begleitprogramm
+
 struct MakroFensterDaten {
     std::wstring Datei;
     MakroPostfach Postfach;
     bool Beobachtet = false;  // registered as a clipboard format listener
+    BegleiterWache Begleiter[kBegleiter];
+    DWORD GemeldetProzess[kBegleiter] = {};  // the process whose window announced itself last
 };
 
 MakroFensterDaten* Daten(HWND h) { return reinterpret_cast<MakroFensterDaten*>(GetWindowLongPtrW(h, GWLP_USERDATA)); }
@@ -111,7 +130,68 @@ void NachrichtEmpfangen(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             case Begleitprogramm::Keiner: break;
         }
     }
+    const auto programm = static_cast<size_t>(e.Begleiter);
+    if (e.Begleiter != Begleitprogramm::Keiner && programm < kBegleiter) {
+        DWORD prozess = 0;
+        GetWindowThreadProcessId(reinterpret_cast<HWND>(e.BegleiterFenster), &prozess);
+        Daten(h)->GemeldetProzess[programm] = prozess;
+    }
     Ausfuehren(slot, e, {});
+}
+
+// Stops watching; waits until a callback that is running has posted.
+void WacheBeenden(BegleiterWache& w) {
+    if (w.Warte) UnregisterWaitEx(w.Warte, INVALID_HANDLE_VALUE);
+    if (w.Prozess) CloseHandle(w.Prozess);
+    w.Warte = nullptr;
+    w.Prozess = nullptr;
+}
+
+void CALLBACK ProzessBeendet(void* kontext, BOOLEAN) {
+    const auto* w = static_cast<const BegleiterWache*>(kontext);
+    PostMessageW(w->Fenster, kBegleiterBeendet, static_cast<WPARAM>(w->Programm), w->Nummer);
+}
+
+LRESULT BegleiterBeobachten(HWND h, WPARAM programm, const BegleiterProzess* p) {
+    MakroFensterDaten* d = Daten(h);
+    if (!d || !p || !p->Prozess || programm == 0 || programm >= kBegleiter) return 0;
+    BegleiterWache& w = d->Begleiter[programm];
+    WacheBeenden(w);
+    w.Fenster = h;
+    w.Programm = static_cast<Begleitprogramm>(programm);
+    w.Prozess = p->Prozess;
+    w.ProzessId = GetProcessId(p->Prozess);
+    w.Pfad = p->Pfad;
+    ++w.Nummer;
+    if (!RegisterWaitForSingleObject(&w.Warte, w.Prozess, ProzessBeendet, &w, INFINITE,
+                                     WT_EXECUTEONLYONCE | WT_EXECUTEINWAITTHREAD))
+        w.Warte = nullptr;
+    return 1;
+}
+
+// A watched companion ended: a wait of the macro for it ends, with a line in the log.
+void BegleiterBeendet(HWND h, WPARAM programm, LPARAM nummer) {
+    MakroFensterDaten* d = Daten(h);
+    if (!d || programm == 0 || programm >= kBegleiter) return;
+    BegleiterWache& w = d->Begleiter[programm];
+    // A watch replaced since: its program is not the one the macro talks to.
+    if (w.Nummer != nummer || !w.Prozess) return;
+    const std::wstring pfad = w.Pfad;
+    const bool gemeldet = w.ProzessId != 0 && d->GemeldetProzess[programm] == w.ProzessId;
+    WacheBeenden(w);
+    const int slot = SlotVon(h);
+    if (slot < 0) return;
+    TMakroDaten& daten = *Prg().Wiedergabe.Slot(slot);
+    TMakroThread& t = *daten.Thread;
+    std::optional<std::wstring> text;
+    {
+        SchreibSperre s(daten.SyncEreignis);
+        text = MakroPostfach::BegleiterBeendet(static_cast<Begleitprogramm>(programm), gemeldet, pfad, t.Erwartet);
+        if (text) t.Erwartet.Ereignis.clear();
+    }
+    if (!text) return;
+    ActivePlatform().Protokoll(*text + L" (" + d->Datei + L")");
+    MakroFortsetzen(slot, false);
 }
 
 void Beobachten(HWND h, bool an) {
@@ -159,12 +239,17 @@ LRESULT CALLBACK MakroFensterProzedur(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             case WM_COPYDATA: TextEmpfangen(h, reinterpret_cast<const COPYDATASTRUCT*>(lp)); return TRUE;
             case WM_CLIPBOARDUPDATE: ZwischenablageGeaendert(h); return 0;
             case kMakroFensterZwischenablage: Beobachten(h, wp == 1); return 0;
+            case kMakroFensterBegleiter:
+                return BegleiterBeobachten(h, wp, reinterpret_cast<const BegleiterProzess*>(lp));
+            case kBegleiterBeendet: BegleiterBeendet(h, wp, lp); return 0;
             case WM_QUERYENDSESSION:
                 // Windows may end; a macro waiting for this message hears of it.
                 NachrichtEmpfangen(h, msg, wp, lp);
                 return TRUE;
             case WM_NCDESTROY: {
                 Beobachten(h, false);
+                if (MakroFensterDaten* d = Daten(h))
+                    for (BegleiterWache& w : d->Begleiter) WacheBeenden(w);
                 delete Daten(h);
                 SetWindowLongPtrW(h, GWLP_USERDATA, 0);
                 break;

@@ -17,4 +17,13 @@ void MakroFensterEinrichten(HWND fenster, const std::wstring& datei);
 // wParam 1: begin watching the clipboard for a waiting macro; 0: stop.
 inline constexpr UINT kMakroFensterZwischenablage = WM_APP + 0x120;
 
+// A companion program the macro started, to be watched by its macro window.
+struct BegleiterProzess {
+    HANDLE Prozess;  // the window owns it once the send returns 1
+    std::wstring Pfad;
+};
+// Sent with wParam the Begleitprogramm and lParam a BegleiterProzess*: the window watches the
+// process in place of an earlier one of that program. 1 when the window took the handle.
+inline constexpr UINT kMakroFensterBegleiter = WM_APP + 0x121;
+
 }  // namespace tx::interpreter

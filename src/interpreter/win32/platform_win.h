@@ -72,6 +72,8 @@ public:
                                      const std::function<bool()>& abbrechen) override;
     unsigned long ProgrammStarten(const std::wstring& text, bool warten, long long zeitlimitMs,
                                   const std::function<bool()>& abbrechen) override;
+    bool BegleiterStarten(TMakroThread& t, Begleitprogramm programm, const std::wstring& pfad,
+                          const std::wstring& parameter, int anzeige) override;
     const Dateisystem& Dateien() override;
     bool DateiKopieren(const std::wstring& quelle, const std::wstring& ziel) override;
     bool DateiVerschieben(const std::wstring& quelle, const std::wstring& ziel) override;

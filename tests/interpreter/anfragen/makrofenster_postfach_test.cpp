@@ -246,6 +246,44 @@ TEST(Postfach, AbfragenUeberDieEmpfangsliste) {
     EXPECT_EQ(p.Empfangsliste().size(), 3u);
 }
 
+// A companion's end ends only a wait for that program: for its announcement while it had not
+// announced itself, for its reply once it had; an earlier instance that ends late ends nothing.
+TEST(Postfach, BegleiterEndeEndetNurSeineWarte) {
+    const std::wstring pfad = L"C:\\Tavolex\\KXBrowser.exe";
+    const std::wstring gemeldet = pfad + L" wurde beendet, bevor es sich gemeldet hat";
+    const std::wstring geantwortet = pfad + L" wurde beendet, bevor es geantwortet hat";
+    struct Fall {
+        Begleitprogramm Programm;
+        bool Gemeldet;
+        const wchar_t* Ereignis;
+        std::optional<std::wstring> Text;
+    };
+    const Fall faelle[] = {
+        {Begleitprogramm::Browser, false, L"KXWeb_Initialisierung", gemeldet},
+        {Begleitprogramm::Browser, true, L"KXWeb_Ergebnis", geantwortet},
+        {Begleitprogramm::Addon, false, L"KXAddon_Initialisierung", gemeldet},
+        {Begleitprogramm::Addon, true, L"KXAddon_Ergebnis", geantwortet},
+        {Begleitprogramm::Dialog, false, L"KXDialog_Initialisierung", gemeldet},
+        {Begleitprogramm::Dialog, true, L"KXDialog_Ergebnis", geantwortet},
+        // An earlier instance ends while a new one is awaited, or a start that never announced
+        // itself while a reply of another is awaited.
+        {Begleitprogramm::Dialog, true, L"KXDialog_Initialisierung", std::nullopt},
+        {Begleitprogramm::Dialog, false, L"KXDialog_Ergebnis", std::nullopt},
+        // Another program's wait, another event, nothing awaited.
+        {Begleitprogramm::Addon, false, L"KXWeb_Initialisierung", std::nullopt},
+        {Begleitprogramm::Browser, true, L"KXDialog_Ergebnis", std::nullopt},
+        {Begleitprogramm::Browser, false, L"Nachricht", std::nullopt},
+        {Begleitprogramm::Browser, false, L"", std::nullopt},
+        {Begleitprogramm::Keiner, false, L"KXWeb_Initialisierung", std::nullopt},
+    };
+    for (const Fall& f : faelle) {
+        ErwartetesEreignis w;
+        w.Ereignis = f.Ereignis;
+        EXPECT_EQ(MakroPostfach::BegleiterBeendet(f.Programm, f.Gemeldet, pfad, w), f.Text)
+            << static_cast<int>(f.Programm) << " " << f.Gemeldet << " " << w.Ereignis.size();
+    }
+}
+
 TEST(Postfach, AnkuendigungNurMitDerErwartetenNachricht) {
     ErwartetesEreignis w = Warten(L"KXDialog_Initialisierung");
     w.ErwarteteNachrichtID = 0xC123;

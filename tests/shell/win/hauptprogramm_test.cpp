@@ -120,6 +120,36 @@ TEST_F(Hauptprogramm, MacroLogTextsAndInterpreterNotesReachTheProgramLog) {
     EXPECT_TRUE(WarteBis(5000, [&] { return enthaelt(L"Makro_Nachricht: Nachricht 16 wird nicht"); }));
 }
 
+// The web module, started with a macro's file and window, ends without announcing itself: the
+// macro's wait for it ends, the log names the program, and the next line (here: end the program)
+// runs.
+TEST_F(Hauptprogramm, AWebLineGoesOnWhenTheWebModuleEndsWithoutAnnouncingItself) {
+    const std::wstring log = dir_ + L"\\log.txt";
+    IniFile ini = geschrieben_;
+    ini.WriteBool(L"Protokolle", L"PrgProtokoll_Aktiviert", true);
+    ini.WriteBool(L"Protokolle", L"PrgProtokoll_DirektSchreiben", true);
+    ini.WriteString(L"Protokolle", L"PrgProtokoll_Datei", log);
+    ASSERT_TRUE(AnsiDateiSchreiben(ini_, ini.Format()));
+    ASSERT_TRUE(
+        CopyFileW((tx::test::BinDir() + L"\\KXBrowser.exe").c_str(), (dir_ + L"\\KXBrowser.exe").c_str(), FALSE));
+    const std::wstring pfad = dir_ + L"\\web.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad,
+                                   L"[Variablen<]\r\n\u00B7a\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n"
+                                   L"[0000000000]  Web_Text_Abfragen(\u2039Seite\u203A\u201A \u00ABleer\u00BB\u201A "
+                                   L"\u00B7a\u00B7)\r\n[0000000000]  Makro_Tavolex_Beenden()\r\n[>QuellCode]\r\n"));
+    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()) + L" \"" + pfad + L"\"");
+    ASSERT_TRUE(p.ok) << "CreateProcessW: GetLastError() = " << p.fehler;
+    EXPECT_EQ(p.WaitExit(20000), 0u);
+    const auto zeilen = TextDateiZeilenLesen(log);
+    ASSERT_TRUE(zeilen);
+    std::wstring alles;
+    for (const auto& z : *zeilen) alles += z + L"\n";
+    bool genannt = false;
+    for (const auto& z : *zeilen)
+        genannt = genannt || z.find(L"KXBrowser.exe wurde beendet, bevor es sich gemeldet hat") != std::wstring::npos;
+    EXPECT_TRUE(genannt) << std::string(alles.begin(), alles.end());
+}
+
 TEST_F(Hauptprogramm, ASecondStartHandsItsParametersToTheFirst) {
     tx::test::Prozess erste(tx::test::InAnfuehrungszeichen(Exe()));
     ASSERT_TRUE(erste.ok);

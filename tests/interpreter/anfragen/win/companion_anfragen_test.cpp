@@ -8,7 +8,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <cstdio>
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include "common/textdatei.h"
 #include "interpreter/werte/bild.h"
@@ -269,6 +272,69 @@ TEST_F(CompanionAnfragen, WebBildLaedtDasBildDerAntwort) {
     EXPECT_TRUE(BilderGleich(v[0].Bild, muster));
     EXPECT_TRUE(v[1].Bild.Leer());
     EXPECT_TRUE(v[2].Bild.Leer());
+}
+
+// The log of the platform, kept for the test.
+class ProtokollPlatform : public Win32Platform {
+public:
+    void Protokoll(const std::wstring& text) override {
+        std::lock_guard<std::mutex> l(sperre_);
+        zeilen_.push_back(text);
+    }
+    bool Enthaelt(const std::wstring& teil) {
+        std::lock_guard<std::mutex> l(sperre_);
+        for (const std::wstring& z : zeilen_)
+            if (z.find(teil) != std::wstring::npos) return true;
+        return false;
+    }
+
+private:
+    std::mutex sperre_;
+    std::vector<std::wstring> zeilen_;
+};
+
+// A companion that ends before it announced itself (the web module as it is, an add-on that fails)
+// ends the macro's wait: the macro goes on with its next line at once, its result variable as it
+// was, and the log names the program.
+TEST_F(CompanionAnfragen, BegleiterOhneMeldungHaeltDasMakroNichtAuf) {
+    namespace fs = std::filesystem;
+    const std::wstring bin = tx::test::BinDir() + L"\\";
+    fs::copy_file(fs::path(bin + L"KXBrowser.exe"), fs::path(ordner + L"KXBrowser.exe"),
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(bin + L"tests\\AddonOhneAntwort.exe"), fs::path(ordner + L"Addons\\Stumm.exe"));
+    auto protokoll = std::make_unique<ProtokollPlatform>();
+    ProtokollPlatform& log = *protokoll;
+    InstallPlatform(protokoll.get());
+    host = std::move(protokoll);
+
+    struct Fall {
+        const wchar_t* Datei;
+        std::wstring Zeile;
+        std::wstring Programm;
+    };
+    const Fall faelle[] = {
+        {L"web.kx2", Z(L"Web_Text_Abfragen(" + L_(L"Seite") + T + K(L"leer") + T + A + L")"),
+         ordner + L"KXBrowser.exe"},
+        {L"addon.kx2", Z(L"Addon_Ausf\u00FChren(" + K(L"Stumm") + T + L_(L"x") + T + K(L"Umkehren") + T + A + L")"),
+         ordner + L"Addons\\Stumm.exe"},
+    };
+    for (const Fall& f : faelle) {
+        const auto beginn = std::chrono::steady_clock::now();
+        const int m = Starten(f.Datei, {Z(L"Var_Zuweisen(" + A + T + L_(L"vorher") + L")"), f.Zeile,
+                                        Z(L"Var_Zuweisen(" + B + T + L_(L"weiter") + L")"), kWarten});
+        ASSERT_GE(m, 0) << f.Datei;
+        // Starting a program under Wine takes a few hundred milliseconds; the wait itself ends
+        // within a second of the program's end.
+        ASSERT_TRUE(Pumpen([&] { return Wert(m, B) == L"weiter"; }, 15000)) << f.Datei;
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - beginn).count();
+        EXPECT_LT(ms, 3000) << f.Datei;
+        std::printf("%ls: weiter nach %lld ms\n", f.Datei, static_cast<long long>(ms));
+        EXPECT_EQ(Wert(m, A), L"vorher") << f.Datei;
+        EXPECT_TRUE(log.Enthaelt(f.Programm + L" wurde beendet, bevor es sich gemeldet hat")) << f.Datei;
+        WiedergabeStoppen(ordner + f.Datei);
+        ASSERT_TRUE(Beendet(m)) << f.Datei;
+    }
 }
 
 }  // namespace
