@@ -12,6 +12,7 @@
 #include "common/notation.h"
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
+#include "common/webbefehle.h"
 #include "common/zahlen.h"
 
 using namespace tx::common;
@@ -26,13 +27,8 @@ std::wstring gBefehl;
 bool gSchliessen = false;
 
 bool IstAbfrage(const std::wstring& befehl) {
-    static const wchar_t* const kAbfragen[] = {
-        L"Web_Anordnung_Abfragen", L"Web_URL_Abfragen",   L"Web_Element_Abfragen",    L"Web_Zoom_Abfragen",
-        L"Web_Auswahl_Abfragen",   L"Web_Titel_Abfragen", L"Web_StatusText_Abfragen", L"Web_HTMLCode_Abfragen",
-        L"Web_Text_Abfragen",      L"Web_Links_Abfragen", L"Web_WortXY_Abfragen",     L"Web_Bild"};
-    for (const wchar_t* a : kAbfragen)
-        if (befehl == a) return true;
-    return false;
+    const WebBefehl* b = WebBefehlSuchen(befehl);
+    return b && b->abfrage;
 }
 
 void Ausfuehren() {
