@@ -1,12 +1,18 @@
 // The module's page list (names, the active page after closing, lookups) and the four arrangements.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "webmodule/seitenliste.h"
 
 namespace tx::webmodule {
+
+inline void PrintTo(const Rechteck& r, std::ostream* os) {
+    *os << r.x << "," << r.y << " " << r.breite << "x" << r.hoehe;
+}
+
 namespace {
 
 std::vector<std::wstring> Namen(const TSeitenListe& l) {
