@@ -110,8 +110,9 @@ struct Modul {
         return gAntworten.size() > vorher ? gAntworten[vorher] : L"";
     }
     void Beenden() {
-        if (gModul) tx::common::CopyDataSenden(gModul, nullptr, tx::common::kProtokollKennung, L"Schlie\u00DFen",
-                                               tx::common::CopyDataSendeArt::Zeitlimit, 100);
+        if (gModul)
+            tx::common::CopyDataSenden(gModul, nullptr, tx::common::kProtokollKennung, L"Schlie\u00DFen",
+                                       tx::common::CopyDataSendeArt::Zeitlimit, 100);
         if (WaitForSingleObject(pi.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
         CloseHandle(pi.hProcess);
         CloseHandle(pi.hThread);
@@ -167,7 +168,8 @@ int main() {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"TKXBenchMakroFenster";
     RegisterClassW(&wc);
-    HWND makro = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+    HWND makro =
+        CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
 
     // Start to announcement.
     std::vector<double> starts;
@@ -220,7 +222,12 @@ int main() {
     for (HWND a : ansichten) {
         RECT r;
         GetWindowRect(a, &r);
-        if (!erste || r.left < [&] { RECT e; GetWindowRect(erste, &e); return e.left; }()) erste = a;
+        if (!erste || r.left < [&] {
+                RECT e;
+                GetWindowRect(erste, &e);
+                return e.left;
+            }())
+            erste = a;
     }
     Pumpen(1500, [] { return false; });
     int bilder = 0;
@@ -240,9 +247,10 @@ int main() {
         }
         Pumpen(2, [] { return false; });
     }
-    std::printf("Animierte Seite gekachelt neben einer zweiten: %.1f gemalte Bilder/s, Antworten dabei Median %.2f ms "
-                "(%zu Ansichten)\n",
-                bilder / ((Jetzt() - t0) / 1000), Median(waehrend), ansichten.size());
+    std::printf(
+        "Animierte Seite gekachelt neben einer zweiten: %.1f gemalte Bilder/s, Antworten dabei Median %.2f ms "
+        "(%zu Ansichten)\n",
+        bilder / ((Jetzt() - t0) / 1000), Median(waehrend), ansichten.size());
 
     m.Fragen(Oeffnen(L"Browser 1", url));
     m.Fragen(Oeffnen(L"Dritte", url));

@@ -10,8 +10,8 @@ std::wstring ErgebnisText(const std::wstring& befehl, const std::wstring& ergebn
 }
 
 bool IstDialogBefehl(const std::wstring& befehl) {
-    for (const wchar_t* d : {L"Web_Speichern_Dialog", L"Web_Suchen_Dialog", L"Web_Drucken_Dialog",
-                             L"Web_Seiten_Dialog", L"Web_DruckVorschau"})
+    for (const wchar_t* d : {L"Web_Speichern_Dialog", L"Web_Suchen_Dialog", L"Web_Drucken_Dialog", L"Web_Seiten_Dialog",
+                             L"Web_DruckVorschau"})
         if (befehl == d) return true;
     return false;
 }

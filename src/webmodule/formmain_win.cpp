@@ -57,7 +57,8 @@ TformMainSitorra::TformMainSitorra(const StartArgumente& start, const std::wstri
     Einmalig(timerErgebnis_, static_cast<unsigned>(AntwortSender::kTakt), [this] { timerErgebnisTimer(); });
     Einmalig(timerProgrammEnde_, 10, [this] { timerProgrammEndeTimer(); });
     Einmalig(timerHalt_, 1000, [this] { timerHaltTimer(); });
-    Einmalig(timerMakroFenster_, 1000, [this] { timerMakroFensterTimer(); }, true);
+    Einmalig(
+        timerMakroFenster_, 1000, [this] { timerMakroFensterTimer(); }, true);
 }
 
 TformMainSitorra::~TformMainSitorra() {
@@ -67,9 +68,7 @@ TformMainSitorra::~TformMainSitorra() {
     if (menue_ && !IsWindow(Handle())) DestroyMenu(menue_);
 }
 
-HWND TformMainSitorra::MakroFenster() const {
-    return reinterpret_cast<HWND>(static_cast<intptr_t>(makroFenster_));
-}
+HWND TformMainSitorra::MakroFenster() const { return reinterpret_cast<HWND>(static_cast<intptr_t>(makroFenster_)); }
 
 // ---- start and end ----------------------------------------------------------------------------
 
@@ -101,7 +100,9 @@ void TformMainSitorra::Anzeigen() {
     SetForegroundWindow(Handle());
 }
 
-void TformMainSitorra::timerPrgStartTimer() { SendMessageW(MakroFenster(), ankuendigung_, reinterpret_cast<WPARAM>(Handle()), 0); }
+void TformMainSitorra::timerPrgStartTimer() {
+    SendMessageW(MakroFenster(), ankuendigung_, reinterpret_cast<WPARAM>(Handle()), 0);
+}
 
 void TformMainSitorra::timerMakroFensterTimer() {
     // The macro is gone (the main program ended or crashed): the module closes as a user closes it.
@@ -493,8 +494,8 @@ void TformMainSitorra::MenueAufbauen() {
     AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), TRUE,
                        static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
     const int w = r.right - r.left, h = r.bottom - r.top;
-    SetWindowPos(Handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2,
-                 w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w,
+                 h, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TformMainSitorra::itemMainBrowserClick() {

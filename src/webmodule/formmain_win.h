@@ -62,8 +62,8 @@ public:
     void F12Losgelassen();
 
     // Seams for the windows of the inspector and the commands of the command interpreter.
-    std::function<void()> werkzeugeZeigen;           // "&Tools"
-    std::function<void()> zoomZeigen;                // "Zoom"
+    std::function<void()> werkzeugeZeigen;          // "&Tools"
+    std::function<void()> zoomZeigen;               // "Zoom"
     std::function<void()> eigenschaftenUmschalten;  // F12: the inspector's live display
     std::function<void(TframeBrowser& seite, const std::wstring& befehl)> dialogZeigen;
 

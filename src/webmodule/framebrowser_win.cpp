@@ -18,7 +18,12 @@ constexpr unsigned kUntenBreit = ui::AnchorLeft | ui::AnchorBottom | ui::AnchorR
 
 const ControlSpec kControls[] = {
     {Kind::Gradient, L"panlInfo", {0, 0, 479, kInfoHoehe}, L"", kObenBreit},
-    {Kind::Label, L"lablName", {3, 3, 90, 14}, L"Browser 1", ui::AnchorTopLeft, L"panlInfo",
+    {Kind::Label,
+     L"lablName",
+     {3, 3, 90, 14},
+     L"Browser 1",
+     ui::AnchorTopLeft,
+     L"panlInfo",
      SS_ENDELLIPSIS | SS_NOPREFIX},
     {Kind::Edit, L"editURL", {96, 4, 150, 13}, L"", ui::AnchorTopLeft, L"panlInfo"},
     {Kind::Edit, L"editTitel", {249, 4, 120, 13}, L"", kObenBreit, L"panlInfo", ES_READONLY},
@@ -132,8 +137,7 @@ HBRUSH TframeBrowser::ControlColours(const std::wstring& name, HDC dc) {
         return Pinsel(kHell);
     }
     if (!titel && !status) return nullptr;
-    const COLORREF grund =
-        aktiv_ ? FarbeUnter(titel ? L"panlInfo" : L"panlStatus", name) : GetSysColor(COLOR_BTNFACE);
+    const COLORREF grund = aktiv_ ? FarbeUnter(titel ? L"panlInfo" : L"panlStatus", name) : GetSysColor(COLOR_BTNFACE);
     COLORREF schrift = aktiv_ ? RGB(255, 255, 255) : RGB(0, 0, 0);
     if (name == L"lablTimeOut" || (name == L"imgeClose" && aktiv_)) schrift = kNavy;
     SetTextColor(dc, schrift);

@@ -67,9 +67,7 @@ int WurzelAufgerundet(int n) {
 
 }  // namespace
 
-std::wstring AnordnungsName(int anordnung) {
-    return anordnung >= 0 && anordnung < 4 ? kAnordnungen[anordnung] : L"";
-}
+std::wstring AnordnungsName(int anordnung) { return anordnung >= 0 && anordnung < 4 ? kAnordnungen[anordnung] : L""; }
 
 std::optional<int> AnordnungVonName(std::wstring_view name) {
     for (int a = 0; a < 4; ++a)

@@ -15,8 +15,8 @@
 namespace tx::test {
 
 struct ProgrammOrdner {
-    std::wstring dir;  // without a trailing backslash
-    std::wstring ini;  // Tavolex_II.ini in it
+    std::wstring dir;              // without a trailing backslash
+    std::wstring ini;              // Tavolex_II.ini in it
     shell::IniFile einstellungen;  // as written
     bool ok = false;
 };

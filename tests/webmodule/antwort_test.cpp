@@ -78,9 +78,9 @@ TEST(AntwortSender, WannDieAntwortHinausgeht) {
         const char* was;
         int64_t warten;
         SeitenId seite;
-        SeitenStand stand;     // at the start
-        int fertigNachTicks;   // the page completes after so many ticks, -1 never
-        int gesendetBeiTick;   // 0: at once
+        SeitenStand stand;    // at the start
+        int fertigNachTicks;  // the page completes after so many ticks, -1 never
+        int gesendetBeiTick;  // 0: at once
     };
     const Fall faelle[] = {
         {"ohne Warten", -1, 1, SeitenStand::Laedt, -1, 0},

@@ -68,9 +68,8 @@ TEST(BefehlsLauf, Anordnung) {
 TEST(BefehlsLauf, OeffnenLegtDieSeiteAnUndWartet) {
     FakeWebKontext k;
     BefehlAusfuehren(Anfrage({kOeffnen, L"Suche", L"file:///a.html", L"Einzeln", L"abc", L"2500"}), k);
-    EXPECT_EQ(k.protokoll,
-              (std::vector<std::wstring>{L"oeffnen Suche", L"anordnung 3", L"anordnung 0", L"zoom 100",
-                                         L"navigieren file:///a.html", L"warten 1000"}));
+    EXPECT_EQ(k.protokoll, (std::vector<std::wstring>{L"oeffnen Suche", L"anordnung 3", L"anordnung 0", L"zoom 100",
+                                                      L"navigieren file:///a.html", L"warten 1000"}));
     ASSERT_EQ(k.antworten.size(), 1u);
     EXPECT_EQ(k.antworten[0].seite, k.seiten.WebVonName(L"Suche"));
     EXPECT_EQ(k.antworten[0].restWarten, 2500);
@@ -78,8 +77,7 @@ TEST(BefehlsLauf, OeffnenLegtDieSeiteAnUndWartet) {
     // An existing page, found without regard to case, is not created again.
     k.protokoll.clear();
     BefehlAusfuehren(Anfrage({kOeffnen, L"suche", L"x", L"Kacheln", L"150", L"-"}), k);
-    EXPECT_EQ(k.protokoll,
-              (std::vector<std::wstring>{L"anordnung 3", L"zoom 150", L"navigieren x", L"warten 1000"}));
+    EXPECT_EQ(k.protokoll, (std::vector<std::wstring>{L"anordnung 3", L"zoom 150", L"navigieren x", L"warten 1000"}));
     EXPECT_EQ(k.antworten.back().restWarten, 1000);
 }
 
@@ -98,10 +96,10 @@ TEST(BefehlsLauf, EinFehlerBeendetDieZeileDieAntwortKommtTrotzdem) {
     // Without a browser every row fails, but the module still answers.
     FakeWebKontext ohne;
     ohne.bereit = false;
-    for (const auto& a : {Anfrage({kOeffnen, L"B", L"u", L"Kacheln", L"100", L"100"}),
-                          Anfrage({L"Web_URL_Abfragen", L"Browser 1", L"\u00B7u\u00B7"}),
-                          Anfrage({L"Web_Anordnung_Abfragen", L"\u00B7a\u00B7"}),
-                          Anfrage({L"Web_Schlie\u00DFen", L"Browser 1"})})
+    for (const auto& a :
+         {Anfrage({kOeffnen, L"B", L"u", L"Kacheln", L"100", L"100"}),
+          Anfrage({L"Web_URL_Abfragen", L"Browser 1", L"\u00B7u\u00B7"}),
+          Anfrage({L"Web_Anordnung_Abfragen", L"\u00B7a\u00B7"}), Anfrage({L"Web_Schlie\u00DFen", L"Browser 1"})})
         BefehlAusfuehren(a, ohne);
     ASSERT_EQ(ohne.antworten.size(), 4u);
     for (const auto& a : ohne.antworten) EXPECT_EQ(a.variable, L"");

@@ -131,8 +131,9 @@ TEST(EingabenFuzz, Anfragen) {
     const auto wert = [](const std::wstring& a) { return a; };
     const std::wstring L = L"\u2039", R = L"\u203A";
     const std::vector<std::wstring> proben = {
-        interpreter::WebAnfrage(L"Web_\u00D6ffnen", {L + L"Browser 1" + R, L + L"file:///a.html" + R,
-                                                      L"\u00ABKacheln\u00BB", L"100", L"1000"}, wert),
+        interpreter::WebAnfrage(
+            L"Web_\u00D6ffnen",
+            {L + L"Browser 1" + R, L + L"file:///a.html" + R, L"\u00ABKacheln\u00BB", L"100", L"1000"}, wert),
         interpreter::WebAnfrage(L"Web_URL_Abfragen", {L + L"Browser 1" + R, L"\u00B7u\u00B7"}, wert),
         interpreter::WebAnfrage(L"Web_WarteBisGeladen", {L + L"Browser 1" + R, L"0"}, wert),
         interpreter::WebAnfrage(L"Web_Schlie\u00DFen", {L"\u00ABAlles\u00BB"}, wert),

@@ -119,8 +119,10 @@ TEST(Anordnung, Kacheln) {
         {800, 600, 4, {{0, 0, 400, 300}, {400, 0, 400, 300}, {0, 300, 400, 300}, {400, 300, 400, 300}}},
         {600, 800, 2, {{0, 0, 600, 400}, {0, 400, 600, 400}}},
         // Three columns and two rows; the sixth cell stays empty.
-        {800, 600, 5, {{0, 0, 266, 300}, {266, 0, 266, 300}, {532, 0, 266, 300}, {0, 300, 266, 300},
-                       {266, 300, 266, 300}}},
+        {800,
+         600,
+         5,
+         {{0, 0, 266, 300}, {266, 0, 266, 300}, {532, 0, 266, 300}, {0, 300, 266, 300}, {266, 300, 266, 300}}},
     };
     for (const Fall& f : faelle) {
         const auto s = AnordnungBerechnen(Kacheln, f.breite, f.hoehe, f.anzahl, 0);
@@ -135,8 +137,8 @@ TEST(Anordnung, NebeneinanderUntereinanderEinzeln) {
     EXPECT_EQ(Plaetze(neben), (std::vector<Rechteck>{{0, 0, 266, 600}, {266, 0, 266, 600}, {532, 0, 266, 600}}));
     EXPECT_EQ(neben.back().index, 0);  // from the last to the first: the first lies on top
     const auto unter = AnordnungBerechnen(Untereinander, 800, 600, 4, 0);
-    EXPECT_EQ(Plaetze(unter), (std::vector<Rechteck>{{0, 0, 800, 150}, {0, 150, 800, 150}, {0, 300, 800, 150},
-                                                      {0, 450, 800, 150}}));
+    EXPECT_EQ(Plaetze(unter),
+              (std::vector<Rechteck>{{0, 0, 800, 150}, {0, 150, 800, 150}, {0, 300, 800, 150}, {0, 450, 800, 150}}));
     const auto einzeln = AnordnungBerechnen(Einzeln, 800, 600, 3, 1);
     ASSERT_EQ(einzeln.size(), 4u);
     for (const auto& s : einzeln) EXPECT_EQ(s.platz, (Rechteck{0, 0, 800, 600}));

@@ -57,9 +57,9 @@ TEST_F(KXBrowserMakro, DasSchliessenDurchDenNutzerStopptDasMakro) {
 TEST_F(KXBrowserMakro, SeitenSchliessenNeuUndKacheln) {
     TX_BROWSER_NOETIG();
     ASSERT_TRUE(ModulBereitstellen(ordner));
-    const int m = Starten({Zeile(L"Web_Schlie\u00DFen", {Lit(L"Browser 1")}), Zeile(L"Web_Anordnung_Abfragen", {Var(L"a")}),
-                           kWarten},
-                          {Var(L"a")});
+    const int m = Starten(
+        {Zeile(L"Web_Schlie\u00DFen", {Lit(L"Browser 1")}), Zeile(L"Web_Anordnung_Abfragen", {Var(L"a")}), kWarten},
+        {Var(L"a")});
     ASSERT_GE(m, 0);
     ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"a")) == L"Kacheln"; }, 20000));
     HWND modul = ModulFenster();
@@ -95,14 +95,14 @@ TEST_F(KXBrowserMakro, SeitenSchliessenNeuUndKacheln) {
 
 TEST_F(KXBrowserMakro, OhneBrowserWirdJedeZeileOhneErgebnisBeantwortet) {
     ASSERT_TRUE(ModulBereitstellen(ordner, L"/usr/bin/kein-solcher-browser"));
-    const int m = Starten({Zeile(L"Var_Zuweisen", {Var(L"a"), Lit(L"alt")}),
-                           Zeile(L"Web_\u00D6ffnen", {Lit(L"Browser 1"), Lit(L"file:///x.html"), Kw(L"Kacheln"),
-                                                      Lit(L"100"), Lit(L"5000")}),
-                           Zeile(L"Web_URL_Abfragen", {Lit(L"Browser 1"), Var(L"a")}),
-                           Zeile(L"Web_Anordnung_Abfragen", {Var(L"a")}),
-                           Zeile(L"Web_WarteBisGeladen", {Lit(L"Browser 1"), Lit(L"5000")}),
-                           Zeile(L"Var_Zuweisen", {Var(L"b"), Lit(L"fertig")}), kWarten},
-                          {Var(L"a"), Var(L"b")});
+    const int m = Starten(
+        {Zeile(L"Var_Zuweisen", {Var(L"a"), Lit(L"alt")}),
+         Zeile(L"Web_\u00D6ffnen",
+               {Lit(L"Browser 1"), Lit(L"file:///x.html"), Kw(L"Kacheln"), Lit(L"100"), Lit(L"5000")}),
+         Zeile(L"Web_URL_Abfragen", {Lit(L"Browser 1"), Var(L"a")}), Zeile(L"Web_Anordnung_Abfragen", {Var(L"a")}),
+         Zeile(L"Web_WarteBisGeladen", {Lit(L"Browser 1"), Lit(L"5000")}),
+         Zeile(L"Var_Zuweisen", {Var(L"b"), Lit(L"fertig")}), kWarten},
+        {Var(L"a"), Var(L"b")});
     ASSERT_GE(m, 0);
     ASSERT_TRUE(Pumpen([] { return ModulFenster() != nullptr; }, 10000));
     const DWORD start = GetTickCount();

@@ -76,9 +76,9 @@ TEST_F(KXBrowserProgramm, DasMakroOeffnetEineSeiteUndLiestIhreAdresse) {
 }
 
 TEST_F(KXBrowserProgramm, KeinBrowserNachTerminateProcessDesModuls) {
-    const std::wstring makro = Makro(L"web.kx2", {Var(L"a")},
-                                     {Zeile(L"Web_Anordnung_Abfragen", {Var(L"a")}),
-                                      Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")})});
+    const std::wstring makro =
+        Makro(L"web.kx2", {Var(L"a")},
+              {Zeile(L"Web_Anordnung_Abfragen", {Var(L"a")}), Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")})});
     test::Prozess p(test::InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " +
                     test::InAnfuehrungszeichen(makro));
     ASSERT_TRUE(p.ok);

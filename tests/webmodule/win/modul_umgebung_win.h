@@ -32,7 +32,9 @@ inline bool ModulBereitstellen(const std::wstring& ordner, const std::wstring& p
 }
 
 // Browser processes of the module's first profile slot.
-inline int ModulBrowserProzesse(const std::wstring& ordner) { return ProzesseMitProfil(UnixPfad(ordner + L"Profil\\Profil1")); }
+inline int ModulBrowserProzesse(const std::wstring& ordner) {
+    return ProzesseMitProfil(UnixPfad(ordner + L"Profil\\Profil1"));
+}
 
 inline HWND ModulFenster() { return FindWindowW(kHauptKlasse, kHauptTitel); }
 
