@@ -52,12 +52,20 @@ public:
     void TickPlanen() override { ++ticksGeplant; }
 };
 
-TEST(AntwortSender, WartetAufEineSeiteDieNieFertigWird) {
+// A reply that waits `warten` ms for page 1, which is loading.
+class WartendeAntwort : public ::testing::Test {
+protected:
+    void Vorbereiten(int64_t warten, const std::wstring& befehl = L"Web_\u00D6ffnen") {
+        u.seiten[1] = SeitenStand::Laedt;
+        s.Ergebnis().RestWarten = warten;
+        s.Vorbereiten(1, befehl, L"", L"");
+    }
     FakeUmgebung u;
-    u.seiten[1] = SeitenStand::Laedt;
-    AntwortSender s(u);
-    s.Ergebnis().RestWarten = 250;
-    s.Vorbereiten(1, L"Web_\u00D6ffnen", L"", L"");
+    AntwortSender s{u};
+};
+
+TEST_F(WartendeAntwort, SeiteWirdNieFertig) {
+    Vorbereiten(250);
     EXPECT_TRUE(u.gesendet.empty());
     EXPECT_EQ(u.ticksGeplant, 1);
     for (int tick = 1; tick <= 3; ++tick) {
@@ -129,12 +137,8 @@ TEST(AntwortSender, DialogNachDerAntwortUndNurEinmal) {
     EXPECT_EQ(u.gesendet.size(), 3u);
 }
 
-TEST(AntwortSender, EineOffeneAntwortGehtVorDerNaechstenHinaus) {
-    FakeUmgebung u;
-    u.seiten[1] = SeitenStand::Laedt;
-    AntwortSender s(u);
-    s.Ergebnis().RestWarten = 5000;
-    s.Vorbereiten(1, L"Web_\u00D6ffnen", L"", L"");
+TEST_F(WartendeAntwort, EineOffeneAntwortGehtVorDerNaechstenHinaus) {
+    Vorbereiten(5000);
     ASSERT_TRUE(u.gesendet.empty());
     s.Ergebnis().RestWarten = -1;
     s.Vorbereiten(0, L"Web_URL_Abfragen", L"u", L"\u00B7u\u00B7");
@@ -143,12 +147,8 @@ TEST(AntwortSender, EineOffeneAntwortGehtVorDerNaechstenHinaus) {
     EXPECT_EQ(u.gesendet[1], L"KXWeb_Ergebnis\r\nWeb_URL_Abfragen\r\nu\r\n\u00B7u\u00B7\r\n");
 }
 
-TEST(AntwortSender, EinFehlerVorDemSendenWiederholtDenTick) {
-    FakeUmgebung u;
-    u.seiten[1] = SeitenStand::Laedt;
-    AntwortSender s(u);
-    s.Ergebnis().RestWarten = 100;
-    s.Vorbereiten(1, L"Web_WarteBisGeladen", L"", L"");
+TEST_F(WartendeAntwort, EinFehlerVorDemSendenWiederholtDenTick) {
+    Vorbereiten(100, L"Web_WarteBisGeladen");
     u.standScheitertEinmal = true;
     s.Tick();  // fails: planned again, nothing counted down
     EXPECT_EQ(u.ticksGeplant, 2);

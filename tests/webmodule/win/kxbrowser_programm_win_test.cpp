@@ -13,18 +13,15 @@
 namespace tx::webmodule {
 namespace {
 
-using test::Kw;
-using test::Lit;
-using test::Var;
-using test::Zeile;
+using namespace tx::test;
 
 class KXBrowserProgramm : public ::testing::Test {
 protected:
     void SetUp() override {
         TX_BROWSER_NOETIG();
-        ASSERT_TRUE(test::WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
-        ASSERT_TRUE(test::WarteBis(10000, [] { return !ModulFenster(); }));
-        ordner = test::ProgrammOrdnerAnlegen(L"kxbrowser_programm",
+        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ASSERT_TRUE(WarteBis(10000, [] { return !ModulFenster(); }));
+        ordner = ProgrammOrdnerAnlegen(L"kxbrowser_programm",
                                              {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"});
         ASSERT_TRUE(ordner.ok);
         dir = ordner.dir + L"\\";
@@ -32,7 +29,7 @@ protected:
     }
     void TearDown() override {
         if (HWND h = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(h, WM_CLOSE, 0, 0);
-        test::WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); });
+        WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); });
         for (const wchar_t* k : {L"TformTavolexIISperrliste", L"TformTavolex2Quellarin"})
             if (HWND h = FindWindowW(k, nullptr)) PostMessageW(h, WM_CLOSE, 0, 0);
     }
@@ -47,7 +44,7 @@ protected:
         return pfad;
     }
 
-    test::ProgrammOrdner ordner;
+    ProgrammOrdner ordner;
     std::wstring dir;
 };
 
@@ -61,37 +58,37 @@ TEST_F(KXBrowserProgramm, DasMakroOeffnetEineSeiteUndLiestIhreAdresse) {
               {Zeile(L"Web_\u00D6ffnen", {Lit(L"Browser 1"), Lit(url), Kw(L"Kacheln"), Lit(L"100"), Lit(L"5000")}),
                Zeile(L"Web_URL_Abfragen", {Lit(L"Browser 1"), Var(L"u")}),
                Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(L"u"), Kw(L"Wert"), Lit(ergebnis)})});
-    test::Prozess p(test::InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " +
-                    test::InAnfuehrungszeichen(makro));
+    Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " +
+                    InAnfuehrungszeichen(makro));
     ASSERT_TRUE(p.ok);
     // The first web line opens the module; the macro goes on once it has announced itself.
-    EXPECT_TRUE(test::WarteAufFenster(kHauptKlasse, kHauptTitel, 20000));
-    ASSERT_TRUE(test::WarteBis(30000, [&] { return GetFileAttributesW(ergebnis.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    EXPECT_TRUE(WarteAufFenster(kHauptKlasse, kHauptTitel, 20000));
+    ASSERT_TRUE(WarteBis(30000, [&] { return GetFileAttributesW(ergebnis.c_str()) != INVALID_FILE_ATTRIBUTES; }));
     const auto inhalt = common::TextDateiLesen(ergebnis);
     ASSERT_TRUE(inhalt);
     EXPECT_EQ(common::Trimmen(*inhalt), url);
     // The macro's end closes the module, and its browser goes with it.
-    EXPECT_TRUE(test::WarteBis(5000, [] { return !ModulFenster(); }));
-    EXPECT_TRUE(test::WarteBis(5000, [&] { return ModulBrowserProzesse(dir) == 0; }));
+    EXPECT_TRUE(WarteBis(5000, [] { return !ModulFenster(); }));
+    EXPECT_TRUE(WarteBis(5000, [&] { return ModulBrowserProzesse(dir) == 0; }));
 }
 
 TEST_F(KXBrowserProgramm, KeinBrowserNachTerminateProcessDesModuls) {
     const std::wstring makro =
         Makro(L"web.kx2", {Var(L"a")},
               {Zeile(L"Web_Anordnung_Abfragen", {Var(L"a")}), Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")})});
-    test::Prozess p(test::InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " +
-                    test::InAnfuehrungszeichen(makro));
+    Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " +
+                    InAnfuehrungszeichen(makro));
     ASSERT_TRUE(p.ok);
-    HWND modul = test::WarteAufFenster(kHauptKlasse, kHauptTitel, 20000);
+    HWND modul = WarteAufFenster(kHauptKlasse, kHauptTitel, 20000);
     ASSERT_TRUE(modul);
-    ASSERT_TRUE(test::WarteBis(15000, [&] { return ModulBrowserProzesse(dir) > 0; }));
+    ASSERT_TRUE(WarteBis(15000, [&] { return ModulBrowserProzesse(dir) > 0; }));
     DWORD pid = 0;
     GetWindowThreadProcessId(modul, &pid);
     HANDLE h = OpenProcess(PROCESS_TERMINATE, FALSE, pid);
     ASSERT_TRUE(h);
     TerminateProcess(h, 9);
     CloseHandle(h);
-    EXPECT_TRUE(test::WarteBis(5000, [&] { return ModulBrowserProzesse(dir) == 0; }));
+    EXPECT_TRUE(WarteBis(5000, [&] { return ModulBrowserProzesse(dir) == 0; }));
 }
 
 }  // namespace
