@@ -65,7 +65,6 @@ TformMainSitorra::~TformMainSitorra() {
     abgelegt_.clear();
     frames_.clear();
     browser_.reset();
-    if (menue_ && !IsWindow(Handle())) DestroyMenu(menue_);
 }
 
 HWND TformMainSitorra::MakroFenster() const { return reinterpret_cast<HWND>(static_cast<intptr_t>(makroFenster_)); }

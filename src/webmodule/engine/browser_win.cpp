@@ -222,6 +222,9 @@ Seite* Browser::NeueSeite(int breite, int hoehe) {
     erwartet_.clear();
     Seite* s = SeiteVon(id);
     if (!s) return nullptr;
+    // The target loads its first empty document once it runs; a navigation asked for before that has
+    // finished is cancelled by it.
+    MaschinenWarten(kAufrufFrist, [&] { return s->ersterDokumentGeladen_ || s->weg_ || zyklus_.Ende(); });
     s->Ansicht(breite, hoehe);
     // The browser's own first tab is not needed once a page of ours exists.
     for (const auto& tab : anfangsTabs_) Senden("Target.closeTarget", JsonWert::Objekt({{"targetId", tab}}));

@@ -124,7 +124,10 @@ void Seite::Ereignis(const CdpEreignis& e) {
     } else if (m == "Page.navigatedWithinDocument") {
         if (p.FeldText("frameId") == zielId_) url_ = p.Feld("url").AlsWText();
     } else if (m == "Page.lifecycleEvent") {
-        if (p.FeldText("name") == "load") frameEreignis(SeitenEreignis::Art::Geladen, p.FeldText("frameId"));
+        if (p.FeldText("name") == "load") {
+            if (p.FeldText("frameId") == zielId_) ersterDokumentGeladen_ = true;
+            frameEreignis(SeitenEreignis::Art::Geladen, p.FeldText("frameId"));
+        }
     } else if (m == "Page.frameStoppedLoading") {
         frameEreignis(SeitenEreignis::Art::Gestoppt, p.FeldText("frameId"));
     } else if (m == "Network.requestWillBeSent") {

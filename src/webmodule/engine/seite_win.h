@@ -155,6 +155,7 @@ private:
     SeitenAnsicht* ansicht_ = nullptr;
     bool screencast_ = false;
     uint64_t generation_ = 0;
+    bool ersterDokumentGeladen_ = false;  // the new target's first empty document has loaded
 };
 
 }  // namespace tx::webmodule

@@ -22,11 +22,14 @@ protected:
     void TearDown() override {
         if (seite) browser->SeiteFreigeben(seite);
     }
-    // Navigates and waits for the top frame's load event.
+    // Navigates and waits for the top frame's load event. Events of the page's first empty document
+    // may still be on their way while the navigation is asked for: a load counts only after the top
+    // frame has navigated.
     bool Laden(const std::string& url) {
-        bool geladen = false;
+        bool navigiert = false, geladen = false;
         seite->beiEreignis = [&](const SeitenEreignis& e) {
-            if (e.art == SeitenEreignis::Art::Geladen && e.oben) geladen = true;
+            if (e.art == SeitenEreignis::Art::Navigiert && e.oben) navigiert = true;
+            if (e.art == SeitenEreignis::Art::Geladen && e.oben && navigiert) geladen = true;
         };
         std::wstring fehler;
         if (!seite->Navigieren(common::Utf8Dekodieren(url), &fehler)) return false;
@@ -276,6 +279,20 @@ TEST_F(SeiteTest, ZoomZweihundertDruckBeiAnsicht200x100GibtClientX100) {
         return !xy.empty();
     });
     EXPECT_EQ(xy, "100,50");
+}
+
+// A new page takes a navigation at once: its first empty document, loading when it starts to run,
+// does not cancel it.
+TEST_F(SeiteTest, NavigationGleichNachDerNeuenSeite) {
+    server.Seite("/", "<title>sofort</title>");
+    const std::wstring url = common::Utf8Dekodieren(server.Url("/"));
+    for (int i = 0; i < 5; ++i) {
+        Seite* neu = browser->NeueSeite(320, 200);
+        ASSERT_NE(neu, nullptr);
+        EXPECT_TRUE(neu->Navigieren(url));
+        EXPECT_TRUE(Warten(5000, [&] { return neu->Url() == url; })) << i << " " << common::Utf8Kodieren(neu->Url());
+        browser->SeiteFreigeben(neu);
+    }
 }
 
 TEST_F(SeiteTest, NavigationsfehlerVerlaufUndEreignisse) {
