@@ -111,7 +111,12 @@ void TframeBrowser::AnsichtPlatzieren() {
 }
 
 bool TframeBrowser::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    if (msg == WM_SIZE) AnsichtPlatzieren();  // the layer lays out the bars after this
+    if (msg == WM_SIZE) {
+        AnsichtPlatzieren();  // the layer lays out the bars after this
+        // A gradient changes over its whole width: the bars are painted anew, not only where they grew.
+        for (const wchar_t* bar : {L"panlInfo", L"panlStatus"})
+            RedrawWindow(Control(bar), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
     return false;
 }
 
