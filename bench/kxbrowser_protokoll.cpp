@@ -171,8 +171,9 @@ int main() {
     HWND makro =
         CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
 
-    // Start to announcement.
-    std::vector<double> starts;
+    // Start to announcement, and to the reply of a first request sent right after it (it waits for the
+    // browser's start).
+    std::vector<double> starts, ersteAntworten;
     for (int i = 0; i < 20; ++i) {
         Modul m{{}, ordner};
         const double t = Jetzt();
@@ -182,10 +183,14 @@ int main() {
             return 1;
         }
         starts.push_back(Jetzt() - t);
+        m.Fragen(L"Web_Anordnung_Abfragen\r\n\u00B7a\u00B7\r\n0");
+        ersteAntworten.push_back(Jetzt() - t);
         m.Beenden();
     }
     std::printf("Start bis Ankuendigung (20): Median %.0f ms, schlechtester %.0f ms\n", Median(starts),
                 *std::max_element(starts.begin(), starts.end()));
+    std::printf("Start bis zur Antwort der ersten Anfrage (20): Median %.0f ms, schlechtester %.0f ms\n",
+                Median(ersteAntworten), *std::max_element(ersteAntworten.begin(), ersteAntworten.end()));
 
     Modul m{{}, ordner};
     m.Starten(exe, makro);
