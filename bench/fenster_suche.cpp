@@ -96,24 +96,19 @@ Ergebnis Messen(const TFensterDaten& k, std::int32_t gross, std::int32_t exakt, 
     Ergebnis e{};
     for (int r = 0; r < runden; ++r) {
         Win32SuchUmgebung u;
-        TFenster_Suchen_Details d;
-        d.Kriterien = k;
-        d.GrossMaske = gross;
-        d.ExaktMaske = exakt;
-        d.AlleFenster = alle;
-        std::int32_t index = 0, treffer = 0;
-        std::int64_t start = 0;
-        TVariable ergebnis;
-        std::size_t laenge = 0;
-        const SuchStand s{d, index, treffer, start, ergebnis, laenge};
+        SuchZustand s;
+        s.SuchDetails.Kriterien = k;
+        s.SuchDetails.GrossMaske = gross;
+        s.SuchDetails.ExaktMaske = exakt;
+        s.SuchDetails.AlleFenster = alle;
         const auto t0 = std::chrono::steady_clock::now();
         SucheBeginnen(s, u);
         while (SuchSchritt(s, u)) {
         }
         const auto t1 = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        e.fenster = laenge;
-        e.wert = ergebnis.Wert;
+        e.fenster = s.SuchListenLaenge;
+        e.wert = s.SuchErgebnis.Wert;
     }
     std::sort(ms.begin(), ms.end());
     e.median = ms[ms.size() / 2];

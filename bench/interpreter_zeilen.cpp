@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "messung.h"
-#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/werte/text.h"
 
@@ -62,8 +62,8 @@ void Messen(const char* name, const std::wstring& pfad) {
 }  // namespace
 
 int main() {
-    WinMacroHost host;
-    HostSetzen(&host);
+    Win32Platform host;
+    InstallPlatform(&host);
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     const std::wstring unbekannt =
@@ -90,6 +90,6 @@ int main() {
     Messen("literal Var_Zuweisen:", zuweisung);
     DeleteFileW(unbekannt.c_str());
     DeleteFileW(zuweisung.c_str());
-    HostSetzen(nullptr);
+    InstallPlatform(nullptr);
     return 0;
 }

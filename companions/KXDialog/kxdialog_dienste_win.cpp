@@ -20,20 +20,20 @@ using namespace tx::common;
 namespace {
 
 // Hook data of the system dialogs: their place and title.
-struct THakenDaten {
-    const TDialogPlatz* Platz;
+struct HakenDaten {
+    const DialogPlatz* Platz;
     const std::wstring* Titel;
 };
 
-void PlatzUndTitel(HWND dialog, const THakenDaten& d) {
+void PlatzUndTitel(HWND dialog, const HakenDaten& d) {
     if (!d.Titel->empty()) SetWindowTextW(dialog, d.Titel->c_str());
-    TDialogPlatz platz = *d.Platz;
+    DialogPlatz platz = *d.Platz;
     DialogPlatzieren(dialog, platz);
 }
 
 int CALLBACK OrdnerRueckruf(HWND dialog, UINT nachricht, LPARAM, LPARAM daten) {
     if (nachricht == BFFM_INITIALIZED) {
-        auto* d = reinterpret_cast<std::pair<THakenDaten, const std::wstring*>*>(daten);
+        auto* d = reinterpret_cast<std::pair<HakenDaten, const std::wstring*>*>(daten);
         PlatzUndTitel(dialog, d->first);
         if (!d->second->empty())
             SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(d->second->c_str()));
@@ -45,7 +45,7 @@ UINT_PTR CALLBACK DateiHaken(HWND dialog, UINT nachricht, WPARAM, LPARAM lp) {
     if (nachricht == WM_INITDIALOG) {
         const auto* ofn = reinterpret_cast<const OPENFILENAMEW*>(lp);
         // An explorer-style hook dialog is a child of the real dialog window.
-        PlatzUndTitel(GetParent(dialog), *reinterpret_cast<const THakenDaten*>(ofn->lCustData));
+        PlatzUndTitel(GetParent(dialog), *reinterpret_cast<const HakenDaten*>(ofn->lCustData));
     }
     return 0;
 }
@@ -53,7 +53,7 @@ UINT_PTR CALLBACK DateiHaken(HWND dialog, UINT nachricht, WPARAM, LPARAM lp) {
 UINT_PTR CALLBACK FarbHaken(HWND dialog, UINT nachricht, WPARAM, LPARAM lp) {
     if (nachricht == WM_INITDIALOG) {
         const auto* cc = reinterpret_cast<const CHOOSECOLORW*>(lp);
-        PlatzUndTitel(dialog, *reinterpret_cast<const THakenDaten*>(cc->lCustData));
+        PlatzUndTitel(dialog, *reinterpret_cast<const HakenDaten*>(cc->lCustData));
     }
     return 0;
 }
@@ -79,7 +79,7 @@ std::wstring FarbText(COLORREF farbe) {
     return puffer;
 }
 
-TZeitpunkt ZeitpunktAus(const FILETIME& zeit) {
+Zeitstempel ZeitpunktAus(const FILETIME& zeit) {
     const std::optional<DatumZeit> z = LokaleZeitAus(zeit);
     return z ? Zeitpunkt(z->Jahr, z->Monat, z->Tag, z->Stunde, z->Minute, z->Sekunde) : 0;
 }
@@ -90,8 +90,8 @@ constexpr uint64_t kPhraseHoechstGroesse = 256ull << 20;
 }  // namespace
 
 std::optional<std::wstring> VerzeichnisWaehlen(HWND besitzer, const std::wstring& titel, const std::wstring& vorgabe,
-                                               const TDialogPlatz& platz) {
-    std::pair<THakenDaten, const std::wstring*> daten{{&platz, &titel}, &vorgabe};
+                                               const DialogPlatz& platz) {
+    std::pair<HakenDaten, const std::wstring*> daten{{&platz, &titel}, &vorgabe};
     BROWSEINFOW info{};
     info.hwndOwner = besitzer;
     info.lpszTitle = titel.c_str();
@@ -108,8 +108,8 @@ std::optional<std::wstring> VerzeichnisWaehlen(HWND besitzer, const std::wstring
 }
 
 std::optional<std::wstring> DateiWaehlen(HWND besitzer, bool speichern, const std::wstring& titel,
-                                         const std::wstring& vorgabe, const TDialogPlatz& platz) {
-    THakenDaten daten{&platz, &titel};
+                                         const std::wstring& vorgabe, const DialogPlatz& platz) {
+    HakenDaten daten{&platz, &titel};
     std::vector<wchar_t> datei(32768, 0);
     std::wstring ordner;
     const DWORD attribute = GetFileAttributesW(vorgabe.c_str());
@@ -136,8 +136,8 @@ std::optional<std::wstring> DateiWaehlen(HWND besitzer, bool speichern, const st
 }
 
 std::optional<std::wstring> FarbeWaehlen(HWND besitzer, const std::wstring& titel, const std::wstring& vorgabe,
-                                         const TDialogPlatz& platz) {
-    THakenDaten daten{&platz, &titel};
+                                         const DialogPlatz& platz) {
+    HakenDaten daten{&platz, &titel};
     static COLORREF eigene[16] = {};
     CHOOSECOLORW cc{};
     cc.lStructSize = sizeof cc;
@@ -155,7 +155,7 @@ std::optional<std::wstring> FarbeWaehlen(HWND besitzer, const std::wstring& tite
 }
 
 std::wstring MenueZeigen(HWND besitzer, const std::wstring& konfiguration, int x, int y) {
-    const std::vector<TMenueEintrag> eintraege = MenueLesen(konfiguration);
+    const std::vector<MenueEintrag> eintraege = MenueLesen(konfiguration);
     HMENU menue = CreatePopupMenu();
     if (!menue) return {};
     for (size_t i = 0; i < eintraege.size(); ++i) {
@@ -173,7 +173,7 @@ std::wstring MenueZeigen(HWND besitzer, const std::wstring& konfiguration, int x
     return gewaehlt >= 1 && gewaehlt <= eintraege.size() ? eintraege[gewaehlt - 1].Text : std::wstring();
 }
 
-std::vector<std::wstring> DateienSuchen(const TDateiSuche& suche) {
+std::vector<std::wstring> DateienSuchen(const DateiSuche& suche) {
     std::vector<std::wstring> treffer;
     auto genug = [&] {
         return suche.AbbruchTreffer > 0 && treffer.size() >= static_cast<size_t>(suche.AbbruchTreffer);
@@ -187,7 +187,7 @@ std::vector<std::wstring> DateienSuchen(const TDateiSuche& suche) {
         do {
             const std::wstring name = fd.cFileName;
             if (name == L"." || name == L"..") continue;
-            TDateiEintrag e;
+            DateiEintrag e;
             e.Name = name;
             e.Pfad = ordner + name;
             e.Attribute = fd.dwFileAttributes;
@@ -249,11 +249,11 @@ HDC DruckerOeffnen(HWND besitzer, const std::wstring& drucker, bool dialog) {
     return CreateDCW(L"WINSPOOL", name.c_str(), nullptr, nullptr);
 }
 
-int Zahl(const TDialogAnfrage& a, size_t i) { return GanzzahlLesen(Trimmen(a.Wert(i))).value_or(0); }
+int Zahl(const DialogprogrammAnfrage& a, size_t i) { return GanzzahlLesen(Trimmen(a.Wert(i))).value_or(0); }
 
 }  // namespace
 
-void Drucken(HWND besitzer, const TDialogAnfrage& a) {
+void Drucken(HWND besitzer, const DialogprogrammAnfrage& a) {
     // Fields: text, picture file, printer, title, X, Y, width, height, offset X,
     // offset Y, proportional, dialog, font, font size, font colour, font style.
     // Positions and sizes are millimetres on the page.

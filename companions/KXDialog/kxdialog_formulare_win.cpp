@@ -69,7 +69,7 @@ void Verschieben(HWND control, int x, int y) {
 
 }  // namespace
 
-void DialogPlatzieren(HWND fenster, const TDialogPlatz& platz) {
+void DialogPlatzieren(HWND fenster, const DialogPlatz& platz) {
     RECT r;
     GetWindowRect(fenster, &r);
     int breite = platz.Breite > 0 ? platz.Breite : r.right - r.left;
@@ -107,7 +107,7 @@ void TformKXDialogMeldung::FormCreate() {
     SetText(L"lablText", text_);
 }
 
-std::wstring TformKXDialogMeldung::Ausfuehren(const TDialogPlatz& platz) {
+std::wstring TformKXDialogMeldung::Ausfuehren(const DialogPlatz& platz) {
     if (!Create()) return L"Abbrechen";
     DialogPlatzieren(Handle(), platz);
     // The buttons asked for stand side by side at the bottom right, in the
@@ -162,7 +162,7 @@ void TformKXDialogEingabe::FormCreate() {
     SetText(L"editEingabe", vorgabe_);
 }
 
-bool TformKXDialogEingabe::Ausfuehren(const TDialogPlatz& platz, std::wstring& eingabe) {
+bool TformKXDialogEingabe::Ausfuehren(const DialogPlatz& platz, std::wstring& eingabe) {
     if (!Create()) return false;
     DialogPlatzieren(Handle(), platz);
     RECT client;

@@ -12,13 +12,13 @@ namespace tx::kxdialog {
 
 // Where a dialog goes: a position, an outer size (0 keeps the designed one)
 // and a centring flag per axis.
-struct TDialogPlatz {
+struct DialogPlatz {
     int X = 0, Y = 0, Breite = 0, Hoehe = 0;
     bool HZentrieren = true, VZentrieren = true;
 };
 
 // Moves and sizes a top-level window as the request asks, kept on the work area.
-void DialogPlatzieren(HWND fenster, const TDialogPlatz& platz);
+void DialogPlatzieren(HWND fenster, const DialogPlatz& platz);
 
 // A message with up to four buttons; the result is the word of the button
 // pressed, "Abbrechen" when the window is closed otherwise.
@@ -28,7 +28,7 @@ public:
         bool Ja = false, Nein = false, Ok = false, Abbrechen = false;
     };
     TformKXDialogMeldung(const std::wstring& titel, const std::wstring& text, Knoepfe knoepfe, bool zeilenUmbruch);
-    std::wstring Ausfuehren(const TDialogPlatz& platz);
+    std::wstring Ausfuehren(const DialogPlatz& platz);
 
 protected:
     void FormCreate() override;
@@ -48,7 +48,7 @@ public:
     TformKXDialogEingabe(const std::wstring& titel, const std::wstring& text, int textbereich,
                          const std::wstring& vorgabe);
     // True after Ok, with the text in `eingabe`.
-    bool Ausfuehren(const TDialogPlatz& platz, std::wstring& eingabe);
+    bool Ausfuehren(const DialogPlatz& platz, std::wstring& eingabe);
 
 protected:
     void FormCreate() override;

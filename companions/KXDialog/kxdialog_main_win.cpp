@@ -48,11 +48,11 @@ void Antworten(const std::wstring& text) {
     if (!gSchliessen) CopyDataSenden(gMakroFenster, gFenster, kProtokollKennung, text);
 }
 
-int Zahl(const TDialogAnfrage& a, size_t i) { return GanzzahlLesen(Trimmen(a.Wert(i))).value_or(0); }
+int Zahl(const DialogprogrammAnfrage& a, size_t i) { return GanzzahlLesen(Trimmen(a.Wert(i))).value_or(0); }
 
 // Position fields from `ab`: X, Y, [Breite, Hoehe,] HZentrieren, VZentrieren.
-TDialogPlatz Platz(const TDialogAnfrage& a, size_t ab, bool mitGroesse) {
-    TDialogPlatz p;
+DialogPlatz Platz(const DialogprogrammAnfrage& a, size_t ab, bool mitGroesse) {
+    DialogPlatz p;
     p.X = Zahl(a, ab);
     p.Y = Zahl(a, ab + 1);
     size_t i = ab + 2;
@@ -69,7 +69,7 @@ TDialogPlatz Platz(const TDialogAnfrage& a, size_t ab, bool mitGroesse) {
 // Carries out one request and answers it; a request the program does not know
 // is answered with an empty value, so that no macro waits for it in vain.
 void Ausfuehren(const std::wstring& text) {
-    const TDialogAnfrage a = DialogAnfrageLesen(text);
+    const DialogprogrammAnfrage a = DialogAnfrageLesen(text);
     const std::wstring& b = a.Befehl;
     if (b == L"Dialog_Meldung") {
         TformKXDialogMeldung::Knoepfe k{JaFeld(a.Wert(2)), JaFeld(a.Wert(3)), JaFeld(a.Wert(4)), JaFeld(a.Wert(5))};
@@ -93,7 +93,7 @@ void Ausfuehren(const std::wstring& text) {
     } else if (b == L"Dialog_Men\u00FC") {
         Antworten(DialogAntwort(MenueZeigen(gFenster, a.Wert(0), Zahl(a, 1), Zahl(a, 2)), a.Ergebnis()));
     } else if (b == L"Datei_Suchen") {
-        const TDateiSuche suche = DateiSucheLesen(a);
+        const DateiSuche suche = DateiSucheLesen(a);
         std::wstring liste;
         for (const std::wstring& pfad : DateienSuchen(suche)) liste += (liste.empty() ? L"" : L"\r\n") + pfad;
         Antworten(DialogAntwort(ZeilenumbruchWandeln(liste, 0), suche.Ergebnis));

@@ -25,29 +25,29 @@ int64_t TageSeitNull(int64_t jahr, int monat, int tag) {
 
 }  // namespace
 
-DatumZeit AlsDatumZeit(const TDatum& datum, const TUhrzeit& zeit) {
+DatumZeit AlsDatumZeit(const Kalenderdatum& datum, const Tageszeit& zeit) {
     return {datum.Jahr, datum.Monat, datum.Tag, zeit.Stunde, zeit.Minute, zeit.Sekunde};
 }
 
 std::wstring DatumZeitText(const DatumZeit& z) { return DatumText(z.Datum()) + L" " + UhrzeitText(z.Uhrzeit()); }
 
-int64_t TagesNummer(const TDatum& datum) { return TageSeitNull(datum.Jahr, datum.Monat, datum.Tag) - kTagNull; }
+int64_t TagesNummer(const Kalenderdatum& datum) { return TageSeitNull(datum.Jahr, datum.Monat, datum.Tag) - kTagNull; }
 
-TDatum DatumAusTagesNummer(int64_t tage) {
+Kalenderdatum DatumAusTagesNummer(int64_t tage) {
     const int64_t z = tage + kTagNull;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const int64_t tagInEra = z - era * 146097;
     const int64_t jahrInEra = (tagInEra - tagInEra / 1460 + tagInEra / 36524 - tagInEra / 146096) / 365;
     const int64_t tagImJahr = tagInEra - (365 * jahrInEra + jahrInEra / 4 - jahrInEra / 100);
     const int64_t m = (5 * tagImJahr + 2) / 153;
-    TDatum d;
+    Kalenderdatum d;
     d.Tag = static_cast<int>(tagImJahr - (153 * m + 2) / 5 + 1);
     d.Monat = static_cast<int>(m < 10 ? m + 3 : m - 9);
     d.Jahr = static_cast<int>(jahrInEra + era * 400 + (d.Monat <= 2 ? 1 : 0));
     return d;
 }
 
-double Tagesanteil(const TUhrzeit& zeit) { return (zeit.Stunde * 3600 + zeit.Minute * 60 + zeit.Sekunde) / 86400.0; }
+double Tagesanteil(const Tageszeit& zeit) { return (zeit.Stunde * 3600 + zeit.Minute * 60 + zeit.Sekunde) / 86400.0; }
 
 double DatumZeitSerie(const DatumZeit& z) {
     const double tage = static_cast<double>(TagesNummer(z.Datum()));

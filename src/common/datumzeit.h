@@ -13,12 +13,12 @@ namespace tx::common {
 
 struct DatumZeit {
     int Jahr = 1900, Monat = 1, Tag = 1, Stunde = 0, Minute = 0, Sekunde = 0;
-    TDatum Datum() const { return {Jahr, Monat, Tag}; }
-    TUhrzeit Uhrzeit() const { return {Stunde, Minute, Sekunde}; }
+    Kalenderdatum Datum() const { return {Jahr, Monat, Tag}; }
+    Tageszeit Uhrzeit() const { return {Stunde, Minute, Sekunde}; }
     auto operator<=>(const DatumZeit&) const = default;
 };
 
-DatumZeit AlsDatumZeit(const TDatum& datum, const TUhrzeit& zeit = {});
+DatumZeit AlsDatumZeit(const Kalenderdatum& datum, const Tageszeit& zeit = {});
 
 // The local date and time now, to the second.
 DatumZeit LokaleZeitJetzt();
@@ -27,11 +27,11 @@ DatumZeit LokaleZeitJetzt();
 std::wstring DatumZeitText(const DatumZeit& z);
 
 // Days from 30.12.1899 to the day (negative before it), in the proleptic Gregorian calendar.
-int64_t TagesNummer(const TDatum& datum);
-TDatum DatumAusTagesNummer(int64_t tage);
+int64_t TagesNummer(const Kalenderdatum& datum);
+Kalenderdatum DatumAusTagesNummer(int64_t tage);
 
 // The time of day as a fraction of the day.
-double Tagesanteil(const TUhrzeit& zeit);
+double Tagesanteil(const Tageszeit& zeit);
 
 // The date serial: the day number, and the time of day as fraction. Before 30.12.1899 the fraction
 // counts away from zero (-1.25 is 29.12.1899 06:00), so that the whole part is always the day.

@@ -14,15 +14,15 @@ bool IstBuchstabeOderZiffer(wchar_t c) {
 }
 
 // A date and time field pair as a moment; 0 when the date is not set or cannot be read.
-TZeitpunkt ZeitpunktLesen(std::wstring_view datum, std::wstring_view zeit) {
-    const std::optional<TDatum> d = DatumLesen(datum);
+Zeitstempel ZeitpunktLesen(std::wstring_view datum, std::wstring_view zeit) {
+    const std::optional<Kalenderdatum> d = DatumLesen(datum);
     if (!d) return 0;
-    TUhrzeit u;
-    if (const std::optional<TUhrzeit> z = UhrzeitLesen(zeit)) u = *z;
+    Tageszeit u;
+    if (const std::optional<Tageszeit> z = UhrzeitLesen(zeit)) u = *z;
     return Zeitpunkt(d->Jahr, d->Monat, d->Tag, u.Stunde, u.Minute, u.Sekunde);
 }
 
-bool Innerhalb(TZeitpunkt wert, TZeitpunkt vor, TZeitpunkt nach) {
+bool Innerhalb(Zeitstempel wert, Zeitstempel vor, Zeitstempel nach) {
     if (vor && !(wert < vor)) return false;
     if (nach && !(wert > nach)) return false;
     return true;
@@ -36,17 +36,17 @@ bool FilterPasst(const std::wstring& filter, const std::wstring& pfad) {
 
 }  // namespace
 
-std::wstring TDialogAnfrage::Wert(size_t i) const { return ProtokollFeldWert(Roh(i)); }
+std::wstring DialogprogrammAnfrage::Wert(size_t i) const { return ProtokollFeldWert(Roh(i)); }
 
-const std::wstring& TDialogAnfrage::Roh(size_t i) const {
+const std::wstring& DialogprogrammAnfrage::Roh(size_t i) const {
     static const std::wstring leer;
     return i < Felder.size() ? Felder[i] : leer;
 }
 
-std::wstring TDialogAnfrage::Ergebnis() const { return Felder.empty() ? std::wstring() : Felder.back(); }
+std::wstring DialogprogrammAnfrage::Ergebnis() const { return Felder.empty() ? std::wstring() : Felder.back(); }
 
-TDialogAnfrage DialogAnfrageLesen(std::wstring_view text) {
-    TDialogAnfrage a;
+DialogprogrammAnfrage DialogAnfrageLesen(std::wstring_view text) {
+    DialogprogrammAnfrage a;
     std::vector<std::wstring> zeilen = ProtokollTextZerlegen(text);
     if (zeilen.empty()) return a;
     a.Befehl = zeilen.front();
@@ -69,8 +69,8 @@ std::wstring DateiSuchAntwort(const std::vector<std::wstring>& dateien) {
 
 bool JaFeld(std::wstring_view feld) { return GrossSchreiben(Trimmen(feld)) == L"JA"; }
 
-std::vector<TMenueEintrag> MenueLesen(std::wstring_view konfiguration) {
-    std::vector<TMenueEintrag> menue;
+std::vector<MenueEintrag> MenueLesen(std::wstring_view konfiguration) {
+    std::vector<MenueEintrag> menue;
     for (const std::wstring& zeile : ProtokollTextZerlegen(ZeilenumbruchWandeln(konfiguration, 1))) {
         const std::wstring text = Trimmen(zeile);
         if (text.empty()) continue;
@@ -126,7 +126,7 @@ bool MaskePasst(std::wstring_view maske, std::wstring_view name) {
     return i == m.size();
 }
 
-TZeitpunkt Zeitpunkt(int jahr, int monat, int tag, int stunde, int minute, int sekunde) {
+Zeitstempel Zeitpunkt(int jahr, int monat, int tag, int stunde, int minute, int sekunde) {
     return ((((static_cast<int64_t>(jahr) * 100 + monat) * 100 + tag) * 100 + stunde) * 100 + minute) * 100 + sekunde;
 }
 
@@ -151,8 +151,8 @@ uint64_t GroesseInBytes(std::wstring_view zahl, std::wstring_view einheit) {
     return wert;
 }
 
-TDateiSuche DateiSucheLesen(const TDialogAnfrage& a) {
-    TDateiSuche s;
+DateiSuche DateiSucheLesen(const DialogprogrammAnfrage& a) {
+    DateiSuche s;
     s.Masken = ListeTeilen(a.Wert(0));
     if (s.Masken.empty()) s.Masken.push_back(L"*.*");
     s.Orte = ListeTeilen(a.Wert(1));
@@ -183,7 +183,7 @@ TDateiSuche DateiSucheLesen(const TDialogAnfrage& a) {
     return s;
 }
 
-bool EintragPasst(const TDateiSuche& s, const TDateiEintrag& e) {
+bool EintragPasst(const DateiSuche& s, const DateiEintrag& e) {
     bool name = false;
     for (const std::wstring& m : s.Masken) name = name || MaskePasst(m, e.Name);
     if (!name) return false;
@@ -213,7 +213,7 @@ bool EintragPasst(const TDateiSuche& s, const TDateiEintrag& e) {
     return true;
 }
 
-bool PhraseEnthalten(const TDateiSuche& s, std::wstring_view text) {
+bool PhraseEnthalten(const DateiSuche& s, std::wstring_view text) {
     if (s.Phrase.empty()) return true;
     const std::wstring t = s.GrossKlein ? std::wstring(text) : GrossSchreiben(text);
     const std::wstring p = s.GrossKlein ? s.Phrase : GrossSchreiben(s.Phrase);

@@ -13,7 +13,7 @@ namespace tx::common {
 
 // One request as received: its command word and the fields after it (the
 // closing "0" is not a field).
-struct TDialogAnfrage {
+struct DialogprogrammAnfrage {
     std::wstring Befehl;
     std::vector<std::wstring> Felder;
 
@@ -25,7 +25,7 @@ struct TDialogAnfrage {
     std::wstring Ergebnis() const;
 };
 
-TDialogAnfrage DialogAnfrageLesen(std::wstring_view text);
+DialogprogrammAnfrage DialogAnfrageLesen(std::wstring_view text);
 
 // "KXDialog_Ergebnis", the value made one line, the variable.
 std::wstring DialogAntwort(std::wstring_view wert, std::wstring_view variable);
@@ -37,11 +37,11 @@ bool JaFeld(std::wstring_view feld);
 
 // The menu of Dialog_Menü: one entry per line of the configuration; a line
 // "-" is a separator; empty lines are skipped. Entries keep their text.
-struct TMenueEintrag {
+struct MenueEintrag {
     std::wstring Text;
     bool Trenner = false;
 };
-std::vector<TMenueEintrag> MenueLesen(std::wstring_view konfiguration);
+std::vector<MenueEintrag> MenueLesen(std::wstring_view konfiguration);
 
 // Names or folders separated by ";" or one per line, trimmed, empty ones dropped.
 std::vector<std::wstring> ListeTeilen(std::wstring_view text);
@@ -51,21 +51,21 @@ std::vector<std::wstring> ListeTeilen(std::wstring_view text);
 bool MaskePasst(std::wstring_view maske, std::wstring_view name);
 
 // A moment as a comparable number yyyymmddhhnnss.
-using TZeitpunkt = int64_t;
-TZeitpunkt Zeitpunkt(int jahr, int monat, int tag, int stunde, int minute, int sekunde);
+using Zeitstempel = int64_t;
+Zeitstempel Zeitpunkt(int jahr, int monat, int tag, int stunde, int minute, int sekunde);
 
 // What a found entry carries.
-struct TDateiEintrag {
+struct DateiEintrag {
     std::wstring Pfad;  // full path
     std::wstring Name;  // file name
     uint64_t Groesse = 0;
-    uint32_t Attribute = 0;                               // FILE_ATTRIBUTE_* bits
-    TZeitpunkt Erstellt = 0, Geaendert = 0, Zugriff = 0;  // local time
+    uint32_t Attribute = 0;                                // FILE_ATTRIBUTE_* bits
+    Zeitstempel Erstellt = 0, Geaendert = 0, Zugriff = 0;  // local time
     bool Ordner = false;
 };
 
 // The criteria of a file search, read from the 26 fields of a request.
-struct TDateiSuche {
+struct DateiSuche {
     std::vector<std::wstring> Masken;
     std::vector<std::wstring> Orte;
     bool Unterordner = false;
@@ -73,7 +73,7 @@ struct TDateiSuche {
     bool GanzesWort = false;
     bool GrossKlein = false;
     // Bounds, 0 when not set; "vor" is exclusive from above, "nach" from below.
-    TZeitpunkt ErstelltVor = 0, ErstelltNach = 0, GeaendertVor = 0, GeaendertNach = 0, ZugriffVor = 0, ZugriffNach = 0;
+    Zeitstempel ErstelltVor = 0, ErstelltNach = 0, GeaendertVor = 0, GeaendertNach = 0, ZugriffVor = 0, ZugriffNach = 0;
     uint64_t GroesseMin = 0, GroesseMax = 0;  // 0: not set
     std::wstring Attribute;                   // 15 digits 0/1/2
     std::vector<std::wstring> Einschliessen, Ausschliessen;
@@ -82,16 +82,16 @@ struct TDateiSuche {
 };
 
 // Fields in request order: FileName, Location, Subfolders, Phrase, ... Ergebnis.
-TDateiSuche DateiSucheLesen(const TDialogAnfrage& anfrage);
+DateiSuche DateiSucheLesen(const DialogprogrammAnfrage& anfrage);
 
 // The size in bytes for a number and a unit word (Bytes, KB, MB, GB, TB); 0
 // for a number that cannot be read.
 uint64_t GroesseInBytes(std::wstring_view zahl, std::wstring_view einheit);
 
 // Everything but the phrase: name, dates, size, attributes and path filters.
-bool EintragPasst(const TDateiSuche& suche, const TDateiEintrag& eintrag);
+bool EintragPasst(const DateiSuche& suche, const DateiEintrag& eintrag);
 
 // Whether the text holds the phrase (with the search's case and whole-word rules).
-bool PhraseEnthalten(const TDateiSuche& suche, std::wstring_view text);
+bool PhraseEnthalten(const DateiSuche& suche, std::wstring_view text);
 
 }  // namespace tx::common

@@ -54,7 +54,7 @@ std::vector<std::wstring> WertZeilen(std::wstring_view wert) {
     return zeilen;
 }
 
-void TexteLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art, TMakroDatei& datei) {
+void TexteLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art, MakroDatei& datei) {
     const bool editor = art == MakroLeseArt::Editor;
     const size_t k = KopfSuchen(zeilen, L"[Texte<]", editor);
     if (k == std::wstring::npos) return;
@@ -100,15 +100,15 @@ void TexteLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art, TMakr
     }
 }
 
-void MeldungenLesen(const std::vector<std::wstring>& zeilen, TMakroDatei& datei) {
+void MeldungenLesen(const std::vector<std::wstring>& zeilen, MakroDatei& datei) {
     // Both readers find this header without regard to letter case.
     auto abschnitt = AbschnittZeilen(zeilen, L"[Meldungen<]", L"[>Meldungen]", true);
     if (!abschnitt) return;
-    TMakroDateiMeldung* offen = nullptr;
+    MakroDateiMeldung* offen = nullptr;
     for (size_t i = 0; i < abschnitt->size(); ++i) {
         const std::wstring& zeile = (*abschnitt)[i];
         if (zeile == L"[Meldung<]") {
-            TMakroDateiMeldung meldung;
+            MakroDateiMeldung meldung;
             if (i + 1 < abschnitt->size()) {
                 meldung.Name = BegrenzerEntfernen((*abschnitt)[++i], L"\"", L"\"", 1, 1, true);
             } else {
@@ -142,9 +142,9 @@ std::optional<std::vector<std::wstring>> AbschnittZeilen(const std::vector<std::
     return inhalt;
 }
 
-TMakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art) {
+MakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art) {
     const bool editor = art == MakroLeseArt::Editor;
-    TMakroDatei datei;
+    MakroDatei datei;
 
     if (auto quelle = AbschnittZeilen(zeilen, L"[QuellCode<]", L"[>QuellCode]", editor)) {
         datei.QuellCode = std::move(*quelle);
@@ -174,13 +174,13 @@ TMakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseAr
     return datei;
 }
 
-std::optional<TMakroDatei> MakroDateiLaden(const std::wstring& pfad, MakroLeseArt art) {
+std::optional<MakroDatei> MakroDateiLaden(const std::wstring& pfad, MakroLeseArt art) {
     auto zeilen = TextDateiZeilenLesen(pfad);
     if (!zeilen) return std::nullopt;
     return MakroDateiLesen(*zeilen, art);
 }
 
-std::wstring MakroDateiText(const TMakroDatei& datei) {
+std::wstring MakroDateiText(const MakroDatei& datei) {
     std::vector<std::wstring> z;
     std::wstring ganzerText;
     for (const auto& zeile : datei.QuellCode) {

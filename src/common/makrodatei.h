@@ -22,17 +22,17 @@ struct TMakroText {
 using TMakroTexte = std::vector<TMakroText>;
 
 // One designed message as the file holds it.
-struct TMakroDateiMeldung {
+struct MakroDateiMeldung {
     std::wstring Name;  // without its double quotes
     std::wstring Text;  // the element text, lines joined with CRLF
 };
 
-struct TMakroDatei {
+struct MakroDatei {
     TMakroTexte Texte;
     std::vector<std::wstring> Variablen;
     std::vector<std::wstring> WiedergabePositionen;
     std::vector<std::wstring> WiedergabeBloecke;
-    std::vector<TMakroDateiMeldung> Meldungen;
+    std::vector<MakroDateiMeldung> Meldungen;
     std::wstring Codefolding;  // "3,17," : collapsed region start lines
     std::wstring HaltePunkte;  // ",3,,17," : breakpoint lines
     std::vector<std::wstring> QuellCode;
@@ -52,10 +52,10 @@ enum class MakroLeseArt {
     Editor,
 };
 
-TMakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art);
+MakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art);
 
 // Reads and parses a file (byte-order mark honoured, else Windows-1252); nullopt when unreadable.
-std::optional<TMakroDatei> MakroDateiLaden(const std::wstring& pfad, MakroLeseArt art);
+std::optional<MakroDatei> MakroDateiLaden(const std::wstring& pfad, MakroLeseArt art);
 
 // The lines between the first line equal to `kopf` (ignoring letter case when asked) and the
 // first following line equal to `ende`, or the end; nullopt when there is no such header.
@@ -66,7 +66,7 @@ std::optional<std::vector<std::wstring>> AbschnittZeilen(const std::vector<std::
 // The file text in the editor's layout: all eight sections in their order, each line ended by
 // CRLF. A named text is written only when its name occurs in the command lines (case-sensitive),
 // a message only when its name is not empty; the lists are written as given, no "[Version<]".
-std::wstring MakroDateiText(const TMakroDatei& datei);
+std::wstring MakroDateiText(const MakroDatei& datei);
 
 // ",3,,17," for breakpoints on lines 3 and 17; true when "," + line + "," occurs in the text.
 std::wstring HaltePunkteText(const std::vector<int>& zeilen);

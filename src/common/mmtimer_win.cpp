@@ -4,6 +4,7 @@
 #include <mmsystem.h>
 
 #include "common/mmtimer.h"
+#include "common/win32/message_window.h"
 
 namespace tx::common {
 
@@ -44,33 +45,23 @@ public:
         }
         periode_ = caps_.MinPeriod;
         periodeAktiv_ = timeBeginPeriod(periode_) == TIMERR_NOERROR;
-
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = TimerWndProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kKlasse;
-        RegisterClassW(&wc);  // fails harmlessly when already registered
-        hwnd_ = CreateWindowExW(0, kKlasse, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
     }
 
     ~WinMMTimerBackend() override {
-        if (hwnd_) {
-            SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-            DestroyWindow(hwnd_);
-        }
+        if (fenster_) SetWindowLongPtrW(fenster_.Handle(), GWLP_USERDATA, 0);
         if (periodeAktiv_) timeEndPeriod(periode_);
     }
 
     MMTimerCaps Caps() override { return caps_; }
 
     void Attach(TMMTimer* owner) override {
-        if (hwnd_) SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
+        if (fenster_) SetWindowLongPtrW(fenster_.Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
     }
 
     unsigned StartEvent(unsigned interval, unsigned resolution, bool periodic, uint32_t generation) override {
-        if (!hwnd_) return 0;
+        if (!fenster_) return 0;
         const UINT art = (periodic ? TIME_PERIODIC : TIME_ONESHOT) | TIME_CALLBACK_FUNCTION | TIME_KILL_SYNCHRONOUS;
-        return timeSetEvent(interval, resolution, TimerCallback, Packen(hwnd_, generation), art);
+        return timeSetEvent(interval, resolution, TimerCallback, Packen(fenster_.Handle(), generation), art);
     }
 
     void KillEvent(unsigned id) override { timeKillEvent(id); }
@@ -79,7 +70,7 @@ private:
     MMTimerCaps caps_;
     UINT periode_ = 1;
     bool periodeAktiv_ = false;
-    HWND hwnd_ = nullptr;
+    MessageWindow fenster_{kKlasse, TimerWndProc};
 };
 
 }  // namespace

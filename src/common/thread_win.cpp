@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "common/thread.h"
+#include "common/win32/message_window.h"
 
 namespace tx::common {
 
@@ -26,17 +27,7 @@ LRESULT CALLBACK CallWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
 
 class WindowMainThreadCalls final : public MainThreadCalls {
 public:
-    WindowMainThreadCalls() : owner_(GetCurrentThreadId()) {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = CallWndProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kKlasse;
-        RegisterClassW(&wc);  // fails harmlessly when already registered
-        hwnd_ = CreateWindowExW(0, kKlasse, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-    }
-    ~WindowMainThreadCalls() override {
-        if (hwnd_ && GetCurrentThreadId() == owner_) DestroyWindow(hwnd_);
-    }
+    WindowMainThreadCalls() : fenster_(kKlasse, CallWndProc) {}
 
     void Call(const std::function<void()>& fn) override {
         if (!fn) return;
@@ -49,7 +40,7 @@ public:
         }
         // Blocks until the main thread has run it. When the window is gone
         // (program end) the call does not run.
-        SendMessageW(hwnd_, kCall, 0, reinterpret_cast<LPARAM>(&fn));
+        SendMessageW(fenster_.Handle(), kCall, 0, reinterpret_cast<LPARAM>(&fn));
     }
 
     void ServeUntil(const std::function<bool()>& done) override {
@@ -62,14 +53,13 @@ public:
     }
 
     void Wake() override {
-        if (hwnd_ && !OnMainThread()) SendNotifyMessageW(hwnd_, kWake, 0, 0);
+        if (fenster_ && !OnMainThread()) SendNotifyMessageW(fenster_.Handle(), kWake, 0, 0);
     }
 
-    bool OnMainThread() const override { return GetCurrentThreadId() == owner_; }
+    bool OnMainThread() const override { return fenster_.OnOwnerThread(); }
 
 private:
-    DWORD owner_;
-    HWND hwnd_ = nullptr;
+    MessageWindow fenster_;
 };
 
 }  // namespace

@@ -181,7 +181,7 @@ std::wstring Zweistellig(int wert) {
 
 }  // namespace
 
-std::optional<TDatum> DatumLesen(std::wstring_view text) {
+std::optional<Kalenderdatum> DatumLesen(std::wstring_view text) {
     static constexpr int kBreiten[3] = {2, 2, 4};
     int w[3] = {};
     const std::wstring getrimmt = Trimmen(text, L" ");
@@ -189,7 +189,7 @@ std::optional<TDatum> DatumLesen(std::wstring_view text) {
     if (!TeileLesen(text, L'.', kBreiten, 3, 3, w)) return std::nullopt;
     // The year must be written in full: "1.2.20" is not year 20.
     if (text.size() - text.rfind(L'.') - 1 != 4) return std::nullopt;
-    TDatum d;
+    Kalenderdatum d;
     d.Tag = w[0];
     d.Monat = w[1];
     d.Jahr = w[2];
@@ -198,11 +198,11 @@ std::optional<TDatum> DatumLesen(std::wstring_view text) {
     return d;
 }
 
-std::optional<TUhrzeit> UhrzeitLesen(std::wstring_view text) {
+std::optional<Tageszeit> UhrzeitLesen(std::wstring_view text) {
     static constexpr int kBreiten[3] = {2, 2, 2};
     int w[3] = {};
     if (!TeileLesen(Trimmen(text, L" "), L':', kBreiten, 2, 3, w)) return std::nullopt;
-    TUhrzeit z;
+    Tageszeit z;
     z.Stunde = w[0];
     z.Minute = w[1];
     z.Sekunde = w[2];
@@ -210,13 +210,13 @@ std::optional<TUhrzeit> UhrzeitLesen(std::wstring_view text) {
     return z;
 }
 
-std::wstring DatumText(const TDatum& datum) {
+std::wstring DatumText(const Kalenderdatum& datum) {
     std::wstring jahr = std::to_wstring(datum.Jahr);
     if (jahr.size() < 4) jahr.insert(0, 4 - jahr.size(), L'0');
     return Zweistellig(datum.Tag) + L"." + Zweistellig(datum.Monat) + L"." + jahr;
 }
 
-std::wstring UhrzeitText(const TUhrzeit& zeit) {
+std::wstring UhrzeitText(const Tageszeit& zeit) {
     return Zweistellig(zeit.Stunde) + L":" + Zweistellig(zeit.Minute) + L":" + Zweistellig(zeit.Sekunde);
 }
 

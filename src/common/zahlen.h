@@ -25,28 +25,28 @@ std::optional<double> GleitkommazahlLesen(std::wstring_view text);
 bool IstGleitkommazahl(std::wstring_view text);
 
 // Fields in the order they compare: year, month, day.
-struct TDatum {
+struct Kalenderdatum {
     int Jahr = 1900;
     int Monat = 1;
     int Tag = 1;
-    auto operator<=>(const TDatum&) const = default;
+    auto operator<=>(const Kalenderdatum&) const = default;
 };
 
-struct TUhrzeit {
+struct Tageszeit {
     int Stunde = 0;
     int Minute = 0;
     int Sekunde = 0;
-    auto operator<=>(const TUhrzeit&) const = default;
+    auto operator<=>(const Tageszeit&) const = default;
 };
 
 // "d.m.yyyy" or "dd.mm.yyyy" (surrounding blanks allowed), a real calendar day of the years
 // 1 to 9999; nullopt otherwise.
-std::optional<TDatum> DatumLesen(std::wstring_view text);
+std::optional<Kalenderdatum> DatumLesen(std::wstring_view text);
 // "h:n", "h:n:s" with one or two digits each (surrounding blanks allowed); "7:5" is 07:05:00.
-std::optional<TUhrzeit> UhrzeitLesen(std::wstring_view text);
+std::optional<Tageszeit> UhrzeitLesen(std::wstring_view text);
 
-std::wstring DatumText(const TDatum& datum);     // "dd.mm.yyyy"
-std::wstring UhrzeitText(const TUhrzeit& zeit);  // "hh:nn:ss"
+std::wstring DatumText(const Kalenderdatum& datum);  // "dd.mm.yyyy"
+std::wstring UhrzeitText(const Tageszeit& zeit);     // "hh:nn:ss"
 
 bool IstSchaltjahr(int jahr);
 int TageImMonat(int jahr, int monat);

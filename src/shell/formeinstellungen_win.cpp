@@ -4,7 +4,8 @@
 
 #include "interpreter/kern/prg.h"
 #include "shell/nchittest_win.h"
-#include "shell/programm_win.h"
+#include "shell/einstellungen_win.h"
+#include "shell/sperrliste_senden_win.h"
 
 namespace tx::shell {
 

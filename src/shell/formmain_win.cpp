@@ -5,7 +5,8 @@
 
 #include "common/protokolltext_win.h"
 #include "common/uhr.h"
-#include "interpreter/win32/laufzeit_win.h"
+#include "common/win32/unique_handle.h"
+#include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/sync.h"
@@ -14,9 +15,16 @@
 #include "shell/einstellungen.h"
 #include "shell/formwiedergabe_win.h"
 #include "shell/gedrueckte_tasten.h"
-#include "shell/programm_win.h"
+#include "shell/anbindung.h"
+#include "shell/dateien_prozesse_win.h"
+#include "shell/einstellungen_win.h"
+#include "shell/hooks.h"
+#include "shell/programmfenster_win.h"
+#include "shell/sperrliste_senden_win.h"
 #include "shell/protokoll.h"
-#include "shell/hinweis_tavolex_win.h"
+#include "shell/formhinweis_win.h"
+#include "shell/programm_fern_ziel_win.h"
+#include "shell/shell_platform_win.h"
 #include "shell/trayicon_win.h"
 
 namespace tx::shell {
@@ -51,49 +59,6 @@ ui::FormStyle MainStyle() {
     s.exStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW;
     return s;
 }
-
-// A toast asked for by any thread; shown by the main window.
-struct HinweisAuftrag {
-    std::wstring text;
-    bool fehler = false;
-    std::wstring titel;  // empty: a playback hint
-    bool immer = false;
-    bool ausblenden = false;
-};
-
-// The shell's host of the interpreter: playback hints become toasts (shown on the main thread, as
-// they may come from a macro's thread); the lock list and version check are the shell's.
-class ShellMacroHost : public WinMacroHost {
-public:
-    void Hinweis(const std::wstring& text, bool fehler) override { Senden(new HinweisAuftrag{text, fehler}); }
-    void HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) override {
-        Senden(new HinweisAuftrag{text, false, titel, immer});
-    }
-    void HinweisAusblenden() override { Senden(new HinweisAuftrag{L"", false, L"", false, true}); }
-    void SperrlisteSenden() override { tx::shell::SperrlisteSenden(0); }
-    bool MakroVersionPruefen(const std::wstring& datei) override { return tx::shell::MakroVersionPruefen(datei); }
-    void ProgrammBeendenAusloesen() override { tx::shell::ProgrammBeendenAusloesen(); }
-    void EditorTestlauf() override {
-        if (Anbindung().EditorTestlauf) Anbindung().EditorTestlauf();
-    }
-    bool ListeSichtbar() override {
-        ui::Form* liste = FensterVonKlasse(L"TformWiedergabeListeTavolex");
-        return liste && liste->Visible();
-    }
-    void ZuletztGestartetGeaendert() override {
-        if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->VerlaufAnzeigen();
-    }
-
-private:
-    // Hints are shown on the main thread, whichever thread asks.
-    static void Senden(HinweisAuftrag* auftrag) {
-        const HWND main = HauptfensterHandle();
-        if (!main || !PostMessageW(main, WM_TX_HINWEIS, 0, reinterpret_cast<LPARAM>(auftrag))) {
-            if (!auftrag->ausblenden) ProtokollSchreiben(auftrag->text);
-            delete auftrag;
-        }
-    }
-};
 
 // Runs one start-up step; a failing step is logged and the next one runs.
 template <typename F>
@@ -150,7 +115,7 @@ void TformMainTavolex_II::FormCreate() {
     // The tray icon is visible from now on.
     trayIcon_ = std::make_unique<TrayIcon>(Handle(), WM_TX_TRAYICON);
     trayIcon_->Verbindung().AufnahmeStoppen = [](int) {
-        if (Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
+        if (Anbindung().Aufnahme.Stoppen) Anbindung().Aufnahme.Stoppen();
     };
     TimerEin(timerIcon);
 }
@@ -246,7 +211,7 @@ void TformMainTavolex_II::Initialisieren() {
         }
     });
     Schritt(L"SchnellStart", [] {
-        if (Anbindung().SchnellStartLaden) Anbindung().SchnellStartLaden();
+        if (Anbindung().SchnellStart.Laden) Anbindung().SchnellStart.Laden();
     });
     Schritt(L"Sperrliste", [] { SperrlisteSenden(0); });
     Schritt(L"Hooks", [&] {
@@ -256,7 +221,8 @@ void TformMainTavolex_II::Initialisieren() {
     });
     Schritt(L"Zuletzt", [] {
         const std::wstring& neueste = ProgrammEinstellungen().ZuletztBearbeitet[0];
-        if (!neueste.empty() && Anbindung().MakroLaden && DateiExistiert(neueste)) Anbindung().MakroLaden(neueste);
+        if (!neueste.empty() && Anbindung().Editor.MakroLaden && DateiExistiert(neueste))
+            Anbindung().Editor.MakroLaden(neueste);
     });
     prg.Eingefroren = false;
     prg.AktuellesTraySymbol = 0;
@@ -295,10 +261,7 @@ void TformMainTavolex_II::timerMakroStartenTimer() {
             DWORD pid = 0;
             GetWindowThreadProcessId(quelle, &pid);
             if (pid && pid != GetCurrentProcessId()) {
-                if (HANDLE p = OpenProcess(PROCESS_TERMINATE, FALSE, pid)) {
-                    TerminateProcess(p, 0);
-                    CloseHandle(p);
-                }
+                if (const UniqueHandle p{OpenProcess(PROCESS_TERMINATE, FALSE, pid)}) TerminateProcess(p.Get(), 0);
             }
         }
         ProgrammFernZiel ziel;
@@ -315,8 +278,8 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
     TimerAus(timerIcon);
     TimerAus(timerMakroStarten);
     Geschuetzt([] {
-        if (Anbindung().AlleMakrosStoppen) {
-            Anbindung().AlleMakrosStoppen();
+        if (Anbindung().WiedergabeListe.AlleMakrosStoppen) {
+            Anbindung().WiedergabeListe.AlleMakrosStoppen();
             return;
         }
         // Frozen macros too: a stop by file would do nothing while their list is shown.
@@ -326,13 +289,13 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
     // macros end (their end handlers run on this thread) before the work folder is deleted.
     Geschuetzt([] { MillisekundenWarten(3000, [] { return AnzahlAktiveMakros() == 0; }); });
     Geschuetzt([] {
-        if (Anbindung().SicherungSchreiben) Anbindung().SicherungSchreiben();
+        if (Anbindung().Editor.SicherungSchreiben) Anbindung().Editor.SicherungSchreiben();
     });
     Geschuetzt([] {
-        if (Anbindung().SchnellStartSpeichern) Anbindung().SchnellStartSpeichern();
+        if (Anbindung().SchnellStart.Speichern) Anbindung().SchnellStart.Speichern();
     });
     Geschuetzt([this] { Aufraeumen(); });
-    Geschuetzt([] { ProzessBeenden(L"TavolexIISperrliste.exe", false); });
+    Geschuetzt([] { ProzessBeenden(ActivePlatform(), L"TavolexIISperrliste.exe", false); });
     if (HWND sperr = reinterpret_cast<HWND>(Prg().SperrlisteFenster); sperr && IsWindow(sperr))
         PostMessageW(sperr, WM_CLOSE, 0, 0);
 }
@@ -340,7 +303,7 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
 void TformMainTavolex_II::Aufraeumen() {
     TPrg& prg = Prg();
     Geschuetzt([&] {
-        if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
+        if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().Aufnahme.Stoppen) Anbindung().Aufnahme.Stoppen();
     });
     // The two locks stay: macro threads that were told to stop may still use them.
     Geschuetzt([] {
@@ -360,10 +323,10 @@ void TformMainTavolex_II::Abmelden() {
     TimerAus(timerIcon);
     TimerAus(timerMakroStarten);
     Geschuetzt([] {
-        if (Anbindung().SicherungSchreiben) Anbindung().SicherungSchreiben();
+        if (Anbindung().Editor.SicherungSchreiben) Anbindung().Editor.SicherungSchreiben();
     });
     Geschuetzt([] {
-        if (Anbindung().SchnellStartSpeichern) Anbindung().SchnellStartSpeichern();
+        if (Anbindung().SchnellStart.Speichern) Anbindung().SchnellStart.Speichern();
     });
     Geschuetzt([this] { Aufraeumen(); });
 }
@@ -438,102 +401,8 @@ bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
     }
 }
 
-// ---- remote-command actions ---------------------------------------------------
-
-std::wstring ProgrammFernZiel::LangerPfadname(const std::wstring& path) { return interpreter::LangerPfadname(path); }
-
-bool ProgrammFernZiel::DateiExistiert(const std::wstring& path) { return tx::shell::DateiExistiert(path); }
-
-void ProgrammFernZiel::ProgrammBeenden() {
-    // The ordinary way, so that the backup, the quick-start file and the
-    // settings are written.
-    if (auto* main = Hauptfenster()) PostMessageW(main->Handle(), WM_CLOSE, 0, 0);
-}
-
-void ProgrammFernZiel::AufnahmeStart(const std::wstring& file) {
-    TPrg& prg = Prg();
-    if (AnzahlAktiveMakros() == 0 || prg.Aufnahme.AufnahmeWaehrendWiedergabe) {
-        if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
-        if (Anbindung().AufnahmeStarten) Anbindung().AufnahmeStarten(file);
-        return;
-    }
-    ProtokollSchreiben(
-        L"Aufnahme kann nicht gestartet werden!\r\n\r\nEs werden zurzeit Makros wiedergegeben.\r\n"
-        L"Sie k\u00F6nnen diese Einstellung im Aufnahme-Dialog \u00E4ndern.");
-}
-
-void ProgrammFernZiel::AufnahmePause() {
-    if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().AufnahmePausieren) Anbindung().AufnahmePausieren();
-}
-
-void ProgrammFernZiel::AufnahmeFortsetzen() {
-    if (Prg().Aufnahme.AufnahmeStatus == 1 && Anbindung().AufnahmeFortsetzen) Anbindung().AufnahmeFortsetzen();
-}
-
-void ProgrammFernZiel::AufnahmeStopp() {
-    if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().AufnahmeStoppen) Anbindung().AufnahmeStoppen();
-}
-
-void ProgrammFernZiel::WiedergabeStart(const std::wstring& file, const std::wstring& parameters) {
-    MakroStarten(file, parameters, false, false, L"");
-}
-
-namespace {
-
-// The first slot whose thread plays exactly this file and whose state matches.
-template <typename Pred>
-int SlotSuchen(const std::wstring& file, Pred pred) {
-    TWiedergabe& w = Prg().Wiedergabe;
-    for (int i = 0; i < w.Anzahl(); ++i) {
-        TMakroDaten* d = w.Slot(i);
-        if (!d || !d->Thread || d->Thread->Datei != file) continue;
-        if (pred(d->StatusLesen())) return i;
-    }
-    return -1;
-}
-
-}  // namespace
-
-void ProgrammFernZiel::WiedergabePause(const std::wstring& file) {
-    int slot = SlotSuchen(file, [](int s) { return s == 0; });
-    if (slot < 0) return;
-    TMakroDaten& d = *Prg().Wiedergabe.Slot(slot);
-    {
-        SchreibSperre s(d.SyncStatus);
-        if (d.Thread->Status != 0) return;
-        d.Thread->Status = 1;
-        MakroAnhalten(slot);
-    }
-    if (Prg().HinweiseWiedergabe) Host().Hinweis(L"Wiedergabe pausiert!\r\n\r\n" + DateiNameOhneOrdner(file), false);
-}
-
-void ProgrammFernZiel::WiedergabeFortsetzen(const std::wstring& file) {
-    int slot = SlotSuchen(file, [](int s) { return s == 1; });
-    if (slot < 0) return;
-    TMakroDaten& d = *Prg().Wiedergabe.Slot(slot);
-    {
-        SchreibSperre s(d.SyncStatus);
-        if (d.Thread->Status != 1) return;
-        d.Thread->Status = 0;
-    }
-    MakroFortsetzen(slot, false);
-    if (Prg().HinweiseWiedergabe) Host().Hinweis(L"Wiedergabe fortgesetzt!\r\n\r\n" + DateiNameOhneOrdner(file), false);
-}
-
-void ProgrammFernZiel::WiedergabeStopp(const std::wstring& file) {
-    // As the stop hotkey does it: a parked macro is woken so that it can end.
-    if (SlotSuchen(file, [](int s) { return s != 2; }) >= 0) WiedergabeStoppen(file);
-}
-
-void ProgrammFernZiel::Bearbeiten(const std::wstring& file, bool exists) {
-    if (exists && Anbindung().MakroLaden) Anbindung().MakroLaden(file);
-    if (Anbindung().EditorNachVorne) Anbindung().EditorNachVorne();
-}
-
-// Installed by the program body before the windows are created.
-MacroHost& ShellHost() {
-    static ShellMacroHost host;
-    return host;
+void ProgrammBeendenAusloesen() {
+    if (TformMainTavolex_II* main = Hauptfenster()) main->TimerEin(TformMainTavolex_II::timerProgrammEnde);
 }
 
 }  // namespace tx::shell

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "shell/fernbefehl.h"
 #include "ui/form_win.h"
 
 namespace tx::shell {
@@ -58,21 +57,8 @@ private:
     std::unique_ptr<TrayIcon> trayIcon_;
 };
 
-// The remote-command actions against the real program.
-class ProgrammFernZiel : public FernBefehlZiel {
-public:
-    std::wstring LangerPfadname(const std::wstring& path) override;
-    bool DateiExistiert(const std::wstring& path) override;
-    void ProgrammBeenden() override;
-    void AufnahmeStart(const std::wstring& file) override;
-    void AufnahmePause() override;
-    void AufnahmeFortsetzen() override;
-    void AufnahmeStopp() override;
-    void WiedergabeStart(const std::wstring& file, const std::wstring& parameters) override;
-    void WiedergabePause(const std::wstring& file) override;
-    void WiedergabeFortsetzen(const std::wstring& file) override;
-    void WiedergabeStopp(const std::wstring& file) override;
-    void Bearbeiten(const std::wstring& file, bool exists) override;
-};
+// Ends the program the ordinary way through the main window's end timer (a macro's Makro_Tavolex_Beenden).
+// Main thread only.
+void ProgrammBeendenAusloesen();
 
 }  // namespace tx::shell

@@ -1,7 +1,7 @@
 #include "shell/nchittest_win.h"
 
 #include "shell/gedrueckte_tasten.h"
-#include "shell/kleine_fenster.h"
+#include "shell/nchittest.h"
 
 namespace tx::shell {
 

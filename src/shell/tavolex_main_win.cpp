@@ -5,8 +5,11 @@
 
 #include <string>
 
-#include "interpreter/kern/laufzeit.h"
-#include "shell/programm_win.h"
+#include "common/win32/unique_handle.h"
+#include "interpreter/kern/platform.h"
+#include "shell/dateien_prozesse_win.h"
+#include "shell/programmfenster_win.h"
+#include "shell/shell_platform_win.h"
 #include "shell/gedrueckte_tasten.h"
 #include "shell/protokoll.h"
 #include "ui/form_win.h"
@@ -30,8 +33,8 @@ std::wstring ParameterInAnfuehrungszeichen() {
 
 // True when this is the first instance. A second one hands its parameters to
 // the remote-start program and must end.
-bool EinzigeInstanz(HANDLE& mutex) {
-    mutex = CreateMutexW(nullptr, TRUE, L"Tavolex II");
+bool EinzigeInstanz(tx::common::UniqueHandle& mutex) {
+    mutex.Reset(CreateMutexW(nullptr, TRUE, L"Tavolex II"));
     const bool schonDa = GetLastError() == ERROR_ALREADY_EXISTS;
     const bool fensterDa = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II") != nullptr;
     if (!schonDa && !fensterDa) return true;
@@ -46,21 +49,18 @@ bool EinzigeInstanz(HANDLE& mutex) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    HANDLE mutex = nullptr;
-    if (!EinzigeInstanz(mutex)) {
-        if (mutex) CloseHandle(mutex);
-        return 0;
-    }
+    tx::common::UniqueHandle mutex;
+    if (!EinzigeInstanz(mutex)) return 0;
     tx::shell::ProtokollUmgebungSetzen(
         {tx::common::LokaleZeitJetzt,
          [](const std::wstring& path, const std::wstring& line) { return tx::shell::AnsiZeileAnhaengen(path, line); },
          nullptr});
     tx::shell::AsyncTastenAbfrageSetzen([](int vk) { return GetAsyncKeyState(vk) != 0; });
-    HostSetzen(&tx::shell::ShellHost());
+    InstallPlatform(&tx::shell::ProgramPlatform());
     int code = 1;
     if (tx::shell::FensterErstellen()) code = tx::ui::RunMessageLoop();
     tx::shell::FensterFreigeben();
-    if (mutex) CloseHandle(mutex);
+    mutex.Reset();  // ExitProcess runs no destructors
     // Macro threads told to stop may still run; the process ends with them.
     ExitProcess(static_cast<UINT>(code));
 }

@@ -4,59 +4,59 @@
 
 #include <algorithm>
 
+#include "common/win32/gdi.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
-#include "shell/hinweis_tavolex_win.h"
-#include "shell/menue_tavolex_win.h"
+#include "shell/formhinweis_win.h"
+#include "shell/formmenue_win.h"
 
 namespace tx::shell {
 
+using namespace tx::common;
 using namespace tx::interpreter;
 
 namespace {
 
 // A 16 × 16 icon: a coloured disc with a white rim.
 HICON Bild(COLORREF farbe) {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP color = CreateCompatibleBitmap(screen, 16, 16);
-    HBITMAP mask = CreateBitmap(16, 16, 1, 1, nullptr);
-    ReleaseDC(nullptr, screen);
-
-    HGDIOBJ old = SelectObject(dc, mask);
-    PatBlt(dc, 0, 0, 16, 16, WHITENESS);  // transparent everywhere ...
-    SelectObject(dc, GetStockObject(BLACK_BRUSH));
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    Ellipse(dc, 0, 0, 16, 16);  // ... but the disc
-    SelectObject(dc, color);
-    PatBlt(dc, 0, 0, 16, 16, BLACKNESS);
-    HBRUSH brush = CreateSolidBrush(farbe);
-    HPEN pen = CreatePen(PS_SOLID, 2, RGB(255, 255, 255));
-    SelectObject(dc, brush);
-    SelectObject(dc, pen);
-    Ellipse(dc, 1, 1, 15, 15);
-    SelectObject(dc, old);
-    DeleteObject(brush);
-    DeleteObject(pen);
-    DeleteDC(dc);
-
+    UniqueDC dc;
+    UniqueBitmap color;
+    {
+        const WindowDC screen(nullptr);
+        dc.Reset(CreateCompatibleDC(screen.Get()));
+        color.Reset(CreateCompatibleBitmap(screen.Get(), 16, 16));
+    }
+    const UniqueBitmap mask(CreateBitmap(16, 16, 1, 1, nullptr));
+    {
+        const SelectGuard bild(dc.Get(), mask.Get());
+        PatBlt(dc.Get(), 0, 0, 16, 16, WHITENESS);  // transparent everywhere ...
+        const SelectGuard pinsel(dc.Get(), GetStockObject(BLACK_BRUSH));
+        const SelectGuard stift(dc.Get(), GetStockObject(BLACK_PEN));
+        Ellipse(dc.Get(), 0, 0, 16, 16);  // ... but the disc
+    }
+    {
+        const UniqueBrush brush(CreateSolidBrush(farbe));
+        const UniquePen pen(CreatePen(PS_SOLID, 2, RGB(255, 255, 255)));
+        const SelectGuard bild(dc.Get(), color.Get());
+        PatBlt(dc.Get(), 0, 0, 16, 16, BLACKNESS);
+        const SelectGuard pinsel(dc.Get(), brush.Get());
+        const SelectGuard stift(dc.Get(), pen.Get());
+        Ellipse(dc.Get(), 1, 1, 15, 15);
+    }
     ICONINFO ii{};
     ii.fIcon = TRUE;
-    ii.hbmMask = mask;
-    ii.hbmColor = color;
-    HICON icon = CreateIconIndirect(&ii);
-    DeleteObject(mask);
-    DeleteObject(color);
-    return icon;
+    ii.hbmMask = mask.Get();
+    ii.hbmColor = color.Get();
+    return CreateIconIndirect(&ii);
 }
 
 }  // namespace
 
 TrayIcon::TrayIcon(HWND owner, UINT callbackMessage) : owner_(owner), callback_(callbackMessage) {
-    bilder_[static_cast<int>(TraySymbol::Normal)] = Bild(RGB(0, 0, 128));
-    bilder_[static_cast<int>(TraySymbol::Aufnahme)] = Bild(RGB(220, 0, 0));
-    bilder_[static_cast<int>(TraySymbol::Wiedergabe)] = Bild(RGB(0, 170, 0));
-    bilder_[static_cast<int>(TraySymbol::Pause)] = Bild(RGB(240, 170, 0));
+    bilder_[static_cast<int>(TraySymbol::Normal)].Reset(Bild(RGB(0, 0, 128)));
+    bilder_[static_cast<int>(TraySymbol::Aufnahme)].Reset(Bild(RGB(220, 0, 0)));
+    bilder_[static_cast<int>(TraySymbol::Wiedergabe)].Reset(Bild(RGB(0, 170, 0)));
+    bilder_[static_cast<int>(TraySymbol::Pause)].Reset(Bild(RGB(240, 170, 0)));
 
     anbindung_.Zustand = [] {
         TrayZustand z;
@@ -79,7 +79,7 @@ TrayIcon::TrayIcon(HWND owner, UINT callbackMessage) : owner_(owner), callback_(
     nid.uID = 1;
     nid.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
     nid.uCallbackMessage = callback_;
-    nid.hIcon = bilder_[0];
+    nid.hIcon = bilder_[0].Get();
     wcscpy_s(nid.szTip, L"Tavolex II");
     hinzugefuegt_ = Shell_NotifyIconW(NIM_ADD, &nid) != 0;
 }
@@ -92,8 +92,6 @@ TrayIcon::~TrayIcon() {
         nid.uID = 1;
         Shell_NotifyIconW(NIM_DELETE, &nid);
     }
-    for (HICON i : bilder_)
-        if (i) DestroyIcon(i);
 }
 
 void TrayIcon::Ruhezustand() {
@@ -109,7 +107,7 @@ void TrayIcon::SymbolZeigen(TraySymbol s) {
     nid.hWnd = owner_;
     nid.uID = 1;
     nid.uFlags = NIF_ICON;
-    nid.hIcon = bilder_[static_cast<int>(s)];
+    nid.hIcon = bilder_[static_cast<int>(s)].Get();
     Shell_NotifyIconW(NIM_MODIFY, &nid);
 }
 

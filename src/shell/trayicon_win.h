@@ -8,7 +8,8 @@
 #include <array>
 #include <functional>
 
-#include "shell/kleine_fenster.h"
+#include "common/win32/unique_handle.h"
+#include "shell/trayicon.h"
 
 namespace tx::shell {
 
@@ -51,7 +52,7 @@ private:
     HWND owner_;
     UINT callback_;
     bool hinzugefuegt_ = false;
-    std::array<HICON, 4> bilder_{};
+    std::array<common::UniqueIcon, 4> bilder_;
     TrayIconLauf lauf_;
     std::wstring hinweis_ = L"Tavolex II";
     Anbindung anbindung_;

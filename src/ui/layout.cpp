@@ -34,4 +34,9 @@ Bounds Anchored(const Bounds& d, unsigned anchors, int designedW, int designedH,
     return b;
 }
 
+Bounds CentredOver(const Bounds& reference, int w, int h) {
+    // C++ integer division truncates toward zero, as the placement rule asks.
+    return {reference.x + (reference.w - w) / 2, reference.y + (reference.h - h) / 2, w, h};
+}
+
 }  // namespace tx::ui

@@ -26,4 +26,7 @@ enum Anchor : unsigned {
 // centre proportionally. Sizes never go below zero.
 Bounds Anchored(const Bounds& designed, unsigned anchors, int designedW, int designedH, int w, int h);
 
+// The bounds of a window of size (w, h) centred over `reference`; the divisions round toward zero.
+Bounds CentredOver(const Bounds& reference, int w, int h);
+
 }  // namespace tx::ui

@@ -40,7 +40,7 @@ TEST(DatumZeit, EveryDayOfEightCenturiesHasTheNextNumber) {
     for (int jahr = 1600; jahr <= 2400; ++jahr)
         for (int monat = 1; monat <= 12; ++monat)
             for (int tag = 1; tag <= TageImMonat(jahr, monat); ++tag) {
-                const TDatum d{jahr, monat, tag};
+                const Kalenderdatum d{jahr, monat, tag};
                 ASSERT_EQ(TagesNummer(d), erwartet) << DatumText(d);
                 ASSERT_EQ(DatumAusTagesNummer(erwartet), d) << DatumText(d);
                 ++erwartet;

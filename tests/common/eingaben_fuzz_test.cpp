@@ -147,7 +147,7 @@ std::wstring FreieZeile(Mutierer& m, const std::wstring& grund) {
 TEST(EingabenMakrodatei, EditorLayoutReadsBackWhatWasWritten) {
     Mutierer m(1101);
     for (int fall = 0; fall < 200; ++fall) {
-        TMakroDatei datei;
+        MakroDatei datei;
         const int zeilen = static_cast<int>(m.Zufall(6));
         for (int i = 0; i < zeilen; ++i)
             datei.QuellCode.push_back(
@@ -168,7 +168,7 @@ TEST(EingabenMakrodatei, EditorLayoutReadsBackWhatWasWritten) {
             datei.Texte.push_back(text);
         }
         for (int i = 0, n = static_cast<int>(m.Zufall(3)); i < n; ++i) {
-            TMakroDateiMeldung meldung;
+            MakroDateiMeldung meldung;
             meldung.Name = L"x" + FreieZeile(m, L"\"Hallo\"");
             // An element text begins with its first element line, not with an empty one.
             meldung.Text =
@@ -178,7 +178,7 @@ TEST(EingabenMakrodatei, EditorLayoutReadsBackWhatWasWritten) {
         datei.Codefolding = FreieZeile(m, L"3,17,");
         datei.HaltePunkte = FreieZeile(m, L",3,,17,");
 
-        const TMakroDatei gelesen = MakroDateiLesen(ZeilenTeilen(MakroDateiText(datei)), MakroLeseArt::Editor);
+        const MakroDatei gelesen = MakroDateiLesen(ZeilenTeilen(MakroDateiText(datei)), MakroLeseArt::Editor);
         EXPECT_FALSE(gelesen.Unvollstaendig);
         EXPECT_EQ(gelesen.QuellCode, datei.QuellCode);
         EXPECT_EQ(gelesen.Variablen, datei.Variablen);
@@ -216,7 +216,7 @@ TEST(EingabenMakrodatei, ATextClosesByItsNumberAsWritten) {
             if (art == MakroLeseArt::Wiedergabe && std::wstring(f.schluss) == L"[7>Text]" &&
                 std::wstring(f.nummer) != L"7")
                 continue;  // playback knows a text by its number as written only
-            const TMakroDatei d = MakroDateiLesen(zeilen, art);
+            const MakroDatei d = MakroDateiLesen(zeilen, art);
             ASSERT_EQ(d.Texte.size(), 2u) << testing::PrintToString(std::wstring(f.schluss));
             EXPECT_EQ(d.Texte[0].Nummer, 7);
             EXPECT_EQ(d.Texte[0].Inhalt, L"a");
@@ -229,7 +229,7 @@ TEST(EingabenMakrodatei, ATextClosesByItsNumberAsWritten) {
 // Damaged macro files in both readings: whatever is read, every command line the player
 // takes is a line of the file, and the fold and breakpoint readers take what they are given.
 TEST(EingabenMakrodatei, DamagedFilesGiveLinesOfTheFileOnly) {
-    TMakroDatei datei;
+    MakroDatei datei;
     datei.QuellCode = {L"[0000000000]  Var_Zuweisen(" + Var(L"a") + kTrenner + Lit(L"Liste") + L")",
                        L"[0000001000]  begin"};
     datei.Variablen = {Var(L"a")};
@@ -241,7 +241,7 @@ TEST(EingabenMakrodatei, DamagedFilesGiveLinesOfTheFileOnly) {
     for (const std::wstring& text : m.Faelle({MakroDateiText(datei)}, 400)) {
         const std::vector<std::wstring> zeilen = ZeilenTeilen(text);
         for (auto art : {MakroLeseArt::Wiedergabe, MakroLeseArt::Editor}) {
-            const TMakroDatei d = MakroDateiLesen(zeilen, art);
+            const MakroDatei d = MakroDateiLesen(zeilen, art);
             for (const std::wstring& q : d.QuellCode)
                 EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), q), zeilen.end());
             for (int z : CodefoldingZeilen(d.Codefolding)) (void)z;

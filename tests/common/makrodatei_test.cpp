@@ -15,7 +15,7 @@ using Zeilen = std::vector<std::wstring>;
 const std::wstring P = L"\x00B7";  // ·
 
 TEST(MakroDateiText, OneCommandLineGivesTheFixedSkeleton) {
-    TMakroDatei datei;
+    MakroDatei datei;
     datei.QuellCode = {
         L"[0000000000]  Pause_Intervall(\x2039"
         L"5\x203A)"};
@@ -28,7 +28,7 @@ TEST(MakroDateiText, OneCommandLineGivesTheFixedSkeleton) {
 }
 
 TEST(MakroDateiText, WritesAndReadsBackEverySection) {
-    TMakroDatei datei;
+    MakroDatei datei;
     datei.QuellCode = {L"[0000000000]  Var_Zuweisen(" + P + L"a" + P + L"\x201A Liste)", L"[0000000000]  begin\x0081",
                        L"", L"[0000000000]  end\x008D"};
     datei.Variablen = {P + L"a" + P, P + L"B" + P};
@@ -40,7 +40,7 @@ TEST(MakroDateiText, WritesAndReadsBackEverySection) {
     datei.HaltePunkte = HaltePunkteText({0, 3});
 
     for (auto art : {MakroLeseArt::Wiedergabe, MakroLeseArt::Editor}) {
-        const TMakroDatei gelesen = MakroDateiLesen(ZeilenTeilen(MakroDateiText(datei)), art);
+        const MakroDatei gelesen = MakroDateiLesen(ZeilenTeilen(MakroDateiText(datei)), art);
         EXPECT_FALSE(gelesen.Unvollstaendig);
         EXPECT_EQ(gelesen.QuellCode, datei.QuellCode);
         EXPECT_EQ(gelesen.Variablen, datei.Variablen);
@@ -66,7 +66,7 @@ TEST(MakroDateiText, WritesAndReadsBackEverySection) {
 
 TEST(MakroDateiLesen, MissingSectionsContributeNothing) {
     const Zeilen zeilen = {L"[Variablen<]", P + L"x" + P, L"[>Variablen]"};
-    const TMakroDatei w = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
+    const MakroDatei w = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
     EXPECT_TRUE(w.QuellCode.empty());
     EXPECT_EQ(w.HaltePunkte, L"");
     EXPECT_TRUE(w.Texte.empty());
@@ -77,14 +77,14 @@ TEST(MakroDateiLesen, MissingSectionsContributeNothing) {
 
 TEST(MakroDateiLesen, PlaybackNeedsExactTagsTheEditorIgnoresCase) {
     const Zeilen zeilen = {L"[quellcode<]", L"a", L"[>QuellCode]", L"[VARIABLEN<]", L"v", L"[>Variablen]"};
-    const TMakroDatei w = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
+    const MakroDatei w = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
     EXPECT_TRUE(w.QuellCode.empty());
     EXPECT_TRUE(w.Variablen.empty());
-    const TMakroDatei e = MakroDateiLesen(zeilen, MakroLeseArt::Editor);
+    const MakroDatei e = MakroDateiLesen(zeilen, MakroLeseArt::Editor);
     EXPECT_EQ(e.QuellCode, Zeilen{L"a"});
     EXPECT_EQ(e.Variablen, Zeilen{L"v"});
     // closing tags must match exactly: a wrongly spelt one runs the section to the end
-    const TMakroDatei offen = MakroDateiLesen({L"[QuellCode<]", L"a", L"[>quellcode]", L"b"}, MakroLeseArt::Editor);
+    const MakroDatei offen = MakroDateiLesen({L"[QuellCode<]", L"a", L"[>quellcode]", L"b"}, MakroLeseArt::Editor);
     EXPECT_EQ(offen.QuellCode, (Zeilen{L"a", L"[>quellcode]", L"b"}));
 }
 
@@ -98,7 +98,7 @@ TEST(MakroDateiLesen, FileWithoutTagsIsMacroTextForTheEditorOnly) {
 TEST(MakroDateiLesen, SectionsInAnyOrderAndTheVersionLine) {
     const Zeilen zeilen = {L"[QuellCode<]",   L"q",   L"[>QuellCode]",  L"[Version<]", L"1.34",
                            L"[HaltePunkte<]", L",0,", L"[>HaltePunkte]"};
-    const TMakroDatei d = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
+    const MakroDatei d = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
     EXPECT_EQ(d.QuellCode, Zeilen{L"q"});
     EXPECT_EQ(d.Version, L"1.34");
     EXPECT_EQ(d.HaltePunkte, L",0,");
@@ -131,7 +131,7 @@ TEST(MakroDateiLesen, TextsAndMessagesByTheirOwnRules) {
         L"[>Meldung]",
         L"[>Meldungen]",
     };
-    const TMakroDatei d = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
+    const MakroDatei d = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);
     ASSERT_EQ(d.Texte.size(), 2u);
     EXPECT_EQ(d.Texte[0].Inhalt, L"\r\nInhalt");
     EXPECT_EQ(d.Texte[1].Name, L"Offen");
@@ -161,19 +161,19 @@ TEST(MakroDateiLesen, TruncatedAndHostileFilesEndTheReadingCleanly) {
         {"only tags", {L"[Texte<]", L"[>Texte]", L"[Meldung<]", L"[>Meldung]", L"[QuellCode<]"}, false},
     };
     for (const auto& f : faelle) {
-        const TMakroDatei e = MakroDateiLesen(f.zeilen, MakroLeseArt::Editor);
+        const MakroDatei e = MakroDateiLesen(f.zeilen, MakroLeseArt::Editor);
         EXPECT_EQ(e.Unvollstaendig, f.editorUnvollstaendig) << f.name;
-        const TMakroDatei w = MakroDateiLesen(f.zeilen, MakroLeseArt::Wiedergabe);
+        const MakroDatei w = MakroDateiLesen(f.zeilen, MakroLeseArt::Wiedergabe);
         (void)w;
     }
     // playback reads on over a text number that is no integer, closing it by the same text
-    const TMakroDatei w =
+    const MakroDatei w =
         MakroDateiLesen({L"[Texte<]", L"[Text<x]", L"N", L"i", L"[x>Text]", L"[>Texte]"}, MakroLeseArt::Wiedergabe);
     ASSERT_EQ(w.Texte.size(), 1u);
     EXPECT_EQ(w.Texte[0].Nummer, -1);
     EXPECT_EQ(w.Texte[0].Inhalt, L"i");
     // what came before a bad text is kept
-    const TMakroDatei e =
+    const MakroDatei e =
         MakroDateiLesen({L"[Texte<]", L"[Text<1]", L"A", L"a", L"[1>Text]", L"[Text<?]", L"B"}, MakroLeseArt::Editor);
     ASSERT_EQ(e.Texte.size(), 1u);
     EXPECT_EQ(e.Texte[0].Name, L"A");
@@ -193,7 +193,7 @@ TEST(MakroDatei, BreakpointAndFoldLines) {
 
 TEST(MakroDatei, LoadsAFileWrittenAsAnsi) {
     const auto pfad = (std::filesystem::temp_directory_path() / L"tx_makrodatei_laden.kx2").wstring();
-    TMakroDatei datei;
+    MakroDatei datei;
     datei.QuellCode = {
         L"[0000000000]  Tastatur_Text_Senden(\x2039\x00E4\x00F6\x00FC\x00DF\x203A\x201A \x00ABNein\x00BB)\x0090"};
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, MakroDateiText(datei)));
@@ -209,7 +209,7 @@ TEST(MakroDatei, LoadsAFileWrittenAsAnsi) {
 namespace {
 
 TEST(MakroDateiLesen, EveryTruncationOfAFileIsReadWithoutFault) {
-    TMakroDatei datei;
+    MakroDatei datei;
     datei.QuellCode = {L"[0000000000]  A(1)", L"[0000000000]  B(2)"};
     datei.Variablen = {L"\x00B7v\x00B7"};
     datei.Texte = {{1, L"A", L"x\r\ny"}};
@@ -221,7 +221,7 @@ TEST(MakroDateiLesen, EveryTruncationOfAFileIsReadWithoutFault) {
     for (size_t n = 0; n <= text.size(); ++n) {
         const auto zeilen = ZeilenTeilen(std::wstring_view(text).substr(0, n));
         for (auto art : {MakroLeseArt::Wiedergabe, MakroLeseArt::Editor}) {
-            const TMakroDatei d = MakroDateiLesen(zeilen, art);
+            const MakroDatei d = MakroDateiLesen(zeilen, art);
             EXPECT_LE(d.Texte.size(), 1u);
             EXPECT_LE(d.Meldungen.size(), 1u);
             EXPECT_LE(d.QuellCode.size(), zeilen.size());

@@ -109,13 +109,13 @@ TEST(Gleitkommazahl, DoesNotDependOnTheProcessLocale) {
 TEST(Datum, ReadsGermanDatesOfRealCalendarDays) {
     const struct {
         const wchar_t* text;
-        std::optional<TDatum> datum;
+        std::optional<Kalenderdatum> datum;
     } faelle[] = {
-        {L"24.12.2026", TDatum{2026, 12, 24}},
-        {L"1.2.2020", TDatum{2020, 2, 1}},
-        {L" 01.02.2020 ", TDatum{2020, 2, 1}},
-        {L"29.02.2024", TDatum{2024, 2, 29}},
-        {L"29.02.2000", TDatum{2000, 2, 29}},
+        {L"24.12.2026", Kalenderdatum{2026, 12, 24}},
+        {L"1.2.2020", Kalenderdatum{2020, 2, 1}},
+        {L" 01.02.2020 ", Kalenderdatum{2020, 2, 1}},
+        {L"29.02.2024", Kalenderdatum{2024, 2, 29}},
+        {L"29.02.2000", Kalenderdatum{2000, 2, 29}},
         {L"29.02.1900", std::nullopt},
         {L"29.02.2023", std::nullopt},
         {L"31.04.2026", std::nullopt},
@@ -134,12 +134,12 @@ TEST(Datum, ReadsGermanDatesOfRealCalendarDays) {
 TEST(Uhrzeit, ReadsHoursMinutesAndOptionalSeconds) {
     const struct {
         const wchar_t* text;
-        std::optional<TUhrzeit> zeit;
+        std::optional<Tageszeit> zeit;
     } faelle[] = {
-        {L"07:05:00", TUhrzeit{7, 5, 0}},
-        {L"7:5", TUhrzeit{7, 5, 0}},
-        {L"23:59:59", TUhrzeit{23, 59, 59}},
-        {L"0:0:0", TUhrzeit{0, 0, 0}},
+        {L"07:05:00", Tageszeit{7, 5, 0}},
+        {L"7:5", Tageszeit{7, 5, 0}},
+        {L"23:59:59", Tageszeit{23, 59, 59}},
+        {L"0:0:0", Tageszeit{0, 0, 0}},
         {L"24:00:00", std::nullopt},
         {L"12:60", std::nullopt},
         {L"12:00:60", std::nullopt},
@@ -159,8 +159,8 @@ TEST(DatumUhrzeit, WrittenWithLeadingZerosAndReadBack) {
     EXPECT_EQ(UhrzeitText({7, 5, 0}), L"07:05:00");
     EXPECT_EQ(DatumText(*DatumLesen(L"1.2.2020")), L"01.02.2020");
     EXPECT_EQ(UhrzeitText(*UhrzeitLesen(L"7:5")), L"07:05:00");
-    EXPECT_LT((TDatum{2025, 12, 31}), (TDatum{2026, 1, 1}));
-    EXPECT_LT((TUhrzeit{9, 59, 59}), (TUhrzeit{10, 0, 0}));
+    EXPECT_LT((Kalenderdatum{2025, 12, 31}), (Kalenderdatum{2026, 1, 1}));
+    EXPECT_LT((Tageszeit{9, 59, 59}), (Tageszeit{10, 0, 0}));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         Lauf::SetUp();
         host.BeimStart = [this](TMakroThread& t) {
-            t.Verteiler = [this](TMakroThread& th, int z, TBefehl k) {
+            t.Verteiler = [this](TMakroThread& th, int z, Befehlskoerper k) {
                 if (zeilen.empty())
                     for (const auto& [n, w] : werte) th.VariableSetzen(WertVariable(n, w));
                 {

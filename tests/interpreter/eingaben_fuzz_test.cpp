@@ -48,7 +48,7 @@ TEST(EingabenQuelltext, LinesOfDamagedTextsEqualTheFileReadersLines) {
         const std::vector<std::wstring> erwartet = ZeilenTeilen(text);
         ASSERT_EQ(sichten.size(), erwartet.size()) << testing::PrintToString(text);
         for (size_t i = 0; i < sichten.size(); ++i) EXPECT_EQ(std::wstring(sichten[i]), erwartet[i]);
-        TQuelltext quelle;
+        QuelltextZeilen quelle;
         std::wstring kopie = text;
         const std::vector<std::wstring_view> zeilen = TextZeilen(kopie);
         quelle.Setzen(std::move(kopie), zeilen);
@@ -65,10 +65,10 @@ TEST(EingabenQuelltext, ProgramTextsSplitIntoPiecesOfThemselves) {
     Mutierer m(12, {L"\"", L"\"\"", L" ", L"\t", L"C:\\Program Files\\x.exe"});
     for (const std::wstring& text :
          m.Faelle({L"\"C:\\Pfad mit Blank\\a.exe\" -x \"y z\"", L"notepad.exe datei.txt", L"\"\"a\"\" b"}, 300)) {
-        const TStartTeile oeffnen = DateiOeffnenZerlegen(text);
+        const StartTeile oeffnen = DateiOeffnenZerlegen(text);
         EXPECT_NE(text.find(oeffnen.programm), std::wstring::npos);
         EXPECT_NE(text.find(oeffnen.parameter), std::wstring::npos);
-        const TStartTeile starten = ProgrammTextZerlegen(text);
+        const StartTeile starten = ProgrammTextZerlegen(text);
         EXPECT_EQ(starten.programm.find(L'"'), std::wstring::npos);
         (void)IstWebAdresse(text);
     }
@@ -194,14 +194,14 @@ TEST(EingabenVardatei, PartsRoundTripAndDamagedFilesStayInside) {
 TEST(EingabenBild, DamagedPictureFilesGiveAConsistentPictureOrNone) {
     std::vector<uint32_t> px(6 * 5);
     for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint32_t>(i * 0x01030507u);
-    const TBild bild = BildAusPixeln(6, 5, px);
-    TBild transparent = bild;
+    const Pixelbild bild = BildAusPixeln(6, 5, px);
+    Pixelbild transparent = bild;
     transparent.Transparenz = true;
     const std::vector<std::vector<uint8_t>> proben = {BildAlsBmp(bild),  BildAlsBmp(transparent),
                                                       BildAlsPng(bild),  BildAlsPng(transparent),
                                                       BildAlsJpeg(bild), BildAlsDib(bild)};
     ByteMutierer m(1141);
-    auto pruefen = [](const std::optional<TBild>& b) {
+    auto pruefen = [](const std::optional<Pixelbild>& b) {
         if (!b) return;
         EXPECT_EQ(b->Pixel.size(), static_cast<size_t>(b->Breite) * static_cast<size_t>(b->Hoehe));
         EXPECT_LE(b->Pixel.size(), size_t{1} << 28);
@@ -263,9 +263,9 @@ std::wstring ZufallsName(ByteMutierer& m) {
 TEST(EingabenZwischenablage, ClipboardFileRoundTripsAndDamagedFilesAreReadSafely) {
     ByteMutierer m(1126);
     for (int fall = 0; fall < 300; ++fall) {
-        std::vector<TZwischenablageEintrag> eintraege;
+        std::vector<ZwischenablageEintrag> eintraege;
         for (int i = 0, n = static_cast<int>(m.Zufall(5)); i < n; ++i) {
-            TZwischenablageEintrag e;
+            ZwischenablageEintrag e;
             const int64_t formate[] = {
                 1, 13, 49161, 0xC000, -1, 127, 128, -129, 32767, 32768, INT32_MAX, int64_t{INT32_MAX} + 1, INT64_MIN};
             e.format = formate[m.Zufall(static_cast<uint32_t>(std::size(formate)))];
@@ -275,7 +275,7 @@ TEST(EingabenZwischenablage, ClipboardFileRoundTripsAndDamagedFilesAreReadSafely
             eintraege.push_back(e);
         }
         const std::vector<uint8_t> datei = ZwischenablageDateiSchreiben(eintraege);
-        const std::vector<TZwischenablageEintrag> gelesen = ZwischenablageDateiLesen(datei);
+        const std::vector<ZwischenablageEintrag> gelesen = ZwischenablageDateiLesen(datei);
         ASSERT_EQ(gelesen.size(), eintraege.size());
         for (size_t i = 0; i < eintraege.size(); ++i) {
             EXPECT_EQ(gelesen[i].format, eintraege[i].format);
@@ -348,7 +348,7 @@ TEST(EingabenAnfragen, DialogRequestsKeepEveryFieldInItsPlace) {
             ++n;
             const auto text = DialogAnfrage(f.befehl, args, wert);
             ASSERT_TRUE(text.has_value());
-            const TDialogAnfrage anfrage = DialogAnfrageLesen(*text);
+            const DialogprogrammAnfrage anfrage = DialogAnfrageLesen(*text);
             EXPECT_EQ(anfrage.Befehl, f.befehl);
             ASSERT_EQ(anfrage.Felder.size(), f.felder) << testing::PrintToString(*text);
             EXPECT_EQ(anfrage.Ergebnis(), L"\u00B7Ergebnis\u00B7");
@@ -369,7 +369,7 @@ TEST(EingabenAnfragen, AResolvedValueWithLineBreaksStaysOneField) {
                                             L"\u2039300\u203A",   L"\u2039400\u203A",     L"\u00ABJa\u00BB",
                                             L"\u00ABNein\u00BB",  L"\u00B7Ergebnis\u00B7"};
     auto wert = [](const std::wstring& a) { return a == L"\u00B7x\u00B7" ? std::wstring(L"10\r\n20") : a; };
-    const TDialogAnfrage anfrage = DialogAnfrageLesen(*DialogAnfrage(L"Dialog_Eingabe", args, wert));
+    const DialogprogrammAnfrage anfrage = DialogAnfrageLesen(*DialogAnfrage(L"Dialog_Eingabe", args, wert));
     ASSERT_EQ(anfrage.Felder.size(), 11u);
     EXPECT_EQ(anfrage.Wert(4), L"10\r\n20");
     EXPECT_EQ(anfrage.Roh(5), L"\u2039200\u203A");
@@ -386,11 +386,11 @@ TEST(EingabenAnfragen, FileSearchAndAddonRequestsKeepTheirFieldCount) {
         args[25] = L"\u00B7Ergebnis\u00B7";
         size_t k = runde;
         auto wert = [&](const std::wstring&) { return werte[k++ % werte.size()]; };
-        const TDialogAnfrage suche = DialogAnfrageLesen(DateiSuchAnfrage(args, wert));
+        const DialogprogrammAnfrage suche = DialogAnfrageLesen(DateiSuchAnfrage(args, wert));
         EXPECT_EQ(suche.Befehl, L"Datei_Suchen");
         ASSERT_EQ(suche.Felder.size(), 26u);
         EXPECT_EQ(suche.Ergebnis(), L"\u00B7Ergebnis\u00B7");
-        const TDateiSuche kriterien = DateiSucheLesen(suche);
+        const DateiSuche kriterien = DateiSucheLesen(suche);
         EXPECT_FALSE(kriterien.Masken.empty());
         EXPECT_GE(kriterien.AbbruchTreffer, 0);
 
@@ -410,16 +410,16 @@ TEST(EingabenAnfragen, DialogProgramReadsDamagedRequests) {
     for (const std::wstring& text : m.Faelle(
              {probe, L"Dialog_Men\u00FC\r\na\u00AC\u00A4-\u00AC\u00A4\u00AC\u00A4b\r\n1\r\n2\r\n\u00B7e\u00B7\r\n0"},
              300)) {
-        const TDialogAnfrage a = DialogAnfrageLesen(text);
-        const TDateiSuche s = DateiSucheLesen(a);
+        const DialogprogrammAnfrage a = DialogAnfrageLesen(text);
+        const DateiSuche s = DateiSucheLesen(a);
         for (const std::wstring& e : s.Einschliessen) EXPECT_FALSE(e.empty());
         EXPECT_GE(s.AbbruchTreffer, 0);
-        TDateiEintrag eintrag;
+        DateiEintrag eintrag;
         eintrag.Pfad = L"C:\\a\\b.txt";
         eintrag.Name = L"b.txt";
         (void)EintragPasst(s, eintrag);
         (void)PhraseEnthalten(s, text);
-        for (const TMenueEintrag& e : MenueLesen(a.Wert(0))) EXPECT_TRUE(e.Trenner || !e.Text.empty());
+        for (const MenueEintrag& e : MenueLesen(a.Wert(0))) EXPECT_TRUE(e.Trenner || !e.Text.empty());
         for (const std::wstring& t : ListeTeilen(text)) EXPECT_FALSE(t.empty());
     }
 }
@@ -464,10 +464,10 @@ TEST(EingabenPostfach, DamagedRepliesAndRequestsFromOtherPrograms) {
     const wchar_t* const ereignisse[] = {L"", L"KXDialog_Ergebnis", L"KXWeb_Ergebnis", L"KXAddon_Ergebnis",
                                          L"Nachricht"};
     Mutierer m(1122);
-    TMakroPostfach postfach;
+    MakroPostfach postfach;
     size_t n = 0;
     for (const std::wstring& text : m.Faelle(proben, 60)) {
-        TWarteSicht warten;
+        ErwartetesEreignis warten;
         warten.Ereignis = ereignisse[n % std::size(ereignisse)];
         warten.ErwarteterWebBefehl = n % 3 ? L"Web_Bild" : L"";
         warten.OffeneKlickAntworten = static_cast<int32_t>(n % 2);
@@ -476,15 +476,15 @@ TEST(EingabenPostfach, DamagedRepliesAndRequestsFromOtherPrograms) {
         warten.NachrichtParameter2 = L"\u00B7p\u00B7";
         const uint32_t id = n % 5 == 4 ? kProtokollLogID : static_cast<uint32_t>(common::kProtokollKennung);
         ++n;
-        const TPostfachErgebnis e = postfach.TextEmpfangen(id, text, warten, L"12.12.2026 17:00:00");
-        for (const TVariablenWert& v : e.Speichern) {
+        const PostfachErgebnis e = postfach.TextEmpfangen(id, text, warten, L"12.12.2026 17:00:00");
+        for (const VariablenWert& v : e.Speichern) {
             const std::vector<std::wstring> zeilen = ProtokollTextZerlegen(text);
             const bool ausDemText = std::find(zeilen.begin(), zeilen.end(), v.Variable) != zeilen.end();
             EXPECT_TRUE(ausDemText || v.Variable == warten.NachrichtParameter1 ||
                         v.Variable == warten.NachrichtParameter2)
                 << testing::PrintToString(text);
         }
-        if (e.Wiedergabe.Art == TWiedergabeArt::Starten) {
+        if (e.Wiedergabe.Art == WiedergabeArt::Starten) {
             EXPECT_FALSE(e.Wiedergabe.Datei.empty() && text.empty());
         }
         for (const wchar_t* art : {L"Anzahl Nachrichten", L"ID einer Nachricht", L"Text einer Nachricht",

@@ -1,4 +1,4 @@
-// A host for running the interpreter natively: a fake clock that advances by
+// A platform for running the interpreter natively: a fake clock that advances by
 // the waits it is asked for, macro files held in memory, and a record of what
 // the loop asked of the world around it.
 #pragma once
@@ -13,18 +13,18 @@
 #include <vector>
 
 #include "interpreter/befehle/befehle.h"
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/wiedergabe.h"
 
 namespace tx::interpreter {
 
-class FakeHost : public MacroHost {
+class FakeHost : public Platform {
 public:
     std::atomic<int64_t> Jetzt{0};
     std::mutex M;
     std::vector<int64_t> Wartezeiten;
-    std::map<std::wstring, std::vector<std::wstring>> Dateien;
+    std::map<std::wstring, std::vector<std::wstring>> Makrodateien;
     std::map<std::wstring, std::wstring> Gespeichert;
     std::vector<std::wstring> Hinweise;
     std::vector<int> DebugStopps;
@@ -40,8 +40,8 @@ public:
     std::function<void()> BeiLeerlauf;
     std::function<void(TMakroThread&)> BeimStart;
 
-    int64_t Millis() override { return Jetzt.load(); }
-    bool Wait(int64_t ms, const std::function<bool()>&) override {
+    int64_t MillisekundenZaehler() override { return Jetzt.load(); }
+    bool PraeziseWarten(int64_t ms, const std::function<bool()>&) override {
         {
             std::lock_guard<std::mutex> l(M);
             Wartezeiten.push_back(ms);
@@ -76,8 +76,8 @@ public:
     std::optional<std::wstring> LoadText(const std::wstring& path) override {
         std::lock_guard<std::mutex> l(M);
         ++Gelesen;
-        auto it = Dateien.find(path);
-        if (it == Dateien.end()) return std::nullopt;
+        auto it = Makrodateien.find(path);
+        if (it == Makrodateien.end()) return std::nullopt;
         size_t laenge = 0;
         for (const std::wstring& z : it->second) laenge += z.size() + 2;
         std::wstring text;
@@ -87,7 +87,7 @@ public:
     }
     bool FileExists(const std::wstring& path) override {
         std::lock_guard<std::mutex> l(M);
-        return Dateien.count(path) != 0;
+        return Makrodateien.count(path) != 0;
     }
     bool SaveText(const std::wstring& path, const std::wstring& text) override {
         std::lock_guard<std::mutex> l(M);
@@ -96,7 +96,7 @@ public:
     }
     bool DebuggerDa = true;
     bool DebuggerVorhanden(const TMakroThread&) override { return DebuggerDa; }
-    void DebugStop(TMakroThread& t, int zeile) override {
+    void DebugFensterZeigen(TMakroThread& t, int zeile) override {
         {
             std::lock_guard<std::mutex> l(M);
             DebugStopps.push_back(zeile);
@@ -126,7 +126,7 @@ public:
         return ListeMoeglich;
     }
     void FensterFreigeben(TMakroDaten& d) override {
-        MacroHost::FensterFreigeben(d);
+        Platform::FensterFreigeben(d);
         ++Freigegeben;
     }
     std::vector<int64_t> Waits() {

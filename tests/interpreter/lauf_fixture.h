@@ -1,4 +1,4 @@
-// Fixture that starts macros through MakroStarten against the fake host and
+// Fixture that starts macros through MakroStarten against a fake platform and
 // records every dispatched pass.
 #pragma once
 
@@ -11,9 +11,11 @@
 
 namespace tx::interpreter {
 
-class Lauf : public ::testing::Test {
+// The fake is a FakeHost, or a class derived from it that stands in for more of the platform.
+template <class Fake>
+class LaufMit : public ::testing::Test {
 protected:
-    FakeHost host;
+    Fake host;
     std::mutex m;
     std::vector<Durchlauf> laeufe;
     // Extra behaviour of a line before the standard pre-delay protocol; returns
@@ -21,7 +23,7 @@ protected:
     std::function<bool(TMakroThread&, int)> sonderzeile;
 
     void SetUp() override {
-        HostSetzen(&host);
+        InstallPlatform(&host);
         TPrg& prg = Prg();
         prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
         prg.Aufnahme.AufnahmeStatus = 2;
@@ -31,7 +33,7 @@ protected:
         prg.Wiedergabe.Beschleunigen = false;
         prg.Dirs.Setzen(L"C:\\Tavolex\\");
         host.BeimStart = [this](TMakroThread& t) {
-            t.Verteiler = [this](TMakroThread& th, int z, TBefehl k) { Aufzeichnen(th, z, k); };
+            t.Verteiler = [this](TMakroThread& th, int z, Befehlskoerper k) { Aufzeichnen(th, z, k); };
         };
     }
 
@@ -45,10 +47,10 @@ protected:
         }
         Prg().Eingefroren = false;
         Prg().ProgrammStatus = 0;
-        HostSetzen(nullptr);
+        InstallPlatform(nullptr);
     }
 
-    void Aufzeichnen(TMakroThread& t, int z, TBefehl koerper) {
+    void Aufzeichnen(TMakroThread& t, int z, Befehlskoerper koerper) {
         if (sonderzeile && sonderzeile(t, z)) return;
         bool ausgefuehrt;
         if (koerper == Befehl_Abschluss)
@@ -65,7 +67,7 @@ protected:
     }
 
     int Starten(const std::vector<std::wstring>& datei, const std::wstring& pfad = L"C:\\Makros\\a.kx2") {
-        host.Dateien[pfad] = datei;
+        host.Makrodateien[pfad] = datei;
         return MakroStarten(pfad, L"", false, false, L"");
     }
 
@@ -95,5 +97,7 @@ protected:
         return true;
     }
 };
+
+using Lauf = LaufMit<FakeHost>;
 
 }  // namespace tx::interpreter

@@ -103,7 +103,7 @@ protected:
         m.SetSyntaxStyles(&st);
         m.SetViewPort(&port);
     }
-    bool An(const std::wstring& line, THintTexte& t) {
+    bool An(const std::wstring& line, HintTexte& t) {
         SetzeText(m, line);
         m.SetCaretXY(static_cast<int>(line.size()), 0);
         return m.FindHintParameter(t);
@@ -114,7 +114,7 @@ protected:
 };
 
 TEST_F(Hinweis, TemplateIsCutAroundTheCurrentParameter) {
-    THintTexte t;
+    HintTexte t;
     ASSERT_TRUE(An(L"[0000000000]  Pause_Intervall(", t));
     EXPECT_EQ(t.Before, L"");
     EXPECT_EQ(t.Current, L"Intervall\u201A");
@@ -134,13 +134,13 @@ TEST_F(Hinweis, TemplateIsCutAroundTheCurrentParameter) {
 }
 
 TEST_F(Hinweis, NarrowMemoGetsAMultiLineWindowWithoutDividingByZero) {
-    THintTexte t;
+    HintTexte t;
     ASSERT_TRUE(An(L"Pause_Intervall(", t));
     port.width = 1000;
     EXPECT_FALSE(m.HintWindowSize(t).MultiLine);
     for (int w : {100, 60, 150}) {
         port.width = w;
-        const THintGroesse g = m.HintWindowSize(t);
+        const HintGroesse g = m.HintWindowSize(t);
         EXPECT_TRUE(g.MultiLine) << w;
         EXPECT_GE(g.Width, 1) << w;
         EXPECT_GT(g.Height, 0) << w;

@@ -7,7 +7,7 @@ namespace {
 
 // Runs of a line as "kind[style]:text|...": P plain, K keyword, S symbol, N number, B bracket,
 // C comment, U web address.
-std::wstring Runs(const std::vector<TStyleRun>& runs) {
+std::wstring Runs(const std::vector<StyleRun>& runs) {
     std::wstring out;
     for (const auto& r : runs) {
         if (!out.empty()) out += L"|";

@@ -36,5 +36,16 @@ TEST(Anchored, ShrinkingNeverGivesNegativeSizes) {
     EXPECT_EQ(z.x, 10);
 }
 
+TEST(Placement, CentresRoundingTowardZero) {
+    const Bounds mitte = CentredOver({100, 50, 401, 301}, 200, 100);
+    EXPECT_EQ(mitte.x, 200);
+    EXPECT_EQ(mitte.y, 150);
+    const Bounds groesser = CentredOver({0, 0, 100, 100}, 301, 201);  // larger than the reference: −100.5 → −100
+    EXPECT_EQ(groesser.x, -100);
+    EXPECT_EQ(groesser.y, -50);
+    EXPECT_EQ(groesser.w, 301);
+    EXPECT_EQ(groesser.h, 201);
+}
+
 }  // namespace
 }  // namespace tx::ui

@@ -30,7 +30,7 @@ std::wstring OhneKlammern(std::wstring s) {
 // text) is made one line too, or its lines would move every later field,
 // the result variable included, to another place. (Making one line leaves a
 // value without line breaks as it is.)
-std::wstring Feld(wchar_t art, const std::wstring& arg, const TAufloeser& wert) {
+std::wstring Feld(wchar_t art, const std::wstring& arg, const ParameterAufloeser& wert) {
     switch (art) {
         case L'R':
         case L'J': return ZeilenumbruchWandeln(wert(arg), 0);
@@ -48,7 +48,7 @@ struct DialogForm {
 }  // namespace
 
 std::optional<std::wstring> DialogAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a,
-                                          const TAufloeser& wert) {
+                                          const ParameterAufloeser& wert) {
     static const DialogForm kFormen[] = {
         {L"Dialog_Meldung", L"JJKKKKRRRRKKKW", {}},    {L"Dialog_Eingabe", L"JJRJRRRRKKW", {}},
         {L"Dialog_Verzeichniswahl", L"JJRRRRKKW", {}}, {L"Dialog_Datei_\u00D6ffnen", L"JJRRRRKKW", {}},
@@ -71,7 +71,7 @@ std::optional<std::wstring> DialogAnfrage(const std::wstring& befehl, const std:
     return std::nullopt;
 }
 
-std::wstring DateiSuchAnfrage(const std::vector<std::wstring>& a, const TAufloeser& wert) {
+std::wstring DateiSuchAnfrage(const std::vector<std::wstring>& a, const ParameterAufloeser& wert) {
     // Names, folders, subfolders, phrase, 19 resolved criteria, filter, hit limit, result.
     static const std::wstring kFelder = L"JJRJ" + std::wstring(19, L'R') + L"JRW";
     std::wstring text = L"Datei_Suchen";
@@ -80,7 +80,7 @@ std::wstring DateiSuchAnfrage(const std::vector<std::wstring>& a, const TAufloes
 }
 
 std::wstring DruckAnfrage(const std::wstring& text, const std::wstring& bildDatei, const std::vector<std::wstring>& a,
-                          const TAufloeser& wert) {
+                          const ParameterAufloeser& wert) {
     // Printer, title, X, Y, width, height, offsets, proportional, dialog, font, size, colour, style.
     static const std::wstring kFelder = L"JJRRRRRRRRJRRJ";
     std::wstring anfrage = L"Drucken" + kZeile + ZeilenumbruchWandeln(text, 0) + kZeile + bildDatei;
@@ -88,16 +88,17 @@ std::wstring DruckAnfrage(const std::wstring& text, const std::wstring& bildDate
     return anfrage + kZeile + L"0";
 }
 
-std::wstring AddonName(const std::vector<std::wstring>& a, const TAufloeser& wert) { return wert(Arg(a, 0)); }
+std::wstring AddonName(const std::vector<std::wstring>& a, const ParameterAufloeser& wert) { return wert(Arg(a, 0)); }
 
-std::wstring AddonAnfrage(const std::vector<std::wstring>& a, const TAufloeser& wert) {
+std::wstring AddonAnfrage(const std::vector<std::wstring>& a, const ParameterAufloeser& wert) {
     const std::wstring& ergebnis = Arg(a, 3);
     return Feld(L'J', Arg(a, 2), wert) + kZeile + Feld(L'J', Arg(a, 1), wert) + kZeile +
            (ergebnis.find(L'\u00B7') != std::wstring::npos ? ergebnis : ZeilenumbruchWandeln(wert(ergebnis), 0)) +
            kZeile + L"0";
 }
 
-std::wstring WebAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a, const TAufloeser& wert) {
+std::wstring WebAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a,
+                        const ParameterAufloeser& wert) {
     const common::WebBefehl* b = common::WebBefehlSuchen(befehl);
     const bool abfrage = b && b->abfrage;
     std::wstring text = befehl + kZeile;
@@ -109,7 +110,7 @@ std::wstring WebAnfrage(const std::wstring& befehl, const std::vector<std::wstri
 }
 
 std::optional<std::wstring> MeldungAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a,
-                                           const TAufloeser& wert) {
+                                           const ParameterAufloeser& wert) {
     if (befehl == L"Meldung_Anzeigen") return L"Einblenden" + kZeile + Arg(a, 2);
     if (befehl == L"Meldung_Schlie\u00DFen") return std::wstring(L"Ausblenden");
     // Element and property are fields like any other: made one line, or a line break in them would move

@@ -17,7 +17,7 @@ const std::wstring kAbfrage = L"Makro_Nachricht_Abfragen";
 // False when a compared parameter does not match; a parameter in store mode
 // adds its variable and the value.
 bool ParameterPruefen(bool ignorieren, bool vergleichen, const std::wstring& feld, const std::wstring& wert,
-                      std::vector<TVariablenWert>& speichern) {
+                      std::vector<VariablenWert>& speichern) {
     if (ignorieren) return true;
     if (vergleichen) return feld == wert;
     speichern.push_back({feld, wert});
@@ -25,7 +25,7 @@ bool ParameterPruefen(bool ignorieren, bool vergleichen, const std::wstring& fel
 }
 
 bool ZahlParameterPruefen(bool ignorieren, bool vergleichen, const std::wstring& feld, int32_t wert,
-                          std::vector<TVariablenWert>& speichern) {
+                          std::vector<VariablenWert>& speichern) {
     if (ignorieren) return true;
     if (vergleichen) {
         const std::optional<int32_t> soll = GanzzahlLesen(feld);
@@ -36,18 +36,18 @@ bool ZahlParameterPruefen(bool ignorieren, bool vergleichen, const std::wstring&
 }
 
 // A reply "keyword, value, variable" of the dialog program or an add-on.
-void DreiZeilenAntwort(const std::vector<std::wstring>& zeilen, TPostfachErgebnis& e) {
+void DreiZeilenAntwort(const std::vector<std::wstring>& zeilen, PostfachErgebnis& e) {
     if (zeilen.size() == 3) e.Speichern.push_back({zeilen[2], ProtokollFeldWert(zeilen[1])});
     e.WarteEnde = true;
 }
 
-TWiedergabeAnforderung WiedergabeLesen(const std::vector<std::wstring>& z) {
-    TWiedergabeAnforderung a;
+WiedergabeAnforderung WiedergabeLesen(const std::vector<std::wstring>& z) {
+    WiedergabeAnforderung a;
     if (z.empty()) return a;
     const std::wstring& art = z[0];
     if (art == L"KXWiedergabe_Starten") {
         if (z.size() < 5) return a;
-        a.Art = TWiedergabeArt::Starten;
+        a.Art = WiedergabeArt::Starten;
         a.Datei = z[1];
         a.Parameter = ProtokollFeldWert(z[2]);
         a.Relativ = z[3] == L"Ja";
@@ -56,11 +56,11 @@ TWiedergabeAnforderung WiedergabeLesen(const std::vector<std::wstring>& z) {
     }
     if (z.size() < 2) return a;
     if (art == L"KXWiedergabe_Pausieren")
-        a.Art = TWiedergabeArt::Pausieren;
+        a.Art = WiedergabeArt::Pausieren;
     else if (art == L"KXWiedergabe_Fortsetzen")
-        a.Art = TWiedergabeArt::Fortsetzen;
+        a.Art = WiedergabeArt::Fortsetzen;
     else if (art == L"KXWiedergabe_Stoppen")
-        a.Art = TWiedergabeArt::Stoppen;
+        a.Art = WiedergabeArt::Stoppen;
     else
         return a;
     a.Datei = z[1];
@@ -69,9 +69,9 @@ TWiedergabeAnforderung WiedergabeLesen(const std::vector<std::wstring>& z) {
 
 }  // namespace
 
-TPostfachErgebnis TMakroPostfach::TextEmpfangen(uint32_t id, const std::wstring& text, const TWarteSicht& w,
-                                                const std::wstring& datumZeit) {
-    TPostfachErgebnis e;
+PostfachErgebnis MakroPostfach::TextEmpfangen(uint32_t id, const std::wstring& text, const ErwartetesEreignis& w,
+                                              const std::wstring& datumZeit) {
+    PostfachErgebnis e;
     const std::wstring idText = std::to_wstring(id);
     const std::vector<std::wstring> zeilen = ProtokollTextZerlegen(text);
     const bool protokoll = id == common::kProtokollKennung;
@@ -124,7 +124,7 @@ TPostfachErgebnis TMakroPostfach::TextEmpfangen(uint32_t id, const std::wstring&
             }
         }
     } else if (w.Ereignis == L"Nachricht") {
-        std::vector<TVariablenWert> speichern;
+        std::vector<VariablenWert> speichern;
         const bool passt =
             ParameterPruefen(w.Parameter1Ignorieren, w.Parameter1Vergleichen, w.NachrichtParameter1, idText,
                              speichern) &&
@@ -137,21 +137,22 @@ TPostfachErgebnis TMakroPostfach::TextEmpfangen(uint32_t id, const std::wstring&
     if (verbraucht) return e;
 
     if (protokoll) e.Wiedergabe = WiedergabeLesen(zeilen);
-    if (e.Wiedergabe.Art == TWiedergabeArt::Keine) liste_.push_back({idText, text, datumZeit});
+    if (e.Wiedergabe.Art == WiedergabeArt::Keine) liste_.push_back({idText, text, datumZeit});
     return e;
 }
 
-TPostfachErgebnis TMakroPostfach::NachrichtEmpfangen(uint32_t nachricht, int32_t wParam, int32_t lParam,
-                                                     intptr_t wParamFenster, bool registriert, const TWarteSicht& w) {
-    TPostfachErgebnis e;
+PostfachErgebnis MakroPostfach::NachrichtEmpfangen(uint32_t nachricht, int32_t wParam, int32_t lParam,
+                                                   intptr_t wParamFenster, bool registriert,
+                                                   const ErwartetesEreignis& w) {
+    PostfachErgebnis e;
     struct Ankuendigung {
         const wchar_t* Ereignis;
-        TBegleiter Begleiter;
+        Begleitprogramm Begleiter;
     };
     static const Ankuendigung kAnkuendigungen[] = {
-        {L"KXDialog_Initialisierung", TBegleiter::Dialog},
-        {L"KXAddon_Initialisierung", TBegleiter::Addon},
-        {L"KXWeb_Initialisierung", TBegleiter::Browser},
+        {L"KXDialog_Initialisierung", Begleitprogramm::Dialog},
+        {L"KXAddon_Initialisierung", Begleitprogramm::Addon},
+        {L"KXWeb_Initialisierung", Begleitprogramm::Browser},
     };
     for (const Ankuendigung& a : kAnkuendigungen) {
         if (w.Ereignis == a.Ereignis) {
@@ -165,7 +166,7 @@ TPostfachErgebnis TMakroPostfach::NachrichtEmpfangen(uint32_t nachricht, int32_t
         }
     }
     if (w.Ereignis != L"Nachricht" || !registriert) return e;
-    std::vector<TVariablenWert> speichern;
+    std::vector<VariablenWert> speichern;
     if (!ZahlParameterPruefen(w.Parameter1Ignorieren, w.Parameter1Vergleichen, w.NachrichtParameter1, wParam,
                               speichern) ||
         !ZahlParameterPruefen(w.Parameter2Ignorieren, w.Parameter2Vergleichen, w.NachrichtParameter2, lParam,
@@ -177,11 +178,11 @@ TPostfachErgebnis TMakroPostfach::NachrichtEmpfangen(uint32_t nachricht, int32_t
     return e;
 }
 
-bool TMakroPostfach::ZwischenablageWarteEnde(const TWarteSicht& w, int64_t jetzt) {
+bool MakroPostfach::ZwischenablageWarteEnde(const ErwartetesEreignis& w, int64_t jetzt) {
     return w.Ereignis == L"Zwischenablage" && jetzt - w.WarteBeginn >= 50;
 }
 
-std::wstring TMakroPostfach::Abfragen(const std::wstring& art, const std::wstring& argument) const {
+std::wstring MakroPostfach::Abfragen(const std::wstring& art, const std::wstring& argument) const {
     const int64_t anzahl = static_cast<int64_t>(liste_.size());
     auto eintrag = [&]() -> const TEmpfNachrichten* {
         const std::optional<int32_t> pos = GanzzahlLesen(argument);
@@ -211,12 +212,12 @@ std::wstring TMakroPostfach::Abfragen(const std::wstring& art, const std::wstrin
     return {};
 }
 
-std::vector<TVariable> ZuSpeicherndeVariablen(const TPostfachErgebnis& e) {
+std::vector<TVariable> ZuSpeicherndeVariablen(const PostfachErgebnis& e) {
     std::vector<TVariable> variablen;
     variablen.reserve(e.Speichern.size());
-    for (const TVariablenWert& v : e.Speichern) variablen.push_back(WertVariable(v.Variable, v.Wert));
+    for (const VariablenWert& v : e.Speichern) variablen.push_back(WertVariable(v.Variable, v.Wert));
     if (e.BildDatei && !variablen.empty()) {
-        if (std::optional<TBild> bild = BildLaden(*e.BildDatei)) variablen.front().Bild = std::move(*bild);
+        if (std::optional<Pixelbild> bild = BildLaden(*e.BildDatei)) variablen.front().Bild = std::move(*bild);
     }
     return variablen;
 }

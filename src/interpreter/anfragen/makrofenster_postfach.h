@@ -2,10 +2,10 @@
 // a registered message or a clipboard change, decided without touching a
 // window, a lock or the variable store.
 //
-// The window takes a copy of the awaited event (TWarteSicht) under the slot's
-// event lock, asks the mailbox, writes back what the answer clears, releases
-// the lock and only then stores variables, reads the clipboard or resumes the
-// thread. No lock is held across a store, a clipboard call or a send.
+// The window asks the mailbox with the thread's awaited event while it holds
+// the slot's event lock, writes back what the answer clears, releases the lock
+// and only then stores variables, reads the clipboard or resumes the thread.
+// No lock is held across a store, a clipboard call or a send.
 #pragma once
 
 #include <cstdint>
@@ -13,27 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/kern/erwartetes_ereignis.h"
 #include "interpreter/werte/variablen.h"
 
 namespace tx::interpreter {
-
-// The awaited event of a macro thread, as far as the macro window reads it.
-struct TWarteSicht {
-    std::wstring Ereignis;
-    uint32_t ErwarteteNachrichtID = 0;
-    std::wstring NachrichtParameter1;
-    std::wstring NachrichtParameter2;
-    bool Parameter1Ignorieren = false;
-    bool Parameter2Ignorieren = false;
-    bool Parameter1Vergleichen = false;
-    bool Parameter2Vergleichen = false;
-    std::wstring ErgebnisVariable;
-    int64_t WarteBeginn = 0;
-    // Web requests: the command whose reply is awaited, and how many replies to
-    // click requests (sent without waiting) are still to come.
-    std::wstring ErwarteterWebBefehl;
-    int32_t OffeneKlickAntworten = 0;
-};
 
 // One received text, as the macro's Makro_Nachricht queries see it.
 struct TEmpfNachrichten {
@@ -42,17 +25,17 @@ struct TEmpfNachrichten {
     std::wstring DatumZeit;
 };
 
-struct TVariablenWert {
+struct VariablenWert {
     std::wstring Variable;
     std::wstring Wert;
-    bool operator==(const TVariablenWert&) const = default;
+    bool operator==(const VariablenWert&) const = default;
 };
 
-enum class TWiedergabeArt { Keine, Starten, Pausieren, Fortsetzen, Stoppen };
+enum class WiedergabeArt { Keine, Starten, Pausieren, Fortsetzen, Stoppen };
 
 // A playback request carried by a protocol text.
-struct TWiedergabeAnforderung {
-    TWiedergabeArt Art = TWiedergabeArt::Keine;
+struct WiedergabeAnforderung {
+    WiedergabeArt Art = WiedergabeArt::Keine;
     std::wstring Datei;
     std::wstring Parameter;
     bool Relativ = false;
@@ -60,39 +43,40 @@ struct TWiedergabeAnforderung {
 };
 
 // Which companion program announced its window.
-enum class TBegleiter { Keiner, Dialog, Addon, Browser };
+enum class Begleitprogramm { Keiner, Dialog, Addon, Browser };
 
 // What the window is to do after a text or a message.
-struct TPostfachErgebnis {
+struct PostfachErgebnis {
     bool Protokollieren = false;  // write the text to the program log
     bool WarteEnde = false;       // empty Ereignis
     bool Fortsetzen = false;      // resume the thread: it is parked on what ended
     bool KlickAntwort = false;    // one outstanding click reply arrived
-    std::vector<TVariablenWert> Speichern;
-    std::optional<std::wstring> BildDatei;          // Web_Bild: picture of Speichern[0] from this file
-    std::optional<std::wstring> DateiSuchergebnis;  // the dialog program's internal file search
-    TBegleiter Begleiter = TBegleiter::Keiner;      // announced window in BegleiterFenster
+    std::vector<VariablenWert> Speichern;
+    std::optional<std::wstring> BildDatei;                // Web_Bild: picture of Speichern[0] from this file
+    std::optional<std::wstring> DateiSuchergebnis;        // the dialog program's internal file search
+    Begleitprogramm Begleiter = Begleitprogramm::Keiner;  // announced window in BegleiterFenster
     intptr_t BegleiterFenster = 0;
-    TWiedergabeAnforderung Wiedergabe;
+    WiedergabeAnforderung Wiedergabe;
     bool Abfrage = false;  // a query: its answer is Speichern[0], nothing else happens
 };
 
 // The mailbox of one macro window; lives on the main thread with the window.
-class TMakroPostfach {
+class MakroPostfach {
 public:
     // A WM_COPYDATA text: dwData, the text read within cbData, and the date and
     // time of receipt as the list shows it.
-    TPostfachErgebnis TextEmpfangen(uint32_t id, const std::wstring& text, const TWarteSicht& warten,
-                                    const std::wstring& datumZeit);
+    PostfachErgebnis TextEmpfangen(uint32_t id, const std::wstring& text, const ErwartetesEreignis& warten,
+                                   const std::wstring& datumZeit);
 
     // Any other message of the window. `registriert`: the message number is one
     // of the macro's registered messages (the caller looked it up).
-    static TPostfachErgebnis NachrichtEmpfangen(uint32_t nachricht, int32_t wParam, int32_t lParam,
-                                                intptr_t wParamFenster, bool registriert, const TWarteSicht& warten);
+    static PostfachErgebnis NachrichtEmpfangen(uint32_t nachricht, int32_t wParam, int32_t lParam,
+                                               intptr_t wParamFenster, bool registriert,
+                                               const ErwartetesEreignis& warten);
 
     // A clipboard change at the given clock time ends a clipboard wait once
     // 50 ms have passed since the wait began (joining the chain itself notifies).
-    static bool ZwischenablageWarteEnde(const TWarteSicht& warten, int64_t jetzt);
+    static bool ZwischenablageWarteEnde(const ErwartetesEreignis& warten, int64_t jetzt);
 
     // The answer to a query "Makro_Nachricht_Abfragen": kind and argument.
     std::wstring Abfragen(const std::wstring& art, const std::wstring& argument) const;
@@ -107,7 +91,7 @@ private:
 // default window data; a Web_Bild reply's variable also gets the picture of
 // BildDatei, which stays empty when the file cannot be read or holds no picture.
 // Reads that file: call it with no lock held.
-std::vector<TVariable> ZuSpeicherndeVariablen(const TPostfachErgebnis& ergebnis);
+std::vector<TVariable> ZuSpeicherndeVariablen(const PostfachErgebnis& ergebnis);
 
 inline constexpr uint32_t kProtokollLogID = 99999u;
 

@@ -6,7 +6,7 @@
 
 #include "common/notation.h"
 #include "common/zahlen.h"
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
@@ -27,7 +27,7 @@ TMakroDaten* SlotDaten(int slot) {
     return d && d->Thread ? d : nullptr;
 }
 
-void Hinweis(const std::wstring& text, bool immer) { Host().HinweisAnzeigen(kTitel, text, immer); }
+void Hinweis(const std::wstring& text, bool immer) { ActivePlatform().HinweisAnzeigen(kTitel, text, immer); }
 
 // The delay of the next timed line of one recording; moves its event time to now.
 int64_t Verzoegerung(TAufnahme& a, int64_t jetzt) {
@@ -137,7 +137,7 @@ void SpurMarkieren(const SpurEintrag& e, const std::vector<std::wstring>& zeilen
 bool Speichern(const std::wstring& datei, const std::vector<std::wstring>& zeilen) {
     std::wstring text;
     for (const std::wstring& z : zeilen) text += z + kZeilenende;
-    if (Host().SaveText(datei, text)) return true;
+    if (ActivePlatform().SaveText(datei, text)) return true;
     Hinweis(L"Speichern in Datei nicht m\u00F6glich!\r\n[" + datei + L"]", true);
     return false;
 }
@@ -155,7 +155,7 @@ bool StoppHotkeyFehlt() {
 bool Countdown(TAufnahme& a, int sekunden, bool schnell) {
     for (int c = sekunden; c >= 1 && !a.StoppAngefordert; --c) {
         Hinweis((schnell ? L"Schnelle Aufnahme in  " : L"Aufnahme in  ") + std::to_wstring(c) + L"  Sekunden.", true);
-        for (int i = 0; i < 4 && !a.StoppAngefordert; ++i) Host().MillisekundenWarten(250);
+        for (int i = 0; i < 4 && !a.StoppAngefordert; ++i) ActivePlatform().MillisekundenWarten(250);
     }
     return !a.StoppAngefordert;
 }
@@ -182,8 +182,8 @@ bool BenutzerAufnahmeStarten(const std::wstring& datei, int sekunden, bool schne
             true);
         return false;
     }
-    TAufnahmeFensterAnbindung& fenster = AufnahmeFenster();
-    const TAufnahmeAuswahl w = fenster.Auswahl ? fenster.Auswahl() : TAufnahmeAuswahl{};
+    AufnahmeFensterAnbindung& fenster = AufnahmeFenster();
+    const AufnahmeAuswahl w = fenster.Auswahl ? fenster.Auswahl() : AufnahmeAuswahl{};
     if (!w.Tastatur && !w.Mausklick && !w.Mausbewegung && !w.MausNurMitTaste) {
         if (fenster.Zeigen) fenster.Zeigen();
         Hinweis(
@@ -199,13 +199,13 @@ bool BenutzerAufnahmeStarten(const std::wstring& datei, int sekunden, bool schne
     NeuBeginnen(a, datei, schnell, 0);
     a.StoppAngefordert = 0;
     if (!Countdown(a, sekunden, schnell)) {
-        Host().HinweisAusblenden();
+        ActivePlatform().HinweisAusblenden();
         return false;
     }
     Hinweis(schnell ? L"Schnelle Aufnahme gestartet!" : L"Aufnahme gestartet!", false);
-    a.LetzteEreigniszeit = Host().Millis();
+    a.LetzteEreigniszeit = ActivePlatform().MillisekundenZaehler();
     a.AufnahmeStatus = 0;
-    Host().SperrlisteSenden();
+    ActivePlatform().SperrlisteSenden();
     return true;
 }
 
@@ -256,8 +256,8 @@ std::vector<std::wstring> AufnahmeBereinigen(const std::wstring& aufzeichnung, c
     return zeilen;
 }
 
-TAufnahmeFensterAnbindung& AufnahmeFenster() {
-    static TAufnahmeFensterAnbindung anbindung;
+AufnahmeFensterAnbindung& AufnahmeFenster() {
+    static AufnahmeFensterAnbindung anbindung;
     return anbindung;
 }
 
@@ -272,7 +272,7 @@ std::wstring AufnahmeDateiName(const std::wstring& zieldatei, bool schnell) {
 // Recording operations
 
 void AufnahmeZeileHinzufuegen(const std::wstring& name, const std::vector<std::wstring>& argumente, int slot) {
-    const int64_t jetzt = Host().Millis();
+    const int64_t jetzt = ActivePlatform().MillisekundenZaehler();
     if (slot == -1) {
         ZeileAnhaengen(Prg().Aufnahme, name, argumente, jetzt);
         return;
@@ -284,7 +284,7 @@ void AufnahmeZeileHinzufuegen(const std::wstring& name, const std::vector<std::w
 }
 
 int64_t AufnahmeVerzoegerung(int slot) {
-    const int64_t jetzt = Host().Millis();
+    const int64_t jetzt = ActivePlatform().MillisekundenZaehler();
     if (slot == -1) return Verzoegerung(Prg().Aufnahme, jetzt);
     TMakroDaten* d = SlotDaten(slot);
     if (!d) return 0;
@@ -303,16 +303,16 @@ bool AufnahmeStarten(const std::wstring& datei, int sekunden, bool schnell, int 
         SchreibSperre s(d->SyncAufnahme);
         TAufnahme& a = d->Thread->Aufnahme;
         if (!a.RecTastatur && !a.RecMausklick && !a.RecMausbewegung && !a.RecMausNurMitTaste) return false;
-        NeuBeginnen(a, datei, false, Host().Millis());
+        NeuBeginnen(a, datei, false, ActivePlatform().MillisekundenZaehler());
         a.AufnahmeStatus = 0;
     }
     // The lock list is built from the slots' state: sent with no slot lock held.
-    Host().SperrlisteSenden();
+    ActivePlatform().SperrlisteSenden();
     return true;
 }
 
 void AufnahmePausieren(int slot) {
-    const int64_t jetzt = Host().Millis();
+    const int64_t jetzt = ActivePlatform().MillisekundenZaehler();
     if (slot == -1) {
         TAufnahme& a = Prg().Aufnahme;
         if (a.AufnahmeStatus != 0) return;
@@ -331,7 +331,7 @@ void AufnahmePausieren(int slot) {
 }
 
 void AufnahmeFortsetzen(int slot) {
-    const int64_t jetzt = Host().Millis();
+    const int64_t jetzt = ActivePlatform().MillisekundenZaehler();
     auto fortsetzen = [jetzt](TAufnahme& a) {
         if (a.AufnahmeStatus != 1) return false;
         a.LetzteEreigniszeit = jetzt - a.PausenVorlauf;
@@ -369,7 +369,7 @@ bool AufnahmeStoppen(int verwerfen, int slot) {
         spur = a.HotkeySpur;
         datei = a.Zieldatei;
     }
-    Host().SperrlisteSenden();
+    ActivePlatform().SperrlisteSenden();
     return Speichern(datei, AufnahmeBereinigen(aufzeichnung, spur, verwerfen));
 }
 

@@ -8,7 +8,7 @@
 // command Makro_Aufnahme and fed by the hook handlers; it is guarded by the
 // slot's SyncAufnahme lock, and its file is written after the lock is released.
 // Clock, hints, waits, the lock list and the file go through the interpreter's
-// host; the recording window's check boxes through AufnahmeFenster().
+// platform; the recording window's check boxes through AufnahmeFenster().
 #pragma once
 
 #include <cstdint>
@@ -45,7 +45,7 @@ std::vector<std::wstring> AufnahmeBereinigen(const std::wstring& aufzeichnung, c
 // --- The recording window, as far as the recorder reads it -------------------
 
 // The four check boxes that choose what the user's recording records.
-struct TAufnahmeAuswahl {
+struct AufnahmeAuswahl {
     bool Tastatur = true;
     bool Mausklick = true;
     bool Mausbewegung = true;
@@ -54,11 +54,11 @@ struct TAufnahmeAuswahl {
 
 // Filled by the shell once the recording window exists. Unset, the choice is
 // the window's initial one and showing it does nothing.
-struct TAufnahmeFensterAnbindung {
-    std::function<TAufnahmeAuswahl()> Auswahl;
+struct AufnahmeFensterAnbindung {
+    std::function<AufnahmeAuswahl()> Auswahl;
     std::function<void()> Zeigen;
 };
-TAufnahmeFensterAnbindung& AufnahmeFenster();
+AufnahmeFensterAnbindung& AufnahmeFenster();
 
 // --- Recording operations ----------------------------------------------------
 

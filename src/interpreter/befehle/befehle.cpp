@@ -8,9 +8,9 @@ namespace tx::interpreter {
 
 namespace {
 
-using A = TBefehlsZeile;
+using A = BefehlsZeile;
 
-const TBefehlsZeile kTabelle[] = {
+const BefehlsZeile kTabelle[] = {
     {A::Name, L"Makro_Aufnahme", nullptr, Befehl_Makro_Aufnahme},
     {A::Name, L"Makro_Wiedergabe", nullptr, Befehl_Makro_Wiedergabe},
     {A::Name, L"Makro_Hotkeys", nullptr, Befehl_Makro_Hotkeys},
@@ -111,9 +111,9 @@ std::wstring_view Text(const wchar_t* text) { return text ? std::wstring_view(te
 
 }  // namespace
 
-Befehlssatz::Befehlssatz(std::span<const TBefehlsZeile> zeilen) : zeilen_(zeilen.begin(), zeilen.end()) {
+Befehlssatz::Befehlssatz(std::span<const BefehlsZeile> zeilen) : zeilen_(zeilen.begin(), zeilen.end()) {
     for (int i = 0; i < Laenge(); ++i) {
-        const TBefehlsZeile& z = zeilen_[static_cast<size_t>(i)];
+        const BefehlsZeile& z = zeilen_[static_cast<size_t>(i)];
         switch (z.Test) {
             case A::Name: {
                 const std::wstring_view n = Text(z.Text);

@@ -17,7 +17,7 @@ namespace tx::interpreter {
 
 class TMakroThread;
 
-using TBefehl = void (*)(TMakroThread& t, const std::wstring& zeile);
+using Befehlskoerper = void (*)(TMakroThread& t, const std::wstring& zeile);
 
 // Pre-delay protocol of a command body: reads the line's time code and calls
 // ZeilenVerzoegerung. True when the body may do its work now; false when it
@@ -25,7 +25,7 @@ using TBefehl = void (*)(TMakroThread& t, const std::wstring& zeile);
 bool ZeitcodeAbwarten(TMakroThread& t, const std::wstring& zeile);
 
 // Dispatch rows, in the order they are tested.
-struct TBefehlsZeile {
+struct BefehlsZeile {
     enum Art : unsigned char {
         Name,           // the command name equals Text
         ZeileEnthaelt,  // the line contains Text (or Text2)
@@ -36,7 +36,7 @@ struct TBefehlsZeile {
     Art Test;
     const wchar_t* Text;
     const wchar_t* Text2;
-    TBefehl Koerper;
+    Befehlskoerper Koerper;
 };
 
 // A dispatch table with what the loop looks up in it, worked out once: the
@@ -45,13 +45,13 @@ struct TBefehlsZeile {
 // may be added anywhere in the table.
 class Befehlssatz {
 public:
-    explicit Befehlssatz(std::span<const TBefehlsZeile> zeilen);
+    explicit Befehlssatz(std::span<const BefehlsZeile> zeilen);
 
     // The program's command set over its dispatch table.
     static const Befehlssatz& Programm();
 
     int Laenge() const { return static_cast<int>(zeilen_.size()); }
-    const TBefehlsZeile& Zeile(int i) const { return zeilen_[static_cast<size_t>(i)]; }
+    const BefehlsZeile& Zeile(int i) const { return zeilen_[static_cast<size_t>(i)]; }
 
     // The first row whose static test matches (rows testing the name or the
     // line text); -1 when none. Rows BlockEnde and SchleifenEnde are decided per pass.
@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    std::vector<TBefehlsZeile> zeilen_;
+    std::vector<BefehlsZeile> zeilen_;
     std::unordered_map<std::wstring_view, int> namen_;
     // Length and first character of the names, to pass over most unknown
     // names without hashing them.

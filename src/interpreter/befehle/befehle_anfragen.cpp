@@ -12,13 +12,21 @@ namespace tx::interpreter {
 
 namespace {
 
-TAufloeser Aufloeser(TMakroThread& t) {
+ParameterAufloeser Aufloeser(TMakroThread& t) {
     return [&t](const std::wstring& a) { return t.ParameterWert(a); };
+}
+
+// A protocol text to a companion's window; with a time limit the send gives up after it. False when
+// it did not reach the window.
+bool TextSenden(Platform& platform, intptr_t fenster, intptr_t kennung, const std::wstring& text,
+                uint32_t zeitlimitMs) {
+    return platform.IstFenster(fenster) &&
+           platform.CopyDataSenden(zeitlimitMs ? L"TimeOut" : L"Send", fenster, kennung, text, zeitlimitMs).has_value();
 }
 
 void EreignisSetzen(TMakroThread& t, const std::wstring& ereignis) {
     SchreibSperre s(t.Daten.SyncEreignis);
-    t.Ereignis = ereignis;
+    t.Erwartet.Ereignis = ereignis;
 }
 
 // A wait that was announced and published but cannot be met: cleared, and the
@@ -26,11 +34,11 @@ void EreignisSetzen(TMakroThread& t, const std::wstring& ereignis) {
 void WarteAufgeben(TMakroThread& t, const std::wstring& grund) {
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis.clear();
+        t.Erwartet.Ereignis.clear();
     }
     t.ThreadFortsetzen();
     t.ThreadAnhalten();
-    HostVon(t).Protokoll(grund + L" (" + t.Datei + L")");
+    PlatformOf(t).Protokoll(grund + L" (" + t.Datei + L")");
 }
 
 void Warten(TMakroThread& t) {
@@ -47,7 +55,7 @@ intptr_t& FensterVon(TMakroThread& t, Programm p) {
 // Starts a companion program with the macro's file and window and waits for
 // its announcement. False when it could not be started.
 bool Starten(TMakroThread& t, Programm p, const std::wstring& addon = {}) {
-    MacroHost& host = HostVon(t);
+    Platform& platform = PlatformOf(t);
     const TPrg& prg = Prg();
     std::wstring ereignis, pfad;
     uint32_t id;
@@ -71,12 +79,14 @@ bool Starten(TMakroThread& t, Programm p, const std::wstring& addon = {}) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = ereignis;
-        t.ErwarteteNachrichtID = id;
+        t.Erwartet.Ereignis = ereignis;
+        t.Erwartet.ErwarteteNachrichtID = id;
     }
     const std::wstring argumente =
         L"\"" + t.Datei + L"\" \"" + std::to_wstring(static_cast<int32_t>(t.MakroFenster)) + L"\"";
-    if (!host.ProgrammOeffnen(L"\"" + pfad + L"\"", argumente, p != Programm::Dialog)) {
+    constexpr int kSwHide = 0, kSwShowNormal = 1;
+    if (platform.ProgrammAusfuehrenUndWarten(L"open", L"\"" + pfad + L"\"", argumente, 0, false,
+                                             p != Programm::Dialog ? kSwShowNormal : kSwHide, L"", {}) < 0) {
         // The window of an earlier instance is no answer to this start.
         FensterVon(t, p) = 0;
         WarteAufgeben(t, L"Programm konnte nicht gestartet werden: " + pfad);
@@ -90,22 +100,21 @@ bool Starten(TMakroThread& t, Programm p, const std::wstring& addon = {}) {
 // that reaches no window does not wait.
 void Anfragen(TMakroThread& t, Programm p, const std::wstring& ereignis, const std::wstring& text, bool warten,
               const std::wstring& webBefehl = {}) {
-    MacroHost& host = HostVon(t);
+    Platform& platform = PlatformOf(t);
     if (warten) t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = ereignis;
-        t.ErwarteterWebBefehl = webBefehl;
+        t.Erwartet.Ereignis = ereignis;
+        t.Erwartet.ErwarteterWebBefehl = webBefehl;
     }
     const intptr_t fenster = FensterVon(t, p);
-    const bool gesendet = host.IstFenster(fenster) &&
-                          host.TextAnFensterSenden(fenster, static_cast<uint32_t>(common::kProtokollKennung), text, 0);
+    const bool gesendet = TextSenden(platform, fenster, common::kProtokollKennung, text, 0);
     if (!gesendet) {
         if (warten) {
             WarteAufgeben(t, L"Anfrage konnte nicht gesendet werden: " + ereignis);
         } else {
             EreignisSetzen(t, L"");
-            host.Protokoll(L"Anfrage konnte nicht gesendet werden: " + ereignis + L" (" + t.Datei + L")");
+            platform.Protokoll(L"Anfrage konnte nicht gesendet werden: " + ereignis + L" (" + t.Datei + L")");
         }
         return;
     }
@@ -124,7 +133,7 @@ void DialogBefehl(TMakroThread& t, const std::wstring& zeile) {
 const TMakroMeldungInfo* MeldungsFenster(TMakroThread& t, const std::vector<std::wstring>& a) {
     const std::wstring name = t.ParameterWert(Arg(a, 0));
     for (const TMakroMeldungInfo& m : t.Meldungsfenster)
-        if (m.Name == name) return HostVon(t).IstFenster(m.Fenster) ? &m : nullptr;
+        if (m.Name == name) return PlatformOf(t).IstFenster(m.Fenster) ? &m : nullptr;
     return nullptr;
 }
 
@@ -141,7 +150,7 @@ void MeldungBefehl(TMakroThread& t, const std::wstring& zeile) {
         t.AnhaltenVorbereiten();
         EreignisSetzen(t, L"Meldung");
     }
-    const bool gesendet = m && HostVon(t).TextAnFensterSenden(m->Fenster, 0, *text, 0);
+    const bool gesendet = m && TextSenden(PlatformOf(t), m->Fenster, 0, *text, 0);
     if (!pause) return;
     if (gesendet)
         Warten(t);
@@ -159,9 +168,8 @@ void DialogProgrammFragen(TMakroThread& t, const std::wstring& text, bool antwor
         return;
     }
     // No reply comes: nothing is awaited.
-    MacroHost& host = HostVon(t);
-    if (host.IstFenster(t.DialogFenster))
-        host.TextAnFensterSenden(t.DialogFenster, static_cast<uint32_t>(common::kProtokollKennung), text, 0);
+    Platform& platform = PlatformOf(t);
+    TextSenden(platform, t.DialogFenster, common::kProtokollKennung, text, 0);
 }
 
 void Befehl_Meldung_Anzeigen(TMakroThread& t, const std::wstring& zeile) { MeldungBefehl(t, zeile); }
@@ -189,24 +197,23 @@ void Befehl_Addon_Ausfuehren(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Web(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    MacroHost& host = HostVon(t);
+    Platform& platform = PlatformOf(t);
     const std::vector<std::wstring> a = Argumente(zeile);
     const std::wstring befehl = t.BefehlsName(t.Zeile);
     const std::wstring text = WebAnfrage(befehl, a, Aufloeser(t));
-    if (!host.IstFenster(t.BrowserFenster)) {
+    if (!platform.IstFenster(t.BrowserFenster)) {
         {
             // A new module: replies of clicks sent to the old one never come.
             SchreibSperre s(t.Daten.SyncEreignis);
-            t.OffeneKlickAntworten = 0;
+            t.Erwartet.OffeneKlickAntworten = 0;
         }
         Starten(t, Programm::Browser);
         if (t.Beendet()) return;
     }
     if (befehl == L"Web_Element_Anpassen" && Arg(a, 26) == L"\u00ABKlick ausl\u00F6sen\u00BB") {
-        if (host.IstFenster(t.BrowserFenster) &&
-            host.TextAnFensterSenden(t.BrowserFenster, static_cast<uint32_t>(common::kProtokollKennung), text, 500)) {
+        if (TextSenden(platform, t.BrowserFenster, common::kProtokollKennung, text, 500)) {
             SchreibSperre s(t.Daten.SyncEreignis);
-            ++t.OffeneKlickAntworten;
+            ++t.Erwartet.OffeneKlickAntworten;
         }
         t.PraeziseWarten(500);
         return;

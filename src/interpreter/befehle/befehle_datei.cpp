@@ -9,8 +9,8 @@
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/befehle/befehle_hilfe.h"
 #include "interpreter/system/dateiroutinen.h"
-#include "interpreter/system/infos.h"
 #include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/system/startzeile.h"
 
 namespace tx::interpreter {
@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kSwShow = 5;
 
-TProgrammOrdner Ordner() { return TProgrammOrdner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
+Ausweichordner Ordner() { return Ausweichordner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
 
 bool IstEindeutigModus(const std::wstring& option) {
     return option == L"Nummer" || option == L"DatumZeit" || option == L"Datum" || option == L"Zeit";
@@ -34,22 +34,22 @@ std::wstring Ordnerteil(const std::wstring& pfad) {
 
 // The checksum of a folder: the checksums of all its files (subfolders included), in the order of
 // their paths compared without regard to case, joined and hashed again.
-std::wstring OrdnerPruefsumme(const std::wstring& ordner) {
+std::wstring OrdnerPruefsumme(Platform& platform, const std::wstring& ordner) {
     std::vector<std::wstring> dateien;
     std::vector<std::wstring> offen{ordner.back() == L'\\' ? ordner : ordner + L"\\"};
     while (!offen.empty()) {
         const std::wstring o = offen.back();
         offen.pop_back();
         std::vector<std::wstring> namen;
-        DateienAuflisten(o, L"*", namen);
+        platform.DateienAuflisten(o, L"*", namen);
         for (const auto& n : namen) dateien.push_back(o + n);
-        for (const auto& u : UnterordnerAuflisten(o)) offen.push_back(o + u + L"\\");
+        for (const auto& u : platform.UnterordnerAuflisten(o)) offen.push_back(o + u + L"\\");
     }
     std::sort(dateien.begin(), dateien.end(),
               [](const std::wstring& a, const std::wstring& b) { return GrossSchreiben(a) < GrossSchreiben(b); });
     std::wstring summen;
     for (const auto& d : dateien) {
-        if (!WindowsDateisystem().DateiExistiert(d)) continue;
+        if (!platform.Dateien().DateiExistiert(d)) continue;
         if (auto s = MD5DateiPruefsumme(d)) summen += *s;
     }
     return MD5Pruefsumme(summen, false);
@@ -69,12 +69,12 @@ void Befehl_Datei_Oeffnen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.size() < 5) return;
-    const TStartTeile teile = DateiOeffnenZerlegen(t.ParameterWert(a[0]));
+    const StartTeile teile = DateiOeffnenZerlegen(t.ParameterWert(a[0]));
     const bool warten = t.ParameterWert(a[1]) == L"Ja";
     const long long anzahl = GanzzahlLesen(t.ParameterWert(a[2])).value_or(0);
     const long long ms = ZeitInMillisekunden(anzahl, GrossSchreiben(t.ParameterWert(a[3])));
-    ProgrammAusfuehrenUndWarten(L"open", teile.programm, teile.parameter, ms, warten, kSwShow, t.ParameterWert(a[4]),
-                                [&t] { return t.Beendet(); });
+    PlatformOf(t).ProgrammAusfuehrenUndWarten(L"open", teile.programm, teile.parameter, ms, warten, kSwShow,
+                                              t.ParameterWert(a[4]), [&t] { return t.Beendet(); });
 }
 
 void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
@@ -86,7 +86,8 @@ void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
     const std::wstring p1Text = t.ParameterWert(a[2]);
     const std::wstring p2Text = t.ParameterWert(a[3]);
     const std::wstring& ergebnisVariable = a[4];
-    const TDateisystem& fs = WindowsDateisystem();
+    Platform& platform = PlatformOf(t);
+    const Dateisystem& fs = platform.Dateien();
     const bool eindeutig = IstEindeutigModus(option);
     auto vorhanden = [&](const std::wstring& n) {
         return DateiPfadAufloesen(fs, Ordner(), n, t.Datei, true, false, std::wstring());
@@ -101,7 +102,7 @@ void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
     } else if (operation == L"Kopieren" || operation == L"Verschieben") {
         const std::wstring p1 = vorhanden(p1Text);
         const std::wstring p2 = ziel(p2Text);
-        const bool ok = operation == L"Kopieren" ? DateiKopieren(p1, p2) : DateiVerschieben(p1, p2);
+        const bool ok = operation == L"Kopieren" ? platform.DateiKopieren(p1, p2) : platform.DateiVerschieben(p1, p2);
         setzen(ok ? p2 : std::wstring());
     } else if (operation == L"Umbenennen") {
         const std::wstring p1 = vorhanden(p1Text);
@@ -115,10 +116,10 @@ void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
         } else {
             p2 = ziel(p2Text);
         }
-        setzen(DateiUmbenennen(p1, p2) ? p2 : std::wstring());
+        setzen(platform.DateiUmbenennen(p1, p2) ? p2 : std::wstring());
     } else if (operation == L"L\u00F6schen") {
         const std::wstring p1 = vorhanden(p1Text);
-        setzen(!p1.empty() && DateiLoeschen(p1, option == L"Papierkorb") ? L"Ja" : L"Nein");
+        setzen(!p1.empty() && platform.DateiLoeschen(p1, option == L"Papierkorb") ? L"Ja" : L"Nein");
     } else if (operation == L"Erstellen") {
         const std::wstring p1 = ziel(p1Text);
         if (p1.empty()) {
@@ -126,9 +127,9 @@ void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
             return;
         }
         if (IstVerzeichnis(fs, p1))
-            VerzeichnisErstellen(p1);
+            platform.VerzeichnisErstellen(p1);
         else
-            LeereDateiErstellen(p1, option == L"Ersetzen");
+            platform.LeereDateiErstellen(p1, option == L"Ersetzen");
         setzen(PfadExistiert(fs, p1) ? p1 : std::wstring());
     } else if (operation == L"L\u00E4uft?" || operation == L"Beenden") {
         // A program is named by its file name as often as by its path: a name that exists nowhere
@@ -137,10 +138,10 @@ void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
         const std::wstring name = PfadExistiert(fs, aufgeloest) ? aufgeloest : p1Text;
         const bool komplett = option == L"Kompletter Pfadvergleich";
         if (operation == L"L\u00E4uft?") {
-            const long id = ProzessSuchen(name, komplett);
+            const long id = ProzessSuchen(platform, name, komplett);
             if (id >= 0) setzen(id > 0 ? L"Ja" : L"Nein");
         } else {
-            const int r = ProzessBeenden(name, komplett);
+            const int r = ProzessBeenden(platform, name, komplett);
             if (r >= 0) setzen(r > 0 ? L"Ja" : L"Nein");
         }
     } else if (operation == L"G\u00FCltigenNamenSuchen") {
@@ -150,7 +151,7 @@ void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
         if (p1.empty()) {
             setzen(std::wstring());
         } else if (IstVerzeichnis(fs, p1)) {
-            setzen(OrdnerPruefsumme(p1));
+            setzen(OrdnerPruefsumme(platform, p1));
         } else {
             // A file that cannot be read has no checksum (not the one of empty input).
             setzen(MD5DateiPruefsumme(p1).value_or(std::wstring()));
@@ -162,8 +163,9 @@ void Befehl_Infos_System(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.size() < 3) return;
-    const std::wstring wert = InfosSystemWert(t.ParameterWert(a[0]), t.ParameterWert(a[1]),
-                                              static_cast<unsigned long long>(HostVon(t).Millis()));
+    Platform& platform = PlatformOf(t);
+    const std::wstring wert = platform.InfosSystemWert(
+        t.ParameterWert(a[0]), t.ParameterWert(a[1]), static_cast<unsigned long long>(platform.MillisekundenZaehler()));
     t.VariableSetzen(WertVariable(a[2], wert));
 }
 
@@ -176,7 +178,7 @@ void Befehl_Infos_Makro(TMakroThread& t, const std::wstring& zeile) {
     if (info == L"Datum, Zeit des Makrostarts") {
         wert = DatumZeitText(DatumZeitAusSerie(t.StartZeit));
     } else if (info == L"Zeit in Msek. seit Makrostart") {
-        wert = std::to_wstring(HostVon(t).Millis() - t.StartMs);
+        wert = std::to_wstring(PlatformOf(t).MillisekundenZaehler() - t.StartMs);
     } else if (info == L"Tavolex Ordner") {
         wert = Prg().Dirs.Programm;
         if (!wert.empty() && wert.back() != L'\\') wert += L'\\';

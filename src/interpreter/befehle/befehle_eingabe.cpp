@@ -1,9 +1,9 @@
 // Keyboard and mouse simulation commands. The events go through the
-// installed FensterSystem.
+// macro's platform.
 #include "common/notation.h"
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/eingabe/eingabe_plan.h"
-#include "interpreter/fenster/fenstersystem.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/werte/text.h"
@@ -52,7 +52,7 @@ bool MausZielLesen(TMakroThread& t, const TStringArray& a, std::size_t ix, MausZ
     z.relativY = ay.relativZumCursor;
     if (modus) {
         MausRelativStand r{true, t.RelativGesetzt, t.RelativX, t.RelativY};
-        const Punkt c = AktivesFensterSystem().CursorPosition();
+        const Punkt c = PlatformOf(t).CursorPosition();
         r.Anwenden(c.x, c.y, z.x, z.y);
         t.RelativGesetzt = r.versatzGenommen;
         t.RelativX = r.versatzX;
@@ -72,7 +72,7 @@ void Befehl_Maus_Taste_Senden(TMakroThread& t, const std::wstring& zeile) {
     const int zustand = MausZustandAusWort(GrossSchreiben(t.ParameterWert(a[1])));
     MausZiel z;
     if (!MausZielLesen(t, a, 2, z)) return;
-    FensterSystem& sys = AktivesFensterSystem();
+    Platform& sys = PlatformOf(t);
     if (zustand == kTasteUntenOben) {
         sys.EingabeSenden(z.fenster, true, z.relativX, z.relativY, z.x, z.y, taste, kTasteUnten, false);
         t.PraeziseWarten(50);
@@ -86,7 +86,7 @@ void Befehl_Maus_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const TStringArray a = Argumente(zeile);
     if (a.size() < 2) return;
-    FensterSystem& sys = AktivesFensterSystem();
+    Platform& sys = PlatformOf(t);
     const FensterHandle h = GanzzahlLesen(t.ParameterWert(a[0])).value_or(0);
     const std::int32_t delta = GanzzahlLesen(t.ParameterWert(a[1])).value_or(0);
     // A handle that names no window posts to nothing: posted to 0 the message
@@ -106,7 +106,7 @@ void Befehl_Maus_Position_Setzen(TMakroThread& t, const std::wstring& zeile) {
     if (a.size() < 2) return;
     MausZiel z;
     if (!MausZielLesen(t, a, 0, z)) return;
-    AktivesFensterSystem().EingabeSenden(z.fenster, true, z.relativX, z.relativY, z.x, z.y, 0, 0, false);
+    PlatformOf(t).EingabeSenden(z.fenster, true, z.relativX, z.relativY, z.x, z.y, 0, 0, false);
 }
 
 void Befehl_Maus_Position_Relativieren(TMakroThread& t, const std::wstring& zeile) {
@@ -122,14 +122,14 @@ void Befehl_Maus_Taste_Abfragen(TMakroThread& t, const std::wstring& zeile) {
     const TStringArray a = Argumente(zeile);
     if (a.size() < 2) return;
     const int code = MausTastenCodeAusWort(GrossSchreiben(t.ParameterWert(a[0])));
-    Speichern(t, a[1], AktivesFensterSystem().TastenStatus(code, L"UntenOben") ? L"Unten" : L"Oben");
+    Speichern(t, a[1], PlatformOf(t).TastenStatus(code, L"UntenOben") ? L"Unten" : L"Oben");
 }
 
 void Befehl_Maus_Position_Abfragen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const TStringArray a = Argumente(zeile);
     if (a.size() < 2) return;
-    const Punkt c = AktivesFensterSystem().CursorPosition();
+    const Punkt c = PlatformOf(t).CursorPosition();
     Speichern(t, a[0], std::to_wstring(c.x));
     Speichern(t, a[1], std::to_wstring(c.y));
 }
@@ -143,7 +143,7 @@ void Befehl_Tastatur_Taste_Senden(TMakroThread& t, const std::wstring& zeile) {
     const int zustand = TastenZustandAusWort(GrossSchreiben(t.ParameterWert(a[2])));
     const bool erweitert = a.size() > 3 && t.ParameterWert(a[3]) == L"Erweitert";
     GehaltenSetzen(t, *code, zustand == kTasteUnten);
-    FensterSystem& sys = AktivesFensterSystem();
+    Platform& sys = PlatformOf(t);
     if (zustand == kTasteUntenOben) {
         sys.SperrlisteMelden(*code, 1);
         sys.EingabeSenden(0, false, false, false, 0, 0, *code, kTasteUnten, erweitert);
@@ -161,7 +161,7 @@ void Befehl_Tastatur_Text_Senden(TMakroThread& t, const std::wstring& zeile) {
     const TStringArray a = Argumente(zeile);
     if (a.size() < 2) return;
     const bool pos1 = a[1] == L"\u00ABJa\u00BB";
-    AktivesFensterSystem().TextTippen(t.ParameterWert(a[0]), pos1, &t.GehalteneTasten, [&t] { return t.Beendet(); });
+    PlatformOf(t).TextTippen(t.ParameterWert(a[0]), pos1, &t.GehalteneTasten, [&t] { return t.Beendet(); });
 }
 
 void Befehl_Tastatur_Taste_Abfragen(TMakroThread& t, const std::wstring& zeile) {
@@ -171,7 +171,7 @@ void Befehl_Tastatur_Taste_Abfragen(TMakroThread& t, const std::wstring& zeile) 
     const auto code = TastenCode(t, a);
     if (!code) return;
     const std::wstring modus = a.size() > 3 ? t.ParameterWert(a[3]) : L"UntenOben";
-    const bool unten = AktivesFensterSystem().TastenStatus(*code, modus);
+    const bool unten = PlatformOf(t).TastenStatus(*code, modus);
     if (modus == L"UntenOben")
         Speichern(t, a[2], unten ? L"Unten" : L"Oben");
     else

@@ -1,11 +1,11 @@
 // Window commands: search, scroll, query, adjust, message, close, colour
-// test and screenshot. They reach the windows through the installed
-// FensterSystem.
+// test and screenshot. They reach the windows through the macro's
+// platform.
 #include <algorithm>
 
 #include "common/notation.h"
 #include "interpreter/befehle/befehle.h"
-#include "interpreter/fenster/fenstersystem.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/werte/text.h"
@@ -29,7 +29,7 @@ std::wstring OhneSpitzklammern(const std::wstring& text) {
 }
 
 void Speichern(TMakroThread& t, const std::wstring& name, const std::wstring& wert,
-               const TFensterDaten* daten = nullptr, TBild* bild = nullptr) {
+               const TFensterDaten* daten = nullptr, Pixelbild* bild = nullptr) {
     TVariable v = WertVariable(name, wert);
     if (daten) v.Fenster = *daten;
     if (bild) v.Bild = std::move(*bild);
@@ -38,7 +38,7 @@ void Speichern(TMakroThread& t, const std::wstring& name, const std::wstring& we
 
 void HandleMitDatenSpeichern(TMakroThread& t, const std::wstring& name, FensterHandle h) {
     TFensterDaten d;
-    AktivesFensterSystem().DatenLesen(h, d);
+    PlatformOf(t).DatenLesen(h, d);
     Speichern(t, name, std::to_wstring(h), &d);
 }
 
@@ -86,29 +86,29 @@ void Befehl_Fenster_Suchen_Standard(TMakroThread& t, const std::wstring& zeile) 
     else if (typ == FensterTyp::Browser)
         h = Handle(t.BrowserFenster);
     else if (typ != FensterTyp::Keiner)
-        h = AktivesFensterSystem().StandardFenster(typ, Zahl(t, a[1]));
+        h = PlatformOf(t).StandardFenster(typ, Zahl(t, a[1]));
     HandleMitDatenSpeichern(t, a[2], h);
 }
 
 void Befehl_Fenster_Suchen_Details(TMakroThread& t, const std::wstring& zeile) {
-    SuchUmgebung& u = AktivesFensterSystem().Suche();
-    const SuchStand s{t.SuchDetails, t.SuchIndex, t.SuchTreffer, t.SuchStart, t.SuchErgebnis, t.SuchListenLaenge};
+    SuchUmgebung& u = PlatformOf(t).Suche();
+    SuchZustand& s = t.Suche;
     try {
         // The pre-delay and the arguments belong to the first pass only.
         if (!t.ZeileErneut) {
             if (!ZeitcodeAbwarten(t, zeile)) return;
             const TStringArray a = Argumente(zeile);
             if (a.size() < 34) return;
-            t.SuchErgebnis = TVariable();
-            if (!DetailsLesen(t, a, t.SuchDetails)) return;
+            s.SuchErgebnis = TVariable();
+            if (!DetailsLesen(t, a, s.SuchDetails)) return;
             t.ZeileErneut = 1;
             SucheBeginnen(s, u);
         }
         if (SuchSchritt(s, u)) return;
         t.ZeileErneut = 0;
-        t.SuchErgebnis.Name = t.SuchDetails.Ergebnisname;
-        t.VariableSetzen(t.SuchErgebnis);
-        t.SuchErgebnis.Bild.Leeren();
+        s.SuchErgebnis.Name = s.SuchDetails.Ergebnisname;
+        t.VariableSetzen(s.SuchErgebnis);
+        s.SuchErgebnis.Bild.Leeren();
     } catch (...) {
         // A failing pass ends the search; the line must not run again forever.
         t.ZeileErneut = 0;
@@ -124,9 +124,9 @@ void Befehl_Fenster_Scrollen(TMakroThread& t, const std::wstring& zeile) {
     const std::int32_t einheiten = Zahl(t, a[2]);
     // A handle that names no window gets no message (0 would post into this
     // thread's own queue, 0xFFFF to every window).
-    if (!richtung || !AktivesFensterSystem().IstFenster(h)) return;
+    if (!richtung || !PlatformOf(t).IstFenster(h)) return;
     for (std::int32_t i = 0; i < einheiten && !t.Beendet(); ++i)
-        AktivesFensterSystem().NachrichtSenden(L"Post", h, richtung->nachricht, richtung->wParam, 0, 0);
+        PlatformOf(t).NachrichtSenden(L"Post", h, richtung->nachricht, richtung->wParam, 0, 0);
 }
 
 void Befehl_Fenster_Abfragen(TMakroThread& t, const std::wstring& zeile) {
@@ -148,7 +148,7 @@ void Befehl_Fenster_Anpassen(TMakroThread& t, const std::wstring& zeile) {
     w.wert = t.ParameterWert(a[2]);
     w.farbe = a.size() > 3 ? Zahl(t, a[3], 0x1FFFFFFF) : 0x1FFFFFFF;
     w.option = a.size() > 4 ? OhneSpitzklammern(a[4]) : std::wstring();
-    TBild bild;
+    Pixelbild bild;
     if (was == Anpassung::Fensterform) {
         const int i = t.VariablenIndex(a[2]);
         if (i >= 0) {
@@ -157,14 +157,14 @@ void Befehl_Fenster_Anpassen(TMakroThread& t, const std::wstring& zeile) {
             w.bild = &bild;
         }
     }
-    AktivesFensterSystem().Anpassen(h, was, w);
+    PlatformOf(t).Anpassen(h, was, w);
 }
 
 void Befehl_Fenster_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const TStringArray a = Argumente(zeile);
     if (a.size() < 11) return;
-    FensterSystem& sys = AktivesFensterSystem();
+    Platform& sys = PlatformOf(t);
     const FensterHandle h = Zahl(t, a[0]);
     const std::wstring name = t.ParameterWert(a[1]);
     std::uint32_t nachricht;
@@ -186,7 +186,7 @@ void Befehl_Fenster_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     if (sys.IstFenster(h) && (!sys.IstEigenesFenster(h) ||
                               NachrichtAnEigenesFensterErlaubt(nachricht, sys.KlassenName(h), sys.KlasseVonUns(h)))) {
         if (nachricht == kWmCopyData)
-            ergebnis = sys.CopyDataSenden(modus, h, p1, t.ParameterWert(a[5]), timeOut);
+            ergebnis = sys.CopyDataSenden(modus, h, p1, t.ParameterWert(a[5]), timeOut).value_or(0);
         else
             ergebnis = sys.NachrichtSenden(modus, h, nachricht, p1, p2, timeOut);
     }
@@ -202,7 +202,7 @@ void Befehl_Fenster_Schliessen(TMakroThread& t, const std::wstring& zeile) {
     const FensterHandle h = Zahl(t, a[0]);
     const std::int32_t timeOut = SchliessenTimeOut(Zahl(t, a[1]), GrossSchreiben(t.ParameterWert(a[2])));
     const bool anwendung = a.size() > 3 && t.ParameterWert(a[3]) == L"Ja";
-    AktivesFensterSystem().Schliessen(h, anwendung, timeOut > 0, timeOut, 1000, [&t] { return t.Beendet(); });
+    PlatformOf(t).Schliessen(h, anwendung, timeOut > 0, timeOut, 1000, [&t] { return t.Beendet(); });
 }
 
 void Befehl_FarbePruefen(TMakroThread& t, const std::wstring& zeile) {
@@ -212,7 +212,7 @@ void Befehl_FarbePruefen(TMakroThread& t, const std::wstring& zeile) {
     const std::int32_t x = Zahl(t, a[1]), y = Zahl(t, a[2]);
     // A point off every screen has no colour.
     const std::int32_t farbe =
-        KoordinateMoeglich(x) && KoordinateMoeglich(y) ? AktivesFensterSystem().PixelFarbe(Zahl(t, a[0]), x, y) : -1;
+        KoordinateMoeglich(x) && KoordinateMoeglich(y) ? PlatformOf(t).PixelFarbe(Zahl(t, a[0]), x, y) : -1;
     Speichern(t, a[3], std::to_wstring(farbe));
 }
 
@@ -220,15 +220,14 @@ void Befehl_BildschirmFoto(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const TStringArray a = Argumente(zeile);
     if (a.size() < 7) return;
-    TBild bild;
+    Pixelbild bild;
     const std::int32_t x = Zahl(t, a[2]), y = Zahl(t, a[3]), breite = Zahl(t, a[4]), hoehe = Zahl(t, a[5]);
     // An area no screen can have captures nothing, as a failed capture does,
     // instead of asking for a bitmap of gigabytes.
     const bool moeglich = KoordinateMoeglich(x) && KoordinateMoeglich(y) && breite >= 0 && hoehe >= 0 &&
                           breite <= kGroessteBildSeite && hoehe <= kGroessteBildSeite &&
                           std::int64_t{breite} * hoehe <= kGroessteBildFlaeche;
-    if (moeglich)
-        AktivesFensterSystem().BildErfassen(Zahl(t, a[0]), t.ParameterWert(a[1]) == L"Ja", x, y, breite, hoehe, bild);
+    if (moeglich) PlatformOf(t).BildErfassen(Zahl(t, a[0]), t.ParameterWert(a[1]) == L"Ja", x, y, breite, hoehe, bild);
     Speichern(t, a[6], L"", nullptr, &bild);
 }
 

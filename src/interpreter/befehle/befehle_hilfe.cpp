@@ -17,13 +17,11 @@ const std::wstring& Arg(const std::vector<std::wstring>& a, size_t i) {
     return i < a.size() ? a[i] : leer;
 }
 
-MacroHost& HostVon(TMakroThread& t) { return t.Host ? *t.Host : Host(); }
-
 bool IstJaWort(const std::wstring& argument) { return argument == L"\u00ABJa\u00BB"; }
 
 uint32_t ProgrammNachricht(TMakroThread& t, int slot, const wchar_t* name) {
     const uint32_t id = Prg().Nachrichten[static_cast<size_t>(slot)];
-    return id ? id : HostVon(t).RegisterMessage(name);
+    return id ? id : PlatformOf(t).NachrichtRegistrieren(name);
 }
 
 std::wstring MakroDateiAufloesen(TMakroThread& t, const std::wstring& name) {
@@ -31,8 +29,8 @@ std::wstring MakroDateiAufloesen(TMakroThread& t, const std::wstring& name) {
     while (!pfad.empty() && pfad.front() == L'"') pfad.erase(0, 1);
     while (!pfad.empty() && pfad.back() == L'"') pfad.pop_back();
     if (pfad.empty()) return pfad;
-    MacroHost& host = HostVon(t);
-    if (host.FileExists(pfad)) return pfad;
+    Platform& platform = PlatformOf(t);
+    if (platform.FileExists(pfad)) return pfad;
     const size_t s = pfad.find_last_of(L'\\');
     std::wstring ordner = s == std::wstring::npos ? std::wstring() : pfad.substr(0, s + 1);
     const std::wstring datei = s == std::wstring::npos ? pfad : pfad.substr(s + 1);
@@ -44,7 +42,7 @@ std::wstring MakroDateiAufloesen(TMakroThread& t, const std::wstring& name) {
     const size_t m = t.Datei.find_last_of(L'\\');
     const std::wstring makroOrdner = m == std::wstring::npos ? std::wstring() : t.Datei.substr(0, m + 1);
     for (const std::wstring& kandidat : {makroOrdner + ordner + datei, makroOrdner + datei})
-        if (!datei.empty() && host.FileExists(kandidat)) return kandidat;
+        if (!datei.empty() && platform.FileExists(kandidat)) return kandidat;
     return pfad;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 
 namespace tx::interpreter {
@@ -13,8 +13,6 @@ namespace tx::interpreter {
 std::vector<std::wstring> Argumente(const std::wstring& zeile);
 // The argument at the index, empty when the line has fewer.
 const std::wstring& Arg(const std::vector<std::wstring>& a, size_t i);
-// The host the thread uses.
-MacroHost& HostVon(TMakroThread& t);
 // True when the argument is exactly «Ja» as written.
 bool IstJaWort(const std::wstring& argument);
 // The identifier of a registered message of the program by its slot, registered on demand.

@@ -30,7 +30,7 @@ void AufEreignisWarten(TMakroThread& t) {
     t.ThreadAnhalten();
     if (t.Beendet()) {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis.clear();
+        t.Erwartet.Ereignis.clear();
     }
 }
 
@@ -57,7 +57,7 @@ void SperrenSetzen(TMakroThread& t, int32_t code, bool shift, bool strg, bool al
             if (!vorhanden) Prg().SperrEintraege.push_back(e);
         }
     }
-    HostVon(t).MakroFensterNachricht(t, ProgrammNachricht(t, MSG_SperrListe, L"MSG_TavolexSperrListe"), 0, 0);
+    PlatformOf(t).MakroFensterNachricht(t, ProgrammNachricht(t, MSG_SperrListe, L"MSG_TavolexSperrListe"), 0, 0);
 }
 
 }  // namespace
@@ -84,8 +84,8 @@ void Befehl_Pause_Intervall(TMakroThread& t, const std::wstring& zeile) {
 void Befehl_Pause_DatumZeit(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    MacroHost& host = HostVon(t);
-    const double jetzt = host.JetztDatumZeit();
+    Platform& platform = PlatformOf(t);
+    const double jetzt = platform.JetztDatumZeit();
     double tag = DatumTeil(jetzt);
     if (const auto d = DatumLesen(Ersetzen(t.ParameterWert(Arg(a, 0)), L':', L'.')))
         tag = static_cast<double>(TagesNummer(*d));
@@ -110,8 +110,8 @@ void Befehl_Pause_Fenster(TMakroThread& t, const std::wstring& zeile) {
     const std::wstring fenster = t.ParameterWert(Arg(a, 0));
     const int feld = FensterEintragNachFeld(GrossSchreiben(t.ParameterWert(Arg(a, 1))));
     const std::wstring wert = t.ParameterWert(Arg(a, 2));
-    const bool passt =
-        feld < 0 || HostVon(t).FensterPasstEintrag(t, fenster, feld, wert, IstJaWort(Arg(a, 3)), IstJaWort(Arg(a, 4)));
+    const bool passt = feld < 0 || PlatformOf(t).FensterPasstEintrag(t, fenster, feld, wert, IstJaWort(Arg(a, 3)),
+                                                                     IstJaWort(Arg(a, 4)));
     if (passt) {
         t.Restwartezeit = 0;
         t.ZeileWiederholen = 0;
@@ -136,19 +136,20 @@ void Befehl_Pause_Maus(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = L"Maus";
-        t.ErwarteteTaste = taste;
-        t.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[1]));
-        t.VergleichX = vergleich(a[2], L"X ");
-        t.ErwartetX = GanzzahlLesen(t.ParameterWert(a[3])).value_or(0);
-        t.VergleichY = vergleich(a[4], L"Y ");
-        t.ErwartetY = GanzzahlLesen(t.ParameterWert(a[5])).value_or(0);
-        t.ErwartetShift = shift;
-        t.ErwartetStrg = strg;
-        t.ErwartetAlt = alt;
-        t.EingabeSperren = sperren;
-        t.ErgebnisTaste = a[10];
-        t.ErgebnisStatus = a[11];
+        ErwartetesEreignis& e = t.Erwartet;
+        e.Ereignis = L"Maus";
+        e.ErwarteteTaste = taste;
+        e.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[1]));
+        e.VergleichX = vergleich(a[2], L"X ");
+        e.ErwartetX = GanzzahlLesen(t.ParameterWert(a[3])).value_or(0);
+        e.VergleichY = vergleich(a[4], L"Y ");
+        e.ErwartetY = GanzzahlLesen(t.ParameterWert(a[5])).value_or(0);
+        e.ErwartetShift = shift;
+        e.ErwartetStrg = strg;
+        e.ErwartetAlt = alt;
+        e.EingabeSperren = sperren;
+        e.ErgebnisTaste = a[10];
+        e.ErgebnisStatus = a[11];
     }
     if (sperren) {
         const int32_t code = taste == L"LINKS" ? 1 : taste == L"MITTE" ? 2 : taste == L"RECHTS" ? 3 : 254;
@@ -169,16 +170,17 @@ void Befehl_Pause_Tastatur(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = L"Tastatur";
-        t.ErwarteteTaste = GrossSchreiben(t.ParameterWert(a[0]));
-        t.ErwarteterCode = code;
-        t.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[2]));
-        t.ErwartetShift = shift;
-        t.ErwartetStrg = strg;
-        t.ErwartetAlt = alt;
-        t.EingabeSperren = sperren;
-        t.ErgebnisTaste = a[7];
-        t.ErgebnisStatus = a[8];
+        ErwartetesEreignis& e = t.Erwartet;
+        e.Ereignis = L"Tastatur";
+        e.ErwarteteTaste = GrossSchreiben(t.ParameterWert(a[0]));
+        e.ErwarteterCode = code;
+        e.ErwarteterStatus = GrossSchreiben(t.ParameterWert(a[2]));
+        e.ErwartetShift = shift;
+        e.ErwartetStrg = strg;
+        e.ErwartetAlt = alt;
+        e.EingabeSperren = sperren;
+        e.ErgebnisTaste = a[7];
+        e.ErgebnisStatus = a[8];
     }
     if (sperren) SperrenSetzen(t, code, shift, strg, alt);
     AufEreignisWarten(t);
@@ -203,20 +205,21 @@ void Befehl_Pause_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = L"Nachricht";
-        t.NachrichtParameter1 = m1.Wert;
-        t.NachrichtParameter2 = m2.Wert;
-        t.Parameter1Ignorieren = m1.Ignorieren;
-        t.Parameter1Vergleichen = m1.Vergleichen;
-        t.Parameter2Ignorieren = m2.Ignorieren;
-        t.Parameter2Vergleichen = m2.Vergleichen;
+        ErwartetesEreignis& e = t.Erwartet;
+        e.Ereignis = L"Nachricht";
+        e.NachrichtParameter1 = m1.Wert;
+        e.NachrichtParameter2 = m2.Wert;
+        e.Parameter1Ignorieren = m1.Ignorieren;
+        e.Parameter1Vergleichen = m1.Vergleichen;
+        e.Parameter2Ignorieren = m2.Ignorieren;
+        e.Parameter2Vergleichen = m2.Vergleichen;
     }
     if (nachricht == L"WM_QUERYENDSESSION") {
         // Not a registered message: the macro window hands this system message
         // to the wait by its own number.
         SchreibSperre s(t.Daten.SyncNachrichten);
         bool vorhanden = false;
-        for (const TMakroNachricht& n : t.Nachrichten) vorhanden = vorhanden || n.Name == nachricht;
+        for (const MakroNachricht& n : t.Nachrichten) vorhanden = vorhanden || n.Name == nachricht;
         if (!vorhanden) t.Nachrichten.push_back({nachricht, 0x0011});
     } else if (nachricht != L"WM_COPYDATA") {
         t.NachrichtRegistrieren(nachricht);
@@ -231,9 +234,10 @@ void Befehl_Pause_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = L"ScrollRad";
-        t.ErwarteterStatus = t.ParameterWert(a[0]);
-        t.ErgebnisStatus = a[1];
+        ErwartetesEreignis& e = t.Erwartet;
+        e.Ereignis = L"ScrollRad";
+        e.ErwarteterStatus = t.ParameterWert(a[0]);
+        e.ErgebnisStatus = a[1];
     }
     AufEreignisWarten(t);
 }
@@ -241,19 +245,20 @@ void Befehl_Pause_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
 void Befehl_Pause_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    MacroHost& host = HostVon(t);
+    Platform& platform = PlatformOf(t);
     t.AnhaltenVorbereiten();
     {
         SchreibSperre s(t.Daten.SyncEreignis);
-        t.Ereignis = L"Zwischenablage";
-        t.WarteBeginn = host.Millis();
-        t.ErgebnisVariable = Arg(a, 0);
+        ErwartetesEreignis& e = t.Erwartet;
+        e.Ereignis = L"Zwischenablage";
+        e.WarteBeginn = platform.MillisekundenZaehler();
+        e.ErgebnisVariable = Arg(a, 0);
     }
     // Joined without the event lock: the window takes that lock when the
     // clipboard tells it about a change.
-    host.ZwischenablageBeobachten(t, true);
+    platform.ZwischenablageBeobachten(t, true);
     AufEreignisWarten(t);
-    if (t.Beendet()) host.ZwischenablageBeobachten(t, false);
+    if (t.Beendet()) platform.ZwischenablageBeobachten(t, false);
 }
 
 }  // namespace tx::interpreter

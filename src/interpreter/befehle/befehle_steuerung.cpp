@@ -55,14 +55,14 @@ int32_t ZahlOder0(const std::wstring& text) { return GanzzahlLesen(text).value_o
 // The loop's end as a date-time: the date of the first value (today when it is
 // none) and the time of the second ("00:00:01" when it is none).
 double DatumZeitEnde(TMakroThread& t, const std::wstring& datum, const std::wstring& zeit) {
-    const double jetzt = HostVon(t).JetztDatumZeit();
+    const double jetzt = PlatformOf(t).JetztDatumZeit();
     double tag = DatumTeil(jetzt);
-    if (const std::optional<TDatum> d = DatumLesen(datum)) tag = static_cast<double>(TagesNummer(*d));
-    return tag + Tagesanteil(UhrzeitLesen(zeit).value_or(TUhrzeit{0, 0, 1}));
+    if (const std::optional<Kalenderdatum> d = DatumLesen(datum)) tag = static_cast<double>(TagesNummer(*d));
+    return tag + Tagesanteil(UhrzeitLesen(zeit).value_or(Tageszeit{0, 0, 1}));
 }
 
 void ProtokolltextAnMakrofenster(TMakroThread& t, const std::vector<std::wstring>& felder) {
-    HostVon(t).MakroFensterText(t, ProtokollTextBauen(felder, false));
+    PlatformOf(t).MakroFensterText(t, ProtokollTextBauen(felder, false));
 }
 
 void SelbstPausieren(TMakroThread& t) {
@@ -137,7 +137,7 @@ void Befehl_Wiederholungen(TMakroThread& t, const std::wstring& zeile) {
         return;
     }
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    MacroHost& host = HostVon(t);
+    Platform& platform = PlatformOf(t);
     const std::vector<std::wstring> a = Argumente(zeile);
     const std::wstring art = t.ParameterWert(Arg(a, 0));
     std::wstring wert1, wert2;
@@ -162,7 +162,7 @@ void Befehl_Wiederholungen(TMakroThread& t, const std::wstring& zeile) {
         neu = *aktiv;
     } else {
         if (art == L"Intervall")
-            neu.EndeMs = host.Millis() + IntervallMillisekunden(ZahlOder0(wert1), wert2);
+            neu.EndeMs = platform.MillisekundenZaehler() + IntervallMillisekunden(ZahlOder0(wert1), wert2);
         else if (art == L"DatumZeit")
             neu.EndeZeit = DatumZeitEnde(t, wert1, wert2);
         else if (art == L"Anzahl")
@@ -174,9 +174,9 @@ void Befehl_Wiederholungen(TMakroThread& t, const std::wstring& zeile) {
 
     bool fertig = false;
     if (art == L"Intervall") {
-        fertig = host.Millis() >= neu.EndeMs;
+        fertig = platform.MillisekundenZaehler() >= neu.EndeMs;
     } else if (art == L"DatumZeit") {
-        fertig = host.JetztDatumZeit() >= neu.EndeZeit;
+        fertig = platform.JetztDatumZeit() >= neu.EndeZeit;
     } else if (art == L"Anzahl") {
         fertig = neu.Anzahl <= 0;
         if (aktiv && aktiv->Anzahl > 0) --aktiv->Anzahl;
@@ -295,7 +295,7 @@ void Befehl_Makro_Wiedergabe(TMakroThread& t, const std::wstring& zeile) {
             t.Beenden();
         } else if (roh == L"Alle Makros") {
             std::vector<std::wstring> dateien;
-            HostVon(t).RunOnMainThread([&] {
+            PlatformOf(t).RunOnMainThread([&] {
                 TWiedergabe& w = Prg().Wiedergabe;
                 for (int i = 0; i < w.Anzahl(); ++i)
                     if (TMakroDaten* d = w.Slot(i); d && d->Thread) dateien.push_back(d->Thread->Datei);
@@ -310,22 +310,22 @@ void Befehl_Makro_Wiedergabe(TMakroThread& t, const std::wstring& zeile) {
 void Befehl_Makro_Hotkeys(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    MacroHost& host = HostVon(t);
-    host.MakroFensterNachricht(t, ProgrammNachricht(t, MSG_KXHotKeys, L"Tavolex_KXHotKeysMsgID"),
-                               Arg(a, 0) == L"\u00ABAktivieren\u00BB" ? 1 : 0, 0);
-    host.MakroFensterNachricht(t, ProgrammNachricht(t, MSG_SperrListe, L"MSG_TavolexSperrListe"), 0, 0);
+    Platform& platform = PlatformOf(t);
+    platform.MakroFensterNachricht(t, ProgrammNachricht(t, MSG_KXHotKeys, L"Tavolex_KXHotKeysMsgID"),
+                                   Arg(a, 0) == L"\u00ABAktivieren\u00BB" ? 1 : 0, 0);
+    platform.MakroFensterNachricht(t, ProgrammNachricht(t, MSG_SperrListe, L"MSG_TavolexSperrListe"), 0, 0);
 }
 
 void Befehl_Makro_Tavolex_Beenden(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    MacroHost& host = HostVon(t);
-    host.RunOnMainThread([&host] { host.ProgrammBeendenAusloesen(); });
+    Platform& platform = PlatformOf(t);
+    platform.RunOnMainThread([&platform] { platform.ProgrammBeendenAusloesen(); });
 }
 
 void Befehl_Makro_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
-    MacroHost& host = HostVon(t);
+    Platform& platform = PlatformOf(t);
     if (t.ParameterWert(Arg(a, 0)) == L"Abfragen") {
         if (a.size() < 4) return;
         ProtokolltextAnMakrofenster(
@@ -335,7 +335,7 @@ void Befehl_Makro_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     if (a.size() < 6) return;
     const std::wstring datei = MakroDateiAufloesen(t, t.ParameterWert(a[0]));
     intptr_t ziel = 0;
-    host.RunOnMainThread([&] {
+    platform.RunOnMainThread([&] {
         TWiedergabe& w = Prg().Wiedergabe;
         for (int i = 0; i < w.Anzahl(); ++i) {
             TMakroDaten* d = w.Slot(i);
@@ -359,20 +359,24 @@ void Befehl_Makro_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     } else if (const std::optional<int32_t> n = GanzzahlLesen(name)) {
         nachricht = static_cast<uint32_t>(*n);
     } else {
-        nachricht = host.RegisterMessage(name);
+        nachricht = platform.NachrichtRegistrieren(name);
     }
     if (nachricht == kCopyData) {
-        host.MakroNachrichtSenden(art, ziel, kCopyData, ZahlOder0(p1), 0, &p2, zeitlimit);
+        if (platform.IstFenster(ziel))
+            platform.CopyDataSenden(art, ziel, static_cast<intptr_t>(static_cast<uint32_t>(ZahlOder0(p1))), p2,
+                                    zeitlimit);
         return;
     }
     // Macro windows live in this process: a system message with made-up
     // parameters (pointers among them) must never reach one.
     if (nachricht < kErsteEigene) {
-        host.Protokoll(L"Makro_Nachricht: Nachricht " + std::to_wstring(nachricht) +
-                       L" wird nicht an ein Makrofenster gesendet");
+        platform.Protokoll(L"Makro_Nachricht: Nachricht " + std::to_wstring(nachricht) +
+                           L" wird nicht an ein Makrofenster gesendet");
         return;
     }
-    host.MakroNachrichtSenden(art, ziel, nachricht, ZahlOder0(p1), ZahlOder0(p2), nullptr, zeitlimit);
+    if (platform.IstFenster(ziel))
+        platform.NachrichtSenden(art, static_cast<FensterHandle>(ziel), nachricht, ZahlOder0(p1), ZahlOder0(p2),
+                                 zeitlimit);
 }
 
 }  // namespace tx::interpreter

@@ -5,7 +5,7 @@
 #include "common/zahlen.h"
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/befehle/befehle_hilfe.h"
-#include "interpreter/system/dateiroutinen.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/werte/textarbeit.h"
 #include "interpreter/werte/zahlen_rechnen.h"
@@ -37,7 +37,7 @@ void KopierenOderLoeschen(TMakroThread& t, const std::wstring& zeile, bool loesc
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.size() < 8) return;
     const std::wstring s = t.ParameterWert(a[0]);
-    TStringsBereich b;
+    StringsBereich b;
     b.trenner = a[6] == L"\u00ABTabulator\u00BB" ? L"\t" : t.ParameterWert(a[6]);
     b.vonZeile = Zahl(t, a[1], 1);
     b.vonPosition = Zahl(t, a[2], 1);
@@ -68,8 +68,8 @@ void Befehl_Strings_Ersetzen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.size() < 6) return;
-    const TZeichenKlasse klasse = ZeichenKlasseAusSchluesselwort(a[1]);
-    const std::wstring alt = klasse == TZeichenKlasse::Keine ? TextArgument(t, a[1], true) : std::wstring();
+    const ZeichenKlasse klasse = ZeichenKlasseAusSchluesselwort(a[1]);
+    const std::wstring alt = klasse == ZeichenKlasse::Keine ? TextArgument(t, a[1], true) : std::wstring();
     const std::wstring r = StringsErsetzen(t.ParameterWert(a[0]), alt, TextArgument(t, a[2], true), klasse, Ja(t, a[3]),
                                            Ja(t, a[4]), a[1] == L"\u00ABZeilenumbruch\u00BB");
     Ergebnis(t, a[5], r);
@@ -104,7 +104,12 @@ void Befehl_Strings_Dateinamen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.size() < 3) return;
-    Ergebnis(t, a[2], StringsDateinamen(t.ParameterWert(a[0]), t.ParameterWert(a[1]), KurzerPfadname, LangerPfadname));
+    Platform& platform = PlatformOf(t);
+    Ergebnis(t, a[2],
+             StringsDateinamen(
+                 t.ParameterWert(a[0]), t.ParameterWert(a[1]),
+                 [&platform](const std::wstring& p) { return platform.KurzerPfadname(p); },
+                 [&platform](const std::wstring& p) { return platform.LangerPfadname(p); }));
 }
 
 void Befehl_Strings_GrossKleinschreibung(TMakroThread& t, const std::wstring& zeile) {

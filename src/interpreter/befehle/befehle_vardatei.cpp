@@ -7,10 +7,9 @@
 #include "interpreter/befehle/befehle_hilfe.h"
 #include "interpreter/werte/bild.h"
 #include "interpreter/system/dateibytes.h"
-#include "interpreter/system/dateiroutinen.h"
 #include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/werte/vardatei.h"
-#include "interpreter/werte/zwischenablage.h"
 #include "interpreter/werte/zwischenablage_daten.h"
 
 namespace tx::interpreter {
@@ -19,10 +18,10 @@ using namespace tx::common;
 
 namespace {
 
-TProgrammOrdner Ordner() { return TProgrammOrdner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
+Ausweichordner Ordner() { return Ausweichordner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
 
 std::wstring Aufloesen(TMakroThread& t, const std::wstring& name, bool lesen) {
-    return DateiPfadAufloesen(WindowsDateisystem(), Ordner(), name, t.Datei, lesen, false, std::wstring());
+    return DateiPfadAufloesen(PlatformOf(t).Dateien(), Ordner(), name, t.Datei, lesen, false, std::wstring());
 }
 
 // A copy of a declared variable, taken under the variable lock.
@@ -75,7 +74,7 @@ std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s
 
 void AllesSpeichern(const TVariable& v, const std::wstring& pfad) {
     // A picture without size is written as a 1 x 1 bitmap; the variable itself keeps its picture.
-    TBild bild = v.Bild;
+    Pixelbild bild = v.Bild;
     if (bild.Leer()) bild = BildAusPixeln(1, 1, {0});
     std::wstring text = ZeilenumbruchWandeln(v.Wert, 0) + L"\r\n";
     // One line per entry. The entries of several lines by nature are joined with "¬¤" and split
@@ -139,7 +138,7 @@ void Befehl_Var_Datei(TMakroThread& t, const std::wstring& zeile) {
         }
         return;
     }
-    if (!WindowsDateisystem().DateiExistiert(pfad)) return;
+    if (!PlatformOf(t).Dateien().DateiExistiert(pfad)) return;
     TVariable v;
     v.Name = name;
     if (feld == L"Bild") {
@@ -164,19 +163,20 @@ void Befehl_Var_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     const std::wstring& name = a[1];
     const std::wstring feld = GrossSchreiben(t.ParameterWert(a[2]));
     const bool alsDateien = a.size() > 3 && t.ParameterWert(a[3]) == L"Als Dateien";
+    Platform& platform = PlatformOf(t);
 
     if (aktion == L"Speichern") {
         if (feld == L"BILD") {
-            if (auto v = Kopie(t, name)) ZwischenablageBildSetzen(v->Bild);
+            if (auto v = Kopie(t, name)) platform.ZwischenablageBildSetzen(v->Bild);
             return;
         }
         const std::wstring text = t.VariablenFeldLesen(name, feld);
         if (alsDateien) {
-            const TDateisystem& fs = WindowsDateisystem();
-            ZwischenablageDateienSetzen(
+            const Dateisystem& fs = platform.Dateien();
+            platform.ZwischenablageDateienSetzen(
                 VorhandeneDateizeilen(text, [&fs](const std::wstring& p) { return PfadExistiert(fs, p); }));
         } else {
-            ZwischenablageTextSetzen(text);
+            platform.ZwischenablageTextSetzen(text);
         }
         return;
     }
@@ -184,12 +184,12 @@ void Befehl_Var_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     auto v = Kopie(t, name);
     if (!v) return;
     if (feld == L"BILD") {
-        auto bild = ZwischenablageBildLesen();
+        auto bild = platform.ZwischenablageBildLesen();
         if (!bild) return;
         t.VariableSetzen(TVariable{name, std::wstring(), std::move(*bild), TFensterDaten()});
         return;
     }
-    const auto text = ZwischenablageTextLesen();
+    const auto text = platform.ZwischenablageTextLesen();
     if (!text) return;
     if (feld == L"WERT") {
         t.VariableSetzen(TVariable{name, *text, v->Bild, TFensterDaten()});
@@ -197,7 +197,7 @@ void Befehl_Var_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     }
     const int eintrag = FensterFeldAusSchluessel(feld);
     if (eintrag < 0) return;
-    TVariable neu{name, std::wstring(), TBild(), v->Fenster};
+    TVariable neu{name, std::wstring(), Pixelbild(), v->Fenster};
     DatenSatzAusText(neu.Fenster[eintrag], *text);
     t.VariableSetzen(neu);
 }
@@ -207,13 +207,14 @@ void Befehl_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     const std::vector<std::wstring> a = Argumente(zeile);
     if (a.empty()) return;
     const std::wstring aktion = t.ParameterWert(a[0]);
+    Platform& platform = PlatformOf(t);
     if (aktion == L"Leeren") {
-        ZwischenablageLeeren();
+        platform.ZwischenablageLeeren();
         return;
     }
     if (a.size() < 2) return;
     if (aktion == L"Formate lesen") {
-        t.VariableSetzen(WertVariable(a[1], ZwischenablageFormate()));
+        t.VariableSetzen(WertVariable(a[1], platform.ZwischenablageFormate()));
         return;
     }
     const bool speichern = aktion == L"Speichern";
@@ -221,9 +222,9 @@ void Befehl_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     const std::wstring pfad = Aufloesen(t, t.ParameterWert(a[1]), !speichern);
     if (pfad.empty()) return;
     if (speichern)
-        ZwischenablageSpeichern(pfad);
+        platform.ZwischenablageSpeichern(pfad);
     else
-        ZwischenablageLaden(pfad);
+        platform.ZwischenablageLaden(pfad);
 }
 
 }  // namespace tx::interpreter

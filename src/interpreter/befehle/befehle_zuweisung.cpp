@@ -6,8 +6,8 @@
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/befehle/befehle_hilfe.h"
 #include "interpreter/werte/bild.h"
-#include "interpreter/system/dateiroutinen.h"
 #include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/werte/var_pruefen.h"
 
@@ -18,14 +18,14 @@ using namespace tx::common;
 namespace {
 
 // The picture of a declared variable, copied under the variable lock; nothing for an unknown name.
-std::optional<TBild> BildVon(TMakroThread& t, const std::wstring& name) {
+std::optional<Pixelbild> BildVon(TMakroThread& t, const std::wstring& name) {
     const int i = t.VariablenIndex(name);
     if (i < 0) return std::nullopt;
     LeseSperre s(t.Daten.SyncVariablen);
     return t.Variablen[static_cast<size_t>(i)].Bild;
 }
 
-TProgrammOrdner Ordner() { return TProgrammOrdner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
+Ausweichordner Ordner() { return Ausweichordner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
 
 }  // namespace
 
@@ -51,9 +51,9 @@ void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
 
     if (ausDatei) {
         neu.Wert = t.ParameterWert(quelle.substr(7));
-        const std::wstring pfad =
-            DateiPfadAufloesen(WindowsDateisystem(), Ordner(), neu.Wert, t.Datei, true, false, std::wstring());
-        if (!pfad.empty() && WindowsDateisystem().DateiExistiert(pfad)) {
+        const Dateisystem& fs = PlatformOf(t).Dateien();
+        const std::wstring pfad = DateiPfadAufloesen(fs, Ordner(), neu.Wert, t.Datei, true, false, std::wstring());
+        if (!pfad.empty() && fs.DateiExistiert(pfad)) {
             if (auto bild = BildLaden(pfad)) {
                 neu.Bild = std::move(*bild);
             } else if (auto text = TextDateiLesen(pfad)) {
@@ -103,7 +103,7 @@ void Befehl_Var_Pruefen(TMakroThread& t, const std::wstring& zeile) {
         const auto bild1 = BildVon(t, variable1);
         const auto bild2 = variable2 ? BildVon(t, a[3]) : std::nullopt;
         if (pruefung.empty()) {
-            ergebnis = !bild1 ? L"ung\u00FCltige Variable" : (BilderGleich(*bild1, TBild()) ? L"Ja" : L"Nein");
+            ergebnis = !bild1 ? L"ung\u00FCltige Variable" : (BilderGleich(*bild1, Pixelbild()) ? L"Ja" : L"Nein");
         } else if (pruefung == L"GLEICH" || pruefung == L"UNGLEICH") {
             if (!bild1 || !bild2)
                 ergebnis = L"ung\u00FCltige Variable";
@@ -115,9 +115,9 @@ void Befehl_Var_Pruefen(TMakroThread& t, const std::wstring& zeile) {
     } else {
         const std::wstring wert1 = t.VariablenFeldLesen(variable1, feld1);
         const std::wstring wert2 = variable2 ? t.VariablenFeldLesen(a[3], feld2) : t.ParameterWert(a[3]);
-        MacroHost& host = HostVon(t);
-        ergebnis = VarPruefenText(pruefung, wert1, wert2, option, [&host](long long h) {
-            return h != 0 && host.IstFenster(static_cast<intptr_t>(static_cast<int32_t>(h)));
+        Platform& platform = PlatformOf(t);
+        ergebnis = VarPruefenText(pruefung, wert1, wert2, option, [&platform](long long h) {
+            return h != 0 && platform.IstFenster(static_cast<intptr_t>(static_cast<int32_t>(h)));
         });
     }
     t.VariableSetzen(WertVariable(a[6], ergebnis));
@@ -133,7 +133,7 @@ void Befehl_Var_Drucken(TMakroThread& t, const std::wstring& zeile) {
         // The picture goes to the dialog program as a bitmap file in the work folder.
         const int index = t.VariablenIndex(a[0]);
         if (index < 0) return;
-        TBild bild;
+        Pixelbild bild;
         {
             LeseSperre s(t.Daten.SyncVariablen);
             bild = t.Variablen[static_cast<size_t>(index)].Bild;

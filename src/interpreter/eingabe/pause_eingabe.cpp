@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/sync.h"
@@ -15,8 +15,8 @@ namespace tx::interpreter {
 
 namespace {
 
-bool Modifikatoren(const TMakroThread& t, const TEingabeZustand& z) {
-    return t.ErwartetShift == z.Shift && t.ErwartetStrg == z.Strg && t.ErwartetAlt == z.Alt;
+bool Modifikatoren(const ErwartetesEreignis& e, const EingabeZustand& z) {
+    return e.ErwartetShift == z.Shift && e.ErwartetStrg == z.Strg && e.ErwartetAlt == z.Alt;
 }
 
 bool Position(const std::wstring& vergleich, int32_t ist, int32_t soll) {
@@ -27,15 +27,17 @@ bool Position(const std::wstring& vergleich, int32_t ist, int32_t soll) {
 }
 
 void SperrenAufheben(const TMakroThread& t, int32_t code) {
+    const ErwartetesEreignis& w = t.Erwartet;
     SchreibSperre s(Prg().SperrSync);
     for (TSperrInfo& e : Prg().SperrEintraege)
-        if (e.Code == code && e.Datei == t.Datei && e.Shift == t.ErwartetShift && e.Strg == t.ErwartetStrg &&
-            e.Alt == t.ErwartetAlt)
+        if (e.Code == code && e.Datei == t.Datei && e.Shift == w.ErwartetShift && e.Strg == w.ErwartetStrg &&
+            e.Alt == w.ErwartetAlt)
             e.Aktiv = 0;
 }
 
 // For every running macro that waits: `pruefen` decides under the event lock
-// and names the results; matched waits end and their threads go on.
+// on the awaited event and names the results; matched waits end and their
+// threads go on.
 template <class F>
 bool FuerWartendeMakros(F pruefen) {
     if (Prg().Eingefroren) return false;
@@ -49,11 +51,11 @@ bool FuerWartendeMakros(F pruefen) {
         bool sperrliste = false;
         {
             SchreibSperre s(d->SyncEreignis);
-            if (!pruefen(t, ergebnisse, sperrliste)) continue;
-            t.Ereignis.clear();
+            if (!pruefen(t, t.Erwartet, ergebnisse, sperrliste)) continue;
+            t.Erwartet.Ereignis.clear();
         }
         for (const TVariable& v : ergebnisse) MakroVariableSetzen(v, i);
-        if (sperrliste) Host().SperrlisteSenden();
+        if (sperrliste) ActivePlatform().SperrlisteSenden();
         MakroFortsetzen(i, false);
         genommen = true;
     }
@@ -62,52 +64,54 @@ bool FuerWartendeMakros(F pruefen) {
 
 }  // namespace
 
-bool TastaturWarteBeenden(int32_t keyCode, bool unten, const TEingabeZustand& z) {
-    return FuerWartendeMakros([&](TMakroThread& t, std::vector<TVariable>& erg, bool& sperrliste) {
-        if (t.Ereignis != L"Tastatur") return false;
-        if (t.ErwarteterCode != keyCode && t.ErwarteteTaste != L"JEDE TASTE") return false;
-        if (!Modifikatoren(t, z)) return false;
-        if (!(t.ErwarteterStatus == L"UNTEN ODER OBEN" ||
-              (unten ? t.ErwarteterStatus == L"UNTEN" : t.ErwarteterStatus == L"OBEN")))
-            return false;
-        erg.push_back(WertVariable(t.ErgebnisTaste, std::to_wstring(keyCode)));
-        erg.push_back(WertVariable(t.ErgebnisStatus, unten ? L"1" : L"0"));
-        if (t.EingabeSperren) {
-            SperrenAufheben(t, keyCode);
-            sperrliste = true;
-        }
-        return true;
-    });
+bool TastaturWarteBeenden(int32_t keyCode, bool unten, const EingabeZustand& z) {
+    return FuerWartendeMakros(
+        [&](TMakroThread& t, const ErwartetesEreignis& e, std::vector<TVariable>& erg, bool& sperrliste) {
+            if (e.Ereignis != L"Tastatur") return false;
+            if (e.ErwarteterCode != keyCode && e.ErwarteteTaste != L"JEDE TASTE") return false;
+            if (!Modifikatoren(e, z)) return false;
+            if (!(e.ErwarteterStatus == L"UNTEN ODER OBEN" ||
+                  (unten ? e.ErwarteterStatus == L"UNTEN" : e.ErwarteterStatus == L"OBEN")))
+                return false;
+            erg.push_back(WertVariable(e.ErgebnisTaste, std::to_wstring(keyCode)));
+            erg.push_back(WertVariable(e.ErgebnisStatus, unten ? L"1" : L"0"));
+            if (e.EingabeSperren) {
+                SperrenAufheben(t, keyCode);
+                sperrliste = true;
+            }
+            return true;
+        });
 }
 
-bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const TEingabeZustand& z) {
+bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const EingabeZustand& z) {
     static const wchar_t* const kTasten[] = {L"", L"LINKS", L"MITTE", L"RECHTS"};
-    return FuerWartendeMakros([&](TMakroThread& t, std::vector<TVariable>& erg, bool& sperrliste) {
-        if (t.Ereignis != L"Maus") return false;
-        if (!(t.ErwarteterStatus == L"UNTEN ODER OBEN" ||
-              (unten ? t.ErwarteterStatus == L"UNTEN" : t.ErwarteterStatus == L"OBEN")))
-            return false;
-        if (!Modifikatoren(t, z)) return false;
-        const bool tastePasst =
-            t.ErwarteteTaste == L"JEDE TASTE" || (taste >= 1 && taste <= 3 && t.ErwarteteTaste == kTasten[taste]);
-        if (!tastePasst || !Position(t.VergleichX, x, t.ErwartetX) || !Position(t.VergleichY, y, t.ErwartetY))
-            return false;
-        erg.push_back(WertVariable(t.ErgebnisTaste, std::to_wstring(taste)));
-        erg.push_back(WertVariable(t.ErgebnisStatus, unten ? L"1" : L"0"));
-        if (t.EingabeSperren) {
-            SperrenAufheben(t, taste);
-            sperrliste = true;
-        }
-        return true;
-    });
+    return FuerWartendeMakros(
+        [&](TMakroThread& t, const ErwartetesEreignis& e, std::vector<TVariable>& erg, bool& sperrliste) {
+            if (e.Ereignis != L"Maus") return false;
+            if (!(e.ErwarteterStatus == L"UNTEN ODER OBEN" ||
+                  (unten ? e.ErwarteterStatus == L"UNTEN" : e.ErwarteterStatus == L"OBEN")))
+                return false;
+            if (!Modifikatoren(e, z)) return false;
+            const bool tastePasst =
+                e.ErwarteteTaste == L"JEDE TASTE" || (taste >= 1 && taste <= 3 && e.ErwarteteTaste == kTasten[taste]);
+            if (!tastePasst || !Position(e.VergleichX, x, e.ErwartetX) || !Position(e.VergleichY, y, e.ErwartetY))
+                return false;
+            erg.push_back(WertVariable(e.ErgebnisTaste, std::to_wstring(taste)));
+            erg.push_back(WertVariable(e.ErgebnisStatus, unten ? L"1" : L"0"));
+            if (e.EingabeSperren) {
+                SperrenAufheben(t, taste);
+                sperrliste = true;
+            }
+            return true;
+        });
 }
 
 bool ScrollRadWarteBeenden(int32_t delta) {
-    return FuerWartendeMakros([&](TMakroThread& t, std::vector<TVariable>& erg, bool&) {
-        if (t.Ereignis != L"ScrollRad") return false;
-        if ((t.ErwarteterStatus == L"Hoch" && delta <= 0) || (t.ErwarteterStatus == L"Runter" && delta >= 0))
+    return FuerWartendeMakros([&](TMakroThread&, const ErwartetesEreignis& e, std::vector<TVariable>& erg, bool&) {
+        if (e.Ereignis != L"ScrollRad") return false;
+        if ((e.ErwarteterStatus == L"Hoch" && delta <= 0) || (e.ErwarteterStatus == L"Runter" && delta >= 0))
             return false;
-        erg.push_back(WertVariable(t.ErgebnisStatus, std::to_wstring(delta)));
+        erg.push_back(WertVariable(e.ErgebnisStatus, std::to_wstring(delta)));
         return true;
     });
 }

@@ -7,15 +7,15 @@
 
 namespace tx::interpreter {
 
-struct TEingabeZustand {
+struct EingabeZustand {
     bool Shift = false;
     bool Strg = false;
     bool Alt = false;
 };
 
-bool TastaturWarteBeenden(int32_t keyCode, bool unten, const TEingabeZustand& zustand);
+bool TastaturWarteBeenden(int32_t keyCode, bool unten, const EingabeZustand& zustand);
 // Button 1 left, 2 middle, 3 right.
-bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const TEingabeZustand& zustand);
+bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const EingabeZustand& zustand);
 bool ScrollRadWarteBeenden(int32_t delta);
 
 }  // namespace tx::interpreter

@@ -5,39 +5,39 @@
 namespace tx::interpreter {
 
 namespace {
-void Neubeginn(SuchStand s, SuchUmgebung& u) {
-    s.listenLaenge = u.ListeErstellen();
-    s.index = 0;
-    s.treffer = 0;
-    s.ergebnis.Wert.clear();
+void Neubeginn(SuchZustand& s, SuchUmgebung& u) {
+    s.SuchListenLaenge = u.ListeErstellen();
+    s.SuchIndex = 0;
+    s.SuchTreffer = 0;
+    s.SuchErgebnis.Wert.clear();
 }
 
-bool ZeitUm(const SuchStand s, SuchUmgebung& u) {
-    return s.details.TimeOut > 0 && u.Jetzt() - s.start > s.details.TimeOut;
+bool ZeitUm(const SuchZustand& s, SuchUmgebung& u) {
+    return s.SuchDetails.TimeOut > 0 && u.Jetzt() - s.SuchStart > s.SuchDetails.TimeOut;
 }
 }  // namespace
 
-void SucheBeginnen(SuchStand s, SuchUmgebung& u) {
-    FensterDatenInitialisieren(s.ergebnis.Fenster);
+void SucheBeginnen(SuchZustand& s, SuchUmgebung& u) {
+    FensterDatenInitialisieren(s.SuchErgebnis.Fenster);
     Neubeginn(s, u);
-    s.start = u.Jetzt();
+    s.SuchStart = u.Jetzt();
 }
 
-bool SuchSchritt(SuchStand s, SuchUmgebung& u) {
-    const auto laenge = static_cast<std::int32_t>(s.listenLaenge);
-    if (s.details.AlleFenster) {
-        if (s.index < laenge) {
-            const std::wstring r = u.Pruefen(s.details, static_cast<std::size_t>(s.index));
+bool SuchSchritt(SuchZustand& s, SuchUmgebung& u) {
+    const auto laenge = static_cast<std::int32_t>(s.SuchListenLaenge);
+    if (s.SuchDetails.AlleFenster) {
+        if (s.SuchIndex < laenge) {
+            const std::wstring r = u.Pruefen(s.SuchDetails, static_cast<std::size_t>(s.SuchIndex));
             if (r != L"0") {
-                if (s.treffer > 0) s.ergebnis.Wert += L"\r\n";
-                s.ergebnis.Wert += r;
-                ++s.treffer;
+                if (s.SuchTreffer > 0) s.SuchErgebnis.Wert += L"\r\n";
+                s.SuchErgebnis.Wert += r;
+                ++s.SuchTreffer;
             }
-            ++s.index;
+            ++s.SuchIndex;
         }
         if (ZeitUm(s, u)) return false;
-        if (s.index >= laenge) {
-            if (s.treffer == 0 && s.details.Wiederholen) {
+        if (s.SuchIndex >= laenge) {
+            if (s.SuchTreffer == 0 && s.SuchDetails.Wiederholen) {
                 u.RundenPause();
                 Neubeginn(s, u);
                 return true;
@@ -47,15 +47,15 @@ bool SuchSchritt(SuchStand s, SuchUmgebung& u) {
         return true;
     }
 
-    if (s.index < laenge) {
-        s.ergebnis.Wert = u.Pruefen(s.details, static_cast<std::size_t>(s.index));
-        ++s.index;
+    if (s.SuchIndex < laenge) {
+        s.SuchErgebnis.Wert = u.Pruefen(s.SuchDetails, static_cast<std::size_t>(s.SuchIndex));
+        ++s.SuchIndex;
     }
-    const std::int32_t h = common::GanzzahlLesen(s.ergebnis.Wert).value_or(0);
-    if (h > 0) u.DatenLesen(h, s.ergebnis.Fenster);
+    const std::int32_t h = common::GanzzahlLesen(s.SuchErgebnis.Wert).value_or(0);
+    if (h > 0) u.DatenLesen(h, s.SuchErgebnis.Fenster);
     if (ZeitUm(s, u) || h > 0) return false;
-    if (s.index >= laenge) {
-        if (h == 0 && s.details.Wiederholen) {
+    if (s.SuchIndex >= laenge) {
+        if (h == 0 && s.SuchDetails.Wiederholen) {
             u.RundenPause();
             Neubeginn(s, u);
             return true;

@@ -37,21 +37,21 @@ public:
     virtual void RundenPause() = 0;
 };
 
-// The state of one search between its passes, kept by the interpreter thread.
-struct SuchStand {
-    const TFenster_Suchen_Details& details;
-    std::int32_t& index;    // next window in the search list
-    std::int32_t& treffer;  // hits in the all-windows mode
-    std::int64_t& start;    // when the search began
-    TVariable& ergebnis;    // value and window data being built
-    std::size_t& listenLaenge;
+// The state of one search between its passes; the interpreter thread's own (no lock).
+struct SuchZustand {
+    TFenster_Suchen_Details SuchDetails;
+    std::size_t SuchListenLaenge = 0;
+    std::int32_t SuchIndex = 0;    // next window in the search list
+    std::int32_t SuchTreffer = 0;  // hits in the all-windows mode
+    std::int64_t SuchStart = 0;    // when the search began
+    TVariable SuchErgebnis;        // value and window data being built
 };
 
 // Starts a search: default window data, a new list, no hits, an empty value, the start time.
-void SucheBeginnen(SuchStand s, SuchUmgebung& u);
+void SucheBeginnen(SuchZustand& s, SuchUmgebung& u);
 
 // One pass. Returns true while the line must run again (the search goes on), false when the result in
-// s.ergebnis is final.
-bool SuchSchritt(SuchStand s, SuchUmgebung& u);
+// s.SuchErgebnis is final.
+bool SuchSchritt(SuchZustand& s, SuchUmgebung& u);
 
 }  // namespace tx::interpreter

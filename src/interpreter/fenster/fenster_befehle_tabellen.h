@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tx::interpreter {
@@ -62,5 +63,16 @@ enum class Anpassung {
     TranspFarbe
 };
 Anpassung AnpassungAusText(std::wstring_view eigenschaftGross);
+
+struct Pixelbild;
+
+// The values Fenster_Anpassen hands to one property.
+struct AnpassenWerte {
+    std::wstring option;  // one "«" and one "»" removed
+    std::int32_t farbe = 0x1FFFFFFF;
+    std::wstring wert;                // the value of the raw argument
+    std::wstring roh;                 // the raw argument as written
+    const Pixelbild* bild = nullptr;  // the picture when the raw argument names a declared variable
+};
 
 }  // namespace tx::interpreter

@@ -13,7 +13,7 @@ namespace tx::interpreter {
 
 enum class FensterEintragArt { Zahl, Text, Wahrheit };
 
-// Entry positions are those of TFensterFeld (FD_Handle .. FD_FensterGroesse), also the bit positions of the
+// Entry positions are those of FensterFeld (FD_Handle .. FD_FensterGroesse), also the bit positions of the
 // case and exactness masks of window searches.
 inline constexpr int FensterEintragAnzahl = FD_Anzahl;
 

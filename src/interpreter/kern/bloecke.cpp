@@ -7,22 +7,22 @@
 
 namespace tx::interpreter {
 
-bool QuellzeileBeginntMit(const TQuelltext& quelle, const std::wstring& text, int zeile) {
+bool QuellzeileBeginntMit(const QuelltextZeilen& quelle, const std::wstring& text, int zeile) {
     if (zeile < 0 || zeile >= static_cast<int>(quelle.size())) return false;
     return common::BeginntMitBefehl(text, quelle[static_cast<size_t>(zeile)]);
 }
 
 namespace {
 
-bool Oeffnet(const TQuelltext& q, int i) {
+bool Oeffnet(const QuelltextZeilen& q, int i) {
     return QuellzeileBeginntMit(q, L"begin", i) || QuellzeileBeginntMit(q, L"\u201E", i);
 }
-bool Schliesst(const TQuelltext& q, int i) {
+bool Schliesst(const QuelltextZeilen& q, int i) {
     return QuellzeileBeginntMit(q, L"end", i) || QuellzeileBeginntMit(q, L"\u201C", i);
 }
 
 // The closer that matches the opener at `oeffner`; -1 when the source ends first.
-int PassendesEnde(const TQuelltext& q, int oeffner) {
+int PassendesEnde(const QuelltextZeilen& q, int oeffner) {
     int tiefe = 1;
     for (int i = oeffner + 1; i < static_cast<int>(q.size()); ++i) {
         if (Oeffnet(q, i))
@@ -35,7 +35,7 @@ int PassendesEnde(const TQuelltext& q, int oeffner) {
 
 }  // namespace
 
-int BlockEndeErmitteln(const TQuelltext& q, int zeile) {
+int BlockEndeErmitteln(const QuelltextZeilen& q, int zeile) {
     int oeffner = -1;
     if (Oeffnet(q, zeile + 1)) {
         oeffner = zeile + 1;

@@ -11,11 +11,11 @@
 namespace tx::interpreter {
 
 // False when the index is outside the lines; else BeginntMitBefehl on that line.
-bool QuellzeileBeginntMit(const TQuelltext& quelle, const std::wstring& text, int zeile);
+bool QuellzeileBeginntMit(const QuelltextZeilen& quelle, const std::wstring& text, int zeile);
 
 // The closing line of the block that belongs to header line `zeile` (or that
 // `zeile` lies in); `zeile` itself when there is no opener.
-int BlockEndeErmitteln(const TQuelltext& quelle, int zeile);
+int BlockEndeErmitteln(const QuelltextZeilen& quelle, int zeile);
 
 // Milliseconds of an interval: the count times the unit word ("Sekunden",
 // "Minuten", "Stunden"; anything else milliseconds), in 64 bits.

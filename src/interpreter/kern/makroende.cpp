@@ -2,7 +2,7 @@
 // position-mark side file and the end handler on the main thread.
 #include <algorithm>
 
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/werte/text.h"
 #include "interpreter/kern/wiedergabe.h"
@@ -12,14 +12,14 @@ namespace tx::interpreter {
 using namespace tx::common;
 
 void TMakroThread::EndeAusfuehren() {
-    if (!Host) Host = &interpreter::Host();
+    if (!Seam) Seam = &ActivePlatform();
     const bool abgebrochen = Beendet();
 
     // Modifier keys a stopped macro still holds: left/right Shift, Strg, Alt.
     if (abgebrochen) {
         for (size_t i = 0; i < GehalteneTasten.size(); ++i) {
             if (GehalteneTasten[i]) {
-                Host->TasteLoslassen(160 + static_cast<int>(i));
+                Seam->TasteLoslassen(160 + static_cast<int>(i));
                 GehalteneTasten[i] = 0;
             }
         }
@@ -33,16 +33,16 @@ void TMakroThread::EndeAusfuehren() {
         for (TSperrInfo& e : Prg().SperrEintraege)
             if (e.Aktiv && e.Datei == Datei) e.Aktiv = 0;
     }
-    Host->SperrlisteErneuern(*this);
+    Seam->SperrlisteErneuern(*this);
     // "Schließen" to the message windows, the dialog program and the web module.
     // The slot's list of message windows is emptied on the main thread when the
     // windows are released.
-    Host->EndeFensterSchliessen(*this);
+    Seam->EndeFensterSchliessen(*this);
     Meldungsfenster.clear();
     if (!abgebrochen) PraeziseWarten(250);
-    Host->BrowserSchliessen(*this);
+    Seam->BrowserSchliessen(*this);
     PositionsmarkenSpeichern(*this);
-    if (!Aufrufer.empty() && Host->FileExists(Aufrufer)) Host->AufruferFortsetzen(*this);
+    if (!Aufrufer.empty() && Seam->FileExists(Aufrufer)) Seam->AufruferFortsetzen(*this);
     {
         SchreibSperre s(Daten.SyncVariablen);
         Variablen.clear();
@@ -56,8 +56,8 @@ void TMakroThread::EndeAusfuehren() {
         Nachrichten.clear();
     }
     TMakroDaten& daten = Daten;
-    MacroHost* host = Host;
-    host->RunOnMainThread([host, &daten] { host->FensterFreigeben(daten); });
+    Platform* platform = Seam;
+    platform->RunOnMainThread([platform, &daten] { platform->FensterFreigeben(daten); });
 }
 
 std::wstring PositionsmarkenDatei(const std::wstring& makroDatei) {
@@ -71,22 +71,22 @@ bool PositionsmarkenSpeichern(TMakroThread& t) {
         for (const TPositionsMarke& m : t.Positionsmarken)
             text += m.Text + L"\r\n" + std::to_wstring(m.Zeile) + L"\r\n";
     }
-    MacroHost* host = t.Host ? t.Host : &Host();
-    return host->SaveText(PositionsmarkenDatei(t.Datei), text);
+    Platform* platform = &PlatformOf(t);
+    return platform->SaveText(PositionsmarkenDatei(t.Datei), text);
 }
 
 void MakroBeendet(TMakroThread& t) {
-    MacroHost* host = t.Host ? t.Host : &Host();
-    const int64_t dauer = host->Millis() - t.StartMs;
+    Platform* platform = &PlatformOf(t);
+    const int64_t dauer = platform->MillisekundenZaehler() - t.StartMs;
     t.Daten.StatusSetzen(2);
-    if (AnzahlAktiveMakros() == 0) host->SperrlisteSenden();
+    if (AnzahlAktiveMakros() == 0) platform->SperrlisteSenden();
     const TPrg& prg = Prg();
     std::wstring text;
     if (t.Datei == prg.Dirs.Programm + L"SchnelleAufnahme." + prg.Dateiendung)
         text = L"Schnelle Wiedergabe beendet!\r\n(" + ZeitspanneText(dauer) + L")";
     else
         text = L"Wiedergabe beendet!\r\n(" + ZeitspanneText(dauer) + L")\r\n\r\n" + DateiNameOhneOrdner(t.Datei);
-    host->Hinweis(text, false);
+    platform->Hinweis(text, false);
 }
 
 }  // namespace tx::interpreter

@@ -5,7 +5,7 @@
 #include "common/befehlszeile.h"
 #include "common/datumzeit.h"
 #include "interpreter/befehle/befehle.h"
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/quelltext.h"
 #include "interpreter/werte/text.h"
 #include "interpreter/kern/wiedergabe.h"
@@ -110,13 +110,13 @@ void TMakroThread::ThreadAnhalten() {
 void TMakroThread::ThreadFortsetzen() {
     if (!gestartet_) {
         gestartet_ = true;
-        MacroHost* host = Host ? Host : &interpreter::Host();
-        thread_ = std::thread([this, host] {
+        Platform* platform = &PlatformOf(*this);
+        thread_ = std::thread([this, platform] {
             try {
                 Execute();
             } catch (...) {
             }
-            host->RunOnMainThread([this] { MakroBeendet(*this); });
+            platform->RunOnMainThread([this] { MakroBeendet(*this); });
         });
         return;
     }
@@ -130,7 +130,7 @@ void TMakroThread::ThreadFortsetzen() {
 // Execute
 
 void TMakroThread::Execute() {
-    if (!Host) Host = &interpreter::Host();
+    if (!Seam) Seam = &ActivePlatform();
     LadeFehler = 0;
     ZeileWiederholen = 0;
     Restwartezeit = 0;
@@ -140,17 +140,17 @@ void TMakroThread::Execute() {
     ZeileErneut = 0;
     GehalteneTasten = {};
     StartZeit = DatumZeitSerie(LokaleZeitJetzt());
-    StartMs = Host->Millis();
+    StartMs = Seam->MillisekundenZaehler();
     Laden();
     if (!LadeFehler) Schleife();
     EndeAusfuehren();
 }
 
 void TMakroThread::Laden() {
-    if (!Host) Host = &interpreter::Host();
+    if (!Seam) Seam = &ActivePlatform();
     if (!Befehle) Befehle = &Befehlssatz::Programm();
     // The starter may have read the file already, just before the thread began.
-    std::optional<std::wstring> datei = GelesenerText ? std::move(GelesenerText) : Host->LoadText(Datei);
+    std::optional<std::wstring> datei = GelesenerText ? std::move(GelesenerText) : Seam->LoadText(Datei);
     GelesenerText.reset();
     if (!datei) {
         LadeFehler = 1;
@@ -183,7 +183,7 @@ void TMakroThread::Laden() {
     enum class Stand : uint8_t { Vorher, Drin, Fertig };
     Stand quelle = Stand::Vorher, variablen = Stand::Vorher, texte = Stand::Vorher, halte = Stand::Vorher;
     std::vector<std::wstring_view> variablenZeilen;
-    Haltepunkte.clear();
+    Debug.Haltepunkte.clear();
     Texte.clear();
     bool textOffen = false;
     bool nameFolgt = false;
@@ -203,7 +203,7 @@ void TMakroThread::Laden() {
         }
 
         if (halte == Stand::Drin) {
-            Haltepunkte = z;
+            Debug.Haltepunkte = z;
             halte = Stand::Fertig;
         } else if (halte == Stand::Vorher && z == L"[HaltePunkte<]") {
             halte = Stand::Drin;
@@ -270,8 +270,8 @@ void TMakroThread::Laden() {
     Bloecke.clear();
     Zeile = 0;
     LetzteZeile = 0;
-    DebugSprungziel = -1;
-    DebugQuelltext.clear();
+    Debug.DebugSprungziel = -1;
+    Debug.DebugQuelltext.clear();
     Sprungziel = -1;
 }
 
@@ -281,15 +281,15 @@ std::wstring TMakroThread::BefehlsName(int zeile) const {
 }
 
 void TMakroThread::ZustandMerken(int zeile, int anzeigeZeile) {
-    Host->EingabeMerken(*this);
-    DebugQuelltext = Quelltext.Text();
+    Seam->EingabeMerken(*this);
+    Debug.DebugQuelltext = Quelltext.Text();
     (void)zeile;
     AnhaltenVorbereiten();
-    Host->DebugStop(*this, anzeigeZeile);
+    Seam->DebugFensterZeigen(*this, anzeigeZeile);
 }
 
 void TMakroThread::Schleife() {
-    if (!Host) Host = &interpreter::Host();
+    if (!Seam) Seam = &ActivePlatform();
     if (!Befehle) Befehle = &Befehlssatz::Programm();
     // The line of the last debugger stop, kept while the loop stays on that
     // line (wait slices, repeated passes), so that one arrival stops once.
@@ -317,7 +317,7 @@ void TMakroThread::Schleife() {
                 debug = debugGelesen;
             } else {
                 LeseSperre s(Daten.SyncDebug);
-                debug = debugGelesen = DebugModus != 0;
+                debug = debugGelesen = Debug.DebugModus != 0;
                 debugStand = Daten.SyncDebug.WriteCount();
             }
             if (L != haltZeile) haltZeile = -1;
@@ -326,7 +326,7 @@ void TMakroThread::Schleife() {
             // unparked with no halt request: Geparkt is 0 and stays so.
             bool haltUnveraendert = Daten.SyncHalt.WriteCount() == haltStand;
             bool park = false;
-            if (debug && haltZeile == -1 && HaltepunktAuf(L) && Host->DebuggerVorhanden(*this)) {
+            if (debug && haltZeile == -1 && HaltepunktAuf(L) && Seam->DebuggerVorhanden(*this)) {
                 haltZeile = L;
                 wiederherstellen = true;
                 ZustandMerken(L, L);
@@ -342,7 +342,7 @@ void TMakroThread::Schleife() {
             }
             if (park) ThreadAnhalten();
 
-            if (Einzelschritt.exchange(0)) {
+            if (Debug.Einzelschritt.exchange(0)) {
                 haltUnveraendert = false;
                 haltZeile = L;
                 wiederherstellen = true;
@@ -370,10 +370,10 @@ void TMakroThread::Schleife() {
             if (wiederherstellen && !Beendet()) {
                 wiederherstellen = false;
                 if (debug) {
-                    Host->EingabeWiederherstellen(*this);
-                    if (DebugSprungziel > -1) {
-                        Zeile = DebugSprungziel;
-                        DebugSprungziel = -1;
+                    Seam->EingabeWiederherstellen(*this);
+                    if (Debug.DebugSprungziel > -1) {
+                        Zeile = Debug.DebugSprungziel;
+                        Debug.DebugSprungziel = -1;
                         // The jump leaves the old line: its repeat requests go with it.
                         ZeileWiederholen = 0;
                         ZeileErneut = 0;
@@ -394,7 +394,7 @@ void TMakroThread::Schleife() {
             }
             if (pausiert) {
                 Zeile = LetzteZeile;
-                Host->Idle();
+                Seam->Idle();
                 continue;
             }
             if (L != n - 1) AktuelleZeile.store(L, std::memory_order_release);
@@ -414,7 +414,7 @@ void TMakroThread::Schleife() {
                     });
             }
             if (befehl >= 0) {
-                const TBefehl koerper = Befehle->Zeile(befehl).Koerper;
+                const Befehlskoerper koerper = Befehle->Zeile(befehl).Koerper;
                 try {
                     // One buffer for the line handed to the bodies: no allocation per pass.
                     zeilenText_.assign(Quelltext[static_cast<size_t>(L)]);
@@ -440,7 +440,7 @@ void TMakroThread::Schleife() {
 
 bool TMakroThread::HaltepunktAuf(int zeile) const {
     // ",L," within the breakpoint list, without building the text per line.
-    if (Haltepunkte.size() < 3) return false;
+    if (Debug.Haltepunkte.size() < 3) return false;
     wchar_t puffer[16];
     wchar_t* ende = puffer + 16;
     wchar_t* p = ende;
@@ -451,15 +451,15 @@ bool TMakroThread::HaltepunktAuf(int zeile) const {
         wert /= 10;
     } while (wert != 0);
     *--p = L',';
-    return Haltepunkte.find(std::wstring_view(p, static_cast<size_t>(ende - p))) != std::wstring::npos;
+    return Debug.Haltepunkte.find(std::wstring_view(p, static_cast<size_t>(ende - p))) != std::wstring::npos;
 }
 
 // ---------------------------------------------------------------------------
 // Pre-delay, waits, arguments
 
 bool TMakroThread::PraeziseWarten(int64_t millisekunden) {
-    if (!Host) Host = &interpreter::Host();
-    return Host->Wait(millisekunden, [this] { return Beendet(); });
+    if (!Seam) Seam = &ActivePlatform();
+    return Seam->PraeziseWarten(millisekunden, [this] { return Beendet(); });
 }
 
 bool TMakroThread::ZeilenVerzoegerung(int64_t t) {
@@ -500,9 +500,9 @@ std::wstring TMakroThread::ParameterWert(const std::wstring& argument) {
 
 void TMakroThread::NachrichtRegistrieren(const std::wstring& name) {
     SchreibSperre s(Daten.SyncNachrichten);
-    for (const TMakroNachricht& n : Nachrichten)
+    for (const MakroNachricht& n : Nachrichten)
         if (n.Name == name) return;
-    Nachrichten.push_back({name, Host->RegisterMessage(name)});
+    Nachrichten.push_back({name, Seam->NachrichtRegistrieren(name)});
 }
 
 // ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "common/parkgate.h"
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/fenster/detailsuche.h"
+#include "interpreter/kern/erwartetes_ereignis.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/quelltext.h"
 #include "interpreter/kern/sync.h"
@@ -37,11 +38,11 @@ struct TPositionsMarke {
 };
 using TPositionsMarken = std::vector<TPositionsMarke>;
 
-struct TMakroNachricht {
+struct MakroNachricht {
     std::wstring Name;
     uint32_t ID = 0;
 };
-using TMakroNachrichten = std::vector<TMakroNachricht>;
+using TMakroNachrichten = std::vector<MakroNachricht>;
 
 // Name and window of one run-time message window of the macro.
 struct TMakroMeldungInfo {
@@ -75,27 +76,38 @@ struct TWiederholungen {
     int32_t Ende = -1;
 };
 
+// The debugger's state of a macro thread.
+struct DebugZustand {
+    uint8_t DebugModus = 0;                 // [SyncDebug] breakpoints are honoured
+    std::wstring Haltepunkte;               // breakpoint lines, each between commas: ",3,17,"; the thread's own, and
+                                            // the debugger window's while the thread is parked at a stop
+    std::atomic<uint8_t> Einzelschritt{0};  // a stop at the next line boundary was asked for (atomic)
+    std::wstring DebugQuelltext;            // the source handed to the debugger window at a stop
+    int32_t DebugSprungziel = -1;           // the line the debugger chose to go on at; -1 none
+};
+
 // One slot of the table of running macros. Lives from its first use to the end
 // of the program; reused once its thread has ended.
 class TMakroDaten {
 public:
     // The eleven locks, in their fixed order.
-    TSync SyncVariablen;
-    TSync SyncZeile;
-    TSync SyncEreignis;
-    TSync SyncStatus;
-    TSync SyncPositionsmarken;
-    TSync SyncAufnahme;
-    TSync SyncNachrichten;
-    TSync SyncHalt;
-    TSync SyncAngehalten;
-    TSync SyncErgebnis;
-    TSync SyncDebug;
+    common::ReadWriteLock SyncVariablen;
+    common::ReadWriteLock SyncZeile;
+    common::ReadWriteLock SyncEreignis;
+    common::ReadWriteLock SyncStatus;
+    common::ReadWriteLock SyncPositionsmarken;
+    common::ReadWriteLock SyncAufnahme;
+    common::ReadWriteLock SyncNachrichten;
+    common::ReadWriteLock SyncHalt;
+    common::ReadWriteLock SyncAngehalten;
+    common::ReadWriteLock SyncErgebnis;
+    common::ReadWriteLock SyncDebug;
 
     std::vector<TMakroMeldung> Meldungen;  // main thread only
-    intptr_t MakroFormular = 0;            // hidden macro window
-    intptr_t DebugFormular = 0;            // debugger window
-    int32_t Anforderungen = 0;             // pause (+1) / resume (-1) requests while frozen
+    intptr_t MakroFormular = 0;            // hidden macro window; main thread only
+    intptr_t DebugFormular = 0;            // debugger window; main thread only
+    int32_t Anforderungen = 0;             // pause (+1) / resume (-1) requests while frozen; main thread only
+    // Replaced by the main thread under the table's TabelleSync (write side).
     std::unique_ptr<TMakroThread> Thread;
 
     // Status of the slot's thread, read under SyncStatus; 2 when the slot has no thread.
@@ -103,7 +115,7 @@ public:
     void StatusSetzen(uint8_t status);
 };
 
-class MacroHost;
+class Platform;
 
 class TMakroThread {
 public:
@@ -115,24 +127,18 @@ public:
     TMakroDaten& Daten;  // the slot this thread belongs to
 
     // --- source and position (the thread's own) ---
-    TQuelltext Quelltext;  // the source lines, then "Abschluss"
+    QuelltextZeilen Quelltext;  // the source lines, then "Abschluss"
     uint8_t LadeFehler = 0;
     int32_t Zeile = 0;
     int32_t LetzteZeile = 0;
     int32_t Sprungziel = -1;
-    int32_t DebugSprungziel = -1;
     // [SyncZeile] for its readers; the thread stores it once per line without
     // taking the lock, which the atomic makes safe for a single value.
     std::atomic<int32_t> AktuelleZeile{0};
     int64_t Restwartezeit = 0;
     uint8_t ZeileWiederholen = 0;
     uint8_t ZeileErneut = 0;
-    TFenster_Suchen_Details SuchDetails;
-    size_t SuchListenLaenge = 0;
-    int32_t SuchIndex = 0;
-    int32_t SuchTreffer = 0;
-    int64_t SuchStart = 0;
-    TVariable SuchErgebnis;
+    SuchZustand Suche;  // the detailed window search over several passes
     std::vector<int32_t> PositionsStapel;
     std::vector<TWiedergabeBlock> Bloecke;
     std::vector<TWiederholungen> Schleifen;
@@ -148,10 +154,7 @@ public:
     std::wstring Aufrufer;
     uint8_t MausRelativ = 0;
     uint8_t Beschleunigen = 0;
-    uint8_t DebugModus = 0;    // [SyncDebug]
-    std::wstring Haltepunkte;  // ",3,17,"
-    std::atomic<uint8_t> Einzelschritt{0};
-    std::wstring DebugQuelltext;
+    DebugZustand Debug;    // breakpoints, single steps and the debugger window's source
     TAufnahme Aufnahme;    // [SyncAufnahme]
     double StartZeit = 0;  // date-time when Execute began
     int64_t StartMs = 0;
@@ -178,35 +181,7 @@ public:
     std::array<uint8_t, 6> GehalteneTasten{};  // l/r Shift, l/r Strg, l/r Alt held down
     std::wstring DateiSuchergebnis;            // [SyncErgebnis]
 
-    // The awaited event and its parameters [SyncEreignis].
-    std::wstring Ereignis;
-    std::wstring ErwarteteTaste;
-    std::wstring ErwarteterStatus;
-    uint32_t ErwarteteNachrichtID = 0;
-    intptr_t ZwischenablageNachfolger = 0;
-    std::wstring NachrichtParameter1;
-    std::wstring NachrichtParameter2;
-    bool Parameter1Ignorieren = false;
-    bool Parameter2Ignorieren = false;
-    bool Parameter1Vergleichen = false;
-    bool Parameter2Vergleichen = false;
-    int32_t ErwarteterCode = 0;
-    int32_t ErwartetX = 0;
-    int32_t ErwartetY = 0;
-    std::wstring VergleichX;
-    std::wstring VergleichY;
-    bool ErwartetShift = false;
-    bool ErwartetStrg = false;
-    bool ErwartetAlt = false;
-    bool EingabeSperren = false;
-    std::wstring ErgebnisVariable;
-    std::wstring ErgebnisTaste;
-    std::wstring ErgebnisStatus;
-    int64_t WarteBeginn = 0;
-    // Web requests: the command whose reply is awaited, and the replies of
-    // click requests (sent without waiting) still to come.
-    std::wstring ErwarteterWebBefehl;
-    int32_t OffeneKlickAntworten = 0;
+    ErwartetesEreignis Erwartet;  // [SyncEreignis] the awaited event and its parameters
 
     // --- thread body ---
     // The whole run: loading, the loop, the end of the macro. Called on the
@@ -253,14 +228,14 @@ public:
     bool VariableWertSetzen(const std::wstring& name, std::wstring wert);
     void VariableKopieren(const std::wstring& quelle, const std::wstring& ziel, const std::wstring& feld);
 
-    // The host used by this thread (the global one unless a test set another).
-    MacroHost* Host = nullptr;
+    // The platform this thread uses (the active one when it started, unless a test set another).
+    Platform* Seam = nullptr;
     // The command set the lines are dispatched by (the program's unless a test
     // set another before the start).
     const Befehlssatz* Befehle = nullptr;
     // When set, runs each dispatched line in place of calling its body directly
     // (tests record the passes through it).
-    std::function<void(TMakroThread& t, int zeile, TBefehl koerper)> Verteiler;
+    std::function<void(TMakroThread& t, int zeile, Befehlskoerper koerper)> Verteiler;
 
     // Per-line data worked out once when the source is loaded.
     struct ZeilenInfo {

@@ -37,7 +37,7 @@ struct THotKey {
 };
 
 // The twelve program hotkeys in their fixed order.
-enum THotKeyIndex : int {
+enum HotKeyIndex : int {
     HK_SchnelleAufnahme = 0,
     HK_AufnahmeStarten,
     HK_AufnahmePausieren,
@@ -117,12 +117,12 @@ struct TProtokoll {
     std::wstring Speicher;
 };
 
-struct TEditorEinstellungen {
+struct EditorEinstellungen {
     std::wstring Trennzeichen = L"\u201A";  // argument separator
 };
 
 // Registered window message identifiers, in their slot order (slot 12 stays 0).
-enum TNachrichtSlot : int {
+enum NachrichtSlot : int {
     MSG_KXHotKeys = 1,
     MSG_SperrListe = 2,
     MSG_IsLastSentKey = 3,
@@ -155,7 +155,7 @@ struct TWiedergabe {
     int Anhaengen();
 
     mutable std::shared_mutex TabelleSync;
-    std::vector<std::unique_ptr<TMakroDaten>> Makros;
+    std::vector<std::unique_ptr<TMakroDaten>> Makros;  // [TabelleSync]
 
     TWiedergabe();
     ~TWiedergabe();
@@ -170,10 +170,10 @@ struct TPrg {
     std::wstring HookDll;
     std::wstring Dateiendung = L"kx2";  // macro file extension without dot
     std::wstring ProgrammVersion = L"1.34";
-    TEditorEinstellungen Editor;
+    EditorEinstellungen Editor;
     std::array<std::wstring, 5> WahrWoerter{L"Ja", L"1", L"True", L"Richtig", L"Wahr"};
     std::array<std::wstring, 5> FalschWoerter{L"Nein", L"0", L"False", L"Falsch", L"Unwahr"};
-    std::array<uint32_t, 14> Nachrichten{};  // index = TNachrichtSlot
+    std::array<uint32_t, 14> Nachrichten{};  // index = NachrichtSlot
 
     THotKeys HotKeys;
     THilfe Hilfe;
@@ -187,13 +187,13 @@ struct TPrg {
     bool HinweiseFehlerImmer = true;
 
     // Lock list and pressed keys, each with its own reader/writer lock.
-    TSync SperrSync;
-    std::vector<TSperrInfo> SperrEintraege;
+    common::ReadWriteLock SperrSync;
+    std::vector<TSperrInfo> SperrEintraege;  // [SperrSync]
     uint8_t SperrlisteAusgesetzt = 0;
     intptr_t SperrlisteFenster = 0;
-    TSync TastenSync;
-    std::wstring GedrueckteTasten;
-    std::wstring IgnorierteTasten;
+    common::ReadWriteLock TastenSync;
+    std::wstring GedrueckteTasten;  // [TastenSync]
+    std::wstring IgnorierteTasten;  // main thread only
 
     std::vector<TVorbereiteteWiedergabe> VorbereiteteWiedergaben;
     int AktuellesTraySymbol = 0;

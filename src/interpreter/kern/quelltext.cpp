@@ -11,11 +11,11 @@ std::vector<std::wstring_view> TextZeilen(std::wstring_view text) {
     return zeilen;
 }
 
-TQuelltext::TQuelltext(const std::vector<std::wstring>& zeilen) {
+QuelltextZeilen::QuelltextZeilen(const std::vector<std::wstring>& zeilen) {
     for (const std::wstring& z : zeilen) Anhaengen(z);
 }
 
-void TQuelltext::Setzen(std::wstring&& text, const std::vector<std::wstring_view>& zeilen) {
+void QuelltextZeilen::Setzen(std::wstring&& text, const std::vector<std::wstring_view>& zeilen) {
     const wchar_t* basis = text.data();
     bereiche_.clear();
     bereiche_.reserve(zeilen.size() + 1);
@@ -26,19 +26,19 @@ void TQuelltext::Setzen(std::wstring&& text, const std::vector<std::wstring_view
     anhang_.clear();
 }
 
-void TQuelltext::TextUebernehmen(std::wstring&& text, size_t zeilenErwartet) {
+void QuelltextZeilen::TextUebernehmen(std::wstring&& text, size_t zeilenErwartet) {
     bereiche_.clear();
     bereiche_.reserve(zeilenErwartet);
     text_ = std::move(text);
     anhang_.clear();
 }
 
-void TQuelltext::Anhaengen(std::wstring_view zeile) {
+void QuelltextZeilen::Anhaengen(std::wstring_view zeile) {
     bereiche_.push_back({static_cast<uint32_t>(anhang_.size()), static_cast<uint32_t>(zeile.size()), 1});
     anhang_.append(zeile);
 }
 
-void TQuelltext::clear() {
+void QuelltextZeilen::clear() {
     text_.clear();
     text_.shrink_to_fit();
     anhang_.clear();
@@ -46,13 +46,13 @@ void TQuelltext::clear() {
     bereiche_.shrink_to_fit();
 }
 
-std::wstring_view TQuelltext::operator[](size_t i) const {
+std::wstring_view QuelltextZeilen::operator[](size_t i) const {
     const Bereich& b = bereiche_[i];
     const std::wstring& quelle = b.Angehaengt ? anhang_ : text_;
     return std::wstring_view(quelle).substr(b.Anfang, b.Laenge);
 }
 
-std::wstring TQuelltext::Text() const {
+std::wstring QuelltextZeilen::Text() const {
     std::wstring ergebnis;
     for (size_t i = 0; i < size(); ++i) {
         if (i) ergebnis += L"\r\n";
@@ -61,7 +61,7 @@ std::wstring TQuelltext::Text() const {
     return ergebnis;
 }
 
-std::vector<std::wstring> TQuelltext::Zeilen() const {
+std::vector<std::wstring> QuelltextZeilen::Zeilen() const {
     std::vector<std::wstring> ergebnis;
     ergebnis.reserve(size());
     for (size_t i = 0; i < size(); ++i) ergebnis.emplace_back((*this)[i]);

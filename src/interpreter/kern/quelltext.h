@@ -32,12 +32,12 @@ void ZeilenDurchlaufen(std::wstring_view text, F&& f) {
     }
 }
 
-class TQuelltext {
+class QuelltextZeilen {
 public:
-    TQuelltext() = default;
+    QuelltextZeilen() = default;
     // From separate lines (tests, rewritten files).
-    TQuelltext(const std::vector<std::wstring>& zeilen);
-    TQuelltext(std::initializer_list<std::wstring> zeilen) : TQuelltext(std::vector<std::wstring>(zeilen)) {}
+    QuelltextZeilen(const std::vector<std::wstring>& zeilen);
+    QuelltextZeilen(std::initializer_list<std::wstring> zeilen) : QuelltextZeilen(std::vector<std::wstring>(zeilen)) {}
 
     // Takes the text and the lines of it that form the source; the views must
     // point into the text.

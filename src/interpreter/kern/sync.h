@@ -6,7 +6,6 @@
 
 namespace tx::interpreter {
 
-using TSync = common::ReadWriteLock;
 using LeseSperre = common::ReadGuard;
 using SchreibSperre = common::WriteGuard;
 

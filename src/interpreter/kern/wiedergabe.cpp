@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/quelltext.h"
 #include "interpreter/werte/text.h"
@@ -26,7 +26,7 @@ TMakroThread* ThreadVon(int i) {
 
 bool DateiGleich(const std::wstring& a, const std::wstring& b) { return GrossSchreiben(a) == GrossSchreiben(b); }
 
-void Fehler(const std::wstring& text) { Host().Hinweis(text, true); }
+void Fehler(const std::wstring& text) { ActivePlatform().Hinweis(text, true); }
 
 // The designed messages of the macro file: one run-time window each.
 void MeldungenErstellen(TMakroDaten& d, TMakroThread& t, int slot, const std::optional<std::wstring>& text) {
@@ -53,14 +53,14 @@ void MeldungenErstellen(TMakroDaten& d, TMakroThread& t, int slot, const std::op
                 nameFolgt = false;
                 TMakroMeldung m;
                 m.Name = BegrenzerEntfernen(std::wstring(z), L"\"", L"\"", 1, 1, true);
-                m.Fenster = Host().MeldungsfensterErstellen(d, slot, static_cast<int>(d.Meldungen.size()));
+                m.Fenster = ActivePlatform().MeldungsfensterErstellen(d, slot, static_cast<int>(d.Meldungen.size()));
                 d.Meldungen.push_back(m);
                 t.Meldungsfenster.push_back({m.Name, m.Fenster});
                 return true;
             }
             if (z == L"[>Meldung]") {
                 offen = false;
-                Host().MeldungErstellen(d, slot, d.Meldungen.back().Fenster, d.Meldungen.back().Name);
+                ActivePlatform().MeldungErstellen(d, slot, d.Meldungen.back().Fenster, d.Meldungen.back().Name);
                 return true;
             }
             std::wstring& elemente = d.Meldungen.back().ElementText;
@@ -150,6 +150,67 @@ void MakroFortsetzen(int slot, bool nurGeparkt) {
     }
 }
 
+bool MakroPausieren(int slot) {
+    TMakroDaten* d = W().Slot(slot);
+    if (!d || !d->Thread) return false;
+    SchreibSperre s(d->SyncStatus);
+    if (d->Thread->Status != 0) return false;
+    d->Thread->Status = 1;
+    MakroAnhalten(slot);
+    return true;
+}
+
+bool MakroPauseBeenden(int slot, bool nurGeparkt) {
+    TMakroDaten* d = W().Slot(slot);
+    if (!d || !d->Thread) return false;
+    SchreibSperre s(d->SyncStatus);
+    if (d->Thread->Status != 1) return false;
+    d->Thread->Status = 0;
+    MakroFortsetzen(slot, nurGeparkt);
+    return true;
+}
+
+namespace {
+
+bool SpieltDatei(const TMakroThread& t, const std::wstring& datei) {
+    return datei.empty() || DateiGleich(t.Datei, datei);
+}
+
+}  // namespace
+
+int ErstesMakroPausieren(const std::wstring& datei) {
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroThread* t = ThreadVon(i);
+        if (t && SpieltDatei(*t, datei) && MakroPausieren(i)) return i;
+    }
+    return -1;
+}
+
+int ErstesMakroFortsetzen(const std::wstring& datei, bool nurGeparkt) {
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroThread* t = ThreadVon(i);
+        if (t && SpieltDatei(*t, datei) && MakroPauseBeenden(i, nurGeparkt)) return i;
+    }
+    return -1;
+}
+
+bool MakroDateiAktiv(const std::wstring& datei) {
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroThread* t = ThreadVon(i);
+        if (t && DateiGleich(t->Datei, datei) && W().Slot(i)->StatusLesen() != 2) return true;
+    }
+    return false;
+}
+
+void MakroDebugModusSetzen(bool an) {
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroDaten* d = W().Slot(i);
+        if (!d || !d->Thread) continue;
+        SchreibSperre s(d->SyncDebug);
+        d->Thread->Debug.DebugModus = an ? 1 : 0;
+    }
+}
+
 void ZuletztGestartetEintragen(const std::wstring& datei) {
     std::vector<std::wstring>& liste = W().ZuletztGestartet;
     if (liste.empty()) liste.push_back(L"Test aus Editor");
@@ -160,7 +221,7 @@ void ZuletztGestartetEintragen(const std::wstring& datei) {
     if (it != liste.end()) liste.erase(it);
     liste.insert(liste.begin() + 1, datei);
     if (liste.size() > 11) liste.resize(11);
-    Host().ZuletztGestartetGeaendert();
+    ActivePlatform().ZuletztGestartetGeaendert();
 }
 
 int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool relativ, bool ausEditor,
@@ -180,7 +241,7 @@ int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool 
                L"Wiedergabe-Dialog \u00E4ndern.");
         return -1;
     }
-    if (ausEditor && Host().EditorTextLeer()) return -1;
+    if (ausEditor && ActivePlatform().EditorTextLeer()) return -1;
     for (int i = 0; i < W().Anzahl(); ++i) {
         TMakroThread* t = ThreadVon(i);
         if (t && W().Slot(i)->StatusLesen() != 2 && DateiGleich(t->Datei, datei)) {
@@ -189,7 +250,7 @@ int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool 
             return -1;
         }
     }
-    if (!Host().MakroVersionPruefen(datei)) return -1;
+    if (!ActivePlatform().MakroVersionPruefen(datei)) return -1;
 
     // A slot is reused only once its old thread has ended.
     int slot = -1;
@@ -209,29 +270,29 @@ int MakroStarten(const std::wstring& datei, const std::wstring& parameter, bool 
     t.Status = 0;
     t.Datei = datei;
     t.Slot = slot;
-    t.Ereignis.clear();
+    t.Erwartet.Ereignis.clear();
     t.MausRelativ = relativ ? 1 : 0;
     t.StartParameter = parameter;
     t.Aufnahme = TAufnahme{};
     t.Positionsmarken.clear();
     t.Aufrufer = aufrufer;
     t.Beschleunigen = W().Beschleunigen ? 1 : 0;
-    t.Haltepunkte.clear();
-    t.Einzelschritt = 0;
-    t.DebugModus = W().DebugModus ? 1 : 0;
-    t.Host = &Host();
+    t.Debug.Haltepunkte.clear();
+    t.Debug.Einzelschritt = 0;
+    t.Debug.DebugModus = W().DebugModus ? 1 : 0;
+    t.Seam = &ActivePlatform();
 
-    Host().FensterErstellen(d, t);
+    ActivePlatform().FensterErstellen(d, t);
     {
         // Read once: the thread starts from the same text.
-        std::optional<std::wstring> text = Host().LoadText(t.Datei);
+        std::optional<std::wstring> text = ActivePlatform().LoadText(t.Datei);
         MeldungenErstellen(d, t, slot, text);
         t.GelesenerText = std::move(text);
     }
     MakroFortsetzen(slot, false);
 
-    Host().Hinweis(std::wstring(L"Wiedergabe gestartet!") + kNeueZeilen + DateiNameOhneOrdner(datei), false);
-    Host().SperrlisteSenden();
+    ActivePlatform().Hinweis(std::wstring(L"Wiedergabe gestartet!") + kNeueZeilen + DateiNameOhneOrdner(datei), false);
+    ActivePlatform().SperrlisteSenden();
     if (!ausEditor) ZuletztGestartetEintragen(datei);
     return slot;
 }
@@ -240,7 +301,7 @@ namespace {
 
 // The slots a pause or resume by file addresses; false when the list must be shown instead.
 bool AuswahlMoeglich(const std::wstring& datei) {
-    if (Host().ListeSichtbar()) return false;
+    if (ActivePlatform().ListeSichtbar()) return false;
     return !(datei.empty() && AnzahlAktiveMakros() != 1);
 }
 
@@ -251,24 +312,10 @@ void WiedergabePausieren(const std::wstring& datei) {
         WiedergabeListeAnzeigen();
         return;
     }
-    for (int i = 0; i < W().Anzahl(); ++i) {
-        TMakroDaten& d = *W().Slot(i);
-        TMakroThread* t = d.Thread.get();
-        if (!t || (!datei.empty() && !DateiGleich(t->Datei, datei))) continue;
-        bool getroffen = false;
-        {
-            SchreibSperre s(d.SyncStatus);
-            if (t->Status == 0) {
-                t->Status = 1;
-                MakroAnhalten(i);
-                getroffen = true;
-            }
-        }
-        if (getroffen) {
-            Host().Hinweis(std::wstring(L"Wiedergabe pausiert!") + kNeueZeilen + DateiNameOhneOrdner(t->Datei), false);
-            return;
-        }
-    }
+    const int slot = ErstesMakroPausieren(datei);
+    if (slot >= 0)
+        ActivePlatform().Hinweis(
+            std::wstring(L"Wiedergabe pausiert!") + kNeueZeilen + DateiNameOhneOrdner(ThreadVon(slot)->Datei), false);
 }
 
 void WiedergabeFortsetzen(const std::wstring& datei) {
@@ -276,32 +323,18 @@ void WiedergabeFortsetzen(const std::wstring& datei) {
         WiedergabeListeAnzeigen();
         return;
     }
-    for (int i = 0; i < W().Anzahl(); ++i) {
-        TMakroDaten& d = *W().Slot(i);
-        TMakroThread* t = d.Thread.get();
-        if (!t || (!datei.empty() && !DateiGleich(t->Datei, datei))) continue;
-        bool getroffen = false;
-        {
-            SchreibSperre s(d.SyncStatus);
-            if (t->Status == 1) {
-                t->Status = 0;
-                MakroFortsetzen(i, true);
-                getroffen = true;
-            }
-        }
-        if (getroffen) {
-            Host().Hinweis(std::wstring(L"Wiedergabe fortgesetzt!") + kNeueZeilen + DateiNameOhneOrdner(t->Datei),
-                           false);
-            return;
-        }
-    }
+    const int slot = ErstesMakroFortsetzen(datei, true);
+    if (slot >= 0)
+        ActivePlatform().Hinweis(
+            std::wstring(L"Wiedergabe fortgesetzt!") + kNeueZeilen + DateiNameOhneOrdner(ThreadVon(slot)->Datei),
+            false);
 }
 
 void WiedergabeStoppen(const std::wstring& datei) {
-    if (Host().ListeSichtbar()) return;
+    if (ActivePlatform().ListeSichtbar()) return;
     if (datei.empty() && AnzahlAktiveMakros() != 1) {
         WiedergabeListeAnzeigen();
-        Host().SperrlisteSenden();
+        ActivePlatform().SperrlisteSenden();
         return;
     }
     int slot = -1;
@@ -319,7 +352,7 @@ void WiedergabeStoppen(const std::wstring& datei) {
         W().Slot(slot)->Thread->Beenden();
         BisZumEndeWecken(slot);
     }
-    Host().SperrlisteSenden();
+    ActivePlatform().SperrlisteSenden();
 }
 
 void WiedergabeListeAnzeigen() {
@@ -335,7 +368,7 @@ void WiedergabeListeAnzeigen() {
     }
     for (int i = 0; i < W().Anzahl(); ++i) W().Slot(i)->Anforderungen = 0;
     prg.Eingefroren = true;
-    if (!Host().ListeZeigen(aktiv, pausiert)) WiedergabeListeGeschlossen();
+    if (!ActivePlatform().ListeZeigen(aktiv, pausiert)) WiedergabeListeGeschlossen();
 }
 
 namespace {
@@ -373,9 +406,9 @@ bool AlleMakrosBeenden() {
 }
 
 void WiedergabePositionsmarke() {
-    if (Host().ListeSichtbar()) return;
-    const std::wstring zeit = Host().UhrzeitText();
-    Host().Hinweis(L"Positionsmarke: " + zeit, false);
+    if (ActivePlatform().ListeSichtbar()) return;
+    const std::wstring zeit = ActivePlatform().UhrzeitText();
+    ActivePlatform().Hinweis(L"Positionsmarke: " + zeit, false);
     for (int i = 0; i < W().Anzahl(); ++i) {
         TMakroDaten& d = *W().Slot(i);
         if (!d.Thread) continue;

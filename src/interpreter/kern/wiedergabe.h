@@ -28,6 +28,21 @@ void WiedergabePositionsmarke();
 void MakroAnhalten(int slot);
 void MakroFortsetzen(int slot, bool nurGeparkt);
 bool MakroWartet(int slot);
+
+// Pausing and resuming one macro; the callers take no slot lock. MakroPausieren pauses the macro of
+// the slot when it runs: Status 1 under SyncStatus and, under it, a halt request (MakroAnhalten).
+// MakroPauseBeenden lets a paused one go on: Status 0 under SyncStatus and, under it,
+// MakroFortsetzen(slot, nurGeparkt). Each is false when the macro was not in the state it changes.
+bool MakroPausieren(int slot);
+bool MakroPauseBeenden(int slot, bool nurGeparkt);
+// The same for the first macro (in slot order) that plays the file and is in that state; files are
+// named without regard to letter case, and an empty file names every macro. The slot, or -1.
+int ErstesMakroPausieren(const std::wstring& datei);
+int ErstesMakroFortsetzen(const std::wstring& datei, bool nurGeparkt);
+// Whether a macro of the file (letter case ignored) has not ended.
+bool MakroDateiAktiv(const std::wstring& datei);
+// Switches breakpoints on or off in every macro, each under its SyncDebug.
+void MakroDebugModusSetzen(bool an);
 int MakroIndexSuchen(const std::wstring& datei);
 int AnzahlAktiveMakros();
 int AnzahlPausierteMakros();

@@ -1,15 +1,15 @@
 #include "interpreter/kern/wiedergabe_optionen.h"
 
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 
 namespace tx::interpreter {
 
 bool WiedergabeOptionenStarten(const std::wstring& auswahl) {
-    if (Host().ListeSichtbar()) return false;
+    if (ActivePlatform().ListeSichtbar()) return false;
     if (auswahl == L"Test aus Editor")
-        Host().EditorTestlauf();
+        ActivePlatform().EditorTestlauf();
     else
         MakroStarten(auswahl, L"", false, false, L"");
     return true;
@@ -25,7 +25,7 @@ void WiedergabeOptionenUmschalttaste(int hotkey, int umschalttaste, bool gesetzt
         case 2: h.Alt = wert; break;
         default: return;
     }
-    Host().SperrlisteSenden();
+    ActivePlatform().SperrlisteSenden();
 }
 
 void WiedergabeOptionenHotkeyLoeschen(int hotkey) {
@@ -33,7 +33,7 @@ void WiedergabeOptionenHotkeyLoeschen(int hotkey) {
     THotKey& h = Prg().HotKeys[hotkey];
     h.Bezeichnung.clear();
     h.Code = 0;
-    Host().SperrlisteSenden();
+    ActivePlatform().SperrlisteSenden();
 }
 
 }  // namespace tx::interpreter

@@ -45,18 +45,18 @@ bool IstAbsoluterPfad(const std::wstring& p) {
     return false;
 }
 
-bool PfadExistiert(const TDateisystem& fs, const std::wstring& pfad) {
+bool PfadExistiert(const Dateisystem& fs, const std::wstring& pfad) {
     const std::wstring p = OhneSchraegstrich(pfad);
     if (p.empty()) return false;
     return fs.OrdnerExistiert(p) || fs.DateiExistiert(p);
 }
 
-bool IstVerzeichnis(const TDateisystem& fs, const std::wstring& pfad) {
+bool IstVerzeichnis(const Dateisystem& fs, const std::wstring& pfad) {
     if (pfad.empty()) return false;
     return pfad.back() == L'\\' || fs.OrdnerExistiert(pfad);
 }
 
-std::wstring EindeutigerName(const TDateisystem& fs, const std::wstring& pfad, const std::wstring& modus) {
+std::wstring EindeutigerName(const Dateisystem& fs, const std::wstring& pfad, const std::wstring& modus) {
     const std::wstring p = OhneSchraegstrich(pfad);
     if (p.empty()) return pfad;
     std::wstring basis, endung;
@@ -102,7 +102,7 @@ std::wstring EindeutigerName(const TDateisystem& fs, const std::wstring& pfad, c
     return k;
 }
 
-std::wstring DateiPfadAufloesen(const TDateisystem& fs, const TProgrammOrdner& ordner, const std::wstring& nameText,
+std::wstring DateiPfadAufloesen(const Dateisystem& fs, const Ausweichordner& ordner, const std::wstring& nameText,
                                 const std::wstring& makroPfad, bool vorhanden, bool eindeutig,
                                 const std::wstring& modus) {
     size_t a = 0, e = nameText.size();

@@ -8,9 +8,9 @@
 
 namespace tx::interpreter {
 
-class TDateisystem {
+class Dateisystem {
 public:
-    virtual ~TDateisystem() = default;
+    virtual ~Dateisystem() = default;
     virtual bool DateiExistiert(const std::wstring& pfad) const = 0;  // a file, not a folder
     virtual bool OrdnerExistiert(const std::wstring& pfad) const = 0;
     // A file can be created at the path: the test file is created, closed and deleted again.
@@ -19,7 +19,7 @@ public:
 };
 
 // The folders the fallbacks of the create mode use, each ending with "\".
-struct TProgrammOrdner {
+struct Ausweichordner {
     std::wstring programm;
     std::wstring arbeit;  // the work folder "Temp\" below the program folder
 };
@@ -28,18 +28,18 @@ struct TProgrammOrdner {
 bool IstAbsoluterPfad(const std::wstring& pfad);
 
 // A folder or a file of that path exists (one trailing "\" removed first).
-bool PfadExistiert(const TDateisystem& fs, const std::wstring& pfad);
+bool PfadExistiert(const Dateisystem& fs, const std::wstring& pfad);
 
 // The path ends with "\" or names an existing folder; false for the empty text.
-bool IstVerzeichnis(const TDateisystem& fs, const std::wstring& pfad);
+bool IstVerzeichnis(const Dateisystem& fs, const std::wstring& pfad);
 
 // A path that does not exist yet, made from an existing file or folder by the mode "Nummer",
 // "DatumZeit", "Datum" or "Zeit"; other modes and paths that do not exist give the path.
-std::wstring EindeutigerName(const TDateisystem& fs, const std::wstring& pfad, const std::wstring& modus);
+std::wstring EindeutigerName(const Dateisystem& fs, const std::wstring& pfad, const std::wstring& modus);
 
 // Resolves a file name of a macro. Empty or blank names give the empty text; relative names
 // always come out absolute, against the macro's folder unless a fallback folder was taken.
-std::wstring DateiPfadAufloesen(const TDateisystem& fs, const TProgrammOrdner& ordner, const std::wstring& name,
+std::wstring DateiPfadAufloesen(const Dateisystem& fs, const Ausweichordner& ordner, const std::wstring& name,
                                 const std::wstring& makroPfad, bool vorhanden, bool eindeutig,
                                 const std::wstring& modus);
 

@@ -7,8 +7,8 @@ namespace tx::interpreter {
 
 using namespace tx::common;
 
-TStartTeile DateiOeffnenZerlegen(const std::wstring& text) {
-    TStartTeile t;
+StartTeile DateiOeffnenZerlegen(const std::wstring& text) {
+    StartTeile t;
     if (!text.empty() && text[0] == L'"') {
         const size_t ende = text.find(L'"', 1);
         if (ende == std::wstring::npos) {
@@ -29,10 +29,10 @@ TStartTeile DateiOeffnenZerlegen(const std::wstring& text) {
     return t;
 }
 
-TStartTeile ProgrammTextZerlegen(const std::wstring& text) {
+StartTeile ProgrammTextZerlegen(const std::wstring& text) {
     std::wstring s = Trimmen(text);
     for (size_t i = s.find(L"\"\""); i != std::wstring::npos; i = s.find(L"\"\"", i + 1)) s.erase(i, 1);
-    TStartTeile t;
+    StartTeile t;
     bool inAnfuehrung = false;
     size_t i = 0;
     for (; i < s.size(); ++i) {

@@ -5,7 +5,7 @@
 
 namespace tx::interpreter {
 
-struct TStartTeile {
+struct StartTeile {
     std::wstring programm;
     std::wstring parameter;
 };
@@ -13,11 +13,11 @@ struct TStartTeile {
 // For opening a file: a program in double quotes ends at the next double quote (the quotes are
 // taken off), any other ends at the first blank after its first character; the rest, trimmed,
 // are the parameters.
-TStartTeile DateiOeffnenZerlegen(const std::wstring& text);
+StartTeile DateiOeffnenZerlegen(const std::wstring& text);
 
 // For starting a program: the text trimmed, every "" made one "; the program ends at the first
 // blank outside double quotes and loses its quotes; the rest, trimmed, are the parameters.
-TStartTeile ProgrammTextZerlegen(const std::wstring& text);
+StartTeile ProgrammTextZerlegen(const std::wstring& text);
 
 // The time-out of the open command in milliseconds for the unit (upper-cased "STUNDEN",
 // "MINUTEN", "SEKUNDEN", any other: milliseconds), in 64 bits.

@@ -70,8 +70,8 @@ struct Maske {
 
 }  // namespace
 
-TBild BildAusPixeln(int32_t breite, int32_t hoehe, std::vector<uint32_t> pixel) {
-    TBild b;
+Pixelbild BildAusPixeln(int32_t breite, int32_t hoehe, std::vector<uint32_t> pixel) {
+    Pixelbild b;
     if (breite <= 0 || hoehe <= 0) return b;
     b.Breite = breite;
     b.Hoehe = hoehe;
@@ -82,21 +82,21 @@ TBild BildAusPixeln(int32_t breite, int32_t hoehe, std::vector<uint32_t> pixel) 
 
 namespace {
 
-TBild Neu(int64_t breite, int64_t hoehe, std::vector<uint32_t> pixel, TBildFormat format, bool transparenz) {
-    TBild b = BildAusPixeln(static_cast<int32_t>(breite), static_cast<int32_t>(hoehe), std::move(pixel));
+Pixelbild Neu(int64_t breite, int64_t hoehe, std::vector<uint32_t> pixel, BildFormat format, bool transparenz) {
+    Pixelbild b = BildAusPixeln(static_cast<int32_t>(breite), static_cast<int32_t>(hoehe), std::move(pixel));
     b.Format = format;
     b.Transparenz = transparenz;
     return b;
 }
 
-uint32_t PixelAn(const TBild& b, int x, int y) { return b.Pixel[static_cast<size_t>(y) * b.Breite + x]; }
+uint32_t PixelAn(const Pixelbild& b, int x, int y) { return b.Pixel[static_cast<size_t>(y) * b.Breite + x]; }
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // BMP
 
-std::vector<uint8_t> BildAlsDib(const TBild& bild) {
+std::vector<uint8_t> BildAlsDib(const Pixelbild& bild) {
     std::vector<uint8_t> v;
     if (bild.Leer()) return v;
     const int bpp = bild.Transparenz ? 32 : 24;
@@ -127,7 +127,7 @@ std::vector<uint8_t> BildAlsDib(const TBild& bild) {
     return v;
 }
 
-std::vector<uint8_t> BildAlsBmp(const TBild& bild) {
+std::vector<uint8_t> BildAlsBmp(const Pixelbild& bild) {
     std::vector<uint8_t> dib = BildAlsDib(bild);
     if (dib.empty()) return dib;
     std::vector<uint8_t> v;
@@ -143,7 +143,7 @@ std::vector<uint8_t> BildAlsBmp(const TBild& bild) {
 
 namespace {
 
-std::optional<TBild> DibMitPixelOffset(const uint8_t* d, size_t n, size_t pixelOffset) {
+std::optional<Pixelbild> DibMitPixelOffset(const uint8_t* d, size_t n, size_t pixelOffset) {
     if (!d || n < 12) return std::nullopt;
     const uint32_t kopf = Le32(d);
     int64_t breite, hoehe;
@@ -243,14 +243,14 @@ std::optional<TBild> DibMitPixelOffset(const uint8_t* d, size_t n, size_t pixelO
             ziel[x] = p;
         }
     }
-    return Neu(breite, hoehe, std::move(pixel), TBildFormat::Bmp, alpha32);
+    return Neu(breite, hoehe, std::move(pixel), BildFormat::Bmp, alpha32);
 }
 
 }  // namespace
 
-std::optional<TBild> BildAusDib(const uint8_t* d, size_t n) { return DibMitPixelOffset(d, n, 0); }
+std::optional<Pixelbild> BildAusDib(const uint8_t* d, size_t n) { return DibMitPixelOffset(d, n, 0); }
 
-std::optional<TBild> BildAusBmp(const uint8_t* d, size_t n) {
+std::optional<Pixelbild> BildAusBmp(const uint8_t* d, size_t n) {
     if (!d || n < 14 + 12 || d[0] != 'B' || d[1] != 'M') return std::nullopt;
     const uint32_t offset = Le32(d + 10);
     if (offset != 0 && (offset < 14 + 12 || offset > n)) return std::nullopt;
@@ -288,7 +288,7 @@ void PngWarnung(png_structp, png_const_charp) {}
 
 }  // namespace
 
-std::optional<TBild> BildAusPng(const uint8_t* d, size_t n) {
+std::optional<Pixelbild> BildAusPng(const uint8_t* d, size_t n) {
     if (!d || n < 8 || png_sig_cmp(d, 0, 8) != 0) return std::nullopt;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFehler, PngWarnung);
     if (!png) return std::nullopt;
@@ -335,10 +335,10 @@ std::optional<TBild> BildAusPng(const uint8_t* d, size_t n) {
         const uint8_t* p = rgba.data() + 4 * i;
         pixel[i] = Bgra(p[0], p[1], p[2], alpha ? p[3] : 0);
     }
-    return Neu(breite, hoehe, std::move(pixel), TBildFormat::Png, alpha);
+    return Neu(breite, hoehe, std::move(pixel), BildFormat::Png, alpha);
 }
 
-std::vector<uint8_t> BildAlsPng(const TBild& bild) {
+std::vector<uint8_t> BildAlsPng(const Pixelbild& bild) {
     std::vector<uint8_t> ausgabe;
     if (bild.Leer()) return ausgabe;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFehler, PngWarnung);
@@ -395,7 +395,7 @@ void JpegKeineMeldung(j_common_ptr) {}
 
 }  // namespace
 
-std::optional<TBild> BildAusJpeg(const uint8_t* d, size_t n) {
+std::optional<Pixelbild> BildAusJpeg(const uint8_t* d, size_t n) {
     if (!d || n < 3 || d[0] != 0xFF || d[1] != 0xD8) return std::nullopt;
     jpeg_decompress_struct cinfo;
     JpegFehler fehler;
@@ -435,10 +435,10 @@ std::optional<TBild> BildAusJpeg(const uint8_t* d, size_t n) {
 
     std::vector<uint32_t> pixel(breite * hoehe);
     for (size_t i = 0; i < pixel.size(); ++i) pixel[i] = Bgra(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2], 0);
-    return Neu(static_cast<int64_t>(breite), static_cast<int64_t>(hoehe), std::move(pixel), TBildFormat::Jpeg, false);
+    return Neu(static_cast<int64_t>(breite), static_cast<int64_t>(hoehe), std::move(pixel), BildFormat::Jpeg, false);
 }
 
-std::vector<uint8_t> BildAlsJpeg(const TBild& bild, int qualitaet) {
+std::vector<uint8_t> BildAlsJpeg(const Pixelbild& bild, int qualitaet) {
     std::vector<uint8_t> ausgabe;
     if (bild.Leer()) return ausgabe;
     jpeg_compress_struct cinfo;
@@ -483,16 +483,16 @@ std::vector<uint8_t> BildAlsJpeg(const TBild& bild, int qualitaet) {
 
 // ---------------------------------------------------------------------------------------------
 
-std::vector<uint8_t> BildAlsFormat(const TBild& bild, TBildFormat format) {
+std::vector<uint8_t> BildAlsFormat(const Pixelbild& bild, BildFormat format) {
     switch (format) {
-        case TBildFormat::Png: return BildAlsPng(bild);
-        case TBildFormat::Jpeg: return BildAlsJpeg(bild);
-        case TBildFormat::Bmp: break;
+        case BildFormat::Png: return BildAlsPng(bild);
+        case BildFormat::Jpeg: return BildAlsJpeg(bild);
+        case BildFormat::Bmp: break;
     }
     return BildAlsBmp(bild);
 }
 
-std::optional<TBild> BildAusDaten(const uint8_t* d, size_t n) {
+std::optional<Pixelbild> BildAusDaten(const uint8_t* d, size_t n) {
     if (!d || n < 2) return std::nullopt;
     if (d[0] == 'B' && d[1] == 'M') return BildAusBmp(d, n);
     if (n >= 8 && png_sig_cmp(d, 0, 8) == 0) return BildAusPng(d, n);
@@ -500,37 +500,37 @@ std::optional<TBild> BildAusDaten(const uint8_t* d, size_t n) {
     return std::nullopt;
 }
 
-std::optional<TBildFormat> BildFormatAusEndung(const std::wstring& dateiname) {
+std::optional<BildFormat> BildFormatAusEndung(const std::wstring& dateiname) {
     size_t punkt = dateiname.find_last_of(L'.');
     size_t trenner = dateiname.find_last_of(L"\\/");
     if (punkt == std::wstring::npos || (trenner != std::wstring::npos && punkt < trenner)) return std::nullopt;
     const std::wstring endung = common::KleinSchreiben(std::wstring_view(dateiname).substr(punkt + 1));
-    if (endung == L"bmp" || endung == L"dib") return TBildFormat::Bmp;
-    if (endung == L"png") return TBildFormat::Png;
-    if (endung == L"jpg" || endung == L"jpeg" || endung == L"jpe" || endung == L"jfif") return TBildFormat::Jpeg;
+    if (endung == L"bmp" || endung == L"dib") return BildFormat::Bmp;
+    if (endung == L"png") return BildFormat::Png;
+    if (endung == L"jpg" || endung == L"jpeg" || endung == L"jpe" || endung == L"jfif") return BildFormat::Jpeg;
     return std::nullopt;
 }
 
-std::optional<TBild> BildLaden(const std::wstring& dateiname) {
+std::optional<Pixelbild> BildLaden(const std::wstring& dateiname) {
     auto gelesen = DateiBytesLesen(dateiname);
     if (!gelesen) return std::nullopt;
     const std::vector<uint8_t> bytes(gelesen->begin(), gelesen->end());
     const std::vector<uint8_t>* daten = &bytes;
     if (auto format = BildFormatAusEndung(dateiname)) {
-        std::optional<TBild> b;
+        std::optional<Pixelbild> b;
         switch (*format) {
-            case TBildFormat::Bmp: b = BildAusBmp(daten->data(), daten->size()); break;
-            case TBildFormat::Png: b = BildAusPng(daten->data(), daten->size()); break;
-            case TBildFormat::Jpeg: b = BildAusJpeg(daten->data(), daten->size()); break;
+            case BildFormat::Bmp: b = BildAusBmp(daten->data(), daten->size()); break;
+            case BildFormat::Png: b = BildAusPng(daten->data(), daten->size()); break;
+            case BildFormat::Jpeg: b = BildAusJpeg(daten->data(), daten->size()); break;
         }
         if (b) return b;
     }
     return BildAusDaten(*daten);
 }
 
-bool BildSpeichern(const TBild& bild, const std::wstring& dateiname) {
+bool BildSpeichern(const Pixelbild& bild, const std::wstring& dateiname) {
     if (bild.Leer()) return false;
-    TBildFormat format = BildFormatAusEndung(dateiname).value_or(bild.Format);
+    BildFormat format = BildFormatAusEndung(dateiname).value_or(bild.Format);
     std::vector<uint8_t> daten = BildAlsFormat(bild, format);
     if (daten.empty()) return false;
     return DateiBytesSchreiben(dateiname, daten);

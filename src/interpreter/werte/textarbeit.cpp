@@ -130,7 +130,7 @@ int StringsSuchen(const std::wstring& s, const std::wstring& t, int start, bool 
     return zeile;
 }
 
-std::optional<std::wstring> StringsKopieren(const std::wstring& s, const TStringsBereich& b) {
+std::optional<std::wstring> StringsKopieren(const std::wstring& s, const StringsBereich& b) {
     const auto zeilen = ZeilenMitPositionen(s, b.trenner);
     const int vonZeile = std::max(b.vonZeile, 1);
     const int vonPos = std::max(b.vonPosition, 1);
@@ -143,7 +143,7 @@ std::optional<std::wstring> StringsKopieren(const std::wstring& s, const TString
     return Kopie(s, bereich->start, laenge);
 }
 
-std::optional<std::wstring> StringsLoeschen(const std::wstring& s, const TStringsBereich& b) {
+std::optional<std::wstring> StringsLoeschen(const std::wstring& s, const StringsBereich& b) {
     const auto zeilen = ZeilenMitPositionen(s, b.trenner);
     const int vonZeile = std::max(b.vonZeile, 1);
     const int vonPos = std::max(b.vonPosition, 1);
@@ -159,16 +159,16 @@ std::optional<std::wstring> StringsLoeschen(const std::wstring& s, const TString
     return r;
 }
 
-TZeichenKlasse ZeichenKlasseAusSchluesselwort(const std::wstring& roh) {
-    if (roh == L"\u00ABZiffern\u00BB") return TZeichenKlasse::Ziffern;
-    if (roh == L"\u00ABBuchstaben\u00BB") return TZeichenKlasse::Buchstaben;
-    if (roh == L"\u00ABSonstige Zeichen\u00BB") return TZeichenKlasse::Sonstige;
-    return TZeichenKlasse::Keine;
+ZeichenKlasse ZeichenKlasseAusSchluesselwort(const std::wstring& roh) {
+    if (roh == L"\u00ABZiffern\u00BB") return ZeichenKlasse::Ziffern;
+    if (roh == L"\u00ABBuchstaben\u00BB") return ZeichenKlasse::Buchstaben;
+    if (roh == L"\u00ABSonstige Zeichen\u00BB") return ZeichenKlasse::Sonstige;
+    return ZeichenKlasse::Keine;
 }
 
 std::wstring StringsErsetzen(const std::wstring& s, const std::wstring& alt, const std::wstring& neu,
-                             TZeichenKlasse klasse, bool grossKlein, bool ganzesWort, bool zeilenumbruch) {
-    if (klasse != TZeichenKlasse::Keine) {
+                             ZeichenKlasse klasse, bool grossKlein, bool ganzesWort, bool zeilenumbruch) {
+    if (klasse != ZeichenKlasse::Keine) {
         std::wstring r;
         for (wchar_t c : s) {
             const wchar_t g = GrossBuchstabe(c);
@@ -176,8 +176,8 @@ std::wstring StringsErsetzen(const std::wstring& s, const std::wstring& alt, con
             const bool buchstabe = kBuchstaben.find(g) != std::wstring::npos;
             bool weg = false;
             switch (klasse) {
-                case TZeichenKlasse::Ziffern: weg = ziffer; break;
-                case TZeichenKlasse::Buchstaben: weg = buchstabe; break;
+                case ZeichenKlasse::Ziffern: weg = ziffer; break;
+                case ZeichenKlasse::Buchstaben: weg = buchstabe; break;
                 default: weg = !ziffer && !buchstabe; break;
             }
             if (!weg) r += c;
@@ -238,8 +238,8 @@ std::wstring StringsGrossKlein(const std::wstring& s, const std::wstring& artTex
     return s;
 }
 
-std::wstring StringsDateinamen(const std::wstring& s, const std::wstring& teil, const TPfadWandler& kurz,
-                               const TPfadWandler& lang) {
+std::wstring StringsDateinamen(const std::wstring& s, const std::wstring& teil, const PfadWandler& kurz,
+                               const PfadWandler& lang) {
     std::vector<std::wstring> zeilen = ZeilenTeilen(s);
     for (auto& z : zeilen) {
         const size_t trenner = z.find_last_of(L"\\:");

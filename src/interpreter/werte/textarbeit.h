@@ -20,7 +20,7 @@ bool IstWortTrenner(wchar_t c);
 int StringsSuchen(const std::wstring& s, const std::wstring& t, int start, bool grossKlein, bool ganzesWort,
                   bool zeilennummer);
 
-struct TStringsBereich {
+struct StringsBereich {
     int vonZeile = 1;
     int vonPosition = 1;
     std::optional<int> bisZeile;  // nothing: the last line ("«Ende»")
@@ -30,16 +30,16 @@ struct TStringsBereich {
 };
 
 // Nothing when a line beyond the last one is named (the command then stores nothing).
-std::optional<std::wstring> StringsKopieren(const std::wstring& s, const TStringsBereich& b);
-std::optional<std::wstring> StringsLoeschen(const std::wstring& s, const TStringsBereich& b);
+std::optional<std::wstring> StringsKopieren(const std::wstring& s, const StringsBereich& b);
+std::optional<std::wstring> StringsLoeschen(const std::wstring& s, const StringsBereich& b);
 
-enum class TZeichenKlasse { Keine, Ziffern, Buchstaben, Sonstige };
+enum class ZeichenKlasse { Keine, Ziffern, Buchstaben, Sonstige };
 // The class keywords "«Ziffern»", "«Buchstaben»" and "«Sonstige Zeichen»", as written.
-TZeichenKlasse ZeichenKlasseAusSchluesselwort(const std::wstring& roh);
+ZeichenKlasse ZeichenKlasseAusSchluesselwort(const std::wstring& roh);
 
 // Replaces every match of alt by neu; with a class, deletes every character of that class.
 std::wstring StringsErsetzen(const std::wstring& s, const std::wstring& alt, const std::wstring& neu,
-                             TZeichenKlasse klasse, bool grossKlein, bool ganzesWort, bool zeilenumbruch);
+                             ZeichenKlasse klasse, bool grossKlein, bool ganzesWort, bool zeilenumbruch);
 
 // Inserts t before position p (1-based); p = 0 or beyond the end appends, below 1 prefixes.
 std::wstring StringsEinfuegen(const std::wstring& s, const std::wstring& t, int p);
@@ -51,8 +51,8 @@ std::wstring StringsSortieren(const std::wstring& s, const std::wstring& art);
 std::wstring StringsGrossKlein(const std::wstring& s, const std::wstring& art);
 
 // Part "Pfad", "Name", "Erweiterung", "Kurz" or "Lang" of every line; other parts leave the lines.
-using TPfadWandler = std::function<std::wstring(const std::wstring&)>;
-std::wstring StringsDateinamen(const std::wstring& s, const std::wstring& teil, const TPfadWandler& kurz,
-                               const TPfadWandler& lang);
+using PfadWandler = std::function<std::wstring(const std::wstring&)>;
+std::wstring StringsDateinamen(const std::wstring& s, const std::wstring& teil, const PfadWandler& kurz,
+                               const PfadWandler& lang);
 
 }  // namespace tx::interpreter

@@ -12,13 +12,13 @@ std::vector<uint8_t> VarDateiZusammensetzen(const std::vector<uint8_t>& bild, co
     return d;
 }
 
-std::optional<TVarDateiTeile> VarDateiZerlegen(const std::vector<uint8_t>& d) {
+std::optional<VarDateiTeile> VarDateiZerlegen(const std::vector<uint8_t>& d) {
     if (d.size() < 4) return std::nullopt;
     const size_t ende = d.size() - 4;
     const uint32_t n = static_cast<uint32_t>(d[ende]) | (static_cast<uint32_t>(d[ende + 1]) << 8) |
                        (static_cast<uint32_t>(d[ende + 2]) << 16) | (static_cast<uint32_t>(d[ende + 3]) << 24);
     if (n > ende) return std::nullopt;
-    TVarDateiTeile t;
+    VarDateiTeile t;
     t.bild.assign(d.begin(), d.begin() + n);
     t.text.assign(d.begin() + n, d.begin() + static_cast<long>(ende));
     return t;

@@ -10,12 +10,12 @@ namespace tx::interpreter {
 
 std::vector<uint8_t> VarDateiZusammensetzen(const std::vector<uint8_t>& bild, const std::vector<uint8_t>& text);
 
-struct TVarDateiTeile {
+struct VarDateiTeile {
     std::vector<uint8_t> bild;
     std::vector<uint8_t> text;
 };
 
 // Nothing when the file is shorter than its offset field or the stored offset points outside it.
-std::optional<TVarDateiTeile> VarDateiZerlegen(const std::vector<uint8_t>& datei);
+std::optional<VarDateiTeile> VarDateiZerlegen(const std::vector<uint8_t>& datei);
 
 }  // namespace tx::interpreter

@@ -12,7 +12,7 @@ using namespace tx::common;
 // ---------------------------------------------------------------------------
 // Pictures and window data
 
-bool BilderGleich(const TBild& a, const TBild& b) {
+bool BilderGleich(const Pixelbild& a, const Pixelbild& b) {
     if (a.Leer() && b.Leer()) return true;
     if (a.Leer() != b.Leer()) return false;
     return a.Breite == b.Breite && a.Hoehe == b.Hoehe && a.Pixel == b.Pixel;
@@ -117,7 +117,7 @@ bool TMakroThread::VariableWertSetzen(const std::wstring& name, std::wstring wer
     if (i < 0) return false;
     TVariable& v = Variablen[static_cast<size_t>(i)];
     v.Wert = std::move(wert);
-    v.Bild = TBild();
+    v.Bild = Pixelbild();
     FensterDatenInitialisieren(v.Fenster);
     return true;
 }

@@ -13,7 +13,7 @@
 namespace tx::interpreter {
 
 // The 28 entries of window data, in their fixed order (bit i of a search mask is entry i).
-enum TFensterFeld : int {
+enum FensterFeld : int {
     FD_Handle = 0,
     FD_Titel,
     FD_Klasse,
@@ -71,7 +71,7 @@ void DatenSatzAusBool(TFensterDatenSatz& satz, bool wert);
 struct TVariable {
     std::wstring Name;  // as declared, with its two "·"
     std::wstring Wert;
-    TBild Bild;
+    Pixelbild Bild;
     TFensterDaten Fenster;
 };
 

@@ -190,7 +190,7 @@ bool IstRand(wchar_t c) { return c <= L' '; }
 
 }  // namespace
 
-std::vector<uint8_t> ZwischenablageDateiSchreiben(const std::vector<TZwischenablageEintrag>& eintraege) {
+std::vector<uint8_t> ZwischenablageDateiSchreiben(const std::vector<ZwischenablageEintrag>& eintraege) {
     std::vector<uint8_t> v;
     v.push_back(kListenanfang);
     for (const auto& e : eintraege) {
@@ -204,8 +204,8 @@ std::vector<uint8_t> ZwischenablageDateiSchreiben(const std::vector<TZwischenabl
     return v;
 }
 
-std::vector<TZwischenablageEintrag> ZwischenablageDateiLesen(const std::vector<uint8_t>& datei) {
-    std::vector<TZwischenablageEintrag> eintraege;
+std::vector<ZwischenablageEintrag> ZwischenablageDateiLesen(const std::vector<uint8_t>& datei) {
+    std::vector<ZwischenablageEintrag> eintraege;
     Leser l(datei);
     auto anfang = l.Byte();
     if (!anfang || *anfang != kListenanfang) return eintraege;
@@ -220,7 +220,7 @@ std::vector<TZwischenablageEintrag> ZwischenablageDateiLesen(const std::vector<u
         if (!groesse || *groesse < 0 || *groesse > UINT32_MAX) break;
         const uint8_t* p = l.Bytes(static_cast<uint64_t>(*groesse));
         if (!p) break;
-        TZwischenablageEintrag e;
+        ZwischenablageEintrag e;
         e.format = *format;
         e.name = std::move(*name);
         e.daten.assign(p, p + *groesse);

@@ -9,18 +9,18 @@
 
 namespace tx::interpreter {
 
-struct TZwischenablageEintrag {
+struct ZwischenablageEintrag {
     int64_t format = 0;
     std::wstring name;  // registered name; empty for a predefined format
     std::vector<uint8_t> daten;
 };
 
 // The clipboard file: list start, per entry format number, name, size and data, list end.
-std::vector<uint8_t> ZwischenablageDateiSchreiben(const std::vector<TZwischenablageEintrag>& eintraege);
+std::vector<uint8_t> ZwischenablageDateiSchreiben(const std::vector<ZwischenablageEintrag>& eintraege);
 
 // Reads the entries of a clipboard file up to its end or up to the first entry that is broken,
 // cut off or larger than 32 bits can say; the entries before it are kept.
-std::vector<TZwischenablageEintrag> ZwischenablageDateiLesen(const std::vector<uint8_t>& datei);
+std::vector<ZwischenablageEintrag> ZwischenablageDateiLesen(const std::vector<uint8_t>& datei);
 
 // A file-drop block: the 20-byte header (list at offset 20, wide characters) followed by the names,
 // each ended by a zero character, a closing zero character and four spare zero bytes.

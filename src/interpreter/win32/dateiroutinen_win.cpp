@@ -1,11 +1,12 @@
-#include "interpreter/system/dateiroutinen.h"
-
+// Files, folders, processes and program starts of the Win32 platform: the shell's silent file
+// operations, the file system of the path resolution, Toolhelp and ShellExecuteEx.
 #include <windows.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <tlhelp32.h>
 
 #include "interpreter/system/startzeile.h"
+#include "interpreter/win32/platform_win.h"
 #include "common/datumzeit.h"
 #include "common/deutsch.h"
 #include "common/notation.h"
@@ -16,7 +17,7 @@ using namespace tx::common;
 
 namespace {
 
-class WinDateisystem : public TDateisystem {
+class WinDateisystem : public Dateisystem {
 public:
     bool DateiExistiert(const std::wstring& p) const override {
         if (p.empty()) return false;
@@ -93,75 +94,24 @@ void Warten(HANDLE prozess, DWORD scheibe, long long zeitlimitMs, const std::fun
     }
 }
 
-struct CsidlName {
-    const wchar_t* name;
-    int wert;
-};
-
-const CsidlName kCsidl[] = {
-    {L"CSIDL_ADMINTOOLS", 0x0030},
-    {L"CSIDL_ALTSTARTUP", 0x001d},
-    {L"CSIDL_APPDATA", 0x001a},
-    {L"CSIDL_CDBURN_AREA", 0x003b},
-    {L"CSIDL_COMMON_ADMINTOOLS", 0x002f},
-    {L"CSIDL_COMMON_ALTSTARTUP", 0x001e},
-    {L"CSIDL_COMMON_APPDATA", 0x0023},
-    {L"CSIDL_COMMON_DESKTOPDIRECTORY", 0x0019},
-    {L"CSIDL_COMMON_DOCUMENTS", 0x002e},
-    {L"CSIDL_COMMON_FAVORITES", 0x001f},
-    {L"CSIDL_COMMON_MUSIC", 0x0035},
-    {L"CSIDL_COMMON_PICTURES", 0x0036},
-    {L"CSIDL_COMMON_PROGRAMS", 0x0017},
-    {L"CSIDL_COMMON_STARTMENU", 0x0016},
-    {L"CSIDL_COMMON_STARTUP", 0x0018},
-    {L"CSIDL_COMMON_TEMPLATES", 0x002d},
-    {L"CSIDL_COMMON_VIDEO", 0x0037},
-    {L"CSIDL_COOKIES", 0x0021},
-    {L"CSIDL_DESKTOP", 0x0000},
-    {L"CSIDL_DESKTOPDIRECTORY", 0x0010},
-    {L"CSIDL_FAVORITES", 0x0006},
-    {L"CSIDL_FLAG_DONT_UNEXPAND", 0x2000},
-    {L"CSIDL_FLAG_DONT_VERIFY", 0x4000},
-    {L"CSIDL_FONTS", 0x0014},
-    {L"CSIDL_HISTORY", 0x0022},
-    {L"CSIDL_INTERNET_CACHE", 0x0020},
-    {L"CSIDL_LOCAL_APPDATA", 0x001c},
-    {L"CSIDL_MYMUSIC", 0x000d},
-    {L"CSIDL_MYPICTURES", 0x0027},
-    {L"CSIDL_MYVIDEO", 0x000e},
-    {L"CSIDL_NETHOOD", 0x0013},
-    {L"CSIDL_PERSONAL", 0x0005},
-    {L"CSIDL_PRINTHOOD", 0x001b},
-    {L"CSIDL_PROFILE", 0x0028},
-    {L"CSIDL_PROGRAM_FILES", 0x0026},
-    {L"CSIDL_PROGRAM_FILES_COMMON", 0x002b},
-    {L"CSIDL_PROGRAMS", 0x0002},
-    {L"CSIDL_RECENT", 0x0008},
-    {L"CSIDL_RESOURCES", 0x0038},
-    {L"CSIDL_SENDTO", 0x0009},
-    {L"CSIDL_STARTMENU", 0x000b},
-    {L"CSIDL_STARTUP", 0x0007},
-    {L"CSIDL_SYSTEM", 0x0025},
-    {L"CSIDL_TEMPLATES", 0x0015},
-    {L"CSIDL_WINDOWS", 0x0024},
-};
-
-}  // namespace
-
-const TDateisystem& WindowsDateisystem() {
+const WinDateisystem& Fs() {
     static const WinDateisystem fs;
     return fs;
 }
 
-bool DateiKopieren(const std::wstring& quelle, const std::wstring& ziel) {
+}  // namespace
+
+const Dateisystem& Win32Platform::Dateien() { return Fs(); }
+
+bool Win32Platform::DateiKopieren(const std::wstring& quelle, const std::wstring& ziel) {
     return ShellOperation(FO_COPY, quelle, &ziel, true);
 }
 
-bool DateiVerschieben(const std::wstring& quelle, const std::wstring& ziel) {
+bool Win32Platform::DateiVerschieben(const std::wstring& quelle, const std::wstring& ziel) {
     return ShellOperation(FO_MOVE, quelle, &ziel, true);
 }
 
-bool DateiUmbenennen(const std::wstring& quelle, const std::wstring& ziel) {
+bool Win32Platform::DateiUmbenennen(const std::wstring& quelle, const std::wstring& ziel) {
     std::wstring z = ziel;
     if (!z.empty() && z.find_first_of(L"\\:") == std::wstring::npos) {
         const std::wstring q = OhneSchraegstrich(quelle);
@@ -172,17 +122,17 @@ bool DateiUmbenennen(const std::wstring& quelle, const std::wstring& ziel) {
     return ShellOperation(FO_RENAME, quelle, &z, true);
 }
 
-bool DateiLoeschen(const std::wstring& pfad, bool papierkorb) {
+bool Win32Platform::DateiLoeschen(const std::wstring& pfad, bool papierkorb) {
     // A drive root or a share root is never deleted as a whole.
     const std::wstring p = OhneSchraegstrich(pfad);
     if (p.size() <= 2) return false;
     return ShellOperation(FO_DELETE, pfad, nullptr, papierkorb);
 }
 
-bool VerzeichnisErstellen(const std::wstring& pfad) {
+bool Win32Platform::VerzeichnisErstellen(const std::wstring& pfad) {
     const std::wstring p = OhneSchraegstrich(pfad);
     if (p.empty() || !IstAbsoluterPfad(p)) return false;
-    const TDateisystem& fs = WindowsDateisystem();
+    const Dateisystem& fs = Fs();
     if (fs.OrdnerExistiert(p)) return true;
     // Create every missing parent from the top down.
     size_t start = (p.size() >= 2 && p[0] == L'\\' && p[1] == L'\\') ? p.find(L'\\', p.find(L'\\', 2) + 1) : 2;
@@ -195,16 +145,16 @@ bool VerzeichnisErstellen(const std::wstring& pfad) {
     return fs.OrdnerExistiert(p);
 }
 
-bool LeereDateiErstellen(const std::wstring& pfad, bool ersetzen) {
+bool Win32Platform::LeereDateiErstellen(const std::wstring& pfad, bool ersetzen) {
     if (pfad.empty() || !IstAbsoluterPfad(pfad)) return false;
     HANDLE h = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, ersetzen ? CREATE_ALWAYS : CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return WindowsDateisystem().DateiExistiert(pfad);
+    if (h == INVALID_HANDLE_VALUE) return Fs().DateiExistiert(pfad);
     CloseHandle(h);
     return true;
 }
 
-std::wstring SpezialOrdner(int csidl) {
+std::wstring Win32Platform::SpezialOrdner(int csidl) {
     LPITEMIDLIST liste = nullptr;
     if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &liste)) || !liste) return std::wstring();
     wchar_t puffer[MAX_PATH + 1] = {};
@@ -213,13 +163,7 @@ std::wstring SpezialOrdner(int csidl) {
     return ok ? std::wstring(puffer) : std::wstring();
 }
 
-int CsidlAusName(const std::wstring& name) {
-    for (const auto& c : kCsidl)
-        if (name == c.name) return c.wert;
-    return -1;
-}
-
-std::wstring LangerPfadname(const std::wstring& pfad) {
+std::wstring Win32Platform::LangerPfadname(const std::wstring& pfad) {
     if (pfad.empty()) return std::wstring();
     wchar_t voll[4096];
     const DWORD n = GetFullPathNameW(pfad.c_str(), 4096, voll, nullptr);
@@ -258,7 +202,7 @@ std::wstring LangerPfadname(const std::wstring& pfad) {
     return ergebnis;
 }
 
-std::wstring KurzerPfadname(const std::wstring& pfad) {
+std::wstring Win32Platform::KurzerPfadname(const std::wstring& pfad) {
     if (pfad.empty()) return std::wstring();
     wchar_t puffer[999];
     const DWORD n = GetShortPathNameW(pfad.c_str(), puffer, 999);
@@ -266,7 +210,8 @@ std::wstring KurzerPfadname(const std::wstring& pfad) {
     return std::wstring(puffer, n);
 }
 
-void DateienAuflisten(const std::wstring& ordner, const std::wstring& maske, std::vector<std::wstring>& liste) {
+void Win32Platform::DateienAuflisten(const std::wstring& ordner, const std::wstring& maske,
+                                     std::vector<std::wstring>& liste) {
     WIN32_FIND_DATAW fd;
     HANDLE h = FindFirstFileW((ordner + maske).c_str(), &fd);
     if (h == INVALID_HANDLE_VALUE) return;
@@ -278,7 +223,7 @@ void DateienAuflisten(const std::wstring& ordner, const std::wstring& maske, std
     FindClose(h);
 }
 
-std::vector<std::wstring> UnterordnerAuflisten(const std::wstring& ordner) {
+std::vector<std::wstring> Win32Platform::UnterordnerAuflisten(const std::wstring& ordner) {
     std::vector<std::wstring> namen;
     WIN32_FIND_DATAW fd;
     HANDLE h = FindFirstFileW((ordner + L"*").c_str(), &fd);
@@ -293,7 +238,7 @@ std::vector<std::wstring> UnterordnerAuflisten(const std::wstring& ordner) {
     return namen;
 }
 
-bool ProzessListeLesen(TProzessListe& liste) {
+bool Win32Platform::ProzessListeLesen(TProzessListe& liste) {
     HANDLE schnappschuss = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (schnappschuss == INVALID_HANDLE_VALUE) return false;
     PROCESSENTRY32W pe{};
@@ -317,30 +262,18 @@ bool ProzessListeLesen(TProzessListe& liste) {
     return true;
 }
 
-long ProzessSuchen(const std::wstring& name, bool kompletterPfad) {
-    TProzessListe liste;
-    if (!ProzessListeLesen(liste)) return -1;
-    const std::wstring gesucht = GrossSchreiben(name);
-    for (const auto& p : liste) {
-        if (GrossSchreiben(kompletterPfad ? p.ExecutablePath : p.Caption) == gesucht) return static_cast<long>(p.id);
-    }
-    return 0;
-}
-
-int ProzessBeenden(const std::wstring& name, bool kompletterPfad) {
-    const long id = ProzessSuchen(name, kompletterPfad);
-    if (id < 0) return -1;
-    if (id == 0) return 0;
+bool Win32Platform::ProzessMitIdBeenden(unsigned long id) {
     HANDLE h = OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, static_cast<DWORD>(id));
-    if (!h) return 0;
+    if (!h) return false;
     const BOOL ok = TerminateProcess(h, 0);
     CloseHandle(h);
-    return ok ? 1 : 0;
+    return ok != FALSE;
 }
 
-long ProgrammAusfuehrenUndWarten(const std::wstring& verb, const std::wstring& datei, const std::wstring& parameter,
-                                 long long zeitlimitMs, bool warten, int anzeige, const std::wstring& ordner,
-                                 const std::function<bool()>& abbrechen) {
+long Win32Platform::ProgrammAusfuehrenUndWarten(const std::wstring& verb, const std::wstring& datei,
+                                                const std::wstring& parameter, long long zeitlimitMs, bool warten,
+                                                int anzeige, const std::wstring& ordner,
+                                                const std::function<bool()>& abbrechen) {
     if (datei.empty()) return -1;
     SHELLEXECUTEINFOW sei{};
     sei.cbSize = sizeof sei;
@@ -362,10 +295,10 @@ long ProgrammAusfuehrenUndWarten(const std::wstring& verb, const std::wstring& d
     return ergebnis;
 }
 
-unsigned long ProgrammStarten(const std::wstring& text, bool warten, long long zeitlimitMs,
-                              const std::function<bool()>& abbrechen) {
+unsigned long Win32Platform::ProgrammStarten(const std::wstring& text, bool warten, long long zeitlimitMs,
+                                             const std::function<bool()>& abbrechen) {
     try {
-        const TStartTeile teile = ProgrammTextZerlegen(text);
+        const StartTeile teile = ProgrammTextZerlegen(text);
         if (teile.programm.empty()) return 0;
         const std::wstring quoted = L"\"" + teile.programm + L"\"";
         const std::wstring gross = GrossSchreiben(teile.programm);

@@ -26,8 +26,8 @@ LRESULT FensterNachrichtSenden(const std::wstring& modus, HWND fenster, UINT nac
     return 0;
 }
 
-LRESULT FensterCopyDataSenden(const std::wstring& modus, HWND fenster, ULONG_PTR kennung, const std::wstring& text,
-                              UINT timeOutMs) {
+std::optional<LRESULT> FensterCopyDataSenden(const std::wstring& modus, HWND fenster, ULONG_PTR kennung,
+                                             const std::wstring& text, UINT timeOutMs) {
     const std::wstring m = common::GrossSchreiben(modus);
     common::CopyDataSendeArt art;
     if (m == L"SEND")
@@ -35,9 +35,10 @@ LRESULT FensterCopyDataSenden(const std::wstring& modus, HWND fenster, ULONG_PTR
     else if (m == L"TIMEOUT" || m == L"SENDTIMEOUT")
         art = common::CopyDataSendeArt::Zeitlimit;
     else
-        return 0;
+        return std::nullopt;
     LRESULT antwort = 0;
-    return common::CopyDataSenden(fenster, nullptr, kennung, text, art, timeOutMs, &antwort) ? antwort : 0;
+    if (!common::CopyDataSenden(fenster, nullptr, kennung, text, art, timeOutMs, &antwort)) return std::nullopt;
+    return antwort;
 }
 
 std::wstring FensterTextLesen(HWND fenster, UINT timeOutMs) {

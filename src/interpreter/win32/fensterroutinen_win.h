@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ LRESULT FensterNachrichtSenden(const std::wstring& modus, HWND fenster, UINT nac
                                UINT timeOutMs, UINT flags);
 // A text as WM_COPYDATA (wParam 0) by the mode word: "Send" or "TimeOut"/"SendTimeOut" (any case);
 // "Post" and any other word send nothing, as the text lives only while the call lasts. The
-// receiver's result, 0 when nothing was sent or the time ran out.
-LRESULT FensterCopyDataSenden(const std::wstring& modus, HWND fenster, ULONG_PTR kennung, const std::wstring& text,
-                              UINT timeOutMs);
+// receiver's result; nothing when nothing was sent, the window does not exist or the time ran out.
+std::optional<LRESULT> FensterCopyDataSenden(const std::wstring& modus, HWND fenster, ULONG_PTR kennung,
+                                             const std::wstring& text, UINT timeOutMs);
 // The same in the time-out mode with the flags 3.
 LRESULT NachrichtMitTimeOut(HWND fenster, UINT nachricht, WPARAM wParam, LPARAM lParam, UINT timeOutMs);
 

@@ -1,6 +1,10 @@
-#include "interpreter/win32/fenstersystem_win.h"
+// The windows and the input stream of the Win32 platform: window data, the standard windows, the
+// search, messages, Fenster_Anpassen, closing, pixels and captures, the cursor, keys and typing.
+#include <windows.h>
 
 #include <cstring>
+
+#include "interpreter/win32/platform_win.h"
 
 #include "interpreter/win32/eingabe_win.h"
 #include "interpreter/win32/fensterroutinen_win.h"
@@ -18,7 +22,7 @@ RECT Aussen(HWND w) {
 }
 
 // A 32-bit top-down DIB section holding the picture's pixels.
-HBITMAP BitmapAusBild(const TBild& bild) {
+HBITMAP BitmapAusBild(const Pixelbild& bild) {
     if (bild.Leer()) return nullptr;
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -86,8 +90,8 @@ void OhneRahmen(HWND w, const std::wstring& option) {
     const LONG_PTR stil = GetWindowLongPtrW(w, GWL_STYLE);
     SetWindowLongPtrW(w, GWL_STYLE, stil & ~static_cast<LONG_PTR>(WS_DLGFRAME | WS_THICKFRAME));
 }
-}  // namespace
 
+// Fenster_Anpassen for one window (every property, the centring ones included).
 void FensterAnpassen(HWND w, Anpassung was, const AnpassenWerte& a) {
     if (!w || !IsWindow(w)) return;
     const std::wstring& v = a.wert;
@@ -199,7 +203,8 @@ void FensterAnpassen(HWND w, Anpassung was, const AnpassenWerte& a) {
     UpdateWindow(w);
 }
 
-void BildAusBitmap(HBITMAP bitmap, TBild& bild) {
+// A screen capture as a picture of 32-bit pixels (0x00RRGGBB, top row first).
+void BildAusBitmap(HBITMAP bitmap, Pixelbild& bild) {
     bild.Leeren();
     BITMAP bm{};
     if (!bitmap || !GetObjectW(bitmap, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return;
@@ -221,30 +226,30 @@ void BildAusBitmap(HBITMAP bitmap, TBild& bild) {
     bild.Pixel = std::move(pixel);
 }
 
-bool Win32FensterSystem::IstFenster(FensterHandle h) { return h && IsWindow(W(h)); }
+}  // namespace
 
-bool Win32FensterSystem::IstEigenesFenster(FensterHandle h) {
+bool Win32Platform::IstFenster(std::intptr_t h) { return h != 0 && IsWindow(reinterpret_cast<HWND>(h)); }
+
+bool Win32Platform::IstEigenesFenster(FensterHandle h) {
     DWORD pid = 0;
     return h && IsWindow(W(h)) && GetWindowThreadProcessId(W(h), &pid) && pid == GetCurrentProcessId();
 }
 
-std::wstring Win32FensterSystem::KlassenName(FensterHandle h) {
+std::wstring Win32Platform::KlassenName(FensterHandle h) {
     wchar_t name[257] = {};
     const int n = h ? GetClassNameW(W(h), name, 257) : 0;
     return std::wstring(name, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
 // The classes of the system and of the common controls belong to their own modules; ours to the program.
-bool Win32FensterSystem::KlasseVonUns(FensterHandle h) {
+bool Win32Platform::KlasseVonUns(FensterHandle h) {
     return h && IsWindow(W(h)) &&
            reinterpret_cast<HMODULE>(GetClassLongPtrW(W(h), GCLP_HMODULE)) == GetModuleHandleW(nullptr);
 }
 
-void Win32FensterSystem::DatenLesen(FensterHandle h, TFensterDaten& daten) {
-    FensterDatenLesen(W(h), false, L"", daten);
-}
+void Win32Platform::DatenLesen(FensterHandle h, TFensterDaten& daten) { FensterDatenLesen(W(h), false, L"", daten); }
 
-FensterHandle Win32FensterSystem::StandardFenster(FensterTyp typ, FensterHandle quelle) {
+FensterHandle Win32Platform::StandardFenster(FensterTyp typ, FensterHandle quelle) {
     switch (typ) {
         case FensterTyp::Desktop: return HandleAusFenster(GetDesktopWindow());
         case FensterTyp::Vordergrund: return HandleAusFenster(GetForegroundWindow());
@@ -256,83 +261,82 @@ FensterHandle Win32FensterSystem::StandardFenster(FensterTyp typ, FensterHandle 
     }
 }
 
-SuchUmgebung& Win32FensterSystem::Suche() {
+SuchUmgebung& Win32Platform::Suche() {
     // Keeps nothing itself (each thread's search round is its own), so all threads share it; never
     // destroyed, as macro threads may still search while the program ends.
     static Win32SuchUmgebung* const suche = new Win32SuchUmgebung;
     return *suche;
 }
 
-std::intptr_t Win32FensterSystem::NachrichtSenden(const std::wstring& modus, FensterHandle h, std::uint32_t n,
-                                                  std::intptr_t wParam, std::intptr_t lParam, std::uint32_t timeOut) {
+std::intptr_t Win32Platform::NachrichtSenden(const std::wstring& modus, FensterHandle h, std::uint32_t n,
+                                             std::intptr_t wParam, std::intptr_t lParam, std::uint32_t timeOut) {
     return FensterNachrichtSenden(modus, W(h), n, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam), timeOut,
                                   kTimeOutFlags);
 }
 
-std::intptr_t Win32FensterSystem::CopyDataSenden(const std::wstring& modus, FensterHandle h, std::intptr_t dwData,
-                                                 const std::wstring& text, std::uint32_t timeOut) {
-    return FensterCopyDataSenden(modus, W(h), static_cast<ULONG_PTR>(dwData), text, timeOut);
+std::optional<std::intptr_t> Win32Platform::CopyDataSenden(const std::wstring& modus, std::intptr_t fenster,
+                                                           std::intptr_t dwData, const std::wstring& text,
+                                                           std::uint32_t timeOut) {
+    const std::optional<LRESULT> antwort =
+        FensterCopyDataSenden(modus, reinterpret_cast<HWND>(fenster), static_cast<ULONG_PTR>(dwData), text, timeOut);
+    if (!antwort) return std::nullopt;
+    return static_cast<std::intptr_t>(*antwort);
 }
 
-std::uint32_t Win32FensterSystem::NachrichtRegistrieren(const std::wstring& name) {
+std::uint32_t Win32Platform::NachrichtRegistrieren(const std::wstring& name) {
     return RegisterWindowMessageW(name.c_str());
 }
 
-void Win32FensterSystem::Anpassen(FensterHandle h, Anpassung was, const AnpassenWerte& werte) {
+void Win32Platform::Anpassen(FensterHandle h, Anpassung was, const AnpassenWerte& werte) {
     FensterAnpassen(W(h), was, werte);
 }
 
-void Win32FensterSystem::Schliessen(FensterHandle h, bool topLevel, bool warten, std::int64_t timeOut,
-                                    std::uint32_t pause, const std::function<bool()>& stop) {
+void Win32Platform::Schliessen(FensterHandle h, bool topLevel, bool warten, std::int64_t timeOut, std::uint32_t pause,
+                               const std::function<bool()>& stop) {
     if (!h || !IsWindow(W(h))) return;
     FensterSchliessen(W(h), topLevel, warten, timeOut, pause, stop);
 }
 
-std::int32_t Win32FensterSystem::PixelFarbe(FensterHandle h, std::int32_t x, std::int32_t y) {
+std::int32_t Win32Platform::PixelFarbe(FensterHandle h, std::int32_t x, std::int32_t y) {
     return PixelFarbeLesen(W(h), x, y);
 }
 
-void Win32FensterSystem::BildErfassen(FensterHandle h, bool mitCursor, std::int32_t x, std::int32_t y,
-                                      std::int32_t breite, std::int32_t hoehe, TBild& bild) {
+void Win32Platform::BildErfassen(FensterHandle h, bool mitCursor, std::int32_t x, std::int32_t y, std::int32_t breite,
+                                 std::int32_t hoehe, Pixelbild& bild) {
     HBITMAP b = FensterBildErfassen(W(h), x, y, breite, hoehe, mitCursor);
     BildAusBitmap(b, bild);
     if (b) DeleteObject(b);
 }
 
-bool Win32FensterSystem::AussenRechteck(FensterHandle h, Rechteck& r) {
+bool Win32Platform::AussenRechteck(FensterHandle h, Rechteck& r) {
     if (!h || !IsWindow(W(h))) return false;
     const RECT a = Aussen(W(h));
     r = {a.left, a.top, a.right, a.bottom};
     return true;
 }
 
-Punkt Win32FensterSystem::CursorPosition() {
+Punkt Win32Platform::CursorPosition() {
     POINT p{};
     GetCursorPos(&p);
     return {p.x, p.y};
 }
 
-void Win32FensterSystem::EingabeSenden(FensterHandle h, bool maus, bool relativX, bool relativY, std::int32_t x,
-                                       std::int32_t y, std::int32_t code, std::int32_t zustand, bool erweitert) {
+void Win32Platform::EingabeSenden(FensterHandle h, bool maus, bool relativX, bool relativY, std::int32_t x,
+                                  std::int32_t y, std::int32_t code, std::int32_t zustand, bool erweitert) {
     interpreter::EingabeSenden(W(h), maus, relativX, relativY, x, y, code, zustand, erweitert);
 }
 
-void Win32FensterSystem::SperrlisteMelden(std::int32_t code, std::int32_t zustand) {
+void Win32Platform::SperrlisteMelden(std::int32_t code, std::int32_t zustand) {
     interpreter::SperrlisteMelden(code, zustand);
 }
 
-void Win32FensterSystem::TextTippen(const std::wstring& text, bool pos1, std::array<std::uint8_t, 6>* gehalten,
-                                    const std::function<bool()>& abgebrochen) {
+void Win32Platform::TextTippen(const std::wstring& text, bool pos1, std::array<std::uint8_t, 6>* gehalten,
+                               const std::function<bool()>& abgebrochen) {
     interpreter::TextTippen(text, pos1, gehalten, abgebrochen);
 }
 
-bool Win32FensterSystem::TastenStatus(std::int32_t code, const std::wstring& modus) {
+bool Win32Platform::TastenStatus(std::int32_t code, const std::wstring& modus) {
     return TastenStatusAbfragen(code, modus);
-}
-
-Win32FensterSystem& Win32FensterSystem::Instanz() {
-    static Win32FensterSystem system;
-    return system;
 }
 
 }  // namespace tx::interpreter

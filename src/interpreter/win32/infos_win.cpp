@@ -1,11 +1,11 @@
-#include "interpreter/system/infos.h"
-
+// The system information of the Win32 platform (Infos_System).
 #include <windows.h>
 
 #include <cwchar>
 
 #include "common/datumzeit_win.h"
 #include "interpreter/system/dateiroutinen.h"
+#include "interpreter/win32/platform_win.h"
 
 namespace tx::interpreter {
 
@@ -22,7 +22,8 @@ int Bildschirmwert(int index) {
 
 }  // namespace
 
-std::wstring InfosSystemWert(const std::wstring& info, const std::wstring& option, unsigned long long ms) {
+std::wstring Win32Platform::InfosSystemWert(const std::wstring& info, const std::wstring& option,
+                                            unsigned long long ms) {
     if (info == L"Datum und Zeit" || info == L"Datum, Zeit des Systemstarts") {
         FILETIME ft;
         GetSystemTimeAsFileTime(&ft);

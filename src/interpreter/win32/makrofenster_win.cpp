@@ -2,7 +2,7 @@
 
 #include "common/datumzeit.h"
 #include "common/protokolltext_win.h"
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/anfragen/makrofenster_postfach.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
@@ -17,28 +17,11 @@ namespace {
 
 struct MakroFensterDaten {
     std::wstring Datei;
-    TMakroPostfach Postfach;
+    MakroPostfach Postfach;
     bool Beobachtet = false;  // registered as a clipboard format listener
 };
 
 MakroFensterDaten* Daten(HWND h) { return reinterpret_cast<MakroFensterDaten*>(GetWindowLongPtrW(h, GWLP_USERDATA)); }
-
-TWarteSicht Sicht(const TMakroThread& t) {
-    TWarteSicht w;
-    w.Ereignis = t.Ereignis;
-    w.ErwarteteNachrichtID = t.ErwarteteNachrichtID;
-    w.NachrichtParameter1 = t.NachrichtParameter1;
-    w.NachrichtParameter2 = t.NachrichtParameter2;
-    w.Parameter1Ignorieren = t.Parameter1Ignorieren;
-    w.Parameter2Ignorieren = t.Parameter2Ignorieren;
-    w.Parameter1Vergleichen = t.Parameter1Vergleichen;
-    w.Parameter2Vergleichen = t.Parameter2Vergleichen;
-    w.ErgebnisVariable = t.ErgebnisVariable;
-    w.WarteBeginn = t.WarteBeginn;
-    w.ErwarteterWebBefehl = t.ErwarteterWebBefehl;
-    w.OffeneKlickAntworten = t.OffeneKlickAntworten;
-    return w;
-}
 
 // The macro's slot, or -1 when the program is closing or the macro is gone.
 int SlotVon(HWND h) {
@@ -50,10 +33,10 @@ int SlotVon(HWND h) {
 }
 
 // Everything that follows an answer of the mailbox, with no slot lock held.
-void Ausfuehren(int slot, const TPostfachErgebnis& e, const std::wstring& text) {
+void Ausfuehren(int slot, const PostfachErgebnis& e, const std::wstring& text) {
     TMakroDaten& daten = *Prg().Wiedergabe.Slot(slot);
     TMakroThread& t = *daten.Thread;
-    if (e.Protokollieren) Host().Protokoll(text);
+    if (e.Protokollieren) ActivePlatform().Protokoll(text);
     if (e.DateiSuchergebnis) {
         SchreibSperre s(daten.SyncErgebnis);
         t.DateiSuchergebnis = *e.DateiSuchergebnis;
@@ -62,25 +45,20 @@ void Ausfuehren(int slot, const TPostfachErgebnis& e, const std::wstring& text) 
     for (const TVariable& v : ZuSpeicherndeVariablen(e)) MakroVariableSetzen(v, slot);
     if (e.Fortsetzen) MakroFortsetzen(slot, false);
 
-    const TWiedergabeAnforderung& w = e.Wiedergabe;
+    const WiedergabeAnforderung& w = e.Wiedergabe;
     switch (w.Art) {
-        case TWiedergabeArt::Starten:
+        case WiedergabeArt::Starten:
             if (MakroStarten(w.Datei, w.Parameter, w.Relativ, false, w.Aufrufer) < 0 && !w.Aufrufer.empty()) {
                 // The caller may have paused itself until the started macro ends:
                 // with no start it goes on at once.
                 const int aufrufer = MakroIndexSuchen(w.Aufrufer);
-                if (aufrufer >= 0 && Prg().Wiedergabe.Slot(aufrufer)->StatusLesen() == 1) {
-                    TMakroDaten& a = *Prg().Wiedergabe.Slot(aufrufer);
-                    SchreibSperre s(a.SyncStatus);
-                    a.Thread->Status = 0;
-                    MakroFortsetzen(aufrufer, true);
-                }
+                if (aufrufer >= 0) MakroPauseBeenden(aufrufer, true);
             }
             break;
-        case TWiedergabeArt::Pausieren: WiedergabePausieren(w.Datei); break;
-        case TWiedergabeArt::Fortsetzen: WiedergabeFortsetzen(w.Datei); break;
-        case TWiedergabeArt::Stoppen: WiedergabeStoppen(w.Datei); break;
-        case TWiedergabeArt::Keine: break;
+        case WiedergabeArt::Pausieren: WiedergabePausieren(w.Datei); break;
+        case WiedergabeArt::Fortsetzen: WiedergabeFortsetzen(w.Datei); break;
+        case WiedergabeArt::Stoppen: WiedergabeStoppen(w.Datei); break;
+        case WiedergabeArt::Keine: break;
     }
 }
 
@@ -90,13 +68,13 @@ void TextEmpfangen(HWND h, const COPYDATASTRUCT* cds) {
     const std::wstring text = CopyDataTextLesen(cds);
     TMakroDaten& daten = *Prg().Wiedergabe.Slot(slot);
     TMakroThread& t = *daten.Thread;
-    TPostfachErgebnis e;
+    PostfachErgebnis e;
     {
         SchreibSperre s(daten.SyncEreignis);
-        e = Daten(h)->Postfach.TextEmpfangen(static_cast<uint32_t>(cds->dwData), text, Sicht(t),
+        e = Daten(h)->Postfach.TextEmpfangen(static_cast<uint32_t>(cds->dwData), text, t.Erwartet,
                                              DatumZeitText(LokaleZeitJetzt()));
-        if (e.WarteEnde) t.Ereignis.clear();
-        if (e.KlickAntwort && t.OffeneKlickAntworten > 0) --t.OffeneKlickAntworten;
+        if (e.WarteEnde) t.Erwartet.Ereignis.clear();
+        if (e.KlickAntwort && t.Erwartet.OffeneKlickAntworten > 0) --t.Erwartet.OffeneKlickAntworten;
     }
     Ausfuehren(slot, e, text);
 }
@@ -110,7 +88,7 @@ void NachrichtEmpfangen(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return;
     }
     if (msg == prg.Nachrichten[MSG_SperrListe] && msg) {
-        Host().SperrlisteSenden();
+        ActivePlatform().SperrlisteSenden();
         return;
     }
     TMakroDaten& daten = *Prg().Wiedergabe.Slot(slot);
@@ -118,19 +96,19 @@ void NachrichtEmpfangen(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     bool registriert = false;
     {
         LeseSperre s(daten.SyncNachrichten);
-        for (const TMakroNachricht& n : t.Nachrichten) registriert = registriert || n.ID == msg;
+        for (const MakroNachricht& n : t.Nachrichten) registriert = registriert || n.ID == msg;
     }
-    TPostfachErgebnis e;
+    PostfachErgebnis e;
     {
         SchreibSperre s(daten.SyncEreignis);
-        e = TMakroPostfach::NachrichtEmpfangen(msg, static_cast<int32_t>(wp), static_cast<int32_t>(lp),
-                                               static_cast<intptr_t>(wp), registriert, Sicht(t));
-        if (e.WarteEnde) t.Ereignis.clear();
+        e = MakroPostfach::NachrichtEmpfangen(msg, static_cast<int32_t>(wp), static_cast<int32_t>(lp),
+                                              static_cast<intptr_t>(wp), registriert, t.Erwartet);
+        if (e.WarteEnde) t.Erwartet.Ereignis.clear();
         switch (e.Begleiter) {
-            case TBegleiter::Dialog: t.DialogFenster = e.BegleiterFenster; break;
-            case TBegleiter::Addon: t.AddonFenster = e.BegleiterFenster; break;
-            case TBegleiter::Browser: t.BrowserFenster = e.BegleiterFenster; break;
-            case TBegleiter::Keiner: break;
+            case Begleitprogramm::Dialog: t.DialogFenster = e.BegleiterFenster; break;
+            case Begleitprogramm::Addon: t.AddonFenster = e.BegleiterFenster; break;
+            case Begleitprogramm::Browser: t.BrowserFenster = e.BegleiterFenster; break;
+            case Begleitprogramm::Keiner: break;
         }
     }
     Ausfuehren(slot, e, {});
@@ -154,11 +132,11 @@ void ZwischenablageGeaendert(HWND h) {
     std::wstring variable;
     {
         SchreibSperre s(daten.SyncEreignis);
-        wartet = t.Ereignis == L"Zwischenablage";
-        ende = TMakroPostfach::ZwischenablageWarteEnde(Sicht(t), Host().Millis());
+        wartet = t.Erwartet.Ereignis == L"Zwischenablage";
+        ende = MakroPostfach::ZwischenablageWarteEnde(t.Erwartet, ActivePlatform().MillisekundenZaehler());
         if (ende) {
-            t.Ereignis.clear();
-            variable = t.ErgebnisVariable;
+            t.Erwartet.Ereignis.clear();
+            variable = t.Erwartet.ErgebnisVariable;
         }
     }
     if (!wartet || ende) Beobachten(h, false);

@@ -1,4 +1,4 @@
-#include "interpreter/werte/zwischenablage.h"
+// The clipboard of the Win32 platform.
 #include "interpreter/win32/zwischenablage_win.h"
 
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include "common/zwischenablage_formate.h"
 #include "interpreter/system/dateibytes.h"
 #include "interpreter/werte/zwischenablage_daten.h"
+#include "interpreter/win32/platform_win.h"
 
 namespace tx::interpreter {
 
@@ -96,14 +97,14 @@ std::wstring RegistrierterName(UINT format, int laenge) {
 
 }  // namespace
 
-bool ZwischenablageSpeichern(const std::wstring& datei) {
-    std::vector<TZwischenablageEintrag> eintraege;
+bool Win32Platform::ZwischenablageSpeichern(const std::wstring& datei) {
+    std::vector<ZwischenablageEintrag> eintraege;
     {
         OffeneZwischenablage z;
         if (!z.Offen()) return false;
         for (UINT f = EnumClipboardFormats(0); f; f = EnumClipboardFormats(f)) {
             if (HaeltHandles(f)) continue;
-            TZwischenablageEintrag e;
+            ZwischenablageEintrag e;
             e.format = f;
             e.name = RegistrierterName(f, 128);
             e.daten = BlockLesen(GetClipboardData(f));
@@ -113,7 +114,7 @@ bool ZwischenablageSpeichern(const std::wstring& datei) {
     return DateiBytesSchreiben(datei, ZwischenablageDateiSchreiben(eintraege));
 }
 
-bool ZwischenablageLaden(const std::wstring& datei) {
+bool Win32Platform::ZwischenablageLaden(const std::wstring& datei) {
     auto daten = DateiBytesLesen(datei);
     if (!daten) return false;
     const auto eintraege = ZwischenablageDateiLesen(std::vector<uint8_t>(daten->begin(), daten->end()));
@@ -132,12 +133,12 @@ bool ZwischenablageLaden(const std::wstring& datei) {
     return true;
 }
 
-bool ZwischenablageLeeren() {
+bool Win32Platform::ZwischenablageLeeren() {
     OffeneZwischenablage z;
     return z.Offen() && EmptyClipboard();
 }
 
-std::wstring ZwischenablageFormate() { return ZwischenablageFormate(nullptr); }
+std::wstring Win32Platform::ZwischenablageFormate() { return interpreter::ZwischenablageFormate(nullptr); }
 
 std::wstring ZwischenablageFormate(HWND besitzer) {
     // An attempt fails while another program holds the clipboard or a format has no name; up to 50
@@ -169,7 +170,7 @@ std::wstring ZwischenablageFormate(HWND besitzer) {
     return r;
 }
 
-bool ZwischenablageTextSetzen(const std::wstring& text) {
+bool Win32Platform::ZwischenablageTextSetzen(const std::wstring& text) {
     OffeneZwischenablage z;
     if (!z.Offen()) return false;
     EmptyClipboard();
@@ -178,7 +179,7 @@ bool ZwischenablageTextSetzen(const std::wstring& text) {
     return BlockSetzen(CF_UNICODETEXT, utf16.data(), utf16.size() * 2);
 }
 
-std::optional<std::wstring> ZwischenablageTextLesen() {
+std::optional<std::wstring> Win32Platform::ZwischenablageTextLesen() {
     OffeneZwischenablage z;
     if (!z.Offen()) return std::nullopt;
     if (IsClipboardFormatAvailable(CF_UNICODETEXT)) {
@@ -204,7 +205,7 @@ std::optional<std::wstring> ZwischenablageTextLesen() {
     return std::nullopt;
 }
 
-bool ZwischenablageDateienSetzen(const std::vector<std::wstring>& dateien) {
+bool Win32Platform::ZwischenablageDateienSetzen(const std::vector<std::wstring>& dateien) {
     OffeneZwischenablage z;
     if (!z.Offen()) return false;
     EmptyClipboard();
@@ -212,7 +213,7 @@ bool ZwischenablageDateienSetzen(const std::vector<std::wstring>& dateien) {
     return BlockSetzen(CF_HDROP, block.data(), block.size());
 }
 
-bool ZwischenablageBildSetzen(const TBild& bild) {
+bool Win32Platform::ZwischenablageBildSetzen(const Pixelbild& bild) {
     const auto dib = BildAlsDib(bild);
     if (dib.empty()) return false;
     OffeneZwischenablage z;
@@ -221,7 +222,7 @@ bool ZwischenablageBildSetzen(const TBild& bild) {
     return BlockSetzen(CF_DIB, dib.data(), dib.size());
 }
 
-std::optional<TBild> ZwischenablageBildLesen() {
+std::optional<Pixelbild> Win32Platform::ZwischenablageBildLesen() {
     OffeneZwischenablage z;
     if (!z.Offen() || !IsClipboardFormatAvailable(CF_DIB)) return std::nullopt;
     const auto daten = BlockLesen(GetClipboardData(CF_DIB));

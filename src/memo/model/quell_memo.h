@@ -52,31 +52,31 @@ struct TQuellGutter {
     int GutterWidth = 45;
 };
 
-struct TScrollBarState {
+struct ScrollBarState {
     bool Visible = false;
     int Max = 0;
     int Page = -1;
     int Pos = 0;
 };
 
-struct TRect {
+struct Rect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
 // One run of equally styled text of a line, as the painter draws it.
-struct TStyleRun {
+struct StyleRun {
     int Col = 0;  // first column in the line
     std::wstring Text;
     TTokenState State;
 };
 
 // The parameter hint's texts around the current parameter.
-struct THintTexte {
+struct HintTexte {
     std::wstring Before, Current, After;
     int BoldPart = 0;  // 0 none, 1 before, 2 current, 3 after
 };
 
-struct THintGroesse {
+struct HintGroesse {
     int Width = 0, Height = 0;
     bool MultiLine = false;
 };
@@ -168,8 +168,8 @@ public:
     bool Overwrite() const { return overwrite_; }
     bool FoldingDirty() const { return foldingDirty_; }
     bool ChangeNotification() const { return changeNotification_; }
-    const TScrollBarState& VScroll() const { return vBar_; }
-    const TScrollBarState& HScroll() const { return hBar_; }
+    const ScrollBarState& VScroll() const { return vBar_; }
+    const ScrollBarState& HScroll() const { return hBar_; }
     int Bookmark(int i) const { return bookmarks_[i]; }
     void SetBookmark(int i, int line) { bookmarks_[i] = line; }
     bool HasSelection() const { return selStartX_ != selEndX_ || selStartY_ != selEndY_; }
@@ -177,9 +177,9 @@ public:
     bool FindDialogOpen = false;
 
     // ---- geometry (3.106)
-    TRect GetTextRect() const;
-    TRect GetCellRect(int col, int row) const;
-    TRect GetLineRect(int row) const;
+    Rect GetTextRect() const;
+    Rect GetCellRect(int col, int row) const;
+    Rect GetLineRect(int row) const;
     void PointToCell(int x, int y, int& col, int& row) const;
     void PointToLineCol(int x, int y, int& line, int& col) const;
     void PointToRowCol(int x, int y, int& row, int& col) const { PointToCell(x, y, col, row); }
@@ -254,7 +254,7 @@ public:
     // ---- styler and tokens (3.120)
     TTokenState GetLineStartState(int line);
     TTokenState ScanLineStartState(int line);  // from line 0, without caches
-    std::vector<TStyleRun> TokenizeLine(int line, TTokenState& state);
+    std::vector<StyleRun> TokenizeLine(int line, TTokenState& state);
     std::vector<std::wstring> SplitUrlPieces(const std::wstring& text) const;
     virtual bool IsURL(const std::wstring& text) const;
     bool IsURLAtColumn(const std::wstring& text, int col) const;
@@ -306,8 +306,8 @@ public:
     // ---- parameter hints (3.140)
     static int ScanArgumentPosition(const std::wstring& line, int curX, wchar_t start, wchar_t end,
                                     wchar_t writeDelimiter, std::wstring& identifier, int& count);
-    bool FindHintParameter(THintTexte& texte);
-    THintGroesse HintWindowSize(const THintTexte& texte) const;
+    bool FindHintParameter(HintTexte& texte);
+    HintGroesse HintWindowSize(const HintTexte& texte) const;
 
     // ---- used by the line list and the document source
     void StringsPut(TQuellMemoStrings& list, int i, std::wstring text);
@@ -368,7 +368,7 @@ protected:
     int regionCount_ = 0;
     int collapsedCount_ = 0;
     std::array<int, 10> bookmarks_{};
-    TScrollBarState vBar_, hBar_;
+    ScrollBarState vBar_, hBar_;
     int topLineDepth_ = 0;
     int scrollUpdateDepth_ = 0;
 

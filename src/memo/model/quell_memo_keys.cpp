@@ -235,7 +235,7 @@ void TQuellCustomMemo::PageMove(int direction, unsigned shift) {
     const int lh = port_->LineHeight();
     if (lh <= 0) return;
     const bool extend = (shift & ssShift) && (SelectFullLine || (curX_ == anchorX_ && curY_ == anchorY_));
-    const TRect r = GetTextRect();
+    const Rect r = GetTextRect();
     const int n = direction * ((r.Bottom - r.Top) / lh - 1);
     const int oldTop = topLine_;
     SetCurY(VisibleToLine(std::max(0, LineToVisible(curY_) + n)));
@@ -297,7 +297,7 @@ void TQuellCustomMemo::InsertChar(wchar_t c) {
     const int len = static_cast<int>(line.size());
     const int x = std::max(curX_, 0);
     TUndo r;
-    r.Kind = TUndoKind::InsertChar;
+    r.Kind = UndoKind::InsertChar;
     r.ColBefore = curX_;
     r.LineBefore = curY_;
     r.StartLine = curY_;
@@ -365,7 +365,7 @@ void TQuellCustomMemo::DeleteChar(int col, int line) {
     const std::wstring s = lines.Get(y);
     const int len = static_cast<int>(s.size());
     TUndo r;
-    r.Kind = TUndoKind::DeleteChar;
+    r.Kind = UndoKind::DeleteChar;
     r.Backwards = col != -1;
     r.ColBefore = r.Backwards ? x + 1 : x;
     r.LineBefore = y;
@@ -413,7 +413,7 @@ void TQuellCustomMemo::Backspace() {
         }
         if (target >= 0 && target < ox) {
             TUndo r;
-            r.Kind = TUndoKind::DeleteChar;
+            r.Kind = UndoKind::DeleteChar;
             r.Backwards = true;
             r.ColBefore = ox;
             r.LineBefore = oy;
@@ -484,7 +484,7 @@ void TQuellCustomMemo::DeleteLine() {
     const std::wstring text = lines.Get(y);
     const int count = lines.Count();
     TUndo r;
-    r.Kind = TUndoKind::DeleteLine;
+    r.Kind = UndoKind::DeleteLine;
     r.Line = y;
     r.ColBefore = 0;
     r.LineBefore = y;
@@ -556,7 +556,7 @@ void TQuellCustomMemo::NewLine() {
     // A trimming memo leaves no trailing blanks on the line the caret leaves; that is part of this change.
     if (trimTrailing_) head = common::RechtsTrimmen(head);
     TUndo r;
-    r.Kind = TUndoKind::InsertChar;
+    r.Kind = UndoKind::InsertChar;
     r.ColBefore = curX_;
     r.LineBefore = y;
     r.StartCol = static_cast<int>(head.size());
@@ -598,7 +598,7 @@ void TQuellCustomMemo::TabKey(unsigned shift) {
             const std::wstring line = lines.Get(y);
             const int cx = std::min(x, static_cast<int>(line.size()));
             TUndo r;
-            r.Kind = TUndoKind::InsertChar;
+            r.Kind = UndoKind::InsertChar;
             r.ColBefore = x;
             r.LineBefore = y;
             r.StartCol = cx;

@@ -200,7 +200,7 @@ void TQuellCustomMemo::DeleteSelection(bool repaint) {
     ex = std::clamp(ex, 0, static_cast<int>(lines.Get(ey).size()));
     if (sy == ey && ex < sx) ex = sx;
     TUndo r;
-    r.Kind = TUndoKind::DeleteBuf;
+    r.Kind = UndoKind::DeleteBuf;
     r.ColBefore = curX_;
     r.LineBefore = curY_;
     r.SelStartCol = sx;

@@ -72,7 +72,7 @@ namespace {
 // the state carried to the next line is the same for both.
 class Tokenizer {
 public:
-    Tokenizer(const TQuellCustomMemo& memo, const TQuellCustomMemoStyler* st, std::vector<TStyleRun>* runs)
+    Tokenizer(const TQuellCustomMemo& memo, const TQuellCustomMemoStyler* st, std::vector<StyleRun>* runs)
         : memo_(memo), st_(st), runs_(runs) {
         if (st_) {
             delims_ = st_->DelimiterChars();
@@ -258,7 +258,7 @@ private:
             if (!runs_->empty() && runs_->back().State == state) {
                 runs_->back().Text += text;
             } else {
-                runs_->push_back(TStyleRun{col_, text, state});
+                runs_->push_back(StyleRun{col_, text, state});
             }
         }
         col_ += static_cast<int>(text.size());
@@ -267,7 +267,7 @@ private:
 
     const TQuellCustomMemo& memo_;
     const TQuellCustomMemoStyler* st_;
-    std::vector<TStyleRun>* runs_;
+    std::vector<StyleRun>* runs_;
     std::wstring delims_, numStart_, numChars_, hex_;
     wchar_t esc_ = 0;
     int col_ = 0;
@@ -278,7 +278,7 @@ private:
 namespace {
 // One line through the tokenizer, piece by piece as it is painted; the state leaves the line as the
 // next line starts with it.
-void ZeileZerlegen(TQuellCustomMemo& memo, int line, TTokenState& state, std::vector<TStyleRun>* runs) {
+void ZeileZerlegen(TQuellCustomMemo& memo, int line, TTokenState& state, std::vector<StyleRun>* runs) {
     const std::wstring& text = memo.Lines().Get(line);
     Tokenizer tok(memo, memo.CurrentStyler(), runs);
     if (memo.UrlAware) {
@@ -296,8 +296,8 @@ void ZeileZerlegen(TQuellCustomMemo& memo, int line, TTokenState& state, std::ve
 }
 }  // namespace
 
-std::vector<TStyleRun> TQuellCustomMemo::TokenizeLine(int line, TTokenState& state) {
-    std::vector<TStyleRun> runs;
+std::vector<StyleRun> TQuellCustomMemo::TokenizeLine(int line, TTokenState& state) {
+    std::vector<StyleRun> runs;
     ZeileZerlegen(*this, line, state, &runs);
     return runs;
 }

@@ -35,7 +35,7 @@ void TQuellCustomMemo::InsertText(const std::wstring& text) {
     const int x = std::clamp(curX_, 0, static_cast<int>(lines.Get(curY_).size()));
     const int y = curY_;
     TUndo r;
-    r.Kind = TUndoKind::Paste;
+    r.Kind = UndoKind::Paste;
     r.ColBefore = curX_;
     r.LineBefore = y;
     r.StartCol = x;
@@ -186,7 +186,7 @@ int TQuellCustomMemo::ScanArgumentPosition(const std::wstring& line, int curX, w
     return a;
 }
 
-bool TQuellCustomMemo::FindHintParameter(THintTexte& texte) {
+bool TQuellCustomMemo::FindHintParameter(HintTexte& texte) {
     TQuellCustomMemoStyler* st = CurrentStyler();
     if (!st || !useStyler_ || Lines().Count() == 0) return false;
     const THintParameter& hp = st->HintParameter;
@@ -232,7 +232,7 @@ bool TQuellCustomMemo::FindHintParameter(THintTexte& texte) {
     return true;
 }
 
-THintGroesse TQuellCustomMemo::HintWindowSize(const THintTexte& texte) const {
+HintGroesse TQuellCustomMemo::HintWindowSize(const HintTexte& texte) const {
     std::wstring normal, bold;
     switch (texte.BoldPart) {
         case 1:
@@ -249,7 +249,7 @@ THintGroesse TQuellCustomMemo::HintWindowSize(const THintTexte& texte) const {
             break;
         default: normal = texte.Before + texte.Current + texte.After; break;
     }
-    THintGroesse g;
+    HintGroesse g;
     g.Height = port_->TextHeight(L"h,g_`", false) + 5;
     g.Width = port_->TextWidth(normal + L"\u201A ", false) + port_->TextWidth(bold + L"\u201A ", true) + 7;
     const int avail = port_->Width() - 100;

@@ -150,8 +150,8 @@ void TQuellCustomMemo::ensureLine() {
 
 // ---------------------------------------------------------------- geometry
 
-TRect TQuellCustomMemo::GetTextRect() const {
-    TRect r;
+Rect TQuellCustomMemo::GetTextRect() const {
+    Rect r;
     const int gutterPart = (Gutter.GutterWidth > 2 && Gutter.Visible) ? Gutter.GutterWidth + 2 : 2;
     r.Left = gutterPart + 2;
     r.Top = 2;
@@ -170,10 +170,10 @@ TRect TQuellCustomMemo::GetTextRect() const {
     return r;
 }
 
-TRect TQuellCustomMemo::GetCellRect(int col, int row) const {
-    const TRect t = GetTextRect();
+Rect TQuellCustomMemo::GetCellRect(int col, int row) const {
+    const Rect t = GetTextRect();
     const int cw = port_->CharWidth(), lh = port_->LineHeight();
-    TRect r;
+    Rect r;
     r.Left = t.Left + col * cw;
     r.Top = t.Top + 1 + row * lh;
     r.Right = r.Left + cw;
@@ -181,11 +181,11 @@ TRect TQuellCustomMemo::GetCellRect(int col, int row) const {
     return r;
 }
 
-TRect TQuellCustomMemo::GetLineRect(int row) const {
-    const TRect t = GetTextRect();
+Rect TQuellCustomMemo::GetLineRect(int row) const {
+    const Rect t = GetTextRect();
     const int lh = port_->LineHeight();
     auto* self = const_cast<TQuellCustomMemo*>(this);
-    TRect r;
+    Rect r;
     r.Left = t.Left;
     r.Right = t.Right;
     r.Top = t.Top + (row - self->LineToVisible(topLine_)) * lh;
@@ -199,7 +199,7 @@ void TQuellCustomMemo::PointToCell(int x, int y, int& col, int& row) const {
         col = row = 0;
         return;
     }
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     col = (x - t.Left) / cw;
     row = (y - t.Top) / lh;
 }
@@ -210,14 +210,14 @@ void TQuellCustomMemo::PointToLineCol(int x, int y, int& line, int& col) const {
         line = col = 1;
         return;
     }
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     col = (x - t.Left) / cw;
     auto* self = const_cast<TQuellCustomMemo*>(this);
     line = self->VisibleToLine(self->LineToVisible(topLine_) + (y - t.Top) / lh);
 }
 
 int TQuellCustomMemo::GetVisibleCount(int kind) const {
-    const TRect t = GetTextRect();
+    const Rect t = GetTextRect();
     int col = 0, row = 0;
     PointToCell(t.Right, t.Bottom, col, row);
     switch (kind) {
@@ -829,7 +829,7 @@ void TQuellCustomMemo::putLineRecorded(int line, const std::wstring& text) {
     TQuellMemoStrings& lines = Lines();
     if (!lines.Valid(line) || lines.Get(line) == text) return;
     TUndo r;
-    r.Kind = TUndoKind::Correct;
+    r.Kind = UndoKind::Correct;
     r.Line = line;
     r.StartCol = 0;
     r.StartLine = line;
@@ -851,7 +851,7 @@ void TQuellCustomMemo::UndoReplay(const TUndo& r, bool undo) {
         setCaretRaw(r.ColBefore, r.LineBefore);
         selStartX_ = selEndX_ = anchorX_ = curX_;
         selStartY_ = selEndY_ = anchorY_ = curY_;
-        if (r.Kind == TUndoKind::DeleteBuf) {
+        if (r.Kind == UndoKind::DeleteBuf) {
             selStartX_ = r.SelStartCol;
             selStartY_ = r.SelStartLine;
             selEndX_ = r.SelEndCol;

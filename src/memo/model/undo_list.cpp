@@ -22,8 +22,8 @@ void TextEnde(const std::wstring& text, int col, int line, int& endCol, int& end
 
 const std::wstring& TUndo::Text() const {
     switch (Kind) {
-        case TUndoKind::InsertChar:
-        case TUndoKind::Paste: return Inserted;
+        case UndoKind::InsertChar:
+        case UndoKind::Paste: return Inserted;
         default: return Removed;
     }
 }
@@ -31,14 +31,14 @@ const std::wstring& TUndo::Text() const {
 bool TUndo::Append(const TUndo& next) {
     if (next.Kind != Kind) return false;
     if (next.ColBefore != ColAfter || next.LineBefore != LineAfter) return false;
-    if (Kind == TUndoKind::InsertChar) {
+    if (Kind == UndoKind::InsertChar) {
         // The next change must start where this one's inserted text ends.
         int ec = 0, el = 0;
         TextEnde(Inserted, StartCol, StartLine, ec, el);
         if (next.StartCol != ec || next.StartLine != el) return false;
         Inserted += next.Inserted;
         Removed += next.Removed;
-    } else if (Kind == TUndoKind::DeleteChar) {
+    } else if (Kind == UndoKind::DeleteChar) {
         if (next.Backwards != Backwards || !Inserted.empty() || !next.Inserted.empty()) return false;
         if (Backwards) {
             // Backspace: the next removed text lies directly before this one.

@@ -7,13 +7,13 @@ namespace tx::memo {
 
 class TQuellCustomMemo;
 
-enum class TUndoKind { InsertChar, DeleteChar, DeleteLine, DeleteBuf, Paste, Correct };
+enum class UndoKind { InsertChar, DeleteChar, DeleteLine, DeleteBuf, Paste, Correct };
 
 // One recorded change. Besides the caret before and after, every record keeps the change itself:
 // at (StartCol, StartLine) the text `Removed` was replaced by `Inserted` (line breaks as CR or CRLF).
 // Undo and redo replay exactly that replacement, whatever the memo's modes are at replay time.
 struct TUndo {
-    TUndoKind Kind = TUndoKind::InsertChar;
+    UndoKind Kind = UndoKind::InsertChar;
     int ColBefore = 0, LineBefore = 0;
     int ColAfter = 0, LineAfter = 0;
     int StartCol = 0, StartLine = 0;

@@ -16,6 +16,7 @@ namespace tx::webmodule {
 namespace {
 
 constexpr UINT kBildFertig = WM_APP + 2;
+constexpr int64_t kErsterStoppFrist = 2000;  // ms a new page waits for its first document to stop loading
 constexpr wchar_t kPostKlasse[] = L"TKXBrowserBildPost";
 
 std::optional<std::string> DateiLesen(const std::wstring& pfad) {
@@ -222,9 +223,10 @@ Seite* Browser::NeueSeite(int breite, int hoehe) {
     erwartet_.clear();
     Seite* s = SeiteVon(id);
     if (!s) return nullptr;
-    // The target loads its first empty document once it runs; a navigation asked for before that has
-    // finished is cancelled by it.
-    MaschinenWarten(kAufrufFrist, [&] { return s->ersterDokumentGeladen_ || s->weg_ || zyklus_.Ende(); });
+    // A navigation sent while the new page's first document is still loading can race with it: the
+    // browser then reports neither the navigated frame nor its load. Its first stop comes within
+    // milliseconds; waiting for it is bounded all the same.
+    MaschinenWarten(kErsterStoppFrist, [&] { return s->angehalten_ || s->weg_ || zyklus_.Ende(); });
     s->Ansicht(breite, hoehe);
     // The browser's own first tab is not needed once a page of ours exists.
     for (const auto& tab : anfangsTabs_) Senden("Target.closeTarget", JsonWert::Objekt({{"targetId", tab}}));

@@ -119,19 +119,31 @@ void Seite::Ereignis(const CdpEreignis& e) {
         const std::string id = f.FeldText("id");
         const std::wstring url =
             f.Hat("unreachableUrl") ? f.Feld("unreachableUrl").AlsWText() : f.Feld("url").AlsWText();
-        if (id == zielId_) url_ = url;
+        if (id == zielId_) {
+            url_ = url;
+            offeneDokumentUrl_.clear();
+        }
         Melden({SeitenEreignis::Art::Navigiert, id, id == zielId_, url, {}, {}});
     } else if (m == "Page.navigatedWithinDocument") {
         if (p.FeldText("frameId") == zielId_) url_ = p.Feld("url").AlsWText();
     } else if (m == "Page.lifecycleEvent") {
         if (p.FeldText("name") == "load") {
-            if (p.FeldText("frameId") == zielId_) ersterDokumentGeladen_ = true;
-            frameEreignis(SeitenEreignis::Art::Geladen, p.FeldText("frameId"));
+            const std::string frame = p.FeldText("frameId");
+            if (frame == zielId_ && !offeneDokumentUrl_.empty()) {
+                url_ = std::move(offeneDokumentUrl_);
+                offeneDokumentUrl_.clear();
+                Melden({SeitenEreignis::Art::Navigiert, frame, true, url_, {}, {}});
+            }
+            frameEreignis(SeitenEreignis::Art::Geladen, frame);
         }
     } else if (m == "Page.frameStoppedLoading") {
+        if (p.FeldText("frameId") == zielId_) angehalten_ = true;
         frameEreignis(SeitenEreignis::Art::Gestoppt, p.FeldText("frameId"));
     } else if (m == "Network.requestWillBeSent") {
         const std::string typ = p.FeldText("type");
+        // A redirect sends it again with the new address.
+        if (typ == "Document" && p.FeldText("frameId") == zielId_)
+            offeneDokumentUrl_ = p.Feld("request").Feld("url").AlsWText();
         anfrageTypen_[p.FeldText("requestId")] = typ;
         Melden({SeitenEreignis::Art::AnfrageBegonnen,
                 p.FeldText("frameId"),

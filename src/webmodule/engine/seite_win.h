@@ -136,7 +136,12 @@ private:
     std::string zielId_, sitzung_, oeffnerId_;
     int nummer_;
     bool weg_ = false;
+    bool angehalten_ = false;  // the top frame has stopped loading at least once
     std::wstring url_ = L"about:blank";
+    // The address of the top frame's document request that no frameNavigated has confirmed yet. The
+    // browser sometimes leaves that event out (seen right after a page was made); the load then stands
+    // in for it.
+    std::wstring offeneDokumentUrl_;
     std::wstring userAgent_;
     int breite_ = 800, hoehe_ = 600, zoom_ = 100;
     bool bilderBlockiert_ = false, medienBlockiert_ = false;
@@ -155,7 +160,6 @@ private:
     SeitenAnsicht* ansicht_ = nullptr;
     bool screencast_ = false;
     uint64_t generation_ = 0;
-    bool ersterDokumentGeladen_ = false;  // the new target's first empty document has loaded
 };
 
 }  // namespace tx::webmodule

@@ -66,7 +66,7 @@ TEST(Dialogprogramm, LiestJedeDialogAnfrageDesInterpreters) {
         SCOPED_TRACE(std::string(f.Befehl.begin(), f.Befehl.end()) + " " + std::to_string(f.Args.size()));
         const std::optional<std::wstring> text = DialogAnfrage(f.Befehl, f.Args, Wert);
         ASSERT_TRUE(text);
-        const TDialogAnfrage a = DialogAnfrageLesen(*text);
+        const DialogprogrammAnfrage a = DialogAnfrageLesen(*text);
         EXPECT_EQ(a.Befehl, f.Befehl);
         EXPECT_EQ(a.Felder.size(), f.Felder);
         EXPECT_EQ(a.Wert(0), f.Titel);
@@ -96,10 +96,10 @@ TEST(Dialogprogramm, LiestDieSuchanfrageDesInterpreters) {
     const std::wstring text = DateiSuchAnfrage(args, Wert);
     EXPECT_EQ(text.substr(0, 14), L"Datei_Suchen\r\n");
     EXPECT_EQ(text.substr(text.size() - 3), L"\r\n0");
-    const TDialogAnfrage a = DialogAnfrageLesen(text);
+    const DialogprogrammAnfrage a = DialogAnfrageLesen(text);
     EXPECT_EQ(a.Befehl, L"Datei_Suchen");
     ASSERT_EQ(a.Felder.size(), 26u);
-    const TDateiSuche s = DateiSucheLesen(a);
+    const DateiSuche s = DateiSucheLesen(a);
     EXPECT_EQ(s.Masken, (std::vector<std::wstring>{L"*.txt", L"*.log"}));
     EXPECT_EQ(s.Orte, std::vector<std::wstring>{L"C:\\Daten"});
     EXPECT_TRUE(s.Unterordner);
@@ -135,7 +135,7 @@ TEST(Dialogprogramm, LiestDieDruckanfrageDesInterpreters) {
                                       L_(L"12"),
                                       L_(L"$000000FF"),
                                       L_(L"fett kursiv")};
-    const TDialogAnfrage a =
+    const DialogprogrammAnfrage a =
         DialogAnfrageLesen(DruckAnfrage(L"Zeile 1\r\nZeile 2", L"C:\\Temp\\KXDrucken1.bmp", args, Wert));
     EXPECT_EQ(a.Befehl, L"Drucken");
     ASSERT_EQ(a.Felder.size(), 16u);
@@ -176,7 +176,7 @@ TEST(Dialogprogramm, AntwortenHabenDieZeilenDieDasMakrofensterLiest) {
 }
 
 TEST(Dialogprogramm, MenueUndListen) {
-    const std::vector<TMenueEintrag> m = MenueLesen(L"Neu\u00AC\u00A4 -\u00AC\u00A4\u00AC\u00A4Beenden ");
+    const std::vector<MenueEintrag> m = MenueLesen(L"Neu\u00AC\u00A4 -\u00AC\u00A4\u00AC\u00A4Beenden ");
     ASSERT_EQ(m.size(), 3u);
     EXPECT_EQ(m[0].Text, L"Neu");
     EXPECT_TRUE(m[1].Trenner);
@@ -220,7 +220,7 @@ TEST(Dialogprogramm, GroessenEinheiten) {
 }
 
 // A search request with the fields the table names set; all others empty or neutral.
-TDialogAnfrage Suche(std::map<size_t, std::wstring> felder) {
+DialogprogrammAnfrage Suche(std::map<size_t, std::wstring> felder) {
     std::vector<std::wstring> f(26);
     f[0] = L"*.*";
     f[2] = L"Nein";
@@ -235,7 +235,7 @@ TDialogAnfrage Suche(std::map<size_t, std::wstring> felder) {
 }
 
 TEST(Dialogprogramm, SuchKriterien) {
-    TDateiEintrag datei;
+    DateiEintrag datei;
     datei.Pfad = L"C:\\Daten\\Briefe\\Brief.txt";
     datei.Name = L"Brief.txt";
     datei.Groesse = 3000;
@@ -273,13 +273,13 @@ TEST(Dialogprogramm, SuchKriterien) {
         {"ausschliessen_geht_vor", {{23, L">Daten;Brief"}}, false},
     };
     for (const Fall& f : faelle) {
-        const TDateiSuche s = DateiSucheLesen(Suche(f.Felder));
+        const DateiSuche s = DateiSucheLesen(Suche(f.Felder));
         EXPECT_EQ(EintragPasst(s, datei), f.Passt) << f.Name;
         EXPECT_EQ(s.Ergebnis, E);
     }
 
     // Folders are found only when the folder digit allows them; their size does not count.
-    TDateiEintrag ordner = datei;
+    DateiEintrag ordner = datei;
     ordner.Name = L"Briefe.txt";
     ordner.Attribute = 0x10;
     ordner.Ordner = true;
@@ -306,15 +306,15 @@ TEST(Dialogprogramm, Phrase) {
     };
     for (const Fall& f : faelle) {
         const std::wstring wort(f.Wort, f.Wort + strlen(f.Wort)), gk(f.GrossKlein, f.GrossKlein + strlen(f.GrossKlein));
-        const TDateiSuche s = DateiSucheLesen(Suche({{3, f.Phrase}, {4, wort}, {5, gk}}));
+        const DateiSuche s = DateiSucheLesen(Suche({{3, f.Phrase}, {4, wort}, {5, gk}}));
         EXPECT_EQ(PhraseEnthalten(s, f.Text), f.Gefunden) << f.Phrase << L" in " << f.Text;
     }
 }
 
 TEST(Dialogprogramm, KaputteAnfragenSindHarmlos) {
     for (const wchar_t* text : {L"", L"\r\n", L"Datei_Suchen", L"Datei_Suchen\r\n0", L"0"}) {
-        const TDialogAnfrage a = DialogAnfrageLesen(text);
-        const TDateiSuche s = DateiSucheLesen(a);
+        const DialogprogrammAnfrage a = DialogAnfrageLesen(text);
+        const DateiSuche s = DateiSucheLesen(a);
         EXPECT_EQ(s.Masken, std::vector<std::wstring>{L"*.*"});
         EXPECT_TRUE(s.Orte.empty());
         EXPECT_EQ(s.AbbruchTreffer, 0);

@@ -14,18 +14,18 @@ namespace tx::interpreter {
 
 namespace {
 
-using V = std::vector<TVariablenWert>;
+using V = std::vector<VariablenWert>;
 const uint32_t P = common::kProtokollKennung;
 
-TWarteSicht Warten(const std::wstring& ereignis) {
-    TWarteSicht w;
+ErwartetesEreignis Warten(const std::wstring& ereignis) {
+    ErwartetesEreignis w;
     w.Ereignis = ereignis;
     return w;
 }
 
 struct TextFall {
     const char* Name;
-    TWarteSicht Warten;
+    ErwartetesEreignis Warten;
     uint32_t ID;
     std::wstring Text;
     bool WarteEnde;
@@ -40,17 +40,17 @@ class Antworten : public ::testing::TestWithParam<TextFall> {};
 
 TEST_P(Antworten, EndenNurIhreWarteUndSpeichernIhrErgebnis) {
     const TextFall& f = GetParam();
-    TMakroPostfach p;
-    const TPostfachErgebnis e = p.TextEmpfangen(f.ID, f.Text, f.Warten, L"12.12.2026 10:00:00");
+    MakroPostfach p;
+    const PostfachErgebnis e = p.TextEmpfangen(f.ID, f.Text, f.Warten, L"12.12.2026 10:00:00");
     EXPECT_EQ(e.WarteEnde, f.WarteEnde);
     EXPECT_EQ(e.Fortsetzen, f.Fortsetzen);
     EXPECT_EQ(e.Speichern, f.Speichern);
     EXPECT_EQ(p.Empfangsliste().size(), f.Gelistet ? 1u : 0u);
 }
 
-TWarteSicht NachrichtWarten(bool ign1, bool cmp1, const std::wstring& p1, bool ign2, bool cmp2,
-                            const std::wstring& p2) {
-    TWarteSicht w = Warten(L"Nachricht");
+ErwartetesEreignis NachrichtWarten(bool ign1, bool cmp1, const std::wstring& p1, bool ign2, bool cmp2,
+                                   const std::wstring& p2) {
+    ErwartetesEreignis w = Warten(L"Nachricht");
     w.Parameter1Ignorieren = ign1;
     w.Parameter1Vergleichen = cmp1;
     w.NachrichtParameter1 = p1;
@@ -60,8 +60,8 @@ TWarteSicht NachrichtWarten(bool ign1, bool cmp1, const std::wstring& p1, bool i
     return w;
 }
 
-TWarteSicht WebWarten(const std::wstring& befehl, int offeneKlicks) {
-    TWarteSicht w = Warten(L"KXWeb_Ergebnis");
+ErwartetesEreignis WebWarten(const std::wstring& befehl, int offeneKlicks) {
+    ErwartetesEreignis w = Warten(L"KXWeb_Ergebnis");
     w.ErwarteterWebBefehl = befehl;
     w.OffeneKlickAntworten = offeneKlicks;
     return w;
@@ -109,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Postfach, DateiSucheDesDialogprogrammsEndetDieDialogwarte) {
-    TMakroPostfach p;
-    const TPostfachErgebnis e = p.TextEmpfangen(P, L"KXInterneDateiSuche\r\nC:\\a.txt\u00AC\u00A4C:\\b.txt\r\n",
-                                                Warten(L"KXDialog_Ergebnis"), L"");
+    MakroPostfach p;
+    const PostfachErgebnis e = p.TextEmpfangen(P, L"KXInterneDateiSuche\r\nC:\\a.txt\u00AC\u00A4C:\\b.txt\r\n",
+                                               Warten(L"KXDialog_Ergebnis"), L"");
     EXPECT_TRUE(e.WarteEnde);
     EXPECT_TRUE(e.Fortsetzen);
     ASSERT_TRUE(e.DateiSuchergebnis);
@@ -119,9 +119,9 @@ TEST(Postfach, DateiSucheDesDialogprogrammsEndetDieDialogwarte) {
 }
 
 TEST(Postfach, BildAntwortNenntDieBilddatei) {
-    TMakroPostfach p;
-    const TPostfachErgebnis e = p.TextEmpfangen(P, L"KXWeb_Ergebnis\r\nWeb_Bild\r\nC:\\t\\b.bmp\r\n\u00B7b\u00B7\r\n",
-                                                WebWarten(L"Web_Bild", 0), L"");
+    MakroPostfach p;
+    const PostfachErgebnis e = p.TextEmpfangen(P, L"KXWeb_Ergebnis\r\nWeb_Bild\r\nC:\\t\\b.bmp\r\n\u00B7b\u00B7\r\n",
+                                               WebWarten(L"Web_Bild", 0), L"");
     ASSERT_TRUE(e.BildDatei);
     EXPECT_EQ(*e.BildDatei, L"C:\\t\\b.bmp");
     EXPECT_EQ(e.Speichern, (V{{L"\u00B7b\u00B7", L"C:\\t\\b.bmp"}}));
@@ -131,7 +131,8 @@ TEST(Postfach, BildAntwortNenntDieBilddatei) {
 // is missing, broken or no picture leaves the picture empty, the value stored.
 TEST(Postfach, BildAntwortLaedtDasBildInDieVariable) {
     const std::wstring ordner = tx::test::TempDir(L"webbild") + L"/";
-    const TBild muster = BildAusPixeln(3, 2, {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFFFF, 0x00000000, 0x00123456});
+    const Pixelbild muster =
+        BildAusPixeln(3, 2, {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFFFF, 0x00000000, 0x00123456});
     ASSERT_TRUE(BildSpeichern(muster, ordner + L"gut.bmp"));
     const std::vector<uint8_t> bmp = BildAlsBmp(muster);
     {
@@ -149,8 +150,8 @@ TEST(Postfach, BildAntwortLaedtDasBildInDieVariable) {
                           Fall{L"text.bmp", false}, Fall{L"", false}}) {
         SCOPED_TRACE(std::string(f.Datei.begin(), f.Datei.end()));
         const std::wstring pfad = f.Datei.empty() ? std::wstring() : ordner + f.Datei;
-        TMakroPostfach p;
-        const TPostfachErgebnis e = p.TextEmpfangen(
+        MakroPostfach p;
+        const PostfachErgebnis e = p.TextEmpfangen(
             P, L"KXWeb_Ergebnis\r\nWeb_Bild\r\n" + pfad + L"\r\n\u00B7b\u00B7\r\n", WebWarten(L"Web_Bild", 0), L"");
         const std::vector<TVariable> v = ZuSpeicherndeVariablen(e);
         ASSERT_EQ(v.size(), 1u);
@@ -163,8 +164,8 @@ TEST(Postfach, BildAntwortLaedtDasBildInDieVariable) {
             EXPECT_TRUE(v[0].Bild.Leer());
     }
     // Another query's value that happens to name a picture file loads nothing.
-    TMakroPostfach p;
-    const TPostfachErgebnis e =
+    MakroPostfach p;
+    const PostfachErgebnis e =
         p.TextEmpfangen(P, L"KXWeb_Ergebnis\r\nWeb_Text_Abfragen\r\n" + ordner + L"gut.bmp\r\n\u00B7b\u00B7\r\n",
                         WebWarten(L"Web_Text_Abfragen", 0), L"");
     const std::vector<TVariable> v = ZuSpeicherndeVariablen(e);
@@ -175,10 +176,10 @@ TEST(Postfach, BildAntwortLaedtDasBildInDieVariable) {
 }
 
 TEST(Postfach, Wiedergabeanforderungen) {
-    TMakroPostfach p;
-    TPostfachErgebnis e = p.TextEmpfangen(
+    MakroPostfach p;
+    PostfachErgebnis e = p.TextEmpfangen(
         P, L"KXWiedergabe_Starten\r\nC:\\b.kx2\r\np1\u00AC\u00A4p2\r\nJa\r\nC:\\a.kx2\r\n", Warten(L""), L"");
-    EXPECT_EQ(e.Wiedergabe.Art, TWiedergabeArt::Starten);
+    EXPECT_EQ(e.Wiedergabe.Art, WiedergabeArt::Starten);
     EXPECT_EQ(e.Wiedergabe.Datei, L"C:\\b.kx2");
     EXPECT_EQ(e.Wiedergabe.Parameter, L"p1\r\np2");
     EXPECT_TRUE(e.Wiedergabe.Relativ);
@@ -186,26 +187,26 @@ TEST(Postfach, Wiedergabeanforderungen) {
 
     // A start without its caller line is not carried out, and so it is listed.
     e = p.TextEmpfangen(P, L"KXWiedergabe_Starten\r\nC:\\b.kx2", Warten(L""), L"");
-    EXPECT_EQ(e.Wiedergabe.Art, TWiedergabeArt::Keine);
+    EXPECT_EQ(e.Wiedergabe.Art, WiedergabeArt::Keine);
     EXPECT_EQ(p.Empfangsliste().size(), 1u);
 
     // A message wait that matches lets the request through.
     e = p.TextEmpfangen(P, L"KXWiedergabe_Stoppen\r\nC:\\c.kx2", NachrichtWarten(true, false, L"", true, false, L""),
                         L"");
     EXPECT_TRUE(e.WarteEnde);
-    EXPECT_EQ(e.Wiedergabe.Art, TWiedergabeArt::Stoppen);
+    EXPECT_EQ(e.Wiedergabe.Art, WiedergabeArt::Stoppen);
     EXPECT_EQ(e.Wiedergabe.Datei, L"C:\\c.kx2");
 }
 
 TEST(Postfach, ProtokollkennungWirdGeschriebenUndGelistet) {
-    TMakroPostfach p;
-    const TPostfachErgebnis e = p.TextEmpfangen(99999, L"Zeile", Warten(L""), L"d");
+    MakroPostfach p;
+    const PostfachErgebnis e = p.TextEmpfangen(99999, L"Zeile", Warten(L""), L"d");
     EXPECT_TRUE(e.Protokollieren);
     EXPECT_EQ(p.Empfangsliste().size(), 1u);
 }
 
 TEST(Postfach, AbfragenUeberDieEmpfangsliste) {
-    TMakroPostfach p;
+    MakroPostfach p;
     EXPECT_EQ(p.Abfragen(L"Anzahl Nachrichten", L""), L"0");
     p.TextEmpfangen(11, L"erster", Warten(L""), L"01.02.2026 03:04:05");
     p.TextEmpfangen(22, L"zweiter", Warten(L""), L"01.02.2026 03:04:06");
@@ -235,7 +236,7 @@ TEST(Postfach, AbfragenUeberDieEmpfangsliste) {
 
     // A query is answered, neither listed nor matched against a wait, and
     // resumes nothing: a thread parked on a message goes on waiting.
-    const TPostfachErgebnis e =
+    const PostfachErgebnis e =
         p.TextEmpfangen(P, L"Makro_Nachricht_Abfragen\r\nText einer Nachricht\r\n2\r\n\u00B7t\u00B7\r\n0",
                         NachrichtWarten(true, false, L"", true, false, L""), L"");
     EXPECT_TRUE(e.Abfrage);
@@ -246,20 +247,20 @@ TEST(Postfach, AbfragenUeberDieEmpfangsliste) {
 }
 
 TEST(Postfach, AnkuendigungNurMitDerErwartetenNachricht) {
-    TWarteSicht w = Warten(L"KXDialog_Initialisierung");
+    ErwartetesEreignis w = Warten(L"KXDialog_Initialisierung");
     w.ErwarteteNachrichtID = 0xC123;
-    TPostfachErgebnis e = TMakroPostfach::NachrichtEmpfangen(0xC124, 0, 0, 4711, true, w);
+    PostfachErgebnis e = MakroPostfach::NachrichtEmpfangen(0xC124, 0, 0, 4711, true, w);
     EXPECT_FALSE(e.WarteEnde);
-    e = TMakroPostfach::NachrichtEmpfangen(0xC123, 4711, 0, 4711, false, w);
+    e = MakroPostfach::NachrichtEmpfangen(0xC123, 4711, 0, 4711, false, w);
     EXPECT_TRUE(e.WarteEnde);
     EXPECT_TRUE(e.Fortsetzen);
-    EXPECT_EQ(e.Begleiter, TBegleiter::Dialog);
+    EXPECT_EQ(e.Begleiter, Begleitprogramm::Dialog);
     EXPECT_EQ(e.BegleiterFenster, 4711);
 }
 
 TEST(Postfach, RegistrierteNachrichtVergleichtUndSpeichertZahlen) {
     struct Fall {
-        TWarteSicht W;
+        ErwartetesEreignis W;
         bool Registriert;
         int32_t WP, LP;
         bool Ende;
@@ -274,18 +275,18 @@ TEST(Postfach, RegistrierteNachrichtVergleichtUndSpeichertZahlen) {
         {Warten(L"Zwischenablage"), true, 1, 1, false, V{}},
     };
     for (const Fall& f : faelle) {
-        const TPostfachErgebnis e = TMakroPostfach::NachrichtEmpfangen(0xC200, f.WP, f.LP, f.WP, f.Registriert, f.W);
+        const PostfachErgebnis e = MakroPostfach::NachrichtEmpfangen(0xC200, f.WP, f.LP, f.WP, f.Registriert, f.W);
         EXPECT_EQ(e.WarteEnde, f.Ende);
         EXPECT_EQ(e.Speichern, f.Speichern);
     }
 }
 
 TEST(Postfach, ZwischenablageErstNach50ms) {
-    TWarteSicht w = Warten(L"Zwischenablage");
+    ErwartetesEreignis w = Warten(L"Zwischenablage");
     w.WarteBeginn = 1000;
-    EXPECT_FALSE(TMakroPostfach::ZwischenablageWarteEnde(w, 1010));
-    EXPECT_TRUE(TMakroPostfach::ZwischenablageWarteEnde(w, 1050));
-    EXPECT_FALSE(TMakroPostfach::ZwischenablageWarteEnde(Warten(L"Nachricht"), 5000));
+    EXPECT_FALSE(MakroPostfach::ZwischenablageWarteEnde(w, 1010));
+    EXPECT_TRUE(MakroPostfach::ZwischenablageWarteEnde(w, 1050));
+    EXPECT_FALSE(MakroPostfach::ZwischenablageWarteEnde(Warten(L"Nachricht"), 5000));
 }
 
 }  // namespace

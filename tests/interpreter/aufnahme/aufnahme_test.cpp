@@ -160,7 +160,7 @@ public:
         return true;
     }
     bool SaveText(const std::wstring& path, const std::wstring& text) override {
-        return EchteDateien ? MacroHost::SaveText(path, text) : FakeHost::SaveText(path, text);
+        return EchteDateien ? Platform::SaveText(path, text) : FakeHost::SaveText(path, text);
     }
     std::vector<std::wstring> Texte() const {
         std::vector<std::wstring> t;
@@ -174,7 +174,7 @@ protected:
     AufnahmeHost host;
 
     void SetUp() override {
-        HostSetzen(&host);
+        InstallPlatform(&host);
         TPrg& prg = Prg();
         prg.Aufnahme = TAufnahme{};
         prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
@@ -182,9 +182,9 @@ protected:
         host.Jetzt = 5000;
     }
     void TearDown() override {
-        AufnahmeFenster() = TAufnahmeFensterAnbindung{};
+        AufnahmeFenster() = AufnahmeFensterAnbindung{};
         Prg().Aufnahme = TAufnahme{};
-        HostSetzen(nullptr);
+        InstallPlatform(nullptr);
     }
     static TAufnahme& A() { return Prg().Aufnahme; }
     void Vergehen(int64_t ms) { host.Jetzt += ms; }
@@ -307,7 +307,7 @@ TEST_F(Benutzeraufnahme, VerweigerungenStartenNichts) {
 
     // Nothing chosen in the recording window: the window is shown with the hint.
     int gezeigt = 0;
-    AufnahmeFenster().Auswahl = [] { return TAufnahmeAuswahl{false, false, false, false}; };
+    AufnahmeFenster().Auswahl = [] { return AufnahmeAuswahl{false, false, false, false}; };
     AufnahmeFenster().Zeigen = [&] { ++gezeigt; };
     EXPECT_FALSE(AufnahmeStarten(L"", 0, false, -1));
     EXPECT_EQ(gezeigt, 1);
@@ -317,7 +317,7 @@ TEST_F(Benutzeraufnahme, VerweigerungenStartenNichts) {
     EXPECT_EQ(A().AufnahmeStatus, 2);
 
     // The window's choice becomes the recording's flags.
-    AufnahmeFenster().Auswahl = [] { return TAufnahmeAuswahl{false, true, true, true}; };
+    AufnahmeFenster().Auswahl = [] { return AufnahmeAuswahl{false, true, true, true}; };
     ASSERT_TRUE(AufnahmeStarten(L"", 0, false, -1));
     EXPECT_EQ(A().RecTastatur, 0);
     EXPECT_EQ(A().RecMausklick, 1);

@@ -1,10 +1,10 @@
-// The window, keyboard and mouse commands as macro lines, against a fake window system that records
-// what they ask of it.
+// The window, keyboard and mouse commands as macro lines, against a fake platform that records what
+// they ask of the window system.
 
 #include <gtest/gtest.h>
 
 #include "interpreter/fakehost.h"
-#include "interpreter/fenster/fenstersystem.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 
 namespace tx::interpreter {
@@ -12,7 +12,7 @@ namespace tx::interpreter {
 namespace {
 
 // A desktop of six windows for searches; records messages and input.
-class FakeSystem : public FensterSystem, public SuchUmgebung {
+class FakeSystem : public FakeHost, public SuchUmgebung {
 public:
     struct Fenster {
         FensterHandle h;
@@ -29,7 +29,7 @@ public:
     Punkt cursor{500, 400};
 
     void Log(std::wstring s) { log.push_back(std::move(s)); }
-    bool IstFenster(FensterHandle h) override {
+    bool IstFenster(std::intptr_t h) override {
         for (auto& f : fenster)
             if (f.h == h) return true;
         return false;
@@ -85,8 +85,8 @@ public:
             std::to_wstring(l) + L" " + std::to_wstring(to));
         return 42;
     }
-    std::intptr_t CopyDataSenden(const std::wstring& modus, FensterHandle h, std::intptr_t dw, const std::wstring& text,
-                                 std::uint32_t to) override {
+    std::optional<std::intptr_t> CopyDataSenden(const std::wstring& modus, std::intptr_t h, std::intptr_t dw,
+                                                const std::wstring& text, std::uint32_t to) override {
         Log(L"copydata " + modus + L" " + std::to_wstring(h) + L" " + std::to_wstring(dw) + L" " + text);
         return 1;
     }
@@ -105,7 +105,7 @@ public:
     }
     std::int32_t PixelFarbe(FensterHandle h, std::int32_t x, std::int32_t y) override { return h + x + y; }
     void BildErfassen(FensterHandle, bool, std::int32_t, std::int32_t, std::int32_t b, std::int32_t h,
-                      TBild& bild) override {
+                      Pixelbild& bild) override {
         bild.Breite = b;
         bild.Hoehe = h;
         bild.Pixel.assign(static_cast<std::size_t>(b * h), 0x123456);
@@ -153,30 +153,26 @@ std::wstring Zeile(const std::wstring& befehl, const std::vector<std::wstring>& 
 
 class Befehle : public ::testing::Test {
 protected:
-    FakeHost host;
     FakeSystem sys;
+    FakeHost& host = sys;
     TMakroDaten daten;
     TMakroThread t{daten};
 
     void SetUp() override {
-        HostSetzen(&host);
-        FensterSystemSetzen(&sys);
-        t.Host = &host;
+        InstallPlatform(&sys);
+        t.Seam = &sys;
         for (const wchar_t* n : {L"\u00B7E\u00B7", L"\u00B7X\u00B7", L"\u00B7Y\u00B7", L"\u00B7Code\u00B7"}) {
             TVariable v;
             v.Name = n;
             t.Variablen.push_back(v);
         }
     }
-    void TearDown() override {
-        FensterSystemSetzen(nullptr);
-        HostSetzen(nullptr);
-    }
+    void TearDown() override { InstallPlatform(nullptr); }
     TVariable Var(const wchar_t* name) { return t.Variablen[static_cast<std::size_t>(t.VariablenIndex(name))]; }
     void Setzen(const wchar_t* name, const std::wstring& wert) { t.VariableSetzen(WertVariable(name, wert)); }
 
     // Runs a body like the loop does: again and again while it asks for its line to run again.
-    int Ausfuehren(TBefehl befehl, const std::wstring& zeile, int hoechstens = 1000) {
+    int Ausfuehren(Befehlskoerper befehl, const std::wstring& zeile, int hoechstens = 1000) {
         int n = 0;
         do {
             befehl(t, zeile);
@@ -262,7 +258,7 @@ TEST_F(Befehle, FensterSuchenDetailsFehlerhafteArgumente) {
     struct Kaputt : FakeSystem {
         std::wstring Pruefen(const TFenster_Suchen_Details&, std::size_t) override { throw std::runtime_error("weg"); }
     } kaputt;
-    FensterSystemSetzen(&kaputt);
+    t.Seam = &kaputt;
     const auto z = Suche({{FD_Klasse, Lit(L"Edit")}}, L"0", L"0", Kw(L"Ja"), Lit(L"0"), Kw(L"Nein"));
     EXPECT_EQ(Ausfuehren(Befehl_Fenster_Suchen_Details, z), 1);
     EXPECT_EQ(t.ZeileErneut, 0);
@@ -451,7 +447,8 @@ TEST_F(Befehle, MausPositionenRelUndRelativerModus) {
     Setzen(L"\u00B7X\u00B7", L"123");
     for (const auto& f : faelle) {
         sys.log.clear();
-        const TBefehl b = f.befehl == L"Maus_Taste_Senden" ? Befehl_Maus_Taste_Senden : Befehl_Maus_Position_Setzen;
+        const Befehlskoerper b =
+            f.befehl == L"Maus_Taste_Senden" ? Befehl_Maus_Taste_Senden : Befehl_Maus_Position_Setzen;
         Ausfuehren(b, Zeile(f.befehl, f.args));
         EXPECT_EQ(sys.log, f.log) << f.args[0];
     }

@@ -65,13 +65,13 @@ protected:
     void SetUp() override {
         Ablauf::SetUp();
         uhr.BeimStart = host.BeimStart;
-        HostSetzen(&uhr);
+        InstallPlatform(&uhr);
     }
 };
 
 TEST_F(FesteUhr, PauseDatumZeitInDerZukunftPrueftEtwaAlleZweiSekunden) {
     // 46000 is 09.12.2025; wait until 12:00:05 of that day.
-    uhr.Dateien[L"C:\\Makros\\a.kx2"] =
+    uhr.Makrodateien[L"C:\\Makros\\a.kx2"] =
         Makrodatei({Z(L"Pause_DatumZeit(\u203909.12.2025\u203A" + T + L"\u203912:00:05\u203A)")});
     const int slot = MakroStarten(L"C:\\Makros\\a.kx2", L"", false, false, L"");
     const bool ende = Ende(slot);

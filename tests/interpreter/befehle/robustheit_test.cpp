@@ -21,7 +21,7 @@
 #include "common/notation.h"
 #include "common/textdatei.h"
 #include "interpreter/fenster/fenster_geometrie.h"
-#include "interpreter/fenster/fenstersystem.h"
+#include "interpreter/kern/platform.h"
 
 namespace tx::interpreter {
 
@@ -227,16 +227,16 @@ std::vector<Befehl> AlleBefehle() {
     std::vector<Befehl> b;
     const Befehlssatz& befehle = Befehlssatz::Programm();
     for (int i = 0; i < befehle.Laenge(); ++i) {
-        const TBefehlsZeile& r = befehle.Zeile(i);
+        const BefehlsZeile& r = befehle.Zeile(i);
         switch (r.Test) {
-            case TBefehlsZeile::Name:
+            case BefehlsZeile::Name:
                 if (std::wstring(r.Text) != L"Abschluss") b.push_back({r.Text, {}});
                 break;
-            case TBefehlsZeile::ZeileEnthaelt:
+            case BefehlsZeile::ZeileEnthaelt:
                 b.push_back({L"WiedergabePosition", {Kw(L"GeheZu")}});
                 b.push_back({L"WiedergabePosition", {Kw(L"Zur\u00FCck")}});
                 break;
-            case TBefehlsZeile::NameBeginnt:
+            case BefehlsZeile::NameBeginnt:
                 if (std::wstring(r.Text) == L"Web_") {
                     for (const wchar_t* w :
                          {L"Web_", L"Web_Unbekannt", L"Web_Element_Anpassen", L"Web_WarteBisGeladen"})
@@ -254,17 +254,28 @@ std::vector<Befehl> AlleBefehle() {
     return b;
 }
 
-// A window system in which every handle but 0 is a live window, so that the
-// window, mouse and keyboard commands run their whole way; it notes the
-// largest request it was handed.
-class JedesFensterLebt : public FensterSystem {
+// A platform on which every handle but 0 is a live window (or, when Einziges is
+// set, only that one), so that the window, mouse and keyboard commands run
+// their whole way; it notes the largest request it was handed and the windows
+// messages were sent to.
+class JedesFensterLebt : public FakeHost {
 public:
     std::atomic<int64_t> GroessteFlaeche{0};
     std::atomic<int64_t> GroessteKoordinate{0};
     std::atomic<int64_t> Eingaben{0};
     std::atomic<int64_t> Getippt{0};
 
-    bool IstFenster(FensterHandle f) override { return f != 0; }
+    std::optional<std::intptr_t> Einziges;
+    std::mutex ZieleSperre;
+    std::vector<FensterHandle> Ziele;
+
+    bool IstFenster(std::intptr_t f) override { return Einziges ? f == *Einziges : f != 0; }
+    std::intptr_t NachrichtSenden(const std::wstring&, FensterHandle f, std::uint32_t, std::intptr_t, std::intptr_t,
+                                  std::uint32_t) override {
+        std::lock_guard<std::mutex> l(ZieleSperre);
+        Ziele.push_back(f);
+        return 0;
+    }
     FensterHandle StandardFenster(FensterTyp, FensterHandle) override { return 4711; }
     bool AussenRechteck(FensterHandle f, Rechteck& r) override {
         if (f == 0) return false;
@@ -277,7 +288,7 @@ public:
         return 0x123456;
     }
     void BildErfassen(FensterHandle, bool, std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe,
-                      TBild& bild) override {
+                      Pixelbild& bild) override {
         Hoechstens(GroessteKoordinate, std::max(std::abs(int64_t{x}), std::abs(int64_t{y})));
         Hoechstens(GroessteFlaeche, std::abs(int64_t{breite} * hoehe));
         bild.Leeren();
@@ -311,12 +322,11 @@ constexpr int64_t kFakeZeitMs = 6LL * 3600 * 1000;
 constexpr auto kStoppNach = std::chrono::milliseconds(250);
 constexpr auto kHaengt = std::chrono::seconds(5);
 
-class Robustheit : public Lauf {
+class Robustheit : public LaufMit<JedesFensterLebt> {
 protected:
     std::mutex zm;
     std::vector<int> zeilen;
 
-    JedesFensterLebt fenster;
     std::filesystem::path ordner, vorher;
     std::atomic<TMakroThread*> aktiv{nullptr};
     std::atomic<int> durchlaeufe{0};
@@ -326,17 +336,16 @@ protected:
     std::atomic<size_t> groessterStapel{0};
 
     void SetUp() override {
-        Lauf::SetUp();
+        LaufMit::SetUp();
         // Commands that write files write them into a folder of their own.
         vorher = std::filesystem::current_path();
         ordner = std::filesystem::temp_directory_path() /
                  ("tx_robustheit_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::filesystem::create_directories(ordner);
         std::filesystem::current_path(ordner);
-        FensterSystemSetzen(&fenster);
         host.BeimStart = [this](TMakroThread& t) {
             aktiv = &t;
-            t.Verteiler = [this](TMakroThread& th, int z, TBefehl koerper) {
+            t.Verteiler = [this](TMakroThread& th, int z, Befehlskoerper koerper) {
                 if (durchlaeufe++ == 0) {
                     th.VariableSetzen(WertVariable(Var(L"a"), L"2147483647"));
                     th.VariableSetzen(WertVariable(Var(L"b"), L"ab\r\ncd\r\n\r\nef"));
@@ -362,8 +371,7 @@ protected:
     }
 
     void TearDown() override {
-        Lauf::TearDown();
-        FensterSystemSetzen(nullptr);
+        LaufMit::TearDown();
         std::filesystem::current_path(vorher);
         std::error_code e;
         std::filesystem::remove_all(ordner, e);
@@ -504,7 +512,7 @@ TEST_F(Robustheit, EveryCommandSurvivesMalformedLines) {
                 quelle.begin() + static_cast<std::ptrdiff_t>(std::min(i + 16, quelle.size()))));
     }
     EXPECT_GT(ausgefuehrt.load(), 0);
-    fenster.GrenzenPruefen();
+    host.GrenzenPruefen();
 }
 
 // Well-formed lines of the commands whose numbers reach windows, input, files
@@ -615,7 +623,7 @@ TEST_F(Robustheit, BadNumbersInWellFormedLinesDoNothingHarmful) {
             for (const auto& q : laeufe) Pruefen(q);
         }
     }
-    fenster.GrenzenPruefen();
+    host.GrenzenPruefen();
 }
 
 // The target of a move far off the screen: it stays far off instead of
@@ -632,18 +640,7 @@ TEST(FensterGeometrie, MoveTargetsBeyondThe32BitRangeAreHeldAtItsEnds) {
 // Messages go only to windows: handle 0 would post into the interpreter
 // thread's own queue and 0xFFFF reach every window of the desktop.
 TEST_F(Robustheit, MessagesToHandlesThatNameNoWindowAreNotSent) {
-    struct EinFenster : JedesFensterLebt {
-        std::mutex m;
-        std::vector<FensterHandle> ziele;
-        bool IstFenster(FensterHandle f) override { return f == 4711; }
-        std::intptr_t NachrichtSenden(const std::wstring&, FensterHandle f, std::uint32_t, std::intptr_t, std::intptr_t,
-                                      std::uint32_t) override {
-            std::lock_guard<std::mutex> l(m);
-            ziele.push_back(f);
-            return 0;
-        }
-    } eins;
-    FensterSystemSetzen(&eins);
+    host.Einziges = 4711;
     std::vector<std::wstring> quelle;
     for (const wchar_t* h : {L"0", L"65535", L"-1", L"4712", L"4711"}) {
         quelle.push_back(Z(L"Maus_ScrollRad(" + Lit(h) + T + Lit(L"120") + L")"));
@@ -654,8 +651,8 @@ TEST_F(Robustheit, MessagesToHandlesThatNameNoWindowAreNotSent) {
                            L")"));
     }
     Pruefen(quelle);
-    std::lock_guard<std::mutex> l(eins.m);
-    EXPECT_EQ(eins.ziele, std::vector<FensterHandle>(5, 4711)) << "one wheel, three scrolls and one key, all to 4711";
+    std::lock_guard<std::mutex> l(host.ZieleSperre);
+    EXPECT_EQ(host.Ziele, std::vector<FensterHandle>(5, 4711)) << "one wheel, three scrolls and one key, all to 4711";
 }
 
 // A jump used as a plain loop never returns: its return lines must not pile
@@ -699,9 +696,9 @@ protected:
     void Laden(const std::wstring& text) {
         TMakroDaten daten;
         TMakroThread t{daten};
-        host.Dateien[L"d.kx2"] = {text};
+        host.Makrodateien[L"d.kx2"] = {text};
         t.Datei = L"d.kx2";
-        t.Host = &host;
+        t.Seam = &host;
         t.Laden();
         ASSERT_EQ(t.LadeFehler, 0);
         ASSERT_FALSE(t.Quelltext.empty());
@@ -710,7 +707,7 @@ protected:
 
     // Plays the file as a macro to its end.
     void Abspielen(const std::wstring& text) {
-        host.Dateien[L"C:\\Makros\\a.kx2"] = {text};
+        host.Makrodateien[L"C:\\Makros\\a.kx2"] = {text};
         Prg().Wiedergabe.Makros.clear();
         durchlaeufe = 0;
         host.Jetzt = 0;
@@ -814,9 +811,9 @@ TEST_F(DefekteDatei, HugeLinesMixedLineEndsAndUnbalancedSections) {
     // The line ends split as written: CR, LF and CR LF each end one line, LF CR two.
     TMakroDaten daten;
     TMakroThread t{daten};
-    host.Dateien[L"e.kx2"] = {faelle[2]};
+    host.Makrodateien[L"e.kx2"] = {faelle[2]};
     t.Datei = L"e.kx2";
-    t.Host = &host;
+    t.Seam = &host;
     t.Laden();
     EXPECT_EQ(t.Quelltext.Zeilen(),
               (std::vector<std::wstring>{Zuw, Zuw, L"", L"", L"", Zuw, L"", L"", L"", L"Abschluss"}));

@@ -440,17 +440,18 @@ TEST(FensterPasst, EinzelnerEintragOderAlle) {
 class TestSuche : public SuchUmgebung {
 public:
     TestQuelle q = Desktop();
-    TFenster_Suchen_Details d;
-    std::int32_t index = 0, treffer = 0;
-    std::int64_t start = 0;
-    TVariable erg;
-    std::size_t laenge = 0;
+    SuchZustand zustand;
+    TFenster_Suchen_Details& d = zustand.SuchDetails;
+    std::int32_t &index = zustand.SuchIndex, &treffer = zustand.SuchTreffer;
+    std::int64_t& start = zustand.SuchStart;
+    TVariable& erg = zustand.SuchErgebnis;
+    std::size_t& laenge = zustand.SuchListenLaenge;
     std::vector<FensterHandle> liste;
     std::int64_t uhr = 0;
     int pausen = 0, aufbauten = 0;
 
     TestSuche() { d.ExaktMaske = kMaskeAlle; }
-    SuchStand Stand() { return {d, index, treffer, start, erg, laenge}; }
+    SuchZustand& Stand() { return zustand; }
 
     std::size_t ListeErstellen() override {
         ++aufbauten;

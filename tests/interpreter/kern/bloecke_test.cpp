@@ -130,9 +130,9 @@ TEST_F(Ablauf, BloeckeUndSchleifenFindenIhreZeilenNachIhrerArtNichtNachIhrerLage
     // The program's rows in their order, with an added row above each of them:
     // every row stands elsewhere, and so do the two "end" rows.
     const Befehlssatz& programm = Befehlssatz::Programm();
-    std::vector<TBefehlsZeile> tabelle;
+    std::vector<BefehlsZeile> tabelle;
     for (int i = 0; i < programm.Laenge(); ++i) {
-        tabelle.push_back({TBefehlsZeile::Name, L"Test_Zusatz", nullptr, NieErreicht});
+        tabelle.push_back({BefehlsZeile::Name, L"Test_Zusatz", nullptr, NieErreicht});
         tabelle.push_back(programm.Zeile(i));
     }
     const Befehlssatz verschoben(tabelle);

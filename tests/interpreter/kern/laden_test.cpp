@@ -15,9 +15,9 @@ protected:
     TMakroThread t{daten};
 
     void Lade(const std::vector<std::wstring>& datei) {
-        host.Dateien[L"m.kx2"] = datei;
+        host.Makrodateien[L"m.kx2"] = datei;
         t.Datei = L"m.kx2";
-        t.Host = &host;
+        t.Seam = &host;
         t.Laden();
     }
 };
@@ -53,7 +53,7 @@ TEST_F(Laden, AbschnitteDerMakrodatei) {
     EXPECT_EQ(t.Quelltext.Zeilen(),
               (std::vector<std::wstring>{L"[0000000000]  Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)",
                                          L"[0000000000]  begin", L"Abschluss"}));
-    EXPECT_EQ(t.Haltepunkte, L",0,2,");
+    EXPECT_EQ(t.Debug.Haltepunkte, L",0,2,");
     ASSERT_EQ(t.Variablen.size(), 2u);
     EXPECT_EQ(t.Variablen[1].Name, L"\u00B7B\u00B7");
     EXPECT_EQ(t.Variablen[1].Wert, L"");
@@ -69,7 +69,7 @@ TEST_F(Laden, AbschnitteDerMakrodatei) {
 TEST_F(Laden, FehlendeAbschnitteTragenNichtsBei) {
     Lade({L"irgendwas", L"[Variablen<]", L"\u00B7v\u00B7"});
     EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{L"Abschluss"}));
-    EXPECT_EQ(t.Haltepunkte, L"");
+    EXPECT_EQ(t.Debug.Haltepunkte, L"");
     EXPECT_TRUE(t.Texte.empty());
     ASSERT_EQ(t.Variablen.size(), 1u) << "a section without its closing line runs to the end of the file";
 
@@ -88,7 +88,7 @@ TEST_F(Laden, JederAbschnittFolgtSeinerErstenKopfzeile) {
     ASSERT_EQ(t.Variablen.size(), 2u);
     EXPECT_EQ(t.Variablen[0].Name, L"\u00B7v\u00B7");
     EXPECT_EQ(t.Variablen[1].Name, L"[>QuellCode]");
-    EXPECT_EQ(t.Haltepunkte, L"") << "a breakpoint header as the last line gives no breakpoints";
+    EXPECT_EQ(t.Debug.Haltepunkte, L"") << "a breakpoint header as the last line gives no breakpoints";
     ASSERT_EQ(t.Zeilen.size(), 5u);
     EXPECT_EQ(t.Zeilen[4].Befehl, Befehlssatz::Programm().Finden(L"Abschluss", L"Abschluss"));
 }
@@ -98,7 +98,7 @@ TEST(Befehlszeile, ZeilenAusnahmenVorDemNamen) {
     // rows after them in the table, whatever the name.
     const struct {
         std::wstring_view name, zeile;
-        TBefehl erwartet;
+        Befehlskoerper erwartet;
     } faelle[] = {
         {L"Var_Zuweisen", L"[0000000000]  Var_Zuweisen(\u2039WiedergabePosition(\u00ABGeheZu\u00BB\u203A)",
          Befehl_WiedergabePosition},
@@ -123,7 +123,7 @@ TEST(Befehlszeile, ZeilenAusnahmenVorDemNamen) {
 
 TEST_F(Laden, FehlendeDateiSetztLadefehler) {
     t.Datei = L"fehlt.kx2";
-    t.Host = &host;
+    t.Seam = &host;
     t.Laden();
     EXPECT_EQ(t.LadeFehler, 1);
     EXPECT_TRUE(t.Beendet());
@@ -205,7 +205,7 @@ TEST(Zeitcodes, LesenAlsGanzzahl) {
 TEST(Dispatch, ZeilenFindenIhrenBefehl) {
     struct Fall {
         std::wstring Name, Zeile;
-        TBefehl Erwartet;
+        Befehlskoerper Erwartet;
     };
     const Fall faelle[] = {
         {L"Var_Pr\u00FCfen", L"", Befehl_Var_Pruefen},

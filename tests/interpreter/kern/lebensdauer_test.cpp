@@ -86,7 +86,7 @@ TEST_F(Einfrieren, TastenwarteUeberstehtEinfrierenWaehrendSieParkt) {
         const int k = TasteStarten();
         ASSERT_GE(k, 0);
         ASSERT_TRUE(Warten([&] { return *stand == 1; }));
-        TSync& halt = Prg().Wiedergabe.Slot(k)->SyncHalt;
+        common::ReadWriteLock& halt = Prg().Wiedergabe.Slot(k)->SyncHalt;
         std::optional<SchreibSperre> gehalten;
         gehalten.emplace(halt);
         *stand = 2;

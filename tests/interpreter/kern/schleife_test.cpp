@@ -145,17 +145,17 @@ TEST_F(Lauf, EinzelschrittZwischenScheibenUndSprungAufBegin) {
     Prg().Wiedergabe.DebugModus = true;
     TMakroThread* thread = nullptr;
     host.BeiWarten = [&](int64_t) {
-        if (thread && host.Waits().size() == 1) thread->Einzelschritt = 1;
+        if (thread && host.Waits().size() == 1) thread->Debug.Einzelschritt = 1;
     };
     // The debugger continues at the "begin" line 2; the line after it must run
     // once and the macro must end.
     host.BeiDebugStopp = [](TMakroThread& t, int) {
-        t.DebugSprungziel = 2;
+        t.Debug.DebugSprungziel = 2;
         MakroFortsetzen(t.Slot, false);
     };
     host.BeimStart = [&](TMakroThread& t) {
         thread = &t;
-        t.Verteiler = [this](TMakroThread& th, int z, TBefehl k) { Aufzeichnen(th, z, k); };
+        t.Verteiler = [this](TMakroThread& th, int z, Befehlskoerper k) { Aufzeichnen(th, z, k); };
     };
     const int slot = Starten(Makrodatei(
         {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
@@ -178,7 +178,7 @@ TEST_F(Lauf, HalteanforderungWirktNachDerLaufendenScheibe) {
     };
     host.BeimStart = [&](TMakroThread& t) {
         slot = t.Slot;
-        t.Verteiler = [this](TMakroThread& th, int z, TBefehl k) { Aufzeichnen(th, z, k); };
+        t.Verteiler = [this](TMakroThread& th, int z, Befehlskoerper k) { Aufzeichnen(th, z, k); };
     };
     slot = Starten(Makrodatei({Zeile(L"0000002500", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)")}));
     ASSERT_TRUE(Warten([&] { return MakroWartet(slot); }));
@@ -254,7 +254,7 @@ TEST_F(Lauf, DebugModusWaehrendDesLaufsWirktAmNaechstenHaltepunkt) {
         TMakroDaten* d = Prg().Wiedergabe.Slot(slot);
         {
             SchreibSperre s(d->SyncDebug);
-            d->Thread->DebugModus = an ? 1 : 0;
+            d->Thread->Debug.DebugModus = an ? 1 : 0;
         }
         weiter = false;
         ASSERT_TRUE(Ende(slot));
@@ -300,7 +300,7 @@ TEST_F(Lauf, VieleEreignisseOhneVerlorenenWeckruf) {
             t.AnhaltenVorbereiten();
             {
                 SchreibSperre s(t.Daten.SyncEreignis);
-                t.Ereignis = L"Nachricht";
+                t.Erwartet.Ereignis = L"Nachricht";
             }
             t.ThreadAnhalten();
             ++erledigt;
@@ -313,13 +313,13 @@ TEST_F(Lauf, VieleEreignisseOhneVerlorenenWeckruf) {
         ASSERT_TRUE(Warten(
             [&] {
                 LeseSperre s(d->SyncEreignis);
-                return !d->Thread->Ereignis.empty();
+                return !d->Thread->Erwartet.Ereignis.empty();
             },
             5))
             << "event " << i << " never published";
         {
             SchreibSperre s(d->SyncEreignis);
-            d->Thread->Ereignis.clear();
+            d->Thread->Erwartet.Ereignis.clear();
         }
         MakroFortsetzen(slot, false);
     }

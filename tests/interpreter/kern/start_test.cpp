@@ -31,7 +31,7 @@ TEST_F(Lauf, StartWirdVerweigert) {
          kopf + L"Es wird zurzeit ein Makro aufgenommen.\r\nSie k\u00F6nnen diese Einstellung im "
                 L"Wiedergabe-Dialog \u00E4ndern."},
     };
-    host.Dateien[kPfad] = EinfachesMakro();
+    host.Makrodateien[kPfad] = EinfachesMakro();
     for (const Fall& f : faelle) {
         SetUp();
         host.Hinweise.clear();
@@ -178,8 +178,8 @@ TEST_F(Lauf, PositionsmarkenImSeitenfile) {
 }
 
 TEST_F(Lauf, AufruferWirdAmEndeFortgesetzt) {
-    host.Dateien[L"C:\\Makros\\rufer.kx2"] = EinfachesMakro();
-    host.Dateien[kPfad] = EinfachesMakro();
+    host.Makrodateien[L"C:\\Makros\\rufer.kx2"] = EinfachesMakro();
+    host.Makrodateien[kPfad] = EinfachesMakro();
     int slot = MakroStarten(kPfad, L"", false, false, L"C:\\Makros\\rufer.kx2");
     ASSERT_TRUE(Ende(slot));
     EXPECT_EQ(host.AufruferGeweckt, 1);

@@ -10,7 +10,7 @@ namespace tx::interpreter {
 namespace {
 
 // Files and folders as sets of paths; a file can be created in every existing folder.
-class FakeDateisystem : public TDateisystem {
+class FakeDateisystem : public Dateisystem {
 public:
     std::set<std::wstring> dateien, ordner;
     common::DatumZeit jetzt{2026, 3, 7, 9, 5, 1};
@@ -24,7 +24,7 @@ public:
     common::DatumZeit Jetzt() const override { return jetzt; }
 };
 
-const TProgrammOrdner kOrdner{L"C:\\Prog\\", L"C:\\Prog\\Temp\\"};
+const Ausweichordner kOrdner{L"C:\\Prog\\", L"C:\\Prog\\Temp\\"};
 const std::wstring kMakro = L"C:\\Makros\\test.kx2";
 
 class DateiPfad : public testing::Test {

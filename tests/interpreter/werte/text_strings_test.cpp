@@ -78,7 +78,7 @@ TEST(StringsKopierenLoeschen, RangesOverLines) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(f.s)));
-        TStringsBereich b;
+        StringsBereich b;
         b.vonZeile = f.vonZeile;
         b.vonPosition = f.vonPosition;
         if (f.bisZeile != kEnde) b.bisZeile = f.bisZeile;
@@ -94,13 +94,13 @@ struct ErsetzenFall {
     const wchar_t* s;
     const wchar_t* alt;
     const wchar_t* neu;
-    TZeichenKlasse klasse;
+    ZeichenKlasse klasse;
     bool grossKlein, ganzesWort;
     const wchar_t* erwartet;
 };
 
 TEST(StringsErsetzen, TextsAndClasses) {
-    using K = TZeichenKlasse;
+    using K = ZeichenKlasse;
     const ErsetzenFall faelle[] = {
         {L"aaa", L"a", L"aa", K::Keine, true, false, L"aaaaaa"},  // resumes after each inserted text
         {L"xa a", L"a", L"", K::Keine, true, true, L"xa "},
@@ -122,7 +122,7 @@ TEST(StringsErsetzen, TextsAndClasses) {
 TEST(StringsErsetzen, LineBreakKeywordsReplaceBreaks) {
     auto umbruch = SonderzeichenSchluesselwort(L"\u00ABZeilenumbruch\u00BB", false);
     ASSERT_TRUE(umbruch);
-    EXPECT_EQ(StringsErsetzen(L"a\r\nb", *umbruch, L" ", TZeichenKlasse::Keine, true, false, true), L"a b");
+    EXPECT_EQ(StringsErsetzen(L"a\r\nb", *umbruch, L" ", ZeichenKlasse::Keine, true, false, true), L"a b");
     EXPECT_EQ(SonderzeichenSchluesselwort(L"\u00ABChr(13)\u00BB", true), std::optional<std::wstring>(L"\r"));
     EXPECT_EQ(SonderzeichenSchluesselwort(L"\u00ABChr(13)\u00BB", false), std::nullopt);
     EXPECT_EQ(SonderzeichenSchluesselwort(L"Zeilenumbruch", true), std::nullopt);

@@ -9,7 +9,7 @@ namespace tx::interpreter {
 
 namespace {
 
-TBild Muster(int b, int h, bool transparenz = false) {
+Pixelbild Muster(int b, int h, bool transparenz = false) {
     std::vector<uint32_t> px(static_cast<size_t>(b) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < b; ++x)
@@ -17,7 +17,7 @@ TBild Muster(int b, int h, bool transparenz = false) {
                                                  (static_cast<uint32_t>(x * 37 % 256) << 16) |
                                                  (static_cast<uint32_t>(y * 53 % 256) << 8) |
                                                  static_cast<uint32_t>((x + y) * 11 % 256);
-    TBild bild = BildAusPixeln(b, h, std::move(px));
+    Pixelbild bild = BildAusPixeln(b, h, std::move(px));
     bild.Transparenz = transparenz;
     return bild;
 }
@@ -25,7 +25,7 @@ TBild Muster(int b, int h, bool transparenz = false) {
 TEST(Bild, LosslessRoundTripsKeepEveryPixel) {
     for (bool transparenz : {false, true}) {
         for (auto [b, h] : {std::pair{1, 1}, {3, 2}, {5, 7}, {17, 3}}) {
-            const TBild bild = Muster(b, h, transparenz);
+            const Pixelbild bild = Muster(b, h, transparenz);
             SCOPED_TRACE(testing::Message() << b << "x" << h << " alpha " << transparenz);
             auto ausBmp = BildAusBmp(BildAlsBmp(bild).data(), BildAlsBmp(bild).size());
             ASSERT_TRUE(ausBmp);
@@ -38,20 +38,20 @@ TEST(Bild, LosslessRoundTripsKeepEveryPixel) {
             auto ausPng = BildAusPng(png.data(), png.size());
             ASSERT_TRUE(ausPng);
             EXPECT_TRUE(BilderGleich(*ausPng, bild));
-            EXPECT_EQ(ausPng->Format, TBildFormat::Png);
+            EXPECT_EQ(ausPng->Format, BildFormat::Png);
         }
     }
 }
 
 TEST(Bild, JpegKeepsSizeAndRoughColours) {
     std::vector<uint32_t> px(40 * 30, 0x00C08040);
-    const TBild bild = BildAusPixeln(40, 30, px);
+    const Pixelbild bild = BildAusPixeln(40, 30, px);
     auto jpeg = BildAlsJpeg(bild);
     auto aus = BildAusDaten(jpeg);
     ASSERT_TRUE(aus);
     EXPECT_EQ(aus->Breite, 40);
     EXPECT_EQ(aus->Hoehe, 30);
-    EXPECT_EQ(aus->Format, TBildFormat::Jpeg);
+    EXPECT_EQ(aus->Format, BildFormat::Jpeg);
     const uint32_t p = aus->Pixel[15 * 40 + 20];
     EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 0xC0, 6);
     EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), 0x80, 6);
@@ -59,13 +59,13 @@ TEST(Bild, JpegKeepsSizeAndRoughColours) {
 }
 
 TEST(Bild, ComparesAsBitmaps) {
-    EXPECT_TRUE(BilderGleich(TBild(), TBild()));
-    const TBild a = Muster(4, 4);
-    TBild b = a;
+    EXPECT_TRUE(BilderGleich(Pixelbild(), Pixelbild()));
+    const Pixelbild a = Muster(4, 4);
+    Pixelbild b = a;
     EXPECT_TRUE(BilderGleich(a, b));
     b.Pixel[15] ^= 1;
     EXPECT_FALSE(BilderGleich(a, b));
-    EXPECT_FALSE(BilderGleich(a, TBild()));
+    EXPECT_FALSE(BilderGleich(a, Pixelbild()));
     EXPECT_FALSE(BilderGleich(Muster(2, 8), Muster(8, 2)));
 }
 
@@ -90,7 +90,7 @@ TEST(Bild, ReadsPaletteAndBitfieldBitmaps) {
 }
 
 TEST(Bild, BrokenFilesGiveNothing) {
-    const TBild bild = Muster(6, 5, true);
+    const Pixelbild bild = Muster(6, 5, true);
     const std::vector<std::vector<uint8_t>> gut = {BildAlsBmp(bild), BildAlsPng(bild), BildAlsJpeg(bild)};
     for (const auto& g : gut) {
         // every truncation of a valid file is refused or decoded without reading beyond its end
@@ -120,7 +120,7 @@ TEST(Bild, BrokenFilesGiveNothing) {
 TEST(Bild, FilesByExtension) {
     const auto ordner = std::filesystem::temp_directory_path() / "tx_bild_test";
     std::filesystem::create_directories(ordner);
-    const TBild bild = Muster(9, 4);
+    const Pixelbild bild = Muster(9, 4);
     for (const wchar_t* name : {L"a.bmp", L"a.PNG", L"a.jpg", L"a.jpeg"}) {
         const std::wstring pfad = (ordner / name).wstring();
         ASSERT_TRUE(BildSpeichern(bild, pfad)) << testing::PrintToString(std::wstring(name));
@@ -139,8 +139,8 @@ TEST(Bild, FilesByExtension) {
     EXPECT_TRUE(BildLaden(falsch));
     const std::wstring eigen = (ordner / L"c.dat").wstring();
     ASSERT_TRUE(BildSpeichern(bild, eigen));
-    EXPECT_EQ(BildLaden(eigen)->Format, TBildFormat::Bmp);
-    EXPECT_FALSE(BildSpeichern(TBild(), eigen));
+    EXPECT_EQ(BildLaden(eigen)->Format, BildFormat::Bmp);
+    EXPECT_FALSE(BildSpeichern(Pixelbild(), eigen));
     EXPECT_FALSE(BildLaden((ordner / L"fehlt.png").wstring()));
     std::filesystem::remove_all(ordner);
 }

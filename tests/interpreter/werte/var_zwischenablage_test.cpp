@@ -6,12 +6,12 @@ namespace tx::interpreter {
 
 namespace {
 
-bool operator==(const TZwischenablageEintrag& a, const TZwischenablageEintrag& b) {
+bool operator==(const ZwischenablageEintrag& a, const ZwischenablageEintrag& b) {
     return a.format == b.format && a.name == b.name && a.daten == b.daten;
 }
 
 TEST(ZwischenablageDatei, RoundTripWithEveryTagKind) {
-    std::vector<TZwischenablageEintrag> e = {
+    std::vector<ZwischenablageEintrag> e = {
         {13, L"", {'h', 0, 'i', 0, 0, 0}},
         {300, L"HTML Format", std::vector<uint8_t>(70000, 'x')},  // 16-bit format, 32-bit size
         {49999, std::wstring(300, L'n'), {1}},                    // long ASCII name
@@ -32,7 +32,7 @@ TEST(ZwischenablageDatei, RoundTripWithEveryTagKind) {
 }
 
 TEST(ZwischenablageDatei, CorruptFilesKeepTheEntriesBeforeTheFault) {
-    const std::vector<TZwischenablageEintrag> e = {{1, L"", {'a', 'b', 0}}, {2, L"Name", {1, 2, 3, 4}}};
+    const std::vector<ZwischenablageEintrag> e = {{1, L"", {'a', 'b', 0}}, {2, L"Name", {1, 2, 3, 4}}};
     const auto datei = ZwischenablageDateiSchreiben(e);
     // every truncation reads a prefix of the entries and never beyond the end
     for (size_t n = 0; n <= datei.size(); ++n) {

@@ -11,8 +11,8 @@ namespace tx::interpreter {
 
 namespace {
 
-TBild Bild(int b, int h, uint32_t farbe) {
-    TBild bild;
+Pixelbild Bild(int b, int h, uint32_t farbe) {
+    Pixelbild bild;
     bild.Breite = b;
     bild.Hoehe = h;
     bild.Pixel.assign(static_cast<size_t>(b * h), farbe);
@@ -192,10 +192,10 @@ TEST_F(Speicher, KopierenNachFacette) {
 }
 
 TEST(Bilder, VergleichOhneVeraenderung) {
-    const TBild leer1, leer2;
-    const TBild rot = Bild(2, 2, 0xFFFF0000u);
-    TBild rot2 = Bild(2, 2, 0xFFFF0000u);
-    const TBild breit = Bild(4, 1, 0xFFFF0000u);
+    const Pixelbild leer1, leer2;
+    const Pixelbild rot = Bild(2, 2, 0xFFFF0000u);
+    Pixelbild rot2 = Bild(2, 2, 0xFFFF0000u);
+    const Pixelbild breit = Bild(4, 1, 0xFFFF0000u);
     EXPECT_TRUE(BilderGleich(leer1, leer2));
     EXPECT_TRUE(BilderGleich(rot, rot2));
     EXPECT_FALSE(BilderGleich(rot, leer1));

@@ -1,4 +1,4 @@
-// Real macros in real threads of the test process: the Windows host, a program folder of the test's
+// Real macros in real threads of the test process: the Windows platform, a program folder of the test's
 // own, macro files written from lines, and waiting with the main thread's messages handled.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/textdatei.h"
-#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
@@ -21,13 +21,13 @@ namespace tx::interpreter {
 
 class MakroUmgebung : public ::testing::Test {
 protected:
-    std::unique_ptr<WinMacroHost> host;
+    std::unique_ptr<Win32Platform> host;
 
-    // The host and the program state a start needs (a stop hotkey, no recording, not frozen), with
+    // The platform and the program state a start needs (a stop hotkey, no recording, not frozen), with
     // `programmOrdner` as the program folder.
     void UmgebungAufbauen(const std::wstring& programmOrdner) {
-        host = std::make_unique<WinMacroHost>();
-        HostSetzen(host.get());
+        host = std::make_unique<Win32Platform>();
+        InstallPlatform(host.get());
         TPrg& prg = Prg();
         prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
         prg.Aufnahme.AufnahmeStatus = 2;
@@ -45,7 +45,7 @@ protected:
     }
 
     void UmgebungAbbauen() {
-        HostSetzen(nullptr);
+        InstallPlatform(nullptr);
         host.reset();
     }
 

@@ -10,7 +10,7 @@
 #include "common/textdatei.h"
 #include "interpreter/kern/prg.h"
 #include "shell/nachfrage.h"
-#include "shell/programm_win.h"
+#include "shell/makroversion_win.h"
 #include "support/testbin.h"
 
 namespace tx::shell {

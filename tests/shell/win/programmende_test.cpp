@@ -11,7 +11,7 @@
 
 #include "common/protokolltext_win.h"
 #include "common/textdatei.h"
-#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/win32/platform_win.h"
 #include "shell/ini_file.h"
 #include "support/makrozeilen.h"
 #include "support/prozess_win.h"

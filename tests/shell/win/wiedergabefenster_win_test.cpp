@@ -7,11 +7,12 @@
 
 #include <string>
 
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/formwiedergabe_win.h"
-#include "shell/programm_win.h"
+#include "shell/anbindung.h"
+#include "shell/shell_platform_win.h"
 
 namespace tx::shell {
 
@@ -45,17 +46,17 @@ std::wstring Eintrag(HWND combo, int i) {
 class WiedergabefensterImProzess : public ::testing::Test {
 protected:
     void SetUp() override {
-        HostSetzen(&ShellHost());
+        InstallPlatform(&ProgramPlatform());
         TPrg& prg = Prg();
         prg.Eingefroren = false;
         prg.Wiedergabe.ZuletztGestartet = {L"Test aus Editor", L"C:\\a.kx2"};
         prg.HotKeys[HK_WiedergabeStarten] = THotKey{L"F9", 120, 1, 0, 1};
-        Anbindung().EditorTestlauf = [this] { ++testlaeufe_; };
+        Anbindung().Editor.Testlauf = [this] { ++testlaeufe_; };
         ASSERT_TRUE(fenster_.Create());
     }
     void TearDown() override {
-        Anbindung().EditorTestlauf = nullptr;
-        HostSetzen(nullptr);
+        Anbindung().Editor.Testlauf = nullptr;
+        InstallPlatform(nullptr);
     }
 
     TformWiedergabeTavolex fenster_;

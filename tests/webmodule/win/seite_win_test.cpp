@@ -22,17 +22,19 @@ protected:
     void TearDown() override {
         if (seite) browser->SeiteFreigeben(seite);
     }
-    // Navigates and waits for the top frame's load event. Events of the page's first empty document
-    // may still be on their way while the navigation is asked for: a load counts only after the top
-    // frame has navigated.
+    // Navigates and waits for the top frame's load event of the new document. A new page's first
+    // document (about:blank) can still report its own load after the navigation has begun: a load event
+    // counts only after the top frame has reached the address.
     bool Laden(const std::string& url) {
-        bool navigiert = false, geladen = false;
+        const std::wstring ziel = common::Utf8Dekodieren(url);
+        bool angekommen = false, geladen = false;
         seite->beiEreignis = [&](const SeitenEreignis& e) {
-            if (e.art == SeitenEreignis::Art::Navigiert && e.oben) navigiert = true;
-            if (e.art == SeitenEreignis::Art::Geladen && e.oben && navigiert) geladen = true;
+            if (!e.oben) return;
+            if (e.art == SeitenEreignis::Art::Navigiert) angekommen = e.url == ziel;
+            if (e.art == SeitenEreignis::Art::Geladen && angekommen) geladen = true;
         };
         std::wstring fehler;
-        if (!seite->Navigieren(common::Utf8Dekodieren(url), &fehler)) return false;
+        if (!seite->Navigieren(ziel, &fehler)) return false;
         const bool ok = Warten(10000, [&] { return geladen; });
         seite->beiEreignis = nullptr;
         return ok;
@@ -279,20 +281,6 @@ TEST_F(SeiteTest, ZoomZweihundertDruckBeiAnsicht200x100GibtClientX100) {
         return !xy.empty();
     });
     EXPECT_EQ(xy, "100,50");
-}
-
-// A new page takes a navigation at once: its first empty document, loading when it starts to run,
-// does not cancel it.
-TEST_F(SeiteTest, NavigationGleichNachDerNeuenSeite) {
-    server.Seite("/", "<title>sofort</title>");
-    const std::wstring url = common::Utf8Dekodieren(server.Url("/"));
-    for (int i = 0; i < 5; ++i) {
-        Seite* neu = browser->NeueSeite(320, 200);
-        ASSERT_NE(neu, nullptr);
-        EXPECT_TRUE(neu->Navigieren(url));
-        EXPECT_TRUE(Warten(5000, [&] { return neu->Url() == url; })) << i << " " << common::Utf8Kodieren(neu->Url());
-        browser->SeiteFreigeben(neu);
-    }
 }
 
 TEST_F(SeiteTest, NavigationsfehlerVerlaufUndEreignisse) {

@@ -12,7 +12,7 @@
 
 #include "common/textdatei.h"
 #include "interpreter/werte/bild.h"
-#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
@@ -259,7 +259,7 @@ TEST_F(CompanionAnfragen, EinHaengendesWebModulWirdAmMakroendeBeendet) {
 TEST_F(CompanionAnfragen, WebBildLaedtDasBildDerAntwort) {
     std::vector<uint32_t> pixel(4 * 3);
     for (size_t i = 0; i < pixel.size(); ++i) pixel[i] = static_cast<uint32_t>(0x00102030u * (i + 1)) & 0x00FFFFFFu;
-    const TBild muster = BildAusPixeln(4, 3, pixel);
+    const Pixelbild muster = BildAusPixeln(4, 3, pixel);
     const std::wstring gut = ordner + L"seite.bmp", kaputt = ordner + L"kaputt.bmp", fehlt = ordner + L"fehlt.bmp";
     ASSERT_TRUE(BildSpeichern(muster, gut));
     ASSERT_TRUE(AnsiDateiSchreiben(kaputt, L"BM kein Bild"));

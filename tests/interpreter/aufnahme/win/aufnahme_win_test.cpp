@@ -12,7 +12,7 @@
 
 #include "common/textdatei.h"
 #include "interpreter/aufnahme/aufnahme.h"
-#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "support/prozess_win.h"
@@ -27,8 +27,8 @@ namespace {
 using tx::test::PumpenBis;
 
 TEST(MakroAufnahmeWin, StartUndStoppSchreibenDieZieldatei) {
-    WinMacroHost host;
-    HostSetzen(&host);
+    Win32Platform host;
+    InstallPlatform(&host);
     const std::wstring ordner = tx::test::TempDir(L"aufnahme") + L"\\";
     Prg().Dirs.Setzen(ordner);
     Prg().HotKeys[HK_WiedergabeStoppen].Code = VK_ESCAPE;
@@ -60,7 +60,7 @@ TEST(MakroAufnahmeWin, StartUndStoppSchreibenDieZieldatei) {
     EXPECT_EQ(bytes.substr(11), "]  Tastatur_Taste_Senden(\x8B\xC4\x9B\x82 222\x82 \xABUnten\xBB)\r\n");
 
     daten.Thread->Verbinden();
-    HostSetzen(nullptr);
+    InstallPlatform(nullptr);
     std::error_code e;
     std::filesystem::remove_all(std::filesystem::path(ordner), e);
 }

@@ -8,7 +8,7 @@
 #include "common/textdatei.h"
 #include "interpreter/werte/bild.h"
 #include "interpreter/system/dateiroutinen.h"
-#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
@@ -45,13 +45,13 @@ protected:
         UmgebungAufbauen(ordner);
         TPrg& prg = Prg();
         makroOrdner = ordner + L"makros\\";
-        ASSERT_TRUE(VerzeichnisErstellen(makroOrdner));
-        ASSERT_TRUE(VerzeichnisErstellen(prg.Dirs.Temp));
+        ASSERT_TRUE(host->VerzeichnisErstellen(makroOrdner));
+        ASSERT_TRUE(host->VerzeichnisErstellen(prg.Dirs.Temp));
     }
 
     void TearDown() override {
+        host->DateiLoeschen(ordner, false);
         UmgebungAbbauen();
-        DateiLoeschen(ordner, false);
     }
 
     // Runs a macro to its end.
@@ -120,7 +120,7 @@ TEST_F(DateiBefehle, RunningProcessIsFoundAndEnded) {
     EXPECT_EQ(Wert(L"a"), L"Ja\r\n");
     EXPECT_EQ(Wert(L"b"), L"Ja\r\n");
     EXPECT_EQ(Wert(L"c"), L"Nein\r\n");
-    while (ProzessBeenden(L"notepad.exe", false) == 1) {
+    while (ProzessBeenden(*host, L"notepad.exe", false) == 1) {
     }
 }
 
@@ -146,8 +146,8 @@ TEST_F(DateiBefehle, PicturesKeepTheirSizeThroughBmpPngAndJpeg) {
         EXPECT_EQ(b->Breite, 13);
         EXPECT_EQ(b->Hoehe, 7);
     }
-    EXPECT_EQ(BildLaden(makroOrdner + L"x.png")->Format, TBildFormat::Png);
-    EXPECT_EQ(BildLaden(makroOrdner + L"x.jpg")->Format, TBildFormat::Jpeg);
+    EXPECT_EQ(BildLaden(makroOrdner + L"x.png")->Format, BildFormat::Png);
+    EXPECT_EQ(BildLaden(makroOrdner + L"x.jpg")->Format, BildFormat::Jpeg);
     EXPECT_EQ(Wert(L"d"), L"Ja\r\n");  // PNG loses nothing
 }
 

@@ -6,8 +6,7 @@
 
 #include <string>
 
-#include "interpreter/win32/fenstersystem_win.h"
-#include "interpreter/kern/laufzeit.h"
+#include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 
 namespace tx::interpreter {
@@ -16,18 +15,18 @@ inline const std::wstring ErgebnisVar = L"\u00B7E\u00B7";
 
 class EchteFensterMakro : public ::testing::Test {
 protected:
-    MacroHost host;
+    Win32Platform host;
     TMakroDaten daten;
     TMakroThread t{daten};
 
     void SetUp() override {
-        FensterSystemSetzen(&Win32FensterSystem::Instanz());
-        t.Host = &host;
+        InstallPlatform(&host);
+        t.Seam = &host;
         TVariable v;
         v.Name = ErgebnisVar;
         t.Variablen.push_back(v);
     }
-    void TearDown() override { FensterSystemSetzen(nullptr); }
+    void TearDown() override { InstallPlatform(nullptr); }
 
     TVariable Ergebnis() { return t.Variablen[0]; }
 };

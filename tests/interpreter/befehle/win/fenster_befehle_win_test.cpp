@@ -27,7 +27,7 @@ const std::wstring& E = ErgebnisVar;
 class Makro : public EchteFensterMakro {
 protected:
     // Runs a line like the interpreter loop: again while it asks for its line to run again.
-    int Zeile(TBefehl befehl, const std::wstring& zeile) {
+    int Zeile(Befehlskoerper befehl, const std::wstring& zeile) {
         int n = 0;
         do {
             befehl(t, zeile);

@@ -41,7 +41,7 @@ TEST_F(Robustheit, BadNumbersInWindowAndMouseLinesReturnAtOnceAndHarmNothing) {
             }
             for (const auto& [x, b] : {std::pair{z, Zahl(5)}, std::pair{Zahl(0), z}}) {
                 Befehl_BildschirmFoto(t, Zeile(L"BildschirmFoto", {fenster, Kw(L"Ja"), x, x, b, b, E}));
-                const TBild& bild = Ergebnis().Bild;
+                const Pixelbild& bild = Ergebnis().Bild;
                 EXPECT_LE(std::int64_t{bild.Breite} * bild.Hoehe, std::int64_t{1} << 28);
             }
             Befehl_Maus_Position_Setzen(t, Zeile(L"Maus_Position_Setzen", {z, z, fenster}));

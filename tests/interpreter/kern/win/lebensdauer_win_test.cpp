@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
@@ -165,8 +165,8 @@ namespace {
 // Run only as a child program by the test below: a macro is left stuck in a send to a window that never
 // answers, and the test program ends regardless, as a program does whose macro hangs on another program.
 TEST(LebensdauerKind, DISABLED_MakroHaengtWennDasProgrammEndet) {
-    static WinMacroHost host;  // lives as long as the stuck thread may use it
-    HostSetzen(&host);
+    static Win32Platform host;  // lives as long as the stuck thread may use it
+    InstallPlatform(&host);
     TPrg& prg = Prg();
     prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
     prg.Aufnahme.AufnahmeStatus = 2;

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "interpreter/win32/laufzeit_win.h"
+#include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/werte/text.h"
 #include "interpreter/kern/wiedergabe.h"
@@ -37,12 +37,12 @@ int Zeile(int slot) {
 
 class Wiedergabe : public ::testing::Test {
 protected:
-    std::unique_ptr<WinMacroHost> host;
+    std::unique_ptr<Win32Platform> host;
     std::wstring ordner;
 
     void SetUp() override {
-        host = std::make_unique<WinMacroHost>();
-        HostSetzen(host.get());
+        host = std::make_unique<Win32Platform>();
+        InstallPlatform(host.get());
         wchar_t temp[MAX_PATH];
         GetTempPathW(MAX_PATH, temp);
         ordner = std::wstring(temp) + L"tx_wiedergabe_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
@@ -61,7 +61,7 @@ protected:
             }
             if (d->Thread) d->Thread->Verbinden();
         }
-        HostSetzen(nullptr);
+        InstallPlatform(nullptr);
         host.reset();
     }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "interpreter/system/dateiroutinen.h"
+#include "interpreter/win32/platform_win.h"
 #include "common/textdatei.h"
 #include "interpreter/system/dateibytes.h"
 
@@ -12,6 +13,12 @@ using namespace tx::common;
 
 namespace {
 
+// The platform whose routines these tests call.
+Win32Platform& P() {
+    static Win32Platform p;
+    return p;
+}
+
 // A fresh folder below the system's temporary folder, removed again after each test.
 class Tempordner : public testing::Test {
 protected:
@@ -20,9 +27,9 @@ protected:
         wchar_t temp[MAX_PATH];
         GetTempPathW(MAX_PATH, temp);
         ordner = std::wstring(temp) + L"tx_datei_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
-        ASSERT_TRUE(VerzeichnisErstellen(ordner));
+        ASSERT_TRUE(P().VerzeichnisErstellen(ordner));
     }
-    void TearDown() override { DateiLoeschen(ordner, false); }
+    void TearDown() override { P().DateiLoeschen(ordner, false); }
     void Schreiben(const std::wstring& name, const std::string& inhalt) {
         ASSERT_TRUE(DateiBytesSchreiben(ordner + name, std::vector<uint8_t>(inhalt.begin(), inhalt.end())));
     }
@@ -33,28 +40,28 @@ protected:
 
 TEST_F(Tempordner, CopyMoveRenameDeleteFilesAndFolders) {
     Schreiben(L"a.txt", "eins");
-    ASSERT_TRUE(VerzeichnisErstellen(ordner + L"sub\\tief\\"));
+    ASSERT_TRUE(P().VerzeichnisErstellen(ordner + L"sub\\tief\\"));
     Schreiben(L"sub\\tief\\b.txt", "zwei");
 
-    EXPECT_TRUE(DateiKopieren(ordner + L"a.txt", ordner + L"kopie.txt"));
+    EXPECT_TRUE(P().DateiKopieren(ordner + L"a.txt", ordner + L"kopie.txt"));
     EXPECT_TRUE(Existiert(L"a.txt"));
     EXPECT_EQ(DateiBytesLesen(ordner + L"kopie.txt"), std::optional<std::string>("eins"));
 
-    EXPECT_TRUE(DateiKopieren(ordner + L"sub\\", ordner + L"sub2"));
+    EXPECT_TRUE(P().DateiKopieren(ordner + L"sub\\", ordner + L"sub2"));
     EXPECT_TRUE(Existiert(L"sub2\\tief\\b.txt"));
 
-    EXPECT_TRUE(DateiVerschieben(ordner + L"kopie.txt", ordner + L"sub\\verschoben.txt"));
+    EXPECT_TRUE(P().DateiVerschieben(ordner + L"kopie.txt", ordner + L"sub\\verschoben.txt"));
     EXPECT_FALSE(Existiert(L"kopie.txt"));
     EXPECT_TRUE(Existiert(L"sub\\verschoben.txt"));
 
     // a bare new name stays in the folder of the file
-    EXPECT_TRUE(DateiUmbenennen(ordner + L"sub\\verschoben.txt", L"umbenannt.txt"));
+    EXPECT_TRUE(P().DateiUmbenennen(ordner + L"sub\\verschoben.txt", L"umbenannt.txt"));
     EXPECT_TRUE(Existiert(L"sub\\umbenannt.txt"));
     EXPECT_FALSE(Existiert(L"umbenannt.txt"));
 
-    EXPECT_TRUE(DateiLoeschen(ordner + L"sub2", false));
+    EXPECT_TRUE(P().DateiLoeschen(ordner + L"sub2", false));
     EXPECT_FALSE(Existiert(L"sub2"));
-    EXPECT_FALSE(DateiLoeschen(ordner + L"gibtsnicht.txt", false));
+    EXPECT_FALSE(P().DateiLoeschen(ordner + L"gibtsnicht.txt", false));
 }
 
 TEST_F(Tempordner, EmptyAndRelativePathsAreRefused) {
@@ -62,12 +69,12 @@ TEST_F(Tempordner, EmptyAndRelativePathsAreRefused) {
     wchar_t alt[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, alt);
     SetCurrentDirectoryW(ordner.c_str());
-    EXPECT_FALSE(DateiLoeschen(L"", false));
-    EXPECT_FALSE(DateiLoeschen(L"  ", false));
-    EXPECT_FALSE(DateiLoeschen(L"bleibt.txt", false));
-    EXPECT_FALSE(DateiLoeschen(L"C:\\", false));
-    EXPECT_FALSE(DateiKopieren(L"bleibt.txt", ordner + L"x.txt"));
-    EXPECT_FALSE(DateiVerschieben(ordner + L"bleibt.txt", L""));
+    EXPECT_FALSE(P().DateiLoeschen(L"", false));
+    EXPECT_FALSE(P().DateiLoeschen(L"  ", false));
+    EXPECT_FALSE(P().DateiLoeschen(L"bleibt.txt", false));
+    EXPECT_FALSE(P().DateiLoeschen(L"C:\\", false));
+    EXPECT_FALSE(P().DateiKopieren(L"bleibt.txt", ordner + L"x.txt"));
+    EXPECT_FALSE(P().DateiVerschieben(ordner + L"bleibt.txt", L""));
     SetCurrentDirectoryW(alt);
     EXPECT_TRUE(Existiert(L"bleibt.txt"));
 }
@@ -75,8 +82,8 @@ TEST_F(Tempordner, EmptyAndRelativePathsAreRefused) {
 TEST_F(Tempordner, ResolutionOnTheRealFileSystem) {
     Schreiben(L"m.kx2", "");
     Schreiben(L"daten.txt", "d");
-    const TProgrammOrdner po{ordner + L"prog\\", ordner + L"prog\\Temp\\"};
-    const TDateisystem& fs = WindowsDateisystem();
+    const Ausweichordner po{ordner + L"prog\\", ordner + L"prog\\Temp\\"};
+    const Dateisystem& fs = P().Dateien();
     EXPECT_EQ(DateiPfadAufloesen(fs, po, L"daten.txt", ordner + L"m.kx2", true, false, L""), ordner + L"daten.txt");
     EXPECT_EQ(DateiPfadAufloesen(fs, po, L"daten.txt", ordner + L"m.kx2", false, true, L"Nummer"),
               ordner + L"daten 00001.txt");
@@ -84,31 +91,31 @@ TEST_F(Tempordner, ResolutionOnTheRealFileSystem) {
     // the probe for a creatable file leaves nothing behind
     EXPECT_EQ(DateiPfadAufloesen(fs, po, L"neu.txt", ordner + L"m.kx2", false, false, L""), ordner + L"neu.txt");
     EXPECT_FALSE(Existiert(L"neu.txt"));
-    EXPECT_TRUE(LeereDateiErstellen(ordner + L"neu.txt", false));
+    EXPECT_TRUE(P().LeereDateiErstellen(ordner + L"neu.txt", false));
     EXPECT_TRUE(Existiert(L"neu.txt"));
 }
 
 TEST_F(Tempordner, LongShortAndListedNames) {
-    ASSERT_TRUE(VerzeichnisErstellen(ordner + L"Langer Ordnername"));
+    ASSERT_TRUE(P().VerzeichnisErstellen(ordner + L"Langer Ordnername"));
     Schreiben(L"Langer Ordnername\\Gross.TXT", "x");
-    const std::wstring kurz = KurzerPfadname(ordner + L"Langer Ordnername\\Gross.TXT");
+    const std::wstring kurz = P().KurzerPfadname(ordner + L"Langer Ordnername\\Gross.TXT");
     ASSERT_FALSE(kurz.empty());
-    EXPECT_EQ(KurzerPfadname(ordner + L"fehlt.txt"), L"");
-    const std::wstring lang = LangerPfadname(ordner + L"langer ordnername\\gross.txt");
+    EXPECT_EQ(P().KurzerPfadname(ordner + L"fehlt.txt"), L"");
+    const std::wstring lang = P().LangerPfadname(ordner + L"langer ordnername\\gross.txt");
     EXPECT_NE(lang.find(L"Langer Ordnername\\Gross.TXT"), std::wstring::npos) << testing::PrintToString(lang);
     std::vector<std::wstring> liste;
-    DateienAuflisten(ordner, L"*", liste);
+    P().DateienAuflisten(ordner, L"*", liste);
     EXPECT_EQ(liste, std::vector<std::wstring>{});  // the only entry is a plain folder
-    DateienAuflisten(ordner + L"Langer Ordnername\\", L"*.txt", liste);
+    P().DateienAuflisten(ordner + L"Langer Ordnername\\", L"*.txt", liste);
     EXPECT_EQ(liste, std::vector<std::wstring>{L"Gross.TXT"});
 }
 
 // Every existing component comes back as stored; from the first one that is not there, or that holds a
 // wildcard and so names no file, the rest stays as given.
 TEST_F(Tempordner, LongNameSpellsWhatExistsAndKeepsTheRest) {
-    ASSERT_TRUE(VerzeichnisErstellen(ordner + L"Langer Ordnername"));
+    ASSERT_TRUE(P().VerzeichnisErstellen(ordner + L"Langer Ordnername"));
     Schreiben(L"Langer Ordnername\\Gross.TXT", "x");
-    const std::wstring basis = LangerPfadname(ordner);
+    const std::wstring basis = P().LangerPfadname(ordner);
     ASSERT_EQ(basis.back(), L'\\');
     const struct {
         const wchar_t *ein, *aus;
@@ -119,48 +126,48 @@ TEST_F(Tempordner, LongNameSpellsWhatExistsAndKeepsTheRest) {
         {L"LANGER ORDNERNAME\\GR?SS.TXT", L"Langer Ordnername\\GR?SS.TXT"},
         {L"langer ordnername\\..\\langer ordnername\\gross.txt", L"Langer Ordnername\\Gross.TXT"},
     };
-    for (const auto& f : faelle) EXPECT_EQ(LangerPfadname(ordner + f.ein), basis + f.aus) << f.aus;
+    for (const auto& f : faelle) EXPECT_EQ(P().LangerPfadname(ordner + f.ein), basis + f.aus) << f.aus;
 }
 
 TEST(Prozesse, FindsAndEndsAStartedProcess) {
-    const unsigned long id = ProgrammStarten(L"notepad.exe", false, 0, nullptr);
+    const unsigned long id = P().ProgrammStarten(L"notepad.exe", false, 0, nullptr);
     ASSERT_NE(id, 0u);
     bool gefunden = false;
     for (int i = 0; i < 50 && !gefunden; ++i) {
-        gefunden = ProzessSuchen(L"NOTEPAD.EXE", false) > 0;
+        gefunden = ProzessSuchen(P(), L"NOTEPAD.EXE", false) > 0;
         if (!gefunden) Sleep(100);
     }
     EXPECT_TRUE(gefunden);
     TProzessListe liste;
-    ASSERT_TRUE(ProzessListeLesen(liste));
+    ASSERT_TRUE(P().ProzessListeLesen(liste));
     std::wstring pfad;
     for (const auto& p : liste)
         if (p.id == id) pfad = p.ExecutablePath;
-    EXPECT_GT(ProzessSuchen(pfad, true), 0) << testing::PrintToString(pfad);
-    EXPECT_EQ(ProzessBeenden(L"notepad.exe", false), 1);
-    EXPECT_EQ(ProzessBeenden(L"gibtsnicht_tx.exe", false), 0);
+    EXPECT_GT(ProzessSuchen(P(), pfad, true), 0) << testing::PrintToString(pfad);
+    EXPECT_EQ(ProzessBeenden(P(), L"notepad.exe", false), 1);
+    EXPECT_EQ(ProzessBeenden(P(), L"gibtsnicht_tx.exe", false), 0);
 }
 
 TEST(Prozesse, WaitEndsOnTimeOutAndOnStop) {
     const DWORD start = GetTickCount();
-    EXPECT_EQ(ProgrammAusfuehrenUndWarten(L"open", L"notepad.exe", L"", 600, true, SW_HIDE, L"", nullptr), 259);
+    EXPECT_EQ(P().ProgrammAusfuehrenUndWarten(L"open", L"notepad.exe", L"", 600, true, SW_HIDE, L"", nullptr), 259);
     const DWORD dauer = GetTickCount() - start;
     EXPECT_GE(dauer, 550u);
     EXPECT_LT(dauer, 5000u);
     int fragen = 0;
     const DWORD start2 = GetTickCount();
-    EXPECT_EQ(
-        ProgrammAusfuehrenUndWarten(L"open", L"notepad.exe", L"", 0, true, SW_HIDE, L"", [&] { return ++fragen > 2; }),
-        259);
+    EXPECT_EQ(P().ProgrammAusfuehrenUndWarten(L"open", L"notepad.exe", L"", 0, true, SW_HIDE, L"",
+                                              [&] { return ++fragen > 2; }),
+              259);
     EXPECT_LT(GetTickCount() - start2, 3000u);
-    while (ProzessBeenden(L"notepad.exe", false) == 1) {
+    while (ProzessBeenden(P(), L"notepad.exe", false) == 1) {
     }
-    EXPECT_EQ(ProgrammAusfuehrenUndWarten(L"open", L"C:\\gibt\\es\\nicht.exe", L"", 0, true, SW_HIDE, L"", nullptr),
+    EXPECT_EQ(P().ProgrammAusfuehrenUndWarten(L"open", L"C:\\gibt\\es\\nicht.exe", L"", 0, true, SW_HIDE, L"", nullptr),
               -1);
 }
 
 TEST(SpezialOrdner, KnownNamesGiveFolders) {
-    EXPECT_FALSE(SpezialOrdner(CsidlAusName(L"CSIDL_WINDOWS")).empty());
+    EXPECT_FALSE(P().SpezialOrdner(CsidlAusName(L"CSIDL_WINDOWS")).empty());
     EXPECT_EQ(CsidlAusName(L"CSIDL_PERSONAL"), 5);
     EXPECT_EQ(CsidlAusName(L"CSIDL_PHOTOALBUMS"), -1);
 }

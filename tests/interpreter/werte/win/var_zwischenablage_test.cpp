@@ -6,13 +6,19 @@
 
 #include "common/textdatei.h"
 #include "interpreter/system/dateibytes.h"
-#include "interpreter/werte/zwischenablage.h"
+#include "interpreter/win32/platform_win.h"
 
 namespace tx::interpreter {
 
 using namespace tx::common;
 
 namespace {
+
+// The platform whose routines these tests call.
+Win32Platform& P() {
+    static Win32Platform p;
+    return p;
+}
 
 std::wstring TempDatei(const wchar_t* name) {
     wchar_t temp[MAX_PATH];
@@ -21,26 +27,26 @@ std::wstring TempDatei(const wchar_t* name) {
 }
 
 TEST(Zwischenablage, TextFilesAndPictures) {
-    ASSERT_TRUE(ZwischenablageTextSetzen(L"Gr\u00FC\u00DFe\r\nZeile 2"));
-    EXPECT_EQ(ZwischenablageTextLesen(), std::optional<std::wstring>(L"Gr\u00FC\u00DFe\r\nZeile 2"));
-    const std::wstring formate = ZwischenablageFormate();
+    ASSERT_TRUE(P().ZwischenablageTextSetzen(L"Gr\u00FC\u00DFe\r\nZeile 2"));
+    EXPECT_EQ(P().ZwischenablageTextLesen(), std::optional<std::wstring>(L"Gr\u00FC\u00DFe\r\nZeile 2"));
+    const std::wstring formate = P().ZwischenablageFormate();
     EXPECT_NE(formate.find(L"UNICODETEXT"), std::wstring::npos) << testing::PrintToString(formate);
 
-    ASSERT_TRUE(ZwischenablageDateienSetzen({L"C:\\windows\\win.ini", L"C:\\windows"}));
-    EXPECT_EQ(ZwischenablageTextLesen(), std::optional<std::wstring>(L"C:\\windows\\win.ini\r\nC:\\windows"));
-    EXPECT_NE(ZwischenablageFormate().find(L"HDROP"), std::wstring::npos);
+    ASSERT_TRUE(P().ZwischenablageDateienSetzen({L"C:\\windows\\win.ini", L"C:\\windows"}));
+    EXPECT_EQ(P().ZwischenablageTextLesen(), std::optional<std::wstring>(L"C:\\windows\\win.ini\r\nC:\\windows"));
+    EXPECT_NE(P().ZwischenablageFormate().find(L"HDROP"), std::wstring::npos);
 
     std::vector<uint32_t> px(7 * 3);
     for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint32_t>(i * 0x010203);
-    const TBild bild = BildAusPixeln(7, 3, px);
-    ASSERT_TRUE(ZwischenablageBildSetzen(bild));
-    auto zurueck = ZwischenablageBildLesen();
+    const Pixelbild bild = BildAusPixeln(7, 3, px);
+    ASSERT_TRUE(P().ZwischenablageBildSetzen(bild));
+    auto zurueck = P().ZwischenablageBildLesen();
     ASSERT_TRUE(zurueck);
     EXPECT_TRUE(BilderGleich(*zurueck, bild));
 
-    ASSERT_TRUE(ZwischenablageLeeren());
-    EXPECT_EQ(ZwischenablageTextLesen(), std::nullopt);
-    EXPECT_EQ(ZwischenablageFormate(), L"");
+    ASSERT_TRUE(P().ZwischenablageLeeren());
+    EXPECT_EQ(P().ZwischenablageTextLesen(), std::nullopt);
+    EXPECT_EQ(P().ZwischenablageFormate(), L"");
 }
 
 TEST(Zwischenablage, FileRoundTripRestoresRegisteredFormats) {
@@ -60,27 +66,27 @@ TEST(Zwischenablage, FileRoundTripRestoresRegisteredFormats) {
     CloseClipboard();
 
     const std::wstring datei = TempDatei(L"tx_zwischenablage.bin");
-    ASSERT_TRUE(ZwischenablageSpeichern(datei));
-    ASSERT_TRUE(ZwischenablageLeeren());
-    ASSERT_TRUE(ZwischenablageLaden(datei));
+    ASSERT_TRUE(P().ZwischenablageSpeichern(datei));
+    ASSERT_TRUE(P().ZwischenablageLeeren());
+    ASSERT_TRUE(P().ZwischenablageLaden(datei));
 
-    EXPECT_EQ(ZwischenablageTextLesen(), std::optional<std::wstring>(L"und Text"));
+    EXPECT_EQ(P().ZwischenablageTextLesen(), std::optional<std::wstring>(L"und Text"));
     ASSERT_TRUE(OpenClipboard(nullptr));
     HANDLE g = GetClipboardData(eigen);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(std::string(static_cast<const char*>(GlobalLock(g))), "registriert");
     GlobalUnlock(g);
     CloseClipboard();
-    EXPECT_NE(ZwischenablageFormate().find(L"Tavolex Testformat"), std::wstring::npos);
+    EXPECT_NE(P().ZwischenablageFormate().find(L"Tavolex Testformat"), std::wstring::npos);
 
     // a corrupt file empties the clipboard and puts back the entries before the fault
     auto bytes = DateiBytesLesen(datei);
     ASSERT_TRUE(bytes);
     bytes->resize(bytes->size() / 2);
     ASSERT_TRUE(DateiBytesSchreiben(datei, std::vector<uint8_t>(bytes->begin(), bytes->end())));
-    EXPECT_TRUE(ZwischenablageLaden(datei));
+    EXPECT_TRUE(P().ZwischenablageLaden(datei));
     DeleteFileW(datei.c_str());
-    EXPECT_FALSE(ZwischenablageLaden(datei));
+    EXPECT_FALSE(P().ZwischenablageLaden(datei));
 }
 
 }  // namespace

@@ -31,12 +31,12 @@ protected:
         programmOrdner = tx::test::TempDir(L"vardatei_eintraege");
         UmgebungAufbauen(programmOrdner);
         ordner = programmOrdner + L"makros\\";
-        ASSERT_TRUE(VerzeichnisErstellen(ordner));
-        ASSERT_TRUE(VerzeichnisErstellen(Prg().Dirs.Temp));
+        ASSERT_TRUE(host->VerzeichnisErstellen(ordner));
+        ASSERT_TRUE(host->VerzeichnisErstellen(Prg().Dirs.Temp));
     }
     void TearDown() override {
+        host->DateiLoeschen(programmOrdner, false);
         UmgebungAbbauen();
-        DateiLoeschen(programmOrdner, false);
     }
     std::wstring Inhalt(const std::wstring& name) { return TextDateiLesen(ordner + name).value_or(L"<keine Datei>"); }
 };

@@ -1,0 +1,114 @@
+#include "interpreter/win32/platform_win.h"
+
+#include <windows.h>
+
+#include "common/protokolltext.h"
+#include "common/protokolltext_win.h"
+#include "common/thread.h"
+#include "interpreter/win32/fensterroutinen_win.h"
+#include "interpreter/win32/makrofenster_win.h"
+#include "interpreter/kern/makrothread.h"
+
+namespace tx::interpreter {
+
+using namespace tx::common;
+
+namespace {
+
+void KlassenRegistrieren() {
+    static bool fertig = false;
+    if (fertig) return;
+    fertig = true;
+    WNDCLASSW k{};
+    k.hInstance = GetModuleHandleW(nullptr);
+    k.lpfnWndProc = MakroFensterProzedur;
+    k.lpszClassName = kMakroFensterKlasse;
+    RegisterClassW(&k);
+}
+
+HWND H(intptr_t h) { return reinterpret_cast<HWND>(h); }
+
+// A text to a window; with a time-out the send gives up after it.
+void TextSenden(intptr_t ziel, ULONG_PTR kennung, const std::wstring& text, UINT timeout = 0) {
+    CopyDataSenden(H(ziel), nullptr, kennung, text, timeout ? CopyDataSendeArt::Zeitlimit : CopyDataSendeArt::Senden,
+                   timeout);
+}
+
+}  // namespace
+
+Win32Platform::Win32Platform() {
+    KlassenRegistrieren();
+    DefaultMainThreadCalls();  // created on the main thread
+}
+
+Win32Platform::~Win32Platform() = default;
+
+void Win32Platform::RunOnMainThread(const std::function<void()>& f) { DefaultMainThreadCalls().Call(f); }
+
+void Win32Platform::TasteLoslassen(int vk) {
+    INPUT e{};
+    e.type = INPUT_KEYBOARD;
+    e.ki.wVk = static_cast<WORD>(vk);
+    e.ki.wScan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC));
+    e.ki.dwFlags = KEYEVENTF_KEYUP;
+    if (vk == VK_RCONTROL || vk == VK_RMENU) e.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    SendInput(1, &e, sizeof(e));
+}
+
+void Win32Platform::SperrlisteErneuern(TMakroThread& t) {
+    const uint32_t id = Prg().Nachrichten[MSG_SperrListe];
+    if (id && IstFenster(t.MakroFenster)) SendMessageW(H(t.MakroFenster), id, 0, 0);
+}
+
+void Win32Platform::EndeFensterSchliessen(TMakroThread& t) {
+    for (const TMakroMeldungInfo& m : t.Meldungsfenster)
+        if (IstFenster(m.Fenster)) TextSenden(m.Fenster, 0, L"Schlie\u00DFen");
+    if (IstFenster(t.DialogFenster)) {
+        TextSenden(t.DialogFenster, kProtokollKennung, L"Schlie\u00DFen");
+        if (IstFenster(t.DialogFenster)) PostMessageW(H(t.DialogFenster), WM_CLOSE, 0, 0);
+    }
+    if (IstFenster(t.BrowserFenster)) TextSenden(t.BrowserFenster, kProtokollKennung, L"Schlie\u00DFen", 100);
+}
+
+void Win32Platform::BrowserSchliessen(TMakroThread& t) {
+    // A module still open after "Schließen" gets WM_CLOSE; one that hangs is ended a second later,
+    // unless the macro was stopped.
+    if (IstFenster(t.BrowserFenster))
+        FensterSchliessen(H(t.BrowserFenster), false, false, 0, 1000, [&t] { return t.Beendet(); });
+}
+
+void Win32Platform::AufruferFortsetzen(TMakroThread& t) {
+    if (IstFenster(t.MakroFenster))
+        TextSenden(t.MakroFenster, kProtokollKennung, L"KXWiedergabe_Fortsetzen\r\n" + t.Aufrufer);
+}
+
+bool Win32Platform::DebuggerVorhanden(const TMakroThread& t) { return IstFenster(t.DebugFenster); }
+
+void Win32Platform::DebugFensterZeigen(TMakroThread& t, int zeile) {
+    const uint32_t id = Prg().Nachrichten[MSG_KXDebugFenster];
+    if (id && IstFenster(t.DebugFenster)) SendMessageW(H(t.DebugFenster), id, 1, zeile);
+}
+
+void Win32Platform::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
+    HWND makro = nullptr;
+    RunOnMainThread([&] {
+        makro = CreateWindowExW(0, kMakroFensterKlasse, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    });
+    if (makro) RunOnMainThread([&] { MakroFensterEinrichten(makro, t.Datei); });
+    daten.MakroFormular = reinterpret_cast<intptr_t>(makro);
+    t.MakroFenster = daten.MakroFormular;
+    // The debugger window comes with its own window class later.
+    daten.DebugFormular = 0;
+    t.DebugFenster = 0;
+}
+
+void Win32Platform::FensterFreigeben(TMakroDaten& daten) {
+    daten.Meldungen.clear();
+    if (IstFenster(daten.MakroFormular)) DestroyWindow(H(daten.MakroFormular));
+    if (IstFenster(daten.DebugFormular)) DestroyWindow(H(daten.DebugFormular));
+    daten.MakroFormular = 0;
+    daten.DebugFormular = 0;
+}
+
+}  // namespace tx::interpreter

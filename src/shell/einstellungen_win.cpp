@@ -1,0 +1,50 @@
+#include "shell/einstellungen_win.h"
+
+#include "common/textdatei.h"
+#include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/sync.h"
+#include "interpreter/kern/wiedergabe.h"
+#include "shell/anbindung.h"
+#include "shell/einstellungen.h"
+#include "shell/formeinstellungen_win.h"
+#include "shell/ini_file.h"
+#include "shell/programmfenster_win.h"
+
+namespace tx::shell {
+
+using namespace tx::common;
+using namespace tx::interpreter;
+
+void EinstellungenLaden() {
+    TPrg& prg = Prg();
+    IniFile ini;
+    if (auto text = TextDateiLesen(prg.Dirs.Programm + L"Tavolex_II.ini")) ini = IniFile::Parse(*text);
+    Palette entworfen = Anbindung().Designer.EntworfenePalette ? Anbindung().Designer.EntworfenePalette() : Palette{};
+    Einstellungen& e = ProgrammEinstellungen();
+    e = EinstellungenAusIni(ini, entworfen);
+    EinstellungenNachPrg(e, prg);
+}
+
+void EinstellungenSpeichern() {
+    TPrg& prg = Prg();
+    const std::wstring path = prg.Dirs.Programm + L"Tavolex_II.ini";
+    IniFile ini;
+    // Keys the program does not know stay in the file.
+    if (auto text = TextDateiLesen(path)) ini = IniFile::Parse(*text);
+    Einstellungen& e = ProgrammEinstellungen();
+    EinstellungenAusPrg(prg, e);
+    EinstellungenInIni(e, ini);
+    AnsiDateiSchreiben(path, ini.Format());
+}
+
+void DebugModusSetzen(bool an) {
+    TPrg& prg = Prg();
+    prg.Wiedergabe.DebugModus = an;
+    TformEinstellungenTavolex* einstellungen = Einstellungsfenster();
+    if (einstellungen && einstellungen->Checked(L"chbxDebugModus") != an)
+        einstellungen->SetChecked(L"chbxDebugModus", an);
+    MakroDebugModusSetzen(an);
+}
+
+}  // namespace tx::shell

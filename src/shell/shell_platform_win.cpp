@@ -1,0 +1,56 @@
+#include "shell/shell_platform_win.h"
+
+#include "shell/formmain_win.h"
+#include "shell/formwiedergabe_win.h"
+#include "shell/anbindung.h"
+#include "shell/makroversion_win.h"
+#include "shell/programmfenster_win.h"
+#include "shell/sperrliste_senden_win.h"
+#include "shell/protokoll.h"
+
+namespace tx::shell {
+
+using namespace tx::interpreter;
+
+void ShellPlatform::Hinweis(const std::wstring& text, bool fehler) { Senden(new HinweisAuftrag{text, fehler}); }
+
+void ShellPlatform::HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) {
+    Senden(new HinweisAuftrag{text, false, titel, immer});
+}
+
+void ShellPlatform::HinweisAusblenden() { Senden(new HinweisAuftrag{L"", false, L"", false, true}); }
+
+void ShellPlatform::SperrlisteSenden() { tx::shell::SperrlisteSenden(0); }
+
+bool ShellPlatform::MakroVersionPruefen(const std::wstring& datei) { return tx::shell::MakroVersionPruefen(datei); }
+
+void ShellPlatform::ProgrammBeendenAusloesen() { tx::shell::ProgrammBeendenAusloesen(); }
+
+void ShellPlatform::EditorTestlauf() {
+    if (Anbindung().Editor.Testlauf) Anbindung().Editor.Testlauf();
+}
+
+bool ShellPlatform::ListeSichtbar() {
+    ui::Form* liste = FensterVonKlasse(L"TformWiedergabeListeTavolex");
+    return liste && liste->Visible();
+}
+
+void ShellPlatform::ZuletztGestartetGeaendert() {
+    if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->VerlaufAnzeigen();
+}
+
+void ShellPlatform::Senden(HinweisAuftrag* auftrag) {
+    const HWND main = HauptfensterHandle();
+    if (!main || !PostMessageW(main, WM_TX_HINWEIS, 0, reinterpret_cast<LPARAM>(auftrag))) {
+        if (!auftrag->ausblenden) ProtokollSchreiben(auftrag->text);
+        delete auftrag;
+    }
+}
+
+// Installed by the program body before the windows are created.
+ShellPlatform& ProgramPlatform() {
+    static ShellPlatform platform;
+    return platform;
+}
+
+}  // namespace tx::shell

@@ -1,0 +1,41 @@
+// The interpreter's platform in the program: the Win32 platform, with the playback hints as toasts
+// (shown on the main thread, as they may come from a macro's thread), and the lock list, the version
+// check, the editor and the list of running macros of the shell.
+#pragma once
+
+#include <string>
+
+#include "interpreter/win32/platform_win.h"
+
+namespace tx::shell {
+
+// A toast asked for by any thread; posted to the main window, which shows it and frees it.
+struct HinweisAuftrag {
+    std::wstring text;
+    bool fehler = false;
+    std::wstring titel;  // empty: a playback hint
+    bool immer = false;
+    bool ausblenden = false;
+};
+
+class ShellPlatform : public interpreter::Win32Platform {
+public:
+    void Hinweis(const std::wstring& text, bool fehler) override;
+    void HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) override;
+    void HinweisAusblenden() override;
+    void SperrlisteSenden() override;
+    bool MakroVersionPruefen(const std::wstring& datei) override;
+    void ProgrammBeendenAusloesen() override;
+    void EditorTestlauf() override;
+    bool ListeSichtbar() override;
+    void ZuletztGestartetGeaendert() override;
+
+private:
+    // Hints are shown on the main thread, whichever thread asks.
+    static void Senden(HinweisAuftrag* auftrag);
+};
+
+// The platform the program installs (made on the first call, which must come from the main thread).
+ShellPlatform& ProgramPlatform();
+
+}  // namespace tx::shell

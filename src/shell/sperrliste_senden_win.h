@@ -1,0 +1,15 @@
+// Hands the lock-list text to the lock-list program.
+#pragma once
+
+#include <cstdint>
+
+namespace tx::shell {
+
+// Builds the lock-list text and hands it to the lock-list program. From any thread: other threads hand
+// the send to the main thread. Never waits for the lock-list program to start.
+void SperrlisteSenden(intptr_t fenster);
+// Starts the lock-list program hidden, at most once every few seconds when called through
+// SperrlisteSenden.
+void SperrlisteProgrammStarten();
+
+}  // namespace tx::shell

@@ -1,0 +1,36 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/formfehlermeldung_win.h"
+#include "shell/programmfenster_win.h"
+
+namespace tx::shell {
+
+namespace {
+
+TEST(FehlerFenster, ListsProblemsInOrderUnderThePlace) {
+    FensterDiensteEinrichten();
+    TformFehlerMeldungTavolex& f = FehlerFenster();
+    f.Leeren();
+    f.ZeileHinzufuegen(L"Sie müssen die Länge des Intervalls als ganzzahligen (Integer) Wert eingeben.");
+    f.ZeileHinzufuegen(L"Zweites Problem");
+    f.OrtSetzen(L"Editor");
+    HWND ok = f.Control(L"butnOK");
+    PostMessageW(f.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ok), BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+    FehlerMeldungAnzeigen(nullptr);
+    EXPECT_FALSE(IsWindowVisible(f.Handle()));
+    auto zeilen = f.Zeilen();
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0], L"Sie müssen die Länge des Intervalls als ganzzahligen (Integer) Wert eingeben.");
+    EXPECT_EQ(zeilen[1], L"Zweites Problem");
+    EXPECT_EQ(f.Text(L"lablFehlerOrt"), L"Editor");
+    wchar_t caption[64] = {};
+    GetWindowTextW(f.Handle(), caption, 64);
+    EXPECT_STREQ(caption, L"Tavolex II - Fehlermeldung");
+}
+
+}  // namespace
+}  // namespace tx::shell

@@ -1,0 +1,81 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "interpreter/kern/prg.h"
+#include "shell/formhinweis_win.h"
+#include "shell/protokoll.h"
+
+namespace tx::shell {
+
+using namespace tx::interpreter;
+namespace {
+
+void PumpFor(DWORD ms) {
+    DWORD start = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(5);
+    } while (GetTickCount() - start < ms);
+}
+
+template <class Pred>
+bool PumpUntil(Pred pred, DWORD ms) {
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        if (pred()) return true;
+        PumpFor(10);
+    }
+    return pred();
+}
+
+TEST(Hinweis, FadesOutAndIsLogged) {
+    Prg().Protokoll.Aktiv = true;
+    Prg().Protokoll.DirektSchreiben = false;
+    Prg().Protokoll.Speicher.clear();
+    Prg().HinweiseWiedergabe = true;
+    HinweisAnzeigen(L"Tavolex - Wiedergabe", L"Makro gestartet", false);
+    TformHinweisTavolex& h = HinweisFenster();
+    ASSERT_TRUE(IsWindowVisible(h.Handle()));
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    GetLayeredWindowAttributes(h.Handle(), nullptr, &alpha, &flags);
+    EXPECT_EQ(alpha, 255);
+    // Bottom right of the work area.
+    RECT wa, wr;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &wa, 0);
+    GetWindowRect(h.Handle(), &wr);
+    EXPECT_EQ(wr.right, wa.right - wa.left);
+    EXPECT_EQ(wr.bottom, wa.bottom - wa.top);
+    // Still fully there after one second, fading after three, gone after seven.
+    PumpFor(1000);
+    GetLayeredWindowAttributes(h.Handle(), nullptr, &alpha, &flags);
+    EXPECT_EQ(alpha, 255);
+    PumpFor(2000);
+    GetLayeredWindowAttributes(h.Handle(), nullptr, &alpha, &flags);
+    EXPECT_LT(alpha, 255);
+    EXPECT_TRUE(IsWindowVisible(h.Handle()));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(h.Handle()); }, 5000));
+    EXPECT_NE(Prg().Protokoll.Speicher.find(L"Tavolex - Wiedergabe\n\rMakro gestartet"), std::wstring::npos)
+        << std::string(Prg().Protokoll.Speicher.begin(), Prg().Protokoll.Speicher.end());
+
+    // Playback hints off: logged, not shown; shown when it must be.
+    Prg().HinweiseWiedergabe = false;
+    HinweisAnzeigen(L"Tavolex - Wiedergabe", L"leise", false);
+    EXPECT_FALSE(IsWindowVisible(h.Handle()));
+    EXPECT_NE(Prg().Protokoll.Speicher.find(L"leise"), std::wstring::npos);
+    HinweisAnzeigen(L"Tavolex - Wiedergabe", L"laut", true);
+    EXPECT_TRUE(IsWindowVisible(h.Handle()));
+    HinweisAusblenden();
+    EXPECT_FALSE(IsWindowVisible(h.Handle()));
+    Prg().HinweiseWiedergabe = true;
+}
+
+}  // namespace
+}  // namespace tx::shell
