@@ -17,6 +17,7 @@
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
 #include "common/utf8.h"
+#include "common/win32/message_window.h"
 #include "messung.h"
 #include "webmodule/engine/browserprozess_win.h"
 
@@ -163,13 +164,8 @@ int main() {
                                (ordner + L"\\KXBrowser.ini").c_str());
 
     gAnkuendigung = RegisterWindowMessageW(L"KXWeb_Initialisierung");
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = MakroFensterProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"TKXBenchMakroFenster";
-    RegisterClassW(&wc);
-    HWND makro =
-        CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+    tx::common::MessageWindow makroFenster(L"TKXBenchMakroFenster", MakroFensterProc);
+    HWND makro = makroFenster.Handle();
 
     // Start to announcement, and to the reply of a first request sent right after it (it waits for the
     // browser's start).
@@ -264,6 +260,5 @@ int main() {
     std::printf("Speicher mit vier Seiten: KXBrowser.exe privat %.1f MiB + Browser PSS %.1f MiB\n", m.PrivatMiB(),
                 m.BrowserMiB());
     m.Beenden();
-    DestroyWindow(makro);
     return 0;
 }

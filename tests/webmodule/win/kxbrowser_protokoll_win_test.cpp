@@ -5,6 +5,7 @@
 
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
+#include "common/win32/message_window.h"
 #include "support/prozess_win.h"
 #include "webmodule/win/modul_umgebung_win.h"
 
@@ -14,20 +15,14 @@ namespace {
 // The macro window: the announcement and the replies.
 class MakroFensterAttrappe {
 public:
-    MakroFensterAttrappe() {
+    MakroFensterAttrappe() : fenster_(L"TKXTestMakroFenster", Proc) {
         ankuendigung_ = RegisterWindowMessageW(L"KXWeb_Initialisierung");
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = Proc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"TKXTestMakroFenster";
-        RegisterClassW(&wc);
-        hwnd = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, this);
+        hwnd = fenster_.Handle();
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
-    ~MakroFensterAttrappe() {
-        if (IsWindow(hwnd)) DestroyWindow(hwnd);
-    }
     std::wstring Handle() const { return std::to_wstring(static_cast<int32_t>(reinterpret_cast<intptr_t>(hwnd))); }
+    // The window goes, as when its program crashes.
+    void Schliessen() { fenster_ = common::MessageWindow(); }
 
     HWND hwnd = nullptr;
     HWND modul = nullptr;
@@ -47,6 +42,7 @@ private:
         }
         return DefWindowProcW(h, msg, wp, lp);
     }
+    common::MessageWindow fenster_;
     UINT ankuendigung_ = 0;
 };
 
@@ -177,7 +173,7 @@ TEST_F(KXBrowserProtokoll, OhneMakrofensterEndetDasModul) {
     auto p = Starten(makro.Handle());
     ASSERT_TRUE(Angekuendigt());
     ASSERT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) > 0; }, 10000));
-    DestroyWindow(makro.hwnd);
+    makro.Schliessen();
     EXPECT_EQ(p->WaitExit(5000), 0u);
     EXPECT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) == 0; }, 5000));
 }
