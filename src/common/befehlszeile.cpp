@@ -36,14 +36,18 @@ std::wstring BefehlsnameOderKommentar(std::wstring_view zeile) {
     return BefehlsnameAusZeile(zeile);
 }
 
-bool BeginntMitBefehl(std::wstring_view praefix, std::wstring_view zeile) {
+std::wstring_view BefehlsText(std::wstring_view zeile) {
     auto blankeWeg = [](std::wstring_view t) {
         while (!t.empty() && t.front() == L' ') t.remove_prefix(1);
         return t;
     };
     std::wstring_view rest = blankeWeg(zeile);
     if (!rest.empty() && rest.front() == L'[') rest = blankeWeg(rest.substr(std::min<size_t>(14, rest.size())));
-    return rest.substr(0, praefix.size()) == praefix;
+    return rest;
+}
+
+bool BeginntMitBefehl(std::wstring_view praefix, std::wstring_view zeile) {
+    return BefehlsText(zeile).substr(0, praefix.size()) == praefix;
 }
 
 int TextPosition(std::wstring_view text, std::wstring_view teil) {

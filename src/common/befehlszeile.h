@@ -23,7 +23,10 @@ std::wstring BefehlsnameAusZeile(std::wstring_view zeile);
 std::wstring BefehlsnameOderKommentar(std::wstring_view zeile);
 
 // The line without leading blanks and, when it then begins with "[", without its first 14
-// characters and the blanks after them, begins with `praefix`.
+// characters and the blanks after them: where the command text of a line stands.
+std::wstring_view BefehlsText(std::wstring_view zeile);
+
+// `BefehlsText` of the line begins with `praefix`.
 bool BeginntMitBefehl(std::wstring_view praefix, std::wstring_view zeile);
 
 // 1-based position of the first occurrence (case-sensitive); 0 when absent or `teil` is empty.

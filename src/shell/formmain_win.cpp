@@ -341,7 +341,9 @@ bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
             std::unique_ptr<HinweisAuftrag> auftrag(reinterpret_cast<HinweisAuftrag*>(lp));
             if (auftrag)
                 Geschuetzt([&] {
-                    if (auftrag->ausblenden)
+                    if (auftrag->nurProtokoll)
+                        ProtokollSchreiben(auftrag->text);
+                    else if (auftrag->ausblenden)
                         HinweisAusblenden();
                     else if (!auftrag->titel.empty())
                         HinweisAnzeigen(auftrag->titel, auftrag->text, auftrag->immer);

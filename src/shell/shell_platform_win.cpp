@@ -1,5 +1,6 @@
 #include "shell/shell_platform_win.h"
 
+#include "common/thread.h"
 #include "shell/formmain_win.h"
 #include "shell/formwiedergabe_win.h"
 #include "shell/anbindung.h"
@@ -19,6 +20,13 @@ void ShellPlatform::HinweisAnzeigen(const std::wstring& titel, const std::wstrin
 }
 
 void ShellPlatform::HinweisAusblenden() { Senden(new HinweisAuftrag{L"", false, L"", false, true}); }
+
+void ShellPlatform::Protokoll(const std::wstring& text) {
+    if (common::DefaultMainThreadCalls().OnMainThread())
+        ProtokollSchreiben(text);
+    else
+        Senden(new HinweisAuftrag{text, false, L"", false, false, true});
+}
 
 void ShellPlatform::SperrlisteSenden() { tx::shell::SperrlisteSenden(0); }
 

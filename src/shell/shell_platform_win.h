@@ -16,6 +16,7 @@ struct HinweisAuftrag {
     std::wstring titel;  // empty: a playback hint
     bool immer = false;
     bool ausblenden = false;
+    bool nurProtokoll = false;  // only a line for the program log
 };
 
 class ShellPlatform : public interpreter::Win32Platform {
@@ -23,6 +24,8 @@ public:
     void Hinweis(const std::wstring& text, bool fehler) override;
     void HinweisAnzeigen(const std::wstring& titel, const std::wstring& text, bool immer) override;
     void HinweisAusblenden() override;
+    // Macro log texts and the interpreter's notes go to the program log, written on the main thread.
+    void Protokoll(const std::wstring& text) override;
     void SperrlisteSenden() override;
     bool MakroVersionPruefen(const std::wstring& datei) override;
     void ProgrammBeendenAusloesen() override;

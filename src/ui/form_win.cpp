@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace tx::ui {
 
@@ -444,7 +445,7 @@ int Form::ShowModal() {
             quitCode = static_cast<int>(msg.wParam);
             break;
         }
-        if (!IsDialogMessageW(hwnd_, &msg)) {
+        if (!FilterMessage(msg)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
@@ -597,6 +598,46 @@ int ControlIdOf(std::span<const ControlSpec> controls, const std::wstring& name)
     return -1;
 }
 
+void Form::AddShortcut(Shortcut shortcut) { shortcuts_.push_back(std::move(shortcut)); }
+
+bool Form::HandleShortcut(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+    unsigned mods = 0;
+    if (GetKeyState(VK_SHIFT) < 0) mods |= ModShift;
+    if (GetKeyState(VK_CONTROL) < 0) mods |= ModCtrl;
+    if (GetKeyState(VK_MENU) < 0) mods |= ModAlt;
+    const HWND focus = GetFocus();
+    for (const Shortcut& s : shortcuts_) {
+        if (s.key != msg.wParam || s.modifiers != mods) continue;
+        if (s.onlyWhileFocused && !(focus == s.onlyWhileFocused || IsChild(s.onlyWhileFocused, focus))) continue;
+        if (!s.action) continue;
+        // A copy: the action may change the table.
+        const std::function<void()> action = s.action;
+        try {
+            action();
+        } catch (...) {
+        }
+        return true;
+    }
+    return false;
+}
+
+namespace {
+bool IsModelessDialog(HWND root) {
+    wchar_t name[16] = {};
+    return GetClassNameW(root, name, 16) > 0 && std::wstring_view(name) == L"#32770";
+}
+}  // namespace
+
+bool FilterMessage(MSG& msg) {
+    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    if (!root) return false;
+    Form* form = Form::FromHandle(root);
+    if (form && form->HandleShortcut(msg)) return true;
+    if ((form || IsModelessDialog(root)) && IsDialogMessageW(root, &msg)) return true;
+    return false;
+}
+
 int RunMessageLoop(const std::function<void(const MSG&)>& beforeDispatch) {
     MSG msg;
     while (true) {
@@ -609,8 +650,7 @@ int RunMessageLoop(const std::function<void(const MSG&)>& beforeDispatch) {
             } catch (...) {
             }
         }
-        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-        if (root && Form::FromHandle(root) && IsDialogMessageW(root, &msg)) continue;
+        if (FilterMessage(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

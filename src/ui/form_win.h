@@ -46,6 +46,17 @@ struct ControlSpec {
     DWORD extraStyle = 0;
 };
 
+// Modifier keys of a shortcut.
+enum ShortcutModifier : unsigned { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
+
+// A key combination that a form takes before its focused control sees it, as a menu's shortcut.
+struct Shortcut {
+    UINT key = 0;            // virtual key
+    unsigned modifiers = 0;  // ShortcutModifier flags, exactly these held
+    std::function<void()> action;
+    HWND onlyWhileFocused = nullptr;  // only while this control (or one inside it) has the focus
+};
+
 // The choices of a form's close handler, as the close paths use them.
 enum class CloseAction { None, Hide, Free };
 
@@ -141,6 +152,12 @@ public:
     // The form behind a window handle created by this layer, or nullptr.
     static Form* FromHandle(HWND hwnd);
 
+    // The form's shortcut table, run before the focused control.
+    void AddShortcut(Shortcut shortcut);
+    void ClearShortcuts() { shortcuts_.clear(); }
+    // Runs the shortcut a key-down message stands for; true when one ran.
+    bool HandleShortcut(const MSG& msg);
+
 protected:
     virtual void FormCreate() {}
     virtual void FormShow() {}
@@ -193,6 +210,7 @@ private:
     bool inModal_ = false;
     int modalResult_ = mrNone;
     HBRUSH backgroundBrush_ = nullptr;
+    std::vector<Shortcut> shortcuts_;
 };
 
 // Hides the form, then closes it: the close path of every dialog.
@@ -201,8 +219,13 @@ void FormularSchliessen(Form& form);
 // The id a control of this table gets: 1000 + its row; -1 for a name the table does not hold.
 int ControlIdOf(std::span<const ControlSpec> controls, const std::wstring& name);
 
+// The one filter every message loop of the program runs before dispatching: the shortcuts of the
+// form the message is for, then the dialog keys (Tab, Enter, arrows) of our forms and of modeless
+// dialogs ("#32770"). True when the message was handled and must not be dispatched.
+bool FilterMessage(MSG& msg);
+
 // The message loop of a program: runs until WM_QUIT and returns its code. `beforeDispatch` sees every
-// message of the loop before it is dispatched.
+// message of the loop before the filter and the dispatch.
 int RunMessageLoop(const std::function<void(const MSG&)>& beforeDispatch = {});
 
 // Left and top that put a window of this outer size at the bottom-right corner

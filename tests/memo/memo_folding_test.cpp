@@ -129,6 +129,52 @@ TEST_F(Faltung, RegionsFollowEdits) {
     EXPECT_EQ(Regionen(), L"2-4");
 }
 
+// Open and file regions: an open one runs to the line before the next open identifier, a file one
+// to the last line.
+TEST_F(Faltung, OpenAndFileRegions) {
+    Text({L"unit A;", L"interface", L"x", L"implementation", L"y", L"z"});
+    EXPECT_EQ(Regionen(), L"0-5 1-2 3-5");
+}
+
+TEST_F(Faltung, DeletingARegionStartDissolvesItsRegion) {
+    Text({Z(L"Wiederholungen(2)"), Z(L"begin"), Z(L"  Var_Wenn_Dann(1)"), Z(L"  begin"), Z(L"    x()"), Z(L"  end"),
+          Z(L"end"), Z(L"y()")});
+    ASSERT_EQ(Regionen(), L"0-6 2-5");
+    m.SetExpanded(2, false);
+    m.Lines().Delete(2);
+    EXPECT_EQ(Regionen(), L"0-5");
+    EXPECT_EQ(m.RegionCount(), 1);
+    EXPECT_EQ(m.LineToVisible(4), 4);
+    m.Lines().Delete(0);
+    EXPECT_EQ(Regionen(), L"");
+    for (int i = 0; i < m.Lines().Count(); ++i) EXPECT_EQ(m.LineToVisible(i), i);
+}
+
+// Many collapsed regions: rows and lines map both ways as a walk from the first line gives them.
+TEST_F(Faltung, RowMappingWithManyCollapsedRegions) {
+    std::vector<std::wstring> z;
+    for (int i = 0; i < 40; ++i)
+        for (const wchar_t* r : {L"Var_Wenn_Dann(1)", L"begin", L"x()", L"end", L"y()"}) z.push_back(Z(r));
+    std::wstring t;
+    for (const auto& l : z) t += l + L"\n";
+    SetzeText(m, t);
+    m.UpdateCodeFolding();
+    for (int i = 0; i < m.Lines().Count(); i += 10) m.SetExpanded(i, false);
+    int row = 0;
+    for (int line = 0; line < m.Lines().Count(); ++row) {
+        ASSERT_EQ(m.VisibleToLine(row), line) << row;
+        ASSERT_EQ(m.LineToVisible(line), row) << line;
+        if (!m.IsExpanded(line)) {
+            ASSERT_EQ(m.LineToVisible(line + 2), row);  // a hidden line belongs to its region's row
+            line = m.GetRegionEnd(line) + 1;
+        } else {
+            ++line;
+        }
+    }
+    m.Lines().Insert(3, Z(L"neu()"));  // the map follows a change of the line count
+    EXPECT_EQ(m.VisibleToLine(1), 5);
+}
+
 TEST_F(Faltung, DisabledFoldingMapsRowsToLines) {
     Text({Z(L"Var_Wenn_Dann(1)"), Z(L"begin"), Z(L"end"), Z(L"x()")});
     m.SetExpanded(0, false);

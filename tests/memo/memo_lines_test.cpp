@@ -346,5 +346,30 @@ TEST(MemoZeilenPuffer, FollowsAPlainVector) {
     }
 }
 
+TEST(MemoZeilen, DeletingALineRemovesOnlyItsOwnMarker) {
+    TQuellMemo m;
+    SetzeText(m, Zeilen(6));
+    m.MarkerList.Markers.AddMarker(2, 0, L"a");
+    m.MarkerList.Markers.AddMarker(3, 0, L"b");
+    m.SetCaretXY(0, 2);
+    m.DeleteLine();
+    EXPECT_FALSE(m.LineHasMarker(2));
+    EXPECT_EQ(m.GetMarkerCount(), 1);
+    EXPECT_EQ(m.MarkerList.Markers.GetMarker(3)->Text, L"b");  // the others are the editor's to move
+}
+
+TEST(MemoZeilen, CaretBeyondTheLineEndPadsItWithAutoExpand) {
+    TQuellMemo m;
+    SetzeText(m, L"xy");
+    m.SetCaretXY(5, 0);
+    EXPECT_EQ(m.Lines().Get(0), L"xy   ");
+    Tasten(m, L"a");
+    EXPECT_EQ(m.Lines().Get(0), L"xy   a");
+    m.AutoExpand = false;
+    m.SetCaretXY(9, 0);
+    EXPECT_EQ(m.CurX(), 6);
+    EXPECT_EQ(m.Lines().Get(0), L"xy   a");
+}
+
 }  // namespace
 }  // namespace tx::memo

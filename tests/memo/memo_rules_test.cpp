@@ -136,5 +136,33 @@ TEST(MemoRegeln, CopyStripsStateCharactersButTheSearchHitInMacroMode) {
     EXPECT_EQ(clip, L"a\u0090\u008D\u008F\u0081\u009D\u007Fb");
 }
 
+// A one-line selection on a header line flips to the block's end when the caret moves away above
+// it, so the whole block is taken.
+TEST(MemoRegeln, SelectionStartingOnAHeaderFlipsToTheEnd) {
+    TQuellMemo m;
+    MakroModus(m);
+    SetzeText(m, L"[0000000000]  a()\n" + kBlock);
+    m.SetCaretXY(0, 1);
+    Tasten(m, L"<S-Up>");
+    EXPECT_EQ(m.SelStartY(), 4);
+    EXPECT_EQ(m.SelEndY(), 0);
+}
+
+// Whole-line selections: the columns mark the lines' far ends in the direction of the caret.
+TEST(MemoRegeln, FullLineSelectionColumns) {
+    TQuellMemo m;
+    m.SelectFullLine = true;
+    SetzeText(m, L"abc\nde\nfghi\nj");
+    m.SetCaretXY(1, 1);
+    Tasten(m, L"<S-Down>");
+    EXPECT_EQ(m.SelStartX(), 1);
+    EXPECT_EQ(m.SelEndX(), 4);
+    m.SetCaretXY(1, 2);
+    Tasten(m, L"<S-Up>");
+    EXPECT_EQ(m.SelStartX(), 4);
+    EXPECT_EQ(m.SelEndX(), 0);
+    EXPECT_EQ(m.GetSelText(), L"de\r\nfghi");
+}
+
 }  // namespace
 }  // namespace tx::memo

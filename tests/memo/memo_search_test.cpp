@@ -147,5 +147,27 @@ TEST_F(Hinweis, NarrowMemoGetsAMultiLineWindowWithoutDividingByZero) {
     }
 }
 
+// Find Next: a hit takes the focus to the memo (when asked to) and reports the hit; no hit gives
+// the message, formatted with the search text, and reports that the search is done.
+TEST(MemoSuche, FindNextDecision) {
+    TQuellMemo m;
+    SetzeText(m, L"a end\nb");
+    const std::wstring meldung = L"Suche beendet. Kein Treffer.";
+    FindNextAntwort f = m.FindNext(L"end", true, false, false, meldung, true, true);
+    EXPECT_EQ(f.Treffer, 2);
+    EXPECT_TRUE(f.Fokus);
+    EXPECT_TRUE(f.FindText);
+    EXPECT_FALSE(f.FindDone);
+    EXPECT_TRUE(f.Meldung.empty());
+    f = m.FindNext(L"end", true, false, false, meldung, true, true);
+    EXPECT_EQ(f.Treffer, -1);
+    EXPECT_EQ(f.Meldung, meldung);
+    EXPECT_TRUE(f.FindDone);
+    EXPECT_FALSE(f.Fokus);
+    EXPECT_TRUE(m.FindNext(L"zz", true, false, false, L"%s fehlt, 100%%", false, true).Meldung.empty());
+    EXPECT_EQ(m.FindNext(L"zz", true, false, false, L"%s fehlt, 100%%", true, true).Meldung, L"zz fehlt, 100%");
+    EXPECT_FALSE(m.FindNext(L"b", true, false, false, meldung, true, false).Fokus);
+}
+
 }  // namespace
 }  // namespace tx::memo

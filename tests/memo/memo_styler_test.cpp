@@ -49,7 +49,7 @@ TEST_P(Tokenizer, RunsPerLine) {
     SetzeText(m, f.text);
     TTokenState state = m.GetLineStartState(0);
     for (int i = 0; i < static_cast<int>(f.expected.size()); ++i) {
-        EXPECT_EQ(m.GetLineStartState(i), state) << i;
+        EXPECT_EQ(m.GetLineStartState(i), Weitergabe(state)) << i;
         EXPECT_EQ(Runs(m.TokenizeLine(i, state)), f.expected[std::size_t(i)]) << "line " << i;
     }
 }

@@ -9,7 +9,7 @@ void Tasten(TQuellCustomMemo& m, const std::wstring& script) {
     static const std::map<std::wstring, int> kCodes = {
         {L"Back", vk::Back},   {L"Tab", vk::Tab},   {L"Del", vk::Delete}, {L"Ins", vk::Insert}, {L"Left", vk::Left},
         {L"Right", vk::Right}, {L"Up", vk::Up},     {L"Down", vk::Down},  {L"Home", vk::Home},  {L"End", vk::End},
-        {L"PgUp", vk::Prior},  {L"PgDn", vk::Next}, {L"Esc", vk::Escape}};
+        {L"PgUp", vk::Prior},  {L"PgDn", vk::Next}, {L"Esc", vk::Escape}, {L"Space", vk::Space}};
     for (std::size_t i = 0; i < script.size(); ++i) {
         if (script[i] != L'<') {
             m.KeyDown(0, 0);

@@ -6,13 +6,21 @@
 
 namespace tx::memo {
 
-// A view port that counts repaint requests and can be sized per test.
+// A view port that counts repaint requests, hint changes and focus requests, and can be sized per
+// test.
 class ZaehlPort : public MemoViewPort {
 public:
-    int width = 400, height = 16 * 10 + 6, invalidates = 0;
+    int width = 400, height = 16 * 10 + 6, invalidates = 0, hintChanges = 0, focusRequests = 0;
+    bool focused = false;
     int Width() const override { return width; }
     int Height() const override { return height; }
     void Invalidate() override { ++invalidates; }
+    bool Focused() const override { return focused; }
+    void TakeFocus() override {
+        ++focusRequests;
+        focused = true;
+    }
+    void HintChanged() override { ++hintChanges; }
 };
 
 inline std::wstring Text(const TQuellCustomMemo& m) { return m.Lines().GetText(); }

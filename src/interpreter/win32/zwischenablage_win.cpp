@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/textdatei.h"
+#include "common/zwischenablage_text_win.h"
 #include "common/zwischenablage_formate.h"
 #include "interpreter/system/dateibytes.h"
 #include "interpreter/werte/zwischenablage_daten.h"
@@ -171,27 +172,13 @@ std::wstring ZwischenablageFormate(HWND besitzer) {
 }
 
 bool Win32Platform::ZwischenablageTextSetzen(const std::wstring& text) {
-    OffeneZwischenablage z;
-    if (!z.Offen()) return false;
-    EmptyClipboard();
-    std::vector<uint16_t> utf16(text.begin(), text.end());
-    utf16.push_back(0);
-    return BlockSetzen(CF_UNICODETEXT, utf16.data(), utf16.size() * 2);
+    return common::ZwischenablageTextSetzen(text);
 }
 
 std::optional<std::wstring> Win32Platform::ZwischenablageTextLesen() {
+    if (auto text = common::ZwischenablageTextLesen()) return text;
     OffeneZwischenablage z;
     if (!z.Offen()) return std::nullopt;
-    if (IsClipboardFormatAvailable(CF_UNICODETEXT)) {
-        const auto daten = BlockLesen(GetClipboardData(CF_UNICODETEXT));
-        std::wstring text;
-        for (size_t i = 0; i + 1 < daten.size(); i += 2) {
-            const wchar_t c = static_cast<wchar_t>(daten[i] | (daten[i + 1] << 8));
-            if (!c) break;
-            text += c;
-        }
-        return text;
-    }
     if (IsClipboardFormatAvailable(CF_HDROP)) {
         const auto daten = BlockLesen(GetClipboardData(CF_HDROP));
         const auto namen = DateilisteLesen(daten.data(), daten.size());

@@ -4,7 +4,10 @@
 
 namespace tx::memo {
 
-TQuellMemoSource::TQuellMemoSource() { Bookmarks.assign(10, -1); }
+TQuellMemoSource::TQuellMemoSource() {
+    Bookmarks.assign(10, -1);
+    Lines.Undo = &UndoList;
+}
 
 TQuellMemoSource::~TQuellMemoSource() {
     if (memo_) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "memo/model/quell_memo.h"
+#include "memo/model/undo_list.h"
 
 namespace tx::memo {
 
@@ -54,15 +55,19 @@ void TQuellMemoStrings::PlainPut(int i, std::wstring text) {
     countWidth(zeilen_[i].text.size(), -1);
     countWidth(text.size(), +1);
     zeilen_[i].text = std::move(text);
-    InvalidateStatesFrom(i + 1);
+    AddDirty(i + 1);
 }
 
 void TQuellMemoStrings::PlainInsert(int i, std::wstring text, std::unique_ptr<TLineProp> prop) {
     if (i < 0) i = 0;
     if (i > Count()) i = Count();
     countWidth(text.size(), +1);
+    if (prop) prop->CachedValid = false;
     zeilen_.insert(static_cast<std::size_t>(i), Zeile{std::move(text), std::move(prop)});
-    InvalidateStatesFrom(i + 1);
+    for (int& d : dirty_)
+        if (d >= i) ++d;
+    AddDirty(i + 1);
+    ++generation_;
 }
 
 std::unique_ptr<TLineProp> TQuellMemoStrings::PlainDelete(int i) {
@@ -70,7 +75,11 @@ std::unique_ptr<TLineProp> TQuellMemoStrings::PlainDelete(int i) {
     countWidth(zeilen_[i].text.size(), -1);
     auto prop = std::move(zeilen_[i].prop);
     zeilen_.erase(static_cast<std::size_t>(i));
-    InvalidateStatesFrom(i);
+    for (int& d : dirty_)
+        if (d > i) --d;
+    dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
+    AddDirty(i);
+    ++generation_;
     return prop;
 }
 
@@ -78,7 +87,40 @@ void TQuellMemoStrings::PlainClear() {
     zeilen_.clear();
     widthCount_.clear();
     widest_ = 0;
-    cacheValidBelow_ = 0;
+    dirty_.clear();
+    ++generation_;
+}
+
+int TQuellMemoStrings::NextDirtyAfter(int i) const {
+    const auto it = std::upper_bound(dirty_.begin(), dirty_.end(), i);
+    return it == dirty_.end() ? Count() : *it;
+}
+
+void TQuellMemoStrings::RemoveDirty(int i) {
+    const auto it = std::lower_bound(dirty_.begin(), dirty_.end(), i);
+    if (it != dirty_.end() && *it == i) dirty_.erase(it);
+}
+
+void TQuellMemoStrings::AddDirty(int i) {
+    if (i < 0) i = 0;
+    if (i >= Count()) return;  // no line there, nothing cached
+    const auto it = std::lower_bound(dirty_.begin(), dirty_.end(), i);
+    if (it != dirty_.end() && *it == i) return;
+    dirty_.insert(it, i);
+    // Scattered edits: past a few dozen points everything from the first one on is suspect.
+    if (dirty_.size() > 64) dirty_.erase(dirty_.begin() + 1, dirty_.end());
+}
+
+void TQuellMemoStrings::ClearCachedStates() {
+    // Another styler or setting: no old state may come back through a convergence.
+    dirty_.clear();
+    for (std::size_t i = 0; i < zeilen_.size(); ++i)
+        if (TLineProp* p = zeilen_[i].prop.get()) p->CachedValid = false;
+}
+
+void TQuellMemoStrings::EndUpdate() {
+    if (UpdateCount > 0) --UpdateCount;
+    if (UpdateCount == 0 && Memo) Memo->UpdateEnded();
 }
 
 void TQuellMemoStrings::Changed() {
@@ -160,6 +202,7 @@ void TQuellMemoStrings::AddStrings(const std::vector<std::wstring>& lines) {
 
 void TQuellMemoStrings::Clear() {
     PlainClear();
+    if (Undo) Undo->Clear();
     if (Memo) Memo->StringsReset(*this);
     Changed();
 }
@@ -168,8 +211,16 @@ void TQuellMemoStrings::Assign(const std::vector<std::wstring>& lines) {
     const bool attached = ChangeHandlerAttached;
     ChangeHandlerAttached = false;
     PlainClear();
-    for (const auto& l : lines) addOne(prepareTabs(l), nullptr);
+    if (Undo) Undo->Clear();
+    // A trimming memo takes the lines without their trailing blanks (U+0020 only).
+    const bool trimmen = Memo && Memo->TrimTrailingSpaces();
+    for (const auto& l : lines) {
+        std::wstring z = prepareTabs(l);
+        if (trimmen) z.erase(z.find_last_not_of(L' ') + 1);
+        addOne(std::move(z), nullptr);
+    }
     ChangeHandlerAttached = attached;
+    if (Memo) Memo->StringsAssigned(*this);
     Changed();
 }
 
@@ -177,6 +228,7 @@ void TQuellMemoStrings::SetText(const std::wstring& text) {
     const bool attached = ChangeHandlerAttached;
     ChangeHandlerAttached = false;
     PlainClear();
+    if (Undo) Undo->Clear();
     // Lines end at CRLF, CR or LF; a break at the very end adds no empty line.
     std::size_t start = 0;
     const std::size_t n = text.size();
@@ -215,7 +267,7 @@ TLineProp& TQuellMemoStrings::EnsureProp(int i) {
 }
 
 bool TQuellMemoStrings::GetCachedState(int i, TTokenState& state) const {
-    if (!Valid(i) || i >= cacheValidBelow_) return false;
+    if (!Valid(i)) return false;
     const TLineProp* p = zeilen_[i].prop.get();
     if (!p || !p->CachedValid) return false;
     state = p->CachedState;

@@ -9,6 +9,7 @@
 namespace tx::memo {
 
 class TQuellCustomMemo;
+class TQuellUndoList;
 
 // Properties of one line. A line without them reads as: expanded, no region, no breakpoint,
 // not modified, not saved, no cached state, not wrapped.
@@ -38,6 +39,8 @@ public:
     TQuellMemoStrings& operator=(const TQuellMemoStrings&) = delete;
 
     TQuellCustomMemo* Memo = nullptr;
+    // The undo list of the same document: replacing the whole text ends its history.
+    TQuellUndoList* Undo = nullptr;
     bool ChangeHandlerAttached = true;
     int UpdateCount = 0;
     bool Deleting = false;
@@ -66,17 +69,23 @@ public:
 
     int WidestLine() const { return widest_; }
 
-    // Token-state cache. States of lines at or after CacheValidBelow() may be stale and are not used.
-    bool GetCachedState(int i, TTokenState& state) const;
+    // Token-state cache. A dirty point d says that the cached states from line d on may be stale
+    // (an edit above changed what leads there); a state cached above every dirty point is right.
+    // A scan that passes a dirty point and finds a cached state equal to its own has found the old
+    // chain again: the point goes, and the states below it are trusted once more.
+    bool GetCachedState(int i, TTokenState& state) const;  // as cached, trusted or not
     void SetCachedState(int i, const TTokenState& state);
-    void ClearCachedStates() { cacheValidBelow_ = 0; }
-    void InvalidateStatesFrom(int i) {
-        if (i < cacheValidBelow_) cacheValidBelow_ = i < 0 ? 0 : i;
-    }
-    int CacheValidBelow() const { return cacheValidBelow_; }
-    void MarkStatesValidBelow(int i) {
-        if (i > cacheValidBelow_) cacheValidBelow_ = i;
-    }
+    bool Trusted(int i) const { return dirty_.empty() || i < dirty_.front(); }
+    int FirstDirty() const { return dirty_.empty() ? Count() : dirty_.front(); }
+    // The first dirty point after `i`, or the line count.
+    int NextDirtyAfter(int i) const;
+    void RemoveDirty(int i);
+    void AddDirty(int i);
+    void ClearCachedStates();
+    // Raised whenever lines are inserted, deleted or cleared.
+    unsigned Generation() const { return generation_; }
+    void BeginUpdate() { ++UpdateCount; }
+    void EndUpdate();
 
     // Plain operations: no memo rules, no notification. Line properties travel with their lines.
     void PlainPut(int i, std::wstring text);
@@ -100,7 +109,8 @@ private:
     GapVector<Zeile> zeilen_;
     std::vector<int> widthCount_;  // number of lines per length
     int widest_ = 0;
-    int cacheValidBelow_ = 0;
+    std::vector<int> dirty_;  // ascending
+    unsigned generation_ = 0;
 };
 
 // Replaces every tab by `tabSize` blanks.

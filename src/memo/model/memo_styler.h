@@ -7,6 +7,11 @@ namespace tx::memo {
 
 using TColor = std::uint32_t;  // COLORREF, $00BBGGRR
 constexpr TColor clNone = 0x1FFFFFFF;
+// System colours, as the platform's colour index below the flag byte.
+constexpr TColor clSystemColor = 0xFF000000;
+constexpr TColor clBtnFace = clSystemColor | 15;
+constexpr TColor clInfoBk = clSystemColor | 24;
+constexpr bool IstSystemfarbe(TColor c) { return (c & 0xFF000000) == clSystemColor; }
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
@@ -49,7 +54,7 @@ TRegionDefinition RegionDefinition(const std::wstring& identifier, const std::ws
 
 struct THintParameter {
     TColor TextColor = 0x000000;
-    TColor BkColor = 0xE1FFFF;  // clInfoBk
+    TColor BkColor = clInfoBk;
     wchar_t HintCharStart = L'(';
     wchar_t HintCharEnd = L')';
     wchar_t HintCharDelimiter = L';';

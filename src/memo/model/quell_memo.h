@@ -8,9 +8,11 @@
 #include "memo/model/markers.h"
 #include "memo/model/memo_strings.h"
 #include "memo/model/memo_styler.h"
+#include "memo/model/paint_plan.h"
 #include "memo/model/token_state.h"
 #include "memo/model/undo_list.h"
 #include "memo/model/view_port.h"
+#include "common/drag.h"
 
 namespace tx::memo {
 
@@ -23,10 +25,30 @@ constexpr wchar_t kDeaktiviert = 0x008D;
 constexpr wchar_t kKommentarBlock = 0x008F;
 constexpr wchar_t kAuskommentiert = 0x0090;
 constexpr wchar_t kMarkeHervorgehoben = 0x009D;
+// The state characters of macro lines (one rule in common/notation.h).
 bool IstZustandsZeichen(wchar_t c);
 
-// Shift state of a key or mouse event.
-enum TShiftState : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+// Shift state of a key or mouse event; the button flags are set while that button is held.
+enum TShiftState : unsigned {
+    ssShift = 1,
+    ssAlt = 2,
+    ssCtrl = 4,
+    ssLeft = 8,
+    ssRight = 16,
+    ssMiddle = 32,
+    ssDouble = 64
+};
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Cursors the memo asks for.
+enum class TCursor { crDefault, crArrow, crIBeam, crHandPoint };
+
+// Scroll codes of a scroll bar (the platform's numbers).
+namespace sb {
+constexpr int LineUp = 0, LineDown = 1, PageUp = 2, PageDown = 3, ThumbPosition = 4, ThumbTrack = 5, Top = 6,
+              Bottom = 7, EndScroll = 8;
+}
 
 // Virtual-key codes the memo reacts to.
 namespace vk {
@@ -37,7 +59,20 @@ constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 1
 enum class TScrollBars { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum class TScrollMode { smAuto, smStrict };
 enum class TAutoHintParameters { hpAuto, hpManual, hpNone };
+enum class HintPosition { hpBelowCode, hpAboveCode };
 enum class TBorderStyle { bsNone, bsSingle };
+
+// The text font: face, height in pixels (negative: character height), character set, pitch
+// (0 default, 1 fixed, 2 variable), colour and style.
+struct MemoFont {
+    std::wstring Name = L"Courier New";
+    int Height = -13;
+    int CharSet = 1;  // DEFAULT_CHARSET
+    int Pitch = 0;
+    TColor Color = 0x000000;
+    unsigned Style = 0;
+    bool operator==(const MemoFont&) const = default;
+};
 
 struct TQuellActiveLineSettings {
     TColor ActiveLineColor = 0x800000;
@@ -48,8 +83,27 @@ struct TQuellActiveLineSettings {
 };
 
 struct TQuellGutter {
+    TColor GutterColor = clBtnFace;
+    TColor GutterColorTo = 0xFFFFFF;
+    bool ShowLeadingZeros = false;
     bool Visible = true;
+    int DigitCount = 4;
     int GutterWidth = 45;
+    int GutterMargin = 45;
+    MemoFont Font{L"Courier New", -13, 1, 0, 0x000000, 0};
+    std::wstring NumberSuffix;
+    TColor LineNumberTextColor = 0x000000;
+    bool ShowLineNumbers = true;
+    bool ShowModified = false;
+    int LineNumberStart = 1;
+    TColor ModifiedColor = 0x00FFFF;
+    TColor ModifiedColorBkg = 0x00FF00;
+    TColor SavedColor = 0x000000;
+    TColor BorderColor = 0x808080;
+};
+
+struct TCodeFolding {
+    TColor LineColor = 0x808080;
 };
 
 struct ScrollBarState {
@@ -57,10 +111,6 @@ struct ScrollBarState {
     int Max = 0;
     int Page = -1;
     int Pos = 0;
-};
-
-struct Rect {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
 // One run of equally styled text of a line, as the painter draws it.
@@ -81,9 +131,46 @@ struct HintGroesse {
     bool MultiLine = false;
 };
 
+// The parameter hint as the window shows it: position relative to the memo's client origin.
+struct HintZustand {
+    bool Visible = false;
+    HintTexte Texte;
+    HintGroesse Groesse;
+    int Left = 0, Top = 0;
+    TColor TextColor = 0x000000, BkColor = clInfoBk;
+    int Generation = 0;  // raised at every show or update: the delay starts again
+};
+
+// What the window does after a mouse event has been handled.
+struct MausAntwort {
+    bool DragBeginnen = false;  // start a drag of the selection through the drag layer
+    std::wstring Url;           // open this with the shell
+};
+
+// One item of the built-in context menu; an empty text is a separator.
+struct MenuEintrag {
+    std::wstring Text;
+    int Id = 0;
+    bool Enabled = false;
+};
+
+// What Find Next comes to: the hit's character index (-1 none), the message to show for no hit
+// (empty: none), whether the memo takes the focus, and which event fires.
+struct FindNextAntwort {
+    int Treffer = -1;
+    std::wstring Meldung;
+    bool Fokus = false;
+    bool FindDone = false, FindText = false;
+};
+
+// Block highlight of one side: line (-1 none), column and length of its word.
+struct BlockSeite {
+    int Line = -1, Col = 0, Length = 0;
+};
+
 // The document and editing logic of the macro text control. A window shows it through a
 // MemoViewPort; everything here works without one.
-class TQuellCustomMemo {
+class TQuellCustomMemo : public common::DragSource {
 public:
     TQuellCustomMemo();
     virtual ~TQuellCustomMemo();
@@ -102,14 +189,24 @@ public:
     bool EnhancedHomeKey = false;
     bool WantTab = true;
     bool UrlAware = true;
+    bool ShowHint = false;
     TScrollBars ScrollBars = TScrollBars::ssBoth;
     TScrollMode ScrollMode = TScrollMode::smAuto;
     TBorderStyle BorderStyle = TBorderStyle::bsSingle;
     bool Ctl3D = false;
     TAutoHintParameters AutoHintParameters = TAutoHintParameters::hpAuto;
+    HintPosition AutoHintParameterPosition = HintPosition::hpBelowCode;
     TQuellActiveLineSettings ActiveLineSettings;
     TQuellGutter Gutter;
     TQuellMarkerList MarkerList;
+    TCodeFolding CodeFolding;
+    TCharStyle UrlStyle{0xFF0000, 0xFFFFFF, fsUnderline};
+    bool BlockShow = true;
+    TColor BlockColor = 0xFFFF00;
+    TColor BlockLineColor = clNone;
+    TColor BreakpointColor = 0x0000FF;  // stored only
+    TColor BreakpointTextColor = 0xFFFFFF;
+    TCursor Cursor = TCursor::crIBeam;
 
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v) { readOnly_ = v; }
@@ -124,6 +221,40 @@ public:
     void SetUndoLimit(int v);
     bool CodeFoldingEnabled() const { return foldingEnabled_; }
     void SetCodeFoldingEnabled(bool v);
+
+    // Colours: text background, selected text, selection background (one indexed setter that
+    // repaints on change).
+    TColor BkColor() const { return colors_[0]; }
+    TColor SelColor() const { return colors_[1]; }
+    TColor SelBkColor() const { return colors_[2]; }
+    void SetColor(int index, TColor value);
+    void SetBkColor(TColor v) { SetColor(0, v); }
+    void SetSelColor(TColor v) { SetColor(1, v); }
+    void SetSelBkColor(TColor v) { SetColor(2, v); }
+    TColor BorderColor() const { return borderColor_; }
+    void SetBorderColor(TColor v);
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool v);
+    bool HiddenCaret() const { return hiddenCaret_; }
+    void SetHiddenCaret(bool v);
+    int RightMargin() const { return rightMargin_; }
+    void SetRightMargin(int v);
+    TColor RightMarginColor() const { return rightMarginColor_; }
+    void SetRightMarginColor(TColor v);
+    bool ShowRightMargin() const { return showRightMargin_; }
+    void SetShowRightMargin(bool v);
+    int AutoHintParameterDelay() const { return hintDelay_; }
+    void SetAutoHintParameterDelay(int ms);
+    void SetAutoHintParameters(TAutoHintParameters v);
+    const MemoFont& Font() const { return font_; }
+    void SetFont(const MemoFont& font);
+    void SetGutterWidth(int width);
+    void SetGutterVisible(bool visible);
+    // Gutter and border colours of a preset; 8 and indexes above 9 change only the gutter's border.
+    void SetColorScheme(int index);
+    static constexpr int GetVersionNr() { return 0x0201070A; }
+    static std::wstring Version();           // "2.1.7.10"; writing it does nothing
+    static std::wstring GetVersionString();  // "2.1.7.10 Mar, 2009"
 
     virtual bool CanModify() const { return true; }
     virtual bool IsDelimiter(wchar_t c) const;
@@ -143,15 +274,22 @@ public:
     // ---- view port and events
     void SetViewPort(MemoViewPort* port);
     MemoViewPort& ViewPort() const { return *port_; }
-    std::function<void()> OnChange, OnSelectionChange, OnStatusChange, OnTopLeftChanged, OnFind, OnReplace;
-    std::function<void(int)> OnActiveLineChange, OnColumnChange, OnGutterClick;
+    std::function<void()> OnChange, OnSelectionChange, OnStatusChange, OnTopLeftChanged, OnFind, OnReplace,
+        OnCursorChange, OnDblClick;
+    std::function<void(int)> OnActiveLineChange, OnColumnChange, OnGutterClick, OnGutterRightClick, OnGutterDblClick;
     std::function<void(bool, bool)> OnUndoChange;
     std::function<void(bool&)> OnOverwriteToggle;
-    std::function<void(int&, unsigned)> OnKeyDown;
+    std::function<void(int&, unsigned)> OnKeyDown, OnKeyUp;
     std::function<void(wchar_t&)> OnKeyPress;
+    std::function<void(TMouseButton, unsigned, int, int)> OnMouseDown, OnMouseUp;
+    std::function<void(unsigned, int, int)> OnMouseMove;
+    std::function<void(common::DragSource*, int, int, bool&)> OnDragOver;
+    std::function<void(common::DragSource*, int, int)> OnDragDrop;
+    std::function<void(const std::wstring&)> OnURLClick;
     // Clipboard of the platform; without it copy and paste do nothing.
     std::function<void(const std::wstring&)> ClipboardSetText;
     std::function<bool(std::wstring&)> ClipboardGetText;
+    std::function<bool()> ClipboardHasText;
 
     // ---- caret, selection, view (state)
     int CurX() const { return curX_; }
@@ -175,6 +313,8 @@ public:
     bool HasSelection() const { return selStartX_ != selEndX_ || selStartY_ != selEndY_; }
     void SetSelection(int startX, int startY, int endX, int endY);
     bool FindDialogOpen = false;
+    // Painting waits while change notification is off or the line list is inside an update.
+    bool PaintSuspended() const { return !changeNotification_ || Lines().UpdateCount > 0; }
 
     // ---- geometry (3.106)
     Rect GetTextRect() const;
@@ -184,6 +324,15 @@ public:
     void PointToLineCol(int x, int y, int& line, int& col) const;
     void PointToRowCol(int x, int y, int& row, int& col) const { PointToCell(x, y, col, row); }
     int GetVisibleCount(int kind) const;
+    Rect GutterRect() const;  // left, top, paint width and height of the gutter
+    // Character cells: in macro mode the state characters take no cell. A column's cell counts the
+    // drawn characters before it; a cell's column is that of the drawn character in it (cells right
+    // of the text continue one column per cell).
+    bool IsHiddenChar(wchar_t c) const { return Tavolex && IstZustandsZeichen(c); }
+    int ColumnToCell(int line, int col) const;
+    int CellToColumn(int line, int cell) const;
+    // Client position of the caret (left, top of its cell + 1); false when it is out of view.
+    bool CaretPoint(int& x, int& y) const;
 
     // ---- caret and view operations
     void SetCurX(int c);
@@ -229,10 +378,12 @@ public:
     void ClearModifiedLines();
     void ClearErrors(int line);
 
-    // ---- markers (3.103)
+    // ---- markers and gutter (3.103)
     int GetMarkerCount() const { return MarkerList.Markers.GetMarkerCount(); }
     bool HasMarkers() const { return GetMarkerCount() > 0; }
     bool LineHasMarker(int line) const { return MarkerList.Markers.HasMarker(line); }
+    void DoGutterClick(int line);
+    GutterPlan PaintGutter();
 
     // ---- folding (3.104)
     void UpdateCodeFolding();
@@ -251,16 +402,24 @@ public:
     int RegionCount() const { return regionCount_; }
     bool GetRegionCaption(int line, int& definition, std::wstring& caption);
 
-    // ---- styler and tokens (3.120)
+    // ---- styler, tokens and painting (3.120, 3.122)
     TTokenState GetLineStartState(int line);
-    TTokenState ScanLineStartState(int line);  // from line 0, without caches
+    TTokenState ScanLineStartState(int line);  // from line 0 through the tokenizer, without caches
     std::vector<StyleRun> TokenizeLine(int line, TTokenState& state);
     std::vector<std::wstring> SplitUrlPieces(const std::wstring& text) const;
     virtual bool IsURL(const std::wstring& text) const;
     bool IsURLAtColumn(const std::wstring& text, int col) const;
+    // The URL the caret stands in (a piece without scheme gets "http://"); fires OnURLClick when
+    // assigned and then answers empty.
+    std::wstring OpenURLAtCaret(const std::wstring& lineText);
+    PaintPlan Paint();
+    virtual void UpdateBlockHighlight();
+    const BlockSeite& BlockStartHighlight() const { return blockStart_; }
+    const BlockSeite& BlockEndHighlight() const { return blockEnd_; }
 
     // ---- keyboard and editing (3.121)
     void KeyDown(int key, unsigned shift);
+    void KeyUp(int key, unsigned shift);
     void KeyPress(wchar_t c);
     void DoKeyCommand(int code, unsigned shift);
     void MoveCaret(int dx, int dy, unsigned shift);
@@ -279,6 +438,26 @@ public:
     std::wstring GetTokenAt(int col, int line) const;
     std::wstring GetWordAtCaret(int& startCol) const;
     std::wstring GetWordBeforeCaret() const;
+    void FocusChanged(bool focused);
+
+    // ---- mouse, drag and drop, scrolling (3.125)
+    MausAntwort MouseDown(TMouseButton button, unsigned shift, int x, int y);
+    MausAntwort MouseMove(unsigned shift, int x, int y);
+    void MouseUp(TMouseButton button, unsigned shift, int x, int y);
+    void SelectWordAtCaret(int x, int y);  // the double click, after its press
+    void MouseWheel(int notches);          // > 0 up, < 0 down
+    bool DragOver(common::DragSource* source, int x, int y);
+    void DragDrop(common::DragSource* source, int x, int y, bool copy);
+    // The drag the memo asked for is over; `begonnen` false: the button came up before it started.
+    void DragEnded(bool begonnen, int x, int y);
+    void ScrollBarScroll(bool vertical, int code, int trackPos);
+    TCursor CursorAt(int x, int y) const;
+    bool DragArmed() const { return dragArmed_; }
+    bool MouseSelecting() const { return mouseSelecting_; }
+    bool InGutter(int x, int y) const;
+    bool InFoldColumn(int x, int y) const;
+    // The line under a client point, -1 when no line is there.
+    int LineAtPoint(int x, int y);
 
     // ---- undo (3.123)
     void Undo();
@@ -289,18 +468,24 @@ public:
     bool HasUndo() { return GetUndoList().Count() > 0; }
     void SetModified(bool flag);
     void DoUndoChange();
-    // Replays a recorded replacement (used by undo records).
-    void UndoReplay(const TUndo& record, bool undo);
+    // Replays a recorded replacement (used by undo records); false when the text no longer holds
+    // what the record expects, and the list is then emptied.
+    bool UndoReplay(const TUndo& record, bool undo);
 
-    // ---- clipboard and insertion (3.126)
+    // ---- clipboard, insertion and context menu (3.126)
     void InsertText(const std::wstring& text);
     std::wstring CopyText() const;  // the selection as it goes to the clipboard
     void CopyToClipboard();
     void CutToClipboard();
     void PasteFromClipboard();
+    std::vector<MenuEintrag> ContextMenuItems();
+    void DoMenuCommand(int id);
 
     // ---- search (3.124)
     int SearchText(const std::wstring& text, bool down, bool matchCase, bool wholeWord);
+    // The find dialog's Find Next: searches, and says what the dialog shows and fires.
+    FindNextAntwort FindNext(const std::wstring& text, bool down, bool matchCase, bool wholeWord,
+                             const std::wstring& notFoundMessage, bool displayMessage, bool focusMemo);
     static int LastPos(const std::wstring& text, const std::wstring& lineText);
 
     // ---- parameter hints (3.140)
@@ -308,15 +493,22 @@ public:
                                     wchar_t writeDelimiter, std::wstring& identifier, int& count);
     bool FindHintParameter(HintTexte& texte);
     HintGroesse HintWindowSize(const HintTexte& texte) const;
+    void ShowHintParameter();
+    void HideHint();
+    void HintTimer() { HideHint(); }  // the delay ran out
+    const HintZustand& Hint() const { return hint_; }
+    bool HintFollow() const { return hintFollow_; }
 
     // ---- used by the line list and the document source
     void StringsPut(TQuellMemoStrings& list, int i, std::wstring text);
     void StringsInsert(TQuellMemoStrings& list, int i, std::wstring text);
     void StringsDelete(TQuellMemoStrings& list, int i);
     void StringsReset(TQuellMemoStrings& list);
+    void StringsAssigned(TQuellMemoStrings& list);
     void NewLineProp(TQuellMemoStrings& list, int i, TLineProp& prop);
     void AttachLists(TQuellMemoStrings* lines, TQuellUndoList* undo, TQuellMemoSource* source);
     void RestoreView(int curX, int curY, int leftCol, int topLine, int ssx, int ssy, int sex, int sey);
+    void UpdateEnded();
 
 protected:
     // Plain edit primitives: they change the text, keep line properties, caches and widths in step,
@@ -327,6 +519,10 @@ protected:
     void recordUndo(TUndo record);
     void putLineRecorded(int line, const std::wstring& text);
     void setCaretRaw(int x, int y);
+    // Puts the caret after an edit: clamped to the text, the active line follows it and reports the
+    // change once.
+    void placeCaret(int x, int y);
+    void collapseSelection();
     void invalidate();
     void doSelectionChange();
     void doStatusChange();
@@ -334,12 +530,21 @@ protected:
     void selectionStep(bool extend);
     void markModified(int line);
     void ensureLine();
-    void ensureFolding();
+    void ensureFolding() const;
+    void foldsChanged() { visibleMapValid_ = false; }
+    void buildVisibleMap();
+    int nextVisibleLine(int line);
+    void caretOffFoldedLines();
     void dissolveRegionStart(int line);
     void dissolveRegionEnd(int line);
     void setLineCount(int line);
     void applyColumn(int c, bool force);
     bool hasCollapsed();
+    void refreshHint();
+    void scrollRows(int delta);
+    int maxTopVisible();
+    bool setCaretFromMouse(int x, int y, TMouseButton button, unsigned shift, bool press, std::wstring* url);
+    bool caretInView() const;
 
     MemoViewPort defaultPort_;
     MemoViewPort* port_ = &defaultPort_;
@@ -357,13 +562,22 @@ protected:
     int undoLimit_ = 100;
     bool foldingEnabled_ = false;
     std::wstring symbolCache_;
+    TColor colors_[3] = {0xFFFFFF, 0xFFFFFF, 0x800000};
+    TColor borderColor_ = 0x808080;
+    bool hideSelection_ = true;
+    bool hiddenCaret_ = false;
+    int rightMargin_ = 80;
+    TColor rightMarginColor_ = 0xE2E2E2;
+    bool showRightMargin_ = true;
+    int hintDelay_ = 2500;
+    MemoFont font_;
 
     int curX_ = 0, curY_ = 0, leftCol_ = 0, topLine_ = 0;
     int selStartX_ = 0, selStartY_ = 0, selEndX_ = 0, selEndY_ = 0, anchorX_ = 0, anchorY_ = 0;
     int activeLine_ = -1;
     bool changeNotification_ = true;
     bool foldingDirty_ = false;
-    bool foldingStale_ = false;  // regions to rebuild before the next folding query
+    mutable bool foldingStale_ = false;  // regions to rebuild before the next folding query
     bool overwrite_ = false;
     int regionCount_ = 0;
     int collapsedCount_ = 0;
@@ -371,6 +585,21 @@ protected:
     ScrollBarState vBar_, hBar_;
     int topLineDepth_ = 0;
     int scrollUpdateDepth_ = 0;
+    // Visible lines while regions are collapsed: the line of every visible row.
+    std::vector<int> visibleMap_;
+    bool visibleMapValid_ = false;
+    unsigned visibleMapGeneration_ = 0;
+
+    // Mouse state (3.125) and hints (3.140).
+    bool mouseSelecting_ = false;
+    bool dragArmed_ = false;
+    bool skipNextMove_ = false;
+    bool dragStarted_ = false;
+    bool handCursor_ = false;
+    bool hintFollow_ = false;
+    bool focused_ = false;
+    HintZustand hint_;
+    BlockSeite blockStart_, blockEnd_;
 
     friend class TQuellMemoSource;
     friend class TQuellUndoList;
@@ -383,5 +612,8 @@ public:
     bool IsDelimiter(wchar_t c) const override;
     void SetMemoSource(TQuellMemoSource* source);
 };
+
+// The find dialog's message: Format's "%s" takes the search text, "%%" stands for "%".
+std::wstring NichtGefundenText(const std::wstring& message, const std::wstring& searchText);
 
 }  // namespace tx::memo

@@ -32,8 +32,8 @@ void TQuellCustomMemo::SetCodeFoldingEnabled(bool v) {
     invalidate();
 }
 
-void TQuellCustomMemo::ensureFolding() {
-    if (foldingStale_) UpdateCodeFolding();
+void TQuellCustomMemo::ensureFolding() const {
+    if (foldingStale_) const_cast<TQuellCustomMemo*>(this)->UpdateCodeFolding();
 }
 
 bool TQuellCustomMemo::hasCollapsed() {
@@ -45,6 +45,7 @@ bool TQuellCustomMemo::hasCollapsed() {
 void TQuellCustomMemo::ClearFolding() {
     regionCount_ = 0;
     collapsedCount_ = 0;
+    foldsChanged();
     TQuellMemoStrings& lines = Lines();
     const int n = lines.Count();
     for (int i = 0; i < n; ++i) {
@@ -261,6 +262,7 @@ void TQuellCustomMemo::UpdateCodeFolding() {
             if (!expanded) ++collapsedCount_;
         }
     }
+    foldsChanged();
     UpdateScrollBars(true);
     invalidate();
 }
@@ -276,6 +278,7 @@ void TQuellCustomMemo::addRegion(int s, int e) {
     ++pe.RegionEndCount;
     for (int i = s + 1; i < e; ++i) lines.EnsureProp(i).InsideRegion = true;
     ++regionCount_;
+    foldsChanged();
 }
 
 void TQuellCustomMemo::AddRegion(int s, int e) {
@@ -314,43 +317,44 @@ int TQuellCustomMemo::GetRegionEnd(int s) {
     return -1;
 }
 
+// The line of every visible row, built once per change of the folds or the line count, so that
+// mapping rows and lines does not walk the text from its start each time.
+void TQuellCustomMemo::buildVisibleMap() {
+    const TQuellMemoStrings& lines = Lines();
+    if (visibleMapValid_ && visibleMapGeneration_ == lines.Generation()) return;
+    visibleMap_.clear();
+    const int n = lines.Count();
+    for (int l = 0; l < n; l = nextVisibleLine(l)) visibleMap_.push_back(l);
+    visibleMapValid_ = true;
+    visibleMapGeneration_ = lines.Generation();
+}
+
 int TQuellCustomMemo::VisibleToLine(int v) {
     if (!hasCollapsed()) return v;
-    const TQuellMemoStrings& lines = Lines();
-    const int n = lines.Count();
-    int row = 0;
-    for (int l = 0; l < n;) {
-        if (row == v) return l;
-        const TLineProp* p = lines.Prop(l);
-        if (p && p->RegionStart && !p->Expanded) {
-            const int e = GetRegionEnd(l);
-            l = e >= 0 ? e + 1 : l + 1;
-        } else {
-            ++l;
-        }
-        ++row;
-    }
-    return v;
+    buildVisibleMap();
+    return v >= 0 && v < static_cast<int>(visibleMap_.size()) ? visibleMap_[std::size_t(v)] : v;
 }
 
 int TQuellCustomMemo::LineToVisible(int target) {
     if (!hasCollapsed()) return target;
-    const TQuellMemoStrings& lines = Lines();
-    const int n = lines.Count();
-    int row = 0;
-    for (int l = 0; l < n;) {
-        if (l == target) return row;
-        const TLineProp* p = lines.Prop(l);
-        if (p && p->RegionStart && !p->Expanded) {
-            const int e = GetRegionEnd(l);
-            if (e >= 0 && target > l && target <= e) return row;
-            l = e >= 0 ? e + 1 : l + 1;
-        } else {
-            ++l;
-        }
-        ++row;
-    }
-    return target;
+    const int n = Lines().Count();
+    if (target < 0 || target >= n) return target;
+    buildVisibleMap();
+    // The row whose line is the last one at or before the target: a hidden line belongs to the row
+    // of its region's start.
+    const auto it = std::upper_bound(visibleMap_.begin(), visibleMap_.end(), target);
+    return static_cast<int>(it - visibleMap_.begin()) - 1;
+}
+
+// After a region collapsed, a caret inside it moves to the region's start line, its column
+// clamped to that line, and the selection is cleared: typing never lands in a hidden line.
+void TQuellCustomMemo::caretOffFoldedLines() {
+    const int sichtbar = VisibleToLine(LineToVisible(curY_));
+    if (sichtbar == curY_) return;
+    ClearSelection();
+    SetCurY(sichtbar);
+    SetCurX(std::min(curX_, static_cast<int>(Lines().Get(curY_).size())));
+    collapseSelection();
 }
 
 void TQuellCustomMemo::SetExpanded(int line, bool flag) {
@@ -359,20 +363,18 @@ void TQuellCustomMemo::SetExpanded(int line, bool flag) {
     if (!p || !foldingEnabled_ || !p->RegionStart || p->Expanded == flag) return;
     p->Expanded = flag;
     collapsedCount_ += flag ? -1 : 1;
+    foldsChanged();
     UpdateScrollBars(true);
     invalidate();
-    const int x = curX_;
-    MoveCaret(1, 0, 0);
-    if (curX_ > x) MoveCaret(-1, 0, 0);
+    caretOffFoldedLines();
     if (AutoExpand) putLineRecorded(curY_, GetTrimmedLine(curY_));
     port_->CaretChanged();
 }
 
 void TQuellCustomMemo::ToggleExpanded(int line) { SetExpanded(line, !IsExpanded(line)); }
 
-// Expands or collapses every region in one pass: the flags first, then the view and the caret once,
-// as a single SetExpanded would leave them.
-static void AlleSetzen(TQuellCustomMemo& m, TQuellMemoStrings& lines, bool flag, int& collapsed) {
+// Expands or collapses every region in one pass: the flags first, then the view and the caret once.
+static void AlleSetzen(TQuellMemoStrings& lines, bool flag, int& collapsed) {
     for (int i = 0; i < lines.Count(); ++i) {
         TLineProp* p = lines.Prop(i);
         if (p && p->RegionStart && p->Expanded != flag) {
@@ -380,14 +382,14 @@ static void AlleSetzen(TQuellCustomMemo& m, TQuellMemoStrings& lines, bool flag,
             collapsed += flag ? -1 : 1;
         }
     }
-    (void)m;
 }
 
 void TQuellCustomMemo::ExpandAll() {
     if (!foldingEnabled_) return;
     ensureFolding();
-    AlleSetzen(*this, Lines(), true, collapsedCount_);
+    AlleSetzen(Lines(), true, collapsedCount_);
     collapsedCount_ = 0;
+    foldsChanged();
     UpdateScrollBars(true);
     invalidate();
     port_->CaretChanged();
@@ -396,12 +398,11 @@ void TQuellCustomMemo::ExpandAll() {
 void TQuellCustomMemo::CollapseAll() {
     if (!foldingEnabled_) return;
     ensureFolding();
-    AlleSetzen(*this, Lines(), false, collapsedCount_);
+    AlleSetzen(Lines(), false, collapsedCount_);
+    foldsChanged();
     UpdateScrollBars(true);
     invalidate();
-    const int x = curX_;
-    MoveCaret(1, 0, 0);
-    if (curX_ > x) MoveCaret(-1, 0, 0);
+    caretOffFoldedLines();
     port_->CaretChanged();
 }
 
@@ -430,6 +431,7 @@ void TQuellCustomMemo::dissolveRegionStart(int line) {
     if (!ps->Expanded) --collapsedCount_;
     ps->RegionStart = false;
     ps->Expanded = true;
+    foldsChanged();
 }
 
 void TQuellCustomMemo::dissolveRegionEnd(int line) {
@@ -456,6 +458,7 @@ void TQuellCustomMemo::dissolveRegionEnd(int line) {
     if (!ps->Expanded) --collapsedCount_;
     ps->RegionStart = false;
     ps->Expanded = true;
+    foldsChanged();
     const TLineProp* after = lines.Prop(line + 1);
     if (!(after && after->InsideRegion))
         for (int k = start + 1; k < line; ++k)

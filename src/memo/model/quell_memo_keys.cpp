@@ -18,8 +18,9 @@ bool IstTrenner(wchar_t c) { return c == L' ' || c == L'\t'; }
 void TQuellCustomMemo::KeyDown(int key, unsigned shift) {
     int k = key;
     if (OnKeyDown) OnKeyDown(k, shift);
-    if (k == 0) return;
     const bool ctrl = shift & ssCtrl, alt = shift & ssAlt, sh = shift & ssShift;
+    hintFollow_ = !ctrl;
+    if (k == 0) return;
     if (k == vk::Back || k == vk::Tab || k == vk::Space || k == vk::Insert || k == vk::Delete) {
         int def = 0;
         std::wstring caption;
@@ -43,6 +44,9 @@ void TQuellCustomMemo::KeyDown(int key, unsigned shift) {
         case vk::Insert:
         case vk::Prior:
         case vk::Next: DoKeyCommand(k, shift); break;
+        case vk::Space:
+            if (ctrl && sh && !alt && AutoHintParameters != TAutoHintParameters::hpNone) ShowHintParameter();
+            break;
         case vk::Left: MoveCaret(-1, 0, shift); break;
         case vk::Up: MoveCaret(0, -1, shift); break;
         case vk::Right: MoveCaret(1, 0, shift); break;
@@ -61,6 +65,19 @@ void TQuellCustomMemo::KeyDown(int key, unsigned shift) {
             break;
         default: break;
     }
+}
+
+void TQuellCustomMemo::KeyUp(int key, unsigned shift) {
+    int k = key;
+    port_->CaretChanged();
+    if (OnKeyUp) OnKeyUp(k, shift);
+}
+
+void TQuellCustomMemo::FocusChanged(bool focused) {
+    focused_ = focused;
+    if (!focused) HideHint();
+    port_->CaretChanged();
+    invalidate();
 }
 
 void TQuellCustomMemo::KeyPress(wchar_t c) {
@@ -237,9 +254,13 @@ void TQuellCustomMemo::PageMove(int direction, unsigned shift) {
     const bool extend = (shift & ssShift) && (SelectFullLine || (curX_ == anchorX_ && curY_ == anchorY_));
     const Rect r = GetTextRect();
     const int n = direction * ((r.Bottom - r.Top) / lh - 1);
-    const int oldTop = topLine_;
+    const int oldTop = LineToVisible(topLine_);
     SetCurY(VisibleToLine(std::max(0, LineToVisible(curY_) + n)));
-    topLine_ = std::clamp(oldTop + n, 0, std::max(0, Lines().Count() - 1));
+    // The view stops where the scroll bar stops: the last page, not the last line alone.
+    const int top = std::clamp(oldTop + n, 0, maxTopVisible());
+    topLine_ = VisibleToLine(top);
+    vBar_.Pos = top;
+    port_->ScrollBarsChanged();
     if (shift & ssCtrl) {
         if (direction < 0) {
             SetCurY(0);
@@ -352,6 +373,9 @@ void TQuellCustomMemo::InsertChar(wchar_t c) {
     ScrollCaretIntoView();
     UpdateScrollBars(false);
     doStatusChange();
+    port_->CaretChanged();
+    refreshHint();
+    UpdateBlockHighlight();
     if (OnColumnChange) OnColumnChange(curX_);
 }
 
@@ -420,7 +444,7 @@ void TQuellCustomMemo::Backspace() {
             r.StartCol = target;
             r.StartLine = oy;
             r.Removed = rawDelete(target, oy, std::min(ox, static_cast<int>(line.size())), oy);
-            setCaretRaw(target, oy);
+            placeCaret(target, oy);
             r.ColAfter = curX_;
             r.LineAfter = curY_;
             recordUndo(std::move(r));
@@ -435,6 +459,7 @@ void TQuellCustomMemo::Backspace() {
         if (TLineProp* p = lines.Prop(prev); p && p->RegionStart && !p->Expanded) {
             p->Expanded = true;
             --collapsedCount_;
+            foldsChanged();
         }
         foldingDirty_ = false;
     }
@@ -514,11 +539,11 @@ void TQuellCustomMemo::DeleteLine() {
     }
     for (auto& b : bookmarks_)
         if (b >= curY_ && b >= 0) --b;
+    placeCaret(curX_, curY_);
     r.ColAfter = curX_;
     r.LineAfter = curY_;
     ClearSelection();
-    selStartX_ = selEndX_ = anchorX_ = curX_;
-    selStartY_ = selEndY_ = anchorY_ = curY_;
+    collapseSelection();
     invalidate();
     recordUndo(std::move(r));
     LinesChanged();
@@ -547,6 +572,7 @@ void TQuellCustomMemo::NewLine() {
         if (TLineProp* p = lines.Prop(y); p && p->RegionStart && !p->Expanded) {
             p->Expanded = true;
             --collapsedCount_;
+            foldsChanged();
         }
     }
     std::wstring head = line.substr(0, std::size_t(x));
@@ -566,15 +592,13 @@ void TQuellCustomMemo::NewLine() {
     int ec = 0, el = 0;
     rawDelete(r.StartCol, y, static_cast<int>(line.size()), y);
     rawInsert(r.StartCol, y, r.Inserted, ec, el);
-    setCaretRaw(static_cast<int>(indent.size()), y + 1);
-    selStartX_ = selEndX_ = anchorX_ = curX_;
-    selStartY_ = selEndY_ = anchorY_ = curY_;
+    changeNotification_ = true;
+    placeCaret(static_cast<int>(indent.size()), y + 1);
+    collapseSelection();
     r.ColAfter = curX_;
     r.LineAfter = curY_;
     recordUndo(std::move(r));
-    changeNotification_ = true;
     LinesChanged();
-    if (ActiveLineSettings.ActiveLineAtCursor && OnActiveLineChange) OnActiveLineChange(curY_);
 }
 
 void TQuellCustomMemo::TabKey(unsigned shift) {

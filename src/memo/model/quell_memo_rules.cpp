@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "memo/model/quell_memo.h"
+#include "common/befehlszeile.h"
 
 namespace tx::memo {
 
@@ -12,21 +13,22 @@ bool HatZeitcode(const std::wstring& s) { return s.size() >= 15 && s[0] == L'[' 
 
 bool TQuellCustomMemo::LineStartsWithWord(const std::wstring& word, int line) const {
     if (line < 0 || line > Lines().Count() - 1) return false;
-    const std::wstring& z = Lines().Get(line);
-    std::size_t p = z.find_first_not_of(L' ');
-    if (p == std::wstring::npos) p = z.size();
-    if (p < z.size() && z[p] == L'[') {
-        p += 14;
-        while (p < z.size() && z[p] == L' ') ++p;
-        if (p > z.size()) p = z.size();
-    }
-    return z.compare(p, word.size(), word) == 0 && z.size() - p >= word.size();
+    return common::BeginntMitBefehl(word, Lines().Get(line));
 }
 
 void TQuellCustomMemo::FindEnclosingBlock(int line, int& h, int& c, int& e) const {
     const int count = Lines().Count();
-    auto opener = [&](int l) { return LineStartsWithWord(L"begin", l) || LineStartsWithWord(L"\u201E", l); };
-    auto closer = [&](int l) { return LineStartsWithWord(L"end", l) || LineStartsWithWord(L"\u201C", l); };
+    // One look at each line's command text tells opener ("begin", "„") from closer ("end", "“").
+    auto art = [&](int l) {
+        if (l < 0 || l >= count) return 0;
+        const std::wstring_view b = common::BefehlsText(Lines().Get(l));
+        if (b.empty()) return 0;
+        if (b[0] == L'e' || b[0] == L'\u201C') return b.starts_with(L"end") || b[0] == L'\u201C' ? -1 : 0;
+        if (b[0] == L'b' || b[0] == L'\u201E') return b.starts_with(L"begin") || b[0] == L'\u201E' ? 1 : 0;
+        return 0;
+    };
+    auto opener = [&](int l) { return art(l) > 0; };
+    auto closer = [&](int l) { return art(l) < 0; };
     int L = std::max(line, 0);
     if (L >= count) L = count - 1;
     h = e = L;
@@ -210,10 +212,8 @@ void TQuellCustomMemo::DeleteSelection(bool repaint) {
     r.StartCol = sx;
     r.StartLine = sy;
     r.Removed = rawDelete(sx, sy, ex, ey);
-    curX_ = sx;
-    curY_ = sy;
-    selStartX_ = selEndX_ = anchorX_ = sx;
-    selStartY_ = selEndY_ = anchorY_ = sy;
+    placeCaret(sx, sy);
+    collapseSelection();
     r.ColAfter = sx;
     r.LineAfter = sy;
     recordUndo(std::move(r));

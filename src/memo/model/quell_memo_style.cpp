@@ -302,39 +302,263 @@ std::vector<StyleRun> TQuellCustomMemo::TokenizeLine(int line, TTokenState& stat
     return runs;
 }
 
+namespace {
+
+bool IstUrlTrenner(wchar_t c) {
+    switch (c) {
+        case L' ':
+        case L'"':
+        case L'\'':
+        case L',':
+        case L'\u2039':
+        case L'\u203A':
+        case L'\u00AB':
+        case L'\u00BB': return true;
+        default: return false;
+    }
+}
+
+// The state a line hands on, without cutting it into tokens: only comment and bracket marks can
+// change it. Symbols, numbers and keywords swallow characters the tokenizer does not look at
+// again; when none of those can hold a comment or bracket mark after its first character,
+// stepping over them one character at a time finds the same marks. The pass is used only then.
+class ZustandsPass {
+public:
+    ZustandsPass(const TQuellCustomMemo& memo, const TQuellCustomMemoStyler* st) : memo_(memo), st_(st) {
+        aktiv_ = st_ && memo_.UseStyler();
+        if (!aktiv_) return;
+        mcl_ = st_->MultiCommentLeft;
+        mcr_ = st_->MultiCommentRight;
+        lc_ = st_->LineComment;
+        bloecke_ = !mcl_.empty() && !mcr_.empty();
+        std::wstring marken;
+        if (bloecke_) marken += mcl_[0];
+        if (!lc_.empty()) marken += lc_[0];
+        for (int k = 0; k < static_cast<int>(st_->AllStyles.size()); ++k) {
+            const auto& el = st_->AllStyles[k];
+            if (el.StyleType == TStyleType::stBracket && el.BracketEnd != 0) {
+                klammern_.push_back(k);
+                marken += el.BracketStart;
+            }
+        }
+        auto markeIn = [&](wchar_t c) {
+            return marken.find(c) != std::wstring::npos ||
+                   marken.find(common::GrossBuchstabe(c)) != std::wstring::npos ||
+                   marken.find(common::KleinBuchstabe(c)) != std::wstring::npos;
+        };
+        schnell_ = st_->EscapeChar() == 0 && klammern_.size() <= 8;
+        const std::wstring zahl = st_->NumberChars + st_->HexIdentifier + L"EeABCDEFabcdef";
+        for (wchar_t c : zahl) schnell_ = schnell_ && !markeIn(c);
+        for (const auto& el : st_->AllStyles) {
+            if (el.StyleType != TStyleType::stKeyword) continue;
+            for (const auto& w : el.KeyWords)
+                for (std::size_t i = 1; i < w.size() && schnell_; ++i) schnell_ = !markeIn(w[i]);
+        }
+        for (std::size_t k = 0; k < klammern_.size() && k < 8; ++k)
+            anfang_[k] = st_->AllStyles[klammern_[k]].BracketStart;
+    }
+
+    // The state after line `line`, from the state before it.
+    void Zeile(TQuellCustomMemo& memo, int line, TTokenState& state) const {
+        if (!aktiv_) return;
+        if (!schnell_) {
+            ZeileZerlegen(memo, line, state, nullptr);
+            state = Weitergabe(state);
+            return;
+        }
+        const std::wstring& text = memo.Lines().Get(line);
+        bool zeilenKommentar = false;
+        const std::size_t n = text.size();
+        const wchar_t* z = text.data();
+        std::size_t a = 0;
+        while (a < n) {
+            std::size_t b = n;
+            if (memo_.UrlAware) {
+                const bool trenner = IstUrlTrenner(z[a]);
+                b = a + 1;
+                while (b < n && IstUrlTrenner(z[b]) == trenner) ++b;
+                if (!trenner && UrlAnfang(std::wstring_view(z + a, b - a))) {
+                    a = b;
+                    continue;
+                }
+            }
+            stueckScannen(std::wstring_view(z + a, b - a), state, zeilenKommentar);
+            a = b;
+        }
+        if (zeilenKommentar) state.InComment = false;
+        state = Weitergabe(state);
+    }
+
+private:
+    static bool UrlAnfang(std::wstring_view s) {
+        static constexpr std::wstring_view kAnfaenge[] = {L"http://",  L"mailto:", L"www.",
+                                                          L"https://", L"ftp://",  L"nntp://"};
+        if (s.size() < 4) return false;
+        const wchar_t c = common::AsciiKleinBuchstabe(s[0]);
+        if (c != L'h' && c != L'm' && c != L'w' && c != L'f' && c != L'n') return false;
+        for (const std::wstring_view v : kAnfaenge) {
+            if (s.size() < v.size() || v[0] != c) continue;
+            bool gleich = true;
+            for (std::size_t i = 1; i < v.size() && gleich; ++i) gleich = common::AsciiKleinBuchstabe(s[i]) == v[i];
+            if (gleich) return true;
+        }
+        return false;
+    }
+
+    static bool Bei(std::wstring_view t, std::size_t i, const std::wstring& d) {
+        return !d.empty() && t[i] == d[0] && t.substr(i, d.size()) == d;
+    }
+
+    void stueckScannen(std::wstring_view t, TTokenState& state, bool& zeilenKommentar) const {
+        const std::size_t n = t.size();
+        std::size_t i = 0;
+        // A line comment without block comments: nothing can end it before the line does.
+        if (state.InComment && !bloecke_) return;
+        while (i < n) {
+            bool weiter = false;
+            if (!state.InBracket && bloecke_) {
+                if (state.InComment) {
+                    const std::size_t q = t.find(mcr_, i);
+                    if (q == std::wstring_view::npos) return;
+                    i = q + mcr_.size();
+                    state.InComment = false;
+                    if (i >= n) return;
+                } else if (Bei(t, i, mcl_)) {
+                    i += mcl_.size();
+                    state.InComment = true;
+                    if (i >= n) return;
+                    weiter = true;
+                }
+            }
+            if (!weiter && !state.InComment) {
+                if (state.InBracket) {
+                    // Inside a bracket only its end counts.
+                    while (i < n && t[i] != state.BracketEnd) ++i;
+                    if (i < n) {
+                        state.InBracket = false;
+                        ++i;
+                        continue;
+                    }
+                    if (state.BracketEnd == L' ') {
+                        state.InBracket = false;
+                        state.BracketEnd = state.BracketStart = 0;
+                    }
+                    return;
+                }
+                if (Bei(t, i, lc_)) {
+                    state.InComment = true;
+                    zeilenKommentar = true;
+                    return;
+                }
+                const wchar_t c = t[i];
+                for (std::size_t k = 0; k < klammern_.size(); ++k) {
+                    if (c != anfang_[k]) continue;
+                    const auto& el = st_->AllStyles[klammern_[k]];
+                    state.InBracket = true;
+                    state.BracketStart = el.BracketStart;
+                    state.BracketEnd = el.BracketEnd;
+                    state.StyleIndex = klammern_[k];
+                    break;
+                }
+                ++i;
+                continue;
+            }
+            if (!weiter) ++i;
+        }
+    }
+
+    const TQuellCustomMemo& memo_;
+    const TQuellCustomMemoStyler* st_;
+    bool aktiv_ = false, schnell_ = false, bloecke_ = false;
+    std::wstring mcl_, mcr_, lc_;
+    std::vector<int> klammern_;
+    wchar_t anfang_[8] = {};
+};
+
+}  // namespace
+
 TTokenState TQuellCustomMemo::GetLineStartState(int line) {
     TQuellMemoStrings& lines = Lines();
     TTokenState state;
     if (line <= 0 || lines.Count() == 0) return state;
     line = std::min(line, lines.Count());
-    int from = 0;
-    for (int k = line - 1; k >= 0; --k) {
+    const ZustandsPass pass(*this, CurrentStyler());
+    // Start at the nearest state that is cached above every dirty point.
+    int j = 0;
+    for (int k = std::min(line, lines.FirstDirty() - 1); k > 0; --k) {
         TTokenState cached;
         if (lines.GetCachedState(k, cached)) {
             state = cached;
-            from = k;
+            j = k;
             break;
         }
     }
-    for (int k = from; k < line; ++k) {
-        if (k % 20 == 0) lines.SetCachedState(k, state);
-        ZeileZerlegen(*this, k, state, nullptr);
+    const int start = j;
+    bool abweichend = false;  // past a dirty point, the old chain not found again yet
+    while (j < line) {
+        if (j > start) {
+            TTokenState alt;
+            const bool hatAlt = lines.GetCachedState(j, alt);
+            if (j == lines.FirstDirty()) {
+                lines.RemoveDirty(j);
+                abweichend = true;
+            } else if (abweichend && hatAlt && alt == state) {
+                // The old chain again: what is cached below here up to the next dirty point holds.
+                abweichend = false;
+                int c = std::min(line, lines.FirstDirty() - 1);
+                for (; c > j; --c)
+                    if (lines.GetCachedState(c, alt)) break;
+                if (c > j) {
+                    state = alt;
+                    j = c;
+                    continue;
+                }
+            }
+            if (hatAlt || j % 20 == 0) lines.SetCachedState(j, state);
+        } else if (j % 20 == 0) {
+            lines.SetCachedState(j, state);
+        }
+        pass.Zeile(*this, j, state);
+        ++j;
     }
-    if (line < lines.Count()) lines.SetCachedState(line, state);
-    // Every state between `from` and `line` was just recomputed; caches there are valid again.
-    for (int k = from + 1; k < line; ++k) {
-        TLineProp* p = lines.Prop(k);
-        if (p && p->CachedValid && k % 20 != 0) p->CachedValid = false;
+    if (line < lines.Count()) {
+        if (line == lines.FirstDirty()) {
+            lines.RemoveDirty(line);
+            abweichend = true;
+        }
+        lines.SetCachedState(line, state);
+        if (abweichend) lines.AddDirty(line + 1);
     }
-    lines.MarkStatesValidBelow(line + 1);
     return state;
 }
 
 TTokenState TQuellCustomMemo::ScanLineStartState(int line) {
     TTokenState state;
     const int n = std::min(line, Lines().Count());
-    for (int k = 0; k < n; ++k) ZeileZerlegen(*this, k, state, nullptr);
+    for (int k = 0; k < n; ++k) {
+        ZeileZerlegen(*this, k, state, nullptr);
+        state = Weitergabe(state);
+    }
     return state;
+}
+
+std::wstring TQuellCustomMemo::OpenURLAtCaret(const std::wstring& lineText) {
+    if (!UrlAware) return L"";
+    int start = 0;
+    for (const auto& piece : SplitUrlPieces(lineText)) {
+        const int end = start + static_cast<int>(piece.size());
+        if (curX_ >= start && curX_ < end) {
+            if (!IsURL(piece)) return L"";
+            if (OnURLClick) {
+                OnURLClick(piece);
+                return L"";
+            }
+            // A piece without its scheme is a web address, not a file.
+            return common::AsciiKleinSchreiben(piece).rfind(L"www.", 0) == 0 ? L"http://" + piece : piece;
+        }
+        start = end;
+    }
+    return L"";
 }
 
 }  // namespace tx::memo

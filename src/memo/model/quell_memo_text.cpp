@@ -43,7 +43,7 @@ void TQuellCustomMemo::InsertText(const std::wstring& text) {
     r.Inserted = t;
     int ec = 0, el = 0;
     rawInsert(x, y, t, ec, el);
-    setCaretRaw(ec, el);
+    placeCaret(ec, el);
     r.ColAfter = curX_;
     r.LineAfter = curY_;
     if (!t.empty()) recordUndo(std::move(r));
@@ -155,6 +155,20 @@ int TQuellCustomMemo::SearchText(const std::wstring& text, bool down, bool match
     }
 }
 
+FindNextAntwort TQuellCustomMemo::FindNext(const std::wstring& text, bool down, bool matchCase, bool wholeWord,
+                                           const std::wstring& notFoundMessage, bool displayMessage, bool focusMemo) {
+    FindNextAntwort f;
+    f.Treffer = SearchText(text, down, matchCase, wholeWord);
+    if (f.Treffer == -1) {
+        if (displayMessage) f.Meldung = NichtGefundenText(notFoundMessage, text);
+        f.FindDone = true;
+    } else {
+        f.Fokus = focusMemo;
+        f.FindText = true;
+    }
+    return f;
+}
+
 // ---------------------------------------------------------------- parameter hints
 
 int TQuellCustomMemo::ScanArgumentPosition(const std::wstring& line, int curX, wchar_t start, wchar_t end,
@@ -262,6 +276,69 @@ HintGroesse TQuellCustomMemo::HintWindowSize(const HintTexte& texte) const {
         g.Width = breite;
     }
     return g;
+}
+
+}  // namespace tx::memo
+
+namespace tx::memo {
+
+void TQuellCustomMemo::refreshHint() {
+    if (hintFollow_ && AutoHintParameters == TAutoHintParameters::hpAuto) ShowHintParameter();
+}
+
+void TQuellCustomMemo::HideHint() {
+    if (!hint_.Visible) return;
+    hint_.Visible = false;
+    port_->HintChanged();
+}
+
+void TQuellCustomMemo::ShowHintParameter() {
+    const bool warSichtbar = hint_.Visible;
+    hint_.Visible = false;
+    const TQuellCustomMemoStyler* st = CurrentStyler();
+    const int lh = port_->LineHeight(), cw = port_->CharWidth();
+    HintTexte texte;
+    bool zeigen = st && useStyler_ && lh > 0;
+    int zeile = 0;
+    if (zeigen) {
+        zeile = LineToVisible(curY_) - LineToVisible(topLine_);
+        zeigen = zeile >= 0 && zeile <= GetVisibleCount(1) && FindHintParameter(texte);
+    }
+    if (!zeigen) {
+        if (warSichtbar) port_->HintChanged();
+        return;
+    }
+    hint_.Texte = texte;
+    hint_.Groesse = HintWindowSize(texte);
+    hint_.Left = (Gutter.Visible ? Gutter.GutterWidth : 0) + (ColumnToCell(curY_, curX_) - leftCol_) * cw;
+    hint_.Top = (AutoHintParameterPosition == HintPosition::hpBelowCode ? zeile + 1 : zeile - 1) * lh;
+    // A window that would pass the memo's right edge ends 50 pixels before it.
+    if (hint_.Left + hint_.Groesse.Width > port_->Width()) hint_.Left = port_->Width() - hint_.Groesse.Width - 50;
+    hint_.TextColor = st->HintParameter.TextColor;
+    hint_.BkColor = st->HintParameter.BkColor;
+    hint_.Visible = true;
+    ++hint_.Generation;
+    port_->HintChanged();
+}
+
+std::wstring NichtGefundenText(const std::wstring& message, const std::wstring& searchText) {
+    std::wstring out;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == L'%' && i + 1 < message.size()) {
+            if (message[i + 1] == L's') {
+                out += searchText;
+                ++i;
+                continue;
+            }
+            if (message[i + 1] == L'%') {
+                out += L'%';
+                ++i;
+                continue;
+            }
+        }
+        out += message[i];
+    }
+    return out;
 }
 
 }  // namespace tx::memo

@@ -8,10 +8,7 @@
 
 namespace tx::memo {
 
-bool IstZustandsZeichen(wchar_t c) {
-    return c == kSuchTreffer || c == kMarke || c == kDeaktiviert || c == kKommentarBlock || c == kAuskommentiert ||
-           c == kMarkeHervorgehoben;
-}
+bool IstZustandsZeichen(wchar_t c) { return common::IstStatusZeichen(c); }
 
 namespace {
 struct DepthGuard {
@@ -23,6 +20,7 @@ struct DepthGuard {
 
 TQuellCustomMemo::TQuellCustomMemo() {
     ownLines_.Memo = this;
+    ownLines_.Undo = &ownUndo_;
     ownUndo_.Memo = this;
     ownLines_.PlainInsert(0, L"", std::make_unique<TLineProp>());
     bookmarks_.fill(-1);
@@ -83,6 +81,100 @@ void TQuellCustomMemo::SetSyntaxStyles(TQuellCustomMemoStyler* styler) {
     invalidate();
 }
 
+void TQuellCustomMemo::SetColor(int index, TColor value) {
+    if (index < 0 || index > 2 || colors_[index] == value) return;
+    colors_[index] = value;
+    invalidate();
+}
+
+void TQuellCustomMemo::SetBorderColor(TColor v) {
+    if (v == borderColor_) return;
+    borderColor_ = v;
+    invalidate();
+}
+
+void TQuellCustomMemo::SetHideSelection(bool v) {
+    if (v == hideSelection_) return;
+    hideSelection_ = v;
+    invalidate();
+}
+
+void TQuellCustomMemo::SetHiddenCaret(bool v) {
+    hiddenCaret_ = v;
+    port_->CaretChanged();
+}
+
+void TQuellCustomMemo::SetRightMargin(int v) {
+    if (v == rightMargin_) return;
+    rightMargin_ = v;
+    invalidate();
+}
+
+void TQuellCustomMemo::SetRightMarginColor(TColor v) {
+    if (v == rightMarginColor_) return;
+    rightMarginColor_ = v;
+    invalidate();
+}
+
+void TQuellCustomMemo::SetShowRightMargin(bool v) {
+    if (v == showRightMargin_) return;
+    showRightMargin_ = v;
+    invalidate();
+}
+
+void TQuellCustomMemo::SetAutoHintParameterDelay(int ms) { hintDelay_ = ms; }
+
+void TQuellCustomMemo::SetAutoHintParameters(TAutoHintParameters v) {
+    AutoHintParameters = v;
+    HideHint();
+}
+
+void TQuellCustomMemo::SetFont(const MemoFont& font) {
+    font_ = font;
+    port_->FontChanged();
+    Relayout();
+}
+
+void TQuellCustomMemo::SetGutterWidth(int width) {
+    Gutter.GutterWidth = width;
+    Relayout();
+}
+
+void TQuellCustomMemo::SetGutterVisible(bool visible) {
+    Gutter.Visible = visible;
+    Relayout();
+}
+
+void TQuellCustomMemo::SetColorScheme(int index) {
+    struct Schema {
+        TColor von, bis, rand;
+    };
+    static const Schema kSchemata[] = {
+        {0xFCE1CB, 0xE0A57D, 0x962D00},   {0xECE2E1, 0xB39698, 0x947C7C}, {0xCFF0EA, 0x8CC0B1, 0x588060},
+        {0xFFFFFF, 0xCCD4D8, 0x808080},   {0xFFEFE3, 0xFFD2AF, 0xFFD2AF}, {0xF2F1F0, 0xC9C2BD, 0x5C534C},
+        {clBtnFace, clBtnFace, 0x000000}, {0xA8C0C0, 0xF5F9FA, 0x962D00}, {0, 0, 0},
+        {0xF8F7F6, 0xE8E0DB, 0x74706F}};
+    if (index >= 0 && index <= 9 && index != 8) {
+        Gutter.GutterColor = kSchemata[index].von;
+        Gutter.GutterColorTo = kSchemata[index].bis;
+        borderColor_ = kSchemata[index].rand;
+    }
+    Gutter.BorderColor = borderColor_;
+    port_->InvalidateGutter();
+    invalidate();
+}
+
+std::wstring TQuellCustomMemo::Version() {
+    std::wstring v;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        if (!v.empty()) v += L".";
+        v += std::to_wstring((GetVersionNr() >> shift) & 0xFF);
+    }
+    return v;
+}
+
+std::wstring TQuellCustomMemo::GetVersionString() { return Version() + L" Mar, 2009"; }
+
 TQuellCustomMemoStyler* TQuellCustomMemo::CurrentStyler() const { return source_ ? source_->SyntaxStyler() : styler_; }
 
 bool TQuellCustomMemo::IsDelimiter(wchar_t c) const { return c == L' ' || c == L'"' || c == L'\''; }
@@ -131,6 +223,15 @@ void TQuellCustomMemo::DoUndoChange() {
 void TQuellCustomMemo::EndUpdate() {
     changeNotification_ = true;
     UpdateScrollBars(false);
+    UpdateEnded();
+}
+
+// A paint that fell into an update was validated without drawing: the view is drawn once now.
+void TQuellCustomMemo::UpdateEnded() {
+    if (!PaintSuspended()) {
+        port_->InvalidateGutter();
+        invalidate();
+    }
 }
 
 void TQuellCustomMemo::LinesChanged() {
@@ -151,6 +252,8 @@ void TQuellCustomMemo::ensureLine() {
 // ---------------------------------------------------------------- geometry
 
 Rect TQuellCustomMemo::GetTextRect() const {
+    // The folding column depends on the regions: stale ones are rebuilt first.
+    ensureFolding();
     Rect r;
     const int gutterPart = (Gutter.GutterWidth > 2 && Gutter.Visible) ? Gutter.GutterWidth + 2 : 2;
     r.Left = gutterPart + 2;
@@ -231,6 +334,55 @@ int TQuellCustomMemo::GetVisibleCount(int kind) const {
     }
 }
 
+Rect TQuellCustomMemo::GutterRect() const {
+    Rect r;
+    const int rand = BorderStyle == TBorderStyle::bsSingle ? (Ctl3D ? 2 : 1) : 0;
+    r.Left = rand;
+    r.Top = rand;
+    r.Right = r.Left + Gutter.GutterWidth + (BorderStyle == TBorderStyle::bsNone ? 2 : 0);
+    const Rect t = GetTextRect();
+    r.Bottom = r.Top + std::max(0, t.Bottom - t.Top);
+    return r;
+}
+
+int TQuellCustomMemo::ColumnToCell(int line, int col) const {
+    if (!Tavolex) return col;
+    const std::wstring& s = Lines().Get(line);
+    const int n = std::min(col, static_cast<int>(s.size()));
+    int cell = col;
+    for (int i = 0; i < n; ++i)
+        if (IsHiddenChar(s[std::size_t(i)])) --cell;
+    return cell;
+}
+
+int TQuellCustomMemo::CellToColumn(int line, int cell) const {
+    if (!Tavolex || cell < 0) return cell;
+    const std::wstring& s = Lines().Get(line);
+    int drawn = 0;
+    for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+        if (IsHiddenChar(s[std::size_t(i)])) continue;
+        if (drawn == cell) return i;
+        ++drawn;
+    }
+    return static_cast<int>(s.size()) + (cell - drawn);
+}
+
+bool TQuellCustomMemo::caretInView() const {
+    auto* self = const_cast<TQuellCustomMemo*>(this);
+    const int row = self->LineToVisible(curY_) - self->LineToVisible(topLine_);
+    return row >= 0 && row <= GetVisibleCount(1);
+}
+
+bool TQuellCustomMemo::CaretPoint(int& x, int& y) const {
+    auto* self = const_cast<TQuellCustomMemo*>(this);
+    const int row = self->LineToVisible(curY_) - self->LineToVisible(topLine_);
+    const Rect cell = GetCellRect(ColumnToCell(curY_, curX_) - leftCol_, row);
+    x = cell.Left;
+    y = cell.Top + 1;
+    const Rect t = GetTextRect();
+    return row >= 0 && x >= t.Left && y < t.Bottom;
+}
+
 // ---------------------------------------------------------------- caret
 
 void TQuellCustomMemo::SetCurX(int c) { applyColumn(c, false); }
@@ -270,6 +422,8 @@ void TQuellCustomMemo::applyColumn(int c, bool force) {
     UpdateScrollBars(false);
     doStatusChange();
     port_->CaretChanged();
+    refreshHint();
+    UpdateBlockHighlight();
     if (OnColumnChange) OnColumnChange(curX_);
 }
 
@@ -288,6 +442,7 @@ void TQuellCustomMemo::SetCurY(int l) {
             std::wstring t = GetTrimmedLine(old);
             if (t != lines.Get(old)) putLineRecorded(old, t);
         }
+        if (old != l) HideHint();
         changeNotification_ = before;
     }
     // The column is clamped to the new line, also when it did not change.
@@ -296,6 +451,8 @@ void TQuellCustomMemo::SetCurY(int l) {
     UpdateScrollBars(false);
     doStatusChange();
     port_->CaretChanged();
+    refreshHint();
+    if (old != l) UpdateBlockHighlight();
     if (ActiveLineSettings.ActiveLineAtCursor && OnActiveLineChange) OnActiveLineChange(curY_);
     if (foldingDirty_) {
         foldingStale_ = true;
@@ -318,6 +475,23 @@ void TQuellCustomMemo::setCaretRaw(int x, int y) {
     curY_ = std::clamp(y, 0, lines.Count() - 1);
     curX_ = std::clamp(x, 0, static_cast<int>(lines.Get(curY_).size()));
     ScrollCaretIntoView();
+}
+
+void TQuellCustomMemo::placeCaret(int x, int y) {
+    setCaretRaw(x, y);
+    const int alt = activeLine_;
+    const int n = Lines().Count();
+    if (activeLine_ >= n) activeLine_ = n - 1;
+    if (ActiveLineSettings.ActiveLineAtCursor && alt != curY_) {
+        SetActiveLine(curY_);
+        if (OnActiveLineChange) OnActiveLineChange(curY_);
+    }
+    port_->CaretChanged();
+}
+
+void TQuellCustomMemo::collapseSelection() {
+    selStartX_ = selEndX_ = anchorX_ = curX_;
+    selStartY_ = selEndY_ = anchorY_ = curY_;
 }
 
 void TQuellCustomMemo::SetTopLine(int t) {
@@ -346,6 +520,7 @@ void TQuellCustomMemo::SetTopLine(int t) {
         invalidate();
     }
     port_->CaretChanged();
+    port_->ScrollBarsChanged();
     if (t != old && OnTopLeftChanged) OnTopLeftChanged();
 }
 
@@ -354,6 +529,7 @@ void TQuellCustomMemo::SetLeftCol(int c) {
     leftCol_ = c;
     hBar_.Pos = c;
     invalidate();
+    port_->ScrollBarsChanged();
     if (OnTopLeftChanged) OnTopLeftChanged();
 }
 
@@ -473,10 +649,20 @@ void TQuellCustomMemo::Relayout() {
     const int index = XYToCharIndex(curX_, curY_);
     int x = 0, y = 0;
     CharIndexToXY(index, x, y);
-    SetCaretXY(x, y);
+    // The caret goes back to its place; the selection stays as it is.
+    const int ssx = selStartX_, ssy = selStartY_, sex = selEndX_, sey = selEndY_, ax = anchorX_, ay = anchorY_;
+    SetCurY(y);
+    SetCurX(x);
+    selStartX_ = ssx;
+    selStartY_ = ssy;
+    selEndX_ = sex;
+    selEndY_ = sey;
+    anchorX_ = ax;
+    anchorY_ = ay;
     UpdateScrollBars(false);
     ScrollCaretIntoView();
     topLine_ = top;
+    port_->InvalidateGutter();
     invalidate();
 }
 
@@ -485,6 +671,7 @@ void TQuellCustomMemo::Clear() {
     const bool before = changeNotification_;
     changeNotification_ = false;
     Lines().PlainClear();
+    GetUndoList().Clear();
     StringsReset(Lines());
     invalidate();
     changeNotification_ = before;
@@ -498,9 +685,22 @@ void TQuellCustomMemo::StringsReset(TQuellMemoStrings& list) {
     if (&list != &Lines()) return;
     selStartX_ = selStartY_ = selEndX_ = selEndY_ = anchorX_ = anchorY_ = 0;
     curX_ = curY_ = 0;
+    if (activeLine_ >= list.Count()) activeLine_ = list.Count() - 1;
     regionCount_ = 0;
+    collapsedCount_ = 0;
+    foldsChanged();
     foldingStale_ = foldingEnabled_;
+    HideHint();
     invalidate();
+}
+
+void TQuellCustomMemo::StringsAssigned(TQuellMemoStrings& list) {
+    StringsReset(list);
+    if (&list != &Lines()) return;
+    leftCol_ = topLine_ = 0;
+    doSelectionChange();
+    UpdateScrollBars(true);
+    ensureFolding();
 }
 
 // ---------------------------------------------------------------- selection
@@ -722,12 +922,19 @@ void TQuellCustomMemo::StringsDelete(TQuellMemoStrings& list, int i) {
     list.Deleting = true;
     const int rememberX = curX_, rememberY = curY_, count = list.Count();
     curY_ = i;
+    // The active line follows the caret once, where it ends up, not where the deletion passed.
+    const bool folgen = ActiveLineSettings.ActiveLineAtCursor;
+    const int aktiv = activeLine_;
+    ActiveLineSettings.ActiveLineAtCursor = false;
     DeleteLine();
+    ActiveLineSettings.ActiveLineAtCursor = folgen;
+    activeLine_ = aktiv;
     const int n = list.Count();
     curY_ = i < rememberY ? rememberY - 1 : rememberY;
     // The caret never stays below the last line or past its line's end.
     curY_ = std::clamp(curY_, 0, std::max(0, n - 1));
     curX_ = count == 1 ? 0 : std::min(rememberX, static_cast<int>(list.Get(curY_).size()));
+    placeCaret(curX_, curY_);
     list.Deleting = false;
 }
 
@@ -749,6 +956,7 @@ void TQuellCustomMemo::AttachLists(TQuellMemoStrings* lines, TQuellUndoList* und
     currentLines_->ChangeHandlerAttached = true;
     currentUndo_->Memo = this;
     symbolCache_.clear();
+    foldsChanged();
     foldingStale_ = foldingEnabled_;
 }
 
@@ -828,6 +1036,12 @@ void TQuellCustomMemo::recordUndo(TUndo record) { GetUndoList().Add(std::move(re
 void TQuellCustomMemo::putLineRecorded(int line, const std::wstring& text) {
     TQuellMemoStrings& lines = Lines();
     if (!lines.Valid(line) || lines.Get(line) == text) return;
+    if (readOnly_ || !CanModify()) {
+        // A read-only memo trims without an undo step: its list serves only its own edits.
+        lines.PlainPut(line, text);
+        LinesChanged();
+        return;
+    }
     TUndo r;
     r.Kind = UndoKind::Correct;
     r.Line = line;
@@ -842,15 +1056,39 @@ void TQuellCustomMemo::putLineRecorded(int line, const std::wstring& text) {
     LinesChanged();
 }
 
-void TQuellCustomMemo::UndoReplay(const TUndo& r, bool undo) {
+namespace {
+// Line breaks as the line list reads them back (CRLF), whatever a record holds.
+std::wstring MitCrLf(const std::wstring& t) {
+    std::wstring out;
+    out.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == L'\r' || t[i] == L'\n') {
+            if (t[i] == L'\r' && i + 1 < t.size() && t[i + 1] == L'\n') ++i;
+            out += L"\r\n";
+        } else {
+            out.push_back(t[i]);
+        }
+    }
+    return out;
+}
+}  // namespace
+
+bool TQuellCustomMemo::UndoReplay(const TUndo& r, bool undo) {
+    // The record replaces text by position: it is replayed only while that text still stands where
+    // the record left it. A change made without a record (the line list's own operations) ends the
+    // history instead of mangling the text.
+    const std::wstring& vorhanden = undo ? r.Inserted : r.Removed;
+    const TQuellMemoStrings& lines = Lines();
     int ec = 0, el = 0;
+    TextEnde(vorhanden, r.StartCol, r.StartLine, ec, el);
+    if (!lines.Valid(r.StartLine) || !lines.Valid(el) || r.StartCol > static_cast<int>(lines.Get(r.StartLine).size()) ||
+        ec > static_cast<int>(lines.Get(el).size()) || rangeText(r.StartCol, r.StartLine, ec, el) != MitCrLf(vorhanden))
+        return false;
+    rawDelete(r.StartCol, r.StartLine, ec, el);
+    rawInsert(r.StartCol, r.StartLine, undo ? r.Removed : r.Inserted, ec, el);
     if (undo) {
-        TextEnde(r.Inserted, r.StartCol, r.StartLine, ec, el);
-        rawDelete(r.StartCol, r.StartLine, ec, el);
-        rawInsert(r.StartCol, r.StartLine, r.Removed, ec, el);
-        setCaretRaw(r.ColBefore, r.LineBefore);
-        selStartX_ = selEndX_ = anchorX_ = curX_;
-        selStartY_ = selEndY_ = anchorY_ = curY_;
+        placeCaret(r.ColBefore, r.LineBefore);
+        collapseSelection();
         if (r.Kind == UndoKind::DeleteBuf) {
             selStartX_ = r.SelStartCol;
             selStartY_ = r.SelStartLine;
@@ -858,15 +1096,12 @@ void TQuellCustomMemo::UndoReplay(const TUndo& r, bool undo) {
             selEndY_ = r.SelEndLine;
         }
     } else {
-        TextEnde(r.Removed, r.StartCol, r.StartLine, ec, el);
-        rawDelete(r.StartCol, r.StartLine, ec, el);
-        rawInsert(r.StartCol, r.StartLine, r.Inserted, ec, el);
-        setCaretRaw(r.ColAfter, r.LineAfter);
-        selStartX_ = selEndX_ = anchorX_ = curX_;
-        selStartY_ = selEndY_ = anchorY_ = curY_;
+        placeCaret(r.ColAfter, r.LineAfter);
+        collapseSelection();
     }
     doSelectionChange();
     LinesChanged();
+    return true;
 }
 
 void TQuellCustomMemo::Undo() { GetUndoList().Undo(); }

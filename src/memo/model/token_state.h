@@ -18,4 +18,16 @@ struct TTokenState {
     bool operator==(const TTokenState&) const = default;
 };
 
+// What one line hands on to the next: only comments and brackets reach across a line end. The
+// per-token flags, and outside a bracket its characters and style, describe the last token alone
+// and are dropped.
+inline TTokenState Weitergabe(TTokenState s) {
+    s.IsNumber = s.IsKeyword = s.IsSymbol = s.IsURL = false;
+    if (!s.InBracket) {
+        s.BracketStart = s.BracketEnd = 0;
+        s.StyleIndex = -1;
+    }
+    return s;
+}
+
 }  // namespace tx::memo

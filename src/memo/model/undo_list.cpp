@@ -87,19 +87,27 @@ void TQuellUndoList::Undo() {
     if (Position >= Count() || !Memo) return;
     Performing = true;
     const TUndo record = items_[Position];
-    Memo->UndoReplay(record, true);
-    ++Position;
+    const bool ok = Memo->UndoReplay(record, true);
     Performing = false;
+    if (!ok) {
+        Clear();
+        return;
+    }
+    ++Position;
     notify();
 }
 
 void TQuellUndoList::Redo() {
     if (Position <= 0 || !Memo) return;
     Performing = true;
-    --Position;
-    const TUndo record = items_[Position];
-    Memo->UndoReplay(record, false);
+    const TUndo record = items_[Position - 1];
+    const bool ok = Memo->UndoReplay(record, false);
     Performing = false;
+    if (!ok) {
+        Clear();
+        return;
+    }
+    --Position;
     notify();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/protokolltext.h"
+#include "common/protokolltext_win.h"
 #include "common/textdatei.h"
 #include "shell/ini_file.h"
 #include "support/programmordner_win.h"
@@ -76,6 +77,37 @@ TEST_F(Hauptprogramm, AMacroGivenOnTheCommandLinePlaysAndEndsTheProgram) {
     // The ordinary shut-down ran: settings written, work folder gone.
     EXPECT_EQ(IniLesen(ini_).ReadInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", 0), 123);
     EXPECT_FALSE(Existiert(dir_ + L"\\Temp"));
+}
+
+// Texts sent to a macro's window for the log and the interpreter's own notes reach the program log,
+// written from the main thread, also when they come from a macro's thread.
+TEST_F(Hauptprogramm, MacroLogTextsAndInterpreterNotesReachTheProgramLog) {
+    const std::wstring log = dir_ + L"\\log.txt";
+    IniFile ini = geschrieben_;
+    ini.WriteBool(L"Protokolle", L"PrgProtokoll_Aktiviert", true);
+    ini.WriteBool(L"Protokolle", L"PrgProtokoll_DirektSchreiben", true);
+    ini.WriteString(L"Protokolle", L"PrgProtokoll_Datei", log);
+    ASSERT_TRUE(AnsiDateiSchreiben(ini_, ini.Format()));
+    const std::wstring pfad = dir_ + L"\\notiz.kx2";
+    const std::wstring T = L"\u201A ";
+    Makro(L"notiz.kx2", L"[0000000000]  Makro_Nachricht(\u2039" + pfad + L"\u203A" + T + L"\u203916\u203A" + T +
+                            L"\u20390\u203A" + T + L"\u20390\u203A" + T + L"\u2039Send\u203A" + T +
+                            L"\u2039100\u203A)\r\n[0000000000]  Pause_Intervall(20000\u201A \u00ABms\u00BB)\r\n");
+    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()) + L" \"" + pfad + L"\"");
+    ASSERT_TRUE(p.ok) << "CreateProcessW: GetLastError() = " << p.fehler;
+    ASSERT_NE(Gestartet(), nullptr);
+    const HWND makro = WarteAufFenster(L"TformTavolexMakroFenster", nullptr, 10000);
+    ASSERT_NE(makro, nullptr);
+    ASSERT_TRUE(CopyDataSenden(makro, nullptr, 99999, L"Hallo aus dem Protokolltest", CopyDataSendeArt::Senden, 2000));
+    const auto enthaelt = [&](const std::wstring& teil) {
+        const auto zeilen = TextDateiZeilenLesen(log);
+        if (!zeilen) return false;
+        for (const auto& z : *zeilen)
+            if (z.find(teil) != std::wstring::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(WarteBis(5000, [&] { return enthaelt(L"Hallo aus dem Protokolltest"); }));
+    EXPECT_TRUE(WarteBis(5000, [&] { return enthaelt(L"Makro_Nachricht: Nachricht 16 wird nicht"); }));
 }
 
 TEST_F(Hauptprogramm, ASecondStartHandsItsParametersToTheFirst) {

@@ -1,0 +1,117 @@
+// The macro text control's window, class "TQuellMemo": the memo model shown and driven through
+// Win32. It paints the model's plans through one off-screen buffer, mirrors the model's scroll bars
+// in two child scroll bars, hands keys, mouse and wheel to the model, takes drops through the drag
+// layer and shows the parameter hint.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/drag_win.h"
+#include "common/win32/gdi.h"
+#include "memo/model/quell_memo.h"
+#include "memo/quell_hint_form_win.h"
+
+namespace tx::memo {
+
+class MemoWindow : public TQuellMemo, public MemoViewPort, public common::DragTarget {
+public:
+    MemoWindow();
+    ~MemoWindow() override;
+    MemoWindow(const MemoWindow&) = delete;
+    MemoWindow& operator=(const MemoWindow&) = delete;
+
+    // Creates the child window (visible, tab stop) with its scroll bars and hint window.
+    bool Create(HWND parent, int x, int y, int width, int height, int id = 0);
+    HWND Handle() const { return hwnd_; }
+    // The memo from its window handle, or nullptr.
+    static MemoWindow* FromHandle(HWND hwnd);
+
+    // Takes the input focus; false while the window is hidden (nothing happens then).
+    bool SetFocus();
+
+    // Shown on a right click instead of the built-in menu; its commands go to the top-level window.
+    HMENU PopupMenu = nullptr;
+    // The marker images of the gutter.
+    HIMAGELIST MarkerImageList = nullptr;
+    // Opens a web address; replaceable (the default asks the shell to "open" it).
+    static std::function<void(HWND owner, const std::wstring& url)>& ShellOeffnen();
+
+    HWND VScrollBarHandle() const { return vbar_; }
+    HWND HScrollBarHandle() const { return hbar_; }
+    TQuellHintForm& HintForm() { return hintForm_; }
+    // Draws the whole client area into a device context, as WM_PAINT and WM_PRINTCLIENT do.
+    void DrawTo(HDC dc);
+
+    // ---- MemoViewPort
+    int Width() const override;
+    int Height() const override;
+    int CharWidth() const override { return cw_; }
+    int LineHeight() const override { return lh_; }
+    int SystemVScrollWidth() const override { return GetSystemMetrics(SM_CXVSCROLL); }
+    int SystemHScrollHeight() const override { return GetSystemMetrics(SM_CYHSCROLL); }
+    int TextWidth(const std::wstring& text, bool bold) const override { return hintForm_.TextWidth(text, bold); }
+    int TextHeight(const std::wstring& text, bool bold) const override { return hintForm_.TextHeight(text, bold); }
+    std::uint32_t ResolveColor(std::uint32_t c) const override;
+    bool Focused() const override;
+    void TakeFocus() override { SetFocus(); }
+    void Invalidate() override;
+    void InvalidateGutter() override;
+    void CaretChanged() override;
+    void ScrollBarsChanged() override;
+    void FontChanged() override;
+    void HintChanged() override;
+
+    // ---- DragTarget
+    void DragOver(common::DragSource* source, int x, int y, bool& accept) override;
+    void DragDrop(common::DragSource* source, int x, int y) override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
+    HFONT font(unsigned style);
+    void freeFonts();
+    void measure();
+    void updateCaret();
+    void applyScrollBars();
+    void balkenNachziehen();
+    void mausDruck(TMouseButton button, WPARAM wp, LPARAM lp, bool doppelt);
+    void kontextMenue(LPARAM lp);
+    void drawGutter(HDC dc, const GutterPlan& g);
+    void drawRows(HDC dc, const PaintPlan& plan);
+
+    HWND hwnd_ = nullptr, vbar_ = nullptr, hbar_ = nullptr;
+    TQuellHintForm hintForm_;
+    common::UniqueFont fonts_[16];
+    common::UniqueFont gutterFont_;
+    MemoFont gutterFontFuer_;
+    int cw_ = 8, lh_ = 16;
+    // The off-screen buffer: a DC with its bitmap selected, the DC's own bitmap put back before
+    // the buffer's goes.
+    common::UniqueDC puffer_;
+    common::UniqueBitmap pufferBild_;
+    HGDIOBJ pufferAlt_ = nullptr;
+    SIZE pufferGroesse_{};
+    bool caretErzeugt_ = false, caretSichtbar_ = false;
+    POINT caretPos_{-1, -1};
+    int radRest_ = 0;
+    POINT druck_{};
+    std::wstring offeneUrl_;
+    int hintGeneration_ = -1;
+    // Inside a message the caret and the scroll bars follow the model once, when it is handled.
+    int imHandeln_ = 0;
+    bool caretOffen_ = false, balkenOffen_ = false;
+    bool balkenTimer_ = false;
+    // What the scroll bars were last given, so that unchanged state costs no calls.
+    struct BalkenStand {
+        bool sichtbar = false;
+        ScrollBarState s;
+        RECT lage{};
+    } vStand_, hStand_;
+};
+
+}  // namespace tx::memo
