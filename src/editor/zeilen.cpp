@@ -1,0 +1,277 @@
+#include "editor/zeilen.h"
+
+#include <algorithm>
+
+#include "common/befehlszeile.h"
+#include "memo/model/quell_memo.h"
+
+namespace tx::editor {
+
+using namespace tx::common;
+using memo::TQuellCustomMemo;
+
+namespace {
+
+bool Oeffnet(const TQuellCustomMemo& memo, int zeile) {
+    return ZeileBeginntMit(memo, L"begin", zeile) || ZeileBeginntMit(memo, L"\u201E", zeile);
+}
+bool Schliesst(const TQuellCustomMemo& memo, int zeile) {
+    return ZeileBeginntMit(memo, L"end", zeile) || ZeileBeginntMit(memo, L"\u201C", zeile);
+}
+
+const std::wstring& ZeilenText(const TQuellCustomMemo& memo, int zeile) {
+    static const std::wstring leer;
+    return memo.Lines().Valid(zeile) ? memo.Lines().Get(zeile) : leer;
+}
+
+// The end of the block opened on `offen` - 1 lines above `ab`: the line that closes the last open
+// block, or -1 when the text ends first.
+int EndeSuchen(const TQuellCustomMemo& memo, int ab) {
+    int offen = 1;
+    for (int z = ab; z < memo.Lines().Count(); ++z) {
+        if (Oeffnet(memo, z)) {
+            ++offen;
+        } else if (Schliesst(memo, z)) {
+            if (--offen == 0) return z;
+        }
+    }
+    return -1;
+}
+
+void Kopf(const TQuellCustomMemo& memo, int kopf, TEditorBlock& b) {
+    const std::wstring& text = ZeilenText(memo, kopf);
+    b.Befehl = BefehlsnameOderKommentar(text);
+    b.Parameter = ParameterZerlegen(text, kArgumentTrenner, true);
+}
+
+void Block(const TQuellCustomMemo& memo, int kopf, int begin, TEditorBlock& b) {
+    Kopf(memo, kopf, b);
+    b.BeginZeile = begin;
+    const int ende = EndeSuchen(memo, begin + 1);
+    if (ende < 0) {
+        b.EndZeile = b.ErsteZeile = b.LetzteZeile = begin;
+        b.Anzahl = b.Gesamt = 0;
+        return;
+    }
+    b.EndZeile = ende;
+    b.ErsteZeile = begin + 1;
+    b.LetzteZeile = ende - 1;
+    b.Anzahl = ende - (begin + 1);
+    b.Gesamt = b.Anzahl + 3;
+}
+
+void Ausserhalb(const TQuellCustomMemo& memo, int zeile, TEditorBlock& b) {
+    const std::wstring& text = ZeilenText(memo, zeile);
+    b.Befehl = BefehlsnameAusZeile(text);
+    b.Parameter = ParameterZerlegen(text, kArgumentTrenner, true);
+    b.BeginZeile = b.EndZeile = b.ErsteZeile = b.LetzteZeile = zeile;
+    b.Anzahl = b.Gesamt = 0;
+}
+
+}  // namespace
+
+bool IstPlatzhalterZeile(std::wstring_view zeile) { return zeile.empty() || zeile == L" "; }
+
+bool IstLeererText(const TQuellCustomMemo& memo) {
+    const int n = memo.Lines().Count();
+    return n == 0 || (n == 1 && IstPlatzhalterZeile(memo.Lines().Get(0)));
+}
+
+void ZeichenAnhaengen(std::wstring& text, wchar_t zeichen) {
+    if (text.find(zeichen) == std::wstring::npos) text += zeichen;
+}
+
+void ZeichenEntfernen(std::wstring& text, wchar_t zeichen) { std::erase(text, zeichen); }
+
+int Einzug(std::wstring_view text) {
+    if (text.size() < 2) return 0;
+    const int e = BefehlsAnfang(text) - (IstBefehlsZeile(text) ? 15 : 1);
+    return e <= 1 ? 0 : e;
+}
+
+int ZeilenEinzug(const TQuellCustomMemo& memo, int zeile) {
+    return memo.Lines().Valid(zeile) ? Einzug(memo.Lines().Get(zeile)) : 0;
+}
+
+bool IstBefehlsZeileNr(const TQuellCustomMemo& memo, int zeile) {
+    return memo.Lines().Valid(zeile) && IstBefehlsZeile(memo.Lines().Get(zeile));
+}
+
+bool ZeileBeginntMit(const TQuellCustomMemo& memo, std::wstring_view wort, int zeile) {
+    return memo.Lines().Valid(zeile) && BeginntMitBefehl(wort, memo.Lines().Get(zeile));
+}
+
+int PositionInZeile(const TQuellCustomMemo& memo, int zeile, std::wstring_view text) {
+    return memo.Lines().Valid(zeile) ? TextPosition(memo.Lines().Get(zeile), text) : 0;
+}
+
+void BlockErmitteln(TQuellCustomMemo& memo, int L, TEditorBlock& b) {
+    if (L >= memo.Lines().Count() || L < 0) {
+        b.Befehl.clear();
+        b.Parameter = ParameterZerlegen(L"", kArgumentTrenner, true);
+        b.BeginZeile = b.EndZeile = b.ErsteZeile = b.LetzteZeile = L;
+        b.Anzahl = b.Gesamt = 0;
+        b.Eingeklappt = false;
+        return;
+    }
+    int geoeffnet = 0, geschlossen = 0;
+    bool gefunden = false;
+    for (int m = L; m >= 0 && !gefunden; --m) {
+        if (Schliesst(memo, m)) {
+            if (m < L) ++geschlossen;
+            continue;
+        }
+        if (Oeffnet(memo, m)) {
+            if (++geoeffnet <= geschlossen) continue;
+            // An unbalanced "begin" on line 0 has no header: the line stands outside every block.
+            if (m == 0) break;
+            Block(memo, m - 1, m, b);
+            gefunden = true;
+        } else if (m == L && Oeffnet(memo, L + 1)) {
+            Block(memo, L, L + 1, b);
+            gefunden = true;
+        } else if (m == 0) {
+            break;
+        }
+    }
+    if (!gefunden) Ausserhalb(memo, L, b);
+    b.Eingeklappt = b.Gesamt > 0 && !memo.IsExpanded(b.BeginZeile - 1);
+}
+
+bool IstKommentarBlock(TQuellCustomMemo& memo, int zeile) {
+    TEditorBlock b;
+    BlockErmitteln(memo, zeile, b);
+    return b.Befehl == L"Kommentar";
+}
+
+std::wstring BefehlsnameEditorZeile(TQuellCustomMemo& memo, int zeile) {
+    const std::wstring& text = ZeilenText(memo, zeile);
+    if (text.find(kZeichenKommentarBlock) != std::wstring::npos) return L"Kommentar";
+    const int anfang = BefehlsAnfang(text);
+    if (anfang > 0 && text.compare(anfang - 1, 1, L"\u2026") == 0) return L"Kommentar";
+    std::wstring name = BefehlsnameAusZeile(text);
+    if (!name.empty()) return name;
+    TEditorBlock b;
+    BlockErmitteln(memo, zeile, b);
+    return b.Befehl;
+}
+
+std::vector<std::wstring> MarkierungsZeilen(std::wstring_view text) {
+    std::vector<std::wstring> zeilen;
+    size_t start = 0;
+    for (;;) {
+        const size_t p = text.find(L"\r\n", start);
+        zeilen.emplace_back(text.substr(start, p == std::wstring_view::npos ? std::wstring_view::npos : p - start));
+        if (p == std::wstring_view::npos) return zeilen;
+        start = p + 2;
+    }
+}
+
+namespace {
+
+bool Passt(const Erweiterung& art, const TEditorBlock& b, int zeile) {
+    if (art.NurEingeklappt != 0 && static_cast<int>(b.Eingeklappt) != art.NurEingeklappt) return false;
+    return (art.AmKopf && zeile == b.BeginZeile - 1) || (art.AmBegin && zeile == b.BeginZeile) ||
+           (art.AmEnde && zeile == b.EndZeile);
+}
+
+void Erweitern(TQuellCustomMemo& memo, const Erweiterung& art, TEditorMarkierung& m) {
+    if (!art.Erweitern) return;
+    TEditorBlock b;
+    if (m.Anzahl == 1) {
+        BlockErmitteln(memo, m.Von, b);
+        if (!Passt(art, b, m.Von)) return;
+        if (b.Gesamt > 0) m.Von = std::min(m.Von, b.BeginZeile - 1);
+        TEditorBlock bis;
+        BlockErmitteln(memo, m.Bis, bis);
+        if (bis.Gesamt > 0) m.Bis = std::max(m.Bis, bis.EndZeile);
+    } else if (art.AmKopf && art.AmBegin && art.AmEnde) {
+        // A range that holds a header, "begin" or "end" of a block takes the whole block, so that
+        // cutting or deleting it never leaves a "begin" without its "end".
+        for (bool weiter = true; weiter;) {
+            weiter = false;
+            for (int z = m.Von; z <= m.Bis; ++z) {
+                BlockErmitteln(memo, z, b);
+                if (b.Gesamt == 0 || (z != b.BeginZeile - 1 && z != b.BeginZeile && z != b.EndZeile)) continue;
+                if (b.BeginZeile - 1 < m.Von || b.EndZeile > m.Bis) {
+                    m.Von = std::min(m.Von, b.BeginZeile - 1);
+                    m.Bis = std::max(m.Bis, b.EndZeile);
+                    weiter = true;
+                }
+            }
+        }
+    }
+    m.Anzahl = m.Bis - m.Von + 1;
+}
+
+void Fuellen(TQuellCustomMemo& memo, TEditorMarkierung& m) {
+    m.Text.clear();
+    for (int z = m.Von; z <= m.Bis; ++z) {
+        if (z > m.Von) m.Text += L"\r\n";
+        m.Text += ZeilenText(memo, z);
+    }
+    m.Marker.clear();
+    if (!memo.HasMarkers()) return;
+    for (int z = m.Von; z <= m.Bis; ++z) {
+        TMarker eintrag;
+        if (const auto* marker = memo.MarkerList.Markers.GetMarker(z)) {
+            eintrag.Zeile = marker->LineNumber;
+            eintrag.Bild = marker->ImageIndex;
+            eintrag.Text = marker->Text;
+        }
+        m.Marker.push_back(std::move(eintrag));
+    }
+}
+
+}  // namespace
+
+void ZeileErmitteln(TQuellCustomMemo& memo, int zeile, const Erweiterung& art, TEditorMarkierung& m) {
+    m.Von = m.Bis = zeile;
+    m.Anzahl = 1;
+    Erweiterung immer = art;
+    immer.Erweitern = true;
+    Erweitern(memo, immer, m);
+    Fuellen(memo, m);
+}
+
+void MarkierungErmitteln(TQuellCustomMemo& memo, const Erweiterung& art, TEditorMarkierung& m) {
+    m.Von = m.Bis = memo.CurY();
+    const int a = memo.SelStartY(), e = memo.SelEndY();
+    if (a != e && memo.Lines().Valid(a) && memo.Lines().Valid(e)) {
+        m.Von = std::min(a, e);
+        m.Bis = std::max(a, e);
+    }
+    m.Anzahl = m.Bis - m.Von + 1;
+    m.AuswahlVon = m.Von;
+    m.AuswahlAnzahl = m.Anzahl;
+    Erweitern(memo, art, m);
+    Fuellen(memo, m);
+}
+
+void ZeileAnwaehlen(TQuellCustomMemo& memo, int zeile, bool auswahlAufheben) {
+    const int n = memo.Lines().Count();
+    if (n == 0) return;
+    zeile = std::clamp(zeile, 0, n - 1);
+    if (auswahlAufheben) memo.SetSelLength(0);
+    memo.SetCurY(zeile);
+    memo.SetActiveLine(zeile);
+}
+
+void ZeilenAuswaehlen(TQuellCustomMemo& memo, int erste, int letzte, int caretZeile) {
+    const int n = memo.Lines().Count();
+    if (n == 0) return;
+    erste = std::min(erste, n - 1);
+    letzte = std::min(letzte, n - 1);
+    if (caretZeile != -1 && (caretZeile < erste || caretZeile > letzte)) caretZeile = erste;
+    int laenge = -2;
+    for (int z = erste; z <= letzte; ++z) laenge += static_cast<int>(memo.Lines().Get(z).size()) + 2;
+    memo.SetSelStart(memo.XYToCharIndex(0, erste));
+    memo.SetSelLength(std::max(laenge, 0));
+    if (caretZeile != -1) {
+        memo.SetCurX(0);
+        memo.SetCurY(caretZeile);
+        memo.SetActiveLine(caretZeile);
+    }
+}
+
+}  // namespace tx::editor
