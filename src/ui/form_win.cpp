@@ -17,7 +17,7 @@ void EnsureCommonControls() {
     if (done) return;
     INITCOMMONCONTROLSEX icc{};
     icc.dwSize = sizeof(icc);
-    icc.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES;
+    icc.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS;
     InitCommonControlsEx(&icc);
     done = true;
 }
@@ -57,6 +57,7 @@ ControlClass ClassFor(Kind kind) {
         case Kind::TabPage: return {kContainerClass, child | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
         case Kind::Tabs: return {WC_TABCONTROLW, child | WS_TABSTOP | WS_CLIPCHILDREN, 0};
         case Kind::HotKey: return {L"EDIT", child | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case Kind::ProgressBar: return {PROGRESS_CLASSW, child | PBS_SMOOTH, 0};
     }
     return {L"STATIC", child, 0};
 }
@@ -83,21 +84,30 @@ HFONT DefaultFont() {
     return font.Handle();
 }
 
-void PaintGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom) {
-    const int height = rect.bottom - rect.top;
-    if (height <= 0) return;
-    const int bands = std::min(height, 128);
+void PaintGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom, bool horizontal) {
+    const int length = horizontal ? rect.right - rect.left : rect.bottom - rect.top;
+    if (length <= 0) return;
+    const int bands = std::min(length, 128);
     for (int i = 0; i < bands; ++i) {
         RECT band = rect;
-        band.top = rect.top + MulDiv(i, height, bands);
-        band.bottom = rect.top + MulDiv(i + 1, height, bands);
-        auto mix = [&](int a, int b) { return a + (b - a) * i / std::max(1, bands - 1); };
-        COLORREF c = RGB(mix(GetRValue(top), GetRValue(bottom)), mix(GetGValue(top), GetGValue(bottom)),
-                         mix(GetBValue(top), GetBValue(bottom)));
-        HBRUSH brush = CreateSolidBrush(c);
+        if (horizontal) {
+            band.left = rect.left + MulDiv(i, length, bands);
+            band.right = rect.left + MulDiv(i + 1, length, bands);
+        } else {
+            band.top = rect.top + MulDiv(i, length, bands);
+            band.bottom = rect.top + MulDiv(i + 1, length, bands);
+        }
+        HBRUSH brush = CreateSolidBrush(GradientColourAt(top, bottom, i, bands));
         FillRect(dc, &band, brush);
         DeleteObject(brush);
     }
+}
+
+COLORREF GradientColourAt(COLORREF from, COLORREF to, int position, int length) {
+    const int p = std::clamp(position, 0, std::max(0, length - 1));
+    auto mix = [&](int a, int b) { return a + (b - a) * p / std::max(1, length - 1); };
+    return RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
+               mix(GetBValue(from), GetBValue(to)));
 }
 
 void RegisterFormClass(const wchar_t* name) {
@@ -281,13 +291,27 @@ void Form::SetFont(const std::wstring& name, HFONT font) {
     if (HWND h = Control(name)) SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-void Form::SetGradient(const std::wstring& name, COLORREF top, COLORREF bottom) {
+void Form::SetGradient(const std::wstring& name, COLORREF top, COLORREF bottom, bool horizontal) {
     for (auto& item : items_)
         if (item.row.name && name == item.row.name) {
             item.gradientTop = top;
             item.gradientBottom = bottom;
+            item.gradientHorizontal = horizontal;
             if (item.hwnd) InvalidateRect(item.hwnd, nullptr, TRUE);
         }
+}
+
+void Form::ShowGradient(const std::wstring& name, bool visible) {
+    for (auto& item : items_)
+        if (item.row.name && name == item.row.name && item.gradientShown != visible) {
+            item.gradientShown = visible;
+            if (item.hwnd) RedrawWindow(item.hwnd, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+        }
+}
+
+bool Form::GradientShown(const std::wstring& name) const {
+    const Item* item = FindItem(name);
+    return item && item->row.kind == Kind::Gradient && item->gradientShown;
 }
 
 int Form::PageCount(const std::wstring& tabs) const {
@@ -456,10 +480,11 @@ LRESULT CALLBACK Form::ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
             LRESULT result = 0;
             if (msg == WM_ERASEBKGND) {
                 const Item* item = form->FindItem(hwnd);
-                if (item && item->row.kind == Kind::Gradient) {
+                if (item && item->row.kind == Kind::Gradient && item->gradientShown) {
                     RECT rc;
                     GetClientRect(hwnd, &rc);
-                    PaintGradient(reinterpret_cast<HDC>(wp), rc, item->gradientTop, item->gradientBottom);
+                    PaintGradient(reinterpret_cast<HDC>(wp), rc, item->gradientTop, item->gradientBottom,
+                                  item->gradientHorizontal);
                     return 1;
                 }
                 if (form->style_.gradient || form->style_.ownColours) {
@@ -505,8 +530,18 @@ bool Form::CommonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& res
             return false;
         }
         case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN: {
-            if (!style_.ownColours) return false;
+            if (msg != WM_CTLCOLORBTN) {
+                const Item* item = FindItem(reinterpret_cast<HWND>(lp));
+                if (item && item->row.name) {
+                    if (HBRUSH brush = ControlColours(item->row.name, reinterpret_cast<HDC>(wp))) {
+                        result = reinterpret_cast<LRESULT>(brush);
+                        return true;
+                    }
+                }
+            }
+            if (!style_.ownColours || msg == WM_CTLCOLOREDIT) return false;
             HDC dc = reinterpret_cast<HDC>(wp);
             SetTextColor(dc, style_.textColour);
             SetBkColor(dc, style_.gradientTop);
@@ -551,6 +586,12 @@ void FormularSchliessen(Form& form) {
     form.Close();
 }
 
+int ControlIdOf(std::span<const ControlSpec> controls, const std::wstring& name) {
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].name && name == controls[i].name) return 1000 + static_cast<int>(i);
+    return -1;
+}
+
 void Form::AddShortcut(Shortcut shortcut) { shortcuts_.push_back(std::move(shortcut)); }
 
 bool Form::HandleShortcut(const MSG& msg) {
@@ -591,12 +632,18 @@ bool FilterMessage(MSG& msg) {
     return false;
 }
 
-int RunMessageLoop() {
+int RunMessageLoop(const std::function<void(const MSG&)>& beforeDispatch) {
     MSG msg;
     while (true) {
         BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) return static_cast<int>(msg.wParam);
         if (got == -1) return 1;
+        if (beforeDispatch) {
+            try {
+                beforeDispatch(msg);
+            } catch (...) {
+            }
+        }
         if (FilterMessage(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);

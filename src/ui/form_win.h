@@ -30,7 +30,8 @@ enum class Kind {
     Gradient,  // container painting a two-colour gradient
     Tabs,      // page control; its pages are TabPage rows naming it as parent
     TabPage,
-    HotKey,  // field showing a key combination; keys reach it through the input hook
+    HotKey,       // field showing a key combination; keys reach it through the input hook
+    ProgressBar,  // smooth progress bar
 };
 
 // One row of a window's control table. Bounds are relative to the parent's
@@ -86,8 +87,10 @@ private:
 // The font of all controls unless a form sets another one.
 HFONT DefaultFont();
 
-// Paints a vertical two-colour gradient (from top to bottom) into `rect`.
-void PaintGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom);
+// Paints a two-colour gradient into `rect`: from top to bottom, or from left to right.
+void PaintGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom, bool horizontal = false);
+// The colour a gradient from `from` to `to` has at `position` of `length` (clamped to its ends).
+COLORREF GradientColourAt(COLORREF from, COLORREF to, int position, int length);
 
 // Registers a window class under `name` for windows created by this layer;
 // registering an existing name does nothing.
@@ -127,7 +130,10 @@ public:
     bool Checked(const std::wstring& name) const;
     void SetChecked(const std::wstring& name, bool checked);
     void SetFont(const std::wstring& name, HFONT font);
-    void SetGradient(const std::wstring& name, COLORREF top, COLORREF bottom);
+    void SetGradient(const std::wstring& name, COLORREF top, COLORREF bottom, bool horizontal = false);
+    // A gradient control that is not shown paints like a plain panel; its children stay.
+    void ShowGradient(const std::wstring& name, bool visible);
+    bool GradientShown(const std::wstring& name) const;
 
     int PageCount(const std::wstring& tabs) const;
     std::wstring PageCaption(const std::wstring& tabs, int index) const;
@@ -174,6 +180,12 @@ protected:
         (void)msg, (void)wp, (void)lp, (void)result;
         return false;
     }
+    // Colours of a label or edit control (WM_CTLCOLORSTATIC, WM_CTLCOLOREDIT): set the DC's colours
+    // and return the background brush, or nullptr for the layer's own colours.
+    virtual HBRUSH ControlColours(const std::wstring& name, HDC dc) {
+        (void)name, (void)dc;
+        return nullptr;
+    }
 
 private:
     struct Item {
@@ -183,6 +195,8 @@ private:
         int parentIndex = -1;  // index into items_, -1: the form
         int pageIndex = -1;    // for tab pages: their index in the tabs
         COLORREF gradientTop = 0, gradientBottom = 0;
+        bool gradientHorizontal = false;
+        bool gradientShown = true;
     };
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -210,13 +224,17 @@ private:
 // Hides the form, then closes it: the close path of every dialog.
 void FormularSchliessen(Form& form);
 
+// The id a control of this table gets: 1000 + its row; -1 for a name the table does not hold.
+int ControlIdOf(std::span<const ControlSpec> controls, const std::wstring& name);
+
 // The one filter every message loop of the program runs before dispatching: the shortcuts of the
 // form the message is for, then the dialog keys (Tab, Enter, arrows) of our forms and of modeless
 // dialogs ("#32770"). True when the message was handled and must not be dispatched.
 bool FilterMessage(MSG& msg);
 
-// The message loop of a program: runs until WM_QUIT and returns its code.
-int RunMessageLoop();
+// The message loop of a program: runs until WM_QUIT and returns its code. `beforeDispatch` sees every
+// message of the loop before the filter and the dispatch.
+int RunMessageLoop(const std::function<void(const MSG&)>& beforeDispatch = {});
 
 // Left and top that put a window of this outer size at the bottom-right corner
 // of the work area.

@@ -3,6 +3,8 @@
 // it from a 50 ms timer. A query command (its last argument is the result
 // variable) is answered with the other arguments joined by "|" as its value,
 // so that a test sees what arrived; any other command gets the bare reply.
+// With TX_STANDIN_HAENGT=1 in its environment it plays a hung module: it
+// answers, but neither "Schließen" nor WM_CLOSE closes it.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -12,6 +14,7 @@
 #include "common/notation.h"
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
+#include "common/webbefehle.h"
 #include "common/zahlen.h"
 
 using namespace tx::common;
@@ -24,15 +27,11 @@ HWND gMakroFenster = nullptr;
 std::wstring gMakroDatei;
 std::wstring gBefehl;
 bool gSchliessen = false;
+bool gHaengt = false;
 
 bool IstAbfrage(const std::wstring& befehl) {
-    static const wchar_t* const kAbfragen[] = {
-        L"Web_Anordnung_Abfragen", L"Web_URL_Abfragen",   L"Web_Element_Abfragen",    L"Web_Zoom_Abfragen",
-        L"Web_Auswahl_Abfragen",   L"Web_Titel_Abfragen", L"Web_StatusText_Abfragen", L"Web_HTMLCode_Abfragen",
-        L"Web_Text_Abfragen",      L"Web_Links_Abfragen", L"Web_WortXY_Abfragen",     L"Web_Bild"};
-    for (const wchar_t* a : kAbfragen)
-        if (befehl == a) return true;
-    return false;
+    const WebBefehl* b = WebBefehlSuchen(befehl);
+    return b && b->abfrage;
 }
 
 void Ausfuehren() {
@@ -59,6 +58,7 @@ LRESULT CALLBACK FensterProzedur(HWND fenster, UINT nachricht, WPARAM wp, LPARAM
             if (!daten || daten->dwData != kProtokollKennung) return FALSE;
             const std::wstring text = CopyDataTextLesen(daten);
             if (text.rfind(L"Schlie\u00DFen", 0) == 0) {
+                if (gHaengt) return TRUE;
                 gSchliessen = true;
                 PostMessageW(fenster, WM_CLOSE, 0, 0);
                 return TRUE;
@@ -76,6 +76,7 @@ LRESULT CALLBACK FensterProzedur(HWND fenster, UINT nachricht, WPARAM wp, LPARAM
                 Ausfuehren();
             return 0;
         case WM_CLOSE:
+            if (gHaengt) return 0;
             // Closed by the user: the macro that used it is stopped.
             if (!gSchliessen && IsWindow(gMakroFenster))
                 CopyDataSenden(gMakroFenster, fenster, kProtokollKennung, L"KXWiedergabe_Stoppen\r\n" + gMakroDatei);
@@ -97,6 +98,8 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int) {
     LocalFree(argumente);
     if (!handle) return 0;
     gMakroFenster = reinterpret_cast<HWND>(static_cast<intptr_t>(*handle));
+    wchar_t haengt[4] = {};
+    gHaengt = GetEnvironmentVariableW(L"TX_STANDIN_HAENGT", haengt, 4) == 1 && haengt[0] == L'1';
 
     WNDCLASSW klasse{};
     klasse.lpfnWndProc = FensterProzedur;

@@ -1,11 +1,13 @@
 // Damaged input for every reader of what the browser sends: frames, the handshake answer, the port
-// file, protocol texts (a screencast frame among them), base64 and JPEG. Nothing may crash, hang or
-// read outside its input (the native build runs under the sanitizers).
+// file, protocol texts (a screencast frame among them), base64 and JPEG; and for what the module takes
+// from the main program: requests and start arguments. Nothing may crash, hang or read outside its
+// input (the native build runs under the sanitizers).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "interpreter/anfragen/anfragen_texte.h"
 #include "interpreter/werte/bild.h"
 #include "support/mutationen.h"
 #include "webmodule/engine/base64.h"
@@ -13,6 +15,8 @@
 #include "webmodule/engine/portdatei.h"
 #include "webmodule/engine/protokoll.h"
 #include "webmodule/engine/websocket.h"
+#include "webmodule/modulstart.h"
+#include "webmodule/web_kontext_fake.h"
 
 namespace tx::webmodule {
 namespace {
@@ -117,6 +121,47 @@ TEST(EingabenFuzz, Base64UndJpeg) {
         }
         if (auto d = Base64Dekodieren(m.Mutieren(Base64Kodieren(jpeg)))) {
             EXPECT_EQ(Base64Kodieren(*d).size() % 4, 0u);
+        }
+    }
+}
+
+// Requests as the interpreter builds them, damaged: every run that has a command answers exactly once,
+// with a result only where a variable line was given.
+TEST(EingabenFuzz, Anfragen) {
+    const auto wert = [](const std::wstring& a) { return a; };
+    const std::wstring L = L"\u2039", R = L"\u203A";
+    const std::vector<std::wstring> proben = {
+        interpreter::WebAnfrage(
+            L"Web_\u00D6ffnen",
+            {L + L"Browser 1" + R, L + L"file:///a.html" + R, L"\u00ABKacheln\u00BB", L"100", L"1000"}, wert),
+        interpreter::WebAnfrage(L"Web_URL_Abfragen", {L + L"Browser 1" + R, L"\u00B7u\u00B7"}, wert),
+        interpreter::WebAnfrage(L"Web_WarteBisGeladen", {L + L"Browser 1" + R, L"0"}, wert),
+        interpreter::WebAnfrage(L"Web_Schlie\u00DFen", {L"\u00ABAlles\u00BB"}, wert),
+        interpreter::WebAnfrage(L"Web_Anordnung_Anpassen", {L"\u00ABEinzeln\u00BB"}, wert),
+        interpreter::WebAnfrage(L"Web_Anordnung_Abfragen", {L"\u00B7a\u00B7"}, wert),
+        interpreter::WebAnfrage(L"Web_Element_Abfragen", std::vector<std::wstring>(30, L"\u00ABleer\u00BB"), wert),
+        L"Schlie\u00DFen",
+    };
+    test::Mutierer m(35);
+    for (const std::wstring& text : m.Faelle(proben, 400)) {
+        FakeWebKontext k;
+        BefehlAusfuehren(text, k);
+        const bool befehl = !text.empty() && text[0] != L'\r' && text[0] != L'\n';
+        ASSERT_EQ(k.antworten.size(), befehl ? 1u : 0u);
+        if (befehl) {
+            EXPECT_GE(k.seiten.Anzahl(), 1);
+        }
+    }
+}
+
+TEST(EingabenFuzz, StartArgumente) {
+    test::Mutierer m(36);
+    for (const std::wstring& a : m.Faelle({L"C:\\Makros\\a.kx2", L"123456", L"-77"}, 200)) {
+        for (const auto& argumente : {std::vector<std::wstring>{a}, std::vector<std::wstring>{L"a.kx2", a},
+                                      std::vector<std::wstring>{a, a, a}}) {
+            const StartArgumente s = StartArgumenteLesen(argumente);
+            EXPECT_FALSE(s.beenden);
+            EXPECT_EQ(s.makroDatei, argumente[0]);
         }
     }
 }

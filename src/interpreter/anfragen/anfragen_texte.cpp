@@ -2,6 +2,7 @@
 
 #include "common/deutsch.h"
 #include "common/notation.h"
+#include "common/webbefehle.h"
 
 namespace tx::interpreter {
 
@@ -98,12 +99,8 @@ std::wstring AddonAnfrage(const std::vector<std::wstring>& a, const ParameterAuf
 
 std::wstring WebAnfrage(const std::wstring& befehl, const std::vector<std::wstring>& a,
                         const ParameterAufloeser& wert) {
-    static const wchar_t* const kAbfragen[] = {
-        L"Web_Anordnung_Abfragen", L"Web_URL_Abfragen",   L"Web_Element_Abfragen",    L"Web_Zoom_Abfragen",
-        L"Web_Auswahl_Abfragen",   L"Web_Titel_Abfragen", L"Web_StatusText_Abfragen", L"Web_HTMLCode_Abfragen",
-        L"Web_Text_Abfragen",      L"Web_Links_Abfragen", L"Web_WortXY_Abfragen",     L"Web_Bild"};
-    bool abfrage = false;
-    for (const wchar_t* n : kAbfragen) abfrage = abfrage || befehl == n;
+    const common::WebBefehl* b = common::WebBefehlSuchen(befehl);
+    const bool abfrage = b && b->abfrage;
     std::wstring text = befehl + kZeile;
     for (size_t i = 0; i < a.size(); ++i) {
         const bool roh = (abfrage && i + 1 == a.size()) || a[i] == L"\u00ABleer\u00BB";

@@ -5,6 +5,7 @@
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
 #include "common/thread.h"
+#include "interpreter/win32/fensterroutinen_win.h"
 #include "interpreter/win32/makrofenster_win.h"
 #include "interpreter/kern/makrothread.h"
 
@@ -70,7 +71,10 @@ void Win32Platform::EndeFensterSchliessen(TMakroThread& t) {
 }
 
 void Win32Platform::BrowserSchliessen(TMakroThread& t) {
-    if (IstFenster(t.BrowserFenster)) PostMessageW(H(t.BrowserFenster), WM_CLOSE, 0, 0);
+    // A module still open after "Schließen" gets WM_CLOSE; one that hangs is ended a second later,
+    // unless the macro was stopped.
+    if (IstFenster(t.BrowserFenster))
+        FensterSchliessen(H(t.BrowserFenster), false, false, 0, 1000, [&t] { return t.Beendet(); });
 }
 
 void Win32Platform::AufruferFortsetzen(TMakroThread& t) {

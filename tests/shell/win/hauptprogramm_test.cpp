@@ -10,6 +10,7 @@
 #include "common/protokolltext_win.h"
 #include "common/textdatei.h"
 #include "shell/ini_file.h"
+#include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
@@ -32,29 +33,18 @@ IniFile IniLesen(const std::wstring& path) {
     return IniFile::Parse(text);
 }
 
-// A copy of the program folder with a settings file that gives the playback a
-// stop hotkey (without one no macro may start).
+// A copy of the program folder with its settings file.
 class Hauptprogramm : public ::testing::Test {
 protected:
     void SetUp() override {
         // Nothing of an earlier test may still run.
         ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
-        dir_ = tx::test::TempDir(L"hauptprogramm");
-        for (const wchar_t* exe : {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"})
-            ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir_ + L"\\" + exe).c_str(), FALSE));
-        ini_ = dir_ + L"\\Tavolex_II.ini";
-        IniFile ini;
-        ini.WriteInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", 123);
-        ini.WriteString(L"HotKeys", L"Wiedergabe_Stoppen_Bezeichnung", L"F12");
-        ini.WriteInteger(L"HotKeys", L"Editor_Oeffnen_Code", 69);
-        ini.WriteString(L"Aufnahme", L"AufnahmeVerz\u00F6gerung", L"3");
-        ini.WriteInteger(L"Editor", L"Schriftgr\u00F6\u00DFe", 13);
-        ini.WriteString(L"Wiedergabe", L"Verlauf", L"Test aus Editor\u00AC\u00A4C:\\M\u00FCll\\b.kx2");
-        ini.WriteString(L"Befehle", L"Favoriten", L"Pause_Intervall ,Tastatur_Taste_Senden ,");
-        ini.WriteString(L"Zuletzt_bearbeitet", L"10", L"C:\\zehn.kx2");
-        ini.WriteString(L"Eigenes", L"Fremd", L"bleibt");
-        ASSERT_TRUE(AnsiDateiSchreiben(ini_, ini.Format()));
-        geschrieben_ = ini;
+        tx::test::ProgrammOrdner ordner = tx::test::ProgrammOrdnerAnlegen(
+            L"hauptprogramm", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"});
+        ASSERT_TRUE(ordner.ok);
+        dir_ = ordner.dir;
+        ini_ = ordner.ini;
+        geschrieben_ = ordner.einstellungen;
     }
     void TearDown() override {
         // The lock-list program of this copy ends with the main program.

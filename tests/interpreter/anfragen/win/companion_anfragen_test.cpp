@@ -244,6 +244,18 @@ TEST_F(CompanionAnfragen, WebModulMeldetSichAnUndBedientAlleWebBefehle) {
     EXPECT_TRUE(Pumpen([] { return Fenster(L"TformKXWebStandin") == 0; }, 5000));
 }
 
+// A web module that does not close at the end of its macro is ended: its window gets WM_CLOSE, and
+// a second later its program is ended.
+TEST_F(CompanionAnfragen, EinHaengendesWebModulWirdAmMakroendeBeendet) {
+    // The stand-in inherits the setting when the macro starts it.
+    SetEnvironmentVariableW(L"TX_STANDIN_HAENGT", L"1");
+    const int m = Starten(L"haengt.kx2", {Z(L"Web_URL_Abfragen(" + L_(L"Seite") + T + A + L")")});
+    const bool beendet = m >= 0 && Beendet(m);
+    SetEnvironmentVariableW(L"TX_STANDIN_HAENGT", nullptr);
+    ASSERT_TRUE(beendet);
+    EXPECT_TRUE(Pumpen([] { return Fenster(L"TformKXWebStandin") == 0; }, 3000));
+}
+
 // A Web_Bild reply names a picture file: the variable holds its picture and the
 // file name as value; a reply naming a missing or broken file stores the value
 // with an empty picture, and the macro goes on in both cases.

@@ -1,0 +1,562 @@
+#include "webmodule/formmain_win.h"
+
+#include "common/notation.h"
+#include "common/protokolltext.h"
+#include "common/protokolltext_win.h"
+#include "common/uhr.h"
+#include "webmodule/engine/browser_win.h"
+#include "webmodule/engine/maschinen_warten_win.h"
+#include "webmodule/engine/seite_win.h"
+#include "webmodule/framebrowser_win.h"
+
+namespace tx::webmodule {
+
+namespace {
+
+constexpr UINT WM_KX_BEFEHL = WM_APP + 31;   // runs the next request
+constexpr UINT WM_KX_GELADEN = WM_APP + 32;  // wParam: page, lParam: its LadeNummer at the end of loading
+constexpr int kBreite = 479, kHoehe = 347;
+constexpr int64_t kSeiteWegFrist = 5000;  // a closed page's target goes within it
+
+const ui::ControlSpec kControls[] = {
+    {ui::Kind::Panel, L"panlBrowser", {0, 0, kBreite, kHoehe}, L"", ui::AnchorAll},
+};
+
+ui::FormStyle HauptStil() {
+    ui::FormStyle s;
+    s.clientWidth = kBreite;
+    s.clientHeight = kHoehe;
+    s.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    s.exStyle = WS_EX_APPWINDOW;
+    return s;
+}
+
+void Einmalig(common::TMMTimer& t, unsigned ms, std::function<void()> handler, bool periodisch = false) {
+    t.SetInterval(ms);
+    t.SetResolution(1);
+    t.SetPeriodic(periodisch);
+    t.OnTimer = [h = std::move(handler)](common::TMMTimer&, unsigned) {
+        try {
+            h();
+        } catch (...) {
+        }
+    };
+}
+
+}  // namespace
+
+TformMainSitorra::TformMainSitorra(const StartArgumente& start, const std::wstring& programmOrdner)
+    : ui::Form(kHauptKlasse, kHauptTitel, HauptStil(), kControls),
+      makroDatei_(start.makroDatei),
+      makroFenster_(start.makroFenster),
+      programmOrdner_(programmOrdner),
+      arbeitsOrdner_(ArbeitsOrdnerVon(programmOrdner)),
+      sender_(*this) {
+    SetMainForm(true);
+    Einmalig(timerPrgStart_, 50, [this] { timerPrgStartTimer(); });
+    Einmalig(timerErgebnis_, static_cast<unsigned>(AntwortSender::kTakt), [this] { timerErgebnisTimer(); });
+    Einmalig(timerProgrammEnde_, 10, [this] { timerProgrammEndeTimer(); });
+    Einmalig(timerHalt_, 1000, [this] { timerHaltTimer(); });
+    Einmalig(
+        timerMakroFenster_, 1000, [this] { timerMakroFensterTimer(); }, true);
+}
+
+TformMainSitorra::~TformMainSitorra() {
+    abgelegt_.clear();
+    frames_.clear();
+    browser_.reset();
+}
+
+HWND TformMainSitorra::MakroFenster() const { return reinterpret_cast<HWND>(static_cast<intptr_t>(makroFenster_)); }
+
+// ---- start and end ----------------------------------------------------------------------------
+
+void TformMainSitorra::FormCreate() {
+    anordnung_ = Kacheln;
+    MenueAufbauen();
+    // The announcement does not wait for the browser: the macro goes on meanwhile, and its first
+    // request waits in the queue until the start-up is done.
+    ankuendigung_ = RegisterWindowMessageW(L"KXWeb_Initialisierung");
+    timerPrgStart_.SetEnabled(true);
+    timerMakroFenster_.SetEnabled(true);
+    Vorgang v(*this);
+    browser_ = std::make_unique<Browser>(OptionenAusIni(programmOrdner_ + L"KXBrowser.ini"));
+    browser_->beiVerlust = [this](const std::wstring& grund) {
+        browserGrund_ = grund;
+        for (auto& [id, f] : frames_) {
+            f->SetText(L"lablStatus", grund);
+            f->AllesGeladen = true;
+        }
+    };
+    if (!browser_->Starten()) browserGrund_ = browser_->Grund();
+    BrowserOeffnen(L"");
+    gestartet_ = true;
+    NaechsteAnfrage();
+}
+
+void TformMainSitorra::Anzeigen() {
+    ShowWindow(Handle(), SW_SHOWMINIMIZED);
+    SetForegroundWindow(Handle());
+}
+
+void TformMainSitorra::timerPrgStartTimer() {
+    SendMessageW(MakroFenster(), ankuendigung_, reinterpret_cast<WPARAM>(Handle()), 0);
+}
+
+void TformMainSitorra::timerMakroFensterTimer() {
+    // The macro is gone (the main program ended or crashed): the module closes as a user closes it.
+    if (!ende_ && !IsWindow(MakroFenster())) PostMessageW(Handle(), WM_CLOSE, 0, 0);
+}
+
+void TformMainSitorra::timerProgrammEndeTimer() {
+    timerHalt_.SetEnabled(true);
+    Close();
+}
+
+void TformMainSitorra::timerHaltTimer() { TerminateProcess(GetCurrentProcess(), 0); }
+
+void TformMainSitorra::ModulBeenden(bool stoppMeldung) {
+    endeGeplant_ = true;
+    stoppMeldung_ = stoppMeldung;
+    timerProgrammEnde_.SetEnabled(true);
+}
+
+void TformMainSitorra::FormClose(ui::CloseAction& action) {
+    if (ende_) {
+        action = ui::CloseAction::None;
+        return;
+    }
+    if (tiefe_ > 0) {
+        // Inside an operation's wait: closed once the operations are done.
+        schliessenAngefordert_ = true;
+        action = ui::CloseAction::None;
+        return;
+    }
+    ende_ = true;
+    Vorgang v(*this);
+    timerPrgStart_.SetEnabled(false);
+    timerErgebnis_.SetEnabled(false);
+    timerMakroFenster_.SetEnabled(false);
+    if (stoppMeldung_ && IsWindow(MakroFenster()))
+        common::CopyDataSenden(MakroFenster(), nullptr, common::kProtokollKennung,
+                               L"KXWiedergabe_Stoppen\r\n" + makroDatei_);
+    if (browser_) browser_->Beenden();
+    for (auto& [id, f] : frames_) abgelegt_.push_back(std::move(f));
+    frames_.clear();
+    liste_ = TSeitenListe();
+    action = ui::CloseAction::Free;
+}
+
+void TformMainSitorra::VorgangEnde() {
+    if (--tiefe_ > 0 || aufraeumen_) return;
+    aufraeumen_ = true;
+    ++tiefe_;  // destroying is an operation too: the engine may wait
+    while (!abgelegt_.empty()) {
+        std::unique_ptr<TframeBrowser> f = std::move(abgelegt_.back());
+        abgelegt_.pop_back();
+        Seite* s = f->Web();
+        f->WebSetzen(nullptr);
+        f.reset();
+        if (s && browser_) browser_->SeiteFreigeben(s);
+    }
+    --tiefe_;
+    aufraeumen_ = false;
+    if (schliessenAngefordert_ && !ende_) {
+        schliessenAngefordert_ = false;
+        PostMessageW(Handle(), WM_CLOSE, 0, 0);
+    }
+}
+
+// ---- messages ---------------------------------------------------------------------------------
+
+bool TformMainSitorra::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    switch (msg) {
+        case WM_COPYDATA: {
+            // Read within cbData; other ids are not ours.
+            const auto* daten = reinterpret_cast<const COPYDATASTRUCT*>(lp);
+            result = 0;
+            if (daten && daten->dwData == common::kProtokollKennung && !ende_) {
+                anfragen_.push_back(common::CopyDataTextLesen(daten));
+                NaechsteAnfrage();
+            }
+            return true;
+        }
+        case WM_KX_BEFEHL: timerBefehlsListeTimer(); return true;
+        case WM_KX_GELADEN: SeiteGeladen(static_cast<SeitenId>(wp), static_cast<uint32_t>(lp)); return true;
+        case WM_COMMAND:
+            if (lp == 0 && HIWORD(wp) == 0) {
+                MenueBefehl(LOWORD(wp));
+                return true;
+            }
+            return false;
+        case WM_INITMENUPOPUP:
+            if (reinterpret_cast<HMENU>(wp) == browserMenue_) itemMainBrowserClick();
+            return false;
+        case WM_SIZE: {
+            // The panel fills the client area; the pages follow it.
+            const int w = LOWORD(lp), h = HIWORD(lp);
+            if (wp != SIZE_MINIMIZED && w > 0 && h > 0) {
+                MoveWindow(Control(L"panlBrowser"), 0, 0, w, h, TRUE);
+                Vorgang v(*this);
+                AnordnungAnwenden(anordnung_);
+            }
+            return false;
+        }
+        default: return false;
+    }
+}
+
+// ---- requests and replies ---------------------------------------------------------------------
+
+void TformMainSitorra::NaechsteAnfrage() {
+    if (!anfragen_.empty()) PostMessageW(Handle(), WM_KX_BEFEHL, 0, 0);
+}
+
+void TformMainSitorra::timerBefehlsListeTimer() {
+    if (!gestartet_ || laeuft_ || sender_.Offen() || ende_ || endeGeplant_ || anfragen_.empty()) return;
+    Vorgang v(*this);
+    laeuft_ = true;
+    BefehlsText = std::move(anfragen_.front());
+    anfragen_.pop_front();
+    try {
+        BefehlAusfuehren(BefehlsText, static_cast<WebKontext&>(*this));
+    } catch (...) {
+    }
+    laeuft_ = false;
+    if (!sender_.Offen()) NaechsteAnfrage();
+}
+
+void TformMainSitorra::ErgebnisVorbereiten(SeitenId seite, const std::wstring& befehl, const std::wstring& ergebnis,
+                                           const std::wstring& variable) {
+    // A run that ends the module with the stop message sends nothing: the module is gone first.
+    if (endeGeplant_ && stoppMeldung_) return;
+    sender_.Vorbereiten(seite, befehl, ergebnis, variable);
+}
+
+void TformMainSitorra::timerErgebnisTimer() {
+    Vorgang v(*this);
+    sender_.Tick();
+}
+
+SeitenStand TformMainSitorra::Stand(SeitenId seite) {
+    const TframeBrowser* f = FrameVon(seite);
+    if (!f) return SeitenStand::Weg;
+    return f->AllesGeladen ? SeitenStand::Geladen : SeitenStand::Laedt;
+}
+
+void TformMainSitorra::Senden(const std::wstring& text) {
+    common::CopyDataSenden(MakroFenster(), nullptr, common::kProtokollKennung, text);
+}
+
+void TformMainSitorra::Abgeschickt() { NaechsteAnfrage(); }
+
+void TformMainSitorra::DialogZeigen(SeitenId seite, const std::wstring& befehl) {
+    if (TframeBrowser* f = FrameVon(seite); f && dialogZeigen) dialogZeigen(*f, befehl);
+}
+
+void TformMainSitorra::TimeOutZeigen(SeitenId seite, const std::wstring& text) {
+    if (TframeBrowser* f = FrameVon(seite)) f->SetText(L"lablTimeOut", text);
+}
+
+void TformMainSitorra::TickPlanen() { timerErgebnis_.SetEnabled(true); }
+
+// ---- what a run does --------------------------------------------------------------------------
+
+bool TformMainSitorra::BrowserBereit() { return browser_ && browser_->Zustand() == BrowserZustand::Bereit; }
+
+Seite& TformMainSitorra::WebVon(SeitenId seite) const {
+    TframeBrowser* f = FrameVon(seite);
+    if (!f || !f->Web() || f->Web()->Weg()) throw BefehlsFehler{};
+    return *f->Web();
+}
+
+void TformMainSitorra::ZoomSetzen(SeitenId seite, int prozent) { WebVon(seite).ZoomSetzen(prozent); }
+
+void TformMainSitorra::Navigieren(SeitenId seite, const std::wstring& adresse) {
+    std::wstring fehler;
+    // A site that cannot be reached loads the browser's error page; only a failed call is an error.
+    if (!WebVon(seite).Navigieren(adresse, &fehler) && !common::BeginntMit(fehler, L"net::")) throw BefehlsFehler{};
+}
+
+std::wstring TformMainSitorra::AdressText(SeitenId seite) {
+    const TframeBrowser* f = FrameVon(seite);
+    if (!f) throw BefehlsFehler{};
+    return f->Text(L"editURL");
+}
+
+void TformMainSitorra::CacheLeeren() {
+    if (!browser_ || !browser_->CacheLeeren()) throw BefehlsFehler{};
+}
+
+void TformMainSitorra::Warten(int64_t ms) {
+    common::MillisekundenWarten(ms, [this] { return ende_; });
+}
+
+// ---- pages ------------------------------------------------------------------------------------
+
+TframeBrowser* TformMainSitorra::FrameVon(SeitenId id) const {
+    auto it = frames_.find(id);
+    return it != frames_.end() ? it->second.get() : nullptr;
+}
+
+int TformMainSitorra::BrowserOeffnen(const std::wstring& name) {
+    Vorgang v(*this);
+    int i = liste_.BrowserIndex(name);
+    if (i == -1) {
+        i = liste_.Anhaengen(name);
+        const SeitenId id = liste_.IdVon(i);
+        auto neu = std::make_unique<TframeBrowser>(id);
+        TframeBrowser& f = *neu;
+        frames_[id] = std::move(neu);
+        HWND panel = Control(L"panlBrowser");
+        f.Erzeugen(panel);
+        f.NameSetzen(liste_.Eintraege()[static_cast<size_t>(i)].name);
+        RECT r{};
+        GetClientRect(panel, &r);
+        f.Platzieren({0, 0, r.right, r.bottom});
+        ShowWindow(f.Handle(), SW_SHOWNA);
+        if (BrowserBereit()) {
+            Seite* s = browser_->NeueSeite(std::max(1L, r.right), std::max(1L, r.bottom - 36));
+            if (TframeBrowser* jetzt = FrameVon(id)) {
+                if (s)
+                    SeiteVerbinden(*jetzt, s);
+                else
+                    jetzt->SetText(L"lablStatus", L"Seite nicht angelegt: " + browser_->Grund());
+            } else if (s) {
+                browser_->SeiteFreigeben(s);  // closed while it was being made
+            }
+        } else {
+            f.SetText(L"lablStatus", browserGrund_.empty() ? std::wstring(L"Browser beendet") : browserGrund_);
+        }
+        if (TframeBrowser* jetzt = FrameVon(id)) SetFocus(jetzt->Control(L"editURL"));
+        i = liste_.BrowserIndexVonWeb(id);
+        if (i >= 0) BrowserAktivieren(i, true);
+    }
+    const SeitenId id = liste_.IdVon(i);
+    if (TframeBrowser* f = FrameVon(id); f && f->Web() && !f->Web()->Weg() && browser_)
+        f->Web()->UserAgent(NutzerAgent(browser_->UserAgent()));
+    if (TframeBrowser* f = FrameVon(id)) {
+        f->HTMLText.clear();
+        f->LinksText.clear();
+        f->ElementListe.clear();
+        f->AllesGeladen = true;
+        f->NavigationsZaehler = 0;
+    }
+    return liste_.BrowserIndexVonWeb(id);
+}
+
+void TformMainSitorra::SeiteVerbinden(TframeBrowser& frame, Seite* seite) {
+    frame.WebSetzen(seite);
+    const SeitenId id = frame.Id();
+    seite->beiEreignis = [this, id](const SeitenEreignis& e) { SeitenEreignisVerarbeiten(id, e); };
+}
+
+// Until the page follows its loading in full: the page's own document starting to load makes it
+// incomplete, its end of loading complete with address and title.
+void TformMainSitorra::SeitenEreignisVerarbeiten(SeitenId id, const SeitenEreignis& e) {
+    TframeBrowser* f = FrameVon(id);
+    if (!f) return;
+    if (e.art == SeitenEreignis::Art::LadenBegonnen && e.oben) {
+        ++f->LadeNummer;
+        f->AllesGeladen = false;
+        f->LadenAnzeigen(true);
+    } else if (e.art == SeitenEreignis::Art::Gestoppt && e.oben) {
+        // Address and title are read outside the browser's event.
+        PostMessageW(Handle(), WM_KX_GELADEN, static_cast<WPARAM>(id), static_cast<LPARAM>(f->LadeNummer));
+    } else if (e.art == SeitenEreignis::Art::Weg) {
+        f->AllesGeladen = true;
+        f->LadenAnzeigen(false);
+        f->SetText(L"lablStatus", e.text);
+    }
+}
+
+void TformMainSitorra::SeiteGeladen(SeitenId id, uint32_t ladeNummer) {
+    Vorgang v(*this);
+    TframeBrowser* f = FrameVon(id);
+    if (!f || f->LadeNummer != ladeNummer || !f->Web()) return;
+    const std::wstring url = f->Web()->Url();
+    // The new page's first empty document is no content of its own.
+    if (!(url == L"about:blank" && f->Tag == 0)) {
+        f->SetText(L"editURL", url);
+        const std::wstring titel = f->Web()->Titel();
+        f = FrameVon(id);
+        if (!f || f->LadeNummer != ladeNummer) return;
+        f->SetText(L"editTitel", titel);
+        f->Tag = 1;
+    }
+    f->AllesGeladen = true;
+    f->LadenAnzeigen(false);
+}
+
+void TformMainSitorra::BrowserSchliessen(int index) {
+    if (index < 0 || index >= liste_.Anzahl()) return;
+    Vorgang v(*this);
+    const SeitenId id = liste_.IdVon(index);
+    if (liste_.Anzahl() == 1) BrowserOeffnen(L"");
+    TframeBrowser* f = FrameVon(id);
+    if (!f) return;
+    ShowWindow(f->Handle(), SW_HIDE);
+    if (Seite* s = f->Web(); s && !s->Weg()) {
+        s->Stoppen();
+        s->Schliessen();
+        MaschinenWarten(kSeiteWegFrist, [s] { return s->Weg(); });
+    }
+    const int j = liste_.BrowserIndexVonWeb(id);
+    if (j < 0) return;  // closed meanwhile
+    const int aktiv = liste_.Entfernen(j);
+    abgelegt_.push_back(std::move(frames_[id]));
+    frames_.erase(id);
+    if (aktiv >= 0) BrowserAktivieren(aktiv, false);
+    AnordnungAnwenden(anordnung_);
+}
+
+void TformMainSitorra::BrowserAktivieren(int index, bool erzwingen) {
+    if (index < 0 || index >= liste_.Anzahl()) return;
+    const TframeBrowser* f = FrameVon(liste_.IdVon(index));
+    if (index == liste_.AktiverIndex() && f && f->AktivAngezeigt() && !erzwingen) return;
+    liste_.Aktivieren(index);
+    for (int j = 0; j < liste_.Anzahl(); ++j)
+        if (TframeBrowser* s = FrameVon(liste_.IdVon(j))) s->AktivAnzeigen(j == index);
+}
+
+void TformMainSitorra::BrowserNachVorne(int index) {
+    TframeBrowser* f = FrameVon(liste_.IdVon(index));
+    if (!f) return;
+    SetWindowPos(f->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetFocus(f->Ansicht().Handle());
+}
+
+Seite* TformMainSitorra::AktiveWebSeite() const {
+    const TframeBrowser* f = FrameVon(liste_.AktiveSeite());
+    return f && f->Web() && !f->Web()->Weg() ? f->Web() : nullptr;
+}
+
+// ---- arrangements -----------------------------------------------------------------------------
+
+void TformMainSitorra::AnordnungAnwenden(int anordnung) {
+    switch (anordnung) {
+        case Einzeln: itemMainEinzelnClick(); break;
+        case Nebeneinander: itemMainNebeneinanderClick(); break;
+        case Untereinander: itemMainUntereinanderClick(); break;
+        case Kacheln: itemMainKachelnClick(); break;
+        default: break;
+    }
+}
+
+void TformMainSitorra::itemMainEinzelnClick() { AnordnungSetzen(Einzeln); }
+void TformMainSitorra::itemMainNebeneinanderClick() { AnordnungSetzen(Nebeneinander); }
+void TformMainSitorra::itemMainUntereinanderClick() { AnordnungSetzen(Untereinander); }
+void TformMainSitorra::itemMainKachelnClick() { AnordnungSetzen(Kacheln); }
+
+void TformMainSitorra::AnordnungSetzen(int anordnung) {
+    anordnung_ = anordnung;
+    const UINT ids[] = {kMenueEinzeln, kMenueNebeneinander, kMenueUntereinander, kMenueKacheln};
+    for (int a = 0; a < 4; ++a)
+        CheckMenuItem(browserMenue_, ids[a], MF_BYCOMMAND | (a == anordnung ? MF_CHECKED : MF_UNCHECKED));
+    Anordnen();
+}
+
+void TformMainSitorra::Anordnen() {
+    RECT r{};
+    GetClientRect(Control(L"panlBrowser"), &r);
+    if (r.right <= 0 || r.bottom <= 0) return;
+    for (const PlatzSchritt& s :
+         AnordnungBerechnen(anordnung_, r.right, r.bottom, liste_.Anzahl(), liste_.AktiverIndex()))
+        if (TframeBrowser* f = FrameVon(liste_.IdVon(s.index))) f->Platzieren(s.platz);
+}
+
+// ---- menu -------------------------------------------------------------------------------------
+
+void TformMainSitorra::MenueAufbauen() {
+    menue_ = CreateMenu();
+    browserMenue_ = CreatePopupMenu();
+    AppendMenuW(browserMenue_, MF_STRING, kMenueEinzeln, L"Einzeln");
+    AppendMenuW(browserMenue_, MF_STRING, kMenueNebeneinander, L"Nebeneinander");
+    AppendMenuW(browserMenue_, MF_STRING, kMenueUntereinander, L"Untereinander");
+    AppendMenuW(browserMenue_, MF_STRING | MF_CHECKED, kMenueKacheln, L"Kacheln");
+    AppendMenuW(browserMenue_, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(browserMenue_, MF_STRING, kMenueNeu, L"Neu");
+    AppendMenuW(browserMenue_, MF_STRING, kMenueSchliessen, L"Schlie\u00DFen");
+    AppendMenuW(browserMenue_, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menue_, MF_POPUP, reinterpret_cast<UINT_PTR>(browserMenue_), L"&Browser");
+    AppendMenuW(menue_, MF_STRING, kMenueTools, L"&Tools");
+    AppendMenuW(menue_, MF_STRING, kMenueZoom, L"Zoom");
+    AppendMenuW(menue_, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menue_, MF_STRING, kMenueZurueck, L"<-- Zur\u00FCck");
+    AppendMenuW(menue_, MF_STRING, kMenueVor, L"Vor -->");
+    AppendMenuW(menue_, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menue_, MF_STRING, kMenueStopp, L"Stopp");
+    AppendMenuW(menue_, MF_STRING, kMenueAktualisieren, L"Aktualisieren");
+    SetMenu(Handle(), menue_);
+    // The client area keeps its designed size with the menu; the window stands in the screen's middle.
+    RECT r{0, 0, kBreite, kHoehe};
+    AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), TRUE,
+                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    SetWindowPos(Handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w,
+                 h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TformMainSitorra::itemMainBrowserClick() {
+    while (GetMenuItemCount(browserMenue_) > 8) DeleteMenu(browserMenue_, 8, MF_BYPOSITION);
+    for (int j = 0; j < liste_.Anzahl(); ++j)
+        AppendMenuW(browserMenue_, MF_STRING | (j == liste_.AktiverIndex() ? MF_CHECKED : MF_UNCHECKED),
+                    kMenueSeiten + static_cast<UINT>(j), liste_.Eintraege()[static_cast<size_t>(j)].name.c_str());
+}
+
+void TformMainSitorra::BrowserMenueEintragClick(UINT id) {
+    wchar_t text[512] = {};
+    if (GetMenuStringW(browserMenue_, id, text, 512, MF_BYCOMMAND) <= 0) return;
+    const int i = liste_.BrowserIndex(text);
+    if (i >= 0) BrowserNachVorne(i);
+}
+
+void TformMainSitorra::itemMainNeuClick() {
+    BrowserOeffnen(L"");
+    AnordnungAnwenden(anordnung_);
+}
+
+void TformMainSitorra::itemMainSchliessenClick() { BrowserSchliessen(liste_.AktiverIndex()); }
+
+void TformMainSitorra::MenueBefehl(UINT id) {
+    if (ende_) return;
+    Vorgang v(*this);
+    try {
+        switch (id) {
+            case kMenueEinzeln: itemMainEinzelnClick(); break;
+            case kMenueNebeneinander: itemMainNebeneinanderClick(); break;
+            case kMenueUntereinander: itemMainUntereinanderClick(); break;
+            case kMenueKacheln: itemMainKachelnClick(); break;
+            case kMenueNeu: itemMainNeuClick(); break;
+            case kMenueSchliessen: itemMainSchliessenClick(); break;
+            case kMenueTools:
+                if (werkzeugeZeigen) werkzeugeZeigen();
+                break;
+            case kMenueZoom:
+                if (zoomZeigen) zoomZeigen();
+                break;
+            case kMenueZurueck:
+                if (Seite* s = AktiveWebSeite()) s->Zurueck();
+                break;
+            case kMenueVor:
+                if (Seite* s = AktiveWebSeite()) s->Vor();
+                break;
+            case kMenueStopp:
+                if (Seite* s = AktiveWebSeite()) s->Stoppen();
+                break;
+            case kMenueAktualisieren:
+                if (Seite* s = AktiveWebSeite()) s->Neuladen();
+                break;
+            default:
+                if (id >= kMenueSeiten) BrowserMenueEintragClick(id);
+                break;
+        }
+    } catch (...) {
+    }
+}
+
+void TformMainSitorra::F12Losgelassen() {
+    if (eigenschaftenUmschalten) eigenschaftenUmschalten();
+}
+
+}  // namespace tx::webmodule

@@ -1,0 +1,95 @@
+// The whole program with its web module: Tavolex_II.exe from a copied program folder plays a macro
+// whose first web line starts KXBrowser.exe; the page's address reaches a file through the macro; at
+// the macro's end, or when the module is ended by force, no browser of its profile is left.
+#include "webmodule/win/browser_umgebung_win.h"
+
+#include "common/notation.h"
+#include "common/textdatei.h"
+#include "support/makrozeilen.h"
+#include "support/programmordner_win.h"
+#include "support/prozess_win.h"
+#include "webmodule/win/modul_umgebung_win.h"
+
+namespace tx::webmodule {
+namespace {
+
+using namespace tx::test;
+
+class KXBrowserProgramm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TX_BROWSER_NOETIG();
+        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ASSERT_TRUE(WarteBis(10000, [] { return !ModulFenster(); }));
+        ordner = ProgrammOrdnerAnlegen(L"kxbrowser_programm",
+                                             {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"});
+        ASSERT_TRUE(ordner.ok);
+        dir = ordner.dir + L"\\";
+        ASSERT_TRUE(ModulBereitstellen(dir));
+    }
+    void TearDown() override {
+        if (HWND h = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(h, WM_CLOSE, 0, 0);
+        WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); });
+        for (const wchar_t* k : {L"TformTavolexIISperrliste", L"TformTavolex2Quellarin"})
+            if (HWND h = FindWindowW(k, nullptr)) PostMessageW(h, WM_CLOSE, 0, 0);
+    }
+    std::wstring Makro(const std::wstring& name, const std::vector<std::wstring>& variablen,
+                       const std::vector<std::wstring>& zeilen) {
+        std::wstring text = L"[Variablen<]\r\n";
+        for (const auto& v : variablen) text += v + L"\r\n";
+        text += L"[>Variablen]\r\n[QuellCode<]\r\n";
+        for (const auto& z : zeilen) text += z + L"\r\n";
+        const std::wstring pfad = dir + name;
+        common::AnsiDateiSchreiben(pfad, text + L"[>QuellCode]\r\n");
+        return pfad;
+    }
+
+    ProgrammOrdner ordner;
+    std::wstring dir;
+};
+
+TEST_F(KXBrowserProgramm, DasMakroOeffnetEineSeiteUndLiestIhreAdresse) {
+    const std::wstring seite = dir + L"seite.html";
+    ASSERT_TRUE(common::AnsiDateiSchreiben(seite, L"<title>KX</title><p>Hallo</p>"));
+    const std::wstring url = L"file://" + UnixPfad(seite);
+    const std::wstring ergebnis = dir + L"url.txt";
+    const std::wstring makro =
+        Makro(L"web.kx2", {Var(L"u")},
+              {Zeile(L"Web_\u00D6ffnen", {Lit(L"Browser 1"), Lit(url), Kw(L"Kacheln"), Lit(L"100"), Lit(L"5000")}),
+               Zeile(L"Web_URL_Abfragen", {Lit(L"Browser 1"), Var(L"u")}),
+               Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(L"u"), Kw(L"Wert"), Lit(ergebnis)})});
+    Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " +
+                    InAnfuehrungszeichen(makro));
+    ASSERT_TRUE(p.ok);
+    // The first web line opens the module; the macro goes on once it has announced itself.
+    EXPECT_TRUE(WarteAufFenster(kHauptKlasse, kHauptTitel, 20000));
+    ASSERT_TRUE(WarteBis(30000, [&] { return GetFileAttributesW(ergebnis.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    const auto inhalt = common::TextDateiLesen(ergebnis);
+    ASSERT_TRUE(inhalt);
+    EXPECT_EQ(common::Trimmen(*inhalt), url);
+    // The macro's end closes the module, and its browser goes with it.
+    EXPECT_TRUE(WarteBis(5000, [] { return !ModulFenster(); }));
+    EXPECT_TRUE(WarteBis(5000, [&] { return ModulBrowserProzesse(dir) == 0; }));
+}
+
+TEST_F(KXBrowserProgramm, KeinBrowserNachTerminateProcessDesModuls) {
+    const std::wstring makro =
+        Makro(L"web.kx2", {Var(L"a")},
+              {Zeile(L"Web_Anordnung_Abfragen", {Var(L"a")}), Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")})});
+    Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " +
+                    InAnfuehrungszeichen(makro));
+    ASSERT_TRUE(p.ok);
+    HWND modul = WarteAufFenster(kHauptKlasse, kHauptTitel, 20000);
+    ASSERT_TRUE(modul);
+    ASSERT_TRUE(WarteBis(15000, [&] { return ModulBrowserProzesse(dir) > 0; }));
+    DWORD pid = 0;
+    GetWindowThreadProcessId(modul, &pid);
+    HANDLE h = OpenProcess(PROCESS_TERMINATE, FALSE, pid);
+    ASSERT_TRUE(h);
+    TerminateProcess(h, 9);
+    CloseHandle(h);
+    EXPECT_TRUE(WarteBis(5000, [&] { return ModulBrowserProzesse(dir) == 0; }));
+}
+
+}  // namespace
+}  // namespace tx::webmodule

@@ -1,0 +1,182 @@
+// KXBrowser.exe driven by this test as the main program drives it: the test's window plays the macro
+// window. Requests are read within their byte count, queue up and are answered one by one in order;
+// an operation's wait survives a page closed inside it; the module ends when it has nobody to serve.
+#include "webmodule/win/browser_umgebung_win.h"
+
+#include "common/protokolltext.h"
+#include "common/protokolltext_win.h"
+#include "common/win32/message_window.h"
+#include "support/prozess_win.h"
+#include "webmodule/win/modul_umgebung_win.h"
+
+namespace tx::webmodule {
+namespace {
+
+// The macro window: the announcement and the replies.
+class MakroFensterAttrappe {
+public:
+    MakroFensterAttrappe() : fenster_(L"TKXTestMakroFenster", Proc) {
+        ankuendigung_ = RegisterWindowMessageW(L"KXWeb_Initialisierung");
+        hwnd = fenster_.Handle();
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    std::wstring Handle() const { return std::to_wstring(static_cast<int32_t>(reinterpret_cast<intptr_t>(hwnd))); }
+    // The window goes, as when its program crashes.
+    void Schliessen() { fenster_ = common::MessageWindow(); }
+
+    HWND hwnd = nullptr;
+    HWND modul = nullptr;
+    std::vector<std::wstring> antworten;
+
+private:
+    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+        auto* self = reinterpret_cast<MakroFensterAttrappe*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+        if (self && msg == self->ankuendigung_) {
+            self->modul = reinterpret_cast<HWND>(wp);
+            return 0;
+        }
+        if (self && msg == WM_COPYDATA) {
+            const auto* d = reinterpret_cast<const COPYDATASTRUCT*>(lp);
+            if (d && d->dwData == common::kProtokollKennung) self->antworten.push_back(common::CopyDataTextLesen(d));
+            return 0;
+        }
+        return DefWindowProcW(h, msg, wp, lp);
+    }
+    common::MessageWindow fenster_;
+    UINT ankuendigung_ = 0;
+};
+
+std::wstring Anfrage(const std::vector<std::wstring>& zeilen) {
+    std::wstring t;
+    for (const auto& z : zeilen) t += z + L"\r\n";
+    return t + L"0";
+}
+
+const std::wstring kAbfrage = Anfrage({L"Web_Anordnung_Abfragen", L"\u00B7a\u00B7"});
+
+std::wstring Antwort(const std::wstring& wert) {
+    return L"KXWeb_Ergebnis\r\nWeb_Anordnung_Abfragen\r\n" + wert + L"\r\n\u00B7a\u00B7\r\n";
+}
+const std::wstring kLeer = L"KXWeb_Ergebnis\r\n";
+
+class KXBrowserProtokoll : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TX_BROWSER_NOETIG();
+        ASSERT_TRUE(test::PumpenBis([] { return !ModulFenster(); }, 10000));
+        ordner = test::TempDir(L"kxbrowser_protokoll") + L"\\";
+        ASSERT_TRUE(ModulBereitstellen(ordner));
+    }
+    // Starts the module for the test's macro window and waits for its announcement.
+    std::unique_ptr<test::Prozess> Starten(const std::wstring& handle) {
+        auto p = std::make_unique<test::Prozess>(test::InAnfuehrungszeichen(ordner + L"KXBrowser.exe") + L" \"" +
+                                                 ordner + L"test.kx2\" \"" + handle + L"\"");
+        return p;
+    }
+    bool Angekuendigt() {
+        return test::PumpenBis([&] { return makro.modul != nullptr; }, 20000);
+    }
+    void Senden(const std::wstring& text) {
+        common::CopyDataSenden(makro.modul, nullptr, common::kProtokollKennung, text);
+    }
+    bool Antworten(size_t anzahl, int ms = 15000) {
+        return test::PumpenBis([&] { return makro.antworten.size() >= anzahl; }, ms);
+    }
+
+    std::wstring ordner;
+    MakroFensterAttrappe makro;
+};
+
+TEST_F(KXBrowserProtokoll, AnfragenWerdenInnerhalbIhrerLaengeGelesenUndDerReiheNachBeantwortet) {
+    auto p = Starten(makro.Handle());
+    ASSERT_TRUE(p->ok);
+    ASSERT_TRUE(Angekuendigt());
+
+    // A request whose data runs on past its byte count without a terminating zero: read to the zero,
+    // the variable's line would go on.
+    const std::wstring gezaehlt = L"Web_Anordnung_Abfragen\r\n\u00B7a\u00B7";
+    std::wstring daten = gezaehlt + L"XXXXXXXX";
+    COPYDATASTRUCT cds{};
+    cds.dwData = common::kProtokollKennung;
+    cds.cbData = static_cast<DWORD>(gezaehlt.size() * sizeof(wchar_t));
+    cds.lpData = daten.data();
+    SendMessageW(makro.modul, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
+    // Another id is not a request.
+    cds.dwData = 1;
+    SendMessageW(makro.modul, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
+    ASSERT_TRUE(Antworten(1));
+    test::PumpenBis([] { return false; }, 300);
+    ASSERT_EQ(makro.antworten.size(), 1u);
+    EXPECT_EQ(makro.antworten[0], Antwort(L"Kacheln"));
+
+    // Requests sent at once all run, in order, each after the previous one was answered.
+    makro.antworten.clear();
+    Senden(Anfrage({L"Web_Anordnung_Anpassen", L"Einzeln"}));
+    Senden(kAbfrage);
+    Senden(Anfrage({L"Web_Anordnung_Anpassen", L"Untereinander"}));
+    Senden(L"\r\nleer");  // an empty command: nothing, not even a reply
+    Senden(kAbfrage);
+    ASSERT_TRUE(Antworten(4));
+    test::PumpenBis([] { return false; }, 300);
+    EXPECT_EQ(makro.antworten,
+              (std::vector<std::wstring>{kLeer, Antwort(L"Einzeln"), kLeer, Antwort(L"Untereinander")}));
+
+    // Web_Schließen «Alles»: the reply first, then the module ends without stopping the macro.
+    makro.antworten.clear();
+    Senden(Anfrage({L"Web_Schlie\u00DFen", L"Alles"}));
+    ASSERT_TRUE(Antworten(1));
+    EXPECT_EQ(p->WaitExit(5000), 0u);
+    test::PumpenBis([] { return false; }, 200);
+    EXPECT_EQ(makro.antworten, std::vector<std::wstring>{kLeer});
+    EXPECT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) == 0; }, 5000));
+}
+
+TEST_F(KXBrowserProtokoll, EineSeiteSchliesstWaehrendDesWartensEinesLaufs) {
+    auto p = Starten(makro.Handle());
+    ASSERT_TRUE(p->ok);
+    ASSERT_TRUE(Angekuendigt());
+    // Requests wait for the module's start-up; the menu does not.
+    Senden(kAbfrage);
+    ASSERT_TRUE(Antworten(1));
+    makro.antworten.clear();
+    test::HttpServer server;
+    server.Seite("/", "<title>T</title>x");
+    // Web_Öffnen waits a second inside its run; meanwhile the menu closes that page and a second
+    // request arrives. The run ends, answers, and the next one runs after it.
+    Senden(Anfrage(
+        {L"Web_\u00D6ffnen", L"Browser 1", common::Utf8Dekodieren(server.Url("/")), L"Kacheln", L"100", L"3000"}));
+    test::PumpenBis([] { return false; }, 300);
+    PostMessageW(makro.modul, WM_COMMAND, kMenueSchliessen, 0);
+    Senden(kAbfrage);
+    ASSERT_TRUE(Antworten(2, 10000));
+    EXPECT_EQ(makro.antworten, (std::vector<std::wstring>{kLeer, Antwort(L"Kacheln")}));
+    const std::vector<HWND> seiten = Seiten(makro.modul);
+    ASSERT_EQ(seiten.size(), 1u);
+    EXPECT_EQ(SeitenName(seiten[0]), L"Browser 2");
+    EXPECT_EQ(p->WaitExit(0), static_cast<DWORD>(STILL_ACTIVE));
+}
+
+TEST_F(KXBrowserProtokoll, OhneMakrofensterEndetDasModul) {
+    // Without arguments: at once, without a window.
+    test::Prozess ohne(test::InAnfuehrungszeichen(ordner + L"KXBrowser.exe"));
+    ASSERT_TRUE(ohne.ok);
+    EXPECT_EQ(ohne.WaitExit(3000), 0u);
+    EXPECT_FALSE(ModulFenster());
+
+    // A handle that is no number: the module closes within about a second.
+    auto keinHandle = Starten(L"abc");
+    ASSERT_TRUE(keinHandle->ok);
+    EXPECT_EQ(keinHandle->WaitExit(15000), 0u);
+    EXPECT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) == 0; }, 5000));
+
+    // The macro window goes (its program crashed): the module follows, and its browser with it.
+    auto p = Starten(makro.Handle());
+    ASSERT_TRUE(Angekuendigt());
+    ASSERT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) > 0; }, 10000));
+    makro.Schliessen();
+    EXPECT_EQ(p->WaitExit(5000), 0u);
+    EXPECT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) == 0; }, 5000));
+}
+
+}  // namespace
+}  // namespace tx::webmodule
