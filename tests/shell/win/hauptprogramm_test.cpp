@@ -110,9 +110,9 @@ TEST_F(Hauptprogramm, MacroLogTextsAndInterpreterNotesReachTheProgramLog) {
     EXPECT_TRUE(WarteBis(5000, [&] { return enthaelt(L"Makro_Nachricht: Nachricht 16 wird nicht"); }));
 }
 
-// The web module, started with a macro's file and window, ends without announcing itself: the
-// macro's wait for it ends, the log names the program, and the next line (here: end the program)
-// runs.
+// The web module, started with a macro's file and window, ends without announcing itself (a stand-in
+// that ends at once plays a web module that fails to start): the macro's wait for it ends, the log
+// names the program, and the next line (here: end the program) runs.
 TEST_F(Hauptprogramm, AWebLineGoesOnWhenTheWebModuleEndsWithoutAnnouncingItself) {
     const std::wstring log = dir_ + L"\\log.txt";
     IniFile ini = geschrieben_;
@@ -120,8 +120,8 @@ TEST_F(Hauptprogramm, AWebLineGoesOnWhenTheWebModuleEndsWithoutAnnouncingItself)
     ini.WriteBool(L"Protokolle", L"PrgProtokoll_DirektSchreiben", true);
     ini.WriteString(L"Protokolle", L"PrgProtokoll_Datei", log);
     ASSERT_TRUE(AnsiDateiSchreiben(ini_, ini.Format()));
-    ASSERT_TRUE(
-        CopyFileW((tx::test::BinDir() + L"\\KXBrowser.exe").c_str(), (dir_ + L"\\KXBrowser.exe").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\tests\\AddonOhneAntwort.exe").c_str(),
+                          (dir_ + L"\\KXBrowser.exe").c_str(), FALSE));
     const std::wstring pfad = dir_ + L"\\web.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad,
                                    L"[Variablen<]\r\n\u00B7a\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n"

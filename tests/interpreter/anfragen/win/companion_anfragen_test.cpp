@@ -305,13 +305,13 @@ private:
     std::vector<std::wstring> zeilen_;
 };
 
-// A companion that ends before it announced itself (the web module as it is, an add-on that fails)
-// ends the macro's wait: the macro goes on with its next line at once, its result variable as it
-// was, and the log names the program.
+// A companion that ends before it announced itself (a web module or an add-on that fails at once,
+// played by a stand-in that ends without a word) ends the macro's wait: the macro goes on with its
+// next line at once, its result variable as it was, and the log names the program.
 TEST_F(CompanionAnfragen, BegleiterOhneMeldungHaeltDasMakroNichtAuf) {
     namespace fs = std::filesystem;
     const std::wstring bin = tx::test::BinDir() + L"\\";
-    fs::copy_file(fs::path(bin + L"KXBrowser.exe"), fs::path(ordner + L"KXBrowser.exe"),
+    fs::copy_file(fs::path(bin + L"tests\\AddonOhneAntwort.exe"), fs::path(ordner + L"KXBrowser.exe"),
                   fs::copy_options::overwrite_existing);
     fs::copy_file(fs::path(bin + L"tests\\AddonOhneAntwort.exe"), fs::path(ordner + L"Addons\\Stumm.exe"));
     auto protokoll = std::make_unique<ProtokollPlatform>();
