@@ -65,6 +65,17 @@ protected:
         return main;
     }
 
+    // Switches the program log on, written straight to a file of the folder; the file, or "" when the
+    // settings could not be written.
+    std::wstring ProtokollInDatei() {
+        const std::wstring log = dir_ + L"\\log.txt";
+        IniFile ini = geschrieben_;
+        ini.WriteBool(L"Protokolle", L"PrgProtokoll_Aktiviert", true);
+        ini.WriteBool(L"Protokolle", L"PrgProtokoll_DirektSchreiben", true);
+        ini.WriteString(L"Protokolle", L"PrgProtokoll_Datei", log);
+        return AnsiDateiSchreiben(ini_, ini.Format()) ? log : std::wstring();
+    }
+
     std::wstring dir_, ini_;
     IniFile geschrieben_;
 };
@@ -82,12 +93,8 @@ TEST_F(Hauptprogramm, AMacroGivenOnTheCommandLinePlaysAndEndsTheProgram) {
 // Texts sent to a macro's window for the log and the interpreter's own notes reach the program log,
 // written from the main thread, also when they come from a macro's thread.
 TEST_F(Hauptprogramm, MacroLogTextsAndInterpreterNotesReachTheProgramLog) {
-    const std::wstring log = dir_ + L"\\log.txt";
-    IniFile ini = geschrieben_;
-    ini.WriteBool(L"Protokolle", L"PrgProtokoll_Aktiviert", true);
-    ini.WriteBool(L"Protokolle", L"PrgProtokoll_DirektSchreiben", true);
-    ini.WriteString(L"Protokolle", L"PrgProtokoll_Datei", log);
-    ASSERT_TRUE(AnsiDateiSchreiben(ini_, ini.Format()));
+    const std::wstring log = ProtokollInDatei();
+    ASSERT_FALSE(log.empty());
     const std::wstring pfad = dir_ + L"\\notiz.kx2";
     const std::wstring T = L"\u201A ";
     Makro(L"notiz.kx2", L"[0000000000]  Makro_Nachricht(\u2039" + pfad + L"\u203A" + T + L"\u203916\u203A" + T +
@@ -114,12 +121,8 @@ TEST_F(Hauptprogramm, MacroLogTextsAndInterpreterNotesReachTheProgramLog) {
 // that ends at once plays a web module that fails to start): the macro's wait for it ends, the log
 // names the program, and the next line (here: end the program) runs.
 TEST_F(Hauptprogramm, AWebLineGoesOnWhenTheWebModuleEndsWithoutAnnouncingItself) {
-    const std::wstring log = dir_ + L"\\log.txt";
-    IniFile ini = geschrieben_;
-    ini.WriteBool(L"Protokolle", L"PrgProtokoll_Aktiviert", true);
-    ini.WriteBool(L"Protokolle", L"PrgProtokoll_DirektSchreiben", true);
-    ini.WriteString(L"Protokolle", L"PrgProtokoll_Datei", log);
-    ASSERT_TRUE(AnsiDateiSchreiben(ini_, ini.Format()));
+    const std::wstring log = ProtokollInDatei();
+    ASSERT_FALSE(log.empty());
     ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\tests\\AddonOhneAntwort.exe").c_str(),
                           (dir_ + L"\\KXBrowser.exe").c_str(), FALSE));
     const std::wstring pfad = dir_ + L"\\web.kx2";
