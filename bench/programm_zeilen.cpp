@@ -100,7 +100,7 @@ int main() {
     const std::wstring ordner = std::wstring(temp) + L"tx_programm_zeilen";
     CreateDirectoryW(ordner.c_str(), nullptr);
     const std::wstring quelle = ProgrammOrdner();
-    for (const wchar_t* exe : {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"}) {
+    for (const wchar_t* exe : {L"Tavolex_II.exe", L"Tavolex_II.dll", L"TavolexIISperrliste.exe", L"Quellarin.exe"}) {
         if (!CopyFileW((quelle + L"\\" + exe).c_str(), (ordner + L"\\" + exe).c_str(), FALSE)) {
             std::printf("cannot copy %ls from %ls\n", exe, quelle.c_str());
             return 1;

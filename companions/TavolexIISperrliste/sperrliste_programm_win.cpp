@@ -67,8 +67,12 @@ LRESULT CALLBACK TastaturHook(int code, WPARAM wp, LPARAM lp) {
         const int vk = static_cast<int>(k->vkCode);
         const bool vonMakro = (k->flags & LLKHF_INJECTED) && Finden(gDurchlassen, vk, unten ? 1 : 0, false);
         if (!vonMakro && tx::common::SperrlisteBlockiert(gRegeln, FokusFenster(), vk, Gedrueckt(VK_SHIFT),
-                                                         Gedrueckt(VK_CONTROL), Gedrueckt(VK_MENU)))
+                                                         Gedrueckt(VK_CONTROL), Gedrueckt(VK_MENU))) {
+            // The hooks installed before this one (Tavolex's own) still see the key; it stays
+            // blocked for the windows.
+            CallNextHookEx(nullptr, code, wp, lp);
             return 1;
+        }
     }
     return CallNextHookEx(nullptr, code, wp, lp);
 }
@@ -92,8 +96,10 @@ LRESULT CALLBACK MausHook(int code, WPARAM wp, LPARAM lp) {
         if (taste && !(m->flags & LLMHF_INJECTED)) {
             const bool shift = Gedrueckt(VK_SHIFT), strg = Gedrueckt(VK_CONTROL), alt = Gedrueckt(VK_MENU);
             if (tx::common::SperrlisteBlockiert(gRegeln, 0, taste, shift, strg, alt) ||
-                tx::common::SperrlisteBlockiert(gRegeln, 0, 254, shift, strg, alt))
+                tx::common::SperrlisteBlockiert(gRegeln, 0, 254, shift, strg, alt)) {
+                CallNextHookEx(nullptr, code, wp, lp);
                 return 1;
+            }
         }
     }
     return CallNextHookEx(nullptr, code, wp, lp);

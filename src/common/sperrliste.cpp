@@ -22,6 +22,10 @@ std::wstring Entry(std::int32_t window, int code, const std::wstring& flags) {
 // as it is, -1 would block every key.
 int Sendbar(int code) { return code < 1 ? -2 : code; }
 
+// Codes 1 to 3 of a hotkey are mouse buttons (the quick-start hotkey may be one); the program acts on
+// them itself, and blocking them would block that button everywhere.
+int HotkeySendbar(int code) { return code <= 3 ? -2 : code; }
+
 }  // namespace
 
 std::wstring SperrlisteText(const SperrlisteDaten& d) {
@@ -37,7 +41,7 @@ std::wstring SperrlisteText(const SperrlisteDaten& d) {
     static const int kOrder[12] = {1, 2, 3, 5, 4, 6, 7, 8, 10, 9, 11, 12};
     for (int nr : kOrder) {
         const SperrHotkey& h = d.Hotkeys[nr - 1];
-        int code = Sendbar(h.Code);
+        int code = HotkeySendbar(h.Code);
         if (!d.Aktiviert || d.Ausgesetzt) code = -2;
         if ((nr == 3 || nr == 4 || nr == 5) && !d.AufnahmeExistiert) code = -2;
         if ((nr == 8 || nr == 9 || nr == 10) && !d.MakrosAktiv) code = -2;
@@ -45,7 +49,7 @@ std::wstring SperrlisteText(const SperrlisteDaten& d) {
     }
     for (const SperrHotkey& h : d.SchnellStart) {
         if (h.Code <= 0) continue;
-        int code = (!d.Aktiviert || d.Ausgesetzt) ? -2 : h.Code;
+        int code = (!d.Aktiviert || d.Ausgesetzt) ? -2 : HotkeySendbar(h.Code);
         entries.push_back(Entry(0, code, Flags(h.Shift, h.Strg, h.Alt)));
     }
     for (const SperrEintrag& e : d.Eintraege) {

@@ -17,6 +17,10 @@ struct AufnahmeAnbindung {
     std::function<void()> Stoppen;
     std::function<void()> Pausieren;
     std::function<void()> Fortsetzen;
+    // One of the recorder's hotkeys (1, 2, 3, 4, 5) was pressed; true when the event ends there.
+    std::function<bool(int hotkey)> Hotkey;
+    // A recorder's hotkey was captured: the recording window shows it.
+    std::function<void(int hotkey)> HotkeyAnzeigen;
 };
 
 // The macro editor.
@@ -25,6 +29,8 @@ struct EditorAnbindung {
     std::function<void()> NachVorne;
     std::function<void()> Testlauf;            // the test run of the macro it shows
     std::function<void()> SicherungSchreiben;  // the automatic backup
+    // A key while the editor is in front; true when its time-code field or a key box took it.
+    std::function<bool(int code, bool unten)> TasteErfassen;
 };
 
 // The list of running macros.
@@ -37,6 +43,15 @@ struct SchnellStartAnbindung {
     std::function<void()> Laden;
     std::function<void()> Speichern;
     std::function<std::vector<BelegbarerHotkey>()> Hotkeys;  // their hotkeys, for the lock list
+    std::function<void(int x, int y)> Zeigen;  // centred on the point
+    std::function<bool()> Sichtbar;
+    // The link of the entry whose hotkey this is, or empty.
+    std::function<std::wstring(int code, bool shift, bool strg, bool alt)> Eintrag;
+    // After an entry's hotkey: closed unless pinned, the focus and the cursor back.
+    std::function<void()> NachWahl;
+    std::function<void(int x, int y)> MausBewegt;
+    // A key while its options window is in front; true when the event ends there.
+    std::function<bool(int code, bool unten, bool shift, bool strg, bool alt)> TasteErfassen;
 };
 
 // The input hooks; kind 0 is the keyboard, 1 the mouse.
@@ -48,6 +63,19 @@ struct HookAnbindung {
 // The message designer.
 struct DesignerAnbindung {
     std::function<Palette()> EntworfenePalette;
+    // A mouse event for the designer's own form; art 0 move, 1 press, 2 release; taste 0 to 3.
+    std::function<void(int art, int taste, int x, int y)> Maus;
+};
+
+// The window inspector.
+struct InspektorAnbindung {
+    // Ends a search in progress that was started with the right (true) or the left button.
+    std::function<void(bool rechteTaste)> SucheBeenden;
+};
+
+// The context help.
+struct HilfeAnbindung {
+    std::function<void(int x, int y)> KontextHilfeAnMaus;
 };
 
 struct ShellAnbindung {
@@ -57,6 +85,8 @@ struct ShellAnbindung {
     SchnellStartAnbindung SchnellStart;
     HookAnbindung Hooks;
     DesignerAnbindung Designer;
+    InspektorAnbindung Inspektor;
+    HilfeAnbindung Hilfe;
 };
 
 ShellAnbindung& Anbindung();

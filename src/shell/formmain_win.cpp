@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "common/protokolltext_win.h"
+#include "common/sperrliste.h"
 #include "common/uhr.h"
 #include "common/win32/unique_handle.h"
 #include "interpreter/win32/platform_win.h"
@@ -26,6 +27,10 @@
 #include "shell/programm_fern_ziel_win.h"
 #include "shell/shell_platform_win.h"
 #include "shell/trayicon_win.h"
+#include "shell/mausereignis_win.h"
+#include "shell/nachfrage.h"
+#include "shell/systemhook_win.h"
+#include "shell/tastenereignis_win.h"
 
 namespace tx::shell {
 
@@ -91,8 +96,31 @@ std::wstring Parameter(int from) {
 
 }  // namespace
 
-TformMainTavolex_II::TformMainTavolex_II() : ui::Form(L"TformMainTavolex_II", L"Tavolex_II", MainStyle()) {
+TformMainTavolex_II::TformMainTavolex_II()
+    : ui::Form(L"TformMainTavolex_II", L"Tavolex_II", MainStyle()), systemHook_(std::make_unique<TRQ_SystemHook>()) {
     SetMainForm(true);
+    TRQ_SystemHook& h = *systemHook_;
+    h.Hook_OnKeyNative = [](TRQ_SystemHook&, int code, const std::wstring& name, TKeyStatus status, TShiftState s) {
+        Geschuetzt([&] { TastenEreignisBehandeln(code, name, status, s); });
+    };
+    h.Hook_OnMouseDown = [](TRQ_SystemHook&, int, TMouseButton b, TShiftState s, int x, int y) {
+        Geschuetzt([&] { MausUntenBehandeln(b, s, x, y); });
+    };
+    h.Hook_OnMouseUp = [](TRQ_SystemHook&, int, TMouseButton b, TShiftState s, int x, int y) {
+        Geschuetzt([&] { MausObenBehandeln(b, s, x, y); });
+    };
+    h.Hook_OnMouseMove = [](TRQ_SystemHook&, int, TShiftState s, int x, int y) {
+        Geschuetzt([&] { MausBewegungBehandeln(s, x, y); });
+    };
+    h.Hook_OnMouseWheel = [](TRQ_SystemHook&, TShiftState s, int delta) {
+        Geschuetzt([&] { MausRadBehandeln(s, delta); });
+    };
+    h.Abbruch = [](const std::wstring& text) { ProgrammStartAbbrechen(text); };
+    Anbindung().Hooks.Start = [this](int kind) {
+        systemHook_->SourceDLL = Prg().HookDll;
+        systemHook_->StartHook(kind);
+    };
+    Anbindung().Hooks.Stop = [this](int kind) { systemHook_->StopHook(kind); };
 }
 
 void TformMainTavolex_II::TimerEin(Timer timer) {
@@ -120,7 +148,10 @@ void TformMainTavolex_II::FormCreate() {
     TimerEin(timerIcon);
 }
 
-TformMainTavolex_II::~TformMainTavolex_II() = default;
+TformMainTavolex_II::~TformMainTavolex_II() {
+    Anbindung().Hooks.Start = nullptr;
+    Anbindung().Hooks.Stop = nullptr;
+}
 
 void TformMainTavolex_II::ProgrammBereit() {
     Prg().ProgrammStatus = 1;
@@ -181,6 +212,8 @@ void TformMainTavolex_II::Initialisieren() {
         }
         prg.SperrlisteAusgesetzt = 0;
         prg.IgnorierteTasten.clear();
+        prg.TastenVerlauf.Leeren();
+        prg.MausVerlauf.Leeren();
         prg.VorbereiteteWiedergaben.clear();
         prg.Aufnahme.AufnahmeStatus = 2;
         prg.Aufnahme.RecTastatur = prg.Aufnahme.RecMausklick = prg.Aufnahme.RecMausbewegung = 0;
@@ -401,6 +434,20 @@ bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
             return false;
         default: return false;
     }
+}
+
+void ProgrammStartAbbrechen(const std::wstring& text) {
+    // The lock-list program goes first: it blocks input while the box waits.
+    Geschuetzt([] { ProzessBeenden(ActivePlatform(), L"TavolexIISperrliste.exe", false); });
+    if (HWND sperr = FindWindowW(kSperrlisteKlasse, kSperrlisteTitel)) PostMessageW(sperr, WM_CLOSE, 0, 0);
+    Geschuetzt([&] {
+        MeldungsAnfrage a;
+        a.Ueberschrift = L"Fehler";
+        a.Text = text;
+        a.MitOK = true;
+        MeldungFragen(a);
+    });
+    ExitProcess(1);
 }
 
 void ProgrammBeendenAusloesen() {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "ui/form_win.h"
 
@@ -17,6 +18,7 @@ inline constexpr UINT WM_TX_TRAYICON = WM_APP + 23;    // the tray icon's mouse 
 inline constexpr UINT WM_TX_HINWEIS = WM_APP + 24;     // lParam: a toast or a log line from any thread (HinweisAuftrag*)
 
 class TrayIcon;
+class TRQ_SystemHook;
 
 class TformMainTavolex_II : public ui::Form {
 public:
@@ -38,6 +40,7 @@ public:
     // Called when the last window of the program body exists.
     void ProgrammBereit();
     TrayIcon* Tray() { return trayIcon_.get(); }
+    TRQ_SystemHook& SystemHook() { return *systemHook_; }
 
 protected:
     void FormCreate() override;
@@ -55,7 +58,12 @@ private:
     void Abmelden();
 
     std::unique_ptr<TrayIcon> trayIcon_;
+    std::unique_ptr<TRQ_SystemHook> systemHook_;
 };
+
+// A start that cannot go on: ends the lock-list program, shows the text in the program's own message
+// window and ends the process with code 1.
+[[noreturn]] void ProgrammStartAbbrechen(const std::wstring& text);
 
 // Ends the program the ordinary way through the main window's end timer (a macro's Makro_Tavolex_Beenden).
 // Main thread only.

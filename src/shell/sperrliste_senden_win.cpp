@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "common/protokolltext_win.h"
 #include "common/sperrliste.h"
 #include "interpreter/kern/prg.h"
@@ -22,6 +24,11 @@ namespace {
 DWORD gSperrlisteGestartet = 0;
 bool gSperrlisteJeGestartet = false;
 const DWORD kSperrlisteStartAbstand = 5000;
+
+// Main thread only.
+int gAufschub = 0;
+bool gAufgeschoben = false;
+intptr_t gAufgeschobenesFenster = 0;
 
 intptr_t FensterNummer(HWND h) {
     // Handles travel as their 32-bit signed value, as a 32-bit program sees them.
@@ -76,6 +83,14 @@ SperrlisteDaten SperrlisteDatenSammeln(intptr_t fenster) {
 
 }  // namespace
 
+SperrlisteAufschub::SperrlisteAufschub() { ++gAufschub; }
+
+SperrlisteAufschub::~SperrlisteAufschub() {
+    if (--gAufschub > 0 || !gAufgeschoben) return;
+    gAufgeschoben = false;
+    SperrlisteSenden(std::exchange(gAufgeschobenesFenster, 0));
+}
+
 void SperrlisteProgrammStarten() {
     gSperrlisteJeGestartet = true;
     gSperrlisteGestartet = GetTickCount();
@@ -88,6 +103,11 @@ void SperrlisteSenden(intptr_t fenster) {
             // Interpreter threads never touch windows of this process.
             if (const HWND main = HauptfensterHandle())
                 PostMessageW(main, WM_TX_SPERRLISTE, static_cast<WPARAM>(fenster), 0);
+            return;
+        }
+        if (gAufschub > 0) {
+            gAufgeschoben = true;
+            if (fenster) gAufgeschobenesFenster = fenster;
             return;
         }
         const std::wstring text = SperrlisteText(SperrlisteDatenSammeln(fenster));

@@ -8,6 +8,16 @@ namespace tx::shell {
 // Builds the lock-list text and hands it to the lock-list program. From any thread: other threads hand
 // the send to the main thread. Never waits for the lock-list program to start.
 void SperrlisteSenden(intptr_t fenster);
+// While one lives (main thread), SperrlisteSenden only marks the list; the last one to end sends it
+// once. The input handlers decide without sending to another process.
+class SperrlisteAufschub {
+public:
+    SperrlisteAufschub();
+    ~SperrlisteAufschub();
+    SperrlisteAufschub(const SperrlisteAufschub&) = delete;
+    SperrlisteAufschub& operator=(const SperrlisteAufschub&) = delete;
+};
+
 // Starts the lock-list program hidden, at most once every few seconds when called through
 // SperrlisteSenden.
 void SperrlisteProgrammStarten();

@@ -63,6 +63,15 @@ TEST(SperrlisteText, ConditionsThatSendAHotkeyAsNothing) {
              d.Hotkeys[6].Code = -1;
          },
          {1, 7}},
+        // A mouse-button hotkey is the program's own business: blocked, that button would be dead in
+        // every window.
+        {"mouse buttons",
+         [](SperrlisteDaten& d) {
+             d.Hotkeys[11].Code = 3;
+             d.Hotkeys[10].Code = 2;
+             d.Hotkeys[0].Code = 1;
+         },
+         {1, 11, 12}},
     };
     static const int kOrder[12] = {1, 2, 3, 5, 4, 6, 7, 8, 10, 9, 11, 12};
     for (const auto& c : cases) {
@@ -76,6 +85,17 @@ TEST(SperrlisteText, ConditionsThatSendAHotkeyAsNothing) {
             EXPECT_EQ(e[i], L"0," + std::to_wstring(dead ? -2 : 111 + nr) + L",2,0000,1") << c.what << " hotkey " << nr;
         }
     }
+}
+
+TEST(SperrlisteText, MouseButtonCodesOfQuickStartEntriesGoOutAsNothingButLockEntriesStay) {
+    SperrlisteDaten d = Grunddaten();
+    d.SchnellStart = {{3, false, false, false}};
+    d.Eintraege = {{1, false, false, false}, {254, false, false, false}};
+    const auto e = Eintraege(SperrlisteText(d));
+    ASSERT_EQ(e.size(), 12u + 3);
+    EXPECT_EQ(e[12], L"0,-2,2,0000,1");
+    EXPECT_EQ(e[13], L"0,1,2,0000,1");  // a locking wait on the left button still blocks it
+    EXPECT_EQ(e[14], L"0,254,2,0000,1");
 }
 
 TEST(SperrlisteText, LockEntries) {

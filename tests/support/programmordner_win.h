@@ -24,13 +24,21 @@ struct ProgrammOrdner {
 inline ProgrammOrdner ProgrammOrdnerAnlegen(const std::wstring& name, const std::vector<std::wstring>& programme) {
     ProgrammOrdner o;
     o.dir = TempDir(name);
+    std::vector<std::wstring> dateien = programme;
+    // The program does not start without its input-hook library.
     for (const std::wstring& exe : programme)
+        if (exe == L"Tavolex_II.exe") dateien.push_back(L"Tavolex_II.dll");
+    for (const std::wstring& exe : dateien)
         if (!CopyFileW((BinDir() + L"\\" + exe).c_str(), (o.dir + L"\\" + exe).c_str(), FALSE)) return o;
     o.ini = o.dir + L"\\Tavolex_II.ini";
     shell::IniFile& ini = o.einstellungen;
     ini.WriteInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", 123);
     ini.WriteString(L"HotKeys", L"Wiedergabe_Stoppen_Bezeichnung", L"F12");
-    ini.WriteInteger(L"HotKeys", L"Editor_Oeffnen_Code", 69);
+    // Strg+Alt+F11: a plain key would fire whenever a test types it.
+    ini.WriteInteger(L"HotKeys", L"Editor_Oeffnen_Code", 122);
+    ini.WriteString(L"HotKeys", L"Editor_Oeffnen_Bezeichnung", L"F11");
+    ini.WriteBool(L"HotKeys", L"Editor_Oeffnen_Strg", true);
+    ini.WriteBool(L"HotKeys", L"Editor_Oeffnen_Alt", true);
     ini.WriteString(L"Aufnahme", L"AufnahmeVerz\u00F6gerung", L"3");
     ini.WriteInteger(L"Editor", L"Schriftgr\u00F6\u00DFe", 13);
     ini.WriteString(L"Wiedergabe", L"Verlauf", L"Test aus Editor\u00AC\u00A4C:\\M\u00FCll\\b.kx2");

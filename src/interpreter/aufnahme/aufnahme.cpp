@@ -283,6 +283,17 @@ void AufnahmeZeileHinzufuegen(const std::wstring& name, const std::vector<std::w
     ZeileAnhaengen(d->Thread->Aufnahme, name, argumente, jetzt);
 }
 
+bool AufnahmeZeileWennAktiv(int slot, const std::function<bool(const TAufnahme&)>& nimmt, const std::wstring& name,
+                            const std::vector<std::wstring>& argumente) {
+    TMakroDaten* d = SlotDaten(slot);
+    if (!d) return false;
+    const int64_t jetzt = ActivePlatform().MillisekundenZaehler();
+    SchreibSperre s(d->SyncAufnahme);
+    if (!d->Thread || !nimmt(d->Thread->Aufnahme)) return false;
+    ZeileAnhaengen(d->Thread->Aufnahme, name, argumente, jetzt);
+    return true;
+}
+
 int64_t AufnahmeVerzoegerung(int slot) {
     const int64_t jetzt = ActivePlatform().MillisekundenZaehler();
     if (slot == -1) return Verzoegerung(Prg().Aufnahme, jetzt);

@@ -18,6 +18,8 @@
 
 namespace tx::interpreter {
 
+struct TAufnahme;
+
 // --- Line format -------------------------------------------------------------
 
 // A delay as the ten digits of a time code: padded with "0", 9999999999 for any
@@ -65,6 +67,11 @@ AufnahmeFensterAnbindung& AufnahmeFenster();
 // Appends one line to the recording of the slot; with arguments it gets the
 // time code of the delay since the previous timed line.
 void AufnahmeZeileHinzufuegen(const std::wstring& name, const std::vector<std::wstring>& argumente, int slot);
+
+// For the input handlers: appends the line to the own recording of the macro in `slot` when `nimmt`,
+// asked under the slot's write lock with that recording, says so. True when the line was added.
+bool AufnahmeZeileWennAktiv(int slot, const std::function<bool(const TAufnahme&)>& nimmt, const std::wstring& name,
+                            const std::vector<std::wstring>& argumente);
 
 // Milliseconds since the previous timed event of the recording (0 for the
 // first), capped at 9999999999; the event time moves to now.

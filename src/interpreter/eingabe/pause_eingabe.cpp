@@ -100,10 +100,31 @@ bool MausWarteBeenden(int32_t taste, bool unten, int32_t x, int32_t y, const Ein
             erg.push_back(WertVariable(e.ErgebnisStatus, unten ? L"1" : L"0"));
             if (e.EingabeSperren) {
                 SperrenAufheben(t, taste);
+                // A wait for any button locked all three under code 254; it is satisfied now.
+                if (e.ErwarteteTaste == L"JEDE TASTE") SperrenAufheben(t, 254);
                 sperrliste = true;
             }
             return true;
         });
+}
+
+bool MausBewegungWarteBeenden(int32_t x, int32_t y, bool links, bool mitte, bool rechts, const EingabeZustand& z) {
+    const bool irgendeine = links || mitte || rechts;
+    return FuerWartendeMakros([&](TMakroThread&, const ErwartetesEreignis& e, std::vector<TVariable>& erg, bool&) {
+        if (e.Ereignis != L"Maus") return false;
+        bool gilt = false;
+        if (e.ErwarteteTaste.empty())
+            gilt = true;
+        else if (e.ErwarteterStatus == L"UNTEN")
+            gilt = (e.ErwarteteTaste == L"LINKS" && links) || (e.ErwarteteTaste == L"MITTE" && mitte) ||
+                   (e.ErwarteteTaste == L"RECHTS" && rechts) || (e.ErwarteteTaste == L"JEDE TASTE" && irgendeine);
+        if (!gilt || !Position(e.VergleichX, x, e.ErwartetX) || !Position(e.VergleichY, y, e.ErwartetY) ||
+            !Modifikatoren(e, z))
+            return false;
+        erg.push_back(WertVariable(e.ErgebnisTaste, links ? L"1" : mitte ? L"2" : rechts ? L"3" : L"0"));
+        erg.push_back(WertVariable(e.ErgebnisStatus, irgendeine ? L"1" : L"0"));
+        return true;
+    });
 }
 
 bool ScrollRadWarteBeenden(int32_t delta) {

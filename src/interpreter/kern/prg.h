@@ -103,6 +103,32 @@ struct TVorbereiteteWiedergabe {
     std::array<int32_t, 6> Umschalttasten{};
 };
 
+// One place of the key history.
+struct TTastenVerlaufEintrag {
+    int32_t Code = 0;
+    uint8_t Gedrueckt = 0;
+};
+
+// One place of the mouse history; Taste 0 for a move, 1 left, 2 middle, 3 right.
+struct TMausVerlaufEintrag {
+    int32_t Taste = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    uint8_t Gedrueckt = 0;
+};
+
+// A history of the last 100 events, place 0 the newest.
+template <class T>
+struct TVerlauf {
+    std::array<T, 100> Plaetze{};
+    void Eintragen(const T& e) {
+        for (size_t i = Plaetze.size() - 1; i > 0; --i) Plaetze[i] = Plaetze[i - 1];
+        Plaetze[0] = e;
+    }
+    void Leeren() { Plaetze.fill(T{}); }
+    const T& operator[](size_t i) const { return Plaetze[i]; }
+};
+
 struct THilfe {
     std::wstring Thema;
     std::wstring Seitenname;
@@ -194,6 +220,8 @@ struct TPrg {
     common::ReadWriteLock TastenSync;
     std::wstring GedrueckteTasten;  // [TastenSync]
     std::wstring IgnorierteTasten;  // main thread only
+    TVerlauf<TTastenVerlaufEintrag> TastenVerlauf;  // main thread only
+    TVerlauf<TMausVerlaufEintrag> MausVerlauf;      // main thread only
 
     std::vector<TVorbereiteteWiedergabe> VorbereiteteWiedergaben;
     int AktuellesTraySymbol = 0;

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "interpreter/eingabe/eingabe_plan.h"
+#include "interpreter/eingabe/gesendete_tasten.h"
 #include "interpreter/kern/prg.h"
 
 namespace tx::interpreter {
@@ -184,6 +185,8 @@ std::wstring ProgrammOrdner() {
 }  // namespace
 
 void SperrlisteMelden(int code, int zustand) {
+    // The key handler asks this record; the lock-list program lets the key pass its hooks.
+    GesendeteTastenListe().Merken(code, zustand);
     HWND w = reinterpret_cast<HWND>(SperrlisteHandle().load());
     if (!w || !IsWindow(w)) {
         w = SperrlisteSuchen();

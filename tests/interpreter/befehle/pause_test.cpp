@@ -135,6 +135,72 @@ TEST_F(Ablauf, MausUndRadWartenPruefenTasteStatusUndPosition) {
     EXPECT_EQ(gelesen, L"3/0;-240");
 }
 
+// A move ends a wait for a held button ("Unten" only) or a wait without a button word; the stored
+// button is the held one.
+TEST_F(Ablauf, MausBewegungBeendetWartenNachGehaltenerTaste) {
+    struct Fall {
+        const wchar_t* taste;
+        const wchar_t* status;
+        bool links, mitte, rechts;
+        bool endet;
+        const wchar_t* ergebnis;
+    };
+    const Fall faelle[] = {
+        {L"", L"Unten", false, false, false, true, L"0/0"},
+        {L"Jede Taste", L"Unten", false, false, true, true, L"3/1"},
+        {L"Jede Taste", L"Unten", false, false, false, false, L""},
+        {L"Links", L"Unten", false, true, false, false, L""},
+        {L"Mitte", L"Unten", false, true, false, true, L"2/1"},
+        {L"Links", L"Oben", true, false, false, false, L""},
+        {L"Mausrad", L"Unten", true, false, false, false, L""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::wstring(f.taste) + L" " + f.status);
+        std::wstring gelesen;
+        beiZeile = [&](TMakroThread& t, int z) {
+            if (z == 1)
+                gelesen = t.VariablenFeldLesen(L"\u00B7a\u00B7", L"WERT") + L"/" +
+                          t.VariablenFeldLesen(L"\u00B7b\u00B7", L"WERT");
+        };
+        const int slot = StartenMitVariablen(
+            {Z(L"Pause_Maus(\u00AB" + std::wstring(f.taste) + L"\u00BB" + T + L"\u00AB" + f.status + L"\u00BB" + T +
+               L"\u00AB X < \u00BB" + T + L"100" + T + L"\u00AB Y \u00BB" + T + L"0" + T + L"\u00ABNein\u00BB" + T +
+               L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00B7a\u00B7" + T +
+               L"\u00B7b\u00B7)"),
+             Z(L"Var_Zuweisen(\u00B7a\u00B7" + T + L"\u00B7a\u00B7)")});
+        ASSERT_TRUE(Warten([slot] { return MakroWartet(slot); }, 5));
+        EXPECT_FALSE(MausBewegungWarteBeenden(150, 0, f.links, f.mitte, f.rechts, {}));  // X not below 100
+        EXPECT_FALSE(MausBewegungWarteBeenden(50, 0, f.links, f.mitte, f.rechts, {true}));  // Shift held
+        EXPECT_EQ(MausBewegungWarteBeenden(50, 0, f.links, f.mitte, f.rechts, {}), f.endet);
+        if (!f.endet) WiedergabeStoppen(L"C:\\Makros\\a.kx2");
+        ASSERT_TRUE(Ende(slot));
+        if (f.endet) EXPECT_EQ(gelesen, f.ergebnis);
+        std::lock_guard<std::mutex> l(zm);
+        zeilen.clear();
+    }
+}
+
+// A locking wait for any button locks all three under code 254; once a button satisfies it, those
+// entries are out of force, so later clicks are not blocked.
+TEST_F(Ablauf, JedeTasteMitSperreHebtDieSperreAufWennErfuellt) {
+    const int slot = StartenMitVariablen(
+        {Z(L"Pause_Maus(\u00ABJede Taste\u00BB" + T + L"\u00ABUnten\u00BB" + T + L"\u00AB X \u00BB" + T + L"0" + T +
+           L"\u00AB Y \u00BB" + T + L"0" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" + T + L"\u00ABNein\u00BB" +
+           T + L"\u00ABJa\u00BB" + T + L"\u00B7a\u00B7" + T + L"\u00B7b\u00B7)"),
+         Z(L"Var_Zuweisen(\u00B7a\u00B7" + T + L"\u00B7a\u00B7)")});
+    ASSERT_TRUE(Warten([slot] { return MakroWartet(slot); }, 5));
+    auto aktive254 = [] {
+        LeseSperre s(Prg().SperrSync);
+        int n = 0;
+        for (const TSperrInfo& e : Prg().SperrEintraege) n += e.Code == 254 && e.Aktiv;
+        return n;
+    };
+    EXPECT_EQ(aktive254(), 2);
+    EXPECT_TRUE(MausWarteBeenden(1, true, 10, 10, {}));
+    EXPECT_EQ(aktive254(), 0);
+    ASSERT_TRUE(Ende(slot));
+}
+
 // Every kind of event wait ends when its macro is stopped.
 class StoppBeendetWarte : public Ablauf, public ::testing::WithParamInterface<std::wstring> {};
 

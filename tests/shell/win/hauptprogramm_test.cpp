@@ -208,8 +208,8 @@ TEST_F(Hauptprogramm, TheLockListProgramHearsOfAHotkeyChange) {
         SendMessageTimeoutW(text, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(buffer), SMTO_BLOCK, 2000, nullptr);
         return std::wstring(buffer);
     };
-    // Hotkey 11 ("Editor öffnen", E) goes out without modifiers ...
-    ASSERT_TRUE(WarteBis(5000, [&] { return Gesendet().find(L"0,69,2,0000,1") != std::wstring::npos; }))
+    // Hotkey 11 ("Editor öffnen", Strg+Alt+F11) goes out with its modifiers ...
+    ASSERT_TRUE(WarteBis(5000, [&] { return Gesendet().find(L"0,122,2,0110,1") != std::wstring::npos; }))
         << Gesendet().size();
     // ... and with Shift once its box on the settings window is clicked.
     HWND einstellungen = FindWindowW(L"TformEinstellungenTavolex", L"Tavolex II - Einstellungen");
@@ -232,7 +232,7 @@ TEST_F(Hauptprogramm, TheLockListProgramHearsOfAHotkeyChange) {
     SendMessageW(shift, BM_SETCHECK, BST_CHECKED, 0);
     SendMessageW(GetParent(shift), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(shift), BN_CLICKED),
                  reinterpret_cast<LPARAM>(shift));
-    EXPECT_TRUE(WarteBis(5000, [&] { return Gesendet().find(L"0,69,2,1000,1") != std::wstring::npos; }))
+    EXPECT_TRUE(WarteBis(5000, [&] { return Gesendet().find(L"0,122,2,1110,1") != std::wstring::npos; }))
         << Gesendet().size();
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(p.WaitExit(10000), 0u);

@@ -113,7 +113,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
         dir_ = tx::test::TempDir(L"wiedergabefenster");
-        for (const wchar_t* exe : {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"})
+        for (const wchar_t* exe : {L"Tavolex_II.exe", L"Tavolex_II.dll", L"TavolexIISperrliste.exe"})
             ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir_ + L"\\" + exe).c_str(), FALSE));
         ini_ = dir_ + L"\\Tavolex_II.ini";
         IniFile ini;

@@ -1,0 +1,117 @@
+// The input-hook library on its own, loaded into the test program.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+#include "support/testbin.h"
+
+namespace tx::shell {
+namespace {
+
+using StartWatchingFn = void(WINAPI*)(int);
+using StopAllFn = void(WINAPI*)();
+using StillWatchingFn = BOOLEAN(WINAPI*)();
+using SetReceiverFn = BOOLEAN(WINAPI*)(HWND);
+using GetReceiverFn = HWND(WINAPI*)();
+
+std::vector<std::pair<UINT, std::pair<WPARAM, LPARAM>>>* gEmpfangen = nullptr;
+
+LRESULT CALLBACK Empfaenger(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    static const UINT taste = RegisterWindowMessageW(L"WATCH_KEY_EVENT");
+    static const UINT maus = RegisterWindowMessageW(L"WATCH_MOUSE_EVENT");
+    if ((msg == taste || msg == maus) && gEmpfangen) {
+        gEmpfangen->push_back({msg == taste ? 0u : 1u, {wp, lp}});
+        return 0;
+    }
+    return DefWindowProcW(h, msg, wp, lp);
+}
+
+HWND Fenster() {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = Empfaenger;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"TxHookEmpfaengerTest";
+    RegisterClassW(&wc);
+    return CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+}
+
+void Pumpen(int ms) {
+    const DWORD ende = GetTickCount() + static_cast<DWORD>(ms);
+    MSG m;
+    while (static_cast<LONG>(ende - GetTickCount()) > 0) {
+        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+        Sleep(5);
+    }
+}
+
+void Taste(WORD vk, bool los) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = los ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(in));
+}
+
+TEST(HookBibliothek, ExportsReceiverKeysMouseFilterAndUnload) {
+    HMODULE dll = LoadLibraryW((test::BinDir() + L"\\Tavolex_II.dll").c_str());
+    ASSERT_NE(dll, nullptr);
+    auto start = reinterpret_cast<StartWatchingFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StartWatching")));
+    auto stop = reinterpret_cast<StartWatchingFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StopWatching")));
+    auto stopAll = reinterpret_cast<StopAllFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StopAll")));
+    auto still = reinterpret_cast<StillWatchingFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StillWatching")));
+    auto setzen = reinterpret_cast<SetReceiverFn>(reinterpret_cast<void*>(GetProcAddress(dll, "SetReceiver")));
+    auto lesen = reinterpret_cast<GetReceiverFn>(reinterpret_cast<void*>(GetProcAddress(dll, "GetReceiver")));
+    ASSERT_TRUE(start && stop && stopAll && still && setzen && lesen);
+
+    std::vector<std::pair<UINT, std::pair<WPARAM, LPARAM>>> empfangen;
+    gEmpfangen = &empfangen;
+    HWND w1 = Fenster(), w2 = Fenster();
+    ASSERT_TRUE(w1 && w2);
+    EXPECT_TRUE(setzen(w1));
+    EXPECT_FALSE(setzen(w2));  // w1 still exists
+    EXPECT_EQ(lesen(), w1);
+    EXPECT_FALSE(still());
+    start(0);
+    start(1);
+    EXPECT_TRUE(still());
+
+    // An injected key arrives as it was sent, press then release; generic Shift as the left one.
+    Taste('A', false);
+    Taste('A', true);
+    Taste(VK_SHIFT, false);
+    Taste(VK_SHIFT, true);
+    Pumpen(300);
+    std::vector<std::pair<WPARAM, LPARAM>> tasten;
+    for (const auto& e : empfangen)
+        if (e.first == 0) tasten.push_back(e.second);
+    EXPECT_EQ(tasten, (std::vector<std::pair<WPARAM, LPARAM>>{{65, 1}, {65, 0}, {160, 1}, {160, 0}}));
+
+    // An X button posts nothing.
+    empfangen.clear();
+    INPUT x[2]{};
+    x[0].type = x[1].type = INPUT_MOUSE;
+    x[0].mi.dwFlags = MOUSEEVENTF_XDOWN;
+    x[1].mi.dwFlags = MOUSEEVENTF_XUP;
+    x[0].mi.mouseData = x[1].mi.mouseData = XBUTTON1;
+    SendInput(2, x, sizeof(INPUT));
+    Pumpen(300);
+    for (const auto& e : empfangen) EXPECT_TRUE(e.first == 1 && e.second.first == WM_MOUSEMOVE) << std::hex << e.second.first;
+
+    stop(0);
+    EXPECT_TRUE(still());
+    const auto vorher = std::chrono::steady_clock::now();
+    stopAll();
+    EXPECT_FALSE(still());
+    EXPECT_TRUE(FreeLibrary(dll));
+    EXPECT_LT(std::chrono::steady_clock::now() - vorher, std::chrono::seconds(1));
+    gEmpfangen = nullptr;
+    DestroyWindow(w1);
+    DestroyWindow(w2);
+}
+
+}  // namespace
+}  // namespace tx::shell
