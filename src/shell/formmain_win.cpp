@@ -437,6 +437,12 @@ bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
 }
 
 void ProgrammStartAbbrechen(const std::wstring& text) {
+    Prg().ProgrammStatus = 2;
+    if (TformMainTavolex_II* main = Hauptfenster()) {
+        main->TimerAus(TformMainTavolex_II::timerMakroStarten);
+        main->TimerAus(TformMainTavolex_II::timerSperrlisteNeu);
+        main->TimerAus(TformMainTavolex_II::timerIcon);
+    }
     // The lock-list program goes first: it blocks input while the box waits.
     Geschuetzt([] { ProzessBeenden(ActivePlatform(), L"TavolexIISperrliste.exe", false); });
     if (HWND sperr = FindWindowW(kSperrlisteKlasse, kSperrlisteTitel)) PostMessageW(sperr, WM_CLOSE, 0, 0);

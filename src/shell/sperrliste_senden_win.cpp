@@ -120,6 +120,8 @@ void SperrlisteSenden(intptr_t fenster) {
         if (!ziel) {
             // Start the program without waiting for it (this may run inside a hook
             // handler) and send again once it had time to create its window.
+            // A closing program does not bring the lock-list program back.
+            if (prg.ProgrammStatus == 2) return;
             const DWORD jetzt = GetTickCount();
             if (!gSperrlisteJeGestartet || jetzt - gSperrlisteGestartet >= kSperrlisteStartAbstand)
                 SperrlisteProgrammStarten();

@@ -403,6 +403,32 @@ TEST_F(Eingabehaken, StrgF8StartsThePlaybackOnlyAfterTheReleaseAndTheFocusedWind
         EXPECT_TRUE(PumpenBis([&] { return Existiert(ausgabe_); }, 2000));
     }
     EXPECT_EQ(Zielfenster::gF8, 0);
+
+    // The lock-list program killed and brought back by the program: its hooks are now newer than the
+    // program's, and still the program sees the hotkey.
+    HWND sperr = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
+    ASSERT_NE(sperr, nullptr);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(sperr, &pid);
+    HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+    ASSERT_NE(h, nullptr);
+    TerminateProcess(h, 1);
+    WaitForSingleObject(h, 5000);
+    CloseHandle(h);
+    Warten(5000);  // the program starts it at most once every few seconds
+    DeleteFileW(ausgabe_.c_str());
+    MakroPerFernbefehl(FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"), makro_);  // the list goes out anew
+    ASSERT_TRUE(PumpenBis([&] { return Existiert(ausgabe_); }, 3000));
+    ASSERT_TRUE(PumpenBis([] { return FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste") != nullptr; },
+                          5000));
+    Warten(1500);
+    DeleteFileW(ausgabe_.c_str());
+    SetForegroundWindow(ziel.Handle());
+    SetFocus(ziel.Handle());
+    Senden({TastenEingabe(VK_LCONTROL, false), TastenEingabe(VK_F8, false), TastenEingabe(VK_F8, true),
+            TastenEingabe(VK_LCONTROL, true)});
+    EXPECT_TRUE(PumpenBis([&] { return Existiert(ausgabe_); }, 2000)) << "the hotkey did not reach the program";
+    EXPECT_EQ(Zielfenster::gF8, 0);
 }
 
 TEST_F(Eingabehaken, AltF7StartsTheQuickPlaybackOnlyOnceBothKeysAreUp) {
