@@ -12,6 +12,7 @@
 #include "common/textdatei.h"
 #include "interpreter/win32/platform_win.h"
 #include "shell/ini_file.h"
+#include "support/makrofenster_win.h"
 #include "support/makrozeilen.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
@@ -22,6 +23,7 @@ namespace {
 
 using tx::test::Kw;
 using tx::test::Lit;
+using tx::test::Makrofenster;
 using tx::test::PumpenBis;
 using tx::test::Var;
 using tx::test::WarteBis;
@@ -161,25 +163,6 @@ std::wstring Lesen(const std::wstring& pfad) {
 }
 
 bool Existiert(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-int Makrofenster(DWORD prozess) {
-    struct Z {
-        DWORD prozess;
-        int n = 0;
-    } z{prozess};
-    EnumWindows(
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* z = reinterpret_cast<Z*>(lp);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(h, &pid);
-            wchar_t klasse[64] = {};
-            GetClassNameW(h, klasse, 64);
-            if (pid == z->prozess && std::wstring(klasse) == interpreter::kMakroFensterKlasse) ++z->n;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&z));
-    return z.n;
-}
 
 class Eingabehaken : public ::testing::Test {
 protected:
@@ -339,7 +322,7 @@ TEST_F(Eingabehaken, AFatalStartShowsItsTextEndsTheLockListAndExitsWithAnError) 
     EXPECT_NE(Starten(), nullptr);
 }
 
-TEST_F(Eingabehaken, ARealClickIntoAHotkeyFieldCapturesShiftF5AndAWindowsKeyClearsIt) {
+TEST_F(Eingabehaken, ARealClickIntoAHotkeyFieldCapturesShiftF5PressedAloneOfItsShiftRelease) {
     HWND main = Starten();
     ASSERT_NE(main, nullptr);
     HWND einstellungen = FindWindowW(L"TformEinstellungenTavolex", L"Tavolex II - Einstellungen");
@@ -349,7 +332,25 @@ TEST_F(Eingabehaken, ARealClickIntoAHotkeyFieldCapturesShiftF5AndAWindowsKeyClea
     // The field of hotkey 11 shows "F11" from the settings file.
     HWND feld = nullptr;
     ASSERT_TRUE(WarteBis(3000, [&] { return (feld = KindMitText(einstellungen, L"F11", true)) != nullptr; }));
+    // Its page is the second: a click on the tab strip and the right arrow show it.
+    HWND reiter = nullptr;
+    EnumChildWindows(
+        einstellungen,
+        [](HWND h, LPARAM lp) -> BOOL {
+            wchar_t k[64] = {};
+            GetClassNameW(h, k, 64);
+            if (std::wstring(k) != L"SysTabControl32") return TRUE;
+            *reinterpret_cast<HWND*>(lp) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&reiter));
+    ASSERT_NE(reiter, nullptr);
     RECT r{};
+    GetWindowRect(reiter, &r);
+    Klicken(r.left + 20, r.top + 10);
+    Warten(300);
+    Tippen(VK_RIGHT);
+    ASSERT_TRUE(PumpenBis([&] { return IsWindowVisible(feld) != FALSE; }, 2000));
     GetWindowRect(feld, &r);
     Klicken((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     Warten(400);

@@ -13,6 +13,7 @@
 #include "common/textdatei.h"
 #include "interpreter/win32/platform_win.h"
 #include "shell/ini_file.h"
+#include "support/makrofenster_win.h"
 #include "support/makrozeilen.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
@@ -26,30 +27,11 @@ namespace {
 
 using tx::test::Kw;
 using tx::test::Lit;
+using tx::test::Makrofenster;
 using tx::test::Var;
 using tx::test::WarteBis;
 using tx::test::Zahl;
 using tx::test::Zeile;
-
-// Macro windows of the process: one per macro that has not ended.
-int Makrofenster(DWORD prozess) {
-    struct Zaehlung {
-        DWORD prozess;
-        int n = 0;
-    } z{prozess};
-    EnumWindows(
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* z = reinterpret_cast<Zaehlung*>(lp);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(h, &pid);
-            wchar_t klasse[64] = {};
-            GetClassNameW(h, klasse, 64);
-            if (pid == z->prozess && std::wstring(klasse) == kMakroFensterKlasse) ++z->n;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&z));
-    return z.n;
-}
 
 void Loslassen(WORD vk) {
     INPUT e{};
