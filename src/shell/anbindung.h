@@ -2,6 +2,7 @@
 // empty function is the harmless default: the shell then skips that step.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct EditorAnbindung {
     std::function<void()> NachVorne;
     std::function<void()> Testlauf;            // the test run of the macro it shows
     std::function<void()> SicherungSchreiben;  // the automatic backup
+    // For the context help: the editor shows its designer menu; the command a web panel edits now
+    // (the panel's window handle).
+    std::function<bool()> DesignerMenueSichtbar;
+    std::function<std::wstring(intptr_t panel)> WebPanelBefehl;
 };
 
 // The list of running macros.
@@ -57,6 +62,8 @@ struct ShellAnbindung {
     SchnellStartAnbindung SchnellStart;
     HookAnbindung Hooks;
     DesignerAnbindung Designer;
+    // The context help's page switch at a screen point, for the mouse-move handler.
+    std::function<void(int x, int y)> KontextHilfeAnMaus;
 };
 
 ShellAnbindung& Anbindung();

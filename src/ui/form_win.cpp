@@ -1,6 +1,7 @@
 #include "ui/form_win.h"
 
 #include <commctrl.h>
+#include <richedit.h>
 
 #include <algorithm>
 #include <string_view>
@@ -19,6 +20,8 @@ void EnsureCommonControls() {
     icc.dwSize = sizeof(icc);
     icc.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS;
     InitCommonControlsEx(&icc);
+    // The rich-text control's class comes with its library.
+    LoadLibraryW(L"msftedit.dll");
     done = true;
 }
 
@@ -58,6 +61,9 @@ ControlClass ClassFor(Kind kind) {
         case Kind::Tabs: return {WC_TABCONTROLW, child | WS_TABSTOP | WS_CLIPCHILDREN, 0};
         case Kind::HotKey: return {L"EDIT", child | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case Kind::ProgressBar: return {PROGRESS_CLASSW, child | PBS_SMOOTH, 0};
+        case Kind::RichEdit:
+            return {MSFTEDIT_CLASS, child | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                    WS_EX_CLIENTEDGE};
     }
     return {L"STATIC", child, 0};
 }
@@ -262,6 +268,20 @@ std::wstring Form::NameOf(HWND control) const {
     if (control == hwnd_) return className_;
     const Item* item = FindItem(control);
     return item && item->row.name ? item->row.name : L"";
+}
+
+std::vector<std::wstring> Form::NamePath(HWND control) const {
+    std::vector<std::wstring> path;
+    if (control == hwnd_) return {className_};
+    const Item* item = FindItem(control);
+    if (!item) return path;
+    for (int guard = 0; item && guard <= static_cast<int>(items_.size()); ++guard) {
+        if (item->row.name && *item->row.name) path.push_back(item->row.name);
+        item = item->parentIndex >= 0 ? &items_[static_cast<size_t>(item->parentIndex)] : nullptr;
+    }
+    path.push_back(className_);
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 std::wstring Form::Text(const std::wstring& name) const {

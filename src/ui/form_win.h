@@ -32,6 +32,7 @@ enum class Kind {
     TabPage,
     HotKey,       // field showing a key combination; keys reach it through the input hook
     ProgressBar,  // smooth progress bar
+    RichEdit,     // the system's rich-text control (RICHEDIT50W), multi-line
 };
 
 // One row of a window's control table. Bounds are relative to the parent's
@@ -125,6 +126,9 @@ public:
     HWND Control(const std::wstring& name) const;
     // The designed name of a control (or the form's class name for the form).
     std::wstring NameOf(HWND control) const;
+    // The designed names from the form (its class name) down to this control, through the designed
+    // parents (a tab page's parent is its tabs); empty for a window the form did not make.
+    std::vector<std::wstring> NamePath(HWND control) const;
     std::wstring Text(const std::wstring& name) const;
     void SetText(const std::wstring& name, const std::wstring& text);
     bool Checked(const std::wstring& name) const;
