@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ int main() {
     std::filesystem::create_directories(std::filesystem::path(ordner));
     Prg().Dirs.Kontext = ordner;
 
-    ui::Form* einstellungen = FensterDesSatzes(L"TformEinstellungenTavolex");
+    tx::ui::Form* einstellungen = FensterDesSatzes(L"TformEinstellungenTavolex");
     auto* kontext = KontextHilfeFenster();
     if (!einstellungen || !kontext) return 1;
     einstellungen->MoveTo(0, 0);
