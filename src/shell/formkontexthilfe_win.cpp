@@ -155,6 +155,7 @@ void TformKontextHilfeTavolex::FormCreate() {
     cf.yHeight = 8 * 20;
     cf.cbSize = sizeof(cf);
     SendMessageW(editor, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&cf));
+    MenueAufbauen();
     BearbeitenSetzen(false);
     // Centred on the screen.
     RECT work{};
@@ -179,12 +180,43 @@ void TformKontextHilfeTavolex::BearbeitenSetzen(bool an) {
     HWND editor = Editor();
     for (auto [taste, mod] : {std::pair<UINT, unsigned>{'V', ui::ModCtrl}, {VK_INSERT, ui::ModShift}})
         AddShortcut({taste, mod, [editor] { SendMessageW(editor, EM_PASTESPECIAL, CF_UNICODETEXT, 0); }, editor});
-    if (!an) return;
-    // Taken before the control's own keys.
-    AddShortcut({'F', ui::ModCtrl, [this] { itemFettClick(); }});
-    AddShortcut({'K', ui::ModCtrl, [this] { itemKursivClick(); }});
-    AddShortcut({'U', ui::ModCtrl, [this] { itemUnterstrichenClick(); }});
-    AddShortcut({'S', ui::ModCtrl, [this] { itemSpeichernClick(); }});
+    // The menu's shortcuts (Strg+F, K, U, S) are taken before the control's own keys.
+    if (an) PopupMenu1->RegisterShortcuts(*this);
+}
+
+void TformKontextHilfeTavolex::MenueAufbauen() {
+    PopupMenu1 = std::make_unique<ui::PopupMenu>();
+    ui::PopupMenu& m = *PopupMenu1;
+    ui::PopupMenu& datei = m.AddSubmenu(L"itemDatei", L"Datei");
+    datei.Add(L"itemNeu", L"Neu", [this] { itemNeuClick(); });
+    datei.Add(L"itemOeffnen", L"\u00D6ffnen", [this] { itemOeffnenClick(); });
+    datei.Add(L"itemSpeichernUnter", L"Speichern unter", [this] { itemSpeichernUnterClick(); });
+    ui::PopupMenu& ausrichtung = m.AddSubmenu(L"itemAusrichtung", L"Ausrichtung");
+    ausrichtung.Add(L"itemLinks", L"Links", [this] { AusrichtungClick(AusrichtungLinks); });
+    ausrichtung.Add(L"itemMitte", L"Mitte", [this] { AusrichtungClick(AusrichtungMitte); });
+    ausrichtung.Add(L"itemRechts", L"Rechts", [this] { AusrichtungClick(AusrichtungRechts); });
+    ausrichtung.Add(L"itemBlock", L"Block", [this] { AusrichtungClick(AusrichtungBlock); });
+    ui::PopupMenu& einzug = m.AddSubmenu(L"itemEinzug", L"Einzug");
+    einzug.Add(L"itemVergroessern", L"vergr\u00F6\u00DFern", [this] { EinzugClick(1); });
+    einzug.Add(L"itemVerkleinern", L"verkleinern", [this] { EinzugClick(-1); });
+    ui::PopupMenu& schrift = m.AddSubmenu(L"itemSchrift", L"Schrift");
+    schrift.Add(L"itemFett", L"Fett", [this] { itemFettClick(); }, 'F', ui::ModCtrl);
+    schrift.Add(L"itemKursiv", L"Kursiv", [this] { itemKursivClick(); }, 'K', ui::ModCtrl);
+    schrift.Add(L"itemUnterstrichen", L"Unterstrichen", [this] { itemUnterstrichenClick(); }, 'U', ui::ModCtrl);
+    schrift.Add(L"itemSchriftart", L"Schriftart", [this] { itemSchriftartClick(); });
+    schrift.Add(L"itemVordergrundfarbe", L"Vordergrundfarbe", [this] { itemVordergrundfarbeClick(); });
+    schrift.Add(L"itemHintergrundfarbe", L"Hintergrundfarbe", [this] { itemHintergrundfarbeClick(); });
+    ui::PopupMenu& linie = m.AddSubmenu(L"itemLinieEinfuegen", L"Linie einf\u00FCgen");
+    const std::pair<const wchar_t*, COLORREF> kLinien[] = {
+        {L"Schwarz", 0x000000}, {L"Blau", 0x800000}, {L"Hellblau", 0xFABEB8},
+        {L"Rot", 0x0000FF},     {L"Gr\u00FCn", 0x008000}, {L"Grau", 0x808080},
+    };
+    for (const auto& [name, farbe] : kLinien)
+        linie.Add(std::wstring(L"itemLinie") + name, name, [this, farbe] { LinieEinfuegenClick(farbe); });
+    m.Add(L"itemZeilenfarbe", L"Zeilenfarbe", [this] { itemZeilenfarbeClick(); });
+    m.Add(L"itemSpeichern", L"Speichern", [this] { itemSpeichernClick(); }, 'S', ui::ModCtrl);
+    m.Add(L"itemSperren", L"Sperren (ReadOnly)", [this] { itemSperrenClick(); });
+    m.OnPopup = [this] { PopupMenu1->SetChecked(L"itemSperren", Gesperrt()); };
 }
 
 // ---- topics and pages ------------------------------------------------------------------------------
@@ -198,7 +230,7 @@ void TformKontextHilfeTavolex::cmbxHilfeSelect() {
 void TformKontextHilfeTavolex::editLinkChange() { Prg().Hilfe.Verweis = Text(L"editLink"); }
 
 void TformKontextHilfeTavolex::HilfeThemaLaden(const std::wstring& thema) {
-    if (thema == Prg().Hilfe.Thema || beschaeftigt_) return;
+    if (thema == Prg().Hilfe.Thema) return;
     ThemaWechseln(thema, false);
 }
 
@@ -374,7 +406,6 @@ TformKontextHilfeTavolex::Ausgang TformKontextHilfeTavolex::Speichern(bool maus)
 }
 
 bool TformKontextHilfeTavolex::HilfeSpeichern() {
-    if (beschaeftigt_) return false;
     return Speichern(false) == Ausgang::Gespeichert;
 }
 
@@ -404,7 +435,7 @@ void TformKontextHilfeTavolex::itemSpeichernClick() {
 }
 
 void TformKontextHilfeTavolex::itemNeuClick() {
-    if (beschaeftigt_ || !SpeichernAbfragen()) return;
+    if (!SpeichernAbfragen()) return;
     HWND editor = Editor();
     Frame.Datei.clear();
     SendMessageW(editor, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(5, 5));
@@ -414,7 +445,7 @@ void TformKontextHilfeTavolex::itemNeuClick() {
 }
 
 void TformKontextHilfeTavolex::itemOeffnenClick() {
-    if (beschaeftigt_ || !SpeichernAbfragen()) return;
+    if (!SpeichernAbfragen()) return;
     Beschaeftigt b(*this);
     SendMessageW(Editor(), EM_SETMODIFY, FALSE, 0);
     itemNeuClick();
@@ -643,8 +674,9 @@ void TformKontextHilfeTavolex::rveHilfeParaStyleConversion(int code, COLORREF fa
 }
 
 void TformKontextHilfeTavolex::MenueZeigen(POINT punkt) {
-    (void)punkt;
-    if (!bearbeiten_) return;
+    if (!bearbeiten_ || beschaeftigt_) return;
+    Beschaeftigt b(*this);
+    PopupMenu1->ShowAt(Handle(), punkt);
 }
 
 // ---- messages ---------------------------------------------------------------------------------

@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "ui/form_win.h"
+#include "ui/popup_menu_win.h"
 
 namespace tx::shell {
 
@@ -77,7 +79,8 @@ public:
     void rveHilfeStyleConversion(int code, COLORREF farbe = 0, const Schrift* schrift = nullptr);
     void rveHilfeParaStyleConversion(int code, COLORREF farbe = 0);
 
-    // The editing menu at a screen point (authoring mode only).
+    // The editing menu (`PopupMenu1`); shown by a right click in authoring mode only.
+    ui::PopupMenu& Menue() { return *PopupMenu1; }
     void MenueZeigen(POINT punkt);
 
 protected:
@@ -103,6 +106,8 @@ private:
     int beschaeftigt_ = 0;
     bool bearbeiten_ = false;
     HBRUSH linkPinsel_ = nullptr;
+    std::unique_ptr<ui::PopupMenu> PopupMenu1;
+    void MenueAufbauen();
 };
 
 // The program's context-help window (made by the window set).

@@ -318,20 +318,22 @@ TEST_F(KontextHilfe, FormatsSurviveSavingAndLoading) {
     fenster_->rveHilfeStyleConversion(7, RGB(0, 0, 255));
     sel(32, 37);
     fenster_->rveHilfeStyleConversion(8, RGB(255, 255, 0));
+    // Through the editing menu, as a user picks its entries.
+    ui::PopupMenu& menue = fenster_->Menue();
     sel(38, 38);
-    fenster_->AusrichtungClick(1);
+    EXPECT_TRUE(menue.Click(L"itemRechts"));
     sel(45, 45);
-    fenster_->AusrichtungClick(2);
+    EXPECT_TRUE(menue.Click(L"itemMitte"));
     sel(51, 51);
-    fenster_->AusrichtungClick(3);
+    EXPECT_TRUE(menue.Click(L"itemBlock"));
     sel(57, 57);
-    fenster_->EinzugClick(1);
-    fenster_->EinzugClick(1);
+    EXPECT_TRUE(menue.Click(L"itemVergroessern"));
+    EXPECT_TRUE(menue.Click(L"itemVergroessern"));
     sel(64, 66);
     ui::SetPlatformMessageBox([](HWND, const std::wstring&, const std::wstring&, UINT) { return IDYES; });
     fenster_->rveHilfeParaStyleConversion(4, RGB(0, 255, 0));  // "Zeilenfarbe" with the colour chosen
     sel(70, 70);
-    fenster_->LinieEinfuegenClick(RGB(255, 0, 0));
+    EXPECT_TRUE(menue.Click(L"itemLinieRot"));
 
     const std::wstring text = EditorText(e);
     const std::wstring datei = Datei(L"rundreise");
