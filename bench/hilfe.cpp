@@ -38,7 +38,7 @@ std::vector<RtfAbsatz> Dokument() {
     fett.fett = true;
     RtfZeichen rot;
     rot.farbe = 0x0000FF;
-    for (int i = 0; i < 420; ++i) {
+    for (int i = 0; i < 220; ++i) {
         RtfAbsatz a;
         a.ausrichtung = i % 4;
         a.laeufe.push_back({L"Absatz " + std::to_wstring(i) + L": Die Kontexthilfe zeigt eine Seite je Thema, ", {}});
@@ -68,7 +68,7 @@ int main() {
     einstellungen->Show();
     einstellungen->SelectPage(L"pgctEinstellungen", 3);
     kontext->HauptseiteZeigen();
-    kontext->MoveTo(600, 400);
+    kontext->MoveTo(0, 0);  // the settings window shows itself at the bottom-right corner
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
 

@@ -18,7 +18,12 @@ using ui::Kind;
 constexpr int kBreite = 436, kHoehe = 293;
 
 const ControlSpec kControls[] = {
-    {Kind::Label, L"lablLink", {0, 236, kBreite, 16}, L"Tavolex II im Internet: www.tavolex.de", AnchorTopLeft, nullptr,
+    {Kind::Label,
+     L"lablLink",
+     {0, 236, kBreite, 16},
+     L"Tavolex II im Internet: www.tavolex.de",
+     AnchorTopLeft,
+     nullptr,
      SS_CENTER},
     {Kind::Label, L"lablVersion", {8, 268, 200, 16}, L"Version:  "},
     {Kind::Button, L"butnHilfe", {kBreite - 64, kHoehe - 33, 56, 25}, L"Hilfe"},

@@ -38,13 +38,23 @@ const ControlSpec kControls[] = {
     {Kind::Edit, L"editID", {2, 1, kBreite - 4, 19}, L"", AnchorTopLeft, L"panlBearbeiten", ES_READONLY},
     {Kind::Panel, L"panlDatei", {2, 21, kBreite - 4, 20}, L"", AnchorTopLeft, L"panlBearbeiten"},
     {Kind::Edit, L"editMD5", {0, 0, 201, 20}, L"", AnchorTopLeft, L"panlDatei", ES_READONLY},
-    {Kind::Label, L"", {201, 3, kBreite - 4 - 402, 16}, L"<--- Datei      ^ Element ^      Link --->", AnchorTopLeft,
-     L"panlDatei", SS_CENTER},
+    {Kind::Label,
+     L"",
+     {201, 3, kBreite - 4 - 402, 16},
+     L"<--- Datei      ^ Element ^      Link --->",
+     AnchorTopLeft,
+     L"panlDatei",
+     SS_CENTER},
     {Kind::Edit, L"editLink", {kBreite - 4 - 201, 0, 201, 20}, L"", AnchorTopLeft, L"panlDatei"},
     // The help editor frame.
     {Kind::Gradient, L"frameKontextHilfeEditor", {0, 0, kBreite, kHoehe}},
     {Kind::ComboBox, L"cmbxHilfe", {4, 4, 320, 220}, L"", AnchorTopLeft, L"frameKontextHilfeEditor", CBS_DROPDOWNLIST},
-    {Kind::RichEdit, L"rveHilfe", {4, 32, kBreite - 8, kHoehe - 36}, L"", AnchorTopLeft, L"frameKontextHilfeEditor",
+    {Kind::RichEdit,
+     L"rveHilfe",
+     {4, 32, kBreite - 8, kHoehe - 36},
+     L"",
+     AnchorTopLeft,
+     L"frameKontextHilfeEditor",
      ES_READONLY},
 };
 
@@ -62,6 +72,22 @@ const wchar_t* const kThemen[] = {
 };
 
 const wchar_t kFilter[] = L"Hilfeseiten (*.rtf)\0*.rtf\0";
+
+// The open or save dialog for a page file; nullopt when cancelled.
+std::optional<std::wstring> DateiDialog(HWND owner, bool speichern, const std::wstring& vorgabe = L"") {
+    wchar_t pfad[MAX_PATH] = {};
+    lstrcpynW(pfad, vorgabe.c_str(), MAX_PATH);
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = owner;
+    ofn.lpstrFilter = kFilter;
+    ofn.lpstrFile = pfad;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrDefExt = L"rtf";
+    ofn.Flags = speichern ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST;
+    if (!(speichern ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn))) return std::nullopt;
+    return std::wstring(pfad);
+}
 
 ui::FormStyle Stil() {
     ui::FormStyle s;
@@ -200,21 +226,25 @@ void TformKontextHilfeTavolex::MenueAufbauen() {
     einzug.Add(L"itemVergroessern", L"vergr\u00F6\u00DFern", [this] { EinzugClick(1); });
     einzug.Add(L"itemVerkleinern", L"verkleinern", [this] { EinzugClick(-1); });
     ui::PopupMenu& schrift = m.AddSubmenu(L"itemSchrift", L"Schrift");
-    schrift.Add(L"itemFett", L"Fett", [this] { itemFettClick(); }, 'F', ui::ModCtrl);
-    schrift.Add(L"itemKursiv", L"Kursiv", [this] { itemKursivClick(); }, 'K', ui::ModCtrl);
-    schrift.Add(L"itemUnterstrichen", L"Unterstrichen", [this] { itemUnterstrichenClick(); }, 'U', ui::ModCtrl);
+    schrift.Add(
+        L"itemFett", L"Fett", [this] { itemFettClick(); }, 'F', ui::ModCtrl);
+    schrift.Add(
+        L"itemKursiv", L"Kursiv", [this] { itemKursivClick(); }, 'K', ui::ModCtrl);
+    schrift.Add(
+        L"itemUnterstrichen", L"Unterstrichen", [this] { itemUnterstrichenClick(); }, 'U', ui::ModCtrl);
     schrift.Add(L"itemSchriftart", L"Schriftart", [this] { itemSchriftartClick(); });
     schrift.Add(L"itemVordergrundfarbe", L"Vordergrundfarbe", [this] { itemVordergrundfarbeClick(); });
     schrift.Add(L"itemHintergrundfarbe", L"Hintergrundfarbe", [this] { itemHintergrundfarbeClick(); });
     ui::PopupMenu& linie = m.AddSubmenu(L"itemLinieEinfuegen", L"Linie einf\u00FCgen");
     const std::pair<const wchar_t*, COLORREF> kLinien[] = {
-        {L"Schwarz", 0x000000}, {L"Blau", 0x800000}, {L"Hellblau", 0xFABEB8},
+        {L"Schwarz", 0x000000}, {L"Blau", 0x800000},      {L"Hellblau", 0xFABEB8},
         {L"Rot", 0x0000FF},     {L"Gr\u00FCn", 0x008000}, {L"Grau", 0x808080},
     };
     for (const auto& [name, farbe] : kLinien)
         linie.Add(std::wstring(L"itemLinie") + name, name, [this, farbe] { LinieEinfuegenClick(farbe); });
     m.Add(L"itemZeilenfarbe", L"Zeilenfarbe", [this] { itemZeilenfarbeClick(); });
-    m.Add(L"itemSpeichern", L"Speichern", [this] { itemSpeichernClick(); }, 'S', ui::ModCtrl);
+    m.Add(
+        L"itemSpeichern", L"Speichern", [this] { itemSpeichernClick(); }, 'S', ui::ModCtrl);
     m.Add(L"itemSperren", L"Sperren (ReadOnly)", [this] { itemSperrenClick(); });
     m.OnPopup = [this] { PopupMenu1->SetChecked(L"itemSperren", Gesperrt()); };
 }
@@ -307,7 +337,8 @@ std::optional<std::wstring> TformKontextHilfeTavolex::SchluesselAnPunkt(POINT pu
             s.formKlasse = form->ClassName();
             namen.front() = FormSchluesselName(namen.front());
             s.namen = std::move(namen);
-            if (Anbindung().Editor.DesignerMenueSichtbar) s.designerMenueSichtbar = Anbindung().Editor.DesignerMenueSichtbar();
+            if (Anbindung().Editor.DesignerMenueSichtbar)
+                s.designerMenueSichtbar = Anbindung().Editor.DesignerMenueSichtbar();
             for (HWND p = h; p; p = GetParent(p)) {
                 std::wstring k = Klasse(p);
                 if (k.find(L"TframeWeb_") == std::wstring::npos) continue;
@@ -381,18 +412,10 @@ TformKontextHilfeTavolex::Ausgang TformKontextHilfeTavolex::Speichern(bool maus)
                 ProtokollSchreiben(L"Kontexthilfe: die ge\u00E4nderte Seite hat keine Datei und bleibt offen");
                 return Ausgang::Fehler;
             }
-            wchar_t pfad[MAX_PATH] = {};
-            OPENFILENAMEW ofn{};
-            ofn.lStructSize = sizeof(ofn);
-            ofn.hwndOwner = Handle();
-            ofn.lpstrFilter = kFilter;
-            ofn.lpstrFile = pfad;
-            ofn.nMaxFile = MAX_PATH;
-            ofn.lpstrDefExt = L"rtf";
-            ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
-            if (!GetSaveFileNameW(&ofn)) return Ausgang::Abgebrochen;
-            Frame.Datei = pfad;
-            ziel.datei = pfad;
+            std::optional<std::wstring> pfad = DateiDialog(Handle(), true);
+            if (!pfad) return Ausgang::Abgebrochen;
+            Frame.Datei = *pfad;
+            ziel.datei = *pfad;
             break;
         }
         case SpeicherZiel::Datei: break;
@@ -405,9 +428,7 @@ TformKontextHilfeTavolex::Ausgang TformKontextHilfeTavolex::Speichern(bool maus)
     return Ausgang::Gespeichert;
 }
 
-bool TformKontextHilfeTavolex::HilfeSpeichern() {
-    return Speichern(false) == Ausgang::Gespeichert;
-}
+bool TformKontextHilfeTavolex::HilfeSpeichern() { return Speichern(false) == Ausgang::Gespeichert; }
 
 bool TformKontextHilfeTavolex::SpeichernAbfragen() {
     if (!SendMessageW(Editor(), EM_GETMODIFY, 0, 0)) return true;
@@ -449,39 +470,22 @@ void TformKontextHilfeTavolex::itemOeffnenClick() {
     Beschaeftigt b(*this);
     SendMessageW(Editor(), EM_SETMODIFY, FALSE, 0);
     itemNeuClick();
-    wchar_t pfad[MAX_PATH] = {};
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = Handle();
-    ofn.lpstrFilter = kFilter;
-    ofn.lpstrFile = pfad;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrDefExt = L"rtf";
-    ofn.Flags = OFN_FILEMUSTEXIST;
-    if (!GetOpenFileNameW(&ofn)) return;
-    SeiteLaden(Editor(), pfad);
-    Frame.Datei = pfad;
+    std::optional<std::wstring> pfad = DateiDialog(Handle(), false);
+    if (!pfad) return;
+    SeiteLaden(Editor(), *pfad);
+    Frame.Datei = *pfad;
 }
 
 void TformKontextHilfeTavolex::itemSpeichernUnterClick() {
     Beschaeftigt b(*this);
-    wchar_t pfad[MAX_PATH] = {};
-    lstrcpynW(pfad, Frame.Datei.c_str(), MAX_PATH);
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = Handle();
-    ofn.lpstrFilter = kFilter;
-    ofn.lpstrFile = pfad;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrDefExt = L"rtf";
-    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
-    if (!GetSaveFileNameW(&ofn)) return;
+    std::optional<std::wstring> pfad = DateiDialog(Handle(), true, Frame.Datei);
+    if (!pfad) return;
     std::wstring grund;
-    if (!SeiteSpeichern(Editor(), pfad, grund)) {
-        Fehler(std::wstring(L"Die Hilfeseite ") + pfad + L" wurde nicht gespeichert: " + grund, false);
+    if (!SeiteSpeichern(Editor(), *pfad, grund)) {
+        Fehler(L"Die Hilfeseite " + *pfad + L" wurde nicht gespeichert: " + grund, false);
         return;
     }
-    Frame.Datei = pfad;
+    Frame.Datei = *pfad;
     SendMessageW(Editor(), EM_SETMODIFY, FALSE, 0);
 }
 
@@ -561,8 +565,9 @@ void TformKontextHilfeTavolex::itemVordergrundfarbeClick() {
 
 void TformKontextHilfeTavolex::itemHintergrundfarbeClick() {
     CHARFORMAT2W cf = ZeichenLesen(Editor());
-    if (auto f = FarbeFragen(L"Soll die Hintergrundfarbe transparent sein?\r(Ja = transparent; Nein = Farbe w\u00E4hlen)",
-                             L"Hintergrundfarbe", (cf.dwEffects & CFE_AUTOBACKCOLOR) ? clNone : cf.crBackColor))
+    if (auto f =
+            FarbeFragen(L"Soll die Hintergrundfarbe transparent sein?\r(Ja = transparent; Nein = Farbe w\u00E4hlen)",
+                        L"Hintergrundfarbe", (cf.dwEffects & CFE_AUTOBACKCOLOR) ? clNone : cf.crBackColor))
         rveHilfeStyleConversion(8, *f);
 }
 
@@ -582,7 +587,7 @@ void TformKontextHilfeTavolex::LinieEinfuegenClick(COLORREF farbe) {
     // At the start of a paragraph one new mark is enough.
     const std::wstring text = EditorText(editor);
     const bool amAnfang = r.cpMin <= 0 || (static_cast<size_t>(r.cpMin) <= text.size() &&
-                                            text[static_cast<size_t>(r.cpMin) - 1] == L'\r');
+                                           text[static_cast<size_t>(r.cpMin) - 1] == L'\r');
     SendMessageW(editor, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(amAnfang ? L"\r" : L"\r\r"));
     const LONG marke = amAnfang ? r.cpMin : r.cpMin + 1;
     AuswahlSetzen(editor, marke, marke + 1);
@@ -605,9 +610,18 @@ void TformKontextHilfeTavolex::rveHilfeStyleConversion(int code, COLORREF farbe,
     HWND editor = Editor();
     CHARFORMAT2W cf{};
     switch (code) {
-        case 1: cf.dwMask = CFM_BOLD; cf.dwEffects = Frame.Fett ? CFE_BOLD : 0; break;
-        case 2: cf.dwMask = CFM_ITALIC; cf.dwEffects = Frame.Kursiv ? CFE_ITALIC : 0; break;
-        case 3: cf.dwMask = CFM_UNDERLINE; cf.dwEffects = Frame.Unterstrichen ? CFE_UNDERLINE : 0; break;
+        case 1:
+            cf.dwMask = CFM_BOLD;
+            cf.dwEffects = Frame.Fett ? CFE_BOLD : 0;
+            break;
+        case 2:
+            cf.dwMask = CFM_ITALIC;
+            cf.dwEffects = Frame.Kursiv ? CFE_ITALIC : 0;
+            break;
+        case 3:
+            cf.dwMask = CFM_UNDERLINE;
+            cf.dwEffects = Frame.Unterstrichen ? CFE_UNDERLINE : 0;
+            break;
         case 5:
             if (!schrift) return;
             cf.dwMask = CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE;
@@ -616,7 +630,10 @@ void TformKontextHilfeTavolex::rveHilfeStyleConversion(int code, COLORREF farbe,
             cf.dwEffects = (schrift->fett ? CFE_BOLD : 0) | (schrift->kursiv ? CFE_ITALIC : 0) |
                            (schrift->unterstrichen ? CFE_UNDERLINE : 0);
             break;
-        case 7: cf.dwMask = CFM_COLOR; cf.crTextColor = farbe; break;
+        case 7:
+            cf.dwMask = CFM_COLOR;
+            cf.crTextColor = farbe;
+            break;
         case 8:
             cf.dwMask = CFM_BACKCOLOR;
             if (farbe == clNone)
@@ -702,10 +719,14 @@ bool TformKontextHilfeTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRE
             RECT work{};
             SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
             const LONG w = r->right - r->left, h = r->bottom - r->top;
-            if (std::abs(r->left - work.left) <= 10) r->left = work.left;
-            else if (std::abs(r->right - work.right) <= 10) r->left = work.right - w;
-            if (std::abs(r->top - work.top) <= 10) r->top = work.top;
-            else if (std::abs(r->bottom - work.bottom) <= 10) r->top = work.bottom - h;
+            if (std::abs(r->left - work.left) <= 10)
+                r->left = work.left;
+            else if (std::abs(r->right - work.right) <= 10)
+                r->left = work.right - w;
+            if (std::abs(r->top - work.top) <= 10)
+                r->top = work.top;
+            else if (std::abs(r->bottom - work.bottom) <= 10)
+                r->top = work.bottom - h;
             r->right = r->left + w;
             r->bottom = r->top + h;
             result = TRUE;

@@ -22,7 +22,9 @@ DWORD CALLBACK AusDateiLesen(DWORD_PTR cookie, LPBYTE puffer, LONG groesse, LONG
     return 0;
 }
 
-std::wstring Fehlertext(const wchar_t* was, DWORD fehler) { return std::wstring(was) + L" (Fehler " + std::to_wstring(fehler) + L")"; }
+std::wstring Fehlertext(const wchar_t* was, DWORD fehler) {
+    return std::wstring(was) + L" (Fehler " + std::to_wstring(fehler) + L")";
+}
 
 // Selection, redraw and notifications of the control, put back when the reader is done.
 class VersteckteAuswahl {
@@ -49,8 +51,7 @@ private:
     DWORD maske_ = 0;
 };
 
-constexpr DWORD kZeichenMaske =
-    CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_COLOR | CFM_BACKCOLOR;
+constexpr DWORD kZeichenMaske = CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_COLOR | CFM_BACKCOLOR;
 
 CHARFORMAT2W FormatVon(HWND editor, LONG von, LONG bis) {
     CHARRANGE r{von, bis};
@@ -88,8 +89,26 @@ struct Lauf {
     RtfZeichen zeichen;
 };
 
+DWORD CALLBACK InTextSchreiben(DWORD_PTR cookie, LPBYTE puffer, LONG groesse, LONG* geschrieben) {
+    reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(puffer), static_cast<size_t>(groesse));
+    *geschrieben = groesse;
+    return 0;
+}
+
+// Whether any text has a background: the control's own writer names it. Reading every character's
+// background is slow, so pages without any skip it.
+bool HatHintergrund(HWND editor) {
+    std::string rtf;
+    EDITSTREAM es{};
+    es.dwCookie = reinterpret_cast<DWORD_PTR>(&rtf);
+    es.pfnCallback = &InTextSchreiben;
+    SendMessageW(editor, EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&es));
+    return es.dwError != 0 || rtf.find("\\highlight") != std::string::npos || rtf.find("\\cb") != std::string::npos;
+}
+
 // The runs of equal character format over [0, ende): each run found by galloping, then halving.
 std::vector<Lauf> LaeufeLesen(HWND editor, LONG ende) {
+    const bool hintergrund = HatHintergrund(editor);
     std::vector<Lauf> laeufe;
     LONG a = 0;
     while (a < ende) {
@@ -116,6 +135,12 @@ std::vector<Lauf> LaeufeLesen(HWND editor, LONG ende) {
         }
         // Not every control compares the background over a range: each character's is read.
         const RtfZeichen z = Zeichen(FormatVon(editor, a, gut));
+        if (!hintergrund) {
+            laeufe.push_back({a, gut, z});
+            laeufe.back().zeichen.hintergrund.reset();
+            a = gut;
+            continue;
+        }
         LONG von = a;
         std::optional<uint32_t> grund = Hintergrund(editor, a);
         for (LONG i = a + 1; i <= gut; ++i) {
@@ -132,7 +157,8 @@ std::vector<Lauf> LaeufeLesen(HWND editor, LONG ende) {
 }
 
 bool InDateiSchreiben(const std::wstring& datei, const std::string& bytes, std::wstring& grund) {
-    UniqueHandle h(CreateFileW(datei.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueHandle h(
+        CreateFileW(datei.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!h) {
         grund = Fehlertext(L"Die Datei kann nicht angelegt werden", GetLastError());
         return false;
@@ -230,8 +256,9 @@ std::vector<RtfAbsatz> DokumentLesen(HWND editor) {
         // The text of the runs inside this paragraph.
         for (; lauf < laeufe.size() && laeufe[lauf].von < stop; ++lauf) {
             LONG von = std::max(laeufe[lauf].von, start), bis = std::min(laeufe[lauf].bis, stop);
-            if (bis > von) a.laeufe.push_back({text.substr(static_cast<size_t>(von), static_cast<size_t>(bis - von)),
-                                               laeufe[lauf].zeichen});
+            if (bis > von)
+                a.laeufe.push_back(
+                    {text.substr(static_cast<size_t>(von), static_cast<size_t>(bis - von)), laeufe[lauf].zeichen});
             if (laeufe[lauf].bis > stop) break;
         }
         if (stop < ende) {

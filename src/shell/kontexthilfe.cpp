@@ -35,7 +35,8 @@ std::optional<std::wstring> EigenerSchluessel(const EigeneStelle& stelle) {
     if (key == L"formEditorTavolex" && stelle.designerMenueSichtbar) key += L".MeldungsDesigner";
     if (Enthaelt(key, L"frameWeb_") && !stelle.webBefehl.empty()) {
         const std::wstring& k = stelle.webPanelKlasse;
-        if (k == L"TframeWeb_1" || k == L"TframeWeb_3" || (k == L"TframeWeb_2" && stelle.webBefehl != L"Web_Gr\u00F6\u00DFe"))
+        if (k == L"TframeWeb_1" || k == L"TframeWeb_3" ||
+            (k == L"TframeWeb_2" && stelle.webBefehl != L"Web_Gr\u00F6\u00DFe"))
             key += L"." + stelle.webBefehl;
     }
     return key;
@@ -87,7 +88,9 @@ std::string VerweisDatei(const std::wstring& name) {
     return zeile + "\r\n";
 }
 
-std::wstring SeitenDatei(const std::wstring& ordner, const std::wstring& seite) { return ordner + seite + kSeitenEndung; }
+std::wstring SeitenDatei(const std::wstring& ordner, const std::wstring& seite) {
+    return ordner + seite + kSeitenEndung;
+}
 
 bool GleicheDatei(const std::wstring& a, const std::wstring& b) {
     return AsciiKleinSchreiben(a) == AsciiKleinSchreiben(b);
@@ -161,7 +164,8 @@ public:
             out_ += ';';
         }
         out_ += "}\\viewkind4\r\n";
-        for (size_t i = 0; i < absaetze_.size(); ++i) Absatz(absaetze_[i], i + 1 == absaetze_.size());
+        for (size_t i = 0; i < absaetze_.size(); ++i)
+            Absatz(absaetze_[i], i ? &absaetze_[i - 1] : nullptr, i + 1 == absaetze_.size());
         out_ += "}\r\n";
         return std::move(out_);
     }
@@ -211,38 +215,52 @@ private:
             }
         }
     }
+    // Only what changes is written: readers apply every control word on its own, which makes a page
+    // of many runs slow to load.
     void Zeichen(const RtfZeichen& z) {
-        out_ += "\\plain";
-        Zahl("\\f", SchriftNummer(z.schrift));
-        Zahl("\\fs", std::max(1, z.halbpunkte));
-        if (z.fett) out_ += "\\b";
-        if (z.kursiv) out_ += "\\i";
-        if (z.unterstrichen) out_ += "\\ul";
-        if (z.farbe) Zahl("\\cf", FarbNummer(*z.farbe));
+        if (aktuell_ && *aktuell_ == z) return;
+        const RtfZeichen alt = aktuell_.value_or(RtfZeichen{L"", 0, false, false, false, std::nullopt, std::nullopt});
+        const bool erstes = !aktuell_;
+        const size_t vorher = out_.size();
+        if (erstes || alt.schrift != z.schrift) Zahl("\\f", SchriftNummer(z.schrift));
+        if (erstes || alt.halbpunkte != z.halbpunkte) Zahl("\\fs", std::max(1, z.halbpunkte));
+        if (alt.fett != z.fett) out_ += z.fett ? "\\b" : "\\b0";
+        if (alt.kursiv != z.kursiv) out_ += z.kursiv ? "\\i" : "\\i0";
+        if (alt.unterstrichen != z.unterstrichen) out_ += z.unterstrichen ? "\\ul" : "\\ulnone";
+        if (alt.farbe != z.farbe) Zahl("\\cf", z.farbe ? FarbNummer(*z.farbe) : 0);
         // Readers differ: some take the background from "\\highlight", others from "\\cb".
-        if (z.hintergrund) {
-            Zahl("\\highlight", FarbNummer(*z.hintergrund));
-            Zahl("\\cb", FarbNummer(*z.hintergrund));
+        if (alt.hintergrund != z.hintergrund) {
+            const int n = z.hintergrund ? FarbNummer(*z.hintergrund) : 0;
+            Zahl("\\highlight", n);
+            Zahl("\\cb", n);
         }
-        out_ += ' ';
+        if (out_.size() != vorher) out_ += ' ';
+        aktuell_ = z;
     }
-    void Absatz(const RtfAbsatz& a, bool letzter) {
-        out_ += "\\pard";
-        switch (a.ausrichtung) {
-            case AusrichtungRechts: out_ += "\\qr"; break;
-            case AusrichtungMitte: out_ += "\\qc"; break;
-            case AusrichtungBlock: out_ += "\\qj"; break;
-            default: out_ += "\\ql"; break;
+    static bool GleicherAbsatz(const RtfAbsatz& a, const RtfAbsatz& b) {
+        return a.ausrichtung == b.ausrichtung && a.startEinzug == b.startEinzug && a.versatz == b.versatz &&
+               a.rahmenUnten == b.rahmenUnten && (a.rahmenUnten == 0 || a.rahmenFarbe == b.rahmenFarbe);
+    }
+    void Absatz(const RtfAbsatz& a, const RtfAbsatz* vorher, bool letzter) {
+        // Paragraph properties carry over a paragraph mark; "\\pard" only where they change.
+        if (!vorher ? !GleicherAbsatz(a, RtfAbsatz{}) : !GleicherAbsatz(a, *vorher)) {
+            out_ += "\\pard";
+            switch (a.ausrichtung) {
+                case AusrichtungRechts: out_ += "\\qr"; break;
+                case AusrichtungMitte: out_ += "\\qc"; break;
+                case AusrichtungBlock: out_ += "\\qj"; break;
+                default: out_ += "\\ql"; break;
+            }
+            // The control keeps the first line's indent and the other lines' offset from it; RTF keeps
+            // the other lines' indent and the first line's offset from that.
+            if (a.startEinzug + a.versatz != 0) Zahl("\\li", a.startEinzug + a.versatz);
+            if (a.versatz != 0) Zahl("\\fi", -a.versatz);
+            if (a.rahmenUnten > 0) {
+                Zahl("\\brdrb\\brdrs\\brdrw", a.rahmenUnten);
+                Zahl("\\brdrcf", FarbNummer(a.rahmenFarbe.value_or(0)));
+            }
+            out_ += ' ';
         }
-        // The control keeps the first line's indent and the other lines' offset from it; RTF keeps the
-        // other lines' indent and the first line's offset from that.
-        if (a.startEinzug + a.versatz != 0) Zahl("\\li", a.startEinzug + a.versatz);
-        if (a.versatz != 0) Zahl("\\fi", -a.versatz);
-        if (a.rahmenUnten > 0) {
-            Zahl("\\brdrb\\brdrs\\brdrw", a.rahmenUnten);
-            Zahl("\\brdrcf", FarbNummer(a.rahmenFarbe.value_or(0)));
-        }
-        out_ += ' ';
         for (const RtfLauf& l : a.laeufe) {
             if (l.text.empty()) continue;
             Zeichen(l.zeichen);
@@ -256,6 +274,7 @@ private:
     std::vector<std::wstring> schriften_;
     std::vector<uint32_t> farben_;
     std::string out_;
+    std::optional<RtfZeichen> aktuell_;  // the character format in force, once one was written
 };
 
 }  // namespace

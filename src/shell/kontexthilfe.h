@@ -17,10 +17,10 @@ struct EigeneStelle {
     // The designed names from the form (its class name without the leading "T") down to the deepest
     // named control at the point; a label at the point is the last name.
     std::vector<std::wstring> namen;
-    std::wstring formKlasse;              // the class of the top-level window
-    bool designerMenueSichtbar = false;   // the editor shows its designer menu
-    std::wstring webPanelKlasse;          // the nearest parent panel whose class holds "TframeWeb_"
-    std::wstring webBefehl;               // that panel's current command ("Web_Größe" …)
+    std::wstring formKlasse;             // the class of the top-level window
+    bool designerMenueSichtbar = false;  // the editor shows its designer menu
+    std::wstring webPanelKlasse;         // the nearest parent panel whose class holds "TframeWeb_"
+    std::wstring webBefehl;              // that panel's current command ("Web_Größe" …)
 };
 
 // The topic key of a control of the program; nullopt over the context-help window itself.
@@ -60,16 +60,16 @@ std::wstring SeitenDatei(const std::wstring& ordner, const std::wstring& seite);
 // Where `HilfeSpeichern` puts the open page.
 struct SpeicherZiel {
     enum Art {
-        Keins,          // no target: the save dialog (never on the mouse path)
-        Datei,          // save the document to `datei`
-        Verweis,        // write the redirect to `datei`, then show the linked page
+        Keins,               // no target: the save dialog (never on the mouse path)
+        Datei,               // save the document to `datei`
+        Verweis,             // write the redirect to `datei`, then show the linked page
         UngueltigerVerweis,  // the link names no valid page: nothing is written
     } art = Keins;
     std::wstring datei;
 };
 struct SpeicherLage {
-    bool aufKontextFenster = true;  // the editor sits on the context-help window
-    std::wstring ordner;            // the help folder
+    bool aufKontextFenster = true;                // the editor sits on the context-help window
+    std::wstring ordner;                          // the help folder
     std::wstring thema, seite, verweis, geladen;  // topic, page name, link, the file loaded last
 };
 // `verweisSeiteExistiert`: the link is valid and its page file exists.
@@ -80,7 +80,7 @@ bool GleicheDatei(const std::wstring& a, const std::wstring& b);
 
 // ---- paragraph commands ---------------------------------------------------------------------------
 
-inline constexpr int kEinzugSchritt = 300;   // 20 pixels in twips
+inline constexpr int kEinzugSchritt = 300;  // 20 pixels in twips
 inline constexpr int kEinzugHoechstens = 3000;
 // The start indent after "vergrößern" (+1) or "verkleinern" (-1), kept between 0 and 3000 twips.
 int EinzugNach(int twips, int richtung);
@@ -95,7 +95,7 @@ struct RtfZeichen {
     std::wstring schrift = L"Tahoma";
     int halbpunkte = 16;  // size in half points
     bool fett = false, kursiv = false, unterstrichen = false;
-    std::optional<uint32_t> farbe;       // none: automatic
+    std::optional<uint32_t> farbe;        // none: automatic
     std::optional<uint32_t> hintergrund;  // none: no background
     bool operator==(const RtfZeichen&) const = default;
 };

@@ -17,28 +17,59 @@ TEST(KontextHilfeSchluessel, OwnControlsFollowTheRulesInOrder) {
         std::optional<std::wstring> key;
     } faelle[] = {
         {{L"formEinstellungenTavolex", L"pgctEinstellungen", L"tabsDebugging", L"chbxDebugModus"},
-         L"TformEinstellungenTavolex", false, L"", L"",
+         L"TformEinstellungenTavolex",
+         false,
+         L"",
+         L"",
          L"formEinstellungenTavolex.pgctEinstellungen.tabsDebugging.chbxDebugModus"},
         // Over the context-help window itself nothing changes.
-        {{L"formKontextHilfeTavolex", L"frameKontextHilfeEditor", L"rveHilfe"}, L"TformKontextHilfeTavolex", false,
-         L"", L"", std::nullopt},
-        {{L"formTavolexDesignerMeldung", L"panlX", L"butnY"}, L"TformTavolexDesignerMeldung", false, L"", L"",
+        {{L"formKontextHilfeTavolex", L"frameKontextHilfeEditor", L"rveHilfe"},
+         L"TformKontextHilfeTavolex",
+         false,
+         L"",
+         L"",
+         std::nullopt},
+        {{L"formTavolexDesignerMeldung", L"panlX", L"butnY"},
+         L"TformTavolexDesignerMeldung",
+         false,
+         L"",
+         L"",
          L"TavolexDesignerMeldung"},
         // Every panel's bottom bar shares one set of topics.
         {{L"formEditorTavolex", L"frameMaus_Taste_Senden", L"frameBefehlsDetailsMenueUnten", L"butnEinfuegen"},
-         L"TformEditorTavolex", false, L"", L"", L"frameBefehlsDetailsMenueUnten.butnEinfuegen"},
+         L"TformEditorTavolex",
+         false,
+         L"",
+         L"",
+         L"frameBefehlsDetailsMenueUnten.butnEinfuegen"},
         {{L"formSchnellStart", L"panlKnoepfe", L"butn3"}, L"TformSchnellStart", false, L"", L"", L"formSchnellStart"},
         {{L"formEditorTavolex"}, L"TformEditorTavolex", true, L"", L"", L"formEditorTavolex.MeldungsDesigner"},
         {{L"formEditorTavolex"}, L"TformEditorTavolex", false, L"", L"", L"formEditorTavolex"},
         {{L"formEditorTavolex", L"panlX"}, L"TformEditorTavolex", true, L"", L"", L"formEditorTavolex.panlX"},
-        {{L"formEditorTavolex", L"frameWeb_1", L"editWert"}, L"TformEditorTavolex", false, L"TframeWeb_1",
-         L"Web_Klicken", L"formEditorTavolex.frameWeb_1.editWert.Web_Klicken"},
-        {{L"formEditorTavolex", L"frameWeb_3", L"editWert"}, L"TformEditorTavolex", false, L"TframeWeb_3",
-         L"Web_Gr\u00F6\u00DFe", L"formEditorTavolex.frameWeb_3.editWert.Web_Gr\u00F6\u00DFe"},
-        {{L"formEditorTavolex", L"frameWeb_2", L"editWert"}, L"TformEditorTavolex", false, L"TframeWeb_2",
-         L"Web_Gr\u00F6\u00DFe", L"formEditorTavolex.frameWeb_2.editWert"},
-        {{L"formEditorTavolex", L"frameWeb_2", L"editWert"}, L"TformEditorTavolex", false, L"TframeWeb_2",
-         L"Web_Text", L"formEditorTavolex.frameWeb_2.editWert.Web_Text"},
+        {{L"formEditorTavolex", L"frameWeb_1", L"editWert"},
+         L"TformEditorTavolex",
+         false,
+         L"TframeWeb_1",
+         L"Web_Klicken",
+         L"formEditorTavolex.frameWeb_1.editWert.Web_Klicken"},
+        {{L"formEditorTavolex", L"frameWeb_3", L"editWert"},
+         L"TformEditorTavolex",
+         false,
+         L"TframeWeb_3",
+         L"Web_Gr\u00F6\u00DFe",
+         L"formEditorTavolex.frameWeb_3.editWert.Web_Gr\u00F6\u00DFe"},
+        {{L"formEditorTavolex", L"frameWeb_2", L"editWert"},
+         L"TformEditorTavolex",
+         false,
+         L"TframeWeb_2",
+         L"Web_Gr\u00F6\u00DFe",
+         L"formEditorTavolex.frameWeb_2.editWert"},
+        {{L"formEditorTavolex", L"frameWeb_2", L"editWert"},
+         L"TformEditorTavolex",
+         false,
+         L"TframeWeb_2",
+         L"Web_Text",
+         L"formEditorTavolex.frameWeb_2.editWert.Web_Text"},
     };
     for (const Fall& f : faelle) {
         EigeneStelle s{f.namen, f.formKlasse, f.designerMenue, f.webKlasse, f.webBefehl};
@@ -55,10 +86,12 @@ TEST(KontextHilfeSchluessel, ForeignWindowsGiveMainOrTheWebModulesTwoTopics) {
 }
 
 TEST(KontextHilfeVerweis, OnlyABareNameOfUpTo64SafeCharactersIsALink) {
-    for (const std::wstring& ok : std::vector<std::wstring>{L"a", L"ab_C-9", L"0123456789abcdef0123456789abcdef", std::wstring(64, L'x')})
+    for (const std::wstring& ok :
+         std::vector<std::wstring>{L"a", L"ab_C-9", L"0123456789abcdef0123456789abcdef", std::wstring(64, L'x')})
         EXPECT_TRUE(GueltigerVerweis(ok)) << ok;
-    for (const std::wstring& schlecht : std::vector<std::wstring>{L"", L"..\\..\\x", L"../x", L"C:x", L"a b", L"a.rtf", L"\u00E4", std::wstring(65, L'x'),
-                                  std::wstring(L"a\0b", 3)})
+    for (const std::wstring& schlecht :
+         std::vector<std::wstring>{L"", L"..\\..\\x", L"../x", L"C:x", L"a b", L"a.rtf", L"\u00E4",
+                                   std::wstring(65, L'x'), std::wstring(L"a\0b", 3)})
         EXPECT_FALSE(GueltigerVerweis(schlecht)) << schlecht;
 }
 
@@ -68,16 +101,11 @@ TEST(KontextHilfeVerweis, TheFirstLineWithinItsLimitDecides) {
         bool istVerweis, gueltig;
         std::wstring name;
     } faelle[] = {
-        {"Link=abc\r\nmore", true, true, L"abc"},
-        {"Link=abc", true, true, L"abc"},
-        {"Link=abc  \n", true, true, L"abc"},
-        {"\xEF\xBB\xBFLink=abc\r\n", true, true, L"abc"},
-        {"Link=..\\..\\x\r\n", true, false, L""},
-        {"Link=\r\n", true, false, L""},
-        {"{\\rtf1 Link=abc}", false, false, L""},
-        {"\r\nLink=abc", false, false, L""},
-        {"link=abc", false, false, L""},
-        {"Link=" + std::string(5000, 'a'), true, false, L""},
+        {"Link=abc\r\nmore", true, true, L"abc"}, {"Link=abc", true, true, L"abc"},
+        {"Link=abc  \n", true, true, L"abc"},     {"\xEF\xBB\xBFLink=abc\r\n", true, true, L"abc"},
+        {"Link=..\\..\\x\r\n", true, false, L""}, {"Link=\r\n", true, false, L""},
+        {"{\\rtf1 Link=abc}", false, false, L""}, {"\r\nLink=abc", false, false, L""},
+        {"link=abc", false, false, L""},          {"Link=" + std::string(5000, 'a'), true, false, L""},
     };
     for (const Fall& f : faelle) {
         VerweisZeile z = VerweisLesen(f.anfang);
@@ -138,8 +166,8 @@ TEST(HilfeSeitenSchreiber, WritesFormatsParagraphsAndEscapes) {
     fett.unterstrichen = true;
     fett.schrift = L"Arial";
     fett.halbpunkte = 24;
-    fett.farbe = 0x0000FF;          // red
-    fett.hintergrund = 0x00FF00;    // green
+    fett.farbe = 0x0000FF;        // red
+    fett.hintergrund = 0x00FF00;  // green
     RtfAbsatz a;
     a.ausrichtung = AusrichtungBlock;
     a.startEinzug = 600;
@@ -160,22 +188,35 @@ TEST(HilfeSeitenSchreiber, WritesFormatsParagraphsAndEscapes) {
     EXPECT_NE(rtf.find("{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green255\\blue0;}"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("\\pard\\qj\\li600 "), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("Gr\\u252?\\u223?e \\{x\\} \\\\ \\u8364?\\tab Tab"), std::string::npos) << rtf;
-    EXPECT_NE(rtf.find("\\plain\\f1\\fs24\\b\\i\\ul\\cf1\\highlight2\\cb2 fett"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\f1\\fs24\\b\\i\\ul\\cf1\\highlight2\\cb2 fett"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("\\brdrb\\brdrs\\brdrw30\\brdrcf1"), std::string::npos) << rtf;
-    EXPECT_NE(rtf.find("\\plain\\f0\\fs16\\cf1 \\par"), std::string::npos) << "the line's colour on its mark: " << rtf;
+    EXPECT_NE(rtf.find("\\f0\\fs16\\b0\\i0\\ulnone\\cf0\\highlight0\\cb0 \\par"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\cf1 \\par"), std::string::npos) << "the line's colour on its mark: " << rtf;
     EXPECT_NE(rtf.find("\\pard\\qc\\li300\\fi-200 "), std::string::npos) << rtf;
     // The final paragraph is the document's own last one: no paragraph mark after it.
-    EXPECT_TRUE(rtf.ends_with("\\plain\\f0\\fs16 }\r\n")) << rtf;
+    EXPECT_TRUE(rtf.ends_with("\\cf0 h}\r\n")) << rtf;
     // Braces balance and only ASCII is written.
     int tiefe = 0;
     for (size_t i = 0; i < rtf.size(); ++i) {
         ASSERT_LT(static_cast<unsigned char>(rtf[i]), 0x80);
-        if (rtf[i] == '\\') ++i;
-        else if (rtf[i] == '{') ++tiefe;
-        else if (rtf[i] == '}') --tiefe;
+        if (rtf[i] == '\\')
+            ++i;
+        else if (rtf[i] == '{')
+            ++tiefe;
+        else if (rtf[i] == '}')
+            --tiefe;
         ASSERT_GE(tiefe, 0);
     }
     EXPECT_EQ(tiefe, 0);
+}
+
+TEST(HilfeSeitenSchreiber, WritesOnlyWhatChanges) {
+    RtfAbsatz a;
+    a.laeufe = {Lauf(L"eins "), Lauf(L"zwei")};
+    const std::string rtf = RtfSchreiben({a, a, a});
+    EXPECT_EQ(rtf.find("\\pard"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\viewkind4\r\n\\f0\\fs16 eins zwei\\par\r\neins zwei\\par\r\neins zwei}"), std::string::npos)
+        << rtf;
 }
 
 TEST(HilfeSeitenSchreiber, AnEmptyDocumentIsOneEmptyParagraph) {

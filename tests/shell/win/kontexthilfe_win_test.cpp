@@ -200,8 +200,10 @@ TEST_F(KontextHilfe, KeysOfControlsUnderThePoint) {
     HWND fremd = test::WarteAufFenster(L"Notepad", nullptr, 10000);
     ASSERT_NE(fremd, nullptr);
     SetWindowPos(fremd, HWND_TOPMOST, 0, 0, 300, 200, SWP_NOACTIVATE);
-    ASSERT_TRUE(test::WarteBis(3000, [&] { return WindowFromPoint(POINT{150, 100}) != nullptr &&
-                                                  GetAncestor(WindowFromPoint(POINT{150, 100}), GA_ROOT) == fremd; }));
+    ASSERT_TRUE(test::WarteBis(3000, [&] {
+        return WindowFromPoint(POINT{150, 100}) != nullptr &&
+               GetAncestor(WindowFromPoint(POINT{150, 100}), GA_ROOT) == fremd;
+    }));
     fenster_->KontextHilfeAnMaus(POINT{150, 100});
     EXPECT_EQ(Prg().Hilfe.Thema, vorher);
     einstellungen->Hide();
@@ -256,7 +258,8 @@ TEST_F(KontextHilfe, AuthoringSavesOnlyChangedPagesAndOnlyInsideTheHelpFolder) {
     EXPECT_EQ(Angezeigt(), L"Gemeinsame Seite");
 
     // A changed page whose file cannot be written stays shown when the mouse moves on.
-    const std::wstring schreibgeschuetzt = L"formEinstellungenTavolex.pgctEinstellungen.tabsAllgemein.chbxHinweiseWiedergabe";
+    const std::wstring schreibgeschuetzt =
+        L"formEinstellungenTavolex.pgctEinstellungen.tabsAllgemein.chbxHinweiseWiedergabe";
     Seite(schreibgeschuetzt, "alt");
     fenster_->KontextHilfeAnMaus(b);
     ASSERT_EQ(Prg().Hilfe.Thema, schreibgeschuetzt);
