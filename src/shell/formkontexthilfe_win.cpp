@@ -364,9 +364,14 @@ std::optional<std::wstring> TformKontextHilfeTavolex::SchluesselAnPunkt(POINT pu
 
 void TformKontextHilfeTavolex::KontextHilfeAnMaus(POINT punkt) {
     if (beschaeftigt_ || !Handle()) return;
-    std::optional<std::wstring> key = SchluesselAnPunkt(punkt);
-    if (!key || *key == L"Main" || *key == Prg().Hilfe.Thema) return;
-    ThemaWechseln(*key, true);
+    // Nothing reaches the mouse handler that calls this.
+    try {
+        std::optional<std::wstring> key = SchluesselAnPunkt(punkt);
+        if (!key || *key == L"Main" || *key == Prg().Hilfe.Thema) return;
+        ThemaWechseln(*key, true);
+    } catch (...) {
+        ProtokollSchreiben(L"Kontexthilfe: die Seite unter der Maus konnte nicht gezeigt werden");
+    }
 }
 
 // ---- saving ------------------------------------------------------------------------------------
