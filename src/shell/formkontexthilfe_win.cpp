@@ -181,6 +181,8 @@ void TformKontextHilfeTavolex::FormCreate() {
     cf.yHeight = 8 * 20;
     cf.cbSize = sizeof(cf);
     SendMessageW(editor, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&cf));
+    // Setting the font is no change of the page.
+    SendMessageW(editor, EM_SETMODIFY, FALSE, 0);
     MenueAufbauen();
     BearbeitenSetzen(false);
     // Centred on the screen.
