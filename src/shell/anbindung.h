@@ -2,6 +2,7 @@
 // empty function is the harmless default: the shell then skips that step.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ struct EditorAnbindung {
     std::function<void()> SicherungSchreiben;  // the automatic backup
     // A key while the editor is in front; true when its time-code field or a key box took it.
     std::function<bool(int code, bool unten)> TasteErfassen;
+    // For the context help: the editor shows its designer menu; the command a web panel edits now
+    // (the panel's window handle).
+    std::function<bool()> DesignerMenueSichtbar;
+    std::function<std::wstring(intptr_t panel)> WebPanelBefehl;
 };
 
 // The list of running macros.

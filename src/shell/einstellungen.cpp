@@ -116,6 +116,7 @@ Einstellungen EinstellungenAusIni(const IniFile& ini, const Palette& entworfen) 
     e.HinweiseWiedergabe = ini.ReadBool(kEinstellungen, L"HinWeiseWiedergabe", true);
     e.HinweiseFehlerImmer = ini.ReadBool(kEinstellungen, L"HinweiseFehlerImmer", true);
     e.DebugModus = ini.ReadBool(kEinstellungen, L"DebugModus", false);
+    e.HilfeBearbeiten = ini.ReadBool(kEinstellungen, L"HilfeBearbeiten", false);
     e.SchnellStartDatei = ini.ReadString(kSchnellStart, L"Datei", L"");
     e.Hotkeys[11] = HotkeyLesen(ini, 11);
     e.PrgProtokoll_Datei = ini.ReadString(kProtokolle, L"PrgProtokoll_Datei", L"");
@@ -153,6 +154,7 @@ void EinstellungenInIni(const Einstellungen& e, IniFile& ini) {
     ini.WriteBool(kEinstellungen, L"HinWeiseWiedergabe", e.HinweiseWiedergabe);
     ini.WriteBool(kEinstellungen, L"HinweiseFehlerImmer", e.HinweiseFehlerImmer);
     ini.WriteBool(kEinstellungen, L"DebugModus", e.DebugModus);
+    ini.WriteBool(kEinstellungen, L"HilfeBearbeiten", e.HilfeBearbeiten);
     ini.WriteString(kSchnellStart, L"Datei", e.SchnellStartDatei);
     HotkeySchreiben(ini, 11, e.Hotkeys[11]);
     ini.WriteString(kProtokolle, L"PrgProtokoll_Datei", e.PrgProtokoll_Datei);

@@ -44,6 +44,7 @@ struct Einstellungen {
     Palette Befehle;
     // Einstellungen
     bool HinweiseAufnahme = true, HinweiseWiedergabe = true, HinweiseFehlerImmer = true, DebugModus = false;
+    bool HilfeBearbeiten = false;  // help authoring mode; no window switches it
     // SchnellStart
     std::wstring SchnellStartDatei;
     // Protokolle

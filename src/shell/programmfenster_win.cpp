@@ -7,6 +7,7 @@
 #include "shell/formfehlermeldung_win.h"
 #include "shell/formhilfe_win.h"
 #include "shell/formhinweis_win.h"
+#include "shell/formkontexthilfe_win.h"
 #include "shell/formmain_win.h"
 #include "shell/formmeldung_win.h"
 #include "shell/formmenue_win.h"
@@ -48,7 +49,8 @@ const FensterZeile kFenster[] = {
     {L"TformToolsNachricht", L"Tavolex II - Tools - Nachricht senden", Leer},
     {L"TformSchnellStart", L"Tavolex II - Schnellstart", Leer},
     {L"TformSchnellStartOptionen", L"SchnellStart - Optionen", Leer},
-    {L"TformKontextHilfeTavolex", L"Tavolex II - Kontexthilfe (STRG = Hilfe zu Objekt unter der Maus)", Leer},
+    {L"TformKontextHilfeTavolex", L"Tavolex II - Kontexthilfe (STRG = Hilfe zu Objekt unter der Maus)",
+     Neu<TformKontextHilfeTavolex>},
     {L"TformHilfeTavolex", L"Tavolex II - Hilfe", Neu<TformHilfeTavolex>},
 };
 

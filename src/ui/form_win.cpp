@@ -3,6 +3,7 @@
 #include "ui/popup_menu_win.h"
 
 #include <commctrl.h>
+#include <richedit.h>
 
 #include <algorithm>
 #include <string_view>
@@ -21,6 +22,8 @@ void EnsureCommonControls() {
     icc.dwSize = sizeof(icc);
     icc.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES;
     InitCommonControlsEx(&icc);
+    // The rich-text control's class comes with its library.
+    LoadLibraryW(L"msftedit.dll");
     done = true;
 }
 
@@ -72,6 +75,9 @@ ControlClass ClassFor(Kind kind) {
         case Kind::CheckList:
             return {WC_LISTVIEWW,
                     child | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
+                    WS_EX_CLIENTEDGE};
+        case Kind::RichEdit:
+            return {MSFTEDIT_CLASS, child | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
                     WS_EX_CLIENTEDGE};
     }
     return {L"STATIC", child, 0};
@@ -288,6 +294,20 @@ std::wstring Form::NameOf(HWND control) const {
     if (control == hwnd_) return className_;
     const Item* item = FindItem(control);
     return item && item->row.name ? item->row.name : L"";
+}
+
+std::vector<std::wstring> Form::NamePath(HWND control) const {
+    std::vector<std::wstring> path;
+    if (control == hwnd_) return {className_};
+    const Item* item = FindItem(control);
+    if (!item) return path;
+    for (int guard = 0; item && guard <= static_cast<int>(items_.size()); ++guard) {
+        if (item->row.name && *item->row.name) path.push_back(item->row.name);
+        item = item->parentIndex >= 0 ? &items_[static_cast<size_t>(item->parentIndex)] : nullptr;
+    }
+    path.push_back(className_);
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 std::wstring Form::Text(const std::wstring& name) const {

@@ -36,6 +36,7 @@ enum class Kind {
     ProgressBar,  // smooth progress bar
     ListView,     // report view with full-row select and grid lines (see ui/list_view_win.h)
     CheckList,    // list view of one column without header, a check box per row
+    RichEdit,     // the system's rich-text control (RICHEDIT50W), multi-line
 };
 
 // One row of a window's control table. Bounds are relative to the parent's
@@ -129,6 +130,9 @@ public:
     HWND Control(const std::wstring& name) const;
     // The designed name of a control (or the form's class name for the form).
     std::wstring NameOf(HWND control) const;
+    // The designed names from the form (its class name) down to this control, through the designed
+    // parents (a tab page's parent is its tabs); empty for a window the form did not make.
+    std::vector<std::wstring> NamePath(HWND control) const;
     std::wstring Text(const std::wstring& name) const;
     void SetText(const std::wstring& name, const std::wstring& text);
     bool Checked(const std::wstring& name) const;

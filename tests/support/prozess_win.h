@@ -73,4 +73,34 @@ inline HWND WarteAufFenster(const wchar_t* klasse, const wchar_t* titel, DWORD m
     return gefunden;
 }
 
+// The top-level window of a class and caption (null: any) that belongs to the process.
+inline HWND FensterVon(DWORD pid, const wchar_t* klasse, const wchar_t* titel) {
+    HWND w = nullptr;
+    while ((w = FindWindowExW(nullptr, w, klasse, titel)) != nullptr) {
+        DWORD p = 0;
+        GetWindowThreadProcessId(w, &p);
+        if (p == pid) return w;
+    }
+    return nullptr;
+}
+
+// Opens the tray menu of the program whose main window is `main` and clicks its entry number
+// `eintrag` (0: the first below the header). False when the menu did not show.
+inline bool TrayEintragWaehlen(DWORD pid, HWND main, int eintrag) {
+    constexpr UINT kTrayNachricht = WM_APP + 23;  // the main window's tray icon callback
+    PostMessageW(main, kTrayNachricht, 0, WM_LBUTTONDOWN);
+    HWND menue = nullptr;
+    if (!WarteBis(5000, [&] {
+            menue = FensterVon(pid, L"TformMenueTavolex", nullptr);
+            return menue && IsWindowVisible(menue);
+        }))
+        return false;
+    HWND knoepfe = FindWindowExW(menue, nullptr, L"TCategoryButtons", nullptr);
+    if (!knoepfe) return false;
+    const LPARAM stelle = MAKELPARAM(40, 22 + eintrag * 24 + 12);
+    PostMessageW(knoepfe, WM_LBUTTONDOWN, MK_LBUTTON, stelle);
+    PostMessageW(knoepfe, WM_LBUTTONUP, 0, stelle);
+    return true;
+}
+
 }  // namespace tx::test

@@ -19,9 +19,9 @@ using namespace tx::common;
 namespace {
 
 using tx::shell::IniFile;
+using tx::test::FensterVon;
 using tx::test::WarteBis;
 
-constexpr UINT kTrayNachricht = WM_APP + 23;  // the main window's tray icon callback
 const wchar_t kAbsatz[] = L"\u00AC\u00A4";
 
 bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -83,16 +83,6 @@ int ComboAnzahl(HWND combo) { return static_cast<int>(SendMessageW(combo, CB_GET
 
 bool Angehakt(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-// The window of a class and caption that belongs to the process.
-HWND FensterVon(DWORD pid, const wchar_t* klasse, const wchar_t* titel) {
-    HWND w = nullptr;
-    while ((w = FindWindowExW(nullptr, w, klasse, titel)) != nullptr) {
-        DWORD p = 0;
-        GetWindowThreadProcessId(w, &p);
-        if (p == pid) return w;
-    }
-    return nullptr;
-}
 
 bool UntenRechts(HWND w) {
     RECT arbeit{}, r{};
@@ -155,16 +145,7 @@ TEST_F(Wiedergabefenster, OpenedFromTheTrayStartsTheChosenMacroAndKeepsItsSwitch
     ASSERT_TRUE(WarteBis(10000, [&] { return Existiert(dir_ + L"\\Temp"); }));
 
     // The tray menu, then its entry "Wiedergabe" (the second below the header).
-    PostMessageW(main, kTrayNachricht, 0, WM_LBUTTONDOWN);
-    HWND menue = nullptr;
-    ASSERT_TRUE(WarteBis(5000, [&] {
-        menue = FensterVon(pid, L"TformMenueTavolex", nullptr);
-        return menue && IsWindowVisible(menue);
-    }));
-    HWND knoepfe = FindWindowExW(menue, nullptr, L"TCategoryButtons", nullptr);
-    ASSERT_NE(knoepfe, nullptr);
-    PostMessageW(knoepfe, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 22 + 24 + 12));
-    PostMessageW(knoepfe, WM_LBUTTONUP, 0, MAKELPARAM(40, 22 + 24 + 12));
+    ASSERT_TRUE(tx::test::TrayEintragWaehlen(pid, main, 1));
     HWND fenster = nullptr;
     ASSERT_TRUE(WarteBis(5000, [&] {
         fenster = FensterVon(pid, L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe");

@@ -1,0 +1,124 @@
+// The help window of the running program, opened from the tray menu as a user opens it; its "Hilfe"
+// button, clicked with the mouse, opens the context help on the main page.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/md5.h"
+#include "common/textdatei.h"
+#include "support/programmordner_win.h"
+#include "support/prozess_win.h"
+#include "support/testbin.h"
+
+namespace tx::shell {
+
+namespace {
+
+using tx::test::FensterVon;
+using tx::test::WarteBis;
+
+std::wstring FensterText(HWND h) {
+    wchar_t puffer[4096] = {};
+    SendMessageTimeoutW(h, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(puffer), SMTO_BLOCK, 2000, nullptr);
+    return puffer;
+}
+
+// A child (at any depth) of this class, and with this text when one is given.
+HWND Nachfahre(HWND eltern, const wchar_t* klasse, const std::wstring& text = L"") {
+    struct Suche {
+        const wchar_t* klasse;
+        std::wstring text;
+        HWND gefunden = nullptr;
+    } s{klasse, text};
+    EnumChildWindows(
+        eltern,
+        [](HWND h, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Suche*>(lp);
+            wchar_t k[64] = {};
+            GetClassNameW(h, k, 64);
+            if (lstrcmpiW(k, s->klasse) != 0 || (!s->text.empty() && FensterText(h) != s->text)) return TRUE;
+            s->gefunden = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    return s.gefunden;
+}
+
+bool UntenRechts(HWND w) {
+    RECT arbeit{}, r{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
+    GetWindowRect(w, &r);
+    return r.right == arbeit.right - arbeit.left && r.bottom == arbeit.bottom - arbeit.top;
+}
+
+void Klicken(HWND ziel) {
+    RECT r{};
+    GetWindowRect(ziel, &r);
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    SetCursorPos(x, y);
+    INPUT in[2] = {};
+    for (INPUT& i : in) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        i.mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    in[0].mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+TEST(Hilfefenster, TheTrayEntryShowsItAndItsButtonOpensTheMainPageOnTop) {
+    ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+    tx::test::ProgrammOrdner ordner =
+        tx::test::ProgrammOrdnerAnlegen(L"hilfefenster", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
+    ASSERT_TRUE(ordner.ok);
+    const std::wstring kontext = ordner.dir + L"\\Hilfe\\Kontext\\";
+    CreateDirectoryW((ordner.dir + L"\\Hilfe").c_str(), nullptr);
+    CreateDirectoryW(kontext.c_str(), nullptr);
+    ASSERT_TRUE(common::AnsiDateiSchreiben(kontext + common::MD5TextPruefsumme(L"Main") + L".rtf",
+                                           L"{\\rtf1\\ansi Die Hauptseite der Hilfe}"));
+
+    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe"));
+    ASSERT_TRUE(p.ok);
+    const DWORD pid = p.pi.dwProcessId;
+    HWND main = nullptr;
+    ASSERT_TRUE(
+        WarteBis(10000, [&] { return (main = FensterVon(pid, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr; }));
+    ASSERT_TRUE(WarteBis(
+        10000, [&] { return GetFileAttributesW((ordner.dir + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }));
+
+    // The tray menu, then its entry "Hilfe" (the ninth below the header).
+    ASSERT_TRUE(tx::test::TrayEintragWaehlen(pid, main, 8));
+    HWND hilfe = nullptr;
+    ASSERT_TRUE(WarteBis(5000, [&] {
+        hilfe = FensterVon(pid, L"TformHilfeTavolex", L"Tavolex II - Hilfe");
+        return hilfe && IsWindowVisible(hilfe);
+    }));
+    EXPECT_TRUE(UntenRechts(hilfe));
+    EXPECT_NE(Nachfahre(hilfe, L"Static", L"Version:  1.34"), nullptr);
+
+    HWND knopf = Nachfahre(hilfe, L"Button", L"Hilfe");
+    ASSERT_NE(knopf, nullptr);
+    Klicken(knopf);
+    HWND kontextHilfe = nullptr;
+    ASSERT_TRUE(WarteBis(5000, [&] {
+        kontextHilfe = FensterVon(pid, L"TformKontextHilfeTavolex", nullptr);
+        return kontextHilfe && IsWindowVisible(kontextHilfe);
+    }));
+    EXPECT_TRUE(WarteBis(3000, [&] { return !IsWindowVisible(hilfe); }));
+    EXPECT_EQ(FensterText(kontextHilfe), L"Tavolex II - Kontexthilfe (STRG = Hilfe zu Objekt unter der Maus)");
+    EXPECT_TRUE(GetWindowLongW(kontextHilfe, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_NE(GetForegroundWindow(), kontextHilfe);
+    HWND seite = Nachfahre(kontextHilfe, L"RICHEDIT50W");
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(FensterText(seite), L"Die Hauptseite der Hilfe");
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_NE(p.WaitExit(15000), STILL_ACTIVE);
+    if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
+}
+
+}  // namespace
+}  // namespace tx::shell

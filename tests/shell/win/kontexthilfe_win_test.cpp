@@ -1,0 +1,416 @@
+// The context help inside the test process: topics from the list and from the control under a point,
+// redirects, authoring mode's saving rules and the page format's round trip through the control.
+#include <windows.h>
+#include <richedit.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/md5.h"
+#include "interpreter/kern/prg.h"
+#include "shell/einstellungen.h"
+#include "shell/formeinstellungen_win.h"
+#include "shell/formkontexthilfe_win.h"
+#include "shell/hilfeseite_win.h"
+#include "shell/kontexthilfe.h"
+#include "shell/programmfenster_win.h"
+#include "support/prozess_win.h"
+#include "support/testbin.h"
+#include "ui/message_box_win.h"
+
+namespace tx::shell {
+
+using namespace tx::interpreter;
+namespace {
+
+namespace fs = std::filesystem;
+
+void Pumpen() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (ui::FilterMessage(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+std::string Bytes(const std::wstring& pfad) {
+    std::ifstream f(fs::path(pfad), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+void Schreiben(const std::wstring& pfad, const std::string& bytes) {
+    std::ofstream f(fs::path(pfad), std::ios::binary | std::ios::trunc);
+    f << bytes;
+}
+
+std::string Ascii(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+std::wstring FensterText(HWND w) {
+    std::wstring t(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
+    t.resize(static_cast<size_t>(GetWindowTextW(w, t.data(), static_cast<int>(t.size()))));
+    return t;
+}
+
+POINT Mitte(HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+class KontextHilfe : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ordner_ = test::TempDir(L"kontexthilfe");
+        TPrg& prg = Prg();
+        altOrdner_ = prg.Dirs.Kontext;
+        prg.Dirs.Kontext = ordner_ + L"\\Hilfe\\Kontext\\";
+        fs::create_directories(fs::path(prg.Dirs.Kontext));
+        prg.Hilfe = {};
+        prg.Protokoll.Aktiv = true;
+        prg.Protokoll.DirektSchreiben = false;
+        prg.Protokoll.Speicher.clear();
+        ProgrammEinstellungen().HilfeBearbeiten = false;
+        fenster_ = KontextHilfeFenster();
+        ASSERT_NE(fenster_, nullptr);
+        ASSERT_NE(fenster_->Editor(), nullptr);
+        ui::SetPlatformMessageBox([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
+            boxen_.push_back(text);
+            return antwort_;
+        });
+        // Out of the way of the settings window, which shows itself at the bottom-right corner.
+        fenster_->MoveTo(0, 0);
+    }
+    void TearDown() override {
+        ui::SetPlatformMessageBox({});
+        if (fenster_) {
+            SendMessageW(fenster_->Editor(), EM_SETMODIFY, FALSE, 0);
+            SendMessageW(fenster_->Editor(), EM_SETREADONLY, TRUE, 0);
+            fenster_->BearbeitenSetzen(false);
+            fenster_->Hide();
+        }
+        Prg().Hilfe = {};
+        Prg().Protokoll.Aktiv = false;
+        Prg().Dirs.Kontext = altOrdner_;
+        for (auto& e : fs::recursive_directory_iterator(fs::path(ordner_)))
+            SetFileAttributesW(e.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+        std::error_code ec;
+        fs::remove_all(fs::path(ordner_), ec);
+    }
+    std::wstring Datei(const std::wstring& seite) { return SeitenDatei(Prg().Dirs.Kontext, seite); }
+    std::wstring SeiteVon(const std::wstring& thema) { return common::MD5TextPruefsumme(thema); }
+    // A page with one paragraph of known text.
+    void Seite(const std::wstring& thema, const std::string& text) {
+        Schreiben(Datei(SeiteVon(thema)), "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0\\fs16 " + text + "}");
+    }
+    std::wstring Angezeigt() { return FensterText(fenster_->Editor()); }
+    size_t DateienImOrdner() {
+        size_t n = 0;
+        for (auto& e : fs::recursive_directory_iterator(fs::path(ordner_))) n += e.is_regular_file();
+        return n;
+    }
+    void Waehlen(int eintrag) {
+        SendMessageW(fenster_->Control(L"cmbxHilfe"), CB_SETCURSEL, eintrag, 0);
+        fenster_->cmbxHilfeSelect();
+    }
+
+    std::wstring ordner_, altOrdner_;
+    TformKontextHilfeTavolex* fenster_ = nullptr;
+    std::vector<std::wstring> boxen_;
+    int antwort_ = IDCANCEL;
+};
+
+TEST_F(KontextHilfe, ListTopicsRedirectsAndTheMainPage) {
+    Seite(L"Main", "Hauptseite");
+    Seite(L"Aufnahme", "Seite Aufnahme");
+    Seite(L"Wiedergabe", "Seite Wiedergabe");
+    Schreiben(Datei(SeiteVon(L"Variablen")), "Link=" + Ascii(SeiteVon(L"Wiedergabe")) + "\r\n");
+    ASSERT_TRUE(fenster_->HauptseiteZeigen());
+    EXPECT_TRUE(IsWindowVisible(fenster_->Handle()));
+    EXPECT_TRUE(GetWindowLongW(fenster_->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_EQ(Angezeigt(), L"Hauptseite");
+
+    Waehlen(2);
+    EXPECT_EQ(Prg().Hilfe.Thema, L"Aufnahme");
+    EXPECT_EQ(Angezeigt(), L"Seite Aufnahme");
+    EXPECT_EQ(fenster_->Text(L"editID"), L"Aufnahme");
+    EXPECT_EQ(fenster_->Text(L"editMD5"), SeiteVon(L"Aufnahme"));
+
+    Waehlen(4);
+    EXPECT_EQ(Angezeigt(), L"Seite Wiedergabe");
+    EXPECT_EQ(fenster_->Text(L"editLink"), SeiteVon(L"Wiedergabe"));
+    EXPECT_EQ(Prg().Hilfe.Verweis, SeiteVon(L"Wiedergabe"));
+
+    Waehlen(1);  // a topic without a page shows an empty one
+    EXPECT_EQ(Angezeigt(), L"");
+    EXPECT_EQ(fenster_->Text(L"editLink"), L"");
+
+    // Main as a redirect: the first item and the button show the same page, the button also when Main
+    // is the current topic.
+    Schreiben(Datei(SeiteVon(L"Main")), "Link=" + Ascii(SeiteVon(L"Aufnahme")) + "\r\n");
+    Waehlen(0);
+    EXPECT_EQ(Angezeigt(), L"Seite Aufnahme");
+    SetWindowTextW(fenster_->Editor(), L"");
+    ASSERT_TRUE(fenster_->HauptseiteZeigen());
+    EXPECT_EQ(Angezeigt(), L"Seite Aufnahme");
+    EXPECT_EQ(fenster_->Text(L"editLink"), SeiteVon(L"Aufnahme"));
+
+    // A redirect that names a path is no redirect: nothing outside the help folder is read.
+    Schreiben(ordner_ + L"\\Hilfe\\geheim.rtf", "{\\rtf1 geheim}");
+    Schreiben(Datei(SeiteVon(L"Editor")), "Link=..\\geheim\r\n");
+    Waehlen(5);
+    EXPECT_EQ(fenster_->Text(L"editLink"), L"");
+    EXPECT_EQ(Angezeigt().find(L"geheim"), std::wstring::npos);
+}
+
+TEST_F(KontextHilfe, KeysOfControlsUnderThePoint) {
+    ui::Form* einstellungen = FensterDesSatzes(L"TformEinstellungenTavolex");
+    ASSERT_NE(einstellungen, nullptr);
+    einstellungen->MoveTo(0, 0);
+    einstellungen->Show();
+    ASSERT_TRUE(fenster_->HauptseiteZeigen());
+    const std::wstring debugKey = L"formEinstellungenTavolex.pgctEinstellungen.tabsDebugging.chbxDebugModus";
+    Seite(debugKey, "Debugmodus");
+    Seite(L"Main", "Hauptseite");
+
+    einstellungen->SelectPage(L"pgctEinstellungen", 3);
+    Pumpen();
+    fenster_->KontextHilfeAnMaus(Mitte(einstellungen->Control(L"chbxDebugModus")));
+    EXPECT_EQ(Prg().Hilfe.Thema, debugKey);
+    EXPECT_EQ(Angezeigt(), L"Debugmodus");
+
+    // Over a label the key ends with the label's name, also while it is disabled.
+    einstellungen->SelectPage(L"pgctEinstellungen", 1);
+    EnableWindow(einstellungen->Control(L"lablEditor_Oeffnen"), FALSE);
+    Pumpen();
+    fenster_->KontextHilfeAnMaus(Mitte(einstellungen->Control(L"lablEditor_Oeffnen")));
+    EXPECT_EQ(Prg().Hilfe.Thema, L"formEinstellungenTavolex.pgctEinstellungen.tabsEditor.lablEditor_Oeffnen");
+    EnableWindow(einstellungen->Control(L"lablEditor_Oeffnen"), TRUE);
+
+    // Over the context help itself and over another program the page stays.
+    const std::wstring vorher = Prg().Hilfe.Thema;
+    fenster_->KontextHilfeAnMaus(Mitte(fenster_->Editor()));
+    EXPECT_EQ(Prg().Hilfe.Thema, vorher);
+    test::Prozess notepad(L"notepad.exe");
+    ASSERT_TRUE(notepad.ok);
+    HWND fremd = test::WarteAufFenster(L"Notepad", nullptr, 10000);
+    ASSERT_NE(fremd, nullptr);
+    SetWindowPos(fremd, HWND_TOPMOST, 0, 0, 300, 200, SWP_NOACTIVATE);
+    ASSERT_TRUE(test::WarteBis(3000, [&] {
+        return WindowFromPoint(POINT{150, 100}) != nullptr &&
+               GetAncestor(WindowFromPoint(POINT{150, 100}), GA_ROOT) == fremd;
+    }));
+    fenster_->KontextHilfeAnMaus(POINT{150, 100});
+    EXPECT_EQ(Prg().Hilfe.Thema, vorher);
+    einstellungen->Hide();
+}
+
+TEST_F(KontextHilfe, AuthoringSavesOnlyChangedPagesAndOnlyInsideTheHelpFolder) {
+    ui::Form* einstellungen = FensterDesSatzes(L"TformEinstellungenTavolex");
+    ASSERT_NE(einstellungen, nullptr);
+    einstellungen->MoveTo(0, 0);
+    einstellungen->Show();
+    einstellungen->SelectPage(L"pgctEinstellungen", 0);
+    Pumpen();
+    ProgrammEinstellungen().HilfeBearbeiten = true;
+    ASSERT_TRUE(fenster_->HauptseiteZeigen());
+    ASSERT_TRUE(fenster_->Bearbeiten());
+    EXPECT_TRUE(IsWindowVisible(fenster_->Control(L"panlBearbeiten")));
+    fenster_->itemSperrenClick();
+    ASSERT_FALSE(fenster_->Gesperrt());
+    const size_t anfang = DateienImOrdner();
+
+    // Passing topics without typing writes nothing.
+    const POINT a = Mitte(einstellungen->Control(L"chbxHinweiseAufnahme"));
+    const POINT b = Mitte(einstellungen->Control(L"chbxHinweiseWiedergabe"));
+    for (int i = 0; i < 20; ++i) fenster_->KontextHilfeAnMaus(i % 2 ? a : b);
+    EXPECT_EQ(Prg().Hilfe.Thema, L"formEinstellungenTavolex.pgctEinstellungen.tabsAllgemein.chbxHinweiseAufnahme");
+    EXPECT_EQ(DateienImOrdner(), anfang);
+
+    // A link that names a path writes nothing and says so.
+    fenster_->SetText(L"editLink", L"..\\..\\x");
+    antwort_ = IDOK;
+    // Strg+S as the message loop sees it: the window's shortcut takes it before the control.
+    BYTE tasten[256] = {};
+    GetKeyboardState(tasten);
+    tasten[VK_CONTROL] = 0x80;
+    SetKeyboardState(tasten);
+    MSG strgS{fenster_->Editor(), WM_KEYDOWN, 'S', 0};
+    EXPECT_TRUE(ui::FilterMessage(strgS));
+    tasten[VK_CONTROL] = 0;
+    SetKeyboardState(tasten);
+    ASSERT_EQ(boxen_.size(), 1u) << "Strg+S reaches the window's shortcut";
+    EXPECT_NE(boxen_[0].find(L"..\\..\\x"), std::wstring::npos);
+    EXPECT_EQ(DateienImOrdner(), anfang);
+    EXPECT_FALSE(fs::exists(fs::path(ordner_ + L"\\x.rtf")));
+    EXPECT_NE(Prg().Protokoll.Speicher.find(L"..\\..\\x"), std::wstring::npos);
+
+    // A valid link writes the redirect alone and shows the linked page.
+    Schreiben(Datei(L"gemeinsam"), "{\\rtf1 Gemeinsame Seite}");
+    const std::wstring thema = Prg().Hilfe.Thema;
+    fenster_->SetText(L"editLink", L"gemeinsam");
+    fenster_->itemSpeichernClick();
+    EXPECT_EQ(Bytes(Datei(SeiteVon(thema))), "Link=gemeinsam\r\n");
+    EXPECT_EQ(Angezeigt(), L"Gemeinsame Seite");
+
+    // A changed page whose file cannot be written stays shown when the mouse moves on.
+    const std::wstring schreibgeschuetzt =
+        L"formEinstellungenTavolex.pgctEinstellungen.tabsAllgemein.chbxHinweiseWiedergabe";
+    Seite(schreibgeschuetzt, "alt");
+    fenster_->KontextHilfeAnMaus(b);
+    ASSERT_EQ(Prg().Hilfe.Thema, schreibgeschuetzt);
+    SetFileAttributesW(Datei(SeiteVon(schreibgeschuetzt)).c_str(), FILE_ATTRIBUTE_READONLY);
+    SendMessageW(fenster_->Editor(), EM_SETSEL, 0, -1);
+    SendMessageW(fenster_->Editor(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"neu"));
+    const size_t boxenVorher = boxen_.size();
+    fenster_->KontextHilfeAnMaus(a);
+    EXPECT_EQ(Prg().Hilfe.Thema, schreibgeschuetzt);
+    EXPECT_EQ(Angezeigt(), L"neu");
+    EXPECT_TRUE(SendMessageW(fenster_->Editor(), EM_GETMODIFY, 0, 0));
+    EXPECT_EQ(boxen_.size(), boxenVorher) << "no box on the mouse path";
+    EXPECT_NE(Prg().Protokoll.Speicher.find(L"nicht gespeichert"), std::wstring::npos);
+    EXPECT_EQ(Bytes(Datei(SeiteVon(schreibgeschuetzt))).find("neu"), std::string::npos);
+    einstellungen->Hide();
+}
+
+TEST_F(KontextHilfe, BusyHelpIgnoresTheMouse) {
+    ui::Form* einstellungen = FensterDesSatzes(L"TformEinstellungenTavolex");
+    einstellungen->MoveTo(0, 0);
+    einstellungen->Show();
+    einstellungen->SelectPage(L"pgctEinstellungen", 0);
+    ASSERT_TRUE(fenster_->HauptseiteZeigen());
+    fenster_->BearbeitenSetzen(true);
+    fenster_->itemSperrenClick();
+    SendMessageW(fenster_->Editor(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"x"));
+    // While the question about the background colour is open, Ctrl+mouse switches nothing.
+    std::wstring themaWaehrend;
+    ui::SetPlatformMessageBox([&](HWND, const std::wstring&, const std::wstring&, UINT) {
+        fenster_->KontextHilfeAnMaus(Mitte(einstellungen->Control(L"chbxHinweiseAufnahme")));
+        themaWaehrend = Prg().Hilfe.Thema;
+        return IDCANCEL;
+    });
+    fenster_->itemHintergrundfarbeClick();
+    EXPECT_EQ(themaWaehrend, L"Main");
+    EXPECT_EQ(Angezeigt(), L"x");
+    einstellungen->Hide();
+}
+
+TEST_F(KontextHilfe, FormatsSurviveSavingAndLoading) {
+    ASSERT_TRUE(fenster_->HauptseiteZeigen());
+    fenster_->BearbeitenSetzen(true);
+    fenster_->itemSperrenClick();
+    HWND e = fenster_->Editor();
+    // Paragraphs: "fett kursiv unter", "schrift farbe grund", "rechts", "mitte", "block", "einzug",
+    // "zeile", "ende", "schluss" (the final paragraph takes its neighbour's format when Wine reads a page).
+    SetWindowTextW(e, L"fett kursiv unter\rschrift farbe grund\rrechts\rmitte\rblock\reinzug\rzeile\rende\rschluss");
+    auto sel = [&](LONG a, LONG b) { SendMessageW(e, EM_SETSEL, a, b); };
+    sel(0, 4);
+    fenster_->itemFettClick();
+    sel(5, 11);
+    fenster_->itemKursivClick();
+    sel(12, 17);
+    fenster_->itemUnterstrichenClick();
+    sel(18, 25);
+    TformKontextHilfeTavolex::Schrift arial{L"Arial", 14};
+    fenster_->rveHilfeStyleConversion(5, 0, &arial);
+    sel(26, 31);
+    fenster_->rveHilfeStyleConversion(7, RGB(0, 0, 255));
+    sel(32, 37);
+    fenster_->rveHilfeStyleConversion(8, RGB(255, 255, 0));
+    // Through the editing menu, as a user picks its entries.
+    ui::PopupMenu& menue = fenster_->Menue();
+    sel(38, 38);
+    EXPECT_TRUE(menue.Click(L"itemRechts"));
+    sel(45, 45);
+    EXPECT_TRUE(menue.Click(L"itemMitte"));
+    sel(51, 51);
+    EXPECT_TRUE(menue.Click(L"itemBlock"));
+    sel(57, 57);
+    EXPECT_TRUE(menue.Click(L"itemVergroessern"));
+    EXPECT_TRUE(menue.Click(L"itemVergroessern"));
+    sel(64, 66);
+    ui::SetPlatformMessageBox([](HWND, const std::wstring&, const std::wstring&, UINT) { return IDYES; });
+    fenster_->rveHilfeParaStyleConversion(4, RGB(0, 255, 0));  // "Zeilenfarbe" with the colour chosen
+    sel(70, 70);
+    EXPECT_TRUE(menue.Click(L"itemLinieRot"));
+
+    const std::wstring text = EditorText(e);
+    const std::wstring datei = Datei(L"rundreise");
+    std::wstring grund;
+    ASSERT_TRUE(SeiteSpeichern(e, datei, grund)) << grund;
+    const std::string rtf = Bytes(datei);
+    EXPECT_NE(rtf.find("\\qj"), std::string::npos);
+    EXPECT_NE(rtf.find("\\li600"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\brdrb\\brdrs\\brdrw30\\brdrcf"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\red255\\green0\\blue0"), std::string::npos) << rtf;
+
+    SetWindowTextW(e, L"");
+    ASSERT_TRUE(SeiteLaden(e, datei));
+    EXPECT_EQ(EditorText(e), text);
+    auto zeichen = [&](LONG a, LONG b) {
+        sel(a, b);
+        CHARFORMAT2W cf{};
+        cf.cbSize = sizeof(cf);
+        SendMessageW(e, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf));
+        return cf;
+    };
+    auto absatz = [&](LONG a) {
+        sel(a, a);
+        PARAFORMAT2 pf{};
+        pf.cbSize = sizeof(pf);
+        SendMessageW(e, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
+        return pf;
+    };
+    EXPECT_TRUE(zeichen(0, 4).dwEffects & CFE_BOLD);
+    EXPECT_FALSE(zeichen(5, 11).dwEffects & CFE_BOLD);
+    EXPECT_TRUE(zeichen(5, 11).dwEffects & CFE_ITALIC);
+    EXPECT_TRUE(zeichen(12, 17).dwEffects & CFE_UNDERLINE);
+    EXPECT_EQ(std::wstring(zeichen(18, 25).szFaceName), L"Arial");
+    EXPECT_EQ(zeichen(18, 25).yHeight, 14 * 20);
+    EXPECT_EQ(zeichen(26, 31).crTextColor & 0xFFFFFF, RGB(0, 0, 255));
+    EXPECT_FALSE(zeichen(26, 31).dwEffects & CFE_AUTOCOLOR);
+    EXPECT_EQ(zeichen(32, 37).crBackColor & 0xFFFFFF, RGB(255, 255, 0));
+    EXPECT_FALSE(zeichen(32, 37).dwEffects & CFE_AUTOBACKCOLOR);
+    EXPECT_EQ(absatz(0).wAlignment, PFA_LEFT);
+    EXPECT_EQ(absatz(38).wAlignment, PFA_RIGHT);
+    EXPECT_EQ(absatz(45).wAlignment, PFA_CENTER);
+    // Wine's reader drops justification ("\\qj" is in the file, checked above): it reads back as left.
+    EXPECT_TRUE(absatz(51).wAlignment == PFA_JUSTIFY || absatz(51).wAlignment == PFA_LEFT);
+    EXPECT_EQ(absatz(57).dxStartIndent, 600);
+    EXPECT_EQ(zeichen(64, 69).crBackColor & 0xFFFFFF, RGB(0, 255, 0)) << "the whole paragraph's text";
+    EXPECT_FALSE(zeichen(64, 69).dwEffects & CFE_AUTOBACKCOLOR);
+    // The line: an empty paragraph with a bottom border whose colour rides on its mark.
+    EXPECT_EQ(text.substr(69, 6), L"\r\rende") << "ende moved below the line";
+    const PARAFORMAT2 linie = absatz(70);
+    EXPECT_TRUE(linie.wBorders & 8);
+    EXPECT_EQ(linie.wBorderWidth, 30);
+    EXPECT_EQ(zeichen(70, 71).crTextColor & 0xFFFFFF, RGB(255, 0, 0));
+    EXPECT_FALSE(absatz(71).wBorders & 8);
+}
+
+TEST_F(KontextHilfe, APageWithAPictureIsNotSaved) {
+    // A 1x1 device-independent bitmap.
+    const std::string bild =
+        "{\\rtf1\\ansi Bild: {\\pict\\dibitmap0\\picw1\\pich1\\picwgoal15\\pichgoal15 "
+        "28000000010000000100000001001800000000000400000000000000000000000000000000000000ff000000}}";
+    const std::wstring datei = Datei(SeiteVon(L"Main"));
+    Schreiben(datei, bild);
+    ASSERT_TRUE(fenster_->HauptseiteZeigen());
+    ASSERT_TRUE(HatObjekt(fenster_->Editor())) << "the control shows the picture";
+    fenster_->BearbeitenSetzen(true);
+    fenster_->itemSperrenClick();
+    SendMessageW(fenster_->Editor(), EM_SETSEL, 0, 0);
+    SendMessageW(fenster_->Editor(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"x"));
+    antwort_ = IDOK;
+    EXPECT_FALSE(fenster_->HilfeSpeichern());
+    EXPECT_EQ(Bytes(datei), bild);
+    ASSERT_EQ(boxen_.size(), 1u);
+    EXPECT_NE(boxen_[0].find(L"Bild"), std::wstring::npos);
+}
+
+}  // namespace
+}  // namespace tx::shell
