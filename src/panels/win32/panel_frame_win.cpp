@@ -1,6 +1,7 @@
 #include "panels/win32/panel_frame_win.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <deque>
 #include <map>
@@ -190,6 +191,27 @@ std::wstring MitCrLf(const std::wstring& text) {
     return aus;
 }
 
+// The comment memo: its own menu instead of the control's, and Ctrl+A selects everything.
+LRESULT CALLBACK MemoProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
+    auto* panel = reinterpret_cast<PanelFrame*>(data);
+    if (msg == WM_CONTEXTMENU && panel && panel->MemoMenue()) {
+        SetFocus(hwnd);
+        POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        if (p.x == -1 && p.y == -1) {
+            p = {8, 8};
+            ClientToScreen(hwnd, &p);
+        }
+        panel->MemoMenue()->ShowAt(hwnd, p);
+        return 0;
+    }
+    if (msg == WM_CHAR && wp == 1 && panel) {
+        panel->itemAllesAuswaehlenClick();
+        return 0;
+    }
+    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, MemoProc, id);
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
 }  // namespace
 
 PanelFrame::PanelFrame(const PanelSpec& spec, PanelHost& host)
@@ -228,7 +250,22 @@ void PanelFrame::FormCreate() {
     }
     for (const ArgRow& row : spec_.Zeilen)
         if (IstListe(row)) SendMessageW(Control(row.Name), CB_SETMINVISIBLE, 25, 0);
+    if (spec_.Kommentar) {
+        memoMenue_ = std::make_unique<ui::PopupMenu>();
+        memoMenue_->Add(L"itemAusschneiden", L"Ausschneiden", [this] { itemAusschneidenClick(); }, 'X', ui::ModCtrl);
+        memoMenue_->Add(L"itemKopieren", L"Kopieren", [this] { itemKopierenClick(); }, 'C', ui::ModCtrl);
+        memoMenue_->Add(L"itemEinfuegen", L"Einf\u00FCgen", [this] { itemEinfuegenClick(); }, 'V', ui::ModCtrl);
+        memoMenue_->Add(L"itemAllesAuswaehlen", L"Alles ausw\u00E4hlen", [this] { itemAllesAuswaehlenClick(); }, 'A',
+                        ui::ModCtrl);
+        if (HWND memo = Control(L"memoKommentar"))
+            SetWindowSubclass(memo, MemoProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    }
 }
+
+void PanelFrame::itemAusschneidenClick() { SendMessageW(Control(L"memoKommentar"), WM_CUT, 0, 0); }
+void PanelFrame::itemKopierenClick() { SendMessageW(Control(L"memoKommentar"), WM_COPY, 0, 0); }
+void PanelFrame::itemEinfuegenClick() { SendMessageW(Control(L"memoKommentar"), WM_PASTE, 0, 0); }
+void PanelFrame::itemAllesAuswaehlenClick() { SendMessageW(Control(L"memoKommentar"), EM_SETSEL, 0, -1); }
 
 void PanelFrame::Zuruecksetzen() {
     zusatz_ = {};

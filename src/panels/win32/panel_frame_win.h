@@ -12,6 +12,7 @@
 #include "panels/panel_spec.h"
 #include "panels/win32/panel_bars_win.h"
 #include "ui/form_win.h"
+#include "ui/popup_menu_win.h"
 
 namespace tx::panels {
 
@@ -49,6 +50,12 @@ public:
     void frameBefehlsDetailsMenueUntenbutnErsetzenClick();
     void butnAlleMarkierenClick();
     void butnDateiClick();
+    // The comment memo's menu.
+    void itemAusschneidenClick();
+    void itemKopierenClick();
+    void itemEinfuegenClick();
+    void itemAllesAuswaehlenClick();
+    ui::PopupMenu* MemoMenue() { return memoMenue_.get(); }
     // A list filler (the DropDown handler of the combo box `name`).
     void ListeAuffrischen(const std::wstring& name);
 
@@ -66,6 +73,7 @@ private:
     PanelHost& host_;
     std::unique_ptr<TframeBefehlsDetailsMenueOben> oben_;
     std::unique_ptr<TframeBefehlsDetailsMenueUnten> unten_;
+    std::unique_ptr<ui::PopupMenu> memoMenue_;
     PanelState zusatz_;  // extra entries of the lists, kept across refills
     std::wstring variante_;
     std::wstring geaendert_;  // the combo box whose selection just changed
