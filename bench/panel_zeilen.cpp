@@ -192,7 +192,8 @@ int main() {
         }
         const size_t ende = PrivateBytes();
         std::printf("1000 open/close cycles: private bytes after 100 %zu KB, after 1000 %zu KB, growth %lld KB\n",
-                    nach100 / 1024, ende / 1024, (static_cast<long long>(ende) - static_cast<long long>(nach100)) / 1024);
+                    nach100 / 1024, ende / 1024,
+                    (static_cast<long long>(ende) - static_cast<long long>(nach100)) / 1024);
     }
     PanelsZerstoeren();
     return 0;

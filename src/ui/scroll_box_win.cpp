@@ -55,26 +55,28 @@ int NewPosition(HWND box, int bar, WPARAM wp) {
 
 void UpdateScrollBox(HWND box) {
     if (!box) return;
-    RECT client{};
-    GetClientRect(box, &client);
-    for (int bar : {SB_HORZ, SB_VERT}) {
-        // Children's extent in content coordinates: their place plus what is scrolled away.
-        Extent e;
-        e.box = box;
-        EnumChildWindows(box, Measure, reinterpret_cast<LPARAM>(&e));
-        POINT origin{0, 0};
-        ClientToScreen(box, &origin);
-        SCROLLINFO si{sizeof(si), SIF_POS};
-        GetScrollInfo(box, bar, &si);
-        const int reach = (bar == SB_HORZ ? e.right - origin.x : e.bottom - origin.y) + si.nPos + 4;
-        const int page = bar == SB_HORZ ? client.right : client.bottom;
-        si.fMask = SIF_RANGE | SIF_PAGE;
-        si.nMin = 0;
-        si.nMax = reach > page ? reach : 0;
-        si.nPage = reach > page ? static_cast<UINT>(page) : 0;
-        SetScrollInfo(box, bar, &si, TRUE);
-        if (reach <= page) Scroll(box, bar, 0);
-    }
+    // Twice: a bar that appears narrows the other direction's page.
+    for (int runde = 0; runde < 2; ++runde)
+        for (int bar : {SB_HORZ, SB_VERT}) {
+            RECT client{};
+            GetClientRect(box, &client);
+            // Children's extent in content coordinates: their place plus what is scrolled away.
+            Extent e;
+            e.box = box;
+            EnumChildWindows(box, Measure, reinterpret_cast<LPARAM>(&e));
+            POINT origin{0, 0};
+            ClientToScreen(box, &origin);
+            SCROLLINFO si{sizeof(si), SIF_POS};
+            GetScrollInfo(box, bar, &si);
+            const int reach = (bar == SB_HORZ ? e.right - origin.x : e.bottom - origin.y) + si.nPos + 4;
+            const int page = bar == SB_HORZ ? client.right : client.bottom;
+            si.fMask = SIF_RANGE | SIF_PAGE;
+            si.nMin = 0;
+            si.nMax = reach > page ? reach : 0;
+            si.nPage = reach > page ? static_cast<UINT>(page) : 0;
+            SetScrollInfo(box, bar, &si, TRUE);
+            if (reach <= page) Scroll(box, bar, 0);
+        }
 }
 
 bool ScrollBoxMessage(HWND box, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {

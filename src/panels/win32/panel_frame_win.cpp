@@ -252,11 +252,14 @@ void PanelFrame::FormCreate() {
         if (IstListe(row)) SendMessageW(Control(row.Name), CB_SETMINVISIBLE, 25, 0);
     if (spec_.Kommentar) {
         memoMenue_ = std::make_unique<ui::PopupMenu>();
-        memoMenue_->Add(L"itemAusschneiden", L"Ausschneiden", [this] { itemAusschneidenClick(); }, 'X', ui::ModCtrl);
-        memoMenue_->Add(L"itemKopieren", L"Kopieren", [this] { itemKopierenClick(); }, 'C', ui::ModCtrl);
-        memoMenue_->Add(L"itemEinfuegen", L"Einf\u00FCgen", [this] { itemEinfuegenClick(); }, 'V', ui::ModCtrl);
-        memoMenue_->Add(L"itemAllesAuswaehlen", L"Alles ausw\u00E4hlen", [this] { itemAllesAuswaehlenClick(); }, 'A',
-                        ui::ModCtrl);
+        memoMenue_->Add(
+            L"itemAusschneiden", L"Ausschneiden", [this] { itemAusschneidenClick(); }, 'X', ui::ModCtrl);
+        memoMenue_->Add(
+            L"itemKopieren", L"Kopieren", [this] { itemKopierenClick(); }, 'C', ui::ModCtrl);
+        memoMenue_->Add(
+            L"itemEinfuegen", L"Einf\u00FCgen", [this] { itemEinfuegenClick(); }, 'V', ui::ModCtrl);
+        memoMenue_->Add(
+            L"itemAllesAuswaehlen", L"Alles ausw\u00E4hlen", [this] { itemAllesAuswaehlenClick(); }, 'A', ui::ModCtrl);
         if (HWND memo = Control(L"memoKommentar"))
             SetWindowSubclass(memo, MemoProc, 1, reinterpret_cast<DWORD_PTR>(this));
     }

@@ -45,7 +45,8 @@ public:
     bool StrgTasteGedrueckt() const override { return GetKeyState(VK_CONTROL) < 0; }
     std::vector<std::wstring> MakroZeilen() const override { return Zeilen; }
     intptr_t EditorFenster() const override { return reinterpret_cast<intptr_t>(Handle()); }
-    void BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCode, const std::wstring& variante) override;
+    void BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCode,
+                         const std::wstring& variante) override;
     void BefehlErsetzen(const std::wstring& text, bool anAuswahl, bool timeCode, const std::wstring& variante) override;
     void ZeilenAendern(const std::vector<std::pair<int, std::wstring>>& zeilen) override;
     void EditorAktualisieren() override { Log.push_back(L"Aktualisieren"); }

@@ -50,9 +50,7 @@ std::wstring Klasse(HWND h) {
 }
 
 // The child window of a class below `eltern` (the bars are windows of their own classes).
-HWND KindDerKlasse(HWND eltern, const wchar_t* klasse) {
-    return FindWindowExW(eltern, nullptr, klasse, nullptr);
-}
+HWND KindDerKlasse(HWND eltern, const wchar_t* klasse) { return FindWindowExW(eltern, nullptr, klasse, nullptr); }
 
 // A control of the panel or its bars by designed name, whichever holds it.
 HWND Steuerelement(PanelFrame& p, const std::wstring& name) {
@@ -114,8 +112,8 @@ const PanelSpec& ZahlSpec() {
         s.Befehl = L"Test_Zahl";
         s.Klasse = L"TframeTest_Zahl";
         s.Titel = s.Befehl;
-        s.Zeilen = {{.Name = L"cmbxZahl", .Beschriftung = L"Zahl", .Art = Steuerung::Kombibox,
-                     .Tasten = Tastensatz::Ganzzahl}};
+        s.Zeilen = {
+            {.Name = L"cmbxZahl", .Beschriftung = L"Zahl", .Art = Steuerung::Kombibox, .Tasten = Tastensatz::Ganzzahl}};
         return s;
     }();
     return spec;
@@ -175,7 +173,7 @@ TformPanelTestHost* PanelFenster::host = nullptr;
 struct Fall {
     std::wstring klasse;
     std::vector<std::pair<std::wstring, std::wstring>> werte;  // in the order a user fills them
-    std::wstring text;                                        // what Einfügen hands the editor
+    std::wstring text;                                         // what Einfügen hands the editor
 };
 
 std::vector<Fall> Faelle() {
@@ -186,16 +184,20 @@ std::vector<Fall> Faelle() {
              L"\r\n\u201C" + kMarke},
         {L"TframeMakro_Aufnahme",
          {{L"cmbxAktion", Kw(L"Start")}, {L"cmbxDatei", Var(L"d")}, {L"chbxRecMausNurMitTaste", L"1"}},
-         test::Zeile(L"Makro_Aufnahme", {Kw(L"Start"), Var(L"d"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"),
-                                         Kw(L"Nein"), Kw(L"Nein")})},
+         test::Zeile(L"Makro_Aufnahme",
+                     {Kw(L"Start"), Var(L"d"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Nein")})},
         {L"TframeMakro_Wiedergabe",
          {{L"cmbxAktion", Kw(L"Start")}, {L"cmbxDatei", L"C:\\m.kx2"}, {L"cmbxParameter", L"p"}, {L"chbxPause", L"1"}},
          test::Zeile(L"Makro_Wiedergabe", {Kw(L"Start"), Lit(L"C:\\m.kx2"), Lit(L"p"), Kw(L"Ja")})},
         {L"TframeMakro_Hotkeys", {{L"rbtnAktivieren", L"1"}}, test::Zeile(L"Makro_Hotkeys", {Kw(L"Aktivieren")})},
         {L"TframeMakro_Tavolex_Beenden", {}, L"[0000000000]  Makro_Tavolex_Beenden()"},
         {L"TframeMakro_Nachricht",
-         {{L"cmbxMakro", L"Ziel"}, {L"cmbxNachricht", Kw(L"WM_COPYDATA")}, {L"cmbxParameter_1", L"5"},
-          {L"cmbxParameter_2", L"Hallo"}, {L"cmbxSendeOption", Kw(L"SendTimeOut")}, {L"cmbxTimeOut", L"250"}},
+         {{L"cmbxMakro", L"Ziel"},
+          {L"cmbxNachricht", Kw(L"WM_COPYDATA")},
+          {L"cmbxParameter_1", L"5"},
+          {L"cmbxParameter_2", L"Hallo"},
+          {L"cmbxSendeOption", Kw(L"SendTimeOut")},
+          {L"cmbxTimeOut", L"250"}},
          test::Zeile(L"Makro_Nachricht",
                      {Lit(L"Ziel"), Kw(L"WM_COPYDATA"), L"5", Lit(L"Hallo"), Kw(L"SendTimeOut"), L"250"})},
     };
@@ -245,7 +247,8 @@ TEST_F(PanelFenster, EinfuegenPerMausklickAusEinemAnderenProzess) {
     Pumpen(100);
     Eingabe({L"m:" + Mitte(Steuerelement(*p, L"butnEinfuegen")), L"ld", L"lu"});
     ASSERT_EQ(host->Log.size(), 1u);
-    EXPECT_EQ(host->Log[0], L"Einfuegen|" + test::Zeile(L"Makro_Hotkeys", {Kw(L"Deaktivieren")}) + L"|Auswahl,TimeCode|");
+    EXPECT_EQ(host->Log[0],
+              L"Einfuegen|" + test::Zeile(L"Makro_Hotkeys", {Kw(L"Deaktivieren")}) + L"|Auswahl,TimeCode|");
 }
 
 TEST_F(PanelFenster, LeeresSendenZeigtDreiZeilenImFehlerfenster) {
@@ -257,8 +260,9 @@ TEST_F(PanelFenster, LeeresSendenZeigtDreiZeilenImFehlerfenster) {
     SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
     EXPECT_TRUE(host->Log.empty());
     EXPECT_EQ(f.Text(L"lablFehlerOrt"), L"Editor");
-    EXPECT_EQ(f.Zeilen(), (std::vector<std::wstring>{L"Sie müssen ein Makro wählen.", L"Sie müssen eine Nachricht wählen.",
-                                                      L"Sie müssen eine SendeOption wählen."}));
+    EXPECT_EQ(f.Zeilen(),
+              (std::vector<std::wstring>{L"Sie müssen ein Makro wählen.", L"Sie müssen eine Nachricht wählen.",
+                                         L"Sie müssen eine SendeOption wählen."}));
 }
 
 TEST_F(PanelFenster, MarkerGiltImNaechstenPanelUndDasLabelSchaltetTimeCode) {
@@ -332,8 +336,8 @@ TEST_F(PanelFenster, EinfuegenZeigtEinAnderesPanel) {
     HWND altFenster = alt->Handle();
     host->NachEinfuegen = [] { host->SpaeterOeffnen(L"TframeMakro_Aufnahme"); };
     SendMessageW(Steuerelement(*alt, L"butnEinfuegen"), BM_CLICK, 0, 0);
-    ASSERT_TRUE(PumpenBis([] { return host->Aktuell() && host->Aktuell()->Spec().Klasse == L"TframeMakro_Aufnahme"; },
-                          2000));
+    ASSERT_TRUE(
+        PumpenBis([] { return host->Aktuell() && host->Aktuell()->Spec().Klasse == L"TframeMakro_Aufnahme"; }, 2000));
     host->NachEinfuegen = nullptr;
     EXPECT_FALSE(IsWindowVisible(altFenster));
     PanelFrame* neu = host->Aktuell();
@@ -343,6 +347,30 @@ TEST_F(PanelFenster, EinfuegenZeigtEinAnderesPanel) {
     SendMessageW(Steuerelement(*neu, L"butnEinfuegen"), BM_CLICK, 0, 0);
     ASSERT_EQ(host->Log.size(), 1u);
     EXPECT_EQ(host->Log[0], L"Einfuegen|" + test::Zeile(L"Makro_Aufnahme", {Kw(L"Pause")}) + L"|Auswahl,TimeCode|");
+}
+
+}  // namespace tx::panels
+
+namespace tx::panels {
+
+TEST_F(PanelFenster, KommentarMemoMenue) {
+    PanelFrame* p = host->Oeffnen(L"TframeKommentar");
+    ASSERT_NE(p, nullptr);
+    ui::PopupMenu* menue = p->MemoMenue();
+    ASSERT_NE(menue, nullptr);
+    for (const wchar_t* name : {L"itemAusschneiden", L"itemKopieren", L"itemEinfuegen", L"itemAllesAuswaehlen"})
+        EXPECT_NE(menue->Find(name), nullptr) << S(name);
+    HWND memo = p->Control(L"memoKommentar");
+    SetWindowTextW(memo, L"eins\r\nzwei");
+    ASSERT_TRUE(menue->Click(L"itemAllesAuswaehlen"));
+    DWORD von = 0, bis = 0;
+    SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&von), reinterpret_cast<LPARAM>(&bis));
+    EXPECT_EQ(von, 0u);
+    EXPECT_EQ(bis, 10u);
+    ASSERT_TRUE(menue->Click(L"itemAusschneiden"));
+    EXPECT_EQ(Wert(*p, L"memoKommentar"), L"");
+    ASSERT_TRUE(menue->Click(L"itemEinfuegen"));
+    EXPECT_EQ(Wert(*p, L"memoKommentar"), L"eins\r\nzwei");
 }
 
 }  // namespace tx::panels
