@@ -80,7 +80,8 @@ void Pumpen() {
 size_t PrivateBytes() {
     PROCESS_MEMORY_COUNTERS_EX pmc{};
     GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof(pmc));
-    return pmc.PrivateUsage;
+    // Wine reports the private bytes as the page-file usage.
+    return pmc.PrivateUsage ? pmc.PrivateUsage : pmc.PagefileUsage;
 }
 
 // Opens the panel with a line as the loader does and paints it; returns milliseconds.

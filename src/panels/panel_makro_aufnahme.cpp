@@ -17,9 +17,12 @@ ArgRow Haken(const wchar_t* name, const wchar_t* text, bool an) {
             .Breite = 560};
 }
 
-std::vector<std::wstring> AlleArgumente() {
-    std::vector<std::wstring> namen = {L"cmbxAktion", L"cmbxDatei"};
-    for (const wchar_t* h : kHaken) namen.push_back(h);
+const std::vector<std::wstring>& AlleArgumente() {
+    static const std::vector<std::wstring> namen = [] {
+        std::vector<std::wstring> n = {L"cmbxAktion", L"cmbxDatei"};
+        for (const wchar_t* h : kHaken) n.push_back(h);
+        return n;
+    }();
     return namen;
 }
 

@@ -20,9 +20,17 @@ std::wstring Klammern(const std::wstring& wert) { return L"\u2039" + wert + L"\u
 
 }  // namespace
 
-const std::wstring& PanelState::Wert(const std::wstring& name) const {
+const std::wstring& PanelState::Wert(std::wstring_view name) const {
     const auto it = Werte.find(name);
     return it == Werte.end() ? kLeer : it->second;
+}
+
+void PanelState::Setzen(std::wstring_view name, std::wstring_view wert) {
+    const auto it = Werte.find(name);
+    if (it != Werte.end())
+        it->second.assign(wert);
+    else
+        Werte.emplace(std::wstring(name), std::wstring(wert));
 }
 
 const ArgRow* PanelSpec::Zeile(const std::wstring& name) const {
@@ -95,9 +103,7 @@ bool IstEintrag(const PanelSpec& spec, const std::wstring& zeile, const PanelSta
     if (!row) return false;
     const std::vector<std::wstring> fest = spec.FesteEintraege ? spec.FesteEintraege(zeile, state) : row->Eintraege;
     if (std::find(fest.begin(), fest.end(), text) != fest.end()) return true;
-    if (!row->MitVariablen) return false;
-    const std::vector<std::wstring> variablen = host.Variablen();
-    return std::find(variablen.begin(), variablen.end(), text) != variablen.end();
+    return row->MitVariablen && host.IstVariable(text);
 }
 
 // ---- key filters ------------------------------------------------------------------------------
@@ -184,7 +190,7 @@ void ZeileLesen(const PanelSpec& spec, const TStringArray& argumente, const Pane
     if (spec.LeseFolge) {
         folge = spec.LeseFolge(argumente);
     } else {
-        for (const ArgQuelle& q : ArgumenteFuer(spec, Anfangszustand(spec))) folge.push_back(q.Zeile);
+        for (const ArgQuelle& q : ArgumenteFuer(spec, state)) folge.push_back(q.Zeile);
     }
     for (size_t i = 0; i < folge.size(); ++i) {
         const ArgRow* row = folge[i].empty() ? nullptr : spec.Zeile(folge[i]);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/notation.h"
@@ -85,14 +86,14 @@ struct ArgRow {
 
 // The values of a panel's controls by designed name: texts; "1" for a checked box or option.
 struct PanelState {
-    std::map<std::wstring, std::wstring> Werte;
+    std::map<std::wstring, std::wstring, std::less<>> Werte;
     // Read-back arguments that no list holds: kept as an extra last entry of their list.
-    std::map<std::wstring, std::wstring> Zusatz;
+    std::map<std::wstring, std::wstring, std::less<>> Zusatz;
 
-    const std::wstring& Wert(const std::wstring& name) const;
-    bool Gehakt(const std::wstring& name) const { return Wert(name) == L"1"; }
-    void Setzen(const std::wstring& name, const std::wstring& wert) { Werte[name] = wert; }
-    void Haken(const std::wstring& name, bool an) { Werte[name] = an ? L"1" : L""; }
+    const std::wstring& Wert(std::wstring_view name) const;
+    bool Gehakt(std::wstring_view name) const { return Wert(name) == L"1"; }
+    void Setzen(std::wstring_view name, std::wstring_view wert);
+    void Haken(std::wstring_view name, bool an) { Setzen(name, an ? L"1" : L""); }
 };
 
 // One argument of the line: a row's value, or a fixed text.
@@ -133,7 +134,7 @@ struct PanelSpec {
     // The arguments the line carries for a state; none: every argument row in order.
     std::function<std::vector<ArgQuelle>(const PanelState&)> Argumente;
     // The row each argument of a read line goes to (empty: not read); none: as Argumente for
-    // the preset state.
+    // the state the read starts from.
     std::function<std::vector<std::wstring>(const common::TStringArray&)> LeseFolge;
     // After the rows are read: the select, change and click handlers the panel runs.
     std::function<void(PanelState&, const common::TStringArray&)> NachLesen;

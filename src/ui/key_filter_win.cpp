@@ -7,6 +7,7 @@ namespace tx::ui {
 namespace {
 
 constexpr UINT_PTR kFilterId = 0x4B46;  // "KF"
+const wchar_t kFilterProp[] = L"TxKeyFilter";
 
 LRESULT CALLBACK FilterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
     auto* allow = reinterpret_cast<std::function<bool(wchar_t)>*>(data);
@@ -20,6 +21,7 @@ LRESULT CALLBACK FilterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR 
     }
     if (msg == WM_NCDESTROY) {
         RemoveWindowSubclass(hwnd, FilterProc, id);
+        RemovePropW(hwnd, kFilterProp);
         delete allow;
     }
     return DefSubclassProc(hwnd, msg, wp, lp);
@@ -31,15 +33,19 @@ void SetKeyFilter(HWND control, std::function<bool(wchar_t)> allow) {
     if (!control) return;
     RemoveKeyFilter(control);
     auto* data = new std::function<bool(wchar_t)>(std::move(allow));
-    if (!SetWindowSubclass(control, FilterProc, kFilterId, reinterpret_cast<DWORD_PTR>(data))) delete data;
+    if (!SetWindowSubclass(control, FilterProc, kFilterId, reinterpret_cast<DWORD_PTR>(data))) {
+        delete data;
+        return;
+    }
+    SetPropW(control, kFilterProp, data);
 }
 
 void RemoveKeyFilter(HWND control) {
-    DWORD_PTR data = 0;
-    if (control && GetWindowSubclass(control, FilterProc, kFilterId, &data)) {
-        RemoveWindowSubclass(control, FilterProc, kFilterId);
-        delete reinterpret_cast<std::function<bool(wchar_t)>*>(data);
-    }
+    auto* data = control ? static_cast<std::function<bool(wchar_t)>*>(GetPropW(control, kFilterProp)) : nullptr;
+    if (!data) return;
+    RemoveWindowSubclass(control, FilterProc, kFilterId);
+    RemovePropW(control, kFilterProp);
+    delete data;
 }
 
 }  // namespace tx::ui

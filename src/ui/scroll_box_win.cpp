@@ -1,6 +1,7 @@
 #include "ui/scroll_box_win.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tx::ui {
 
@@ -31,8 +32,19 @@ void Scroll(HWND box, int bar, int to) {
     si.fMask = SIF_POS;
     si.nPos = to;
     SetScrollInfo(box, bar, &si, TRUE);
-    ScrollWindowEx(box, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr, nullptr, nullptr,
-                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    // The children move by hand: scrolling the window's bits does not move them while it is hidden.
+    std::vector<HWND> kinder;
+    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) kinder.push_back(c);
+    HDWP dwp = BeginDeferWindowPos(static_cast<int>(kinder.size()));
+    for (HWND c : kinder) {
+        RECT r{};
+        GetWindowRect(c, &r);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+        const int x = r.left + (bar == SB_HORZ ? delta : 0), y = r.top + (bar == SB_VERT ? delta : 0);
+        if (dwp) dwp = DeferWindowPos(dwp, c, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (dwp) EndDeferWindowPos(dwp);
+    InvalidateRect(box, nullptr, TRUE);
 }
 
 int NewPosition(HWND box, int bar, WPARAM wp) {

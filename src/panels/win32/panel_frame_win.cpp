@@ -390,12 +390,17 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
         HWND h = Control(row.Name);
         const std::wstring& wert = state.Wert(row.Name);
         switch (row.Art) {
+            // The lists are filled when they drop down; until then a pick list holds only its choice.
             case Steuerung::Auswahlliste:
-                ui::ComboSetItems(h, ListeFuellen(spec_, row.Name, state, host_));
-                ui::ComboSelectExact(h, wert);
+                if (wert.empty()) {
+                    SendMessageW(h, CB_RESETCONTENT, 0, 0);
+                } else {
+                    ui::ComboSetItems(h, {wert});
+                    ui::ComboSelectExact(h, wert);
+                }
                 break;
             case Steuerung::Kombibox:
-                ui::ComboSetItems(h, ListeFuellen(spec_, row.Name, state, host_));
+                SendMessageW(h, CB_RESETCONTENT, 0, 0);
                 SetText(row.Name, wert);
                 break;
             case Steuerung::Eingabe:
