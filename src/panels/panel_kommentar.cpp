@@ -72,7 +72,7 @@ PanelSpec Bauen() {
                          L"berschrift",
          .Art = Steuerung::Eingabe,
          .Breite = 400},
-        {.Name = L"memoKommentar", .Beschriftung = L"Kommentar", .Art = Steuerung::Memo, .Breite = 560},
+        {.Name = L"memoKommentar", .Beschriftung = L"Kommentar", .Art = Steuerung::Memo, .Breite = 430},
     };
     return s;
 }
