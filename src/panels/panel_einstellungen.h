@@ -11,11 +11,11 @@ struct PanelEinstellungen {
     // The bottom bar's choice "Auswahl" (true) or "Marker" (false).
     bool EinfuegenAnAuswahl = true;
     // The bottom bar's check box " TimeCode behalten".
-    bool TimeCodeBehalten = false;
+    bool TimeCodeBehalten = true;
     // Command names, each between commas.
     std::wstring HervorgehobeneBefehle;
     // The command whose panel the editor shows.
-    std::wstring AktuellerBefehl;
+    std::wstring AktuellerBefehl = L"Pause_Intervall";
 };
 
 // The one record of the running program.

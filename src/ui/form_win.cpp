@@ -5,6 +5,8 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include "ui/scroll_box_win.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -79,6 +81,9 @@ ControlClass ClassFor(Kind kind) {
         case Kind::RichEdit:
             return {MSFTEDIT_CLASS, child | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
                     WS_EX_CLIENTEDGE};
+        case Kind::PickList: return {L"COMBOBOX", child | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 0};
+        case Kind::ScrollBox:
+            return {kContainerClass, child | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, WS_EX_CONTROLPARENT};
     }
     return {L"STATIC", child, 0};
 }
@@ -360,6 +365,67 @@ bool Form::GradientShown(const std::wstring& name) const {
     return item && item->row.kind == Kind::Gradient && item->gradientShown;
 }
 
+void Form::SetVisible(const std::wstring& name, bool visible) {
+    if (HWND h = Control(name)) ShowWindow(h, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool Form::IsShown(const std::wstring& name) const {
+    HWND h = Control(name);
+    return h && (GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+std::wstring Form::FocusedName() const {
+    for (HWND h = GetFocus(); h && h != hwnd_; h = GetParent(h))
+        if (const Item* item = FindItem(h); item && item->row.name) return item->row.name;
+    return L"";
+}
+
+void Form::FocusControl(const std::wstring& name) {
+    if (HWND h = Control(name)) SetFocus(h);
+}
+
+void Form::SetTransparentCaption(const std::wstring& name, COLORREF colour) {
+    for (auto& item : items_)
+        if (item.row.name && name == item.row.name) {
+            item.transparent = true;
+            item.captionColour = colour;
+            if (item.hwnd) InvalidateRect(item.hwnd, nullptr, TRUE);
+        }
+}
+
+HWND Form::RecreateAs(const std::wstring& name, Kind kind) {
+    for (size_t i = 0; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        if (!item.row.name || name != item.row.name || !item.hwnd) continue;
+        const HWND old = item.hwnd;
+        RECT r{};
+        GetWindowRect(old, &r);
+        MapWindowPoints(nullptr, item.parent, reinterpret_cast<POINT*>(&r), 2);
+        const bool visible = (GetWindowLongW(old, GWL_STYLE) & WS_VISIBLE) != 0;
+        const std::wstring text = Text(name);
+        const ControlClass cc = ClassFor(kind);
+        DWORD style = cc.style | item.row.extraStyle;
+        if (!visible) style &= ~WS_VISIBLE;
+        // A combo box's height is that of its open list, which GetWindowRect does not report.
+        const int height = (kind == Kind::ComboBox || kind == Kind::PickList) ? std::max<int>(item.row.bounds.h, 200)
+                                                                              : r.bottom - r.top;
+        HWND neu = CreateWindowExW(cc.exStyle, cc.windowClass, L"", style, r.left, r.top, r.right - r.left, height,
+                                   item.parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + i)),
+                                   GetModuleHandleW(nullptr), nullptr);
+        if (!neu) return old;
+        SetPropW(neu, kFormProp, this);
+        SendMessageW(neu, WM_SETFONT, SendMessageW(old, WM_GETFONT, 0, 0), FALSE);
+        SetWindowPos(neu, old, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RemovePropW(old, kFormProp);
+        DestroyWindow(old);
+        item.hwnd = neu;
+        item.row.kind = kind;
+        if (kind != Kind::PickList) SetWindowTextW(neu, text.c_str());
+        return neu;
+    }
+    return nullptr;
+}
+
 int Form::PageCount(const std::wstring& tabs) const {
     HWND h = Control(tabs);
     return h ? static_cast<int>(SendMessageW(h, TCM_GETITEMCOUNT, 0, 0)) : 0;
@@ -546,6 +612,8 @@ LRESULT CALLBACK Form::ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
                 }
             }
             if (form->CommonMessage(hwnd, msg, wp, lp, result)) return result;
+            const Item* item = form->FindItem(hwnd);
+            if (item && item->row.kind == Kind::ScrollBox && ScrollBoxMessage(hwnd, msg, wp, lp, result)) return result;
         } catch (...) {
         }
     }
@@ -594,6 +662,25 @@ bool Form::CommonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& res
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN: {
+            if (msg == WM_CTLCOLORSTATIC) {
+                const Item* item = FindItem(reinterpret_cast<HWND>(lp));
+                if (item && item->transparent) {
+                    const Item* parent = item->parentIndex >= 0 ? &items_[item->parentIndex] : nullptr;
+                    HDC dc = reinterpret_cast<HDC>(wp);
+                    if (parent && parent->row.kind == Kind::Gradient && parent->gradientShown) {
+                        // The part of the parent's gradient that lies under the control.
+                        RECT area{};
+                        GetClientRect(parent->hwnd, &area);
+                        MapWindowPoints(parent->hwnd, item->hwnd, reinterpret_cast<POINT*>(&area), 2);
+                        PaintGradient(dc, area, parent->gradientTop, parent->gradientBottom,
+                                      parent->gradientHorizontal);
+                    }
+                    SetBkMode(dc, TRANSPARENT);
+                    SetTextColor(dc, item->captionColour);
+                    result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+                    return true;
+                }
+            }
             if (msg != WM_CTLCOLORBTN) {
                 const Item* item = FindItem(reinterpret_cast<HWND>(lp));
                 if (item && item->row.name) {

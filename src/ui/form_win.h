@@ -37,6 +37,8 @@ enum class Kind {
     ListView,     // report view with full-row select and grid lines (see ui/list_view_win.h)
     CheckList,    // list view of one column without header, a check box per row
     RichEdit,     // the system's rich-text control (RICHEDIT50W), multi-line
+    PickList,     // drop-down list without an edit field: only its entries can be chosen
+    ScrollBox,    // container that scrolls its children when they reach beyond it
 };
 
 // One row of a window's control table. Bounds are relative to the parent's
@@ -143,6 +145,20 @@ public:
     void ShowGradient(const std::wstring& name, bool visible);
     bool GradientShown(const std::wstring& name) const;
 
+    // Shows or hides a control; IsShown is the control's own flag, whatever its parents do.
+    void SetVisible(const std::wstring& name, bool visible);
+    bool IsShown(const std::wstring& name) const;
+    // The designed name of the control that has the focus (or holds it, as a combo box's edit
+    // field), empty when it is none of this form's.
+    std::wstring FocusedName() const;
+    void FocusControl(const std::wstring& name);
+    // A label, check box or radio button on a gradient: the gradient shows through its caption,
+    // which is drawn in `colour`.
+    void SetTransparentCaption(const std::wstring& name, COLORREF colour);
+    // Makes the control anew as another kind under the same name, place, parent and caption (a box
+    // switched between pick list and editable); returns the new window.
+    HWND RecreateAs(const std::wstring& name, Kind kind);
+
     int PageCount(const std::wstring& tabs) const;
     std::wstring PageCaption(const std::wstring& tabs, int index) const;
     int ActivePage(const std::wstring& tabs) const;
@@ -214,6 +230,8 @@ private:
         COLORREF gradientTop = 0, gradientBottom = 0;
         bool gradientHorizontal = false;
         bool gradientShown = true;
+        bool transparent = false;
+        COLORREF captionColour = 0;
     };
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

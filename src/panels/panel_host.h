@@ -1,0 +1,86 @@
+#pragma once
+// What a command panel needs of the editor around it: the open macro's names and lines, the
+// selection, and the operations that change the text. The editor window fills it; tests give a fake.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "panels/panel_einstellungen.h"
+
+namespace tx::panels {
+
+// The selection of the active macro: the raw first line and count, and the range widened to
+// whole blocks.
+struct PanelAuswahl {
+    std::wstring ErsteZeile;
+    int Anzahl = 0;
+    int Von = -1;
+    int Bis = -1;
+};
+
+// A titled comment block: its header line ("…( title )") and its body lines, as they stand.
+struct KommentarBlock {
+    bool Gefunden = false;
+    std::wstring Kopf;
+    std::vector<std::wstring> Zeilen;
+};
+
+class PanelHost {
+public:
+    virtual ~PanelHost() = default;
+
+    // ---- queries
+    virtual PanelEinstellungen& Einstellungen() = 0;
+    // The variables of the active macro, with their "·" delimiters, in declaration order.
+    virtual std::vector<std::wstring> Variablen() const = 0;
+    virtual bool IstVariable(const std::wstring& name) const = 0;
+    virtual std::vector<std::wstring> Positionsmarken() const { return {}; }
+    virtual bool PositionsmarkeVorhanden(const std::wstring& name) const {
+        (void)name;
+        return false;
+    }
+    virtual std::vector<std::wstring> WiedergabeBloecke() const { return {}; }
+    virtual bool WiedergabeBlockVorhanden(const std::wstring& name) const {
+        (void)name;
+        return false;
+    }
+    virtual PanelAuswahl Auswahl() const { return {}; }
+    // Lines that carry a "Marker" marker.
+    virtual int MarkerZeilen() const { return 0; }
+    // The text a replace would hit (the selection or the marker lines).
+    virtual std::wstring ErsetzZiel() const { return {}; }
+    virtual KommentarBlock KommentarBlockUm(int zeile) const = 0;
+    virtual bool StrgTasteGedrueckt() const { return false; }
+    virtual std::vector<std::wstring> MakroZeilen() const = 0;
+    // The editor window the error window centres over (0: the work area).
+    virtual intptr_t EditorFenster() const { return 0; }
+
+    // ---- actions
+    // `text`: the lines joined with CRLF, without a final CRLF.
+    virtual void BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
+                                 const std::wstring& blockVariante) = 0;
+    virtual void BefehlErsetzen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
+                                const std::wstring& blockVariante) = 0;
+    virtual void PositionsmarkeRegistrieren(const std::wstring& name) { (void)name; }
+    virtual void WiedergabeBlockRegistrieren(const std::wstring& name) { (void)name; }
+    virtual void UndoSchritt(bool vorher) { (void)vorher; }
+    virtual void BereichEinruecken(int von, int bis) { (void)von, (void)bis; }
+    // Selects one line (the selection is cleared first).
+    virtual void ZeileAnwaehlen(int zeile) { (void)zeile; }
+    // Replaces these lines (index, new text) inside one update of the text control.
+    virtual void ZeilenAendern(const std::vector<std::pair<int, std::wstring>>& zeilen) = 0;
+    virtual void EditorAktualisieren() {}
+    virtual void EditorStatusAktualisieren() {}
+    // The error window: place "Editor", one line per problem, modal over the editor.
+    virtual void FehlerAnzeigen(const std::vector<std::wstring>& zeilen) = 0;
+    // A file-open dialog; nothing when cancelled.
+    virtual std::optional<std::wstring> DateiWaehlen(const std::wstring& titel) {
+        (void)titel;
+        return std::nullopt;
+    }
+};
+
+}  // namespace tx::panels

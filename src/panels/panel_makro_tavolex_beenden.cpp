@@ -1,0 +1,28 @@
+#include "panels/panel_makro.h"
+
+namespace tx::panels {
+
+namespace {
+
+PanelSpec Bauen() {
+    PanelSpec s;
+    s.Befehl = L"Makro_Tavolex_Beenden";
+    s.Klasse = KlassenName(s.Befehl);
+    s.Titel = s.Befehl;
+    s.ReserviertPruefen = false;
+    s.Zeilen = {{.Name = L"lablHinweis",
+                 .Beschriftung = L"Das Programm Tavolex wird beendet.",
+                 .Art = Steuerung::Fest,
+                 .Breite = 400}};
+    s.Argumente = [](const PanelState&) { return std::vector<ArgQuelle>{}; };
+    return s;
+}
+
+}  // namespace
+
+const PanelSpec& MakroTavolexBeendenSpec() {
+    static const PanelSpec spec = Bauen();
+    return spec;
+}
+
+}  // namespace tx::panels

@@ -1,0 +1,251 @@
+#include "panels/panel_spec.h"
+
+#include <algorithm>
+
+#include "common/deutsch.h"
+#include "common/zahlen.h"
+
+namespace tx::panels {
+
+using namespace tx::common;
+
+namespace {
+
+const std::wstring kLeer;
+const std::wstring kTrenner = L"\u201A ";
+
+bool Traegt(const ArgRow& row) { return row.Art != Steuerung::Fest && row.Art != Steuerung::Knopf; }
+
+std::wstring Klammern(const std::wstring& wert) { return L"\u2039" + wert + L"\u203A"; }
+
+}  // namespace
+
+const std::wstring& PanelState::Wert(std::wstring_view name) const {
+    const auto it = Werte.find(name);
+    return it == Werte.end() ? kLeer : it->second;
+}
+
+void PanelState::Setzen(std::wstring_view name, std::wstring_view wert) {
+    const auto it = Werte.find(name);
+    if (it != Werte.end())
+        it->second.assign(wert);
+    else
+        Werte.emplace(std::wstring(name), std::wstring(wert));
+}
+
+const ArgRow* PanelSpec::Zeile(const std::wstring& name) const {
+    for (const ArgRow& row : Zeilen)
+        if (row.Name == name) return &row;
+    return nullptr;
+}
+
+PanelState Anfangszustand(const PanelSpec& spec) {
+    PanelState state;
+    for (const ArgRow& row : spec.Zeilen) {
+        if (row.Art == Steuerung::Optionen) {
+            for (const Option& o : row.Optionen) state.Haken(o.Name, o.Name == row.Vorgabe);
+        } else if (Traegt(row)) {
+            state.Setzen(row.Name, row.Vorgabe);
+        }
+    }
+    for (const Seitensteuerung& s : spec.Seitensteuerungen)
+        if (!s.Seiten.empty()) state.Setzen(s.Name, s.Seiten.front().first);
+    return state;
+}
+
+std::vector<ArgQuelle> ArgumenteFuer(const PanelSpec& spec, const PanelState& state) {
+    if (spec.Argumente) return spec.Argumente(state);
+    std::vector<ArgQuelle> quellen;
+    for (const ArgRow& row : spec.Zeilen)
+        if (Traegt(row) && row.Art != Steuerung::CodeLabel) quellen.push_back({row.Name, L""});
+    return quellen;
+}
+
+std::map<std::wstring, bool> SichtbarkeitFuer(const PanelSpec& spec, const PanelState& state) {
+    std::map<std::wstring, bool> sichtbar;
+    for (const ArgRow& row : spec.Zeilen) {
+        sichtbar[row.Name] = true;
+        if (!row.LabelName.empty()) sichtbar[row.LabelName] = true;
+    }
+    if (spec.Sichtbarkeit)
+        for (const auto& [name, an] : spec.Sichtbarkeit(state)) sichtbar[name] = an;
+    return sichtbar;
+}
+
+std::map<std::wstring, std::wstring> BeschriftungenFuer(const PanelSpec& spec, const PanelState& state) {
+    return spec.Beschriftungen ? spec.Beschriftungen(state) : std::map<std::wstring, std::wstring>{};
+}
+
+// ---- list fillers -----------------------------------------------------------------------------
+
+std::vector<std::wstring> ListeFuellen(const PanelSpec& spec, const std::wstring& zeile, const PanelState& state,
+                                       const PanelHost& host) {
+    const ArgRow* row = spec.Zeile(zeile);
+    if (!row) return {};
+    std::vector<std::wstring> liste = spec.FesteEintraege ? spec.FesteEintraege(zeile, state) : row->Eintraege;
+    if (row->MitVariablen) {
+        std::vector<std::wstring> variablen = host.Variablen();
+        std::stable_sort(variablen.begin(), variablen.end(), [](const std::wstring& a, const std::wstring& b) {
+            return KleinSchreiben(a) < KleinSchreiben(b);
+        });
+        liste.insert(liste.end(), variablen.begin(), variablen.end());
+    }
+    const auto zusatz = state.Zusatz.find(zeile);
+    if (zusatz != state.Zusatz.end() && !zusatz->second.empty() &&
+        std::find(liste.begin(), liste.end(), zusatz->second) == liste.end())
+        liste.push_back(zusatz->second);
+    return liste;
+}
+
+bool IstEintrag(const PanelSpec& spec, const std::wstring& zeile, const PanelState& state, const PanelHost& host,
+                const std::wstring& text) {
+    const ArgRow* row = spec.Zeile(zeile);
+    if (!row) return false;
+    const std::vector<std::wstring> fest = spec.FesteEintraege ? spec.FesteEintraege(zeile, state) : row->Eintraege;
+    if (std::find(fest.begin(), fest.end(), text) != fest.end()) return true;
+    return row->MitVariablen && host.IstVariable(text);
+}
+
+// ---- key filters ------------------------------------------------------------------------------
+
+bool TasteErlaubt(Tastensatz satz, wchar_t zeichen, bool strgGedrueckt, bool strgFrei) {
+    if (satz == Tastensatz::Alle) return true;
+    if (strgGedrueckt && strgFrei) return true;
+    if ((zeichen >= L'0' && zeichen <= L'9') || zeichen == kRuecktaste) return true;
+    if (satz == Tastensatz::Koordinate) return zeichen == L'+' || zeichen == L',' || zeichen == L'-' || zeichen == L'.';
+    return false;
+}
+
+// ---- the builder ------------------------------------------------------------------------------
+
+std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host) {
+    if (row.Art == Steuerung::Optionen || row.Schreiben == Schreibregel::OptionsWort) {
+        for (const Option& o : row.Optionen)
+            if (state.Gehakt(o.Name)) return o.Wort;
+        return L"";
+    }
+    const std::wstring& wert = state.Wert(row.Name);
+    switch (row.Schreiben) {
+        case Schreibregel::WieAngezeigt: return wert;
+        case Schreibregel::Umschlossen: return host.IstVariable(wert) ? wert : Klammern(wert);
+        case Schreibregel::UmschlossenAusserGanzzahl:
+            return host.IstVariable(wert) || IstGanzzahl(wert) ? wert : Klammern(wert);
+        case Schreibregel::UmschlossenAusserSchluessel:
+            return host.IstVariable(wert) || BeginntMit(wert, L"\u00AB") ? wert : Klammern(wert);
+        case Schreibregel::UmschlossenWennNichtLeer: return wert.empty() ? wert : Klammern(wert);
+        case Schreibregel::UmschlossenWennText:
+            if (wert.empty() || host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos ||
+                IstGanzzahl(wert))
+                return wert;
+            return Klammern(wert);
+        case Schreibregel::GanzzahlOhneNullen: return host.IstVariable(wert) ? wert : FuehrendeNullenEntfernen(wert);
+        case Schreibregel::JaNein: return state.Gehakt(row.Name) ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
+        case Schreibregel::WortWennGehakt: return state.Gehakt(row.Name) ? row.Wort : L"";
+        case Schreibregel::OptionsWort: break;
+    }
+    return wert;
+}
+
+BauErgebnis BefehlErstellen(const PanelSpec& spec, const PanelState& state, const BauKontext& kontext) {
+    BauErgebnis ergebnis;
+    for (const ArgQuelle& q : ArgumenteFuer(spec, state)) {
+        const ArgRow* row = q.Zeile.empty() ? nullptr : spec.Zeile(q.Zeile);
+        ergebnis.Argumente.push_back(row ? WertSchreiben(*row, state, kontext.Host) : q.Fest);
+    }
+    // Every check runs, so that the error window lists every problem at once.
+    for (const Pruefung& p : spec.Pruefungen)
+        if (p.Fehler && p.Fehler(state, kontext)) ergebnis.Meldungen.push_back(p.Meldung);
+    if (!ergebnis.Meldungen.empty()) return ergebnis;
+
+    std::wstring zeile = L"[0000000000]  " + SprachText(spec.Befehl) + L"(";
+    for (size_t i = 0; i < ergebnis.Argumente.size(); ++i) zeile += (i ? kTrenner : L"") + ergebnis.Argumente[i];
+    zeile += L")";
+    ergebnis.Text = zeile;
+    if (spec.ReserviertPruefen) {
+        if (ReservierteZeichenPruefen(zeile, &ergebnis.Meldungen)) return ergebnis;
+        // A literal with an unpaired reserved character ("a›b", "Hallo…") would make the
+        // interpreter split the line elsewhere than it was built: refuse it the same way.
+        const TStringArray zerlegt = ParameterZerlegen(zeile, kArgumentTrenner, true);
+        std::vector<std::wstring> erwartet;
+        for (const std::wstring& a : ergebnis.Argumente) erwartet.push_back(Trimmen(a));
+        if (erwartet.size() == 1 && erwartet.front().empty()) erwartet.clear();
+        if (zerlegt != erwartet) {
+            ergebnis.Meldungen = ReservierteZeichenMeldung();
+            return ergebnis;
+        }
+    }
+    ergebnis.Ok = true;
+    SpeicherFuer(spec.Klasse) = {ergebnis.Text, ergebnis.Argumente};
+    return ergebnis;
+}
+
+// ---- reading back -----------------------------------------------------------------------------
+
+TStringArray LadeArgumente(const PanelSpec& spec, const std::wstring& zeile) {
+    return ParameterZerlegen(zeile, kArgumentTrenner, !spec.Kommentar);
+}
+
+void ZeileLesen(const PanelSpec& spec, const TStringArray& argumente, const PanelHost& host, PanelState& state) {
+    std::vector<std::wstring> folge;
+    if (spec.LeseFolge) {
+        folge = spec.LeseFolge(argumente);
+    } else {
+        for (const ArgQuelle& q : ArgumenteFuer(spec, state)) folge.push_back(q.Zeile);
+    }
+    for (size_t i = 0; i < folge.size(); ++i) {
+        const ArgRow* row = folge[i].empty() ? nullptr : spec.Zeile(folge[i]);
+        if (!row) continue;
+        const bool vorhanden = i < argumente.size();
+        if (!vorhanden && row->NurWennVorhanden) continue;
+        const std::wstring arg = vorhanden ? argumente[i] : L"";
+        switch (row->Lesen) {
+            case Leseregel::Auswaehlen:
+                state.Zusatz.erase(row->Name);
+                if (!arg.empty() && !IstEintrag(spec, row->Name, state, host, arg)) state.Zusatz[row->Name] = arg;
+                state.Setzen(row->Name, arg);
+                break;
+            case Leseregel::Entklammern:
+                state.Setzen(row->Name, BegrenzerEntfernen(arg, L"\u2039", L"\u203A", 1, 1, true));
+                break;
+            case Leseregel::Unveraendert: state.Setzen(row->Name, arg); break;
+            case Leseregel::HakenBeiJa: state.Haken(row->Name, arg == L"\u00ABJa\u00BB"); break;
+            case Leseregel::HakenBeiWort: state.Haken(row->Name, !row->Wort.empty() && arg == row->Wort); break;
+            case Leseregel::OptionNachWort: {
+                const Option* gewaehlt = nullptr;
+                for (const Option& o : row->Optionen)
+                    if (o.Wort == arg) gewaehlt = &o;
+                for (const Option& o : row->Optionen)
+                    state.Haken(o.Name, gewaehlt ? &o == gewaehlt : o.Name == row->Vorgabe);
+                break;
+            }
+            case Leseregel::CodeLabel: state.Setzen(row->Name, L"Code: " + arg); break;
+        }
+    }
+    if (spec.NachLesen) spec.NachLesen(state, argumente);
+}
+
+// ---- storage ----------------------------------------------------------------------------------
+
+PanelArtSpeicher& SpeicherFuer(const std::wstring& klasse) {
+    static std::map<std::wstring, PanelArtSpeicher> speicher;
+    return speicher[klasse];
+}
+
+std::wstring KlassenName(const std::wstring& befehl) {
+    std::wstring name = L"Tframe";
+    for (wchar_t c : befehl) {
+        switch (c) {
+            case L'\u00E4': name += L"ae"; break;
+            case L'\u00F6': name += L"oe"; break;
+            case L'\u00FC': name += L"ue"; break;
+            case L'\u00C4': name += L"Ae"; break;
+            case L'\u00D6': name += L"Oe"; break;
+            case L'\u00DC': name += L"Ue"; break;
+            case L'\u00DF': name += L"ss"; break;
+            default: name += c;
+        }
+    }
+    return name;
+}
+
+}  // namespace tx::panels

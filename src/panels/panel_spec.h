@@ -1,0 +1,214 @@
+#pragma once
+// The description every command panel is made of: its controls in order, how each argument is
+// written and read back, its checks, and what it shows for a state. The builder, the read-back,
+// the list fillers and the key filters work on it without a window, so that a panel's whole
+// behaviour is tested natively; the Win32 frame only carries it out.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/notation.h"
+#include "panels/panel_host.h"
+
+namespace tx::panels {
+
+// The kind of one control.
+enum class Steuerung {
+    Auswahlliste,  // pick list: only its entries
+    Kombibox,      // editable box with a list
+    Eingabe,       // one-line edit
+    Memo,          // several lines
+    Haken,         // check box
+    Optionen,      // radio group: the row itself has no window, its options do
+    CodeLabel,     // a label showing "Code: " + number
+    Fest,          // a label carrying no argument
+    Knopf,         // a button carrying no argument
+};
+
+// How a value is written into the line.
+enum class Schreibregel {
+    WieAngezeigt,
+    Umschlossen,                  // "‹" + value + "›" unless a variable; empty: "‹›"
+    UmschlossenAusserGanzzahl,    // the same, integers stay as they are
+    UmschlossenAusserSchluessel,  // the same, a value beginning with "«" stays as it is
+    UmschlossenWennNichtLeer,     // always wrapped, an empty value stays empty
+    UmschlossenWennText,          // wrapped when not empty, no variable, no "«" anywhere, no integer
+    GanzzahlOhneNullen,           // leading zeros removed unless a variable
+    JaNein,                       // "«Ja»" / "«Nein»"
+    WortWennGehakt,               // the row's word when checked, else empty
+    OptionsWort,                  // the word of the checked option
+};
+
+// How an argument is put back into its control.
+enum class Leseregel {
+    Auswaehlen,    // the list is filled, the equal entry selected
+    Entklammern,   // one "‹" at the start and one "›" at the end removed
+    Unveraendert,  // as it stands
+    HakenBeiJa,    // checked when "«Ja»"
+    HakenBeiWort,  // checked when the row's word
+    OptionNachWort,
+    CodeLabel,  // "Code: " + argument
+};
+
+// Keys a box accepts when typed.
+enum class Tastensatz { Alle, Ganzzahl, Koordinate };
+
+struct Option {
+    std::wstring Name;  // the radio button's designed name
+    std::wstring Beschriftung;
+    std::wstring Wort;      // what the line carries when it is checked
+    std::wstring Variante;  // the palette's variant name that checks it
+};
+
+// One control of a panel, in the order the panel shows them.
+struct ArgRow {
+    std::wstring Name;          // designed name
+    std::wstring Beschriftung;  // the label before it; for check boxes, buttons and labels the caption
+    Steuerung Art = Steuerung::Eingabe;
+    std::vector<std::wstring> Eintraege;  // fixed list entries (keywords), in order
+    bool MitVariablen = true;             // the macro's variables follow the fixed entries
+    Schreibregel Schreiben = Schreibregel::WieAngezeigt;
+    Leseregel Lesen = Leseregel::Unveraendert;
+    bool NurWennVorhanden = false;  // read back only when the line carries the argument
+    Tastensatz Tasten = Tastensatz::Alle;
+    bool StrgFrei = true;  // a held Ctrl lets every key through
+    std::wstring Wort;     // check box: the word written when checked
+    std::vector<Option> Optionen;
+    std::wstring Vorgabe;    // the value when the panel opens ("1" checks a box or option)
+    std::wstring LabelName;  // designed name of the label before the control, when it has one
+    std::wstring Seite;      // designed name of the tab page it lies on, when it lies on one
+    bool Neben = false;      // placed beside the control before it
+    int Breite = 0;          // 0: the default width
+};
+
+// The values of a panel's controls by designed name: texts; "1" for a checked box or option.
+struct PanelState {
+    std::map<std::wstring, std::wstring, std::less<>> Werte;
+    // Read-back arguments that no list holds: kept as an extra last entry of their list.
+    std::map<std::wstring, std::wstring, std::less<>> Zusatz;
+
+    const std::wstring& Wert(std::wstring_view name) const;
+    bool Gehakt(std::wstring_view name) const { return Wert(name) == L"1"; }
+    void Setzen(std::wstring_view name, std::wstring_view wert);
+    void Haken(std::wstring_view name, bool an) { Setzen(name, an ? L"1" : L""); }
+};
+
+// One argument of the line: a row's value, or a fixed text.
+struct ArgQuelle {
+    std::wstring Zeile;
+    std::wstring Fest;
+};
+
+struct BauKontext {
+    const PanelHost& Host;
+    bool Einfuegen = true;  // "Einfügen" (else "Ersetzen")
+    bool AnAuswahl = true;  // the bottom bar's target
+};
+
+struct Pruefung {
+    // True when the input is wrong.
+    std::function<bool(const PanelState&, const BauKontext&)> Fehler;
+    std::wstring Meldung;
+};
+
+// A tab page control and its pages.
+struct Seitensteuerung {
+    std::wstring Name;
+    std::vector<std::pair<std::wstring, std::wstring>> Seiten;  // designed name, caption
+};
+
+struct PanelSpec {
+    std::wstring Befehl;  // the command name written into the line
+    std::wstring Klasse;  // Tframe + name
+    std::wstring Titel;   // the top bar's caption
+    std::vector<ArgRow> Zeilen;
+    std::vector<Seitensteuerung> Seitensteuerungen;
+    std::vector<Pruefung> Pruefungen;
+    bool ReserviertPruefen = true;
+    bool KnoepfeVerborgen = false;  // a panel that writes no line
+    bool Kommentar = false;         // builds and reads its lines itself
+
+    // The arguments the line carries for a state; none: every argument row in order.
+    std::function<std::vector<ArgQuelle>(const PanelState&)> Argumente;
+    // The row each argument of a read line goes to (empty: not read); none: as Argumente for
+    // the state the read starts from.
+    std::function<std::vector<std::wstring>(const common::TStringArray&)> LeseFolge;
+    // After the rows are read: the select, change and click handlers the panel runs.
+    std::function<void(PanelState&, const common::TStringArray&)> NachLesen;
+    // Fixed entries of a list that depend on the state; none: the row's own.
+    std::function<std::vector<std::wstring>(const std::wstring& zeile, const PanelState&)> FesteEintraege;
+    // Controls shown or hidden for a state (designed name → visible); names missing stay shown.
+    std::function<std::map<std::wstring, bool>(const PanelState&)> Sichtbarkeit;
+    // Captions that follow the state (designed name → caption).
+    std::function<std::map<std::wstring, std::wstring>(const PanelState&)> Beschriftungen;
+
+    const ArgRow* Zeile(const std::wstring& name) const;
+};
+
+// The state a panel opens with.
+PanelState Anfangszustand(const PanelSpec& spec);
+
+// The arguments of the line for this state (default: every argument row in order).
+std::vector<ArgQuelle> ArgumenteFuer(const PanelSpec& spec, const PanelState& state);
+
+// Visibility and captions of every named control for a state, defaults filled in.
+std::map<std::wstring, bool> SichtbarkeitFuer(const PanelSpec& spec, const PanelState& state);
+std::map<std::wstring, std::wstring> BeschriftungenFuer(const PanelSpec& spec, const PanelState& state);
+
+// ---- list fillers
+
+// Fixed entries, then the host's variables sorted without regard to case (where the row takes
+// them), then the row's kept extra entry.
+std::vector<std::wstring> ListeFuellen(const PanelSpec& spec, const std::wstring& zeile, const PanelState& state,
+                                       const PanelHost& host);
+// The text is one of the list's entries (compared exactly).
+bool IstEintrag(const PanelSpec& spec, const std::wstring& zeile, const PanelState& state, const PanelHost& host,
+                const std::wstring& text);
+
+// ---- key filters
+
+// Backspace as the key filters see it.
+inline constexpr wchar_t kRuecktaste = L'\b';
+bool TasteErlaubt(Tastensatz satz, wchar_t zeichen, bool strgGedrueckt, bool strgFrei = true);
+
+// ---- the builder
+
+struct BauErgebnis {
+    bool Ok = false;
+    std::wstring Text;  // the line (Kommentar: the lines joined with CRLF)
+    std::wstring BlockVariante;
+    std::vector<std::wstring> Meldungen;
+    std::vector<std::wstring> Argumente;
+    std::vector<std::wstring> Registrieren;  // names the line defines
+};
+
+// One value written by its rule.
+std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host);
+
+BauErgebnis BefehlErstellen(const PanelSpec& spec, const PanelState& state, const BauKontext& kontext);
+
+// ---- reading a line back
+
+// The arguments of a line as the loader passes them: trimmed, or untrimmed for comments.
+common::TStringArray LadeArgumente(const PanelSpec& spec, const std::wstring& zeile);
+
+// Puts the arguments into a state that starts from `state` (the panel's preset): each row's rule,
+// then the spec's handlers. A missing argument reads as empty; rows read "only when present"
+// keep their preset.
+void ZeileLesen(const PanelSpec& spec, const common::TStringArray& argumente, const PanelHost& host, PanelState& state);
+
+// ---- storage of a panel kind
+
+struct PanelArtSpeicher {
+    std::wstring LetzteZeile;
+    std::vector<std::wstring> Argumente;
+};
+PanelArtSpeicher& SpeicherFuer(const std::wstring& klasse);
+
+// "Tframe" + the command name with ä, ö, ü, ß written ae, oe, ue, ss.
+std::wstring KlassenName(const std::wstring& befehl);
+
+}  // namespace tx::panels

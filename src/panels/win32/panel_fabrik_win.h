@@ -1,0 +1,30 @@
+// The table from panel class to the factory that makes its window, as the command-details loader
+// uses it. A panel's window is made once and kept: opening it again resets it, because making the
+// many controls of a large panel under the platform takes far longer than resetting them.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "panels/panel_host.h"
+#include "panels/win32/panel_frame_win.h"
+
+namespace tx::panels {
+
+using PanelFabrik = std::unique_ptr<PanelFrame> (*)(PanelHost& host);
+
+// Registers a factory of its own for a class (a panel with handlers beyond its description).
+void PanelFabrikSetzen(const std::wstring& klasse, PanelFabrik fabrik);
+bool HatPanel(const std::wstring& klasse);
+
+// The panel of the class inside `parent`, reset and fitted into it; nullptr for an unknown class.
+// Then the loader calls SetUp, Fill and SetVariant.
+PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent);
+// Takes a panel out of view; it is kept for the next opening. Never called by a panel itself.
+void PanelFreigeben(PanelFrame* panel);
+// Destroys every kept panel window (the editor window goes, or a test ends).
+void PanelsZerstoeren();
+
+}  // namespace tx::panels

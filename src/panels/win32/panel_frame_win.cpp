@@ -1,0 +1,496 @@
+#include "panels/win32/panel_frame_win.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <deque>
+#include <map>
+
+#include "panels/hervorheben.h"
+#include "panels/panel_kommentar.h"
+#include "ui/combo_box_win.h"
+#include "ui/key_filter_win.h"
+#include "ui/scroll_box_win.h"
+
+namespace tx::panels {
+
+namespace {
+
+using ui::Kind;
+
+constexpr int kBreite = 640;
+constexpr int kHoehe = 400;
+constexpr int kLabelBreite = 170;
+constexpr int kFeldX = 190;
+
+// The control table of a panel, made once from its description; the texts live with it.
+struct Tabelle {
+    std::deque<std::wstring> texte;
+    std::vector<ui::ControlSpec> zeilen;
+    const wchar_t* Text(const std::wstring& t) {
+        texte.push_back(t);
+        return texte.back().c_str();
+    }
+};
+
+bool HatLabel(const ArgRow& row) {
+    switch (row.Art) {
+        case Steuerung::Auswahlliste:
+        case Steuerung::Kombibox:
+        case Steuerung::Eingabe:
+        case Steuerung::Memo:
+        case Steuerung::CodeLabel: return !row.Beschriftung.empty();
+        default: return false;
+    }
+}
+
+std::wstring LabelVon(const ArgRow& row) {
+    if (!row.LabelName.empty()) return row.LabelName;
+    return L"labl" + (row.Name.size() > 4 ? row.Name.substr(4) : row.Name);
+}
+
+const Tabelle& TabelleFuer(const PanelSpec& spec) {
+    static std::map<const PanelSpec*, Tabelle> tabellen;
+    auto [it, neu] = tabellen.try_emplace(&spec);
+    Tabelle& t = it->second;
+    if (!neu) return t;
+    t.zeilen.push_back({Kind::ScrollBox, L"ScrollBox", {0, 29, kBreite, kHoehe - 90}});
+    std::map<std::wstring, int> y;
+    y[L"ScrollBox"] = 8;
+    for (const Seitensteuerung& s : spec.Seitensteuerungen) {
+        t.zeilen.push_back(
+            {Kind::Tabs, t.Text(s.Name), {8, y[L"ScrollBox"], 600, 260}, L"", ui::AnchorTopLeft, L"ScrollBox"});
+        for (const auto& [name, titel] : s.Seiten) {
+            t.zeilen.push_back({Kind::TabPage, t.Text(name), {}, t.Text(titel), ui::AnchorTopLeft, t.Text(s.Name)});
+            y[name] = 10;
+        }
+        y[L"ScrollBox"] += 268;
+    }
+    int letzteRechts = 0, letztesY = 0;
+    for (const ArgRow& row : spec.Zeilen) {
+        const wchar_t* eltern = t.Text(row.Seite.empty() ? L"ScrollBox" : row.Seite);
+        int& zeileY = y[eltern];
+        const wchar_t* name = t.Text(row.Name);
+        const int breite = row.Breite ? row.Breite : 260;
+        if (row.Neben) {
+            const int x = letzteRechts + 4;
+            const Kind k = row.Art == Steuerung::Knopf ? Kind::Button : Kind::Label;
+            t.zeilen.push_back(
+                {k, name, {x, letztesY, breite, 23}, t.Text(row.Beschriftung), ui::AnchorTopLeft, eltern});
+            letzteRechts = x + breite;
+            continue;
+        }
+        if (HatLabel(row)) {
+            const bool lang = row.Beschriftung.size() > 26;
+            t.zeilen.push_back({Kind::Label,
+                                t.Text(LabelVon(row)),
+                                {12, zeileY + 3, lang ? 580 : kLabelBreite, 16},
+                                t.Text(row.Beschriftung),
+                                ui::AnchorTopLeft,
+                                eltern});
+            if (lang) zeileY += 20;
+        }
+        const int x = HatLabel(row) ? kFeldX : 12;
+        switch (row.Art) {
+            case Steuerung::Auswahlliste:
+            case Steuerung::Kombibox:
+                t.zeilen.push_back({row.Art == Steuerung::Auswahlliste ? Kind::PickList : Kind::ComboBox,
+                                    name,
+                                    {x, zeileY, breite, 240},
+                                    L"",
+                                    ui::AnchorTopLeft,
+                                    eltern});
+                letzteRechts = x + breite;
+                letztesY = zeileY;
+                zeileY += 28;
+                break;
+            case Steuerung::Eingabe:
+            case Steuerung::CodeLabel:
+                t.zeilen.push_back({row.Art == Steuerung::Eingabe ? Kind::Edit : Kind::Label,
+                                    name,
+                                    {x, zeileY, breite, 22},
+                                    L"",
+                                    ui::AnchorTopLeft,
+                                    eltern});
+                letzteRechts = x + breite;
+                letztesY = zeileY;
+                zeileY += 28;
+                break;
+            case Steuerung::Memo:
+                t.zeilen.push_back({Kind::Memo,
+                                    name,
+                                    {x, zeileY, breite, 120},
+                                    L"",
+                                    ui::AnchorTopLeft,
+                                    eltern,
+                                    WS_HSCROLL | ES_AUTOHSCROLL});
+                zeileY += 128;
+                break;
+            case Steuerung::Haken:
+                t.zeilen.push_back({Kind::CheckBox,
+                                    name,
+                                    {12, zeileY, row.Breite ? breite : 400, 20},
+                                    t.Text(row.Beschriftung),
+                                    ui::AnchorTopLeft,
+                                    eltern});
+                zeileY += 24;
+                break;
+            case Steuerung::Optionen:
+                for (size_t i = 0; i < row.Optionen.size(); ++i) {
+                    t.zeilen.push_back({Kind::RadioButton,
+                                        t.Text(row.Optionen[i].Name),
+                                        {12, zeileY, 240, 20},
+                                        t.Text(row.Optionen[i].Beschriftung),
+                                        ui::AnchorTopLeft,
+                                        eltern,
+                                        i == 0 ? static_cast<DWORD>(WS_GROUP) : 0u});
+                    zeileY += 24;
+                }
+                break;
+            case Steuerung::Fest: {
+                const int hoehe = row.Beschriftung.size() * 6 > static_cast<size_t>(breite) ? 32 : 18;
+                t.zeilen.push_back({Kind::Label,
+                                    name,
+                                    {12, zeileY, breite, hoehe},
+                                    t.Text(row.Beschriftung),
+                                    ui::AnchorTopLeft,
+                                    eltern});
+                zeileY += hoehe + 6;
+                break;
+            }
+            case Steuerung::Knopf:
+                t.zeilen.push_back(
+                    {Kind::Button, name, {x, zeileY, breite, 23}, t.Text(row.Beschriftung), ui::AnchorTopLeft, eltern});
+                letzteRechts = x + breite;
+                letztesY = zeileY;
+                zeileY += 28;
+                break;
+        }
+    }
+    return t;
+}
+
+ui::FormStyle PanelStil() {
+    ui::FormStyle s;
+    s.clientWidth = kBreite;
+    s.clientHeight = kHoehe;
+    s.style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    s.exStyle = WS_EX_CONTROLPARENT;
+    return s;
+}
+
+bool IstListe(const ArgRow& row) { return row.Art == Steuerung::Auswahlliste || row.Art == Steuerung::Kombibox; }
+
+// Memo text with CRLF line breaks, as the edit control wants them.
+std::wstring MitCrLf(const std::wstring& text) {
+    std::wstring aus;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r')) aus += L'\r';
+        aus += text[i];
+    }
+    return aus;
+}
+
+// The comment memo: its own menu instead of the control's, and Ctrl+A selects everything.
+LRESULT CALLBACK MemoProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
+    auto* panel = reinterpret_cast<PanelFrame*>(data);
+    if (msg == WM_CONTEXTMENU && panel && panel->MemoMenue()) {
+        SetFocus(hwnd);
+        POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        if (p.x == -1 && p.y == -1) {
+            p = {8, 8};
+            ClientToScreen(hwnd, &p);
+        }
+        panel->MemoMenue()->ShowAt(hwnd, p);
+        return 0;
+    }
+    if (msg == WM_CHAR && wp == 1 && panel) {
+        panel->itemAllesAuswaehlenClick();
+        return 0;
+    }
+    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, MemoProc, id);
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+}  // namespace
+
+PanelFrame::PanelFrame(const PanelSpec& spec, PanelHost& host)
+    : Form(spec.Klasse.c_str(), L"", PanelStil(), TabelleFuer(spec).zeilen), spec_(spec), host_(host) {}
+
+PanelFrame::~PanelFrame() {
+    // The bars are children of the panel: they go before it.
+    unten_.reset();
+    oben_.reset();
+}
+
+bool PanelFrame::Oeffnen(HWND parent) {
+    if (!Handle()) {
+        if (!Create(parent)) return false;
+        oben_ = std::make_unique<TframeBefehlsDetailsMenueOben>();
+        if (oben_->Create(Handle())) {
+            oben_->SetText(L"lablBezeichnung", spec_.Titel);
+            ShowWindow(oben_->Handle(), SW_SHOWNA);
+        }
+    } else if (GetParent(Handle()) != parent) {
+        SetParent(Handle(), parent);
+    }
+    return true;
+}
+
+void PanelFrame::FormCreate() {
+    for (const ArgRow& row : spec_.Zeilen) {
+        if (row.Tasten == Tastensatz::Alle) continue;
+        HWND h = Control(row.Name);
+        HWND feld = IstListe(row) ? ui::ComboEditField(h) : h;
+        const Tastensatz satz = row.Tasten;
+        const bool frei = row.StrgFrei;
+        ui::SetKeyFilter(feld ? feld : h, [this, satz, frei](wchar_t c) {
+            return TasteErlaubt(satz, c, host_.StrgTasteGedrueckt(), frei);
+        });
+    }
+    for (const ArgRow& row : spec_.Zeilen)
+        if (IstListe(row)) SendMessageW(Control(row.Name), CB_SETMINVISIBLE, 25, 0);
+    if (spec_.Kommentar) {
+        memoMenue_ = std::make_unique<ui::PopupMenu>();
+        memoMenue_->Add(
+            L"itemAusschneiden", L"Ausschneiden", [this] { itemAusschneidenClick(); }, 'X', ui::ModCtrl);
+        memoMenue_->Add(
+            L"itemKopieren", L"Kopieren", [this] { itemKopierenClick(); }, 'C', ui::ModCtrl);
+        memoMenue_->Add(
+            L"itemEinfuegen", L"Einf\u00FCgen", [this] { itemEinfuegenClick(); }, 'V', ui::ModCtrl);
+        memoMenue_->Add(
+            L"itemAllesAuswaehlen", L"Alles ausw\u00E4hlen", [this] { itemAllesAuswaehlenClick(); }, 'A', ui::ModCtrl);
+        if (HWND memo = Control(L"memoKommentar"))
+            SetWindowSubclass(memo, MemoProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    }
+}
+
+void PanelFrame::itemAusschneidenClick() { SendMessageW(Control(L"memoKommentar"), WM_CUT, 0, 0); }
+void PanelFrame::itemKopierenClick() { SendMessageW(Control(L"memoKommentar"), WM_COPY, 0, 0); }
+void PanelFrame::itemEinfuegenClick() { SendMessageW(Control(L"memoKommentar"), WM_PASTE, 0, 0); }
+void PanelFrame::itemAllesAuswaehlenClick() { SendMessageW(Control(L"memoKommentar"), EM_SETSEL, 0, -1); }
+
+void PanelFrame::Zuruecksetzen() {
+    zusatz_ = {};
+    variante_.clear();
+    ZustandSetzen(Anfangszustand(spec_));
+}
+
+void PanelFrame::SetUp() {
+    if (!unten_) {
+        unten_ = std::make_unique<TframeBefehlsDetailsMenueUnten>();
+        if (!unten_->Create(Handle())) return;
+    }
+    unten_->Einstellungen = &host_.Einstellungen();
+    if (spec_.KnoepfeVerborgen) {
+        unten_->EinfuegenKlick = nullptr;
+        unten_->ErsetzenKlick = nullptr;
+        unten_->AlleMarkierenKlick = nullptr;
+        unten_->NurAnzeigen();
+    } else {
+        unten_->EinfuegenKlick = [this] { frameBefehlsDetailsMenueUntenbutnEinfuegenClick(); };
+        unten_->ErsetzenKlick = [this] { frameBefehlsDetailsMenueUntenbutnErsetzenClick(); };
+        unten_->AlleMarkierenKlick = [this] { butnAlleMarkierenClick(); };
+    }
+    unten_->AusEinstellungen();
+    ShowWindow(unten_->Handle(), SW_SHOWNA);
+    Anordnen();
+}
+
+void PanelFrame::Fill(const common::TStringArray& argumente, int zeile) {
+    PanelState st = Anfangszustand(spec_);
+    if (spec_.Kommentar) {
+        const std::vector<std::wstring> zeilen = host_.MakroZeilen();
+        if (zeile >= 0 && zeile < static_cast<int>(zeilen.size()))
+            KommentarLesen(zeilen[static_cast<size_t>(zeile)], zeile, host_, st);
+    } else {
+        ZeileLesen(spec_, argumente, host_, st);
+    }
+    ZustandSetzen(st);
+}
+
+void PanelFrame::SetVariant(const std::wstring& name) {
+    variante_ = name;
+    for (const ArgRow& row : spec_.Zeilen) {
+        bool passt = false;
+        for (const Option& o : row.Optionen) passt = passt || (!o.Variante.empty() && o.Variante == name);
+        if (!passt) continue;
+        for (const Option& o : row.Optionen) SetChecked(o.Name, o.Variante == name);
+    }
+    if (unten_) unten_->AusEinstellungen();
+    AnsichtAktualisieren();
+    if (Handle()) BringWindowToTop(Handle());
+}
+
+void PanelFrame::Einpassen() {
+    HWND parent = Handle() ? GetParent(Handle()) : nullptr;
+    if (!parent) return;
+    RECT r{};
+    GetClientRect(parent, &r);
+    MoveWindow(Handle(), 0, 0, r.right, r.bottom, TRUE);
+    Anordnen();
+    ShowWindow(Handle(), SW_SHOW);
+}
+
+void PanelFrame::Anordnen() {
+    if (!Handle()) return;
+    RECT r{};
+    GetClientRect(Handle(), &r);
+    const int oben = TframeBefehlsDetailsMenueOben::kHoehe;
+    const int unten = unten_ ? TframeBefehlsDetailsMenueUnten::kHoehe : 0;
+    if (oben_ && oben_->Handle()) MoveWindow(oben_->Handle(), 0, 0, r.right, oben, TRUE);
+    if (unten_ && unten_->Handle()) MoveWindow(unten_->Handle(), 0, r.bottom - unten, r.right, unten, TRUE);
+    if (HWND box = Control(L"ScrollBox"))
+        MoveWindow(box, 0, oben, r.right, std::max(0L, r.bottom - oben - unten), TRUE);
+}
+
+bool PanelFrame::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    (void)wp, (void)lp;
+    if (msg == WM_SIZE) {
+        Anordnen();
+        result = 0;
+        return true;
+    }
+    return false;
+}
+
+PanelState PanelFrame::Zustand() const {
+    PanelState st;
+    st.Zusatz = zusatz_.Zusatz;
+    for (const ArgRow& row : spec_.Zeilen) {
+        HWND h = Control(row.Name);
+        switch (row.Art) {
+            case Steuerung::Auswahlliste: st.Setzen(row.Name, ui::ComboText(h)); break;
+            case Steuerung::Kombibox:
+                st.Setzen(row.Name, row.Name == geaendert_ ? ui::ComboSelectedItem(h) : Text(row.Name));
+                break;
+            case Steuerung::Eingabe:
+            case Steuerung::Memo:
+            case Steuerung::CodeLabel: st.Setzen(row.Name, Text(row.Name)); break;
+            case Steuerung::Haken: st.Haken(row.Name, Checked(row.Name)); break;
+            case Steuerung::Optionen:
+                for (const Option& o : row.Optionen) st.Haken(o.Name, Checked(o.Name));
+                break;
+            case Steuerung::Fest:
+            case Steuerung::Knopf: break;
+        }
+    }
+    for (const Seitensteuerung& s : spec_.Seitensteuerungen) {
+        const int seite = ActivePage(s.Name);
+        if (seite >= 0 && seite < static_cast<int>(s.Seiten.size()))
+            st.Setzen(s.Name, s.Seiten[static_cast<size_t>(seite)].first);
+    }
+    return st;
+}
+
+void PanelFrame::ZustandSetzen(const PanelState& state) {
+    fuellt_ = true;
+    zusatz_.Zusatz = state.Zusatz;
+    for (const ArgRow& row : spec_.Zeilen) {
+        HWND h = Control(row.Name);
+        const std::wstring& wert = state.Wert(row.Name);
+        switch (row.Art) {
+            // The lists are filled when they drop down; until then a pick list holds only its choice.
+            case Steuerung::Auswahlliste:
+                if (wert.empty()) {
+                    SendMessageW(h, CB_RESETCONTENT, 0, 0);
+                } else {
+                    ui::ComboSetItems(h, {wert});
+                    ui::ComboSelectExact(h, wert);
+                }
+                break;
+            case Steuerung::Kombibox:
+                SendMessageW(h, CB_RESETCONTENT, 0, 0);
+                SetText(row.Name, wert);
+                break;
+            case Steuerung::Eingabe:
+            case Steuerung::CodeLabel: SetText(row.Name, wert); break;
+            case Steuerung::Memo: SetText(row.Name, MitCrLf(wert)); break;
+            case Steuerung::Haken: SetChecked(row.Name, state.Gehakt(row.Name)); break;
+            case Steuerung::Optionen:
+                for (const Option& o : row.Optionen) SetChecked(o.Name, state.Gehakt(o.Name));
+                break;
+            case Steuerung::Fest:
+            case Steuerung::Knopf: break;
+        }
+    }
+    for (const Seitensteuerung& s : spec_.Seitensteuerungen)
+        for (size_t i = 0; i < s.Seiten.size(); ++i)
+            if (s.Seiten[i].first == state.Wert(s.Name)) SelectPage(s.Name, static_cast<int>(i));
+    fuellt_ = false;
+    AnsichtAktualisieren();
+}
+
+void PanelFrame::AnsichtAktualisieren() {
+    const PanelState st = Zustand();
+    for (const auto& [name, sichtbar] : SichtbarkeitFuer(spec_, st))
+        if (Control(name)) SetVisible(name, sichtbar);
+    for (const auto& [name, text] : BeschriftungenFuer(spec_, st))
+        if (Control(name) && Text(name) != text) SetText(name, text);
+    ui::UpdateScrollBox(Control(L"ScrollBox"));
+}
+
+void PanelFrame::ListeAuffrischen(const std::wstring& name) {
+    HWND h = Control(name);
+    if (!h) return;
+    ui::ComboSetItems(h, ListeFuellen(spec_, name, Zustand(), host_));
+}
+
+void PanelFrame::ControlCommand(const std::wstring& name, int code) {
+    if (fuellt_) return;
+    const ArgRow* row = spec_.Zeile(name);
+    if (row && IstListe(*row)) {
+        if (code == CBN_DROPDOWN) {
+            ListeAuffrischen(name);
+        } else if (code == CBN_SELCHANGE) {
+            geaendert_ = name;
+            AnsichtAktualisieren();
+            geaendert_.clear();
+        } else if (code == CBN_EDITCHANGE) {
+            AnsichtAktualisieren();
+        }
+        return;
+    }
+    if (name == L"butnDatei" && code == BN_CLICKED) {
+        butnDateiClick();
+        return;
+    }
+    if (code == BN_CLICKED || code == static_cast<int>(TCN_SELCHANGE)) AnsichtAktualisieren();
+}
+
+void PanelFrame::Ausfuehren(bool einfuegen) {
+    const bool anAuswahl = unten_ ? unten_->Checked(L"rbtnAuswahl") : host_.Einstellungen().EinfuegenAnAuswahl;
+    const bool timeCode = unten_ ? unten_->Checked(L"chbxTimeCode") : host_.Einstellungen().TimeCodeBehalten;
+    const PanelState st = Zustand();
+    const BauErgebnis e = spec_.Kommentar ? KommentarErstellen(st, host_, einfuegen)
+                                          : BefehlErstellen(spec_, st, BauKontext{host_, einfuegen, anAuswahl});
+    if (!e.Ok) {
+        if (!e.Meldungen.empty()) host_.FehlerAnzeigen(e.Meldungen);
+        return;
+    }
+    // The host may replace this panel in answer (by a posted message): nothing of it is used after.
+    if (einfuegen)
+        host_.BefehlEinfuegen(e.Text, anAuswahl, timeCode, e.BlockVariante);
+    else
+        host_.BefehlErsetzen(e.Text, anAuswahl, timeCode, e.BlockVariante);
+    if (spec_.Kommentar) host_.EditorAktualisieren();
+}
+
+void PanelFrame::frameBefehlsDetailsMenueUntenbutnEinfuegenClick() { Ausfuehren(true); }
+
+void PanelFrame::frameBefehlsDetailsMenueUntenbutnErsetzenClick() { Ausfuehren(false); }
+
+void PanelFrame::butnAlleMarkierenClick() {
+    PanelEinstellungen& e = host_.Einstellungen();
+    const HervorhebenPlan plan = HervorhebenUmschalten(e.AktuellerBefehl, e.HervorgehobeneBefehle, host_.MakroZeilen());
+    if (!plan.Wirksam) return;
+    e.HervorgehobeneBefehle = plan.HervorgehobeneBefehle;
+    host_.ZeilenAendern(plan.Geaendert);
+    host_.EditorAktualisieren();
+}
+
+void PanelFrame::butnDateiClick() {
+    if (const auto pfad = host_.DateiWaehlen(L"Variable zuweisen")) SetText(L"cmbxDatei", *pfad);
+}
+
+}  // namespace tx::panels

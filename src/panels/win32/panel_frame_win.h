@@ -1,0 +1,83 @@
+// The window of one command panel ("Tframe" + command name): top bar, a scroll box with the
+// controls of its description, and the bottom bar it creates, owns and places itself.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "common/notation.h"
+#include "panels/panel_host.h"
+#include "panels/panel_spec.h"
+#include "panels/win32/panel_bars_win.h"
+#include "ui/form_win.h"
+#include "ui/popup_menu_win.h"
+
+namespace tx::panels {
+
+class PanelFrame : public ui::Form {
+public:
+    PanelFrame(const PanelSpec& spec, PanelHost& host);
+    ~PanelFrame() override;
+
+    const PanelSpec& Spec() const { return spec_; }
+    PanelHost& Host() { return host_; }
+
+    // Creates the window inside `parent` once; later calls move it there.
+    bool Oeffnen(HWND parent);
+    // Back to the state a new panel has: preset values, no extra entries, first page.
+    void Zuruecksetzen();
+    // The bottom bar: created on first use, wired unless the panel writes no line, set from the
+    // settings.
+    void SetUp();
+    // Fills the controls from a line's arguments (`zeile`: its index in the host's macro).
+    void Fill(const common::TStringArray& argumente, int zeile);
+    // Checks the mode radio button of a variant name.
+    void SetVariant(const std::wstring& name);
+    // Fits the panel into its parent's client area and shows it.
+    void Einpassen();
+
+    // The values of the controls, and the controls from values.
+    PanelState Zustand() const;
+    void ZustandSetzen(const PanelState& state);
+
+    TframeBefehlsDetailsMenueOben* frameBefehlsDetailsMenueOben() { return oben_.get(); }
+    TframeBefehlsDetailsMenueUnten* frameBefehlsDetailsMenueUnten() { return unten_.get(); }
+
+    // ---- handlers
+    void frameBefehlsDetailsMenueUntenbutnEinfuegenClick();
+    void frameBefehlsDetailsMenueUntenbutnErsetzenClick();
+    void butnAlleMarkierenClick();
+    void butnDateiClick();
+    // The comment memo's menu.
+    void itemAusschneidenClick();
+    void itemKopierenClick();
+    void itemEinfuegenClick();
+    void itemAllesAuswaehlenClick();
+    ui::PopupMenu* MemoMenue() { return memoMenue_.get(); }
+    // A list filler (the DropDown handler of the combo box `name`).
+    void ListeAuffrischen(const std::wstring& name);
+
+protected:
+    void FormCreate() override;
+    void ControlCommand(const std::wstring& name, int code) override;
+    bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+
+private:
+    void Ausfuehren(bool einfuegen);
+    void AnsichtAktualisieren();
+    void Anordnen();
+
+    const PanelSpec& spec_;
+    PanelHost& host_;
+    std::unique_ptr<TframeBefehlsDetailsMenueOben> oben_;
+    std::unique_ptr<TframeBefehlsDetailsMenueUnten> unten_;
+    std::unique_ptr<ui::PopupMenu> memoMenue_;
+    PanelState zusatz_;  // extra entries of the lists, kept across refills
+    std::wstring variante_;
+    std::wstring geaendert_;  // the combo box whose selection just changed
+    bool fuellt_ = false;
+};
+
+}  // namespace tx::panels

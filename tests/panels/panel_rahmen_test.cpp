@@ -1,0 +1,279 @@
+// The panel framework on a panel of its own: builder protocol, reserved characters, the re-split,
+// list fillers, read-back rules, key filters, the highlight plan.
+#include <gtest/gtest.h>
+
+#include "common/zahlen.h"
+#include "panels/hervorheben.h"
+#include "panels/panel_spec.h"
+#include "support/makrozeilen.h"
+#include "test_panel_host.h"
+
+namespace tx::panels {
+
+namespace {
+
+using test::Kw;
+using test::Lit;
+using test::Var;
+
+// A panel with a text, a whole number and a pick list, each checked.
+const PanelSpec& TestSpec() {
+    static const PanelSpec spec = [] {
+        PanelSpec s;
+        s.Befehl = L"Test_Befehl";
+        s.Klasse = KlassenName(s.Befehl);
+        s.Titel = s.Befehl;
+        s.Zeilen = {
+            {.Name = L"editText",
+             .Art = Steuerung::Eingabe,
+             .Schreiben = Schreibregel::Umschlossen,
+             .Lesen = Leseregel::Entklammern},
+            {.Name = L"cmbxZahl",
+             .Art = Steuerung::Kombibox,
+             .Schreiben = Schreibregel::GanzzahlOhneNullen,
+             .Lesen = Leseregel::Unveraendert,
+             .Tasten = Tastensatz::Ganzzahl},
+            {.Name = L"cmbxListe",
+             .Art = Steuerung::Auswahlliste,
+             .Eintraege = {L"", Kw(L"Eins"), Kw(L"Zwei")},
+             .Lesen = Leseregel::Auswaehlen},
+            {.Name = L"chbxJa",
+             .Art = Steuerung::Haken,
+             .Schreiben = Schreibregel::JaNein,
+             .Lesen = Leseregel::HakenBeiJa},
+            {.Name = L"chbxWort",
+             .Art = Steuerung::Haken,
+             .Schreiben = Schreibregel::WortWennGehakt,
+             .Lesen = Leseregel::HakenBeiWort,
+             .Wort = Kw(L"Wort")},
+            {.Name = L"editExtra",
+             .Art = Steuerung::Eingabe,
+             .Lesen = Leseregel::Unveraendert,
+             .NurWennVorhanden = true,
+             .Vorgabe = L"voreingestellt"},
+        };
+        s.Pruefungen = {
+            {[](const PanelState& st, const BauKontext&) { return st.Wert(L"editText").empty(); },
+             L"Sie m\u00FCssen einen Text angeben."},
+            {[](const PanelState& st, const BauKontext& k) {
+                 const std::wstring& z = st.Wert(L"cmbxZahl");
+                 return !k.Host.IstVariable(z) && !common::IstGanzzahl(z);
+             },
+             L"Die Zahl muss eine Ganzzahl sein."},
+            {[](const PanelState& st, const BauKontext&) { return st.Wert(L"cmbxListe").empty(); },
+             L"Sie m\u00FCssen einen Eintrag w\u00E4hlen."},
+        };
+        return s;
+    }();
+    return spec;
+}
+
+PanelState Gueltig() {
+    PanelState st = Anfangszustand(TestSpec());
+    st.Setzen(L"editText", L"Hallo");
+    st.Setzen(L"cmbxZahl", L"007");
+    st.Setzen(L"cmbxListe", Kw(L"Eins"));
+    return st;
+}
+
+BauErgebnis Bauen(const PanelState& st, const TestPanelHost& host) {
+    return BefehlErstellen(TestSpec(), st, BauKontext{host});
+}
+
+}  // namespace
+
+TEST(PanelProtokoll, AlleFehlerInIhrerReihenfolgeUndNichtsGebaut) {
+    TestPanelHost host;
+    const std::wstring vorher = SpeicherFuer(TestSpec().Klasse).LetzteZeile;
+    PanelState st = Anfangszustand(TestSpec());
+    st.Setzen(L"cmbxZahl", L"x1");
+    const BauErgebnis e = Bauen(st, host);
+    EXPECT_FALSE(e.Ok);
+    EXPECT_TRUE(e.Text.empty());
+    EXPECT_EQ(e.Meldungen,
+              (std::vector<std::wstring>{L"Sie m\u00FCssen einen Text angeben.", L"Die Zahl muss eine Ganzzahl sein.",
+                                         L"Sie m\u00FCssen einen Eintrag w\u00E4hlen."}));
+    EXPECT_EQ(SpeicherFuer(TestSpec().Klasse).LetzteZeile, vorher);
+}
+
+TEST(PanelProtokoll, ZeileMitLeerenArgumentenAnIhremPlatz) {
+    TestPanelHost host;
+    const BauErgebnis e = Bauen(Gueltig(), host);
+    ASSERT_TRUE(e.Ok);
+    EXPECT_EQ(e.Text,
+              L"[0000000000]  Test_Befehl(\u2039Hallo\u203A\u201A 7\u201A \u00ABEins\u00BB\u201A "
+              L"\u00ABNein\u00BB\u201A \u201A voreingestellt)");
+    EXPECT_EQ(SpeicherFuer(TestSpec().Klasse).LetzteZeile, e.Text);
+
+    PanelState st = Gueltig();
+    st.Setzen(L"editExtra", L"");
+    EXPECT_TRUE(Bauen(st, host).Text.ends_with(L"\u201A )"));
+}
+
+TEST(PanelProtokoll, ReservierteZeichenUndDerNeueZerlegungsvergleich) {
+    TestPanelHost host;
+    struct Fall {
+        std::wstring text;
+        bool ok;
+    };
+    const Fall faelle[] = {
+        {L"BEGIN", false},    {L"begin", false},       {L"\u203A", false},
+        {L"begin now", true}, {L"a\u203Ab", false},    {L"a\u00B7b", false},
+        {L"x\u00ABy", false}, {L"Hallo\u2026", false}, {L"a\u2039b\u203Ac", true},
+    };
+    for (const Fall& f : faelle) {
+        PanelState st = Gueltig();
+        st.Setzen(L"editText", f.text);
+        const BauErgebnis e = Bauen(st, host);
+        EXPECT_EQ(e.Ok, f.ok) << std::string(f.text.begin(), f.text.end());
+        if (!f.ok) EXPECT_EQ(e.Meldungen, common::ReservierteZeichenMeldung());
+        if (f.ok) {
+            // What the interpreter splits is what the panel wrote.
+            const common::TStringArray args = common::ParameterZerlegen(e.Text, L"\u201A", true);
+            ASSERT_EQ(args.size(), 6u);
+            EXPECT_EQ(args[0], Lit(f.text));
+        }
+    }
+}
+
+TEST(PanelProtokoll, EinLeeresArgumentGleichtLeerenKlammern) {
+    // A panel whose only argument is empty writes "()"; the re-split agrees with it.
+    PanelSpec s;
+    s.Befehl = L"Leer";
+    s.Klasse = L"TframeLeer";
+    s.Zeilen = {{.Name = L"edit", .Art = Steuerung::Eingabe}};
+    TestPanelHost host;
+    const BauErgebnis e = BefehlErstellen(s, Anfangszustand(s), BauKontext{host});
+    ASSERT_TRUE(e.Ok);
+    EXPECT_EQ(e.Text, L"[0000000000]  Leer()");
+}
+
+TEST(PanelListen, FesteEintraegeDannVariablenOhneGrossKleinSortiert) {
+    TestPanelHost host;
+    host.VariablenListe = {Var(L"zeta"), Var(L"Alpha"), Var(L"beta")};
+    const PanelState st = Anfangszustand(TestSpec());
+    EXPECT_EQ(ListeFuellen(TestSpec(), L"cmbxListe", st, host),
+              (std::vector<std::wstring>{L"", Kw(L"Eins"), Kw(L"Zwei"), Var(L"Alpha"), Var(L"beta"), Var(L"zeta")}));
+    EXPECT_TRUE(IstEintrag(TestSpec(), L"cmbxListe", st, host, Var(L"beta")));
+    EXPECT_FALSE(IstEintrag(TestSpec(), L"cmbxListe", st, host, Kw(L"eins")));  // exactly, case included
+}
+
+TEST(PanelLesen, RegelnJeZeile) {
+    TestPanelHost host;
+    host.VariablenListe = {Var(L"v")};
+    struct Fall {
+        std::wstring zeile;
+        std::map<std::wstring, std::wstring> erwartet;
+        std::wstring zusatz;  // extra entry of cmbxListe
+    };
+    const Fall faelle[] = {
+        // One pair stripped, "«Ja»" checks, the word checks.
+        {test::Zeile(L"Test_Befehl", {Lit(Lit(L"x")), L"5", Kw(L"Zwei"), Kw(L"Ja"), Kw(L"Wort"), L"e"}),
+         {{L"editText", Lit(L"x")},
+          {L"cmbxListe", Kw(L"Zwei")},
+          {L"chbxJa", L"1"},
+          {L"chbxWort", L"1"},
+          {L"editExtra", L"e"}},
+         L""},
+        // "Ja" without guillemets does not check; an unknown entry becomes an extra entry.
+        {test::Zeile(L"Test_Befehl", {L"a", L"5", Kw(L"Drei"), L"Ja", L"Wort"}),
+         {{L"editText", L"a"},
+          {L"cmbxListe", Kw(L"Drei")},
+          {L"chbxJa", L""},
+          {L"chbxWort", L""},
+          {L"editExtra", L"voreingestellt"}},
+         Kw(L"Drei")},
+        // Missing arguments read as empty; the row read only when present keeps its preset.
+        {test::Zeile(L"Test_Befehl", {Lit(L"t")}),
+         {{L"editText", L"t"}, {L"cmbxZahl", L""}, {L"cmbxListe", L""}, {L"editExtra", L"voreingestellt"}},
+         L""},
+    };
+    for (const Fall& f : faelle) {
+        PanelState st = Anfangszustand(TestSpec());
+        ZeileLesen(TestSpec(), LadeArgumente(TestSpec(), f.zeile), host, st);
+        for (const auto& [name, wert] : f.erwartet)
+            EXPECT_EQ(st.Wert(name), wert) << std::string(name.begin(), name.end());
+        EXPECT_EQ(st.Zusatz.count(L"cmbxListe") ? st.Zusatz.at(L"cmbxListe") : L"", f.zusatz);
+    }
+}
+
+TEST(PanelLesen, FremderEintragBleibtBeimNeuFuellenUndWirdGeprueft) {
+    TestPanelHost host;
+    PanelState st = Anfangszustand(TestSpec());
+    ZeileLesen(TestSpec(), LadeArgumente(TestSpec(), test::Zeile(L"Test_Befehl", {L"a", L"x", Var(L"fehlt")})), host,
+               st);
+    const auto liste = ListeFuellen(TestSpec(), L"cmbxListe", st, host);
+    EXPECT_EQ(liste.back(), Var(L"fehlt"));
+    EXPECT_EQ(std::count(liste.begin(), liste.end(), Var(L"fehlt")), 1);
+    // Declared later: it stands once, among the variables.
+    host.VariablenListe = {Var(L"fehlt")};
+    const auto neu = ListeFuellen(TestSpec(), L"cmbxListe", st, host);
+    EXPECT_EQ(std::count(neu.begin(), neu.end(), Var(L"fehlt")), 1);
+    // Its checks still apply: "x" is no whole number.
+    EXPECT_EQ(Bauen(st, host).Meldungen, std::vector<std::wstring>{L"Die Zahl muss eine Ganzzahl sein."});
+}
+
+TEST(PanelTasten, GanzzahlUndKoordinateMitUndOhneStrg) {
+    struct Fall {
+        Tastensatz satz;
+        wchar_t taste;
+        bool strg, strgFrei, erlaubt;
+    };
+    const Fall faelle[] = {
+        {Tastensatz::Ganzzahl, L'5', false, true, true},    {Tastensatz::Ganzzahl, kRuecktaste, false, true, true},
+        {Tastensatz::Ganzzahl, L'a', false, true, false},   {Tastensatz::Ganzzahl, L'-', false, true, false},
+        {Tastensatz::Ganzzahl, L'v', true, true, true},     {Tastensatz::Ganzzahl, L'v', true, false, false},
+        {Tastensatz::Koordinate, L'-', false, true, true},  {Tastensatz::Koordinate, L'+', false, true, true},
+        {Tastensatz::Koordinate, L',', false, true, true},  {Tastensatz::Koordinate, L'.', false, true, true},
+        {Tastensatz::Koordinate, L'e', false, true, false}, {Tastensatz::Alle, L'e', false, false, true},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(TasteErlaubt(f.satz, f.taste, f.strg, f.strgFrei), f.erlaubt) << int(f.taste) << " " << f.strg;
+}
+
+TEST(PanelHervorheben, TeiltextVarianteFavoritUndZweitesUmschalten) {
+    const std::wstring del(1, common::kZeichenSuchtreffer);
+    std::vector<std::wstring> zeilen = {
+        test::Zeile(L"Pause_Fenster", {Lit(L"a")}),
+        test::Zeile(L"Pause_FensterEreignis", {Lit(L"b")}),
+        test::Zeile(L"Pause_Intervall", {L"1"}),
+    };
+    HervorhebenPlan an = HervorhebenUmschalten(L"Pause_Fenster", L",X,", zeilen);
+    EXPECT_EQ(an.HervorgehobeneBefehle, L",X,,Pause_Fenster,");
+    ASSERT_EQ(an.Geaendert.size(), 2u);
+    EXPECT_EQ(an.Geaendert[1].first, 1);
+    EXPECT_EQ(an.Geaendert[1].second, zeilen[1] + del);
+    for (const auto& [i, t] : an.Geaendert) zeilen[static_cast<size_t>(i)] = t;
+    HervorhebenPlan aus = HervorhebenUmschalten(L"Pause_Fenster", an.HervorgehobeneBefehle, zeilen);
+    EXPECT_EQ(aus.HervorgehobeneBefehle, L",X,");
+    ASSERT_EQ(aus.Geaendert.size(), 2u);
+    EXPECT_EQ(aus.Geaendert[0].second, test::Zeile(L"Pause_Fenster", {Lit(L"a")}));
+
+    const std::vector<std::wstring> wp = {test::Zeile(L"WiedergabePosition", {Kw(L"Setzen"), Lit(L"m")}),
+                                          test::Zeile(L"Maus_Taste_Senden", {Kw(L"Links")})};
+    const HervorhebenPlan variante = HervorhebenUmschalten(L"WiedergabePosition_GeheZu", L"", wp);
+    EXPECT_EQ(variante.HervorgehobeneBefehle, L",WiedergabePosition,");
+    EXPECT_EQ(variante.Geaendert.size(), 1u);
+    const HervorhebenPlan favorit = HervorhebenUmschalten(L"Maus_Taste_Senden ", L"", wp);
+    EXPECT_EQ(favorit.HervorgehobeneBefehle, L",Maus_Taste_Senden,");
+    ASSERT_EQ(favorit.Geaendert.size(), 1u);
+    EXPECT_EQ(favorit.Geaendert[0].first, 1);
+}
+
+TEST(PanelHervorheben, LeererNameAendertNichts) {
+    const std::vector<std::wstring> zeilen = {L"a", L"b"};
+    for (const wchar_t* name : {L"", L"  "}) {
+        const HervorhebenPlan p = HervorhebenUmschalten(name, L",A,,B,", zeilen);
+        EXPECT_FALSE(p.Wirksam);
+        EXPECT_EQ(p.HervorgehobeneBefehle, L",A,,B,");
+        EXPECT_TRUE(p.Geaendert.empty());
+    }
+}
+
+TEST(PanelKlassen, NamenOhneUmlaute) {
+    EXPECT_EQ(KlassenName(L"Var_Pr\u00FCfen"), L"TframeVar_Pruefen");
+    EXPECT_EQ(KlassenName(L"Dialog_Men\u00FC"), L"TframeDialog_Menue");
+    EXPECT_EQ(KlassenName(L"Meldung_Schlie\u00DFen"), L"TframeMeldung_Schliessen");
+}
+
+}  // namespace tx::panels

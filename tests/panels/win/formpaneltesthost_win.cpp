@@ -1,0 +1,102 @@
+#include "formpaneltesthost_win.h"
+
+#include "panels/panel_kommentar.h"
+#include "panels/panel_tabelle.h"
+#include "shell/formfehlermeldung_win.h"
+
+namespace tx::panels {
+
+namespace {
+
+constexpr UINT kSpaeterOeffnen = WM_APP + 27;
+
+const ui::ControlSpec kControls[] = {
+    {ui::Kind::Panel, L"panlBefehlsDetails", {0, 0, 680, 380}, L"", ui::AnchorAll},
+};
+
+ui::FormStyle Stil() {
+    ui::FormStyle s;
+    s.clientWidth = 680;
+    s.clientHeight = 380;
+    s.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    return s;
+}
+
+std::wstring Flags(bool anAuswahl, bool timeCode) {
+    return std::wstring(anAuswahl ? L"Auswahl" : L"Marker") + (timeCode ? L",TimeCode" : L"");
+}
+
+}  // namespace
+
+TformPanelTestHost::TformPanelTestHost() : Form(L"TformPanelTestHost", L"Panels", Stil(), kControls) {}
+
+TformPanelTestHost::~TformPanelTestHost() { PanelsZerstoeren(); }
+
+PanelFrame* TformPanelTestHost::Oeffnen(const std::wstring& klasse, int zeile, const std::wstring& variante,
+                                        const std::wstring& name) {
+    const PanelSpec* spec = PanelSpecFuer(klasse);
+    if (!HatPanel(klasse)) return nullptr;
+    PanelFreigeben(aktuell_);
+    aktuell_ = CreatePanel(klasse, *this, Control(L"panlBefehlsDetails"));
+    if (!aktuell_) return nullptr;
+    aktuell_->SetUp();
+    if (zeile >= 0 && zeile < static_cast<int>(Zeilen.size()))
+        aktuell_->Fill(LadeArgumente(aktuell_->Spec(), Zeilen[static_cast<size_t>(zeile)]), zeile);
+    if (!variante.empty()) aktuell_->SetVariant(variante);
+    Werte.AktuellerBefehl = !name.empty() ? name : spec ? spec->Befehl : aktuell_->Spec().Befehl;
+    return aktuell_;
+}
+
+void TformPanelTestHost::SpaeterOeffnen(const std::wstring& klasse, int zeile) {
+    spaeterKlasse_ = klasse;
+    spaeterZeile_ = zeile;
+    PostMessageW(Handle(), kSpaeterOeffnen, 0, 0);
+}
+
+bool TformPanelTestHost::HandleMessage(UINT msg, WPARAM, LPARAM, LRESULT& result) {
+    if (msg != kSpaeterOeffnen) return false;
+    Oeffnen(spaeterKlasse_, spaeterZeile_);
+    result = 0;
+    return true;
+}
+
+bool TformPanelTestHost::IstVariable(const std::wstring& name) const {
+    for (const std::wstring& v : VariablenListe)
+        if (v == name) return true;
+    return false;
+}
+
+KommentarBlock TformPanelTestHost::KommentarBlockUm(int zeile) const { return KommentarBlockFinden(Zeilen, zeile); }
+
+void TformPanelTestHost::BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCode,
+                                         const std::wstring& variante) {
+    Log.push_back(L"Einfuegen|" + text + L"|" + Flags(anAuswahl, timeCode) + L"|" + variante);
+    if (NachEinfuegen) NachEinfuegen();
+}
+
+void TformPanelTestHost::BefehlErsetzen(const std::wstring& text, bool anAuswahl, bool timeCode,
+                                        const std::wstring& variante) {
+    Log.push_back(L"Ersetzen|" + text + L"|" + Flags(anAuswahl, timeCode) + L"|" + variante);
+    if (NachEinfuegen) NachEinfuegen();
+}
+
+void TformPanelTestHost::ZeilenAendern(const std::vector<std::pair<int, std::wstring>>& zeilen) {
+    Log.push_back(L"ZeilenAendern|" + std::to_wstring(zeilen.size()));
+    for (const auto& [i, text] : zeilen)
+        if (i >= 0 && i < static_cast<int>(Zeilen.size())) Zeilen[static_cast<size_t>(i)] = text;
+}
+
+void TformPanelTestHost::FehlerAnzeigen(const std::vector<std::wstring>& zeilen) {
+    shell::TformFehlerMeldungTavolex& f = shell::FehlerFenster();
+    f.Leeren();
+    for (const std::wstring& z : zeilen) f.ZeileHinzufuegen(z);
+    f.OrtSetzen(L"Editor");
+    shell::FehlerMeldungAnzeigen(Handle());
+}
+
+std::optional<std::wstring> TformPanelTestHost::DateiWaehlen(const std::wstring& titel) {
+    Log.push_back(L"DateiWaehlen|" + titel);
+    return Datei;
+}
+
+}  // namespace tx::panels

@@ -1,0 +1,65 @@
+// A window that opens any command panel by class, as the editor's command-details loader does,
+// with or without a line: it frees the shown panel, creates the next through the factory table,
+// sets it up and fills it. It answers the panels as the editor would, over a list of lines, shows
+// problems in the program's error window and logs every call.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "panels/panel_host.h"
+#include "panels/win32/panel_fabrik_win.h"
+#include "ui/form_win.h"
+
+namespace tx::panels {
+
+class TformPanelTestHost : public ui::Form, public PanelHost {
+public:
+    TformPanelTestHost();
+    ~TformPanelTestHost() override;
+
+    std::vector<std::wstring> Zeilen;
+    std::vector<std::wstring> VariablenListe;
+    std::vector<std::wstring> Log;
+    PanelEinstellungen Werte;
+    std::optional<std::wstring> Datei;
+    // Runs inside BefehlEinfuegen and BefehlErsetzen, after the call is logged.
+    std::function<void()> NachEinfuegen;
+
+    // The loader: `zeile` -1 opens the panel empty. Sets AktuellerBefehl to `name` (the command
+    // name when empty).
+    PanelFrame* Oeffnen(const std::wstring& klasse, int zeile = -1, const std::wstring& variante = L"",
+                        const std::wstring& name = L"");
+    PanelFrame* Aktuell() const { return aktuell_; }
+    // Opens a panel later, from a posted message, as the editor does when an insert shows another.
+    void SpaeterOeffnen(const std::wstring& klasse, int zeile = -1);
+
+    // ---- PanelHost
+    PanelEinstellungen& Einstellungen() override { return Werte; }
+    std::vector<std::wstring> Variablen() const override { return VariablenListe; }
+    bool IstVariable(const std::wstring& name) const override;
+    KommentarBlock KommentarBlockUm(int zeile) const override;
+    bool StrgTasteGedrueckt() const override { return GetKeyState(VK_CONTROL) < 0; }
+    std::vector<std::wstring> MakroZeilen() const override { return Zeilen; }
+    intptr_t EditorFenster() const override { return reinterpret_cast<intptr_t>(Handle()); }
+    void BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCode,
+                         const std::wstring& variante) override;
+    void BefehlErsetzen(const std::wstring& text, bool anAuswahl, bool timeCode, const std::wstring& variante) override;
+    void ZeilenAendern(const std::vector<std::pair<int, std::wstring>>& zeilen) override;
+    void EditorAktualisieren() override { Log.push_back(L"Aktualisieren"); }
+    void FehlerAnzeigen(const std::vector<std::wstring>& zeilen) override;
+    std::optional<std::wstring> DateiWaehlen(const std::wstring& titel) override;
+
+protected:
+    bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+
+private:
+    PanelFrame* aktuell_ = nullptr;
+    std::wstring spaeterKlasse_;
+    int spaeterZeile_ = -1;
+};
+
+}  // namespace tx::panels

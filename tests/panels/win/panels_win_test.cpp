@@ -1,0 +1,376 @@
+// The panels in their windows, opened as the editor's loader opens them: filled by designed names,
+// inserted, opened again with the line, replaced; the bars, the lists, the key filters, the
+// highlight toggle and a panel replaced from inside its own insert.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/zwischenablage_text_win.h"
+#include "formpaneltesthost_win.h"
+#include "panels/panel_makro.h"
+#include "shell/formfehlermeldung_win.h"
+#include "shell/programmfenster_win.h"
+#include "support/makrozeilen.h"
+#include "support/prozess_win.h"
+#include "support/testbin.h"
+#include "ui/combo_box_win.h"
+
+namespace tx::panels {
+
+namespace {
+
+using test::Kw;
+using test::Lit;
+using test::Var;
+
+bool PumpenBis(const std::function<bool()>& bedingung, int ms) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (ui::FilterMessage(msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (bedingung && bedingung()) return true;
+        if (GetTickCount() - start > static_cast<DWORD>(ms)) return bedingung ? bedingung() : true;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+}
+void Pumpen(int ms) { PumpenBis(nullptr, ms); }
+
+std::wstring Klasse(HWND h) {
+    wchar_t name[128] = {};
+    GetClassNameW(h, name, 128);
+    return name;
+}
+
+// The child window of a class below `eltern` (the bars are windows of their own classes).
+HWND KindDerKlasse(HWND eltern, const wchar_t* klasse) { return FindWindowExW(eltern, nullptr, klasse, nullptr); }
+
+// A control of the panel or its bars by designed name, whichever holds it.
+HWND Steuerelement(PanelFrame& p, const std::wstring& name) {
+    if (HWND h = p.Control(name)) return h;
+    if (p.frameBefehlsDetailsMenueUnten())
+        if (HWND h = p.frameBefehlsDetailsMenueUnten()->Control(name)) return h;
+    return p.frameBefehlsDetailsMenueOben() ? p.frameBefehlsDetailsMenueOben()->Control(name) : nullptr;
+}
+
+void Befehl(HWND control, int code) {
+    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+                 reinterpret_cast<LPARAM>(control));
+}
+
+// Puts a value into a control as a user would: pick lists drop down and choose, boxes are typed
+// into, "1" checks.
+void Eintragen(PanelFrame& p, const std::wstring& name, const std::wstring& wert) {
+    HWND h = Steuerelement(p, name);
+    ASSERT_NE(h, nullptr) << std::string(name.begin(), name.end());
+    const std::wstring k = Klasse(h);
+    if (k == L"ComboBox" || k == L"COMBOBOX") {
+        Befehl(h, CBN_DROPDOWN);
+        if (ui::IsPickList(h)) {
+            ASSERT_GE(ui::ComboSelectExact(h, wert), 0) << std::string(name.begin(), name.end());
+            Befehl(h, CBN_SELCHANGE);
+        } else {
+            SetWindowTextW(h, wert.c_str());
+            Befehl(h, CBN_EDITCHANGE);
+        }
+    } else if (k == L"Button" || k == L"BUTTON") {
+        if (wert == L"1") SendMessageW(h, BM_CLICK, 0, 0);
+    } else {
+        SetWindowTextW(h, wert.c_str());
+    }
+}
+
+std::wstring Wert(PanelFrame& p, const std::wstring& name) {
+    HWND h = Steuerelement(p, name);
+    const std::wstring k = Klasse(h);
+    if (k == L"Button" || k == L"BUTTON") return SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED ? L"1" : L"";
+    if (k == L"ComboBox" || k == L"COMBOBOX") return ui::ComboText(h);
+    wchar_t text[1024] = {};
+    GetWindowTextW(h, text, 1024);
+    return text;
+}
+
+std::string S(const std::wstring& w) {
+    std::string s;
+    for (wchar_t c : w) s += c < 128 ? static_cast<char>(c) : '?';
+    return s;
+}
+
+const std::wstring kMarke(1, L'\x8F');
+
+// A panel with a whole-number box, for the key filters.
+const PanelSpec& ZahlSpec() {
+    static const PanelSpec spec = [] {
+        PanelSpec s;
+        s.Befehl = L"Test_Zahl";
+        s.Klasse = L"TframeTest_Zahl";
+        s.Titel = s.Befehl;
+        s.Zeilen = {
+            {.Name = L"cmbxZahl", .Beschriftung = L"Zahl", .Art = Steuerung::Kombibox, .Tasten = Tastensatz::Ganzzahl}};
+        return s;
+    }();
+    return spec;
+}
+
+class PanelFenster : public ::testing::Test {
+protected:
+    static TformPanelTestHost* host;
+
+    static void SetUpTestSuite() {
+        shell::FensterDiensteEinrichten();
+        PanelFabrikSetzen(L"TframeTest_Zahl", [](PanelHost& h) { return std::make_unique<PanelFrame>(ZahlSpec(), h); });
+        host = new TformPanelTestHost;
+        ASSERT_TRUE(host->Create());
+        host->MoveTo(30, 30);
+        host->Show();
+        Vordergrund();
+    }
+    static void TearDownTestSuite() {
+        delete host;
+        host = nullptr;
+    }
+    void SetUp() override {
+        host->Log.clear();
+        host->Zeilen.clear();
+        host->VariablenListe.clear();
+        host->Werte = PanelEinstellungen{};
+        host->NachEinfuegen = nullptr;
+    }
+
+    static void Vordergrund() {
+        for (int i = 0; i < 20 && GetForegroundWindow() != host->Handle(); ++i) {
+            SetForegroundWindow(host->Handle());
+            Pumpen(50);
+        }
+    }
+
+    // Sends input from a process of its own and handles it until the helper has ended.
+    static void Eingabe(const std::vector<std::wstring>& schritte) {
+        Vordergrund();
+        std::wstring zeile = test::InAnfuehrungszeichen(test::BinDir() + L"\\tests\\EingabeHelfer.exe");
+        for (const auto& s : schritte) zeile += L" " + test::InAnfuehrungszeichen(s);
+        test::Prozess helfer(zeile);
+        ASSERT_TRUE(helfer.ok) << helfer.fehler;
+        EXPECT_TRUE(PumpenBis([&] { return helfer.WaitExit(0) != STILL_ACTIVE; }, 20000));
+        Pumpen(100);
+    }
+
+    static std::wstring Mitte(HWND h) {
+        RECT r{};
+        GetWindowRect(h, &r);
+        return std::to_wstring((r.left + r.right) / 2) + L"," + std::to_wstring((r.top + r.bottom) / 2);
+    }
+};
+TformPanelTestHost* PanelFenster::host = nullptr;
+
+struct Fall {
+    std::wstring klasse;
+    std::vector<std::pair<std::wstring, std::wstring>> werte;  // in the order a user fills them
+    std::wstring text;                                         // what Einfügen hands the editor
+};
+
+std::vector<Fall> Faelle() {
+    return {
+        {L"TframeKommentar",
+         {{L"editUeberschrift", L"Kopf"}, {L"memoKommentar", L"eins\r\nzwei"}},
+         L"\u2026( Kopf )" + kMarke + L"\r\n\u201E" + kMarke + L"\r\n  eins" + kMarke + L"\r\n  zwei" + kMarke +
+             L"\r\n\u201C" + kMarke},
+        {L"TframeMakro_Aufnahme",
+         {{L"cmbxAktion", Kw(L"Start")}, {L"cmbxDatei", Var(L"d")}, {L"chbxRecMausNurMitTaste", L"1"}},
+         test::Zeile(L"Makro_Aufnahme",
+                     {Kw(L"Start"), Var(L"d"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Nein")})},
+        {L"TframeMakro_Wiedergabe",
+         {{L"cmbxAktion", Kw(L"Start")}, {L"cmbxDatei", L"C:\\m.kx2"}, {L"cmbxParameter", L"p"}, {L"chbxPause", L"1"}},
+         test::Zeile(L"Makro_Wiedergabe", {Kw(L"Start"), Lit(L"C:\\m.kx2"), Lit(L"p"), Kw(L"Ja")})},
+        {L"TframeMakro_Hotkeys", {{L"rbtnAktivieren", L"1"}}, test::Zeile(L"Makro_Hotkeys", {Kw(L"Aktivieren")})},
+        {L"TframeMakro_Tavolex_Beenden", {}, L"[0000000000]  Makro_Tavolex_Beenden()"},
+        {L"TframeMakro_Nachricht",
+         {{L"cmbxMakro", L"Ziel"},
+          {L"cmbxNachricht", Kw(L"WM_COPYDATA")},
+          {L"cmbxParameter_1", L"5"},
+          {L"cmbxParameter_2", L"Hallo"},
+          {L"cmbxSendeOption", Kw(L"SendTimeOut")},
+          {L"cmbxTimeOut", L"250"}},
+         test::Zeile(L"Makro_Nachricht",
+                     {Lit(L"Ziel"), Kw(L"WM_COPYDATA"), L"5", Lit(L"Hallo"), Kw(L"SendTimeOut"), L"250"})},
+    };
+}
+
+}  // namespace
+
+TEST_F(PanelFenster, JedesPanelEinfuegenWiederOeffnenErsetzen) {
+    host->VariablenListe = {Var(L"d")};
+    for (const Fall& f : Faelle()) {
+        SCOPED_TRACE(S(f.klasse));
+        PanelFrame* p = host->Oeffnen(f.klasse);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(Klasse(p->Handle()), f.klasse);
+        HWND oben = KindDerKlasse(p->Handle(), L"TframeBefehlsDetailsMenueOben");
+        HWND unten = KindDerKlasse(p->Handle(), L"TframeBefehlsDetailsMenueUnten");
+        ASSERT_TRUE(oben && unten);
+        EXPECT_TRUE(IsWindowVisible(unten));
+        EXPECT_EQ(p->frameBefehlsDetailsMenueOben()->Text(L"lablBezeichnung"), p->Spec().Titel);
+        for (const auto& [name, wert] : f.werte) Eintragen(*p, name, wert);
+        host->Log.clear();
+        SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
+        Pumpen(20);
+        ASSERT_FALSE(host->Log.empty());
+        EXPECT_EQ(host->Log[0], L"Einfuegen|" + f.text + L"|Auswahl,TimeCode|");
+
+        // Opened with that line, the controls read it back; Ersetzen writes the same line.
+        host->Zeilen.clear();
+        for (size_t a = 0, b; a <= f.text.size(); a = b + 2) {
+            b = f.text.find(L"\r\n", a);
+            if (b == std::wstring::npos) b = f.text.size();
+            host->Zeilen.push_back(f.text.substr(a, b - a));
+        }
+        p = host->Oeffnen(f.klasse, 0);
+        ASSERT_NE(p, nullptr);
+        for (const auto& [name, wert] : f.werte) EXPECT_EQ(Wert(*p, name), wert) << S(name);
+        host->Log.clear();
+        SendMessageW(Steuerelement(*p, L"butnErsetzen"), BM_CLICK, 0, 0);
+        ASSERT_FALSE(host->Log.empty());
+        EXPECT_EQ(host->Log[0], L"Ersetzen|" + f.text + L"|Auswahl,TimeCode|");
+    }
+}
+
+TEST_F(PanelFenster, EinfuegenPerMausklickAusEinemAnderenProzess) {
+    PanelFrame* p = host->Oeffnen(L"TframeMakro_Hotkeys");
+    ASSERT_NE(p, nullptr);
+    Pumpen(100);
+    Eingabe({L"m:" + Mitte(Steuerelement(*p, L"butnEinfuegen")), L"ld", L"lu"});
+    ASSERT_EQ(host->Log.size(), 1u);
+    EXPECT_EQ(host->Log[0],
+              L"Einfuegen|" + test::Zeile(L"Makro_Hotkeys", {Kw(L"Deaktivieren")}) + L"|Auswahl,TimeCode|");
+}
+
+TEST_F(PanelFenster, LeeresSendenZeigtDreiZeilenImFehlerfenster) {
+    PanelFrame* p = host->Oeffnen(L"TframeMakro_Nachricht");
+    ASSERT_NE(p, nullptr);
+    shell::TformFehlerMeldungTavolex& f = shell::FehlerFenster();
+    HWND ok = f.Control(L"butnOK");
+    PostMessageW(f.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ok), BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+    SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
+    EXPECT_TRUE(host->Log.empty());
+    EXPECT_EQ(f.Text(L"lablFehlerOrt"), L"Editor");
+    EXPECT_EQ(f.Zeilen(),
+              (std::vector<std::wstring>{L"Sie müssen ein Makro wählen.", L"Sie müssen eine Nachricht wählen.",
+                                         L"Sie müssen eine SendeOption wählen."}));
+}
+
+TEST_F(PanelFenster, MarkerGiltImNaechstenPanelUndDasLabelSchaltetTimeCode) {
+    PanelFrame* p = host->Oeffnen(L"TframeMakro_Hotkeys");
+    SendMessageW(Steuerelement(*p, L"rbtnMarker"), BM_CLICK, 0, 0);
+    EXPECT_FALSE(host->Werte.EinfuegenAnAuswahl);
+    p = host->Oeffnen(L"TframeMakro_Aufnahme");
+    EXPECT_TRUE(p->frameBefehlsDetailsMenueUnten()->Checked(L"rbtnMarker"));
+    EXPECT_FALSE(p->frameBefehlsDetailsMenueUnten()->Checked(L"rbtnAuswahl"));
+
+    ASSERT_TRUE(host->Werte.TimeCodeBehalten);
+    Pumpen(100);
+    Eingabe({L"m:" + Mitte(Steuerelement(*p, L"lablTimeCode")), L"ld", L"lu"});
+    EXPECT_FALSE(p->frameBefehlsDetailsMenueUnten()->Checked(L"chbxTimeCode"));
+    EXPECT_FALSE(host->Werte.TimeCodeBehalten);
+    Befehl(Steuerelement(*p, L"lablTimeCode"), STN_CLICKED);
+    EXPECT_TRUE(p->frameBefehlsDetailsMenueUnten()->Checked(L"chbxTimeCode"));
+    EXPECT_TRUE(host->Werte.TimeCodeBehalten);
+}
+
+TEST_F(PanelFenster, DateilisteBeimAufklappenNeuGefuelltUndGetippterTextBleibt) {
+    host->VariablenListe = {Var(L"zwei"), Var(L"Eins")};
+    PanelFrame* p = host->Oeffnen(L"TframeMakro_Wiedergabe");
+    Eintragen(*p, L"cmbxAktion", Kw(L"Stopp"));
+    HWND datei = p->Control(L"cmbxDatei");
+    SetWindowTextW(datei, L"getippt");
+    SendMessageW(datei, CB_SHOWDROPDOWN, TRUE, 0);
+    Pumpen(20);
+    EXPECT_EQ(ui::ComboItems(datei),
+              (std::vector<std::wstring>{Kw(L"Dieses Makro"), Kw(L"Alle Makros"), Var(L"Eins"), Var(L"zwei")}));
+    SendMessageW(datei, CB_SHOWDROPDOWN, FALSE, 0);
+    EXPECT_EQ(Wert(*p, L"cmbxDatei"), L"getippt");
+    // Visible controls follow the action.
+    EXPECT_FALSE(p->IsShown(L"chbxPause"));
+    Eintragen(*p, L"cmbxAktion", kStart);
+    EXPECT_TRUE(p->IsShown(L"chbxPause"));
+}
+
+TEST_F(PanelFenster, GanzzahlfeldNimmtNurZiffernAberStrgV) {
+    PanelFrame* p = host->Oeffnen(L"TframeTest_Zahl");
+    ASSERT_NE(p, nullptr);
+    HWND feld = ui::ComboEditField(p->Control(L"cmbxZahl"));
+    ASSERT_NE(feld, nullptr);
+    Vordergrund();
+    SetFocus(feld);
+    Eingabe({L"t:a5"});
+    EXPECT_EQ(Wert(*p, L"cmbxZahl"), L"5");
+    ASSERT_TRUE(common::ZwischenablageTextSetzen(L"x42"));
+    SetFocus(feld);
+    Eingabe({L"k:END", L"k:C+V"});
+    EXPECT_EQ(Wert(*p, L"cmbxZahl"), L"5x42");
+}
+
+TEST_F(PanelFenster, HervorhebenMarkiertNurDieZeilenDesBefehls) {
+    host->Zeilen = {test::Zeile(L"Makro_Hotkeys", {Kw(L"Aktivieren")}), test::Zeile(L"Makro_Aufnahme", {Kw(L"Stopp")}),
+                    test::Zeile(L"Makro_Hotkeys", {Kw(L"Deaktivieren")})};
+    const std::vector<std::wstring> vorher = host->Zeilen;
+    PanelFrame* p = host->Oeffnen(L"TframeMakro_Hotkeys");
+    SendMessageW(Steuerelement(*p, L"butnAlleMarkieren"), BM_CLICK, 0, 0);
+    EXPECT_EQ(host->Zeilen[0], vorher[0] + L"\x7F");
+    EXPECT_EQ(host->Zeilen[1], vorher[1]);
+    EXPECT_EQ(host->Zeilen[2], vorher[2] + L"\x7F");
+    EXPECT_EQ(host->Werte.HervorgehobeneBefehle, L",Makro_Hotkeys,");
+    SendMessageW(Steuerelement(*p, L"butnAlleMarkieren"), BM_CLICK, 0, 0);
+    EXPECT_EQ(host->Zeilen, vorher);
+    EXPECT_EQ(host->Werte.HervorgehobeneBefehle, L"");
+}
+
+TEST_F(PanelFenster, EinfuegenZeigtEinAnderesPanel) {
+    PanelFrame* alt = host->Oeffnen(L"TframeMakro_Hotkeys");
+    HWND altFenster = alt->Handle();
+    host->NachEinfuegen = [] { host->SpaeterOeffnen(L"TframeMakro_Aufnahme"); };
+    SendMessageW(Steuerelement(*alt, L"butnEinfuegen"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(
+        PumpenBis([] { return host->Aktuell() && host->Aktuell()->Spec().Klasse == L"TframeMakro_Aufnahme"; }, 2000));
+    host->NachEinfuegen = nullptr;
+    EXPECT_FALSE(IsWindowVisible(altFenster));
+    PanelFrame* neu = host->Aktuell();
+    EXPECT_TRUE(IsWindowVisible(neu->Handle()));
+    Eintragen(*neu, L"cmbxAktion", Kw(L"Pause"));
+    host->Log.clear();
+    SendMessageW(Steuerelement(*neu, L"butnEinfuegen"), BM_CLICK, 0, 0);
+    ASSERT_EQ(host->Log.size(), 1u);
+    EXPECT_EQ(host->Log[0], L"Einfuegen|" + test::Zeile(L"Makro_Aufnahme", {Kw(L"Pause")}) + L"|Auswahl,TimeCode|");
+}
+
+}  // namespace tx::panels
+
+namespace tx::panels {
+
+TEST_F(PanelFenster, KommentarMemoMenue) {
+    PanelFrame* p = host->Oeffnen(L"TframeKommentar");
+    ASSERT_NE(p, nullptr);
+    ui::PopupMenu* menue = p->MemoMenue();
+    ASSERT_NE(menue, nullptr);
+    for (const wchar_t* name : {L"itemAusschneiden", L"itemKopieren", L"itemEinfuegen", L"itemAllesAuswaehlen"})
+        EXPECT_NE(menue->Find(name), nullptr) << S(name);
+    HWND memo = p->Control(L"memoKommentar");
+    SetWindowTextW(memo, L"eins\r\nzwei");
+    ASSERT_TRUE(menue->Click(L"itemAllesAuswaehlen"));
+    DWORD von = 0, bis = 0;
+    SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&von), reinterpret_cast<LPARAM>(&bis));
+    EXPECT_EQ(von, 0u);
+    EXPECT_EQ(bis, 10u);
+    ASSERT_TRUE(menue->Click(L"itemAusschneiden"));
+    EXPECT_EQ(Wert(*p, L"memoKommentar"), L"");
+    ASSERT_TRUE(menue->Click(L"itemEinfuegen"));
+    EXPECT_EQ(Wert(*p, L"memoKommentar"), L"eins\r\nzwei");
+}
+
+}  // namespace tx::panels
