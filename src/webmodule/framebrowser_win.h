@@ -47,6 +47,8 @@ public:
     // Progress bar and time-out label, shown while the page loads.
     void LadenAnzeigen(bool laedt);
     void Platzieren(const Rechteck& r);
+    // Shows or hides the title bar and the status bar; the view takes the rest.
+    void LeistenZeigen(bool info, bool status);
 
     // The page's state; the reply waits for AllesGeladen.
     bool AllesGeladen = true;

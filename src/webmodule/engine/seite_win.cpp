@@ -499,8 +499,10 @@ bool Seite::Klicken(double x, double y) {
     return Eingabe(e) && ok;
 }
 
-std::optional<std::string> Seite::Bildschirmfoto() {
-    const CdpAntwort a = browser_.Aufruf("Page.captureScreenshot", JsonWert::Objekt({{"format", "png"}}), sitzung_);
+std::optional<std::string> Seite::Bildschirmfoto(const char* format, int qualitaet) {
+    JsonWert params = JsonWert::Objekt({{"format", format}});
+    if (std::string_view(format) == "jpeg") params.Setzen("quality", qualitaet);
+    const CdpAntwort a = browser_.Aufruf("Page.captureScreenshot", params, sitzung_);
     if (!a.ok) return std::nullopt;
     return Base64Dekodieren(a.ergebnis.FeldText("data"));
 }

@@ -1,0 +1,38 @@
+#pragma once
+// The web commands on an engine page: the element search over the page's documents with the element
+// actions, the page's texts and selection, and the editing commands.
+
+#include <winsock2.h>
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "webmodule/befehlslauf.h"
+#include "webmodule/engine/seite_win.h"
+
+namespace tx::webmodule {
+
+// The first element that meets the criteria, walking the documents in order (one call per document);
+// the hit stays in its document's world, which is returned. `mitScroll`: the scroll criteria count.
+std::optional<Dokument> ElementSuchen(Seite& seite, const ElementSuchDaten& kriterien, bool mitScroll);
+// The property of the first element that meets the criteria (without the scroll criteria).
+std::optional<std::wstring> ElementLesen(Seite& seite, const ElementSuchDaten& kriterien,
+                                         const std::wstring& eigenschaft);
+// One action on the first element that meets all criteria; its success.
+bool ElementAktionAusfuehren(Seite& seite, const ElementSuchDaten& kriterien, ElementAktion aktion,
+                             const std::wstring& wert);
+
+// A text of the page (not the status label's, which is the window's); throws BefehlsFehler when the
+// browser does not answer.
+std::wstring SeitenText(Seite& seite, WebKontext::Inhalt was);
+void SeitenAktion(Seite& seite, WebKontext::Aktion aktion);
+void SeitenAuswahlErsetzen(Seite& seite, const std::wstring& text, bool html);
+// The word at a point of the top document's viewport (CSS pixels).
+std::wstring SeitenWortBei(Seite& seite, double x, double y);
+// Takes the focus from the top document's focused element, so that its body has it.
+void SeitenFokusAufBody(Seite& seite);
+// The page's view as a BMP file: 32 bits, top row first; false when the picture or the file fails.
+bool SeitenBildSpeichern(Seite& seite, const std::wstring& datei);
+
+}  // namespace tx::webmodule
