@@ -266,7 +266,18 @@
     // The first element of this document that meets every given criterion. `kriterien`: 25 entries,
     // null for an unused one, else {wert, gross, ganz}; `mitScroll`: the scroll criteria count too.
     // The hit is kept for the calls that follow. Result: {gefunden} or {fehler} when the document failed.
-    kx.elementSuchen = function (kriterien, mitScroll, lage) {
+    // With `auftrag`, what follows on a hit comes with the result: {lesen: property} gives `wert`,
+    // {aktionen} gives `ok` (kx.elementAnpassen), {klick: true} gives `punkt` (kx.klickPunkt).
+    kx.elementSuchen = function (kriterien, mitScroll, lage, auftrag) {
+        const r = suchen(kriterien, mitScroll, lage);
+        if (!r.gefunden || !auftrag) return r;
+        if (auftrag.lesen !== undefined) r.wert = kx.elementLesen(auftrag.lesen, lage);
+        if (auftrag.aktionen !== undefined) r.ok = kx.elementAnpassen(auftrag.aktionen);
+        if (auftrag.klick) r.punkt = kx.klickPunkt();
+        return r;
+    };
+
+    function suchen(kriterien, mitScroll, lage) {
         kx.treffer = null;
         let aktiv;
         try {

@@ -55,40 +55,62 @@ Fokus FokusDokument(Seite& seite, bool html) {
 
 }  // namespace
 
-std::optional<Dokument> ElementSuchen(Seite& seite, const ElementSuchDaten& kriterien, bool mitScroll) {
+namespace {
+
+// The search with what follows on the hit in the same call: the document of the hit and the result.
+// The top document comes first and needs no list of the documents; the frames follow in order.
+std::optional<std::pair<Dokument, JsonWert>> Suchen(Seite& seite, const ElementSuchDaten& kriterien, bool mitScroll,
+                                                    const JsonWert& auftrag) {
     const JsonWert k = KriterienJson(kriterien);
     const JsonWert lage = Lage(seite);
-    for (const Dokument& d : seite.Dokumente()) {
+    auto versuchen = [&](const Dokument& d) -> std::optional<JsonWert> {
         // A document that fails (no world, a criterion of the wrong kind) is passed over.
-        const auto r = seite.Aufrufen(d, "kx.elementSuchen", {k, mitScroll, lage});
-        if (r && r->Feld("gefunden").AlsBool()) return d;
+        auto r = seite.Aufrufen(d, "kx.elementSuchen", {k, mitScroll, lage, auftrag});
+        if (r && r->Feld("gefunden").AlsBool()) return r;
+        return std::nullopt;
+    };
+    const Dokument oben = seite.ObersteDokument();
+    if (auto r = versuchen(oben)) return std::pair{oben, *r};
+    for (const Dokument& d : seite.Dokumente()) {
+        if (d.frameId == oben.frameId) continue;
+        if (auto r = versuchen(d)) return std::pair{d, *r};
     }
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<Dokument> ElementSuchen(Seite& seite, const ElementSuchDaten& kriterien, bool mitScroll) {
+    auto r = Suchen(seite, kriterien, mitScroll, JsonWert());
+    if (!r) return std::nullopt;
+    return r->first;
+}
+
 std::optional<std::wstring> ElementLesen(Seite& seite, const ElementSuchDaten& kriterien,
                                          const std::wstring& eigenschaft) {
-    const auto d = ElementSuchen(seite, kriterien, false);
-    if (!d) return std::nullopt;
-    const auto w = seite.Aufrufen(*d, "kx.elementLesen", {eigenschaft, Lage(seite)});
-    if (!w || !w->IstText()) return std::nullopt;
-    return w->AlsWText();
+    const auto r = Suchen(seite, kriterien, false, JsonWert::Objekt({{"lesen", eigenschaft}}));
+    if (!r) return std::nullopt;
+    const JsonWert w = r->second.Feld("wert");
+    if (!w.IstText()) return std::nullopt;
+    return w.AlsWText();
 }
 
 bool ElementAktionAusfuehren(Seite& seite, const ElementSuchDaten& kriterien, ElementAktion aktion,
                              const std::wstring& wert) {
-    const auto d = ElementSuchen(seite, kriterien, true);
-    if (!d) return false;
     if (aktion != ElementAktion::Klick) {
-        const auto ok = seite.Aufrufen(*d, "kx.elementAnpassen", {JsonWert::Objekt({{AktionsSchluessel(aktion), wert}})});
-        return ok && ok->AlsBool();
+        const auto r = Suchen(seite, kriterien, true,
+                              JsonWert::Objekt({{"aktionen", JsonWert::Objekt({{AktionsSchluessel(aktion), wert}})}}));
+        return r && r->second.Feld("ok").AlsBool();
     }
     // A click as a user's: at the element's centre, in the top viewport; without a box, or where the
     // centre shows another element, the element's own click().
-    const auto punkt = seite.Aufrufen(*d, "kx.klickPunkt", {});
-    if (punkt && punkt->Feld("trifft").AlsBool())
-        return seite.Klicken(d->versatz.x + punkt->Feld("x").AlsZahl(), d->versatz.y + punkt->Feld("y").AlsZahl());
-    const auto ok = seite.Aufrufen(*d, "kx.klickErsatz", {});
+    const auto r = Suchen(seite, kriterien, true, JsonWert::Objekt({{"klick", true}}));
+    if (!r) return false;
+    const Dokument& d = r->first;
+    const JsonWert punkt = r->second.Feld("punkt");
+    if (punkt.Feld("trifft").AlsBool())
+        return seite.Klicken(d.versatz.x + punkt.Feld("x").AlsZahl(), d.versatz.y + punkt.Feld("y").AlsZahl());
+    const auto ok = seite.Aufrufen(d, "kx.klickErsatz", {});
     return ok && ok->AlsBool();
 }
 

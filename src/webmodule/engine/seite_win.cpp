@@ -484,19 +484,21 @@ bool Seite::Bearbeiten(const std::string& befehl) {
 }
 
 bool Seite::Klicken(double x, double y) {
+    // Move and press go out without waiting: the browser handles a session's input in order, so the
+    // release is answered after both were handled.
     EingabeEreignis e;
     e.x = x;
     e.y = y;
     e.typ = "mouseMoved";
-    bool ok = Eingabe(e);
+    EingabeSenden(e);
     e.typ = "mousePressed";
     e.knopf = "left";
     e.knoepfe = 1;
     e.klicks = 1;
-    ok = Eingabe(e) && ok;
+    EingabeSenden(e);
     e.typ = "mouseReleased";
     e.knoepfe = 0;
-    return Eingabe(e) && ok;
+    return Eingabe(e);
 }
 
 std::optional<std::string> Seite::Bildschirmfoto(const char* format, int qualitaet) {
