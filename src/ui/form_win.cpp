@@ -1,5 +1,7 @@
 #include "ui/form_win.h"
 
+#include "ui/popup_menu_win.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -17,7 +19,7 @@ void EnsureCommonControls() {
     if (done) return;
     INITCOMMONCONTROLSEX icc{};
     icc.dwSize = sizeof(icc);
-    icc.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS;
+    icc.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES;
     InitCommonControlsEx(&icc);
     done = true;
 }
@@ -34,6 +36,13 @@ BOOL CALLBACK CollectEnabled(HWND hwnd, LPARAM lp) {
     auto* list = reinterpret_cast<std::vector<HWND>*>(lp);
     if (IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) list->push_back(hwnd);
     return TRUE;
+}
+
+// The one column of a check list spans its client area (which leaves out a vertical scroll bar).
+void FitSingleColumn(HWND list) {
+    RECT rc{};
+    GetClientRect(list, &rc);
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, std::max<LONG>(0, rc.right - rc.left));
 }
 
 }  // namespace
@@ -58,6 +67,12 @@ ControlClass ClassFor(Kind kind) {
         case Kind::Tabs: return {WC_TABCONTROLW, child | WS_TABSTOP | WS_CLIPCHILDREN, 0};
         case Kind::HotKey: return {L"EDIT", child | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case Kind::ProgressBar: return {PROGRESS_CLASSW, child | PBS_SMOOTH, 0};
+        case Kind::ListView:
+            return {WC_LISTVIEWW, child | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE};
+        case Kind::CheckList:
+            return {WC_LISTVIEWW,
+                    child | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
+                    WS_EX_CLIENTEDGE};
     }
     return {L"STATIC", child, 0};
 }
@@ -227,6 +242,17 @@ void Form::CreateControl(size_t index) {
     if (!item.hwnd) return;
     SetPropW(item.hwnd, kFormProp, this);
     SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
+    if (item.row.kind == Kind::ListView)
+        SendMessageW(item.hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                     LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+    if (item.row.kind == Kind::CheckList) {
+        SendMessageW(item.hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                     LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+        LVCOLUMNW column{};
+        column.mask = LVCF_WIDTH;
+        SendMessageW(item.hwnd, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+        FitSingleColumn(item.hwnd);
+    }
     if (item.row.kind == Kind::Gradient) {
         item.gradientTop = style_.gradientTop;
         item.gradientBottom = style_.gradientBottom;
@@ -374,6 +400,7 @@ void Form::Relayout() {
         if (item.row.anchors == AnchorTopLeft) continue;
         Bounds b = Anchored(item.row.bounds, item.row.anchors, designedW, designedH, pr.right, pr.bottom);
         MoveWindow(item.hwnd, b.x, b.y, b.w, b.h, TRUE);
+        if (item.row.kind == Kind::CheckList) FitSingleColumn(item.hwnd);
     }
 }
 
@@ -510,7 +537,14 @@ bool Form::CommonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& res
     switch (msg) {
         case WM_COMMAND: {
             HWND control = reinterpret_cast<HWND>(lp);
-            if (!control) return false;
+            if (!control) {
+                // A menu bar's item (an accelerator's code 1 never reaches us: shortcuts are the form's own).
+                if (menuBar_ && HIWORD(wp) == 0 && menuBar_->Command(LOWORD(wp))) {
+                    result = 0;
+                    return true;
+                }
+                return false;
+            }
             const Item* item = FindItem(control);
             if (!item || !item->row.name) return false;
             ControlCommand(item->row.name, HIWORD(wp));
@@ -519,14 +553,22 @@ bool Form::CommonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& res
         }
         case WM_NOTIFY: {
             auto* hdr = reinterpret_cast<NMHDR*>(lp);
-            for (size_t i = 0; i < items_.size(); ++i)
-                if (items_[i].hwnd == hdr->hwndFrom && items_[i].row.kind == Kind::Tabs && hdr->code == TCN_SELCHANGE) {
+            if (!hdr) return false;
+            for (size_t i = 0; i < items_.size(); ++i) {
+                if (items_[i].hwnd != hdr->hwndFrom) continue;
+                if (items_[i].row.kind == Kind::Tabs && hdr->code == TCN_SELCHANGE) {
                     int page = static_cast<int>(SendMessageW(hdr->hwndFrom, TCM_GETCURSEL, 0, 0));
                     ShowPageOf(static_cast<int>(i), page);
                     ControlCommand(items_[i].row.name, static_cast<int>(TCN_SELCHANGE));
                     result = 0;
                     return true;
                 }
+                if (!items_[i].row.name) return false;
+                // A copy: the handler may change the table.
+                const std::wstring name = items_[i].row.name;
+                result = 0;
+                return ControlNotify(name, hdr, result);
+            }
             return false;
         }
         case WM_CTLCOLORSTATIC:
@@ -590,6 +632,21 @@ int ControlIdOf(std::span<const ControlSpec> controls, const std::wstring& name)
     for (size_t i = 0; i < controls.size(); ++i)
         if (controls[i].name && name == controls[i].name) return 1000 + static_cast<int>(i);
     return -1;
+}
+
+bool Form::SetMenuBar(PopupMenu& menu) {
+    if (!hwnd_) return false;
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    if (!menu.AttachAsMenuBar(hwnd_)) return false;
+    menuBar_ = &menu;
+    // The bar takes its height from the window, not from the designed client area.
+    RECT outer = client;
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), TRUE,
+                       static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)));
+    SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
 }
 
 void Form::AddShortcut(Shortcut shortcut) { shortcuts_.push_back(std::move(shortcut)); }

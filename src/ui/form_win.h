@@ -16,6 +16,8 @@
 
 namespace tx::ui {
 
+class PopupMenu;
+
 enum class Kind {
     Label,
     Button,
@@ -32,6 +34,8 @@ enum class Kind {
     TabPage,
     HotKey,       // field showing a key combination; keys reach it through the input hook
     ProgressBar,  // smooth progress bar
+    ListView,     // report view with full-row select and grid lines (see ui/list_view_win.h)
+    CheckList,    // list view of one column without header, a check box per row
 };
 
 // One row of a window's control table. Bounds are relative to the parent's
@@ -166,6 +170,9 @@ public:
     // Runs the shortcut a key-down message stands for; true when one ran.
     bool HandleShortcut(const MSG& msg);
 
+    // Makes the menu the form's menu bar; its commands run its items. The menu must outlive the form.
+    bool SetMenuBar(PopupMenu& menu);
+
 protected:
     virtual void FormCreate() {}
     virtual void FormShow() {}
@@ -174,6 +181,12 @@ protected:
     virtual void ControlCommand(const std::wstring& name, int code) {
         (void)name;
         (void)code;
+    }
+    // A control's WM_NOTIFY (list views, tabs ...), also from controls inside panels and tab pages;
+    // return true when handled, with `result` as the answer.
+    virtual bool ControlNotify(const std::wstring& name, NMHDR* header, LRESULT& result) {
+        (void)name, (void)header, (void)result;
+        return false;
     }
     // Any message before the layer's own handling; return true when handled.
     virtual bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
@@ -219,6 +232,7 @@ private:
     int modalResult_ = mrNone;
     HBRUSH backgroundBrush_ = nullptr;
     std::vector<Shortcut> shortcuts_;
+    PopupMenu* menuBar_ = nullptr;
 };
 
 // Hides the form, then closes it: the close path of every dialog.

@@ -1,0 +1,232 @@
+// List views inside panels report to their form; check lists; pop-up menus chosen with real keys,
+// their shortcuts and a menu bar.
+#include "ui/form_win.h"
+#include "ui/list_view_win.h"
+#include "ui/popup_menu_win.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/prozess_win.h"
+#include "support/testbin.h"
+
+namespace tx::ui {
+namespace {
+
+const ControlSpec kControls[] = {
+    {Kind::Panel, L"panlLinks", {0, 0, 160, 240}, L"", AnchorTopLeft | AnchorBottom},
+    {Kind::CheckList, L"libxVariablen", {4, 4, 150, 230}, L"", AnchorAll, L"panlLinks"},
+    {Kind::ListView, L"lvDaten", {170, 4, 220, 200}, L"", AnchorAll},
+    {Kind::Edit, L"editName", {170, 210, 220, 22}, L""},
+};
+
+void Pumpen(int ms, const std::function<bool()>& bis = nullptr) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (FilterMessage(msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (bis && bis()) return;
+        if (GetTickCount() - start >= static_cast<DWORD>(ms)) return;
+        Sleep(5);
+    }
+}
+
+class ListenForm : public Form {
+public:
+    ListenForm() : Form(L"TformListenTest", L"Listen", Style(), kControls) {}
+    static FormStyle Style() {
+        FormStyle s;
+        s.clientWidth = 400;
+        s.clientHeight = 240;
+        s.style |= WS_THICKFRAME;
+        return s;
+    }
+    std::vector<std::wstring> meldungen;
+
+protected:
+    bool ControlNotify(const std::wstring& name, NMHDR* header, LRESULT&) override {
+        int row = -1;
+        bool checked = false;
+        if (ListView::CheckChanged(header, row, checked))
+            meldungen.push_back(name + L" check " + std::to_wstring(row) + (checked ? L" an" : L" aus"));
+        else if (ListView::Selected(header, row))
+            meldungen.push_back(name + L" select " + std::to_wstring(row));
+        return false;
+    }
+};
+
+class Listen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(form.Create());
+        form.MoveTo(40, 40);
+        form.Show();
+        for (int i = 0; i < 20 && GetForegroundWindow() != form.Handle(); ++i) {
+            SetForegroundWindow(form.Handle());
+            Pumpen(50);
+        }
+    }
+    // Real input from a process of its own; this thread handles it meanwhile.
+    void Eingabe(const std::vector<std::wstring>& schritte, const std::function<void()>& waehrenddessen = nullptr) {
+        std::wstring zeile = test::InAnfuehrungszeichen(test::BinDir() + L"\\tests\\EingabeHelfer.exe");
+        for (const auto& s : schritte) zeile += L" " + test::InAnfuehrungszeichen(s);
+        test::Prozess helfer(zeile);
+        ASSERT_TRUE(helfer.ok);
+        if (waehrenddessen) waehrenddessen();
+        Pumpen(20000, [&] { return helfer.WaitExit(0) != STILL_ACTIVE; });
+        Pumpen(80);
+    }
+    ListenForm form;
+};
+
+TEST_F(Listen, RowsCellsAndNotificationsFromInsideAPanel) {
+    ListView daten(form.Control(L"lvDaten"));
+    daten.AddColumn(L"Name", 100);
+    daten.AddColumn(L"Wert", 100);
+    EXPECT_EQ(daten.ColumnCount(), 2);
+    const std::wstring lang(1000, L'x');
+    EXPECT_EQ(daten.AddRow({L"a", L"1"}, 11), 0);
+    EXPECT_EQ(daten.AddRow({L"b", lang}, 22), 1);
+    EXPECT_EQ(daten.RowCount(), 2);
+    EXPECT_EQ(daten.Cell(0, 1), L"1");
+    EXPECT_EQ(daten.Cell(1, 1), lang);  // longer than a first guess of the buffer
+    daten.SetCell(0, 1, L"eins");
+    EXPECT_EQ(daten.Cell(0, 1), L"eins");
+    EXPECT_EQ(daten.RowData(1), 22);
+    EXPECT_EQ(daten.SelectedRow(), -1);
+    daten.SelectRow(1);
+    EXPECT_EQ(daten.SelectedRow(), 1);
+    ASSERT_FALSE(form.meldungen.empty());
+    EXPECT_EQ(form.meldungen.back(), L"lvDaten select 1");
+
+    // The check list lies inside a panel: its notifications still reach the form by name.
+    ListView variablen(form.Control(L"libxVariablen"));
+    EXPECT_EQ(variablen.ColumnCount(), 1);
+    variablen.AddRow({L"$Eins"});
+    variablen.AddRow({L"$Zwei"});
+    form.meldungen.clear();
+    variablen.SetChecked(1, true);
+    EXPECT_TRUE(variablen.Checked(1));
+    EXPECT_FALSE(variablen.Checked(0));
+    ASSERT_EQ(form.meldungen.size(), 1u);
+    EXPECT_EQ(form.meldungen[0], L"libxVariablen check 1 an");
+
+    // A click on a row's check box, as the user does it.
+    const RECT zeile = variablen.CellRect(0, 0);
+    RECT ganz{};
+    ListView_GetItemRect(variablen.Handle(), 0, &ganz, LVIR_BOUNDS);
+    POINT box{ganz.left + (zeile.left - ganz.left) / 2, (ganz.top + ganz.bottom) / 2};
+    ClientToScreen(variablen.Handle(), &box);
+    form.meldungen.clear();
+    Eingabe({L"m:" + std::to_wstring(box.x) + L"," + std::to_wstring(box.y), L"ld", L"lu"});
+    EXPECT_TRUE(variablen.Checked(0));
+    bool gemeldet = false;
+    for (const auto& m : form.meldungen) gemeldet |= m == L"libxVariablen check 0 an";
+    EXPECT_TRUE(gemeldet);
+}
+
+TEST_F(Listen, CheckListColumnFollowsTheWidth) {
+    ListView variablen(form.Control(L"libxVariablen"));
+    const int vorher = ListView_GetColumnWidth(variablen.Handle(), 0);
+    EXPECT_GT(vorher, 100);
+    SetWindowPos(form.Handle(), nullptr, 0, 0, 300, 300, SWP_NOMOVE | SWP_NOZORDER);
+    Pumpen(50);
+    RECT rc{};
+    GetClientRect(variablen.Handle(), &rc);
+    EXPECT_EQ(ListView_GetColumnWidth(variablen.Handle(), 0), rc.right);
+}
+
+TEST_F(Listen, PopupMenuChosenWithKeysRunsItsItemAfterClosing) {
+    PopupMenu menu;
+    std::vector<std::wstring> gelaufen;
+    menu.Add(L"itemEins", L"Eins", [&] { gelaufen.push_back(L"eins"); });
+    menu.AddSeparator();
+    PopupMenu& unter = menu.AddSubmenu(L"itemUnter", L"Unter");
+    unter.Add(L"itemTief", L"Tief", [&] {
+        // The menu has closed when the action runs.
+        HWND offen = FindWindowW(L"#32768", nullptr);
+        gelaufen.push_back(offen && IsWindowVisible(offen) ? L"tief offen" : L"tief");
+    });
+    menu.Add(L"itemAus", L"Aus", [&] { gelaufen.push_back(L"aus"); }).enabled = false;
+    int vorher = 0;
+    menu.OnPopup = [&] { ++vorher; };
+    POINT p{120, 120};
+    bool gewaehlt = false;
+    // Down moves to "Eins", then over the separator to "Unter"; Right opens it.
+    Eingabe({L"s:400", L"k:DOWN", L"k:DOWN", L"k:RIGHT", L"k:ENTER"},
+            [&] { gewaehlt = menu.ShowAt(form.Handle(), p); });
+    EXPECT_TRUE(gewaehlt);
+    EXPECT_EQ(vorher, 1);
+    ASSERT_EQ(gelaufen.size(), 1u);
+    EXPECT_EQ(gelaufen[0], L"tief");
+
+    // Escape chooses nothing.
+    gelaufen.clear();
+    Eingabe({L"s:400", L"k:ESC", L"s:100", L"k:ESC"}, [&] { gewaehlt = menu.ShowAt(form.Handle(), p); });
+    EXPECT_FALSE(gewaehlt);
+    EXPECT_TRUE(gelaufen.empty());
+    // A greyed item cannot be chosen.
+    Eingabe({L"s:400", L"k:UP", L"k:ENTER", L"s:100", L"k:ESC", L"s:100", L"k:ESC"},
+            [&] { gewaehlt = menu.ShowAt(form.Handle(), p); });
+    EXPECT_FALSE(gewaehlt);
+    EXPECT_TRUE(gelaufen.empty());
+}
+
+TEST_F(Listen, ShortcutsActOnlyWhileEnabledAndFocused) {
+    PopupMenu menu;
+    int kopiert = 0, entfernt = 0;
+    menu.Add(
+        L"itemKopieren", L"Kopieren", [&] { ++kopiert; }, 'C', ModCtrl);
+    menu.Add(
+        L"itemEntfernen", L"Entfernen", [&] { ++entfernt; }, VK_DELETE, 0);
+    HWND liste = form.Control(L"lvDaten");
+    menu.RegisterShortcuts(form, liste);
+    SetFocus(liste);
+    Eingabe({L"k:C+C", L"k:DELETE"});
+    EXPECT_EQ(kopiert, 1);
+    EXPECT_EQ(entfernt, 1);
+    menu.SetEnabled(L"itemKopieren", false);
+    Eingabe({L"k:C+C"});
+    EXPECT_EQ(kopiert, 1);
+    // Del in the edit field stays the field's.
+    SetFocus(form.Control(L"editName"));
+    form.SetText(L"editName", L"ab");
+    SendMessageW(form.Control(L"editName"), EM_SETSEL, 0, 0);
+    Eingabe({L"k:DELETE"});
+    EXPECT_EQ(entfernt, 1);
+    EXPECT_EQ(form.Text(L"editName"), L"b");
+}
+
+TEST_F(Listen, MenuBarCommandsRunTheirItemsAndKeepTheClientSize) {
+    RECT vorher{};
+    GetClientRect(form.Handle(), &vorher);
+    PopupMenu leiste;
+    int neu = 0;
+    PopupMenu& datei = leiste.AddSubmenu(L"itemMakro", L"Makro");
+    datei.Add(
+        L"itemNeu", L"Neu", [&] { ++neu; }, 'N', ModCtrl);
+    ASSERT_TRUE(form.SetMenuBar(leiste));
+    RECT nachher{};
+    GetClientRect(form.Handle(), &nachher);
+    EXPECT_EQ(nachher.bottom, vorher.bottom);
+    EXPECT_EQ(nachher.right, vorher.right);
+    HMENU unter = GetSubMenu(GetMenu(form.Handle()), 0);
+    ASSERT_TRUE(unter);
+    wchar_t text[64] = {};
+    GetMenuStringW(unter, 0, text, 64, MF_BYPOSITION);
+    EXPECT_STREQ(text, L"Neu\tStrg+N");
+    SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(GetMenuItemID(unter, 0), 0), 0);
+    EXPECT_EQ(neu, 1);
+    leiste.SetChecked(L"itemNeu", true);
+    EXPECT_TRUE(GetMenuState(unter, 0, MF_BYPOSITION) & MF_CHECKED);
+}
+
+}  // namespace
+}  // namespace tx::ui
