@@ -46,14 +46,27 @@ void AnordnungAus(WebKontext& k, const std::wstring& name) {
     k.AnordnungAnwenden(AnordnungVonName(name).value_or(k.Anordnung()));
 }
 
-void Oeffnen(WebKontext& k, const Zeilen& z, Ausgang& aus) {
+// The page named by A1, also as the page the reply goes with; 0 when there is none.
+SeitenId SeiteVon(WebKontext& k, const Zeilen& z, Ausgang& aus) {
+    BrowserNoetig(k);
+    const SeitenId seite = k.Seiten().WebVonName(z.A(1));
+    if (seite) aus.seite = seite;
+    return seite;
+}
+
+// The page named by A1, made (and the pages laid out) when it is missing.
+SeitenId SeiteAnlegen(WebKontext& k, const Zeilen& z) {
     BrowserNoetig(k);
     const std::wstring& name = z.A(1);
     if (!k.Seiten().WebVonName(name)) {
         k.BrowserOeffnen(name);
         k.AnordnungAnwenden(k.Anordnung());
     }
-    const SeitenId seite = k.Seiten().WebVonName(name);
+    return k.Seiten().WebVonName(name);
+}
+
+void Oeffnen(WebKontext& k, const Zeilen& z, Ausgang& aus) {
+    const SeitenId seite = SeiteAnlegen(k, z);
     AnordnungAus(k, z.A(3));
     if (!seite) return;
     aus.seite = seite;
@@ -64,10 +77,7 @@ void Oeffnen(WebKontext& k, const Zeilen& z, Ausgang& aus) {
 }
 
 void WarteBisGeladen(WebKontext& k, const Zeilen& z, Ausgang& aus) {
-    BrowserNoetig(k);
-    const SeitenId seite = k.Seiten().WebVonName(z.A(1));
-    if (!seite) return;
-    aus.seite = seite;
+    if (!SeiteVon(k, z, aus)) return;
     k.RestWarten() = z.Zahl(2, 1000);
     k.Warten(1000);
 }
@@ -88,21 +98,11 @@ void SeiteSchliessen(WebKontext& k, const Zeilen& z, Ausgang& aus) {
 }
 
 void UrlAbfragen(WebKontext& k, const Zeilen& z, Ausgang& aus) {
-    BrowserNoetig(k);
-    const SeitenId seite = k.Seiten().WebVonName(z.A(1));
+    const SeitenId seite = SeiteVon(k, z, aus);
     if (!seite) return;
-    aus.seite = seite;
     const std::wstring url = k.AdressText(seite);
     aus.variable = z.A(2);
     aus.ergebnis = url;
-}
-
-// The page named by A1, also as the page the reply goes with; 0 when there is none.
-SeitenId SeiteVon(WebKontext& k, const Zeilen& z, Ausgang& aus) {
-    BrowserNoetig(k);
-    const SeitenId seite = k.Seiten().WebVonName(z.A(1));
-    if (seite) aus.seite = seite;
-    return seite;
 }
 
 // A query whose result is one text of the page: variable A2.
@@ -233,13 +233,11 @@ void Zeile(WebKontext& k, const std::wstring& befehl, const Zeilen& z, Ausgang& 
         return;
     }
     if (befehl == L"Web_Optionen") {
-        BrowserNoetig(k);
-        // The page is made when it is missing.
-        if (!k.Seiten().WebVonName(z.A(1))) {
-            k.BrowserOeffnen(z.A(1));
-            k.AnordnungAnwenden(k.Anordnung());
+        // Sound has no option of the browser's: A4 changes nothing.
+        if (const SeitenId seite = SeiteAnlegen(k, z)) {
+            aus.seite = seite;
+            k.Optionen(seite, JaNein(z.A(2)), JaNein(z.A(3)), JaNein(z.A(5)));
         }
-        if (const SeitenId seite = SeiteVon(k, z, aus)) k.Optionen(seite, JaNein(z.A(2)), JaNein(z.A(3)), JaNein(z.A(5)));
         return;
     }
     if (befehl == L"Web_Fokus") {

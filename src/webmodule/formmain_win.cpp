@@ -277,12 +277,12 @@ Seite& TformMainSitorra::WebVon(SeitenId seite) const {
 void TformMainSitorra::ZoomSetzen(SeitenId seite, int prozent) { WebVon(seite).ZoomSetzen(prozent); }
 
 void TformMainSitorra::Navigieren(SeitenId seite, const std::wstring& adresse) {
-    std::wstring fehler;
-    // A site that cannot be reached loads the browser's error page; only a failed call is an error.
     // A path of Windows is a file of the host for the browser.
     const std::wstring url =
         AdresseVon(adresse, [](const std::wstring& pfad) { return DateiUrl(UnterWine() ? UnixPfad(pfad) : pfad); });
-    if (!WebVon(seite).Navigieren(url, &fehler) && !common::BeginntMit(fehler, L"net::")) throw BefehlsFehler{};
+    // Not awaited: a slow server would hold the module until it answers, and Web_Stopp could not
+    // stop it. A site that cannot be reached loads the browser's error page.
+    WebVon(seite).NavigationStarten(url);
 }
 
 std::wstring TformMainSitorra::AdressText(SeitenId seite) {
@@ -444,6 +444,7 @@ int TformMainSitorra::BrowserOeffnen(const std::wstring& name) {
         f->HTMLText.clear();
         f->LinksText.clear();
         f->ElementListe.clear();
+        f->ElementAnzahl = 0;
         f->AllesGeladen = true;
         f->NavigationsZaehler = 0;
     }

@@ -20,6 +20,15 @@ const std::array<const wchar_t*, kKriterienAnzahl>& KriterienNamen() {
     return kNamen;
 }
 
+const std::array<const wchar_t*, kSchnappschussWerte>& SchnappschussNamen() {
+    static const std::array<const wchar_t*, kSchnappschussWerte> kNamen = {
+        L"Form",     L"Titel",     L"Name",       L"Klasse",     L"ID",       L"TagName", L"Type",
+        L"Link",     L"InnerHTML", L"InnerText",  L"OuterHTML",  L"OuterText", L"Value",  L"X",
+        L"Y",        L"Screen_X",  L"Screen_Y",   L"Breite",     L"Hoehe",    L"HScrollPos",
+        L"VScrollPos", L"Checked", L"Index",      L"Count",      L"IsReady"};
+    return kNamen;
+}
+
 ElementSuchDaten KriterienLesen(const std::vector<std::wstring>& argumente, const std::wstring& gross,
                                 const std::wstring& ganz) {
     ElementSuchDaten k;

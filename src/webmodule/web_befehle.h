@@ -33,6 +33,23 @@ const std::array<const wchar_t*, kKriterienAnzahl>& KriterienNamen();
 ElementSuchDaten KriterienLesen(const std::vector<std::wstring>& argumente, const std::wstring& gross,
                                 const std::wstring& ganz);
 
+// One entry of an element's option list.
+struct TItem {
+    std::wstring Wert, Text;
+    bool operator==(const TItem&) const = default;
+};
+
+// A snapshot of an element: its document, its 25 values as text (nothing where a read failed) and
+// its option list.
+inline constexpr size_t kSchnappschussWerte = 25;
+struct TElemente {
+    std::string Frame;
+    std::array<std::optional<std::wstring>, kSchnappschussWerte> Werte;
+    std::vector<TItem> Items;
+};
+// The names of a snapshot's values, in their order (Form … Count, IsReady).
+const std::array<const wchar_t*, kSchnappschussWerte>& SchnappschussNamen();
+
 // The new value of Web_Element_Anpassen: "«leer»" stands for the empty text.
 std::wstring NeuerWert(const std::wstring& a30);
 

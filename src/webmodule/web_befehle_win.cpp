@@ -1,8 +1,10 @@
 #include "webmodule/web_befehle_win.h"
 
+#include "common/utf8.h"
 #include "common/zwischenablage_text_win.h"
 #include "webmodule/engine/bildpost.h"
 #include "webmodule/engine/json_wert.h"
+#include "webmodule/engine/maschinen_warten_win.h"
 
 namespace tx::webmodule {
 
@@ -180,6 +182,38 @@ std::wstring SeitenWortBei(Seite& seite, double x, double y) {
     return Pflicht(seite, seite.ObersteDokument(), "kx.wortBei", {x, y}).AlsWText();
 }
 
+TElemente SchnappschussAusJson(const JsonWert& s, const std::string& frame) {
+    TElemente e;
+    e.Frame = frame;
+    const JsonWert werte = s.Feld("werte");
+    const auto& namen = SchnappschussNamen();
+    for (size_t i = 0; i < namen.size(); ++i) {
+        const JsonWert w = werte.Feld(common::Utf8Kodieren(namen[i]));
+        if (w.IstText())
+            e.Werte[i] = w.AlsWText();
+        else if (w.IstBool())
+            e.Werte[i] = w.AlsBool() ? L"True" : L"False";
+        else if (w.IstZahl())
+            e.Werte[i] = std::to_wstring(w.AlsGanzzahl());
+    }
+    const JsonWert items = s.Feld("items");
+    for (size_t i = 0; i < items.Laenge(); ++i)
+        e.Items.push_back({items.Element(i).Feld("wert").AlsWText(), items.Element(i).Feld("text").AlsWText()});
+    return e;
+}
+
+std::vector<TElemente> SeitenElemente(Seite& seite) {
+    std::vector<TElemente> liste;
+    const JsonWert lage = Lage(seite);
+    for (const Dokument& d : seite.Dokumente()) {
+        // A document that fails adds nothing; the others go on.
+        const auto alle = seite.Aufrufen(d, "kx.alleSchnappschuesse", {lage});
+        if (!alle) continue;
+        for (size_t i = 0; i < alle->Laenge(); ++i) liste.push_back(SchnappschussAusJson(alle->Element(i), d.frameId));
+    }
+    return liste;
+}
+
 void SeitenFokusAufBody(Seite& seite) {
     Pflicht(seite, seite.ObersteDokument(),
             "function () { if (document.activeElement && document.activeElement.blur) document.activeElement.blur();"
@@ -188,7 +222,12 @@ void SeitenFokusAufBody(Seite& seite) {
 }
 
 bool SeitenBildSpeichern(Seite& seite, const std::wstring& datei) {
-    const auto jpeg = seite.Bildschirmfoto("jpeg", 100);
+    // A page whose view has just changed may have no frame to capture yet: it is asked again.
+    auto jpeg = seite.Bildschirmfoto("jpeg", 100);
+    for (int versuch = 0; !jpeg && versuch < 3 && !seite.Weg(); ++versuch) {
+        MaschinenWarten(200, [] { return false; });
+        jpeg = seite.Bildschirmfoto("jpeg", 100);
+    }
     if (!jpeg) return false;
     const auto bild = JpegZuBgrx(reinterpret_cast<const uint8_t*>(jpeg->data()), jpeg->size());
     if (!bild || bild->breite <= 0 || bild->hoehe <= 0) return false;

@@ -30,6 +30,10 @@ void SeitenAktion(Seite& seite, WebKontext::Aktion aktion);
 void SeitenAuswahlErsetzen(Seite& seite, const std::wstring& text, bool html);
 // The word at a point of the top document's viewport (CSS pixels).
 std::wstring SeitenWortBei(Seite& seite, double x, double y);
+// Snapshots of every element of every document of the page, in the documents' order.
+std::vector<TElemente> SeitenElemente(Seite& seite);
+// A snapshot as the page script reports it (for the element under the mouse, too).
+TElemente SchnappschussAusJson(const JsonWert& s, const std::string& frame);
 // Takes the focus from the top document's focused element, so that its body has it.
 void SeitenFokusAufBody(Seite& seite);
 // The page's view as a BMP file: 32 bits, top row first; false when the picture or the file fails.

@@ -265,6 +265,10 @@ bool Seite::Navigieren(const std::wstring& url, std::wstring* fehler) {
     return f.empty();
 }
 
+void Seite::NavigationStarten(const std::wstring& url) {
+    browser_.Senden("Page.navigate", JsonWert::Objekt({{"url", url}}), sitzung_);
+}
+
 bool Seite::Neuladen() { return browser_.Aufruf("Page.reload", {}, sitzung_).ok; }
 bool Seite::Stoppen() { return browser_.Aufruf("Page.stopLoading", {}, sitzung_).ok; }
 

@@ -64,8 +64,10 @@ public:
     const std::string& OeffnerId() const { return oeffnerId_; }
     bool Weg() const { return weg_; }
 
-    // Navigation; false with the browser's error text (e.g. net::ERR_CONNECTION_REFUSED).
+    // Navigation; false with the browser's error text (e.g. net::ERR_CONNECTION_REFUSED). The browser
+    // answers once the server has; NavigationStarten does not wait for that.
     bool Navigieren(const std::wstring& url, std::wstring* fehler = nullptr);
+    void NavigationStarten(const std::wstring& url);
     bool Neuladen();
     bool Stoppen();
     // One step in the history; nothing (false) at its ends.

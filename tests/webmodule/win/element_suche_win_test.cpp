@@ -2,6 +2,7 @@
 // and frames of a page, the properties read, the screen position, and clicks as a user's and without.
 #include <map>
 
+#include "common/zwischenablage_text_win.h"
 #include "webmodule/web_befehle_win.h"
 #include "webmodule/win/browser_umgebung_win.h"
 
@@ -13,7 +14,7 @@ const char* const kSeite = R"(<!doctype html><title>KX Testseite</title>
 <form name="login"><input id="benutzer" name="benutzer" title="Benutzername" value="">
 <input id="pw" type="password" value="geheim"><input type="checkbox" id="cb"></form>
 <form name="zweit"><input name="name" id="schatten" value="s"></form>
-<input-feld id="ifeld">x</input-feld>
+<input-feld id="ifeld">x</input-feld><a name="anker">Anker</a>
 <select id="farben"><option>Rot</option><option>Grün</option><option>Blau</option></select>
 <textarea id="ta"></textarea>
 <div id="rolle" style="width:100px;height:50px;overflow:auto"><div style="height:500px;width:500px">r</div></div>
@@ -37,6 +38,8 @@ ta.addEventListener('input', () => melde('input'));
 ta.addEventListener('change', () => melde('change'));
 kasten.addEventListener('mousedown', e => melde('kasten ' + e.isTrusted));
 kasten.addEventListener('dblclick', e => melde('dblclick ' + e.type));
+kasten.addEventListener('mouseover', () => melde('ueber'));
+document.body.addEventListener('mouseover', e => { if (e.target === kasten) melde('ueber body'); });
 </script></body>)";
 
 const char* const kRahmen = R"(<body style="margin:0"><div id="im_rahmen" title="R1">R1</div>
@@ -220,12 +223,124 @@ TEST_F(ElementSuche, BildschirmPositionBeiZoomUndScrollen) {
         Warten(20000, [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; });
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
-        EXPECT_TRUE(Warten(3000, [&] { return Log() == "[\"kasten true\"]"; })) << f.zoom << " " << f.scroll << " " << Log();
+        EXPECT_TRUE(Warten(3000, [&] { return Log().find("\"kasten true\"") != std::string::npos; }))
+            << f.zoom << " " << f.scroll << " " << Log();
     }
     // Screen_X of a frame's element leaves the frame's offset out.
     seite->ZoomSetzen(100);
     seite->Auswerten(seite->ObersteDokument(), "window.scrollTo(0, 0)");
     EXPECT_EQ(Lesen({{ID, L"im_rahmen"}}, L"Screen_Y"), std::to_wstring(Ursprung().y));
+}
+
+const std::wstring* Wert(const TElemente& e, const wchar_t* name) {
+    const auto& namen = SchnappschussNamen();
+    for (size_t i = 0; i < namen.size(); ++i)
+        if (std::wstring(namen[i]) == name) return e.Werte[i] ? &*e.Werte[i] : nullptr;
+    return nullptr;
+}
+
+TEST_F(ElementSuche, SchnappschuesseFeldFuerFeld) {
+    const std::vector<TElemente> liste = SeitenElemente(*seite);
+    const auto dokumente = seite->Dokumente();
+    ASSERT_EQ(dokumente.size(), 2u);
+    size_t anzahl = 0;
+    for (const Dokument& d : dokumente)
+        anzahl += static_cast<size_t>(seite->Auswerten(d, "document.getElementsByTagName('*').length")->AlsGanzzahl());
+    EXPECT_EQ(liste.size(), anzahl);
+    const auto mitId = [&](const std::wstring& id) -> const TElemente* {
+        for (const TElemente& e : liste)
+            if (const std::wstring* w = Wert(e, L"ID"); w && *w == id) return &e;
+        return nullptr;
+    };
+    struct Feld {
+        std::wstring id;
+        const wchar_t* name;
+        std::optional<std::wstring> wert;
+    };
+    using O = std::optional<std::wstring>;
+    const Feld felder[] = {
+        {L"benutzer", L"Form", O(L"login")},        {L"benutzer", L"Titel", O(L"Benutzername")},
+        {L"benutzer", L"TagName", O(L"INPUT")},     {L"benutzer", L"Type", O(L"text")},
+        {L"benutzer", L"Value", O(L"")},            {L"benutzer", L"Checked", O(L"False")},
+        {L"benutzer", L"Count", O()},               {L"benutzer", L"IsReady", O(L"True")},
+        {L"schatten", L"Form", O(L"zweit")},        {L"farben", L"Count", O(L"3")},
+        {L"farben", L"Index", O(L"0")},             {L"farben", L"Value", O(L"Rot")},
+        {L"kasten", L"Breite", O(L"40")},           {L"kasten", L"X", O(L"100")},
+        {L"kasten", L"Value", O()},                 {L"kasten", L"Link", O()},
+        {L"kasten", L"Form", O()},                  {L"kasten", L"Checked", O()},
+        {L"rolle", L"HScrollPos", O(L"0")},         {L"im_rahmen", L"Titel", O(L"R1")},
+    };
+    for (const Feld& f : felder) {
+        const TElemente* e = mitId(f.id);
+        ASSERT_TRUE(e) << common::Utf8Kodieren(f.id);
+        const std::wstring* w = Wert(*e, f.name);
+        EXPECT_EQ(w ? O(*w) : O(), f.wert) << common::Utf8Kodieren(f.id) << " " << common::Utf8Kodieren(f.name);
+    }
+    EXPECT_EQ(mitId(L"farben")->Items, (std::vector<TItem>{{L"Rot", L"Rot"}, {L"Gr\u00FCn", L"Gr\u00FCn"},
+                                                           {L"Blau", L"Blau"}}));
+    EXPECT_EQ(mitId(L"im_rahmen")->Frame, dokumente[1].frameId);
+    // The named anchor: no address, so its text form, which is empty too.
+    for (const TElemente& e : liste)
+        if (const std::wstring* n = Wert(e, L"Name"); n && *n == L"anker") {
+            EXPECT_EQ(*Wert(e, L"TagName"), L"A");
+            EXPECT_EQ(*Wert(e, L"Link"), L"");
+        }
+}
+
+TEST_F(ElementSuche, MausUeberMeldetNurBeiLiveAnzeigeUndLaesstDieSeiteIhreEreignisse) {
+    std::vector<std::wstring> meldungen;
+    seite->beiEreignis = [&](const SeitenEreignis& e) {
+        if (e.art == SeitenEreignis::Art::Bindung) meldungen.push_back(e.text);
+    };
+    const auto ueber = [&](double x, double y) {
+        EingabeEreignis e;
+        e.typ = "mouseMoved";
+        e.x = x;
+        e.y = y;
+        ASSERT_TRUE(seite->Eingabe(e));
+    };
+    ueber(120, 220);
+    ueber(600, 20);
+    Warten(500, [] { return false; });
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(Log(), "[\"ueber\",\"ueber body\"]");
+
+    ASSERT_TRUE(seite->Auswerten(seite->ObersteDokument(), "kx.mausAn(true)"));
+    ueber(120, 220);
+    ASSERT_TRUE(Warten(3000, [&] {
+        for (const auto& m : meldungen)
+            if (m.find(L"\"kasten\"") != std::wstring::npos) return true;
+        return false;
+    }));
+    // The page's own handlers still run, bubbling included.
+    EXPECT_EQ(Log(), "[\"ueber\",\"ueber body\",\"ueber\",\"ueber body\"]");
+    seite->Auswerten(seite->ObersteDokument(), "kx.mausAn(false)");
+    seite->beiEreignis = nullptr;
+}
+
+TEST_F(ElementSuche, BearbeitenUeberDieWindowsZwischenablageUndWortAmPunkt) {
+    using A = WebKontext::Aktion;
+    ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"ta"}}), ElementAktion::Value, L"Hallo"));
+    ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"ta"}}), ElementAktion::Fokus, L""));
+    SeitenAktion(*seite, A::AllesMarkieren);
+    EXPECT_EQ(SeitenText(*seite, WebKontext::Inhalt::AuswahlText), L"Hallo");
+    SeitenAktion(*seite, A::Kopieren);
+    EXPECT_EQ(common::ZwischenablageTextLesen().value_or(L"(nichts)"), L"Hallo");
+    SeitenAktion(*seite, A::Ausschneiden);
+    EXPECT_EQ(Js("ta.value"), "\"\"");
+    SeitenAktion(*seite, A::Einfuegen);
+    EXPECT_EQ(Js("ta.value"), "\"Hallo\"");
+    SeitenAktion(*seite, A::AllesMarkieren);
+    SeitenAktion(*seite, A::Loeschen);
+    EXPECT_EQ(Js("ta.value"), "\"\"");
+    // Outside an editable field nothing is cut or pasted.
+    SeitenFokusAufBody(*seite);
+    SeitenAktion(*seite, A::Einfuegen);
+    EXPECT_EQ(Js("ta.value"), "\"\"");
+
+    // The word under a point of the viewport.
+    seite->Auswerten(seite->ObersteDokument(), "document.getElementById('kasten').textContent = 'Zauberwort und mehr'");
+    EXPECT_EQ(SeitenWortBei(*seite, 105, 205), L"Zauberwort");
 }
 
 }  // namespace

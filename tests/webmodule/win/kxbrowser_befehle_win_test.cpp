@@ -6,6 +6,8 @@
 #include <fstream>
 #include <map>
 
+#include "common/zahlen.h"
+#include "common/zwischenablage_text_win.h"
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/makrozeilen.h"
 #include "webmodule/win/modul_umgebung_win.h"
@@ -180,6 +182,154 @@ TEST_F(KXBrowserBefehle, ElementeTexteUndSeitenbefehleEinesMakros) {
     EXPECT_EQ(w(L"zoom"), L"200");
     EXPECT_EQ(w(L"text"), L"Eins\r\nZwei");
     EXPECT_EQ(w(L"titel2"), L"Seite 2");
+}
+
+// The width and height of a BMP file of 32 bits, top row first; 0, 0 for anything else.
+std::pair<int, int> BmpGroesse(const std::wstring& datei) {
+    std::ifstream e{std::filesystem::path(datei), std::ios::binary};
+    std::string d(std::istreambuf_iterator<char>(e), {});
+    if (d.size() < 54 || d.compare(0, 2, "BM") != 0) return {0, 0};
+    auto i32 = [&](size_t o) {
+        return static_cast<int32_t>(static_cast<uint8_t>(d[o]) | static_cast<uint8_t>(d[o + 1]) << 8 |
+                                    static_cast<uint8_t>(d[o + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(d[o + 3])) << 24);
+    };
+    return {i32(18), -i32(22)};
+}
+
+TEST_F(KXBrowserBefehle, VerlaufAuswahlBearbeitenBildDownloadUndFenster) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    test::HttpServer server;
+    server.Seite("/seite.html",
+                 "<title>KX Testseite</title><body style=margin:0><a id=weiter href=seite2.html>Weiter</a>"
+                 "<p><span id=wort style='font-size:30px'>Zauberwort</span> und mehr</p><textarea id=notiz></textarea>");
+    server.Seite("/seite2.html", "<title>Seite 2</title><p>zwei</p>");
+    server.Seite("/auswahl.html", "<title>A</title><body>Hallo <b>Welt</b></body>");
+    test::HttpServer::Antwort langsam{"text/html", "<title>Langsam</title>"};
+    langsam.verzoegerung = 5000;
+    server.Setzen("/langsam", langsam);
+    std::string bytes;
+    for (int i = 0; i < 70000; ++i) bytes += static_cast<char>(i * 7 % 256);
+    server.Setzen("/datei.bin", {"application/octet-stream", bytes});
+    const auto url = [&](const char* pfad) { return Lit(common::Utf8Dekodieren(server.Url(pfad))); };
+    const std::wstring kA = Lit(L"Auswahl");
+    const auto warten = [&](const std::wstring& seite) { return Zeile(L"Web_WarteBisGeladen", {seite, Lit(L"5000")}); };
+    const auto titel = [&](const wchar_t* v) { return Zeile(L"Web_Titel_Abfragen", {kB, Var(v)}); };
+    const auto notiz = [&](const wchar_t* v) { return Abfragen({{kId, Lit(L"notiz")}}, L"Value", v); };
+
+    const std::vector<std::wstring> v = {L"u1", L"u2", L"t1", L"t2", L"t3", L"t4", L"a1", L"a2", L"a3", L"a4",
+                                         L"n1", L"n2", L"n3", L"wx", L"wy", L"wort", L"b1", L"b2", L"fertig"};
+    std::vector<std::wstring> variablen;
+    for (const auto& n : v) variablen.push_back(Var(n));
+    const std::vector<std::wstring> quelle = {
+        Zeile(L"Web_\u00D6ffnen", {kB, url("/seite.html"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
+        // a page made by the options; a missing page leaves the variable alone
+        Zeile(L"Var_Zuweisen", {Var(L"u1"), Lit(L"alt")}),
+        Zeile(L"Var_Zuweisen", {Var(L"u2"), Lit(L"alt")}),
+        Zeile(L"Web_Optionen", {Lit(L"Neu"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja")}),
+        Zeile(L"Web_URL_Abfragen", {Lit(L"Neu"), Var(L"u1")}),
+        Zeile(L"Web_URL_Abfragen", {Lit(L"Fehlt"), Var(L"u2")}),
+        Zeile(L"Web_Anordnung_Anpassen", {Kw(L"Einzeln")}),
+        // history
+        Anpassen({{kId, Lit(L"weiter")}}, L"Klick ausl\u00F6sen", Lit(L"")),
+        warten(kB),
+        titel(L"t1"),
+        Zeile(L"Web_Zur\u00FCck", {kB}),
+        warten(kB),
+        titel(L"t2"),
+        Zeile(L"Web_Vorw\u00E4rts", {kB}),
+        warten(kB),
+        titel(L"t3"),
+        Zeile(L"Web_Zur\u00FCck", {kB}),
+        warten(kB),
+        // a slow page stopped: the old one stays
+        Zeile(L"Web_\u00D6ffnen", {kB, url("/langsam"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"500")}),
+        Zeile(L"Web_Stopp", {kB}),
+        Zeile(L"Pause_Intervall", {Lit(L"6"), Kw(L"Sekunden")}),
+        titel(L"t4"),
+        // the selection
+        Zeile(L"Web_\u00D6ffnen", {kA, url("/auswahl.html"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
+        Zeile(L"Web_AllesMarkieren", {kA}),
+        Zeile(L"Web_Auswahl_Abfragen", {kA, Kw(L"Text"), Var(L"a1")}),
+        Zeile(L"Web_Auswahl_Abfragen", {kA, Kw(L"HTML"), Var(L"a2")}),
+        Zeile(L"Web_MarkierungEntfernen", {kA}),
+        Zeile(L"Web_Auswahl_Abfragen", {kA, Kw(L"Text"), Var(L"a3")}),
+        Zeile(L"Web_AllesMarkieren", {kA}),
+        Zeile(L"Web_Auswahl_Anpassen", {kA, Kw(L"Text"), Lit(L"Neu")}),
+        Zeile(L"Web_Text_Abfragen", {kA, Var(L"a4")}),
+        // editing in a field
+        Anpassen({{kId, Lit(L"notiz")}}, L"Value", Lit(L"Hallo")),
+        Anpassen({{kId, Lit(L"notiz")}}, L"Fokus setzen", Lit(L"")),
+        Zeile(L"Web_AllesMarkieren", {kB}),
+        Zeile(L"Web_Kopieren", {kB}),
+        Zeile(L"Web_Ausschneiden", {kB}),
+        notiz(L"n1"),
+        Zeile(L"Web_Einf\u00FCgen", {kB}),
+        notiz(L"n2"),
+        Zeile(L"Web_AllesMarkieren", {kB}),
+        Zeile(L"Web_L\u00F6schen", {kB}),
+        notiz(L"n3"),
+        // the word at a screen point, the focus
+        Abfragen({{kId, Lit(L"wort")}}, L"Screen_X", L"wx"),
+        Abfragen({{kId, Lit(L"wort")}}, L"Screen_Y", L"wy"),
+        Zeile(L"Zahlen_Rechnen", {Kw(L"Addition"), Var(L"wx"), Kw(L"leer"), Lit(L"5"), Kw(L"leer"), Var(L"wx")}),
+        Zeile(L"Zahlen_Rechnen", {Kw(L"Addition"), Var(L"wy"), Kw(L"leer"), Lit(L"5"), Kw(L"leer"), Var(L"wy")}),
+        Zeile(L"Web_WortXY_Abfragen", {kB, Var(L"wx"), Var(L"wy"), Var(L"wort")}),
+        Zeile(L"Web_Fokus", {kB, Kw(L"Body")}),
+        Zeile(L"Web_Fokus", {kB, Kw(L"Browser")}),
+        // pictures and a download
+        Zeile(L"Web_Bild", {kB, Var(L"b1")}),
+        Zeile(L"Web_Bild", {kB, Var(L"b2")}),
+        Zeile(L"Web_Download", {kB, url("/datei.bin"), Lit(ordner + L"geladen.bin")}),
+        Zeile(L"Web_Gr\u00F6\u00DFe", {Kw(L"Maximiert"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Ja"), Kw(L"Nein")}),
+        Zeile(L"Var_Zuweisen", {Var(L"fertig"), Lit(L"ja")}),
+        kWarten,
+    };
+    const int m = Starten(quelle, variablen);
+    ASSERT_GE(m, 0);
+    const auto w = [&](const wchar_t* n) { return Wert(m, Var(n)); };
+    ASSERT_TRUE(Pumpen([&] { return w(L"fertig") == L"ja"; }, 120000))
+        << "t1=" << common::Utf8Kodieren(w(L"t1")) << " t4=" << common::Utf8Kodieren(w(L"t4"))
+        << " a4=" << common::Utf8Kodieren(w(L"a4")) << " n3=" << common::Utf8Kodieren(w(L"n3"));
+    EXPECT_EQ(w(L"u1"), L"");
+    EXPECT_EQ(w(L"u2"), L"alt");
+    EXPECT_EQ(w(L"t1"), L"Seite 2");
+    EXPECT_EQ(w(L"t2"), L"KX Testseite");
+    EXPECT_EQ(w(L"t3"), L"Seite 2");
+    EXPECT_EQ(w(L"t4"), L"KX Testseite");
+    EXPECT_EQ(w(L"a1"), L"Hallo Welt");
+    EXPECT_EQ(w(L"a2"), L"Hallo <b>Welt</b>");
+    EXPECT_EQ(w(L"a3"), L"");
+    EXPECT_EQ(w(L"a4"), L"Neu");
+    EXPECT_EQ(w(L"n1"), L"");
+    EXPECT_EQ(w(L"n2"), L"Hallo");
+    EXPECT_EQ(w(L"n3"), L"");
+    EXPECT_EQ(common::ZwischenablageTextLesen().value_or(L""), L"Hallo");
+    EXPECT_EQ(w(L"wort"), L"Zauberwort") << common::Utf8Kodieren(w(L"wx")) << "," << common::Utf8Kodieren(w(L"wy"));
+    // Two pictures in the work folder, which the first one made, with numbers one apart.
+    const std::wstring b1 = w(L"b1"), b2 = w(L"b2");
+    EXPECT_FALSE(b1.empty());
+    EXPECT_TRUE(b1.starts_with(ordner + L"Temp\\")) << common::Utf8Kodieren(b1);
+    const auto nummer = [](const std::wstring& d) {
+        const std::wstring name = std::filesystem::path(d).stem().wstring();
+        return common::GanzzahlLesen(name).value_or(-1);
+    };
+    EXPECT_EQ(nummer(b2), nummer(b1) + 1) << common::Utf8Kodieren(b1) << " " << common::Utf8Kodieren(b2);
+    const auto [breite, hoehe] = BmpGroesse(b1);
+    EXPECT_GT(breite, 100);
+    EXPECT_GT(hoehe, 100);
+    std::ifstream geladen{std::filesystem::path(ordner + L"geladen.bin"), std::ios::binary};
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(geladen), {}), bytes);
+    // The window: maximised with its border, without menu; the pages with their title bars only.
+    HWND modul = ModulFenster();
+    ASSERT_TRUE(modul);
+    EXPECT_TRUE(Pumpen([&] { return IsZoomed(modul) != 0; }, 3000));
+    EXPECT_EQ(GetMenu(modul), nullptr);
+    EXPECT_NE(GetWindowLongPtrW(modul, GWL_STYLE) & WS_THICKFRAME, 0);
+    for (HWND seite : Seiten(modul)) {
+        EXPECT_TRUE(IsWindowVisible(SeitenSteuerelement(seite, L"panlInfo")));
+        EXPECT_FALSE(IsWindowVisible(SeitenSteuerelement(seite, L"panlStatus")));
+    }
 }
 
 }  // namespace
