@@ -84,17 +84,8 @@ BOOL CALLBACK AnsichtSuchen(HWND h, LPARAM lp) {
 }  // namespace
 
 int main() {
-    wchar_t pfad[MAX_PATH];
-    GetModuleFileNameW(nullptr, pfad, MAX_PATH);
-    const std::filesystem::path bin = std::filesystem::path(pfad).parent_path().parent_path();
-    wchar_t tmp[MAX_PATH];
-    GetTempPathW(MAX_PATH, tmp);
-    const std::wstring ordner = std::wstring(tmp) + L"kxbench_modul_" + std::to_wstring(GetTickCount64());
-    std::filesystem::create_directories(ordner + L"\\Temp");
+    const std::wstring ordner = ModulOrdner(L"kxbench_modul_");
     const std::wstring exe = ordner + L"\\KXBrowser.exe";
-    std::filesystem::copy_file(bin / L"KXBrowser.exe", exe);
-    WritePrivateProfileStringW(L"Browser", L"Profilordner", (ordner + L"\\Profil").c_str(),
-                               (ordner + L"\\KXBrowser.ini").c_str());
 
     gAnkuendigung = RegisterWindowMessageW(L"KXWeb_Initialisierung");
     tx::common::MessageWindow makroFenster(L"TKXBenchMakroFenster", MakroFensterProc);

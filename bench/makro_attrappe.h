@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,22 @@ bool Pumpen(double ms, F fertig) {
 inline double Perzentil(std::vector<double> w, double p) {
     std::sort(w.begin(), w.end());
     return w.empty() ? 0 : w[std::min(w.size() - 1, static_cast<size_t>(p * w.size()))];
+}
+
+// A new folder in the temporary folder, named `name` and a number, with a copy of KXBrowser.exe from
+// the build and its settings: the profiles below the folder. Its path, without a trailing backslash.
+inline std::wstring ModulOrdner(const wchar_t* name) {
+    wchar_t pfad[MAX_PATH];
+    GetModuleFileNameW(nullptr, pfad, MAX_PATH);
+    const std::filesystem::path bin = std::filesystem::path(pfad).parent_path().parent_path();
+    wchar_t tmp[MAX_PATH];
+    GetTempPathW(MAX_PATH, tmp);
+    const std::wstring ordner = std::wstring(tmp) + name + std::to_wstring(GetTickCount64());
+    std::filesystem::create_directories(ordner + L"\\Temp");
+    std::filesystem::copy_file(bin / L"KXBrowser.exe", ordner + L"\\KXBrowser.exe");
+    WritePrivateProfileStringW(L"Browser", L"Profilordner", (ordner + L"\\Profil").c_str(),
+                               (ordner + L"\\KXBrowser.ini").c_str());
+    return ordner;
 }
 
 struct Modul {

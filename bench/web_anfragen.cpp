@@ -37,17 +37,8 @@ void Messen(Modul& m, const char* fall, const std::wstring& frage) {
 }  // namespace
 
 int main() {
-    wchar_t pfad[MAX_PATH];
-    GetModuleFileNameW(nullptr, pfad, MAX_PATH);
-    const std::filesystem::path bin = std::filesystem::path(pfad).parent_path().parent_path();
-    wchar_t tmp[MAX_PATH];
-    GetTempPathW(MAX_PATH, tmp);
-    const std::wstring ordner = std::wstring(tmp) + L"kxbench_anfragen_" + std::to_wstring(GetTickCount64());
-    std::filesystem::create_directories(ordner + L"\\Temp");
+    const std::wstring ordner = ModulOrdner(L"kxbench_anfragen_");
     const std::wstring exe = ordner + L"\\KXBrowser.exe";
-    std::filesystem::copy_file(bin / L"KXBrowser.exe", exe);
-    WritePrivateProfileStringW(L"Browser", L"Profilordner", (ordner + L"\\Profil").c_str(),
-                               (ordner + L"\\KXBrowser.ini").c_str());
 
     std::string html = "<title>Bank</title><input id=benutzer title=Benutzername><button id=knopf>k</button><table>";
     for (int i = 1; i <= 2000; ++i)

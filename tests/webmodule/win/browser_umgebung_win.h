@@ -85,4 +85,21 @@ public:
     }
 };
 
+// A test with a new page of the shared browser, freed after it.
+class SeitenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TX_BROWSER_NOETIG();
+        browser = &GemeinsamerBrowser::Holen();
+        ASSERT_EQ(browser->Zustand(), BrowserZustand::Bereit) << common::Utf8Kodieren(browser->Grund());
+        seite = browser->NeueSeite(640, 480);
+        ASSERT_NE(seite, nullptr);
+    }
+    void TearDown() override {
+        if (seite) browser->SeiteFreigeben(seite);
+    }
+    Browser* browser = nullptr;
+    Seite* seite = nullptr;
+};
+
 }  // namespace tx::webmodule

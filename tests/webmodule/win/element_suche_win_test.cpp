@@ -45,14 +45,11 @@ document.body.addEventListener('mouseover', e => { if (e.target === kasten) meld
 const char* const kRahmen = R"(<body style="margin:0"><div id="im_rahmen" title="R1">R1</div>
 <input id="benutzer" value="im Rahmen"></body>)";
 
-class ElementSuche : public ::testing::Test {
+class ElementSuche : public SeitenTest {
 protected:
     void SetUp() override {
-        TX_BROWSER_NOETIG();
-        browser = &GemeinsamerBrowser::Holen();
-        ASSERT_EQ(browser->Zustand(), BrowserZustand::Bereit) << common::Utf8Kodieren(browser->Grund());
-        seite = browser->NeueSeite(640, 480);
-        ASSERT_NE(seite, nullptr);
+        SeitenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         fenster = std::make_unique<AnsichtsFenster>(640, 480);
         fenster->ansicht.SeiteSetzen(seite);
         server.Seite("/", kSeite);
@@ -69,7 +66,7 @@ protected:
     void TearDown() override {
         if (fenster) fenster->ansicht.SeiteSetzen(nullptr);
         fenster.reset();
-        if (seite) browser->SeiteFreigeben(seite);
+        SeitenTest::TearDown();
     }
     static ElementSuchDaten Kriterien(const std::map<int, std::wstring>& werte, bool gross = false, bool ganz = false) {
         ElementSuchDaten k;
@@ -96,8 +93,6 @@ protected:
         return p;
     }
 
-    Browser* browser = nullptr;
-    Seite* seite = nullptr;
     std::unique_ptr<AnsichtsFenster> fenster;
     test::HttpServer server;
 };

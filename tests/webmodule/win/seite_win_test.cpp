@@ -10,18 +10,8 @@
 namespace tx::webmodule {
 namespace {
 
-class SeiteTest : public ::testing::Test {
+class SeiteTest : public SeitenTest {
 protected:
-    void SetUp() override {
-        TX_BROWSER_NOETIG();
-        browser = &GemeinsamerBrowser::Holen();
-        ASSERT_EQ(browser->Zustand(), BrowserZustand::Bereit) << common::Utf8Kodieren(browser->Grund());
-        seite = browser->NeueSeite(640, 480);
-        ASSERT_NE(seite, nullptr);
-    }
-    void TearDown() override {
-        if (seite) browser->SeiteFreigeben(seite);
-    }
     // Navigates and waits for the top frame's load event of the new document. A new page's first
     // document (about:blank) can still report its own load after the navigation has begun: a load event
     // counts only after the top frame has reached the address.
@@ -39,8 +29,6 @@ protected:
         seite->beiEreignis = nullptr;
         return ok;
     }
-    Browser* browser = nullptr;
-    Seite* seite = nullptr;
     test::HttpServer server;
 };
 
