@@ -332,13 +332,14 @@ void TformMainSitorra::AuswahlErsetzen(SeitenId seite, const std::wstring& text,
 }
 
 std::wstring TformMainSitorra::BildSpeichern(SeitenId seite) {
-    Seite& s = WebVon(seite);
-    // The work folder is made when it is missing.
+    const std::optional<std::string> bmp = SeitenBildAlsBmp(WebVon(seite));
+    if (!bmp) throw BefehlsFehler{};
+    // Named once the picture is there; the work folder is made when it is missing.
     CreateDirectoryW(arbeitsOrdner_.c_str(), nullptr);
     const std::wstring datei =
         WebBildDatei(arbeitsOrdner_, common::UhrzeitText(common::LokaleZeitJetzt().Uhrzeit()),
                      [](const std::wstring& d) { return GetFileAttributesW(d.c_str()) != INVALID_FILE_ATTRIBUTES; });
-    if (!SeitenBildSpeichern(s, datei)) throw BefehlsFehler{};
+    if (!NeueDateiSchreiben(datei, *bmp)) throw BefehlsFehler{};
     return datei;
 }
 

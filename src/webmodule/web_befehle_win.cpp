@@ -5,6 +5,7 @@
 #include "webmodule/engine/bildpost.h"
 #include "webmodule/engine/json_wert.h"
 #include "webmodule/engine/maschinen_warten_win.h"
+#include "webmodule/engine/seitenansicht_win.h"
 
 namespace tx::webmodule {
 
@@ -221,16 +222,18 @@ void SeitenFokusAufBody(Seite& seite) {
             {});
 }
 
-bool SeitenBildSpeichern(Seite& seite, const std::wstring& datei) {
-    // A page whose view has just changed may have no frame to capture yet: it is asked again.
-    auto jpeg = seite.Bildschirmfoto("jpeg", 100);
-    for (int versuch = 0; !jpeg && versuch < 3 && !seite.Weg(); ++versuch) {
-        MaschinenWarten(200, [] { return false; });
-        jpeg = seite.Bildschirmfoto("jpeg", 100);
+std::optional<std::string> SeitenBildAlsBmp(Seite& seite) {
+    // The browser draws a page whose view has just been shown or resized with a delay, and sometimes
+    // not for a capture that waits: it is asked again, and then the view's newest frame serves.
+    std::optional<BgrxBild> bild;
+    for (int versuch = 0; !bild && versuch < 3 && !seite.Weg(); ++versuch) {
+        if (versuch > 0) MaschinenWarten(200, [] { return false; });
+        if (const auto jpeg = seite.Bildschirmfoto("jpeg", 100, 2000))
+            bild = JpegZuBgrx(reinterpret_cast<const uint8_t*>(jpeg->data()), jpeg->size());
     }
-    if (!jpeg) return false;
-    const auto bild = JpegZuBgrx(reinterpret_cast<const uint8_t*>(jpeg->data()), jpeg->size());
-    if (!bild || bild->breite <= 0 || bild->hoehe <= 0) return false;
+    if (!bild && seite.AnsichtFenster() && !seite.AnsichtFenster()->Bild().pixel.empty())
+        bild = seite.AnsichtFenster()->Bild();
+    if (!bild || bild->breite <= 0 || bild->hoehe <= 0) return std::nullopt;
     // File header, BITMAPINFOHEADER with a negative height (top row first), the pixels as they are.
     const uint32_t pixelBytes = static_cast<uint32_t>(bild->pixel.size() * 4);
     std::string bmp;
@@ -250,11 +253,15 @@ bool SeitenBildSpeichern(Seite& seite, const std::wstring& datei) {
     u16(32);
     for (int i = 0; i < 6; ++i) u32(i == 1 ? pixelBytes : 0);
     bmp.append(reinterpret_cast<const char*>(bild->pixel.data()), pixelBytes);
+    return bmp;
+}
+
+bool NeueDateiSchreiben(const std::wstring& datei, const std::string& bytes) {
     HANDLE h = CreateFileW(datei.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     DWORD geschrieben = 0;
-    const bool ok = WriteFile(h, bmp.data(), static_cast<DWORD>(bmp.size()), &geschrieben, nullptr) &&
-                    geschrieben == bmp.size();
+    const bool ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &geschrieben, nullptr) &&
+                    geschrieben == bytes.size();
     CloseHandle(h);
     if (!ok) DeleteFileW(datei.c_str());
     return ok;

@@ -36,7 +36,9 @@ std::vector<TElemente> SeitenElemente(Seite& seite);
 TElemente SchnappschussAusJson(const JsonWert& s, const std::string& frame);
 // Takes the focus from the top document's focused element, so that its body has it.
 void SeitenFokusAufBody(Seite& seite);
-// The page's view as a BMP file: 32 bits, top row first; false when the picture or the file fails.
-bool SeitenBildSpeichern(Seite& seite, const std::wstring& datei);
+// The page's view as the bytes of a BMP file: 32 bits, top row first; nothing when there is no picture.
+std::optional<std::string> SeitenBildAlsBmp(Seite& seite);
+// Writes a new file; false (and no file) when that fails.
+bool NeueDateiSchreiben(const std::wstring& datei, const std::string& bytes);
 
 }  // namespace tx::webmodule

@@ -505,10 +505,10 @@ bool Seite::Klicken(double x, double y) {
     return Eingabe(e);
 }
 
-std::optional<std::string> Seite::Bildschirmfoto(const char* format, int qualitaet) {
+std::optional<std::string> Seite::Bildschirmfoto(const char* format, int qualitaet, int64_t frist) {
     JsonWert params = JsonWert::Objekt({{"format", format}});
     if (std::string_view(format) == "jpeg") params.Setzen("quality", qualitaet);
-    const CdpAntwort a = browser_.Aufruf("Page.captureScreenshot", params, sitzung_);
+    const CdpAntwort a = browser_.Aufruf("Page.captureScreenshot", params, sitzung_, frist);
     if (!a.ok) return std::nullopt;
     return Base64Dekodieren(a.ergebnis.FeldText("data"));
 }

@@ -107,7 +107,8 @@ public:
     bool Klicken(double x, double y);
 
     // Pictures: the viewport (as PNG or JPEG), the whole page at a scale (for printing), the page as MHTML.
-    std::optional<std::string> Bildschirmfoto(const char* format = "png", int qualitaet = 100);
+    std::optional<std::string> Bildschirmfoto(const char* format = "png", int qualitaet = 100,
+                                              int64_t frist = kAufrufFrist);
     std::optional<std::string> GanzeSeite(double skala = 1);
     std::optional<std::string> Mhtml();
 
