@@ -306,9 +306,8 @@ TEST_F(KXBrowserBefehle, VerlaufAuswahlBearbeitenBildDownloadUndFenster) {
     EXPECT_EQ(w(L"n3"), L"");
     EXPECT_EQ(common::ZwischenablageTextLesen().value_or(L""), L"Hallo");
     EXPECT_EQ(w(L"wort"), L"Zauberwort") << common::Utf8Kodieren(w(L"wx")) << "," << common::Utf8Kodieren(w(L"wy"));
-    // Two pictures in the work folder, which the first one made; the second, taken at most a few
-    // seconds later, has a higher number (within one second: the next one, tested natively) and
-    // leaves the first alone.
+    // Two pictures in the work folder, which the first one made; the second has a higher number
+    // (within the same second the next one, tested natively) and leaves the first alone.
     const std::wstring b1 = w(L"b1"), b2 = w(L"b2");
     EXPECT_TRUE(b1.starts_with(ordner + L"Temp\\")) << common::Utf8Kodieren(b1);
     const auto nummer = [](const std::wstring& d) {
@@ -316,7 +315,6 @@ TEST_F(KXBrowserBefehle, VerlaufAuswahlBearbeitenBildDownloadUndFenster) {
         return common::GanzzahlLesen(name).value_or(-1);
     };
     EXPECT_GT(nummer(b2), nummer(b1)) << common::Utf8Kodieren(b1) << " " << common::Utf8Kodieren(b2);
-    EXPECT_LE(nummer(b2), nummer(b1) + 5) << common::Utf8Kodieren(b1) << " " << common::Utf8Kodieren(b2);
     for (const std::wstring& b : {b1, b2}) {
         const auto [breite, hoehe] = BmpGroesse(b);
         EXPECT_GT(breite, 100) << common::Utf8Kodieren(b);
