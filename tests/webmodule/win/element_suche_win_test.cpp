@@ -209,15 +209,7 @@ TEST_F(ElementSuche, BildschirmPositionBeiZoomUndScrollen) {
         EXPECT_EQ(Lesen({{ID, L"kasten"}}, L"Screen_Y"), std::to_wstring(y)) << f.zoom << " " << f.scroll;
         // The point it names is the element's for a user's click.
         LogLeeren();
-        const std::wstring exe = test::BinDir() + L"\\tests\\EingabeHelfer.exe";
-        std::wstring zeile =
-            L"\"" + exe + L"\" klick " + std::to_wstring(x + 3) + L" " + std::to_wstring(y + 3);
-        STARTUPINFOW si{sizeof si};
-        PROCESS_INFORMATION pi{};
-        ASSERT_TRUE(CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-        Warten(20000, [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; });
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
+        ASSERT_TRUE(EingabeHelfer(L"klick " + std::to_wstring(x + 3) + L" " + std::to_wstring(y + 3)));
         EXPECT_TRUE(Warten(3000, [&] { return Log().find("\"kasten true\"") != std::string::npos; }))
             << f.zoom << " " << f.scroll << " " << Log();
     }

@@ -119,17 +119,7 @@ TEST_F(SeiteTest, RoteBoxInDerAnsichtUndGruenNachDomAenderung) {
 
 class EingabeTest : public SeiteTest {
 protected:
-    // Runs the input helper with its commands, serving messages until it ends.
-    void Helfer(const std::wstring& befehle) {
-        const std::wstring exe = test::BinDir() + L"\\tests\\EingabeHelfer.exe";
-        std::wstring zeile = L"\"" + exe + L"\" " + befehle;
-        STARTUPINFOW si{sizeof si};
-        PROCESS_INFORMATION pi{};
-        ASSERT_TRUE(CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-        Warten(20000, [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; });
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
-    }
+    void Helfer(const std::wstring& befehle) { ASSERT_TRUE(EingabeHelfer(befehle)); }
     POINT Bildschirm(HWND h, int x, int y) {
         POINT p{x, y};
         ClientToScreen(h, &p);
