@@ -14,53 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "common/protokolltext.h"
-#include "common/protokolltext_win.h"
 #include "common/utf8.h"
 #include "common/win32/message_window.h"
-#include "messung.h"
-#include "webmodule/engine/browserprozess_win.h"
+#include "makro_attrappe.h"
 
 using namespace tx::webmodule;
-using tx::bench::Jetzt;
-using tx::bench::Median;
+using namespace tx::bench;
 
 namespace {
-
-// The macro window: announcement and replies.
-HWND gModul = nullptr;
-std::vector<std::wstring> gAntworten;
-UINT gAnkuendigung = 0;
-
-LRESULT CALLBACK MakroFensterProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == gAnkuendigung && gAnkuendigung) {
-        gModul = reinterpret_cast<HWND>(wp);
-        return 0;
-    }
-    if (msg == WM_COPYDATA) {
-        const auto* d = reinterpret_cast<const COPYDATASTRUCT*>(lp);
-        if (d && d->dwData == tx::common::kProtokollKennung) gAntworten.push_back(tx::common::CopyDataTextLesen(d));
-        return 0;
-    }
-    return DefWindowProcW(h, msg, wp, lp);
-}
-
-template <class F>
-bool Pumpen(double ms, F fertig) {
-    const double ende = Jetzt() + ms;
-    for (;;) {
-        MSG m;
-        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
-        if (fertig()) return true;
-        if (Jetzt() > ende) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
-    }
-}
-
-double Perzentil(std::vector<double> w, double p) {
-    std::sort(w.begin(), w.end());
-    return w.empty() ? 0 : w[std::min(w.size() - 1, static_cast<size_t>(p * w.size()))];
-}
 
 // The private memory of the module's process (Wine gives no counters of another process): its Unix
 // process, found by its command line, and the private pages of its mappings.
@@ -89,36 +50,8 @@ double ModulPrivatMiB(const std::wstring& ordner) {
     return kib / 1024.0;
 }
 
-struct Modul {
-    PROCESS_INFORMATION pi{};
-    std::wstring ordner;
-
-    bool Starten(const std::wstring& exe, HWND makro) {
-        gModul = nullptr;
-        std::wstring cmd = L"\"" + exe + L"\" \"" + ordner + L"\\bench.kx2\" \"" +
-                           std::to_wstring(static_cast<int32_t>(reinterpret_cast<intptr_t>(makro))) + L"\"";
-        STARTUPINFOW si{};
-        si.cb = sizeof si;
-        return CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
-    }
-    // A request as the interpreter sends it; the reply it gives, or empty after 30 s.
-    std::wstring Fragen(const std::wstring& text, double* dauer = nullptr) {
-        const size_t vorher = gAntworten.size();
-        const double t = Jetzt();
-        tx::common::CopyDataSenden(gModul, nullptr, tx::common::kProtokollKennung, text);
-        Pumpen(30000, [&] { return gAntworten.size() > vorher; });
-        if (dauer) *dauer = Jetzt() - t;
-        return gAntworten.size() > vorher ? gAntworten[vorher] : L"";
-    }
-    void Beenden() {
-        if (gModul)
-            tx::common::CopyDataSenden(gModul, nullptr, tx::common::kProtokollKennung, L"Schlie\u00DFen",
-                                       tx::common::CopyDataSendeArt::Zeitlimit, 100);
-        if (WaitForSingleObject(pi.hProcess, 5000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-        CloseHandle(pi.hProcess);
-        CloseHandle(pi.hThread);
-        Pumpen(5000, [&] { return ProzesseMitProfil(UnixPfad(ordner + L"\\Profil\\Profil1")) == 0; });
-    }
+// The module with its memory.
+struct ModulMitSpeicher : Modul {
     double PrivatMiB() const { return ModulPrivatMiB(ordner); }
     double BrowserMiB() const {
         long pss = 0;
@@ -151,17 +84,8 @@ BOOL CALLBACK AnsichtSuchen(HWND h, LPARAM lp) {
 }  // namespace
 
 int main() {
-    wchar_t pfad[MAX_PATH];
-    GetModuleFileNameW(nullptr, pfad, MAX_PATH);
-    const std::filesystem::path bin = std::filesystem::path(pfad).parent_path().parent_path();
-    wchar_t tmp[MAX_PATH];
-    GetTempPathW(MAX_PATH, tmp);
-    const std::wstring ordner = std::wstring(tmp) + L"kxbench_modul_" + std::to_wstring(GetTickCount64());
-    std::filesystem::create_directories(ordner + L"\\Temp");
+    const std::wstring ordner = ModulOrdner(L"kxbench_modul_");
     const std::wstring exe = ordner + L"\\KXBrowser.exe";
-    std::filesystem::copy_file(bin / L"KXBrowser.exe", exe);
-    WritePrivateProfileStringW(L"Browser", L"Profilordner", (ordner + L"\\Profil").c_str(),
-                               (ordner + L"\\KXBrowser.ini").c_str());
 
     gAnkuendigung = RegisterWindowMessageW(L"KXWeb_Initialisierung");
     tx::common::MessageWindow makroFenster(L"TKXBenchMakroFenster", MakroFensterProc);
@@ -171,7 +95,7 @@ int main() {
     // browser's start).
     std::vector<double> starts, ersteAntworten;
     for (int i = 0; i < 20; ++i) {
-        Modul m{{}, ordner};
+        ModulMitSpeicher m{{{}, ordner}};
         const double t = Jetzt();
         if (!m.Starten(exe, makro)) return 1;
         if (!Pumpen(15000, [] { return gModul != nullptr; })) {
@@ -188,7 +112,7 @@ int main() {
     std::printf("Start bis zur Antwort der ersten Anfrage (20): Median %.0f ms, schlechtester %.0f ms\n",
                 Median(ersteAntworten), *std::max_element(ersteAntworten.begin(), ersteAntworten.end()));
 
-    Modul m{{}, ordner};
+    ModulMitSpeicher m{{{}, ordner}};
     m.Starten(exe, makro);
     Pumpen(15000, [] { return gModul != nullptr; });
     const std::wstring seite = ordner + L"\\seite.html";

@@ -7,6 +7,8 @@ packages=(cmake ninja-build g++ googletest
           libpng-dev libjpeg-dev zlib1g-dev dpkg-dev
           wine wine64 xvfb xauth x11-utils imagemagick
           nlohmann-json3-dev
+          # the rules of the web module's page scripts are tested with Node's own test runner
+          nodejs
           # the web module drives a browser of the host under Wine; its fonts are only recommended
           chromium fonts-liberation)
 

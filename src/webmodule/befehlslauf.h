@@ -3,14 +3,15 @@
 // line 1, its arguments the lines after it. An empty command does nothing; every other run ends by
 // preparing the reply, also when its row failed on the way.
 //
-// The rows of this file: Schließen, Web_Öffnen, Web_WarteBisGeladen, Web_Schließen,
-// Web_Anordnung_Abfragen, Web_Anordnung_Anpassen, Web_URL_Abfragen and Web_CacheLeeren. The other
-// web commands are answered without result; a name that is no web command ends the module.
+// Every web command has its row; the dialog commands only answer here (their dialogs follow the
+// reply). A name that is no web command ends the module.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "webmodule/seitenliste.h"
+#include "webmodule/web_befehle.h"
 
 namespace tx::webmodule {
 
@@ -43,6 +44,48 @@ public:
     // Arms the module's end; with `stoppMeldung` the closing main window tells the macro to stop.
     virtual void ModulBeenden(bool stoppMeldung) = 0;
     virtual int64_t& RestWarten() = 0;
+
+    // The page's operations; those a module does not have fail.
+    // The property of the first element that meets the criteria; nothing without a hit or value.
+    virtual std::optional<std::wstring> ElementAbfragen(SeitenId, const ElementSuchDaten&, const std::wstring&) {
+        throw BefehlsFehler{};
+    }
+    // One action on the first element that meets the criteria (all 25 of them); its success.
+    virtual bool ElementAnpassen(SeitenId, const ElementSuchDaten&, ElementAktion, const std::wstring&) {
+        throw BefehlsFehler{};
+    }
+    enum class Inhalt { Titel, Text, HTML, Links, Status, AuswahlText, AuswahlHTML };
+    virtual std::wstring TextLesen(SeitenId, Inhalt) { throw BefehlsFehler{}; }
+    virtual int Zoom(SeitenId) { throw BefehlsFehler{}; }
+    enum class Aktion {
+        Stopp,
+        Aktualisieren,
+        Zurueck,
+        Vorwaerts,
+        AllesMarkieren,
+        MarkierungEntfernen,
+        Ausschneiden,
+        Kopieren,
+        Einfuegen,
+        Loeschen
+    };
+    virtual void SeiteAusfuehren(SeitenId, Aktion) { throw BefehlsFehler{}; }
+    virtual void AuswahlErsetzen(SeitenId, const std::wstring&, bool /*html*/) { throw BefehlsFehler{}; }
+    // A picture of the page's view in a new file; the file's name.
+    virtual std::wstring BildSpeichern(SeitenId) { throw BefehlsFehler{}; }
+    // Loads an address into a file; a failure is not reported.
+    virtual void Herunterladen(SeitenId, const std::wstring& /*adresse*/, const std::wstring& /*datei*/) {
+        throw BefehlsFehler{};
+    }
+    // What the page loads: images, media, and whether the browser's cache is used.
+    virtual void Optionen(SeitenId, bool /*bilder*/, bool /*medien*/, bool /*cache*/) { throw BefehlsFehler{}; }
+    // The word at a point of the screen in the page's top document.
+    virtual std::wstring WortBei(SeitenId, int /*x*/, int /*y*/) { throw BefehlsFehler{}; }
+    // The main window's state, border and menu and the pages' bars.
+    virtual void FensterGroesse(const GroessenPlan&) { throw BefehlsFehler{}; }
+    // Focus to the document, its body, the page window, or the page brought to the front.
+    enum class FokusZiel { Dokument, Body, Parent, Browser };
+    virtual void FokusSetzen(SeitenId, FokusZiel) { throw BefehlsFehler{}; }
     virtual void ErgebnisVorbereiten(SeitenId seite, const std::wstring& befehl, const std::wstring& ergebnis,
                                      const std::wstring& variable) = 0;
 };

@@ -3,11 +3,15 @@
 #include "common/notation.h"
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
+#include "common/datumzeit.h"
 #include "common/uhr.h"
+#include "common/zahlen.h"
 #include "webmodule/engine/browser_win.h"
+#include "webmodule/engine/browserprozess_win.h"
 #include "webmodule/engine/maschinen_warten_win.h"
 #include "webmodule/engine/seite_win.h"
 #include "webmodule/framebrowser_win.h"
+#include "webmodule/web_befehle_win.h"
 
 namespace tx::webmodule {
 
@@ -273,9 +277,12 @@ Seite& TformMainSitorra::WebVon(SeitenId seite) const {
 void TformMainSitorra::ZoomSetzen(SeitenId seite, int prozent) { WebVon(seite).ZoomSetzen(prozent); }
 
 void TformMainSitorra::Navigieren(SeitenId seite, const std::wstring& adresse) {
-    std::wstring fehler;
-    // A site that cannot be reached loads the browser's error page; only a failed call is an error.
-    if (!WebVon(seite).Navigieren(adresse, &fehler) && !common::BeginntMit(fehler, L"net::")) throw BefehlsFehler{};
+    // A path of Windows is a file of the host for the browser.
+    const std::wstring url =
+        AdresseVon(adresse, [](const std::wstring& pfad) { return DateiUrl(UnterWine() ? UnixPfad(pfad) : pfad); });
+    // Not awaited: a slow server would hold the module until it answers, and Web_Stopp could not
+    // stop it. A site that cannot be reached loads the browser's error page.
+    WebVon(seite).NavigationStarten(url);
 }
 
 std::wstring TformMainSitorra::AdressText(SeitenId seite) {
@@ -290,6 +297,105 @@ void TformMainSitorra::CacheLeeren() {
 
 void TformMainSitorra::Warten(int64_t ms) {
     common::MillisekundenWarten(ms, [this] { return ende_; });
+}
+
+std::optional<std::wstring> TformMainSitorra::ElementAbfragen(SeitenId seite, const ElementSuchDaten& kriterien,
+                                                              const std::wstring& eigenschaft) {
+    return ElementLesen(WebVon(seite), kriterien, eigenschaft);
+}
+
+bool TformMainSitorra::ElementAnpassen(SeitenId seite, const ElementSuchDaten& kriterien, ElementAktion aktion,
+                                       const std::wstring& wert) {
+    return ElementAktionAusfuehren(WebVon(seite), kriterien, aktion, wert);
+}
+
+std::wstring TformMainSitorra::TextLesen(SeitenId seite, Inhalt was) {
+    if (was == Inhalt::Status) {
+        const TframeBrowser* f = FrameVon(seite);
+        if (!f) throw BefehlsFehler{};
+        return f->Text(L"lablStatus");
+    }
+    std::wstring text = SeitenText(WebVon(seite), was);
+    if (TframeBrowser* f = FrameVon(seite)) {
+        if (was == Inhalt::HTML) f->HTMLText = text;
+        if (was == Inhalt::Links) f->LinksText = text;
+    }
+    return text;
+}
+
+int TformMainSitorra::Zoom(SeitenId seite) { return WebVon(seite).Zoom(); }
+
+void TformMainSitorra::SeiteAusfuehren(SeitenId seite, Aktion aktion) { SeitenAktion(WebVon(seite), aktion); }
+
+void TformMainSitorra::AuswahlErsetzen(SeitenId seite, const std::wstring& text, bool html) {
+    SeitenAuswahlErsetzen(WebVon(seite), text, html);
+}
+
+std::wstring TformMainSitorra::BildSpeichern(SeitenId seite) {
+    const std::optional<std::string> bmp = SeitenBildAlsBmp(WebVon(seite));
+    if (!bmp) throw BefehlsFehler{};
+    // Named once the picture is there; the work folder is made when it is missing.
+    CreateDirectoryW(arbeitsOrdner_.c_str(), nullptr);
+    const std::wstring datei =
+        WebBildDatei(arbeitsOrdner_, common::UhrzeitText(common::LokaleZeitJetzt().Uhrzeit()),
+                     [](const std::wstring& d) { return GetFileAttributesW(d.c_str()) != INVALID_FILE_ATTRIBUTES; });
+    if (!NeueDateiSchreiben(datei, *bmp)) throw BefehlsFehler{};
+    return datei;
+}
+
+void TformMainSitorra::Herunterladen(SeitenId seite, const std::wstring& adresse, const std::wstring& datei) {
+    if (!browser_) throw BefehlsFehler{};
+    browser_->Herunterladen(WebVon(seite), adresse, datei);
+}
+
+void TformMainSitorra::Optionen(SeitenId seite, bool bilder, bool medien, bool cache) {
+    Seite& s = WebVon(seite);
+    s.Blockieren(!bilder, !medien);
+    WebVon(seite).CacheAus(!cache);
+}
+
+std::wstring TformMainSitorra::WortBei(SeitenId seite, int x, int y) {
+    TframeBrowser* f = FrameVon(seite);
+    if (!f) throw BefehlsFehler{};
+    POINT p{x, y};
+    ScreenToClient(f->Ansicht().Handle(), &p);
+    Seite& s = WebVon(seite);
+    const Punkt css = AnsichtZuCss({static_cast<double>(p.x), static_cast<double>(p.y)}, s.Zoom());
+    return SeitenWortBei(s, css.x, css.y);
+}
+
+void TformMainSitorra::FensterGroesse(const GroessenPlan& plan) {
+    for (auto& [id, f] : frames_) f->LeistenZeigen(plan.adresse, plan.status);
+    SetMenu(Handle(), plan.menue ? menue_ : nullptr);
+    constexpr LONG_PTR kRahmen = WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    const LONG_PTR stil = GetWindowLongPtrW(Handle(), GWL_STYLE);
+    SetWindowLongPtrW(Handle(), GWL_STYLE, plan.rahmen ? (stil | kRahmen) : (stil & ~kRahmen));
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    switch (plan.zustand) {
+        case GroessenPlan::Zustand::Minimiert: ShowWindow(Handle(), SW_MINIMIZE); break;
+        case GroessenPlan::Zustand::Normal: ShowWindow(Handle(), SW_RESTORE); break;
+        case GroessenPlan::Zustand::Maximiert: ShowWindow(Handle(), SW_MAXIMIZE); break;
+        case GroessenPlan::Zustand::Bleibt: break;
+    }
+    if (plan.vorne) SetForegroundWindow(Handle());
+}
+
+void TformMainSitorra::FokusSetzen(SeitenId seite, FokusZiel ziel) {
+    TframeBrowser* f = FrameVon(seite);
+    if (!f) throw BefehlsFehler{};
+    switch (ziel) {
+        case FokusZiel::Browser: {
+            const int i = liste_.BrowserIndexVonWeb(seite);
+            BrowserNachVorne(i);
+            BrowserAktivieren(i, true);
+            if (!(f = FrameVon(seite))) throw BefehlsFehler{};
+            [[fallthrough]];
+        }
+        case FokusZiel::Dokument: SetFocus(f->Ansicht().Handle()); return;
+        case FokusZiel::Body: SeitenFokusAufBody(WebVon(seite)); return;
+        case FokusZiel::Parent: SetFocus(f->Handle()); return;
+    }
 }
 
 // ---- pages ------------------------------------------------------------------------------------
@@ -339,6 +445,7 @@ int TformMainSitorra::BrowserOeffnen(const std::wstring& name) {
         f->HTMLText.clear();
         f->LinksText.clear();
         f->ElementListe.clear();
+        f->ElementAnzahl = 0;
         f->AllesGeladen = true;
         f->NavigationsZaehler = 0;
     }

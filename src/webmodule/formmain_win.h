@@ -138,6 +138,20 @@ private:
     int64_t& RestWarten() override { return sender_.Ergebnis().RestWarten; }
     void ErgebnisVorbereiten(SeitenId seite, const std::wstring& befehl, const std::wstring& ergebnis,
                              const std::wstring& variable) override;
+    std::optional<std::wstring> ElementAbfragen(SeitenId seite, const ElementSuchDaten& kriterien,
+                                                const std::wstring& eigenschaft) override;
+    bool ElementAnpassen(SeitenId seite, const ElementSuchDaten& kriterien, ElementAktion aktion,
+                         const std::wstring& wert) override;
+    std::wstring TextLesen(SeitenId seite, Inhalt was) override;
+    int Zoom(SeitenId seite) override;
+    void SeiteAusfuehren(SeitenId seite, Aktion aktion) override;
+    void AuswahlErsetzen(SeitenId seite, const std::wstring& text, bool html) override;
+    std::wstring BildSpeichern(SeitenId seite) override;
+    void Herunterladen(SeitenId seite, const std::wstring& adresse, const std::wstring& datei) override;
+    void Optionen(SeitenId seite, bool bilder, bool medien, bool cache) override;
+    void FokusSetzen(SeitenId seite, FokusZiel ziel) override;
+    void FensterGroesse(const GroessenPlan& plan) override;
+    std::wstring WortBei(SeitenId seite, int x, int y) override;
     Seite& WebVon(SeitenId seite) const;
 
     // AntwortUmgebung

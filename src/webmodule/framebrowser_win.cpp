@@ -101,11 +101,19 @@ void TframeBrowser::Platzieren(const Rechteck& r) {
     SetWindowPos(Handle(), HWND_TOP, r.x, r.y, r.breite, r.hoehe, SWP_NOACTIVATE);
 }
 
+void TframeBrowser::LeistenZeigen(bool info, bool status) {
+    ShowWindow(Control(L"panlInfo"), info ? SW_SHOWNA : SW_HIDE);
+    ShowWindow(Control(L"panlStatus"), status ? SW_SHOWNA : SW_HIDE);
+    AnsichtPlatzieren();
+}
+
 void TframeBrowser::AnsichtPlatzieren() {
     RECT r;
     GetClientRect(Handle(), &r);
-    const int oben = IsWindowVisible(Control(L"panlInfo")) ? kInfoHoehe : 0;
-    const int unten = IsWindowVisible(Control(L"panlStatus")) ? kStatusHoehe : 0;
+    // By their own style: a page that is still hidden lays out as it will show.
+    auto sichtbar = [&](const wchar_t* bar) { return (GetWindowLongPtrW(Control(bar), GWL_STYLE) & WS_VISIBLE) != 0; };
+    const int oben = sichtbar(L"panlInfo") ? kInfoHoehe : 0;
+    const int unten = sichtbar(L"panlStatus") ? kStatusHoehe : 0;
     if (ansicht_.Handle())
         MoveWindow(ansicht_.Handle(), 0, oben, r.right, std::max(0, static_cast<int>(r.bottom) - oben - unten), TRUE);
 }

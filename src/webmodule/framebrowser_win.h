@@ -14,13 +14,11 @@
 #include "ui/form_win.h"
 #include "webmodule/engine/seitenansicht_win.h"
 #include "webmodule/seitenliste.h"
+#include "webmodule/web_befehle.h"
 
 namespace tx::webmodule {
 
 class Seite;
-
-// An element snapshot of the page (filled by the element snapshots).
-struct TElemente {};
 
 class TframeBrowser : public ui::Form {
 public:
@@ -47,6 +45,8 @@ public:
     // Progress bar and time-out label, shown while the page loads.
     void LadenAnzeigen(bool laedt);
     void Platzieren(const Rechteck& r);
+    // Shows or hides the title bar and the status bar; the view takes the rest.
+    void LeistenZeigen(bool info, bool status);
 
     // The page's state; the reply waits for AllesGeladen.
     bool AllesGeladen = true;
@@ -54,6 +54,7 @@ public:
     std::wstring HTMLText;
     std::wstring LinksText;
     std::vector<TElemente> ElementListe;
+    int ElementAnzahl = 0;
     int Tag = 0;  // 1 once the page's content was completely loaded
     // Counts the starts of loading of the page's own document; a report of the end of loading that
     // belongs to an earlier one is stale.

@@ -4,10 +4,13 @@
 // variable) is answered with the other arguments joined by "|" as its value,
 // so that a test sees what arrived; any other command gets the bare reply.
 // With TX_STANDIN_HAENGT=1 in its environment it plays a hung module: it
-// answers, but neither "Schließen" nor WM_CLOSE closes it.
+// answers, but neither "Schließen" nor WM_CLOSE closes it. Commands queue up
+// and are answered in order; TX_STANDIN_KLICK_MS sets how long the reply of an
+// element click takes instead of 50 ms.
 #include <windows.h>
 #include <shellapi.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -25,9 +28,21 @@ constexpr UINT_PTR kStart = 1, kBefehl = 2;
 HWND gFenster = nullptr;
 HWND gMakroFenster = nullptr;
 std::wstring gMakroDatei;
-std::wstring gBefehl;
+std::deque<std::wstring> gBefehle;
 bool gSchliessen = false;
 bool gHaengt = false;
+UINT gKlickMs = 50;
+
+// The delay of the reply to a command.
+UINT Verzoegerung(const std::wstring& text) {
+    const std::vector<std::wstring> z = ProtokollTextZerlegen(text);
+    const bool klick = z.size() > 27 && z[0] == L"Web_Element_Anpassen" && z[27] == L"Klick ausl\u00F6sen";
+    return klick ? gKlickMs : 50;
+}
+
+void NaechsterBefehl() {
+    if (!gBefehle.empty()) SetTimer(gFenster, kBefehl, Verzoegerung(gBefehle.front()), nullptr);
+}
 
 bool IstAbfrage(const std::wstring& befehl) {
     const WebBefehl* b = WebBefehlSuchen(befehl);
@@ -35,8 +50,9 @@ bool IstAbfrage(const std::wstring& befehl) {
 }
 
 void Ausfuehren() {
-    std::vector<std::wstring> zeilen = ProtokollTextZerlegen(gBefehl);
-    gBefehl.clear();
+    if (gBefehle.empty()) return;
+    std::vector<std::wstring> zeilen = ProtokollTextZerlegen(gBefehle.front());
+    gBefehle.pop_front();
     if (zeilen.empty()) return;
     if (zeilen.back() == L"0") zeilen.pop_back();
     const std::wstring befehl = zeilen.front();
@@ -63,8 +79,8 @@ LRESULT CALLBACK FensterProzedur(HWND fenster, UINT nachricht, WPARAM wp, LPARAM
                 PostMessageW(fenster, WM_CLOSE, 0, 0);
                 return TRUE;
             }
-            gBefehl = text;
-            SetTimer(fenster, kBefehl, 50, nullptr);
+            gBefehle.push_back(text);
+            if (gBefehle.size() == 1) NaechsterBefehl();
             return TRUE;
         }
         case WM_TIMER:
@@ -72,8 +88,10 @@ LRESULT CALLBACK FensterProzedur(HWND fenster, UINT nachricht, WPARAM wp, LPARAM
             if (wp == kStart)
                 SendMessageW(gMakroFenster, RegisterWindowMessageW(L"KXWeb_Initialisierung"),
                              reinterpret_cast<WPARAM>(fenster), 0);
-            else if (wp == kBefehl)
+            else if (wp == kBefehl) {
                 Ausfuehren();
+                NaechsterBefehl();
+            }
             return 0;
         case WM_CLOSE:
             if (gHaengt) return 0;
@@ -100,6 +118,9 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int) {
     gMakroFenster = reinterpret_cast<HWND>(static_cast<intptr_t>(*handle));
     wchar_t haengt[4] = {};
     gHaengt = GetEnvironmentVariableW(L"TX_STANDIN_HAENGT", haengt, 4) == 1 && haengt[0] == L'1';
+    wchar_t klickMs[16] = {};
+    if (GetEnvironmentVariableW(L"TX_STANDIN_KLICK_MS", klickMs, 16) > 0)
+        gKlickMs = static_cast<UINT>(GanzzahlLesen(klickMs).value_or(50));
 
     WNDCLASSW klasse{};
     klasse.lpfnWndProc = FensterProzedur;

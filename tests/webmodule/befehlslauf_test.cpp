@@ -37,7 +37,7 @@ TEST(BefehlsLauf, UnbekannteNamenBeendenDasModul) {
         {L"Schlie\u00DFen", 1},
         {L"Web_Gibtsnicht", 1},
         {L"web_stopp", 1},  // names are compared exactly
-        {L"Web_Stopp", 0},  // a command of the module: answered without result until its row exists
+        {L"Web_Stopp", 0},
         {L"Web_Element_Abfragen", 0},
     };
     for (const Fall& f : faelle) {
@@ -152,6 +152,105 @@ TEST(StartArgumente, KeineZweiUndKeineZahl) {
               L"C:\\Programme\\Tavolex\\Temp\\");
     EXPECT_EQ(NutzerAgent(L"Mozilla/5.0 (X11; Linux x86_64) HeadlessChrome/120.0 Safari/537.36"),
               L"Mozilla/5.0 (X11; Linux x86_64) Chrome/120.0 Safari/537.36");
+}
+
+// The 30 arguments of an element command: page, 25 criteria, A27, case, complete match, A30.
+std::vector<std::wstring> ElementZeilen(const std::wstring& befehl, const std::wstring& seite, const std::wstring& a27,
+                                        const std::wstring& a30) {
+    std::vector<std::wstring> z = {befehl, seite};
+    for (int i = 0; i < 25; ++i) z.push_back(i == 1 ? L"Benutzer" : L"");
+    z.insert(z.end(), {a27, L"Nein", L"Ja", a30});
+    return z;
+}
+
+TEST(BefehlsLauf, ElementAbfragenLeertDieVariableOhneTreffer) {
+    const std::wstring v = L"\u00B7v\u00B7";
+    struct Fall {
+        std::optional<std::wstring> wert;
+        std::wstring seite, ergebnis, variable;
+    };
+    const Fall faelle[] = {
+        {L"Benutzername", L"Browser 1", L"Benutzername", v},
+        {std::nullopt, L"browser 1", L"", v},  // no hit: emptied
+        {L"x", L"Fehlt", L"", L""},            // no page: unchanged
+    };
+    for (const Fall& f : faelle) {
+        FakeWebKontext k;
+        k.elementWert = f.wert;
+        BefehlAusfuehren(Anfrage(ElementZeilen(L"Web_Element_Abfragen", f.seite, L"Titel", v)), k);
+        ASSERT_EQ(k.antworten.size(), 1u);
+        EXPECT_EQ(k.antworten[0].ergebnis, f.ergebnis);
+        EXPECT_EQ(k.antworten[0].variable, f.variable);
+        if (f.seite != L"Fehlt") {
+            EXPECT_EQ(k.protokoll, std::vector<std::wstring>{L"abfragen Titel"});
+            ASSERT_TRUE(k.letzteKriterien[1]);
+            EXPECT_EQ(*k.letzteKriterien[1], (ElementKriterium{L"Benutzer", false, true}));
+        }
+    }
+}
+
+TEST(BefehlsLauf, ElementAnpassenGibtGenauEineAktion) {
+    const std::wstring leer = L"\u00ABleer\u00BB";
+    struct Fall {
+        std::wstring a27, a30, protokoll;
+    };
+    const Fall faelle[] = {
+        {L"Value", leer, L"anpassen 0 "},
+        {L"Value", L"a\u00AC\u00A4b", L"anpassen 0 a\u00AC\u00A4b"},
+        {L"Klick ausl\u00F6sen", L"egal", L"anpassen 7 "},
+        {L"Checked", L"e", L"anpassen 6 e"},
+        {L"Event ausl\u00F6sen", L"onclick", L"anpassen 8 onclick"},
+        {L"Unbekannt", L"x", L""},
+    };
+    for (const Fall& f : faelle) {
+        FakeWebKontext k;
+        BefehlAusfuehren(Anfrage(ElementZeilen(L"Web_Element_Anpassen", L"Browser 1", f.a27, f.a30)), k);
+        EXPECT_EQ(k.protokoll, f.protokoll.empty() ? std::vector<std::wstring>{}
+                                                   : std::vector<std::wstring>{f.protokoll});
+        ASSERT_EQ(k.antworten.size(), 1u);
+        EXPECT_EQ(k.antworten[0].variable, L"");
+    }
+}
+
+TEST(BefehlsLauf, TexteDerSeite) {
+    const std::wstring v = L"\u00B7t\u00B7";
+    FakeWebKontext k;
+    BefehlAusfuehren(Anfrage({L"Web_Links_Abfragen", L"Browser 1", v}), k);
+    EXPECT_EQ(k.antworten.back().ergebnis, L"text 3");
+    BefehlAusfuehren(Anfrage({L"Web_Auswahl_Abfragen", L"Browser 1", L"HTML", v}), k);
+    EXPECT_EQ(k.antworten.back().ergebnis, L"text 6");
+    BefehlAusfuehren(Anfrage({L"Web_Auswahl_Abfragen", L"Browser 1", L"html", v}), k);
+    EXPECT_EQ(k.antworten.back().ergebnis, L"text 5");
+    // A title that cannot be read is empty; another text that fails leaves the reply without result.
+    k.texteScheitern = true;
+    BefehlAusfuehren(Anfrage({L"Web_Titel_Abfragen", L"Browser 1", v}), k);
+    EXPECT_EQ(k.antworten.back().variable, v);
+    EXPECT_EQ(k.antworten.back().ergebnis, L"");
+    BefehlAusfuehren(Anfrage({L"Web_Text_Abfragen", L"Browser 1", v}), k);
+    EXPECT_EQ(k.antworten.back().variable, L"");
+}
+
+TEST(BefehlsLauf, ZoomUndSeitenbefehle) {
+    FakeWebKontext k;
+    BefehlAusfuehren(Anfrage({L"Web_Zoom_Anpassen", L"Browser 1", L"abc"}), k);
+    BefehlAusfuehren(Anfrage({L"Web_Zoom_Anpassen", L"Browser 1", L"200"}), k);
+    BefehlAusfuehren(Anfrage({L"Web_Zur\u00FCck", L"Browser 1"}), k);
+    BefehlAusfuehren(Anfrage({L"Web_L\u00F6schen", L"Fehlt"}), k);
+    EXPECT_EQ(k.protokoll, (std::vector<std::wstring>{L"zoom 200", L"aktion 2"}));
+    BefehlAusfuehren(Anfrage({L"Web_Zoom_Abfragen", L"Browser 1", L"\u00B7z\u00B7"}), k);
+    EXPECT_EQ(k.antworten.back().ergebnis, L"100");
+    // The page options make a missing page; only "Ja" is yes; sound has no option of its own.
+    k.protokoll.clear();
+    BefehlAusfuehren(Anfrage({L"Web_Optionen", L"Neu", L"Ja", L"ja", L"Nein", L"Ja"}), k);
+    EXPECT_EQ(k.protokoll, (std::vector<std::wstring>{L"oeffnen Neu", L"anordnung 3", L"optionen 101"}));
+    EXPECT_EQ(k.antworten.back().seite, k.seiten.WebVonName(L"Neu"));
+    k.protokoll.clear();
+    for (const wchar_t* ziel : {L"Body", L"Browser", L"body", L"Fenster"})
+        BefehlAusfuehren(Anfrage({L"Web_Fokus", L"Browser 1", ziel}), k);
+    EXPECT_EQ(k.protokoll, (std::vector<std::wstring>{L"fokus 1", L"fokus 3"}));
+    // A dialog command's reply goes with its page.
+    BefehlAusfuehren(Anfrage({L"Web_Suchen_Dialog", L"Browser 1"}), k);
+    EXPECT_EQ(k.antworten.back().seite, k.seiten.WebVonName(L"Browser 1"));
 }
 
 }  // namespace

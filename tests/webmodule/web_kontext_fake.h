@@ -56,6 +56,35 @@ public:
     void Warten(int64_t ms) override { protokoll.push_back(L"warten " + std::to_wstring(ms)); }
     void ModulBeenden(bool stopp) override { beendet = stopp ? 1 : 2; }
     int64_t& RestWarten() override { return restWarten; }
+    // The page's operations: what a query finds, and whether the page's texts fail.
+    std::optional<std::wstring> elementWert;
+    ElementSuchDaten letzteKriterien;
+    bool texteScheitern = false;
+    int zoom = 100;
+    std::optional<std::wstring> ElementAbfragen(SeitenId, const ElementSuchDaten& k, const std::wstring& e) override {
+        letzteKriterien = k;
+        protokoll.push_back(L"abfragen " + e);
+        return elementWert;
+    }
+    bool ElementAnpassen(SeitenId, const ElementSuchDaten& k, ElementAktion a, const std::wstring& wert) override {
+        letzteKriterien = k;
+        protokoll.push_back(L"anpassen " + std::to_wstring(static_cast<int>(a)) + L" " + wert);
+        return true;
+    }
+    std::wstring TextLesen(SeitenId, Inhalt was) override {
+        if (texteScheitern) throw BefehlsFehler{};
+        return L"text " + std::to_wstring(static_cast<int>(was));
+    }
+    int Zoom(SeitenId) override { return zoom; }
+    void SeiteAusfuehren(SeitenId, Aktion a) override {
+        protokoll.push_back(L"aktion " + std::to_wstring(static_cast<int>(a)));
+    }
+    void Optionen(SeitenId, bool bilder, bool medien, bool cache) override {
+        protokoll.push_back(L"optionen " + std::to_wstring(bilder) + std::to_wstring(medien) + std::to_wstring(cache));
+    }
+    void FokusSetzen(SeitenId, FokusZiel ziel) override {
+        protokoll.push_back(L"fokus " + std::to_wstring(static_cast<int>(ziel)));
+    }
     void ErgebnisVorbereiten(SeitenId seite, const std::wstring& befehl, const std::wstring& ergebnis,
                              const std::wstring& variable) override {
         antworten.push_back({seite, befehl, ergebnis, variable, restWarten});

@@ -87,6 +87,12 @@ PostfachErgebnis MakroPostfach::TextEmpfangen(uint32_t id, const std::wstring& t
 
     bool verbraucht = false;
     const std::wstring erste = zeilen.empty() ? std::wstring() : zeilen[0];
+    if (protokoll && erste == L"KXWeb_Ergebnis" && zeilen.size() == 1 && w.OffeneKlickAntworten > 0) {
+        // The reply of a click request, which nobody waits for: counted down whenever it comes (also
+        // in the pause after the click, when no reply is awaited) and never listed.
+        e.KlickAntwort = true;
+        return e;
+    }
     if (w.Ereignis == L"KXAddon_Ergebnis") {
         if (protokoll && erste == L"KXAddon_Ergebnis") {
             verbraucht = true;
@@ -107,11 +113,7 @@ PostfachErgebnis MakroPostfach::TextEmpfangen(uint32_t id, const std::wstring& t
         }
     } else if (w.Ereignis == L"KXWeb_Ergebnis") {
         if (protokoll && erste == L"KXWeb_Ergebnis") {
-            if (zeilen.size() == 1 && w.OffeneKlickAntworten > 0) {
-                // The late reply of a click request, which nobody waits for.
-                verbraucht = true;
-                e.KlickAntwort = true;
-            } else if (zeilen.size() >= 2 && !w.ErwarteterWebBefehl.empty() && zeilen[1] != w.ErwarteterWebBefehl) {
+            if (zeilen.size() >= 2 && !w.ErwarteterWebBefehl.empty() && zeilen[1] != w.ErwarteterWebBefehl) {
                 // A reply to another command: not ours to end this wait with.
             } else {
                 verbraucht = true;

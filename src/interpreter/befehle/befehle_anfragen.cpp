@@ -211,10 +211,15 @@ void Befehl_Web(TMakroThread& t, const std::wstring& zeile) {
         if (t.Beendet()) return;
     }
     if (befehl == L"Web_Element_Anpassen" && Arg(a, 26) == L"\u00ABKlick ausl\u00F6sen\u00BB") {
-        if (TextSenden(platform, t.BrowserFenster, common::kProtokollKennung, text, 500)) {
+        // The module answers every click it receives, also when it is busy beyond the send's time-out:
+        // the click counts when the window was live, before the send, so that a reply arriving at once
+        // finds it counted.
+        if (!platform.IstFenster(t.BrowserFenster)) return;
+        {
             SchreibSperre s(t.Daten.SyncEreignis);
             ++t.Erwartet.OffeneKlickAntworten;
         }
+        TextSenden(platform, t.BrowserFenster, common::kProtokollKennung, text, 500);
         t.PraeziseWarten(500);
         return;
     }

@@ -265,6 +265,10 @@ bool Seite::Navigieren(const std::wstring& url, std::wstring* fehler) {
     return f.empty();
 }
 
+void Seite::NavigationStarten(const std::wstring& url) {
+    browser_.Senden("Page.navigate", JsonWert::Objekt({{"url", url}}), sitzung_);
+}
+
 bool Seite::Neuladen() { return browser_.Aufruf("Page.reload", {}, sitzung_).ok; }
 bool Seite::Stoppen() { return browser_.Aufruf("Page.stopLoading", {}, sitzung_).ok; }
 
@@ -484,23 +488,27 @@ bool Seite::Bearbeiten(const std::string& befehl) {
 }
 
 bool Seite::Klicken(double x, double y) {
+    // Move and press go out without waiting: the browser handles a session's input in order, so the
+    // release is answered after both were handled.
     EingabeEreignis e;
     e.x = x;
     e.y = y;
     e.typ = "mouseMoved";
-    bool ok = Eingabe(e);
+    EingabeSenden(e);
     e.typ = "mousePressed";
     e.knopf = "left";
     e.knoepfe = 1;
     e.klicks = 1;
-    ok = Eingabe(e) && ok;
+    EingabeSenden(e);
     e.typ = "mouseReleased";
     e.knoepfe = 0;
-    return Eingabe(e) && ok;
+    return Eingabe(e);
 }
 
-std::optional<std::string> Seite::Bildschirmfoto() {
-    const CdpAntwort a = browser_.Aufruf("Page.captureScreenshot", JsonWert::Objekt({{"format", "png"}}), sitzung_);
+std::optional<std::string> Seite::Bildschirmfoto(const char* format, int qualitaet, int64_t frist) {
+    JsonWert params = JsonWert::Objekt({{"format", format}});
+    if (std::string_view(format) == "jpeg") params.Setzen("quality", qualitaet);
+    const CdpAntwort a = browser_.Aufruf("Page.captureScreenshot", params, sitzung_, frist);
     if (!a.ok) return std::nullopt;
     return Base64Dekodieren(a.ergebnis.FeldText("data"));
 }

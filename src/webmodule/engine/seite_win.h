@@ -64,8 +64,10 @@ public:
     const std::string& OeffnerId() const { return oeffnerId_; }
     bool Weg() const { return weg_; }
 
-    // Navigation; false with the browser's error text (e.g. net::ERR_CONNECTION_REFUSED).
+    // Navigation; false with the browser's error text (e.g. net::ERR_CONNECTION_REFUSED). The browser
+    // answers once the server has; NavigationStarten does not wait for that.
     bool Navigieren(const std::wstring& url, std::wstring* fehler = nullptr);
+    void NavigationStarten(const std::wstring& url);
     bool Neuladen();
     bool Stoppen();
     // One step in the history; nothing (false) at its ends.
@@ -104,8 +106,9 @@ public:
     // A trusted click at a viewport point (CSS pixels).
     bool Klicken(double x, double y);
 
-    // Pictures: the viewport as PNG, the whole page at a scale (for printing), the page as MHTML.
-    std::optional<std::string> Bildschirmfoto();
+    // Pictures: the viewport (as PNG or JPEG), the whole page at a scale (for printing), the page as MHTML.
+    std::optional<std::string> Bildschirmfoto(const char* format = "png", int qualitaet = 100,
+                                              int64_t frist = kAufrufFrist);
     std::optional<std::string> GanzeSeite(double skala = 1);
     std::optional<std::string> Mhtml();
 

@@ -88,6 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                  true, true, V{}, false},
         TextFall{"Spaete_Klickantwort_endet_die_naechste_Warte_nicht", WebWarten(L"Web_Navigieren", 1), P,
                  L"KXWeb_Ergebnis\r\n", false, false, V{}, false},
+        TextFall{"Klickantwort_in_der_Pause_nach_dem_Klick_wird_nicht_gelistet", [] {
+                     ErwartetesEreignis w = Warten(L"");
+                     w.OffeneKlickAntworten = 1;
+                     return w;
+                 }(), P, L"KXWeb_Ergebnis\r\n", false, false, V{}, false},
+        TextFall{"Einzeilige_Antwort_ohne_offenen_Klick_und_ohne_Warte_wird_gelistet", Warten(L""), P,
+                 L"KXWeb_Ergebnis\r\n", false, false, V{}, true},
         TextFall{"Webantwort_eines_anderen_Befehls_endet_nichts", WebWarten(L"Web_URL_Abfragen", 0), P,
                  L"KXWeb_Ergebnis\r\nWeb_Titel_Abfragen\r\nT\r\n\u00B7t\u00B7", false, false, V{}, true},
         TextFall{"ID_vergleichen_passt", NachrichtWarten(false, true, L"7", true, false, L""), 7, L"hallo", true, true,
@@ -107,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"Wiedergabeanforderung_ohne_Datei_wird_gelistet", Warten(L""), P, L"KXWiedergabe_Stoppen", false,
                  false, V{}, true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A click's reply that comes in the pause after the click is counted down there, so the next
+// command's one-line reply (Web_Stopp) ends that command's wait.
+TEST(Postfach, KlickantwortWirdAuchOhneWarteGezaehlt) {
+    MakroPostfach p;
+    ErwartetesEreignis pause = Warten(L"");
+    pause.OffeneKlickAntworten = 1;
+    EXPECT_TRUE(p.TextEmpfangen(P, L"KXWeb_Ergebnis\r\n", pause, L"").KlickAntwort);
+    const PostfachErgebnis stopp = p.TextEmpfangen(P, L"KXWeb_Ergebnis\r\n", WebWarten(L"Web_Stopp", 0), L"");
+    EXPECT_FALSE(stopp.KlickAntwort);
+    EXPECT_TRUE(stopp.WarteEnde);
+    EXPECT_TRUE(p.Empfangsliste().empty());
+}
 
 TEST(Postfach, DateiSucheDesDialogprogrammsEndetDieDialogwarte) {
     MakroPostfach p;

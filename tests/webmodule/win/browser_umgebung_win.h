@@ -41,6 +41,19 @@ inline int BrowserProzesseMitProfil(const std::wstring& profilUnix) { return Pro
 
 inline bool Warten(int64_t ms, const std::function<bool()>& f) { return MaschinenWarten(ms, f); }
 
+// Runs the input helper (tests/standins/eingabe_helfer_win.cpp) with its commands, serving messages
+// until it ends; false when it does not start.
+inline bool EingabeHelfer(const std::wstring& befehle) {
+    std::wstring zeile = L"\"" + test::BinDir() + L"\\tests\\EingabeHelfer.exe\" " + befehle;
+    STARTUPINFOW si{sizeof si};
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+    Warten(20000, [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; });
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return true;
+}
+
 // A top-level window holding a page view of the given client size.
 class AnsichtsFenster {
 public:
@@ -83,6 +96,23 @@ public:
         }();
         return *b;
     }
+};
+
+// A test with a new page of the shared browser, freed after it.
+class SeitenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TX_BROWSER_NOETIG();
+        browser = &GemeinsamerBrowser::Holen();
+        ASSERT_EQ(browser->Zustand(), BrowserZustand::Bereit) << common::Utf8Kodieren(browser->Grund());
+        seite = browser->NeueSeite(640, 480);
+        ASSERT_NE(seite, nullptr);
+    }
+    void TearDown() override {
+        if (seite) browser->SeiteFreigeben(seite);
+    }
+    Browser* browser = nullptr;
+    Seite* seite = nullptr;
 };
 
 }  // namespace tx::webmodule

@@ -10,18 +10,8 @@
 namespace tx::webmodule {
 namespace {
 
-class SeiteTest : public ::testing::Test {
+class SeiteTest : public SeitenTest {
 protected:
-    void SetUp() override {
-        TX_BROWSER_NOETIG();
-        browser = &GemeinsamerBrowser::Holen();
-        ASSERT_EQ(browser->Zustand(), BrowserZustand::Bereit) << common::Utf8Kodieren(browser->Grund());
-        seite = browser->NeueSeite(640, 480);
-        ASSERT_NE(seite, nullptr);
-    }
-    void TearDown() override {
-        if (seite) browser->SeiteFreigeben(seite);
-    }
     // Navigates and waits for the top frame's load event of the new document. A new page's first
     // document (about:blank) can still report its own load after the navigation has begun: a load event
     // counts only after the top frame has reached the address.
@@ -39,8 +29,6 @@ protected:
         seite->beiEreignis = nullptr;
         return ok;
     }
-    Browser* browser = nullptr;
-    Seite* seite = nullptr;
     test::HttpServer server;
 };
 
@@ -131,17 +119,7 @@ TEST_F(SeiteTest, RoteBoxInDerAnsichtUndGruenNachDomAenderung) {
 
 class EingabeTest : public SeiteTest {
 protected:
-    // Runs the input helper with its commands, serving messages until it ends.
-    void Helfer(const std::wstring& befehle) {
-        const std::wstring exe = test::BinDir() + L"\\tests\\EingabeHelfer.exe";
-        std::wstring zeile = L"\"" + exe + L"\" " + befehle;
-        STARTUPINFOW si{sizeof si};
-        PROCESS_INFORMATION pi{};
-        ASSERT_TRUE(CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-        Warten(20000, [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; });
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
-    }
+    void Helfer(const std::wstring& befehle) { ASSERT_TRUE(EingabeHelfer(befehle)); }
     POINT Bildschirm(HWND h, int x, int y) {
         POINT p{x, y};
         ClientToScreen(h, &p);

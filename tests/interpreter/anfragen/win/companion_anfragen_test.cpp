@@ -244,6 +244,27 @@ TEST_F(CompanionAnfragen, WebModulMeldetSichAnUndBedientAlleWebBefehle) {
     EXPECT_TRUE(Pumpen([] { return Fenster(L"TformKXWebStandin") == 0; }, 5000));
 }
 
+// Every click is answered once, whether the reply comes in the pause after the click or late, while
+// the macro waits for its next command; the one-line reply of Web_Stopp that follows is not taken for
+// the click's, and the macro goes on.
+TEST_F(CompanionAnfragen, KlickantwortenInDerPauseUndSpaet) {
+    std::wstring klick = L"Web_Element_Anpassen(" + L_(L"Seite");
+    for (int i = 0; i < 25; ++i) klick += T + L_(i == 4 ? L"knopf" : L"");
+    klick += T + K(L"Klick ausl\u00F6sen") + T + K(L"Nein") + T + K(L"Nein") + T + L_(L"") + L")";
+    for (const wchar_t* ms : {L"100", L"800"}) {
+        SetEnvironmentVariableW(L"TX_STANDIN_KLICK_MS", ms);
+        const int m = Starten(std::wstring(L"klick") + ms + L".kx2",
+                              {Z(klick), Z(L"Web_Stopp(" + L_(L"Seite") + L")"), Z(klick),
+                               Z(L"Web_URL_Abfragen(" + L_(L"Seite") + T + A + L")"), kWarten});
+        SetEnvironmentVariableW(L"TX_STANDIN_KLICK_MS", nullptr);
+        ASSERT_GE(m, 0);
+        EXPECT_TRUE(Pumpen([&] { return Wert(m, A) == L"Seite"; }, 15000)) << ms;
+        WiedergabeStoppen(ordner + L"klick" + ms + L".kx2");
+        ASSERT_TRUE(Beendet(m));
+        Pumpen([] { return Fenster(L"TformKXWebStandin") == 0; }, 5000);
+    }
+}
+
 // A web module that does not close at the end of its macro is ended: its window gets WM_CLOSE, and
 // a second later its program is ended.
 TEST_F(CompanionAnfragen, EinHaengendesWebModulWirdAmMakroendeBeendet) {

@@ -1,0 +1,338 @@
+// Web commands of real macros carried out by KXBrowser with a real browser: the element search and
+// actions, the page's texts, title, address, links and zoom, each answered into the macro's variable.
+#include "webmodule/win/browser_umgebung_win.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "common/zahlen.h"
+#include "common/zwischenablage_text_win.h"
+#include "interpreter/win/makro_umgebung_win.h"
+#include "support/makrozeilen.h"
+#include "webmodule/win/modul_umgebung_win.h"
+
+namespace tx::webmodule {
+namespace {
+
+using test::Kw;
+using test::Lit;
+using test::Var;
+using test::Zeile;
+
+const std::wstring kWarten = Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")});
+const std::wstring kB = Lit(L"Browser 1");
+
+std::string SeitenHtml() {
+    std::string zellen;
+    for (int i = 1; i <= 2000; ++i) {
+        if (i % 20 == 1) zellen += "<tr>";
+        zellen += "<td id=Z" + std::to_string(i) + ">" + std::to_string(i) + "</td>";
+        if (i % 20 == 0) zellen += "</tr>";
+    }
+    return R"(<!doctype html><html><head><meta charset="utf-8"><title>KX Testseite</title></head>
+<body style="margin:0"><form name="login"><input id="benutzer" name="benutzer" title="Benutzername" value="">
+<input type="checkbox" id="merken"></form>
+<a href="seite2.html">Weiter</a> <a href="mailto:kontakt@example.com">Kontakt</a> <img alt="" src="bild.png">
+<button id="knopf">Knopf</button><button id="traege">Träge</button><div id="ausgabe"></div>
+<textarea id="notiz"></textarea>
+<iframe src="rahmen.html" style="width:200px;height:60px"></iframe>
+<table>)" + zellen +
+           R"(</table><script>
+let n = 0;
+knopf.addEventListener('click', e => ausgabe.textContent = 'Klick ' + (++n) + ' ' + (e.isTrusted ? 'echt' : 'unecht'));
+traege.addEventListener('click', () => { const t = Date.now() + 1500; while (Date.now() < t); ausgabe.textContent = 'träge'; });
+</script></body></html>)";
+}
+
+class KXBrowserBefehle : public interpreter::MakroUmgebung {
+protected:
+    std::wstring ordner;
+
+    void SetUp() override {
+        ASSERT_TRUE(Pumpen([] { return !ModulFenster(); }, 10000)) << "ein Modul von vorher läuft noch";
+        ordner = test::TempDir(L"kxbrowser_befehle") + L"\\";
+        UmgebungAufbauen(ordner);
+        Schreiben(L"seite.html", SeitenHtml());
+        Schreiben(L"seite2.html", "<title>Seite 2</title><p>zwei</p>");
+        Schreiben(L"rahmen.html", "<div id=im_rahmen>R1</div>");
+        Schreiben(L"text.html", "<title>T</title><div>Eins</div><div>Zwei</div>");
+    }
+    void TearDown() override {
+        LaufendeMakrosStoppen();
+        UmgebungAbbauen();
+        Pumpen([] { return !ModulFenster(); }, 5000);
+    }
+    void Schreiben(const std::wstring& name, const std::string& inhalt) {
+        std::ofstream(std::filesystem::path(ordner + name), std::ios::binary) << inhalt;
+    }
+    int Starten(const std::vector<std::wstring>& quelle, const std::vector<std::wstring>& variablen) {
+        return MakroSchreibenUndStarten(ordner + L"web.kx2", variablen, quelle);
+    }
+};
+
+// An element command: page, the criteria by number (0 Form … 24 Count), A27, case, complete match, A30.
+std::wstring Element(const std::wstring& befehl, const std::wstring& seite, const std::map<int, std::wstring>& kriterien,
+                     const std::wstring& a27, const std::wstring& a30, bool ganz = false) {
+    std::vector<std::wstring> a = {seite};
+    for (int i = 0; i < 25; ++i) {
+        auto it = kriterien.find(i);
+        a.push_back(it != kriterien.end() ? it->second : Lit(L""));
+    }
+    a.insert(a.end(), {Kw(a27), Kw(L"Nein"), Kw(ganz ? L"Ja" : L"Nein"), a30});
+    return Zeile(befehl, a);
+}
+std::wstring Abfragen(const std::map<int, std::wstring>& k, const std::wstring& eigenschaft, const std::wstring& v,
+                      bool ganz = false, const std::wstring& seite = kB) {
+    return Element(L"Web_Element_Abfragen", seite, k, eigenschaft, Var(v), ganz);
+}
+std::wstring Anpassen(const std::map<int, std::wstring>& k, const std::wstring& aktion, const std::wstring& wert) {
+    return Element(L"Web_Element_Anpassen", kB, k, aktion, wert);
+}
+
+constexpr int kId = 4, kValue = 12;
+
+TEST_F(KXBrowserBefehle, ElementeTexteUndSeitenbefehleEinesMakros) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    const std::vector<std::wstring> v = {L"anordnung", L"titel", L"url", L"e1", L"e2", L"e3", L"e4", L"e5", L"e6",
+                                         L"notiz", L"klick", L"event", L"c1", L"c2", L"traege", L"html", L"links",
+                                         L"text", L"zoom", L"titel2", L"fertig"};
+    std::vector<std::wstring> variablen;
+    for (const auto& n : v) variablen.push_back(Var(n));
+    const std::vector<std::wstring> quelle = {
+        Zeile(L"Web_Anordnung_Abfragen", {Var(L"anordnung")}),
+        Zeile(L"Web_\u00D6ffnen", {kB, Lit(ordner + L"seite.html"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
+        Zeile(L"Web_Titel_Abfragen", {kB, Var(L"titel")}),
+        Zeile(L"Web_URL_Abfragen", {kB, Var(L"url")}),
+        // queries: a hit, «leer» with complete match, no hit, a missing page, the last cell, a frame
+        Abfragen({{kId, Lit(L"benutzer")}}, L"Titel", L"e1"),
+        Abfragen({{kValue, Kw(L"leer")}}, L"ID", L"e2", true),
+        Zeile(L"Var_Zuweisen", {Var(L"e3"), Lit(L"alt")}),
+        Abfragen({{kId, Lit(L"gibtsnicht")}}, L"ID", L"e3"),
+        Zeile(L"Var_Zuweisen", {Var(L"e4"), Lit(L"alt")}),
+        Abfragen({{kId, Lit(L"benutzer")}}, L"ID", L"e4", false, Lit(L"Fehlt")),
+        Abfragen({{kId, Lit(L"Z2000")}}, L"TagName", L"e5"),
+        Abfragen({{kId, Lit(L"im_rahmen")}}, L"InnerText", L"e6"),
+        // actions
+        Anpassen({{kId, Lit(L"notiz")}}, L"Value", Lit(L"Zeile 1\u00AC\u00A4Zeile 2")),
+        Abfragen({{kId, Lit(L"notiz")}}, L"Value", L"notiz"),
+        // a click answered within the macro's pause after it, then a command with a one-line reply
+        Anpassen({{kId, Lit(L"knopf")}}, L"Klick ausl\u00F6sen", Lit(L"")),
+        Zeile(L"Web_Stopp", {kB}),
+        Abfragen({{kId, Lit(L"ausgabe")}}, L"InnerText", L"klick"),
+        Anpassen({{kId, Lit(L"knopf")}}, L"Event ausl\u00F6sen", Lit(L"onclick")),
+        Abfragen({{kId, Lit(L"ausgabe")}}, L"InnerText", L"event"),
+        Anpassen({{kId, Lit(L"merken")}}, L"Checked", Lit(L"e")),
+        Abfragen({{kId, Lit(L"merken")}}, L"Checked", L"c1"),
+        Anpassen({{kId, Lit(L"merken")}}, L"Checked", Lit(L"ja")),
+        Abfragen({{kId, Lit(L"merken")}}, L"Checked", L"c2"),
+        // a click whose handler is busy longer than the macro's pause after it; the one-line reply of
+        // Web_Stopp that follows is not taken for the click's
+        Anpassen({{kId, Lit(L"traege")}}, L"Klick ausl\u00F6sen", Lit(L"")),
+        Zeile(L"Web_Stopp", {kB}),
+        Abfragen({{kId, Lit(L"ausgabe")}}, L"InnerText", L"traege"),
+        Zeile(L"Web_HTMLCode_Abfragen", {kB, Var(L"html")}),
+        Zeile(L"Web_Links_Abfragen", {kB, Var(L"links")}),
+        Zeile(L"Web_Zoom_Anpassen", {kB, Lit(L"200")}),
+        Zeile(L"Web_Zoom_Anpassen", {kB, Lit(L"abc")}),
+        Zeile(L"Web_Zoom_Abfragen", {kB, Var(L"zoom")}),
+        Zeile(L"Web_\u00D6ffnen",
+              {Lit(L"Text"), Lit(ordner + L"text.html"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
+        Zeile(L"Web_Text_Abfragen", {Lit(L"Text"), Var(L"text")}),
+        // Web_Zurück and Web_Vorwärts over a link clicked on page 1
+        Anpassen({{5, Lit(L"A")}, {9, Lit(L"Weiter")}}, L"Klick ausl\u00F6sen", Lit(L"")),
+        Zeile(L"Web_WarteBisGeladen", {kB, Lit(L"5000")}),
+        Zeile(L"Web_Titel_Abfragen", {kB, Var(L"titel2")}),
+        Zeile(L"Var_Zuweisen", {Var(L"fertig"), Lit(L"ja")}),
+        kWarten,
+    };
+    const int m = Starten(quelle, variablen);
+    ASSERT_GE(m, 0);
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"fertig")) == L"ja"; }, 90000))
+        << "hängt nach: titel=" << common::Utf8Kodieren(Wert(m, Var(L"titel")))
+        << " klick=" << common::Utf8Kodieren(Wert(m, Var(L"klick")))
+        << " traege=" << common::Utf8Kodieren(Wert(m, Var(L"traege")));
+    const auto w = [&](const wchar_t* n) { return Wert(m, Var(n)); };
+    EXPECT_EQ(w(L"anordnung"), L"Kacheln");
+    EXPECT_EQ(w(L"titel"), L"KX Testseite");
+    EXPECT_TRUE(w(L"url").starts_with(L"file:///")) << common::Utf8Kodieren(w(L"url"));
+    EXPECT_TRUE(w(L"url").ends_with(L"/seite.html")) << common::Utf8Kodieren(w(L"url"));
+    EXPECT_EQ(w(L"e1"), L"Benutzername");
+    EXPECT_EQ(w(L"e2"), L"benutzer");
+    EXPECT_EQ(w(L"e3"), L"");
+    EXPECT_EQ(w(L"e4"), L"alt");
+    EXPECT_EQ(w(L"e5"), L"TD");
+    EXPECT_EQ(w(L"e6"), L"R1");
+    EXPECT_EQ(w(L"notiz"), L"Zeile 1\r\nZeile 2");
+    EXPECT_EQ(w(L"klick"), L"Klick 1 echt");
+    EXPECT_EQ(w(L"event"), L"Klick 2 unecht");
+    EXPECT_EQ(w(L"c1"), L"False");
+    EXPECT_EQ(w(L"c2"), L"True");
+    EXPECT_EQ(w(L"traege"), L"tr\u00E4ge");
+    EXPECT_TRUE(w(L"html").starts_with(L"<body")) << common::Utf8Kodieren(w(L"html").substr(0, 40));
+    // The frame's body follows the top document's.
+    EXPECT_TRUE(w(L"html").ends_with(L"<body><div id=\"im_rahmen\">R1</div></body>"))
+        << common::Utf8Kodieren(w(L"html").substr(w(L"html").size() - 60));
+    // Each link's text and address, the image nothing (the last line break does not reach a variable).
+    const std::wstring links = w(L"links");
+    EXPECT_TRUE(links.starts_with(L"Weiter\r\nfile:///")) << common::Utf8Kodieren(links);
+    EXPECT_TRUE(links.ends_with(L"/seite2.html\r\nKontakt\r\nmailto:kontakt@example.com"))
+        << common::Utf8Kodieren(links);
+    EXPECT_EQ(w(L"zoom"), L"200");
+    EXPECT_EQ(w(L"text"), L"Eins\r\nZwei");
+    EXPECT_EQ(w(L"titel2"), L"Seite 2");
+}
+
+// The width and height of a BMP file of 32 bits, top row first; 0, 0 for anything else.
+std::pair<int, int> BmpGroesse(const std::wstring& datei) {
+    std::ifstream e{std::filesystem::path(datei), std::ios::binary};
+    std::string d(std::istreambuf_iterator<char>(e), {});
+    if (d.size() < 54 || d.compare(0, 2, "BM") != 0) return {0, 0};
+    auto i32 = [&](size_t o) {
+        return static_cast<int32_t>(static_cast<uint8_t>(d[o]) | static_cast<uint8_t>(d[o + 1]) << 8 |
+                                    static_cast<uint8_t>(d[o + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(d[o + 3])) << 24);
+    };
+    return {i32(18), -i32(22)};
+}
+
+TEST_F(KXBrowserBefehle, VerlaufAuswahlBearbeitenBildDownloadUndFenster) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    test::HttpServer server;
+    server.Seite("/seite.html",
+                 "<title>KX Testseite</title><body style=margin:0><a id=weiter href=seite2.html>Weiter</a>"
+                 "<p><span id=wort style='font-size:30px'>Zauberwort</span> und mehr</p><textarea id=notiz></textarea>");
+    server.Seite("/seite2.html", "<title>Seite 2</title><p>zwei</p>");
+    server.Seite("/auswahl.html", "<title>A</title><body>Hallo <b>Welt</b></body>");
+    test::HttpServer::Antwort langsam{"text/html", "<title>Langsam</title>"};
+    langsam.verzoegerung = 5000;
+    server.Setzen("/langsam", langsam);
+    std::string bytes;
+    for (int i = 0; i < 70000; ++i) bytes += static_cast<char>(i * 7 % 256);
+    server.Setzen("/datei.bin", {"application/octet-stream", bytes});
+    const auto url = [&](const char* pfad) { return Lit(common::Utf8Dekodieren(server.Url(pfad))); };
+    const std::wstring kA = Lit(L"Auswahl");
+    const auto warten = [&](const std::wstring& seite) { return Zeile(L"Web_WarteBisGeladen", {seite, Lit(L"5000")}); };
+    const auto titel = [&](const wchar_t* v) { return Zeile(L"Web_Titel_Abfragen", {kB, Var(v)}); };
+    const auto notiz = [&](const wchar_t* v) { return Abfragen({{kId, Lit(L"notiz")}}, L"Value", v); };
+
+    const std::vector<std::wstring> v = {L"u1", L"u2", L"t1", L"t2", L"t3", L"t4", L"a1", L"a2", L"a3", L"a4",
+                                         L"n1", L"n2", L"n3", L"wx", L"wy", L"wort", L"b1", L"b2", L"fertig"};
+    std::vector<std::wstring> variablen;
+    for (const auto& n : v) variablen.push_back(Var(n));
+    const std::vector<std::wstring> quelle = {
+        Zeile(L"Web_\u00D6ffnen", {kB, url("/seite.html"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
+        // a page made by the options; a missing page leaves the variable alone
+        Zeile(L"Var_Zuweisen", {Var(L"u1"), Lit(L"alt")}),
+        Zeile(L"Var_Zuweisen", {Var(L"u2"), Lit(L"alt")}),
+        Zeile(L"Web_Optionen", {Lit(L"Neu"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja")}),
+        Zeile(L"Web_URL_Abfragen", {Lit(L"Neu"), Var(L"u1")}),
+        Zeile(L"Web_URL_Abfragen", {Lit(L"Fehlt"), Var(L"u2")}),
+        Zeile(L"Web_Anordnung_Anpassen", {Kw(L"Einzeln")}),
+        // history
+        Anpassen({{kId, Lit(L"weiter")}}, L"Klick ausl\u00F6sen", Lit(L"")),
+        warten(kB),
+        titel(L"t1"),
+        Zeile(L"Web_Zur\u00FCck", {kB}),
+        warten(kB),
+        titel(L"t2"),
+        Zeile(L"Web_Vorw\u00E4rts", {kB}),
+        warten(kB),
+        titel(L"t3"),
+        Zeile(L"Web_Zur\u00FCck", {kB}),
+        warten(kB),
+        // a slow page stopped: the old one stays
+        Zeile(L"Web_\u00D6ffnen", {kB, url("/langsam"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"500")}),
+        Zeile(L"Web_Stopp", {kB}),
+        Zeile(L"Pause_Intervall", {Lit(L"6"), Kw(L"Sekunden")}),
+        titel(L"t4"),
+        // the selection
+        Zeile(L"Web_\u00D6ffnen", {kA, url("/auswahl.html"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
+        Zeile(L"Web_AllesMarkieren", {kA}),
+        Zeile(L"Web_Auswahl_Abfragen", {kA, Kw(L"Text"), Var(L"a1")}),
+        Zeile(L"Web_Auswahl_Abfragen", {kA, Kw(L"HTML"), Var(L"a2")}),
+        Zeile(L"Web_MarkierungEntfernen", {kA}),
+        Zeile(L"Web_Auswahl_Abfragen", {kA, Kw(L"Text"), Var(L"a3")}),
+        Zeile(L"Web_AllesMarkieren", {kA}),
+        Zeile(L"Web_Auswahl_Anpassen", {kA, Kw(L"Text"), Lit(L"Neu")}),
+        Zeile(L"Web_Text_Abfragen", {kA, Var(L"a4")}),
+        // editing in a field
+        Anpassen({{kId, Lit(L"notiz")}}, L"Value", Lit(L"Hallo")),
+        Anpassen({{kId, Lit(L"notiz")}}, L"Fokus setzen", Lit(L"")),
+        Zeile(L"Web_AllesMarkieren", {kB}),
+        Zeile(L"Web_Kopieren", {kB}),
+        Zeile(L"Web_Ausschneiden", {kB}),
+        notiz(L"n1"),
+        Zeile(L"Web_Einf\u00FCgen", {kB}),
+        notiz(L"n2"),
+        Zeile(L"Web_AllesMarkieren", {kB}),
+        Zeile(L"Web_L\u00F6schen", {kB}),
+        notiz(L"n3"),
+        // the word at a screen point, the focus
+        Abfragen({{kId, Lit(L"wort")}}, L"Screen_X", L"wx"),
+        Abfragen({{kId, Lit(L"wort")}}, L"Screen_Y", L"wy"),
+        Zeile(L"Zahlen_Rechnen", {Kw(L"Addition"), Var(L"wx"), Kw(L"leer"), Lit(L"5"), Kw(L"leer"), Var(L"wx")}),
+        Zeile(L"Zahlen_Rechnen", {Kw(L"Addition"), Var(L"wy"), Kw(L"leer"), Lit(L"5"), Kw(L"leer"), Var(L"wy")}),
+        Zeile(L"Web_WortXY_Abfragen", {kB, Var(L"wx"), Var(L"wy"), Var(L"wort")}),
+        Zeile(L"Web_Fokus", {kB, Kw(L"Body")}),
+        Zeile(L"Web_Fokus", {kB, Kw(L"Browser")}),
+        // pictures and a download
+        Zeile(L"Web_Bild", {kB, Var(L"b1")}),
+        Zeile(L"Web_Bild", {kB, Var(L"b2")}),
+        Zeile(L"Web_Download", {kB, url("/datei.bin"), Lit(ordner + L"geladen.bin")}),
+        Zeile(L"Web_Gr\u00F6\u00DFe", {Kw(L"Maximiert"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Ja"), Kw(L"Nein")}),
+        Zeile(L"Var_Zuweisen", {Var(L"fertig"), Lit(L"ja")}),
+        kWarten,
+    };
+    const int m = Starten(quelle, variablen);
+    ASSERT_GE(m, 0);
+    const auto w = [&](const wchar_t* n) { return Wert(m, Var(n)); };
+    ASSERT_TRUE(Pumpen([&] { return w(L"fertig") == L"ja"; }, 120000))
+        << "t1=" << common::Utf8Kodieren(w(L"t1")) << " t4=" << common::Utf8Kodieren(w(L"t4"))
+        << " a4=" << common::Utf8Kodieren(w(L"a4")) << " n3=" << common::Utf8Kodieren(w(L"n3"));
+    EXPECT_EQ(w(L"u1"), L"");
+    EXPECT_EQ(w(L"u2"), L"alt");
+    EXPECT_EQ(w(L"t1"), L"Seite 2");
+    EXPECT_EQ(w(L"t2"), L"KX Testseite");
+    EXPECT_EQ(w(L"t3"), L"Seite 2");
+    EXPECT_EQ(w(L"t4"), L"KX Testseite");
+    EXPECT_EQ(w(L"a1"), L"Hallo Welt");
+    EXPECT_EQ(w(L"a2"), L"Hallo <b>Welt</b>");
+    EXPECT_EQ(w(L"a3"), L"");
+    EXPECT_EQ(w(L"a4"), L"Neu");
+    EXPECT_EQ(w(L"n1"), L"");
+    EXPECT_EQ(w(L"n2"), L"Hallo");
+    EXPECT_EQ(w(L"n3"), L"");
+    EXPECT_EQ(common::ZwischenablageTextLesen().value_or(L""), L"Hallo");
+    EXPECT_EQ(w(L"wort"), L"Zauberwort") << common::Utf8Kodieren(w(L"wx")) << "," << common::Utf8Kodieren(w(L"wy"));
+    // Two pictures in the work folder, which the first one made; the second has a higher number
+    // (within the same second the next one, tested natively) and leaves the first alone.
+    const std::wstring b1 = w(L"b1"), b2 = w(L"b2");
+    EXPECT_TRUE(b1.starts_with(ordner + L"Temp\\")) << common::Utf8Kodieren(b1);
+    const auto nummer = [](const std::wstring& d) {
+        const std::wstring name = std::filesystem::path(d).stem().wstring();
+        return common::GanzzahlLesen(name).value_or(-1);
+    };
+    EXPECT_GT(nummer(b2), nummer(b1)) << common::Utf8Kodieren(b1) << " " << common::Utf8Kodieren(b2);
+    for (const std::wstring& b : {b1, b2}) {
+        const auto [breite, hoehe] = BmpGroesse(b);
+        EXPECT_GT(breite, 100) << common::Utf8Kodieren(b);
+        EXPECT_GT(hoehe, 100) << common::Utf8Kodieren(b);
+    }
+    std::ifstream geladen{std::filesystem::path(ordner + L"geladen.bin"), std::ios::binary};
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(geladen), {}), bytes);
+    // The window: maximised with its border, without menu; the pages with their title bars only.
+    HWND modul = ModulFenster();
+    ASSERT_TRUE(modul);
+    EXPECT_TRUE(Pumpen([&] { return IsZoomed(modul) != 0; }, 3000));
+    EXPECT_EQ(GetMenu(modul), nullptr);
+    EXPECT_NE(GetWindowLongPtrW(modul, GWL_STYLE) & WS_THICKFRAME, 0);
+    for (HWND seite : Seiten(modul)) {
+        EXPECT_TRUE(IsWindowVisible(SeitenSteuerelement(seite, L"panlInfo")));
+        EXPECT_FALSE(IsWindowVisible(SeitenSteuerelement(seite, L"panlStatus")));
+    }
+}
+
+}  // namespace
+}  // namespace tx::webmodule
