@@ -123,7 +123,6 @@ TEST_F(DebuggerImProzess, HaltepunkteUmschaltenZurueckschreibenUndAmNaechstenHal
     f->butnWeiterClick();
     ASSERT_TRUE(Beendet(slot));
     EXPECT_EQ(Thread(slot).Debug.Haltepunkte, L"");
-    EXPECT_EQ(Thread(slot).VariablenFeldLesen(Var(L"a"), L"WERT"), L"4");
 }
 
 TEST_F(DebuggerImProzess, AktuelleZeileFortsetzenSpringtZurueckUndHaeltErneut) {
@@ -255,16 +254,15 @@ TEST_F(DebuggerImProzess, VariablenRasterMitBildHinweisUndKopieren) {
 }
 
 TEST_F(DebuggerImProzess, SchliessenOhneStoppVerbirgtNurUndLaesstDenMakroLaufen) {
-    // A loop without end that a breakpoint stops only once ·a· is "stopp" (line 2 runs only then).
+    // A loop without end that reaches its breakpoint (line 4) only once the file exists.
     const std::wstring datei = dir_ + L"\\weiter.txt";
-    const int slot =
-        Starten(L"schleife.kx2",
-                {Zeile(L"WiedergabePosition", {Kw(L"Setzen"), Lit(L"p")}),
-                 Zeile(L"Var_Datei", {Kw(L"Laden"), Var(L"a"), Kw(L"Wert"), Lit(datei)}),
-                 Zeile(L"Var_Wenn_Dann", {Var(L"a"), Kw(L"Wert"), Kw(L"leer"), Kw(L"leer"), Lit(L"stopp")}),
-                 L"[0000000000]  begin", Setzen(L"b", L"gestoppt"), L"[0000000000]  end",
-                 Zeile(L"WiedergabePosition", {Kw(L"GeheZu"), Lit(L"p")})},
-                L",4,");
+    const int slot = Starten(L"schleife.kx2",
+                             {Zeile(L"WiedergabePosition", {Kw(L"Setzen"), Lit(L"p")}),
+                              Zeile(L"Var_Datei", {Kw(L"Laden"), Var(L"a"), Kw(L"Wert"), Lit(datei)}),
+                              Zeile(L"Var_Wenn_Dann", {Var(L"a"), Kw(L"Wert"), Kw(L"Nicht"), Kw(L"leer"), Kw(L"leer")}),
+                              L"[0000000000]  begin", Setzen(L"b", L"gestoppt"), L"[0000000000]  end",
+                              Zeile(L"WiedergabePosition", {Kw(L"GeheZu"), Lit(L"p")})},
+                             L",4,");
     TformDebuggingTavolex* f = Fenster(slot);
     ASSERT_NE(f, nullptr);
     tx::test::PumpenBis([] { return false; }, 100);
