@@ -315,8 +315,13 @@ void TformDebuggingTavolex::Zeigen(TMakroDaten& d, int zeile) {
 void TformDebuggingTavolex::QuelltextLaden(TMakroThread& t) {
     // The thread waits in its stop: its source text and breakpoints stay as they are meanwhile.
     memo_.BeginUpdate();
-    memo_.Lines().SetText(t.Debug.DebugQuelltext);
-    if (memo_.Lines().Count() > 0) memo_.Lines().Delete(memo_.Lines().Count() - 1);
+    // The source of a run does not change: it is taken again only when it differs from the last one.
+    if (!quelleGeladen_ || t.Debug.DebugQuelltext != geladeneQuelle_) {
+        geladeneQuelle_ = t.Debug.DebugQuelltext;
+        quelleGeladen_ = true;
+        memo_.Lines().SetText(geladeneQuelle_);
+        if (memo_.Lines().Count() > 0) memo_.Lines().Delete(memo_.Lines().Count() - 1);
+    }
     memo_.ClearBreakPoints();
     const int n = memo_.Lines().Count();
     for (int zeile : HaltepunkteLesen(t.Debug.Haltepunkte)) {

@@ -81,6 +81,8 @@ private:
     HBRUSH leisteBrush_ = nullptr;
     HIMAGELIST markerBilder_ = nullptr;
     VariablenTabelle tabelle_;
+    std::wstring geladeneQuelle_;  // the source text the memo shows
+    bool quelleGeladen_ = false;
     int linksBreite_ = 185;
     bool erstesZeigen_ = true;
     bool abbruch_ = false;
