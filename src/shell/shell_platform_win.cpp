@@ -1,6 +1,8 @@
 #include "shell/shell_platform_win.h"
 
 #include "common/thread.h"
+#include "interpreter/kern/makrothread.h"
+#include "shell/formdebugging_win.h"
 #include "shell/formmain_win.h"
 #include "shell/formwiedergabe_win.h"
 #include "shell/anbindung.h"
@@ -31,6 +33,14 @@ void ShellPlatform::Protokoll(const std::wstring& text) {
 void ShellPlatform::SperrlisteSenden() { tx::shell::SperrlisteSenden(0); }
 
 bool ShellPlatform::MakroVersionPruefen(const std::wstring& datei) { return tx::shell::MakroVersionPruefen(datei); }
+
+void ShellPlatform::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
+    designer::MeldungsPlattform::FensterErstellen(daten, t);
+    HWND debug = nullptr;
+    RunOnMainThread([&] { debug = DebugFensterErstellen(t.Datei); });
+    daten.DebugFormular = reinterpret_cast<intptr_t>(debug);
+    t.DebugFenster = daten.DebugFormular;
+}
 
 void ShellPlatform::ProgrammBeendenAusloesen() { tx::shell::ProgrammBeendenAusloesen(); }
 

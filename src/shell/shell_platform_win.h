@@ -32,6 +32,8 @@ public:
     void EditorTestlauf() override;
     bool ListeSichtbar() override;
     void ZuletztGestartetGeaendert() override;
+    // The macro window, then the macro's hidden debugger window.
+    void FensterErstellen(interpreter::TMakroDaten& daten, interpreter::TMakroThread& t) override;
 
 private:
     // Hints are shown on the main thread, whichever thread asks.

@@ -89,3 +89,14 @@ Bounds SnappedTo(const Bounds& window, const Bounds& area, int distance) {
 }
 
 }  // namespace tx::ui
+
+namespace tx::ui {
+
+int SplitterPosition(int wanted, int barWidth, int extent, int minBefore, int minAfter) {
+    const int highest = extent - barWidth - minAfter;
+    int p = wanted < highest ? wanted : highest;
+    if (p < minBefore) p = minBefore;
+    return p;
+}
+
+}  // namespace tx::ui

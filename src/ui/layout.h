@@ -47,3 +47,12 @@ void AlignWithin(const Bounds& area, Aligned* controls, int count);
 Bounds SnappedTo(const Bounds& window, const Bounds& area, int distance);
 
 }  // namespace tx::ui
+
+namespace tx::ui {
+
+// Where a splitter bar of `barWidth` goes when dragged to `wanted` within a parent `extent` wide (or
+// high): at least `minBefore` from the start and `minAfter` from the end; when both cannot be kept,
+// the part before wins.
+int SplitterPosition(int wanted, int barWidth, int extent, int minBefore, int minAfter);
+
+}  // namespace tx::ui

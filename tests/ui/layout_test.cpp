@@ -85,5 +85,19 @@ TEST(Snap, WithinTheDistanceOfAnEdge) {
     for (const Fall& f : faelle) EXPECT_TRUE(SnappedTo(f.window, area, 10) == f.expected) << f.window.x;
 }
 
+TEST(SplitterPosition, HaeltDenPlatzVorUndHinterDemBalken) {
+    struct Case {
+        int wanted, expected;
+    } cases[] = {
+        {185, 185},  // free
+        {10, 60},    // room before
+        {700, 597},  // 800 - 3 - 200 left after
+        {-50, 60},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SplitterPosition(c.wanted, 3, 800, 60, 200), c.expected) << c.wanted;
+    // A parent too small for both keeps the room before.
+    EXPECT_EQ(SplitterPosition(100, 3, 150, 60, 200), 60);
+}
+
 }  // namespace
 }  // namespace tx::ui

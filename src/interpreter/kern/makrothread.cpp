@@ -285,6 +285,7 @@ void TMakroThread::ZustandMerken(int zeile, int anzeigeZeile) {
     Debug.DebugQuelltext = Quelltext.Text();
     (void)zeile;
     AnhaltenVorbereiten();
+    Debug.StoppAngekuendigt.store(true);
     Seam->DebugFensterZeigen(*this, anzeigeZeile);
 }
 
@@ -340,14 +341,19 @@ void TMakroThread::Schleife() {
                 if (park) AnhaltenVorbereiten();
                 Geparkt = 1;
             }
-            if (park) ThreadAnhalten();
+            if (park) {
+                ThreadAnhalten();
+                Debug.StoppAngekuendigt.store(false);
+            }
 
-            if (Debug.Einzelschritt.exchange(0)) {
+            // A single step without a debugger window to let the macro go on again is dropped.
+            if (Debug.Einzelschritt.exchange(0) && Seam->DebuggerVorhanden(*this)) {
                 haltUnveraendert = false;
                 haltZeile = L;
                 wiederherstellen = true;
                 ZustandMerken(L, LetzteZeile);
                 ThreadAnhalten();
+                Debug.StoppAngekuendigt.store(false);
                 bool nochmals;
                 {
                     LeseSperre s(Daten.SyncStatus);

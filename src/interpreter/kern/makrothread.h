@@ -84,6 +84,10 @@ struct DebugZustand {
     std::atomic<uint8_t> Einzelschritt{0};  // a stop at the next line boundary was asked for (atomic)
     std::wstring DebugQuelltext;            // the source handed to the debugger window at a stop
     int32_t DebugSprungziel = -1;           // the line the debugger chose to go on at; -1 none
+    // Set by the thread before it announces a stop to its debugger window, cleared by the window's
+    // close before it resumes the thread, and by the thread when it wakes. The window acts on a stop
+    // only while it is set, and writes Haltepunkte and DebugSprungziel only then (the thread is held).
+    std::atomic<bool> StoppAngekuendigt{false};
 };
 
 // One slot of the table of running macros. Lives from its first use to the end
@@ -169,6 +173,10 @@ public:
     int32_t RelativX = 0;  // reference of relative mouse positions
     int32_t RelativY = 0;
     bool RelativGesetzt = false;
+    // The mouse position and the focused window at a debugger stop, given back when the macro goes on.
+    int32_t GemerkteMausX = 0;
+    int32_t GemerkteMausY = 0;
+    intptr_t GemerkterFokus = 0;
 
     // --- shared state ---
     std::vector<TVariable> Variablen;          // [SyncVariablen]

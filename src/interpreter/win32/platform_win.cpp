@@ -5,6 +5,7 @@
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
 #include "common/thread.h"
+#include "interpreter/win32/eingabe_win.h"
 #include "interpreter/win32/fensterroutinen_win.h"
 #include "interpreter/win32/makrofenster_win.h"
 #include "interpreter/kern/makrothread.h"
@@ -89,6 +90,18 @@ void Win32Platform::DebugFensterZeigen(TMakroThread& t, int zeile) {
     if (id && IstFenster(t.DebugFenster)) SendMessageW(H(t.DebugFenster), id, 1, zeile);
 }
 
+void Win32Platform::EingabeMerken(TMakroThread& t) {
+    const Punkt p = CursorPosition();
+    t.GemerkteMausX = p.x;
+    t.GemerkteMausY = p.y;
+    t.GemerkterFokus = reinterpret_cast<intptr_t>(FokusFensterLesen());
+}
+
+void Win32Platform::EingabeWiederherstellen(TMakroThread& t) {
+    interpreter::EingabeSenden(nullptr, true, false, false, t.GemerkteMausX, t.GemerkteMausY, 0, 0, false);
+    if (t.GemerkterFokus) FokusSetzen(H(t.GemerkterFokus));
+}
+
 void Win32Platform::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
     HWND makro = nullptr;
     RunOnMainThread([&] {
@@ -109,7 +122,9 @@ void Win32Platform::FensterFreigeben(TMakroDaten& daten) {
     for (const TMakroMeldung& m : meldungen)
         if (IstFenster(m.Fenster)) SendMessageW(H(m.Fenster), kMeldungsfensterFreigeben, 0, 0);
     if (IstFenster(daten.MakroFormular)) DestroyWindow(H(daten.MakroFormular));
-    if (IstFenster(daten.DebugFormular)) DestroyWindow(H(daten.DebugFormular));
+    // The debugger window may be inside one of its own handlers (its abort button, its pop-up menu):
+    // it frees itself from a posted message.
+    if (IstFenster(daten.DebugFormular)) PostMessageW(H(daten.DebugFormular), kDebugFensterFreigeben, 0, 0);
     daten.MakroFormular = 0;
     daten.DebugFormular = 0;
 }

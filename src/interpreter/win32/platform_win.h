@@ -61,6 +61,8 @@ public:
     void ZwischenablageBeobachten(TMakroThread& t, bool an) override;
     void DebugFensterZeigen(TMakroThread& t, int zeile) override;
     bool DebuggerVorhanden(const TMakroThread& t) override;
+    void EingabeMerken(TMakroThread& t) override;
+    void EingabeWiederherstellen(TMakroThread& t) override;
     void SperrlisteErneuern(TMakroThread& t) override;
     void EndeFensterSchliessen(TMakroThread& t) override;
     void BrowserSchliessen(TMakroThread& t) override;
@@ -112,6 +114,10 @@ public:
 // Sent to each message window of a macro still alive when the macro's windows are released: it frees
 // itself.
 inline constexpr UINT kMeldungsfensterFreigeben = WM_APP + 0x121;
+
+// Posted to a macro's debugger window when the macro ends: it destroys itself once no handler of its
+// own is running (a close by its abort button, its pop-up menu).
+inline constexpr UINT kDebugFensterFreigeben = WM_APP + 0x124;
 
 // Window class of the hidden macro window of a running macro.
 inline constexpr wchar_t kMakroFensterKlasse[] = L"TformTavolexMakroFenster";

@@ -141,6 +141,34 @@ TEST_F(Lauf, OhneDebuggerfensterLaeuftDerMakroUeberHaltepunkteHinweg) {
     EXPECT_EQ(zeilen, (std::vector<int>{0, 1, 2}));  // both lines and the closing line
 }
 
+// A single step asked for while no debugger window can let the macro go on is dropped: the macro ends.
+TEST_F(Lauf, EinzelschrittOhneDebuggerfensterLaesstDenMakroEnden) {
+    Prg().Wiedergabe.DebugModus = true;
+    host.DebuggerDa = false;
+    host.BeimStart = [](TMakroThread& t) { t.Debug.Einzelschritt = 1; };
+    const int slot = Starten(Makrodatei({Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")}));
+    ASSERT_TRUE(Ende(slot)) << "the single step parked the macro for good";
+    EXPECT_TRUE(host.DebugStopps.empty());
+}
+
+// The thread announces each stop before it tells the window, and withdraws it once it goes on.
+TEST_F(Lauf, StoppWirdAngekuendigtBisDerThreadWeiterlaeuft) {
+    Prg().Wiedergabe.DebugModus = true;
+    std::vector<bool> angekuendigt;
+    host.BeiDebugStopp = [&](TMakroThread& t, int) {
+        angekuendigt.push_back(t.Debug.StoppAngekuendigt.load());
+        MakroFortsetzen(t.Slot, false);
+    };
+    TMakroThread* thread = nullptr;
+    host.BeimStart = [&](TMakroThread& t) { thread = &t; };
+    const int slot =
+        Starten(MitHaltepunkten(L",0,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")}));
+    ASSERT_TRUE(Ende(slot));
+    EXPECT_EQ(angekuendigt, (std::vector<bool>{true}));
+    ASSERT_NE(thread, nullptr);
+    EXPECT_FALSE(thread->Debug.StoppAngekuendigt.load());
+}
+
 TEST_F(Lauf, EinzelschrittZwischenScheibenUndSprungAufBegin) {
     Prg().Wiedergabe.DebugModus = true;
     TMakroThread* thread = nullptr;
