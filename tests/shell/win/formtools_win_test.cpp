@@ -189,7 +189,7 @@ TEST_F(ToolsImProzess, ApplyingUntouchedValuesLeavesTheWindowAsItIs) {
     boxen_.clear();
     antwort_ = IDNO;
     tools_.butnAnpassenClick();  // "Nein" to the first box also ends at the second
-    EXPECT_TRUE(IsWindowVisible(kind));
+    EXPECT_TRUE(Sichtbar(kind));
     EXPECT_EQ(boxen_.size(), 2u);
 }
 
@@ -210,7 +210,7 @@ TEST_F(ToolsImProzess, TransparencyAndShapeOnlyWhenFilled) {
     BYTE alpha = 0;
     DWORD flags = 0;
     ASSERT_TRUE(GetLayeredWindowAttributes(w, nullptr, &alpha, &flags));
-    EXPECT_EQ(alpha, 128);
+    EXPECT_EQ(alpha, 255 - 128);  // the amount is how transparent it is
     EXPECT_EQ(boxen_.size(), 2u);  // all-or-one, then the frame question
     EXPECT_TRUE(GetWindowLongPtrW(w, GWL_STYLE) & WS_THICKFRAME);
 }
