@@ -53,6 +53,14 @@ void Messen(int topLevel, int runden) {
     }
     std::printf("%4d top-level, %5zu nodes: Aktualisieren (mode 2 + tree + progress) median %7.2f ms\n", topLevel,
                 tools.BaumTexte().size(), Median(liste));
+    // Its parts: the list read alone on this thread.
+    std::vector<double> lesen;
+    for (int i = 0; i < runden; ++i) {
+        const double t0 = Jetzt();
+        FensterListeKurzLesen();
+        lesen.push_back(Jetzt() - t0);
+    }
+    std::printf("%4d top-level: the short list read alone median %7.2f ms\n", topLevel, Median(lesen));
 
     // A window of the other process under the cursor.
     FensterListeErstellen(-1);
@@ -72,6 +80,18 @@ void Messen(int topLevel, int runden) {
         tools.FensterDatenAnzeigen(ziel, true, true, true);
         voll.push_back(Jetzt() - t0);
     }
+    std::vector<double> daten, pixel;
+    for (int i = 0; i < runden; ++i) {
+        TFensterDaten d;
+        double t0 = Jetzt();
+        FensterDatenLesen(ziel, false, L"", d);
+        daten.push_back(Jetzt() - t0);
+        t0 = Jetzt();
+        PixelFarbeLesen(GetDesktopWindow(), r.left + 2, r.top + 2);
+        pixel.push_back(Jetzt() - t0);
+    }
+    std::printf("%4d top-level: FensterDatenLesen alone median %7.2f ms, one pixel median %7.2f ms\n", topLevel,
+                Median(daten), Median(pixel));
     tools.butnFensterSuchenMouseDown(false);
     tools.timerToolsTimer();  // the first tick takes the window
     std::vector<double> tick;

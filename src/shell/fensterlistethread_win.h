@@ -26,6 +26,10 @@ public:
 
 protected:
     void Execute() override;
+
+private:
+    // Hands the steps counted so far to the bar on the main thread.
+    void SchritteMelden(HWND bar, int& offen);
 };
 
 // Creates, starts and waits for a worker; the main thread serves its progress calls meanwhile.
