@@ -31,9 +31,7 @@ void TFensterListeThread::Execute() {
     FensterListe = FensterListeKurzLesen(
         [this, bar](std::size_t anzahl) {
             if (!bar) return;
-            Synchronize([bar, anzahl] {
-                SendMessageW(bar, PBM_SETRANGE32, 0, static_cast<LPARAM>(2 * anzahl + 10));
-            });
+            Synchronize([bar, anzahl] { SendMessageW(bar, PBM_SETRANGE32, 0, static_cast<LPARAM>(2 * anzahl + 10)); });
         },
         [this, bar, &offen, &letzter] {
             // Reading whether it shows is safe from here; every change to it runs on the main thread. Each

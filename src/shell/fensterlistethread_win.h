@@ -18,9 +18,9 @@ public:
     TFensterListeThread() = default;
     ~TFensterListeThread() override { TerminateAndWait(); }
 
-    std::uint8_t Modus = 0;      // 1: one window's data, 2: the list of all windows
-    HWND ZielFenster = nullptr;  // mode 1
-    HWND Fortschritt = nullptr;  // the progress bar, stepped while it is visible
+    std::uint8_t Modus = 0;                                       // 1: one window's data, 2: the list of all windows
+    HWND ZielFenster = nullptr;                                   // mode 1
+    HWND Fortschritt = nullptr;                                   // the progress bar, stepped while it is visible
     std::vector<interpreter::FensterListenEintrag> FensterListe;  // mode 2
     interpreter::TFensterDaten FensterDaten;                      // mode 1; empty until read
 

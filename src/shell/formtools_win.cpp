@@ -183,8 +183,8 @@ void TformToolsTavolex::FormCreate() {
 
     fettFont_ = std::make_unique<ui::Font>(L"Tahoma", 8, true);
     SetFont(L"butnDetails", fettFont_->Handle());
-    for (const wchar_t* n : {L"butnDetails", L"butnAnpassen", L"shpeAnpassen", L"editWert", L"pbarFensterListe",
-                             L"panlNichtGefunden"})
+    for (const wchar_t* n :
+         {L"butnDetails", L"butnAnpassen", L"shpeAnpassen", L"editWert", L"pbarFensterListe", L"panlNichtGefunden"})
         ShowWindow(Control(n), SW_HIDE);
     SetControlColours(L"shpeAnpassen", ui::kNoColour, kGruen);
     SetControlColours(L"spltFensterListe", ui::kNoColour, 0x800000);  // navy
@@ -211,8 +211,8 @@ void TformToolsTavolex::FormCreate() {
     SetClassLongPtrW(Handle(), GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursorW(nullptr, IDC_HELP)));
 
     // Hints.
-    hinweise_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0,
-                                0, 0, 0, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    hinweise_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
+                                0, 0, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(hinweise_, TTM_SETMAXTIPWIDTH, 0, 600);
     SendMessageW(hinweise_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
     const std::pair<const wchar_t*, const wchar_t*> hinweise[] = {
@@ -229,8 +229,7 @@ void TformToolsTavolex::FormCreate() {
          L"Fenster nicht sichtbar ist, wird trotzdem der entsprechende Bereich des Bildschirms fotografiert."},
         {L"butnRahmen",
          L"Das aktuelle Fenster wird gelb markiert und rot umrandet, solange dieser Button gedr\u00FCckt wird."},
-        {L"butnListeAktualisieren",
-         L"Es werden alle Fenster im System gesucht und in einer Baumstruktur dargestellt."},
+        {L"butnListeAktualisieren", L"Es werden alle Fenster im System gesucht und in einer Baumstruktur dargestellt."},
         {L"butnMarkieren", L"Das aktuelle Fenster wird in der Fensterliste (unten) gesucht und markiert."},
         {L"butnAlsTXT", L"Die Fensterliste wird als Textdatei gespeichert."},
         {L"butnSuchen", L"Sucht eine Zeichenfolge in der Fensterliste."},
@@ -299,9 +298,10 @@ void TformToolsTavolex::FensterDatenAnzeigen(HWND fenster, bool datenLesen, bool
         RECT r{};
         GetWindowRect(fenster, &r);
         ui::ListView maus(Control(L"gridviewMaus"));
-        const std::pair<const wchar_t*, long> zeilen[] = {
-            {L"Screen X", cursor.x}, {L"Screen Y", cursor.y}, {L"Fenster X", cursor.x - r.left},
-            {L"Fenster Y", cursor.y - r.top}};
+        const std::pair<const wchar_t*, long> zeilen[] = {{L"Screen X", cursor.x},
+                                                          {L"Screen Y", cursor.y},
+                                                          {L"Fenster X", cursor.x - r.left},
+                                                          {L"Fenster Y", cursor.y - r.top}};
         for (int i = 0; i < 4; ++i) {
             maus.SetCell(i, 1, zeilen[i].first);
             maus.SetCell(i, 2, Zahl(zeilen[i].second));
@@ -513,8 +513,7 @@ void TformToolsTavolex::timerRahmenTimer() {
         FensterRahmenZeichnen(gAktuellesFenster, r, 0x0000FF, false, true, false);
     }
     timerRahmen_->SetEnabled(RahmenGedrueckt);
-    if (!RahmenGedrueckt)
-        BereichNeuZeichnen(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    if (!RahmenGedrueckt) BereichNeuZeichnen(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
 }
 
 // ---------------------------------------------------------------- applying values
@@ -617,7 +616,8 @@ void TformToolsTavolex::butnDetailsClick() {
         case kZeileExStyle: {
             auto* editor = dynamic_cast<TformWindowStyleTavolex*>(FensterDesSatzes(L"TformWindowStyleTavolex"));
             if (!editor) return;
-            editor->Modell.StyleVorgabe = static_cast<std::uint32_t>(common::GanzzahlLesen(Zelle(kZeileStyle)).value_or(0));
+            editor->Modell.StyleVorgabe =
+                static_cast<std::uint32_t>(common::GanzzahlLesen(Zelle(kZeileStyle)).value_or(0));
             editor->Modell.ExStyleVorgabe =
                 static_cast<std::uint32_t>(common::GanzzahlLesen(Zelle(kZeileExStyle)).value_or(0));
             FensterZentrieren(Handle(), editor->Handle());
@@ -676,9 +676,9 @@ void TformToolsTavolex::butnSchliessenClick() {
                                kBoxTitel, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    const int a = Frage(Handle(),
-                        L"Das Fenster wird geschlossen, soll auch die zugeh\u00F6rige Anwendung geschlossen werden?",
-                        MB_YESNO);
+    const int a =
+        Frage(Handle(), L"Das Fenster wird geschlossen, soll auch die zugeh\u00F6rige Anwendung geschlossen werden?",
+              MB_YESNO);
     if (a == 0) return;
     FensterSchliessen(w, a == IDYES, true, 1000, 0);
 }
@@ -727,7 +727,8 @@ void TformToolsTavolex::butnListeAktualisierenClick() {
     tree.BeginUpdate();
     baumKnoten_.reserve(baum_.size());
     for (const BaumKnoten& k : baum_)
-        baumKnoten_.push_back(tree.Add(k.eltern < 0 ? nullptr : baumKnoten_[static_cast<std::size_t>(k.eltern)], k.text));
+        baumKnoten_.push_back(
+            tree.Add(k.eltern < 0 ? nullptr : baumKnoten_[static_cast<std::size_t>(k.eltern)], k.text));
     tree.EndUpdate();
     ShowWindow(bar, SW_HIDE);
 }
@@ -797,16 +798,16 @@ void TformToolsTavolex::butnSuchenClick() {
 
 bool TformToolsTavolex::FensterListeSpeichern(const std::wstring& datei) const {
     const std::wstring text = BaumAlsText(baum_);
-    const int n = WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                      nullptr);
+    const int n =
+        WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(std::max(0, n)), '\0');
     if (n > 0)
-        WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), n, nullptr,
-                            nullptr);
+        WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), n, nullptr, nullptr);
     HANDLE h = CreateFileW(datei.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     DWORD geschrieben = 0;
-    const BOOL ok = bytes.empty() || WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &geschrieben, nullptr);
+    const BOOL ok =
+        bytes.empty() || WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &geschrieben, nullptr);
     CloseHandle(h);
     return ok && geschrieben == bytes.size();
 }
@@ -856,19 +857,32 @@ void TformToolsTavolex::ControlCommand(const std::wstring& name, int code) {
         return;
     }
     if (code != BN_CLICKED) return;
-    if (name == L"butnFensterSuchen") butnFensterSuchenClick();
-    else if (name == L"butnParent") butnParentClick();
-    else if (name == L"butnFoto") butnFotoClick();
-    else if (name == L"butnFensterListe") butnFensterListeClick();
-    else if (name == L"butnAnpassen") butnAnpassenClick();
-    else if (name == L"butnDetails") butnDetailsClick();
-    else if (name == L"butnNachricht") butnNachrichtClick();
-    else if (name == L"butnSchliessen") butnSchliessenClick();
-    else if (name == L"butnListeAktualisieren") butnListeAktualisierenClick();
-    else if (name == L"butnMarkieren") butnMarkierenClick();
-    else if (name == L"butnNichtGefundenOk") butnNichtGefundenOkClick();
-    else if (name == L"butnAlsTXT") butnAlsTXTClick();
-    else if (name == L"butnSuchen") butnSuchenClick();
+    if (name == L"butnFensterSuchen")
+        butnFensterSuchenClick();
+    else if (name == L"butnParent")
+        butnParentClick();
+    else if (name == L"butnFoto")
+        butnFotoClick();
+    else if (name == L"butnFensterListe")
+        butnFensterListeClick();
+    else if (name == L"butnAnpassen")
+        butnAnpassenClick();
+    else if (name == L"butnDetails")
+        butnDetailsClick();
+    else if (name == L"butnNachricht")
+        butnNachrichtClick();
+    else if (name == L"butnSchliessen")
+        butnSchliessenClick();
+    else if (name == L"butnListeAktualisieren")
+        butnListeAktualisierenClick();
+    else if (name == L"butnMarkieren")
+        butnMarkierenClick();
+    else if (name == L"butnNichtGefundenOk")
+        butnNichtGefundenOkClick();
+    else if (name == L"butnAlsTXT")
+        butnAlsTXTClick();
+    else if (name == L"butnSuchen")
+        butnSuchenClick();
 }
 
 bool TformToolsTavolex::ControlNotify(const std::wstring& name, NMHDR* header, LRESULT& result) {

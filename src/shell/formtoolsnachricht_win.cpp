@@ -46,9 +46,9 @@ const ControlSpec kControls[] = {
     {Kind::Button, L"butnSenden", {540, 172, 100, 28}, L"Senden"},
 };
 
-const wchar_t* const kListe[] = {L"WM_COPYDATA",    L"WM_KEYDOWN",   L"WM_KEYUP",       L"WM_LBUTTONDOWN",
-                                 L"WM_LBUTTONUP",   L"WM_MBUTTONDOWN", L"WM_MBUTTONUP", L"WM_RBUTTONDOWN",
-                                 L"WM_RBUTTONUP"};
+const wchar_t* const kListe[] = {L"WM_COPYDATA",    L"WM_KEYDOWN",     L"WM_KEYUP",
+                                 L"WM_LBUTTONDOWN", L"WM_LBUTTONUP",   L"WM_MBUTTONDOWN",
+                                 L"WM_MBUTTONUP",   L"WM_RBUTTONDOWN", L"WM_RBUTTONUP"};
 
 ui::FormStyle Stil() {
     ui::FormStyle s;
@@ -121,8 +121,8 @@ void TformToolsNachricht::FormCreate() {
     for (const wchar_t* o : {L"Send", L"Post", L"SendTimeOut"})
         SendMessageW(option, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(o));
     SendMessageW(option, CB_SETCURSEL, 0, 0);
-    for (const wchar_t* n : {L"editParameter1_Low", L"editParameter1_High", L"editParameter2_Low",
-                             L"editParameter2_High", L"panlTimeOut"})
+    for (const wchar_t* n :
+         {L"editParameter1_Low", L"editParameter1_High", L"editParameter2_Low", L"editParameter2_High", L"panlTimeOut"})
         ShowWindow(Control(n), SW_HIDE);
     cmbxNachrichtDropDown();
 }
@@ -206,8 +206,9 @@ void TformToolsNachricht::timerSendenTimer() {
     // A message our own windows could take as a pointer, or one whose pointer the system would copy
     // out of our own memory, is not sent.
     const bool eigen = EigenesFenster(s.ziel);
-    const bool erlaubt = eigen ? NachrichtAnEigenesFensterErlaubt(s.nachricht, KlassenName(s.ziel), KlasseVonUns(s.ziel))
-                               : !(NachrichtMitUmkopiertemZeiger(s.nachricht) && s.lParam != 0);
+    const bool erlaubt = eigen
+                             ? NachrichtAnEigenesFensterErlaubt(s.nachricht, KlassenName(s.ziel), KlasseVonUns(s.ziel))
+                             : !(NachrichtMitUmkopiertemZeiger(s.nachricht) && s.lParam != 0);
     if (!erlaubt) {
         ui::PlatformMessageBox(Handle(),
                                eigen ? L"Diese Nachricht wird an Fenster von Tavolex II nicht gesendet."
@@ -245,9 +246,12 @@ void TformToolsNachricht::ControlCommand(const std::wstring& name, int code) {
     }
     if (name == L"cmbxSendeOption" && code == CBN_SELCHANGE) return cmbxSendeOptionSelect();
     if (code != BN_CLICKED) return;
-    if (name == L"chbxLowHigh1") chbxLowHigh1Click();
-    else if (name == L"chbxLowHigh2") chbxLowHigh2Click();
-    else if (name == L"butnSenden") butnSendenClick();
+    if (name == L"chbxLowHigh1")
+        chbxLowHigh1Click();
+    else if (name == L"chbxLowHigh2")
+        chbxLowHigh2Click();
+    else if (name == L"butnSenden")
+        butnSendenClick();
 }
 
 HBRUSH TformToolsNachricht::ControlColours(const std::wstring& name, HDC dc) {

@@ -111,9 +111,12 @@ void TformWindowStyleTavolex::butnAbbrechenClick() {
 
 void TformWindowStyleTavolex::ControlCommand(const std::wstring& name, int code) {
     if (code != BN_CLICKED) return;
-    if (name == L"butnOk") butnOkClick();
-    else if (name == L"butnAbbrechen") butnAbbrechenClick();
-    else if (name == L"butnZuruecksetzen") butnZuruecksetzenClick();
+    if (name == L"butnOk")
+        butnOkClick();
+    else if (name == L"butnAbbrechen")
+        butnAbbrechenClick();
+    else if (name == L"butnZuruecksetzen")
+        butnZuruecksetzenClick();
 }
 
 bool TformWindowStyleTavolex::ControlMouse(const std::wstring& name, UINT msg, WPARAM, LPARAM) {

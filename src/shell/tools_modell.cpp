@@ -65,9 +65,9 @@ std::uint32_t KontrastFarbe(std::int32_t farbe) {
 }
 
 AnwendenPlan AnwendenPlanen(const DetailTexte& vorher, const DetailTexte& jetzt, bool alle, int zeile) {
-    static constexpr int kReihenfolge[] = {kZeileTitel, kZeileParent, kZeileX, kZeileY, kZeileBreite,
-                                           kZeileHoehe, kZeileStyle, kZeileExStyle, 16, 17, 18, 19,
-                                           kZeileFokus, kZeileVordergrund, kZeileGroesse};
+    static constexpr int kReihenfolge[] = {
+        kZeileTitel, kZeileParent, kZeileX, kZeileY, kZeileBreite, kZeileHoehe,       kZeileStyle,  kZeileExStyle,
+        16,          17,           18,      19,      kZeileFokus,  kZeileVordergrund, kZeileGroesse};
     AnwendenPlan plan;
     const bool formZeile = zeile >= kZeileTransparenz && zeile <= kZeileTranspFarbe;
     if (!alle) {
@@ -135,8 +135,7 @@ std::vector<BaumKnoten> FensterBaumBauen(const std::vector<ListenFenster>& liste
         if (schritt) schritt();
         const auto k = kinder.find(f.handle);
         // The window 0 heads the top level only.
-        if (f.handle != 0 && k != kinder.end())
-            stapel.push_back({&k->second, 0, static_cast<int>(knoten.size()) - 1});
+        if (f.handle != 0 && k != kinder.end()) stapel.push_back({&k->second, 0, static_cast<int>(knoten.size()) - 1});
     }
     return knoten;
 }
@@ -254,10 +253,7 @@ std::vector<StyleLabel> LabelsBauen() {
         {L"EX_COMPOSITED", 0x02000000u, G::ExStyle, {}},
         {L"EX_NOACTIVATE", 0x08000000u, G::ExStyle, {}},
         {L"EX_OVERLAPPEDWINDOW", 0x00000300u, G::ExStyleKombination, {L"EX_WINDOWEDGE", L"EX_CLIENTEDGE"}},
-        {L"EX_PALETTEWINDOW",
-         0x00000188u,
-         G::ExStyleKombination,
-         {L"EX_WINDOWEDGE", L"EX_TOOLWINDOW", L"EX_TOPMOST"}},
+        {L"EX_PALETTEWINDOW", 0x00000188u, G::ExStyleKombination, {L"EX_WINDOWEDGE", L"EX_TOOLWINDOW", L"EX_TOPMOST"}},
     };
     std::vector<StyleLabel> labels;
     for (const LabelZeile& z : zeilen) labels.push_back({z.caption, z.wert, z.gruppe, {}});
@@ -269,7 +265,9 @@ std::vector<StyleLabel> LabelsBauen() {
 }
 
 bool IstStyleGruppe(StyleGruppe g) { return g == StyleGruppe::Style || g == StyleGruppe::StyleKombination; }
-bool IstKombination(StyleGruppe g) { return g == StyleGruppe::StyleKombination || g == StyleGruppe::ExStyleKombination; }
+bool IstKombination(StyleGruppe g) {
+    return g == StyleGruppe::StyleKombination || g == StyleGruppe::ExStyleKombination;
+}
 
 LabelFarbe Gegenteil(LabelFarbe f) {
     return f == LabelFarbe::Gruen ? LabelFarbe::Rot : f == LabelFarbe::Rot ? LabelFarbe::Gruen : f;
@@ -311,9 +309,7 @@ void StyleModell::StyleAnzeigen() {
     farben_[static_cast<std::size_t>(L(L"OVERLAPPED"))] = AusWahrheit((StyleErgebnis & beide) != beide);
 }
 
-void StyleModell::StyleUmschalten(int label) {
-    farben_[static_cast<std::size_t>(label)] = Gegenteil(Farbe(label));
-}
+void StyleModell::StyleUmschalten(int label) { farben_[static_cast<std::size_t>(label)] = Gegenteil(Farbe(label)); }
 
 void StyleModell::Klick(int label) {
     const StyleLabel& l = StyleLabels()[static_cast<std::size_t>(label)];

@@ -18,10 +18,10 @@ namespace tx::shell {
 // ---------------------------------------------------------------- details grid
 
 inline constexpr int kDetailZeilenAnzahl = 31;
-inline constexpr int kZeileTitel = 1, kZeileParent = 4, kZeileX = 8, kZeileY = 9, kZeileBreite = 10,
-                     kZeileHoehe = 11, kZeileStyle = 14, kZeileExStyle = 15, kZeileItems = 21, kZeileFarbe = 22,
-                     kZeileFokus = 23, kZeileVordergrund = 24, kZeileGroesse = 27, kZeileTransparenz = 28,
-                     kZeileFensterform = 29, kZeileTranspFarbe = 30;
+inline constexpr int kZeileTitel = 1, kZeileParent = 4, kZeileX = 8, kZeileY = 9, kZeileBreite = 10, kZeileHoehe = 11,
+                     kZeileStyle = 14, kZeileExStyle = 15, kZeileItems = 21, kZeileFarbe = 22, kZeileFokus = 23,
+                     kZeileVordergrund = 24, kZeileGroesse = 27, kZeileTransparenz = 28, kZeileFensterform = 29,
+                     kZeileTranspFarbe = 30;
 
 struct DetailZeile {
     const wchar_t* name;  // as the grid shows it
@@ -42,10 +42,10 @@ std::uint32_t KontrastFarbe(std::int32_t farbe);
 
 // What "Wert übernehmen" changes on the window.
 struct AnwendenPlan {
-    std::vector<int> zeilen;     // rows 1, 4, 8–11, 14–19, 23, 24, 27 in this order
-    bool transparenz = false;    // FensterTransparenzSetzen from rows 28 and 30
-    bool fensterform = false;    // the shape from row 29
-    bool rahmenFrage = false;    // ask whether to remove the frame (row 29 or 30 involved)
+    std::vector<int> zeilen;   // rows 1, 4, 8–11, 14–19, 23, 24, 27 in this order
+    bool transparenz = false;  // FensterTransparenzSetzen from rows 28 and 30
+    bool fensterform = false;  // the shape from row 29
+    bool rahmenFrage = false;  // ask whether to remove the frame (row 29 or 30 involved)
 };
 // All: only the rows whose text differs from the last refresh, transparency only when "Transparenz" or
 // "Transp. Farbe" is filled, the shape only when "Fensterform" is. One: the selected row as it stands
@@ -63,8 +63,8 @@ struct ListenFenster {
 struct BaumKnoten {
     std::wstring text;
     std::int32_t handle = 0;
-    int ebene = 0;   // 0: top level
-    int eltern = -1; // index of the parent node, -1 at the top
+    int ebene = 0;    // 0: top level
+    int eltern = -1;  // index of the parent node, -1 at the top
 };
 
 // "Handle  |  Parent  |  Klasse  |  Index  |  Titel"
@@ -87,8 +87,8 @@ int BaumSuchen(const std::vector<BaumKnoten>& knoten, const std::wstring& suchte
 std::int32_t ObersterVorfahr(std::int32_t fenster, const std::function<std::int32_t(std::int32_t)>& parentVon);
 
 struct MarkierenErgebnis {
-    int treffer = -1;              // node to select, -1: not found
-    std::vector<int> aufklappen;   // nodes to expand with their descendants
+    int treffer = -1;             // node to select, -1: not found
+    std::vector<int> aufklappen;  // nodes to expand with their descendants
 };
 MarkierenErgebnis Markieren(const std::vector<BaumKnoten>& knoten, std::int32_t aktuell, std::int32_t oberster);
 

@@ -30,8 +30,8 @@ TEST(ToolsDetails, RowsShowTheEntriesAsReadAndTruthValuesAsJaNein) {
 
     // Green rows are exactly 1, 4, 8-11, 14-19, 23, 24, 27-30; "..." on 14, 15, 21, 29.
     for (int r = 0; r < kDetailZeilenAnzahl; ++r) {
-        const bool gruen = r == 1 || r == 4 || (r >= 8 && r <= 11) || (r >= 14 && r <= 19) || r == 23 || r == 24 ||
-                           r >= 27;
+        const bool gruen =
+            r == 1 || r == 4 || (r >= 8 && r <= 11) || (r >= 14 && r <= 19) || r == 23 || r == 24 || r >= 27;
         EXPECT_EQ(kDetailZeilen[r].gruen, gruen) << r;
         EXPECT_EQ(kDetailZeilen[r].details, r == 14 || r == 15 || r == 21 || r == 29) << r;
     }
@@ -40,13 +40,11 @@ TEST(ToolsDetails, RowsShowTheEntriesAsReadAndTruthValuesAsJaNein) {
 
 TEST(ToolsDetails, ContrastColour) {
     const std::pair<std::int32_t, std::uint32_t> faelle[] = {
-        {0x000000, 0xFFFFFF},
-        {0xFFFFFF, 0},
-        {-1, 0xFFFFFF},
-        {static_cast<std::int32_t>(0x80000005u), 0xFFFFFF},  // a system colour
-        {0x0000FF, 0xFFFFFF},                                // 2*255
-        {0x00CC02, 0xFFFFFF},                                // 2*2 + 5*204 = 1024 exactly
-        {0x01CC02, 0},                                       // 1025
+        {0x000000, 0xFFFFFF}, {0xFFFFFF, 0},
+        {-1, 0xFFFFFF},       {static_cast<std::int32_t>(0x80000005u), 0xFFFFFF},  // a system colour
+        {0x0000FF, 0xFFFFFF},                                                      // 2*255
+        {0x00CC02, 0xFFFFFF},                                                      // 2*2 + 5*204 = 1024 exactly
+        {0x01CC02, 0},                                                             // 1025
     };
     for (auto [farbe, erwartet] : faelle) EXPECT_EQ(KontrastFarbe(farbe), erwartet) << std::hex << farbe;
 }
@@ -102,8 +100,8 @@ std::vector<std::int32_t> Handles(const std::vector<BaumKnoten>& k) {
 
 TEST(ToolsBaum, DepthFirstUnderParentsEachHandleOnce) {
     // 10 owns 30; 20 has children 21, 22; 21 has 23. 30 is listed twice (top level and under 10).
-    const std::vector<ListenFenster> liste = {F(10, 0), F(20, 0), F(21, 20), F(23, 21), F(22, 20),
-                                              F(30, 10), F(30, 10), F(40, 99)};
+    const std::vector<ListenFenster> liste = {F(10, 0),  F(20, 0),  F(21, 20), F(23, 21),
+                                              F(22, 20), F(30, 10), F(30, 10), F(40, 99)};
     int schritte = 0;
     const auto k = FensterBaumBauen(liste, [&] { ++schritte; });
     EXPECT_EQ(Handles(k), (std::vector<std::int32_t>{10, 30, 20, 21, 23, 22}));
@@ -172,10 +170,9 @@ TEST(StyleEditor, ShowsAnOverlappedWindow) {
     m.StyleVorgabe = 0x14CF0000u;
     m.Zuruecksetzen();
     EXPECT_EQ(Gruene(m, true),
-              (std::vector<std::wstring>{L"OVERLAPPED", L"VISIBLE", L"CLIPSIBLINGS", L"BORDER", L"DLGFRAME",
-                                         L"SYSMENU", L"THICKFRAME", L"GROUP", L"TABSTOP", L"MINIMIZEBOX",
-                                         L"MAXIMIZEBOX", L"CAPTION", L"TILED", L"SIZEBOX", L"OVERLAPPEDWINDOW",
-                                         L"TILEDWINDOW"}));
+              (std::vector<std::wstring>{L"OVERLAPPED", L"VISIBLE", L"CLIPSIBLINGS", L"BORDER", L"DLGFRAME", L"SYSMENU",
+                                         L"THICKFRAME", L"GROUP", L"TABSTOP", L"MINIMIZEBOX", L"MAXIMIZEBOX",
+                                         L"CAPTION", L"TILED", L"SIZEBOX", L"OVERLAPPEDWINDOW", L"TILEDWINDOW"}));
     // The ExStyle labels of value 0 are always green.
     EXPECT_EQ(Gruene(m, false), (std::vector<std::wstring>{L"EX_LEFT", L"EX_LTRREADING", L"EX_RIGHTSCROLLBAR"}));
     m.StyleBerechnen();
@@ -261,8 +258,8 @@ TEST(MessageSender, NumbersParametersAndResults) {
         const wchar_t* text;
         std::optional<std::uint32_t> nummer;
     } faelle[] = {
-        {L"WM_COPYDATA", 0x4A}, {L"WM_KEYDOWN", 0x100},   {L"WM_RBUTTONUP", 0x205}, {L"wm_keydown", std::nullopt},
-        {L"4924", 4924},        {L"-1", 0xFFFFFFFFu},     {L"TxTest", std::nullopt}, {L"", std::nullopt},
+        {L"WM_COPYDATA", 0x4A}, {L"WM_KEYDOWN", 0x100}, {L"WM_RBUTTONUP", 0x205},  {L"wm_keydown", std::nullopt},
+        {L"4924", 4924},        {L"-1", 0xFFFFFFFFu},   {L"TxTest", std::nullopt}, {L"", std::nullopt},
     };
     for (const auto& f : faelle) EXPECT_EQ(SenderNachrichtNummer(f.text), f.nummer) << f.text;
 

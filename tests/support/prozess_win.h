@@ -67,6 +67,17 @@ inline bool PumpenBis(const std::function<bool()>& bedingung, int ms = 10000) {
     }
 }
 
+// The top-level window of a class and caption (nullptr: any) that belongs to the process.
+inline HWND FensterDesProzesses(DWORD pid, const wchar_t* klasse, const wchar_t* titel) {
+    HWND w = nullptr;
+    while ((w = FindWindowExW(nullptr, w, klasse, titel)) != nullptr) {
+        DWORD p = 0;
+        GetWindowThreadProcessId(w, &p);
+        if (p == pid) return w;
+    }
+    return nullptr;
+}
+
 inline HWND WarteAufFenster(const wchar_t* klasse, const wchar_t* titel, DWORD ms) {
     HWND gefunden = nullptr;
     WarteBis(ms, [&] { return (gefunden = FindWindowW(klasse, titel)) != nullptr; });

@@ -332,8 +332,7 @@ std::vector<FensterListenEintrag> FensterListeKurzLesen(const std::function<void
     for (std::size_t i = 0; i < liste.size(); ++i) {
         FensterListenEintrag& e = ergebnis[i];
         e.handle = liste[i];
-        for (int k = FD_Handle; k <= FD_Parent; ++k)
-            e.daten[k] = RundenEintragLesen(liste[i], k);
+        for (int k = FD_Handle; k <= FD_Parent; ++k) e.daten[k] = RundenEintragLesen(liste[i], k);
         if (fortschritt) fortschritt();
     }
     return ergebnis;

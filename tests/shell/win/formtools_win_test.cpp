@@ -21,6 +21,7 @@
 #include "shell/formtoolsnachricht_win.h"
 #include "shell/formwindowstyle_win.h"
 #include "ui/list_view_win.h"
+#include "support/prozess_win.h"
 #include "ui/message_box_win.h"
 
 namespace tx::shell {
@@ -28,23 +29,11 @@ namespace tx::shell {
 using namespace tx::interpreter;
 namespace {
 
-void Pumpen() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+using tx::test::PumpenBis;
 
-// Pumps until the condition holds or the time is up.
-bool PumpenBis(const std::function<bool()>& fertig, int ms) {
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!fertig()) {
-        if (std::chrono::steady_clock::now() > ende) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-        Pumpen();
-    }
-    return true;
+// Runs the messages waiting now.
+void Pumpen() {
+    PumpenBis([] { return true; }, 0);
 }
 
 // Shown itself, whether or not its form is.
@@ -210,7 +199,7 @@ TEST_F(ToolsImProzess, TransparencyAndShapeOnlyWhenFilled) {
     BYTE alpha = 0;
     DWORD flags = 0;
     ASSERT_TRUE(GetLayeredWindowAttributes(w, nullptr, &alpha, &flags));
-    EXPECT_EQ(alpha, 255 - 128);  // the amount is how transparent it is
+    EXPECT_EQ(alpha, 255 - 128);   // the amount is how transparent it is
     EXPECT_EQ(boxen_.size(), 2u);  // all-or-one, then the frame question
     EXPECT_TRUE(GetWindowLongPtrW(w, GWL_STYLE) & WS_THICKFRAME);
 }

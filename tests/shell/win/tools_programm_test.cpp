@@ -21,16 +21,6 @@ constexpr UINT kTrayNachricht = WM_APP + 23;  // the main window's tray icon cal
 // Control ids of the inspector: 1000 + the control's row in its table.
 constexpr int kFinder = 1000, kDetails = 1007, kSchliessen = 1013;
 
-HWND FensterVon(DWORD pid, const wchar_t* klasse, const wchar_t* titel) {
-    HWND w = nullptr;
-    while ((w = FindWindowExW(nullptr, w, klasse, titel)) != nullptr) {
-        DWORD p = 0;
-        GetWindowThreadProcessId(w, &p);
-        if (p == pid) return w;
-    }
-    return nullptr;
-}
-
 POINT Mitte(HWND w) {
     RECT r{};
     GetWindowRect(w, &r);
@@ -74,15 +64,17 @@ TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen)
     ASSERT_TRUE(p.ok);
     const DWORD pid = p.pi.dwProcessId;
     HWND main = nullptr;
+    ASSERT_TRUE(WarteBis(10000, [&] {
+        return (main = tx::test::FensterDesProzesses(pid, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr;
+    }));
     ASSERT_TRUE(
-        WarteBis(10000, [&] { return (main = FensterVon(pid, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr; }));
-    ASSERT_TRUE(WarteBis(10000, [&] { return GetFileAttributesW((dir + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }));
+        WarteBis(10000, [&] { return GetFileAttributesW((dir + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }));
 
     // The tray menu, then its entry "Tools" (the fifth below the header).
     PostMessageW(main, kTrayNachricht, 0, WM_LBUTTONDOWN);
     HWND menue = nullptr;
     ASSERT_TRUE(WarteBis(5000, [&] {
-        menue = FensterVon(pid, L"TformMenueTavolex", nullptr);
+        menue = tx::test::FensterDesProzesses(pid, L"TformMenueTavolex", nullptr);
         return menue && IsWindowVisible(menue);
     }));
     HWND knoepfe = FindWindowExW(menue, nullptr, L"TCategoryButtons", nullptr);
@@ -91,7 +83,7 @@ TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen)
     PostMessageW(knoepfe, WM_LBUTTONUP, 0, MAKELPARAM(40, 22 + 4 * 24 + 12));
     HWND tools = nullptr;
     ASSERT_TRUE(WarteBis(5000, [&] {
-        tools = FensterVon(pid, L"TformToolsTavolex", L"Tavolex II - Tools");
+        tools = tx::test::FensterDesProzesses(pid, L"TformToolsTavolex", L"Tavolex II - Tools");
         return tools && IsWindowVisible(tools);
     }));
     EXPECT_TRUE(GetWindowLongPtrW(tools, GWL_EXSTYLE) & WS_EX_TOPMOST);
@@ -140,7 +132,8 @@ TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen)
     EXPECT_EQ(tx::test::ListViewZelle(details, 0, 1), std::to_wstring(reinterpret_cast<std::intptr_t>(details)));
     PostMessageW(GetDlgItem(tools, kSchliessen), BM_CLICK, 0, 0);
     HWND box = nullptr;
-    EXPECT_TRUE(WarteBis(5000, [&] { return (box = FensterVon(pid, L"#32770", nullptr)) != nullptr; }));
+    EXPECT_TRUE(
+        WarteBis(5000, [&] { return (box = tx::test::FensterDesProzesses(pid, L"#32770", nullptr)) != nullptr; }));
     if (box) PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     Pumpen(300);
     EXPECT_TRUE(IsWindow(details));

@@ -83,17 +83,6 @@ int ComboAnzahl(HWND combo) { return static_cast<int>(SendMessageW(combo, CB_GET
 
 bool Angehakt(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-// The window of a class and caption that belongs to the process.
-HWND FensterVon(DWORD pid, const wchar_t* klasse, const wchar_t* titel) {
-    HWND w = nullptr;
-    while ((w = FindWindowExW(nullptr, w, klasse, titel)) != nullptr) {
-        DWORD p = 0;
-        GetWindowThreadProcessId(w, &p);
-        if (p == pid) return w;
-    }
-    return nullptr;
-}
-
 bool UntenRechts(HWND w) {
     RECT arbeit{}, r{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
@@ -150,15 +139,16 @@ TEST_F(Wiedergabefenster, OpenedFromTheTrayStartsTheChosenMacroAndKeepsItsSwitch
     ASSERT_TRUE(p.ok);
     const DWORD pid = p.pi.dwProcessId;
     HWND main = nullptr;
-    ASSERT_TRUE(
-        WarteBis(10000, [&] { return (main = FensterVon(pid, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr; }));
+    ASSERT_TRUE(WarteBis(10000, [&] {
+        return (main = tx::test::FensterDesProzesses(pid, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr;
+    }));
     ASSERT_TRUE(WarteBis(10000, [&] { return Existiert(dir_ + L"\\Temp"); }));
 
     // The tray menu, then its entry "Wiedergabe" (the second below the header).
     PostMessageW(main, kTrayNachricht, 0, WM_LBUTTONDOWN);
     HWND menue = nullptr;
     ASSERT_TRUE(WarteBis(5000, [&] {
-        menue = FensterVon(pid, L"TformMenueTavolex", nullptr);
+        menue = tx::test::FensterDesProzesses(pid, L"TformMenueTavolex", nullptr);
         return menue && IsWindowVisible(menue);
     }));
     HWND knoepfe = FindWindowExW(menue, nullptr, L"TCategoryButtons", nullptr);
@@ -167,7 +157,7 @@ TEST_F(Wiedergabefenster, OpenedFromTheTrayStartsTheChosenMacroAndKeepsItsSwitch
     PostMessageW(knoepfe, WM_LBUTTONUP, 0, MAKELPARAM(40, 22 + 24 + 12));
     HWND fenster = nullptr;
     ASSERT_TRUE(WarteBis(5000, [&] {
-        fenster = FensterVon(pid, L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe");
+        fenster = tx::test::FensterDesProzesses(pid, L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe");
         return fenster && IsWindowVisible(fenster);
     }));
     EXPECT_TRUE(UntenRechts(fenster));
@@ -233,7 +223,7 @@ TEST_F(Wiedergabefenster, OpenedFromTheTrayStartsTheChosenMacroAndKeepsItsSwitch
     PostMessageW(KindMitText(fenster, L"..."), BM_CLICK, 0, 0);
     HWND dialog = nullptr;
     ASSERT_TRUE(WarteBis(10000, [&] {
-        dialog = FensterVon(pid, L"#32770", L"Tavolex - Wiedergabe");
+        dialog = tx::test::FensterDesProzesses(pid, L"#32770", L"Tavolex - Wiedergabe");
         return dialog && IsWindowVisible(dialog);
     }));
     EXPECT_TRUE(WarteBis(3000, [&] { return UntenRechts(dialog); }));
