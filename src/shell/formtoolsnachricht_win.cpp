@@ -17,7 +17,7 @@ using ui::Kind;
 
 namespace {
 
-// Posted by the sending thread: wParam 1 with a result, lParam the result's low 32 bits.
+// Posted by the sending thread: wParam 1 (a result), lParam the result's low 32 bits.
 constexpr UINT WM_TX_GESENDET = WM_APP + 62;
 constexpr COLORREF kErgebnisFarbe = 0xD3E7D3;
 const wchar_t kTitel[] = L"Tavolex II - Tools - Nachricht senden";
@@ -83,17 +83,16 @@ struct Sendung {
 };
 
 void Senden(const Sendung& s) {
-    bool mitErgebnis = true;
     std::uint64_t ergebnis = 0;
     if (s.copyData) {
+        // Nothing sent (a post, a vanished window, the time ran out) shows 0.
         const auto r = FensterCopyDataSenden(s.option, s.ziel, s.kennung, s.text, s.timeout);
         ergebnis = r ? static_cast<std::uint64_t>(*r) : 0;
     } else {
         ergebnis = static_cast<std::uint64_t>(
             FensterNachrichtSenden(s.option, s.ziel, s.nachricht, s.wParam, s.lParam, s.timeout, kTimeOutFlags));
     }
-    PostMessageW(s.antwort, WM_TX_GESENDET, mitErgebnis ? 1 : 0,
-                 static_cast<LPARAM>(static_cast<std::uint32_t>(ergebnis)));
+    PostMessageW(s.antwort, WM_TX_GESENDET, 1, static_cast<LPARAM>(static_cast<std::uint32_t>(ergebnis)));
 }
 
 }  // namespace
