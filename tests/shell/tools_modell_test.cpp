@@ -1,5 +1,7 @@
 #include "shell/tools_modell.h"
 
+#include "interpreter/fenster/fenster_befehle_tabellen.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -272,6 +274,12 @@ TEST(MessageSender, NumbersParametersAndResults) {
     EXPECT_EQ(SenderErgebnisText(0), L"0");
     EXPECT_EQ(SenderTimeOut(L"300"), 300u);
     EXPECT_EQ(SenderTimeOut(L"bald"), 1500u);
+
+    // Messages whose pointer the system copies between processes; the input messages carry none.
+    for (std::uint32_t n : {0x000Cu, 0x000Du, 0x00C4u, 0x0143u, 0x0189u, 0x018Fu})
+        EXPECT_TRUE(interpreter::NachrichtMitUmkopiertemZeiger(n)) << std::hex << n;
+    for (std::uint32_t n : {0x004Au, 0x0100u, 0x0201u, 0x0400u, 0x133Cu})
+        EXPECT_FALSE(interpreter::NachrichtMitUmkopiertemZeiger(n)) << std::hex << n;
 }
 
 }  // namespace
