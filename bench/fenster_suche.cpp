@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fremder_desktop.h"
 #include "interpreter/win32/fensterroutinen_win.h"
 
 using namespace tx::interpreter;
@@ -23,67 +24,6 @@ using namespace tx::interpreter;
 namespace {
 
 constexpr int kTopLevel = 25;
-constexpr int kKinder = 19;
-
-std::wstring BereitName(DWORD elternProzess) { return L"TxBenchFensterBereit-" + std::to_wstring(elternProzess); }
-
-// The other process: builds the windows, says so, and answers messages until it is told to quit.
-int DesktopProzess(DWORD elternProzess) {
-    WNDCLASSW k{};
-    k.lpfnWndProc = DefWindowProcW;
-    k.hInstance = GetModuleHandleW(nullptr);
-    k.lpszClassName = L"TxBenchFenster";
-    RegisterClassW(&k);
-    for (int i = 0; i < kTopLevel; ++i) {
-        wchar_t titel[64];
-        swprintf(titel, 64, L"Bench-Fenster %d", i);
-        HWND t = CreateWindowW(L"TxBenchFenster", titel, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10 + i * 4, 10 + i * 4, 300,
-                               200, nullptr, nullptr, nullptr, nullptr);
-        for (int j = 0; j < kKinder; ++j) {
-            wchar_t text[64];
-            swprintf(text, 64, L"Knopf %d.%d", i, j);
-            CreateWindowW(j % 2 ? L"BUTTON" : L"STATIC", text, WS_CHILD | WS_VISIBLE, 5, 5 + j * 8, 80, 8, t, nullptr,
-                          nullptr, nullptr);
-        }
-    }
-    // The message queue exists now: the parent may post the quit to this thread.
-    MSG m;
-    PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
-    HANDLE bereit = OpenEventW(EVENT_MODIFY_STATE, FALSE, BereitName(elternProzess).c_str());
-    if (bereit) {
-        SetEvent(bereit);
-        CloseHandle(bereit);
-    }
-    while (GetMessageW(&m, nullptr, 0, 0) > 0) {
-        TranslateMessage(&m);
-        DispatchMessageW(&m);
-    }
-    return 0;
-}
-
-struct Desktop {
-    PROCESS_INFORMATION pi{};
-    bool laeuft = false;
-
-    Desktop() {
-        HANDLE bereit = CreateEventW(nullptr, TRUE, FALSE, BereitName(GetCurrentProcessId()).c_str());
-        wchar_t pfad[MAX_PATH];
-        GetModuleFileNameW(nullptr, pfad, MAX_PATH);
-        std::wstring befehl = L"\"" + std::wstring(pfad) + L"\" --desktop " + std::to_wstring(GetCurrentProcessId());
-        STARTUPINFOW si{};
-        si.cb = sizeof si;
-        if (CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-            laeuft = WaitForSingleObject(bereit, 60000) == WAIT_OBJECT_0;
-        CloseHandle(bereit);
-    }
-    ~Desktop() {
-        if (!pi.hProcess) return;
-        PostThreadMessageW(pi.dwThreadId, WM_QUIT, 0, 0);
-        if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
-    }
-};
 
 struct Ergebnis {
     double median, beste;
@@ -126,19 +66,18 @@ TFensterDaten Kriterien(std::initializer_list<std::pair<int, const wchar_t*>> we
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::string(argv[1]) == "--desktop")
-        return DesktopProzess(static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)));
+    if (const int r = tx::bench::DesktopAusArgumenten(argc, argv, kTopLevel); r >= 0) return r;
     // Rounds per case; the first argument may set another number.
     const int runden = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::string nur = argc >= 3 ? argv[2] : "";
     auto gewaehlt = [&](const char* name) { return nur.empty() || std::string(name).find(nur) != std::string::npos; };
 
-    Desktop d;
+    tx::bench::Desktop d(kTopLevel);
     if (!d.laeuft) {
         std::printf("the desktop process did not start\n");
         return 1;
     }
-    std::printf("desktop: %d windows of the benchmark in process %lu\n", kTopLevel * (kKinder + 1),
+    std::printf("desktop: %d windows of the benchmark in process %lu\n", kTopLevel * (tx::bench::kKinder + 1),
                 static_cast<unsigned long>(d.pi.dwProcessId));
     // Let the new windows be shown and painted before measuring.
     Sleep(2000);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/formeinstellungen_win.h"
+#include "shell/formeraser_win.h"
 #include "shell/formfehlermeldung_win.h"
 #include "shell/formhilfe_win.h"
 #include "shell/formhinweis_win.h"
@@ -11,6 +12,9 @@
 #include "shell/formmain_win.h"
 #include "shell/formmeldung_win.h"
 #include "shell/formmenue_win.h"
+#include "shell/formtools_win.h"
+#include "shell/formtoolsnachricht_win.h"
+#include "shell/formwindowstyle_win.h"
 #include "shell/formwiedergabe_win.h"
 #include "shell/leeres_fenster_win.h"
 #include "shell/nachfrage.h"
@@ -31,14 +35,14 @@ std::unique_ptr<ui::Form> Leer(const FensterZeile& zeile) {
 // The first row is the main window.
 const FensterZeile kFenster[] = {
     {L"TformMainTavolex_II", L"Tavolex_II", Neu<TformMainTavolex_II>},
-    {L"TformEraser", L"", Leer},
+    {L"TformEraser", L"", Neu<TformEraser>},
     {L"TformMenueTavolex", L"Tavolex II", Neu<TformMenueTavolex>},
     {L"TformAufnahmeTavolex", L"Tavolex II - Aufnahme", Leer},
     {L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe", Neu<TformWiedergabeTavolex>},
     {L"TformWiedergabeListeTavolex", L"Tavolex II - Aktive Makros", Leer},
     {L"TformEinstellungenTavolex", L"Tavolex II - Einstellungen", Neu<TformEinstellungenTavolex>},
-    {L"TformToolsTavolex", L"Tavolex II - Tools", Leer},
-    {L"TformWindowStyleTavolex", L"Style & ExStyle", Leer},
+    {L"TformToolsTavolex", L"Tavolex II - Tools", Neu<TformToolsTavolex>},
+    {L"TformWindowStyleTavolex", L"Style & ExStyle", Neu<TformWindowStyleTavolex>},
     {L"TformHinweisTavolex", L"Tavolex II", Neu<TformHinweisTavolex>},
     {L"TformFehlerMeldungTavolex", L"Tavolex II - Fehlermeldung", Neu<TformFehlerMeldungTavolex>},
     {L"TformMeldungTavolex", L"\u00DCberschrift", Neu<TformMeldungTavolex>},
@@ -46,7 +50,7 @@ const FensterZeile kFenster[] = {
     {L"TformProtokollTavolex", L"Tavolex II - Protokoll", Leer},
     {L"TformTavolexDesignerMeldung", L"Tavolex II - Designer", Leer},
     {L"TformDesignerInputTavolex", L"Tavolex II - Editor", Leer},
-    {L"TformToolsNachricht", L"Tavolex II - Tools - Nachricht senden", Leer},
+    {L"TformToolsNachricht", L"Tavolex II - Tools - Nachricht senden", Neu<TformToolsNachricht>},
     {L"TformSchnellStart", L"Tavolex II - Schnellstart", Leer},
     {L"TformSchnellStartOptionen", L"SchnellStart - Optionen", Leer},
     {L"TformKontextHilfeTavolex", L"Tavolex II - Kontexthilfe (STRG = Hilfe zu Objekt unter der Maus)",

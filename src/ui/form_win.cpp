@@ -22,7 +22,8 @@ void EnsureCommonControls() {
     if (done) return;
     INITCOMMONCONTROLSEX icc{};
     icc.dwSize = sizeof(icc);
-    icc.dwICC = ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES;
+    icc.dwICC =
+        ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES;
     InitCommonControlsEx(&icc);
     // The rich-text control's class comes with its library.
     LoadLibraryW(L"msftedit.dll");
@@ -84,6 +85,12 @@ ControlClass ClassFor(Kind kind) {
         case Kind::PickList: return {L"COMBOBOX", child | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 0};
         case Kind::ScrollBox:
             return {kContainerClass, child | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, WS_EX_CONTROLPARENT};
+        case Kind::TreeView:
+            return {WC_TREEVIEWW,
+                    child | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS |
+                        TVS_DISABLEDRAGDROP,
+                    WS_EX_CLIENTEDGE};
+        case Kind::ImageButton: return {L"BUTTON", child | WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY, 0};
     }
     return {L"STATIC", child, 0};
 }
@@ -170,6 +177,8 @@ Form::~Form() {
         DestroyWindow(hwnd_);
     }
     if (backgroundBrush_) DeleteObject(backgroundBrush_);
+    for (Item& item : items_)
+        if (item.backBrush) DeleteObject(item.backBrush);
 }
 
 Form* Form::FromHandle(HWND hwnd) { return hwnd ? static_cast<Form*>(GetPropW(hwnd, kFormProp)) : nullptr; }
@@ -264,6 +273,8 @@ void Form::CreateControl(size_t index) {
         SendMessageW(item.hwnd, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
         FitSingleColumn(item.hwnd);
     }
+    if (item.row.kind == Kind::ImageButton)
+        SetWindowSubclass(item.hwnd, &Form::MouseReportProc, 1, reinterpret_cast<DWORD_PTR>(this));
     if (item.row.kind == Kind::Gradient) {
         item.gradientTop = style_.gradientTop;
         item.gradientBottom = style_.gradientBottom;
@@ -690,6 +701,25 @@ bool Form::CommonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& res
                     }
                 }
             }
+            if (const Item* item = FindItem(reinterpret_cast<HWND>(lp));
+                item && (item->textColour != kNoColour || item->backBrush)) {
+                HDC dc = reinterpret_cast<HDC>(wp);
+                if (item->textColour != kNoColour) SetTextColor(dc, item->textColour);
+                if (item->backBrush) {
+                    SetBkColor(dc, item->backColour);
+                    result = reinterpret_cast<LRESULT>(item->backBrush);
+                    return true;
+                }
+                if (style_.ownColours) {
+                    SetBkColor(dc, style_.gradientTop);
+                    result = reinterpret_cast<LRESULT>(backgroundBrush_);
+                    return true;
+                }
+                SetBkMode(dc, TRANSPARENT);
+                result =
+                    reinterpret_cast<LRESULT>(GetSysColorBrush(msg == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_BTNFACE));
+                return true;
+            }
             if (!style_.ownColours || msg == WM_CTLCOLOREDIT) return false;
             HDC dc = reinterpret_cast<HDC>(wp);
             SetTextColor(dc, style_.textColour);
@@ -697,8 +727,92 @@ bool Form::CommonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& res
             result = reinterpret_cast<LRESULT>(backgroundBrush_);
             return true;
         }
+        case WM_DRAWITEM: {
+            const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+            const Item* item = draw ? FindItem(draw->hwndItem) : nullptr;
+            if (!item || item->row.kind != Kind::ImageButton) return false;
+            DrawImageButton(*item, *draw);
+            result = TRUE;
+            return true;
+        }
         default: return false;
     }
+}
+
+void Form::DrawImageButton(const Item& item, const DRAWITEMSTRUCT& draw) {
+    RECT rc = draw.rcItem;
+    const bool pressed = (draw.itemState & ODS_SELECTED) != 0;
+    DrawFrameControl(draw.hDC, &rc, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+    InflateRect(&rc, -3, -3);
+    if (pressed) OffsetRect(&rc, 1, 1);
+    const std::wstring caption = item.hwnd ? Text(item.row.name ? item.row.name : L"") : L"";
+    RECT glyph = rc;
+    if (!caption.empty() && item.glyph) glyph.right = glyph.left + (glyph.bottom - glyph.top);
+    if (item.glyph) item.glyph(draw.hDC, glyph);
+    if (!caption.empty()) {
+        RECT text = rc;
+        if (item.glyph) text.left = glyph.right + 2;
+        SetBkMode(draw.hDC, TRANSPARENT);
+        SetTextColor(draw.hDC, GetSysColor((draw.itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+        HGDIOBJ old = SelectObject(draw.hDC, reinterpret_cast<HFONT>(SendMessageW(item.hwnd, WM_GETFONT, 0, 0)));
+        DrawTextW(draw.hDC, caption.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        SelectObject(draw.hDC, old);
+    }
+    if (draw.itemState & ODS_FOCUS) {
+        RECT focus = draw.rcItem;
+        InflateRect(&focus, -2, -2);
+        DrawFocusRect(draw.hDC, &focus);
+    }
+}
+
+void Form::SetControlColours(const std::wstring& name, COLORREF text, COLORREF background) {
+    for (Item& item : items_) {
+        if (!item.row.name || name != item.row.name) continue;
+        item.textColour = text;
+        if (item.backBrush && item.backColour != background) {
+            DeleteObject(item.backBrush);
+            item.backBrush = nullptr;
+        }
+        item.backColour = background;
+        if (background != kNoColour && !item.backBrush) item.backBrush = CreateSolidBrush(background);
+        if (item.hwnd) InvalidateRect(item.hwnd, nullptr, TRUE);
+        return;
+    }
+}
+
+void Form::SetGlyph(const std::wstring& name, std::function<void(HDC, const RECT&)> paint) {
+    for (Item& item : items_) {
+        if (!item.row.name || name != item.row.name) continue;
+        item.glyph = std::move(paint);
+        if (item.hwnd) InvalidateRect(item.hwnd, nullptr, TRUE);
+        return;
+    }
+}
+
+void Form::ReportMouse(const std::wstring& name) {
+    if (HWND h = Control(name)) SetWindowSubclass(h, &Form::MouseReportProc, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK Form::MouseReportProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
+    switch (msg) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_RBUTTONDBLCLK: {
+            auto* form = reinterpret_cast<Form*>(data);
+            const Item* item = form->FindItem(hwnd);
+            if (item && item->row.name) {
+                const std::wstring name = item->row.name;
+                if (form->ControlMouse(name, msg, wp, lp)) return 0;
+            }
+            break;
+        }
+        case WM_NCDESTROY: RemoveWindowSubclass(hwnd, &Form::MouseReportProc, id); break;
+        default: break;
+    }
+    return DefSubclassProc(hwnd, msg, wp, lp);
 }
 
 LRESULT Form::Dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

@@ -39,6 +39,8 @@ enum class Kind {
     RichEdit,     // the system's rich-text control (RICHEDIT50W), multi-line
     PickList,     // drop-down list without an edit field: only its entries can be chosen
     ScrollBox,    // container that scrolls its children when they reach beyond it
+    TreeView,     // read-only tree with lines and buttons, keeps its selection visible (ui/tree_view_win.h)
+    ImageButton,  // owner-drawn button painting a glyph (SetGlyph) and its caption; see ReportMouse
 };
 
 // One row of a window's control table. Bounds are relative to the parent's
@@ -60,6 +62,9 @@ struct ControlClass {
     DWORD exStyle;
 };
 ControlClass ClassFor(Kind kind);
+
+// No colour of its own: the control keeps the usual one.
+inline constexpr COLORREF kNoColour = 0xFFFFFFFF;
 
 // Modifier keys of a shortcut.
 enum ShortcutModifier : unsigned { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
@@ -193,6 +198,15 @@ public:
     // Makes the menu the form's menu bar; its commands run its items. The menu must outlive the form.
     bool SetMenuBar(PopupMenu& menu);
 
+    // The text and background colour of one label, check box or edit (kNoColour: the usual one). Asked
+    // after ControlColours, which may still decide otherwise.
+    void SetControlColours(const std::wstring& name, COLORREF text, COLORREF background = kNoColour);
+    // Paints the glyph of an image button into the given rectangle (the part left of its caption).
+    void SetGlyph(const std::wstring& name, std::function<void(HDC, const RECT&)> paint);
+    // From now on the control's mouse-button presses and releases reach ControlMouse before the control
+    // sees them (image buttons report them from the start).
+    void ReportMouse(const std::wstring& name);
+
 protected:
     virtual void FormCreate() {}
     virtual void FormShow() {}
@@ -206,6 +220,12 @@ protected:
     // return true when handled, with `result` as the answer.
     virtual bool ControlNotify(const std::wstring& name, NMHDR* header, LRESULT& result) {
         (void)name, (void)header, (void)result;
+        return false;
+    }
+    // A press or release (WM_xBUTTONDOWN/UP, WM_xBUTTONDBLCLK) on a control that reports its mouse;
+    // return true to keep it from the control.
+    virtual bool ControlMouse(const std::wstring& name, UINT msg, WPARAM wp, LPARAM lp) {
+        (void)name, (void)msg, (void)wp, (void)lp;
         return false;
     }
     // Any message before the layer's own handling; return true when handled.
@@ -232,7 +252,13 @@ private:
         bool gradientShown = true;
         bool transparent = false;
         COLORREF captionColour = 0;
+        COLORREF textColour = kNoColour, backColour = kNoColour;
+        HBRUSH backBrush = nullptr;
+        std::function<void(HDC, const RECT&)> glyph;
     };
+
+    static LRESULT CALLBACK MouseReportProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+    void DrawImageButton(const Item& item, const DRAWITEMSTRUCT& draw);
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

@@ -119,6 +119,33 @@ bool NachrichtAnEigenesFensterErlaubt(std::uint32_t n, std::wstring_view klasse,
     return (benutzer || registriert) && klasseVonUns && !IstSystemKlasse(klasse);
 }
 
+bool NachrichtMitUmkopiertemZeiger(std::uint32_t n) {
+    static constexpr std::uint32_t kMitZeiger[] = {
+        0x000C,  // WM_SETTEXT
+        0x000D,  // WM_GETTEXT
+        0x001A,  // WM_SETTINGCHANGE
+        0x00C2,  // EM_REPLACESEL
+        0x00C4,  // EM_GETLINE
+        0x0143,  // CB_ADDSTRING
+        0x0145,  // CB_DIR
+        0x0148,  // CB_GETLBTEXT
+        0x014A,  // CB_INSERTSTRING
+        0x014C,  // CB_FINDSTRING
+        0x014D,  // CB_SELECTSTRING
+        0x0158,  // CB_FINDSTRINGEXACT
+        0x0180,  // LB_ADDSTRING
+        0x0181,  // LB_INSERTSTRING
+        0x0189,  // LB_GETTEXT
+        0x018C,  // LB_SELECTSTRING
+        0x018D,  // LB_DIR
+        0x018F,  // LB_FINDSTRING
+        0x01A2,  // LB_FINDSTRINGEXACT
+    };
+    for (std::uint32_t m : kMitZeiger)
+        if (m == n) return true;
+    return false;
+}
+
 Anpassung AnpassungAusText(std::wstring_view g) {
     for (const auto& [wort, a] : kAnpassungen)
         if (wort == g) return a;

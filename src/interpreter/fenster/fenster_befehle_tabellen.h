@@ -36,6 +36,11 @@ bool IstSystemKlasse(std::wstring_view klasse);
 // could follow a pointer that the given integers make. Every other message is refused.
 bool NachrichtAnEigenesFensterErlaubt(std::uint32_t nachricht, std::wstring_view klasse, bool klasseVonUns);
 
+// Messages whose pointer parameter the system copies between processes (texts of WM_GETTEXT and
+// WM_SETTEXT, the string messages of edits, list boxes and combo boxes): sent to another program's window
+// with a non-zero lParam, the copy reads from or writes to that address in our own process.
+bool NachrichtMitUmkopiertemZeiger(std::uint32_t nachricht);
+
 // Properties of Fenster_Anpassen after upper-casing.
 enum class Anpassung {
     Keine,

@@ -1,5 +1,6 @@
 // Pixels and pictures of the screen, transparency and shape of windows, and the frame drawn around one.
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "interpreter/fenster/fenster_geometrie.h"
@@ -163,6 +164,31 @@ void FensterRahmenZeichnen(HWND fenster, const RECT& rechteck, COLORREF farbe, b
     SelectObject(dc.dc, altPinsel);
     SelectObject(dc.dc, altStift);
     DeleteObject(stift);
+}
+
+namespace {
+std::mutex& NeuZeichnenSperre() {
+    static std::mutex m;
+    return m;
+}
+std::function<void(const RECT&)>& NeuZeichnenAusfuehrung() {
+    static std::function<void(const RECT&)> f;
+    return f;
+}
+}  // namespace
+
+void BereichNeuZeichnenEinrichten(std::function<void(const RECT&)> ausfuehren) {
+    std::lock_guard<std::mutex> sperre(NeuZeichnenSperre());
+    NeuZeichnenAusfuehrung() = std::move(ausfuehren);
+}
+
+void BereichNeuZeichnen(const RECT& bereich) {
+    std::function<void(const RECT&)> f;
+    {
+        std::lock_guard<std::mutex> sperre(NeuZeichnenSperre());
+        f = NeuZeichnenAusfuehrung();
+    }
+    if (f) f(bereich);
 }
 
 }  // namespace tx::interpreter

@@ -322,6 +322,22 @@ std::wstring FensterPruefen(const TFensterDaten& kriterien, std::int32_t grossMa
     return interpreter::FensterPruefen(kriterien, grossMaske, exaktMaske, Runde().Liste(), index, RundenEintragLesen);
 }
 
+std::vector<FensterListenEintrag> FensterListeKurzLesen(const std::function<void(std::size_t)>& anzahl,
+                                                        const std::function<void()>& fortschritt) {
+    FensterListeErstellen(-1);
+    const std::vector<FensterHandle> liste = Runde().Liste();
+    if (anzahl) anzahl(liste.size());
+    std::vector<FensterListenEintrag> ergebnis(liste.size());
+    Runde().NeuerDurchgang();
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        FensterListenEintrag& e = ergebnis[i];
+        e.handle = liste[i];
+        for (int k = FD_Handle; k <= FD_Parent; ++k) e.daten[k] = RundenEintragLesen(liste[i], k);
+        if (fortschritt) fortschritt();
+    }
+    return ergebnis;
+}
+
 std::size_t Win32SuchUmgebung::ListeErstellen() {
     FensterListeErstellen(-1);
     return Runde().Liste().size();

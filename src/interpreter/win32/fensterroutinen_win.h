@@ -15,6 +15,7 @@
 #include "interpreter/fenster/fenstersuche.h"
 #include "interpreter/fenster/detailsuche.h"
 #include "interpreter/fenster/fenstersuche_runde.h"
+#include "interpreter/fenster/fenster_befehle_tabellen.h"
 
 namespace tx::interpreter {
 
@@ -71,6 +72,27 @@ void FensterBewegenBildschirm(HWND fenster, int x, int y, int breite = -1, int h
 std::wstring ProzessPfadLesen(DWORD prozessId);
 std::wstring KlassenName(HWND fenster);
 HWND ParentOderOwner(HWND fenster);
+
+// The list of every window (each top-level window in the system's order, then its descendants), with
+// the short entries Handle to Parent of each; the index counted along this same list. `anzahl` runs once
+// with the number of windows before they are read, `fortschritt` after each one.
+struct FensterListenEintrag {
+    FensterHandle handle = 0;
+    TFensterDaten daten;
+};
+std::vector<FensterListenEintrag> FensterListeKurzLesen(const std::function<void(std::size_t)>& anzahl = {},
+                                                        const std::function<void()>& fortschritt = {});
+
+// Makes the windows below a screen rectangle repaint it, by showing an invisible window over it for a
+// moment. Any thread; the program installs the window that does it (nothing happens before).
+void BereichNeuZeichnen(const RECT& bereich);
+void BereichNeuZeichnenEinrichten(std::function<void(const RECT&)> ausfuehren);
+
+// Fenster_Anpassen of one property on one window. The shape takes its value literally: the handle of a
+// window whose shape is copied, a bitmap file whose pixels other than the colour give it, the picture of
+// `bild`, or else no shape of its own.
+void FensterAnpassen(HWND fenster, Anpassung was, const AnpassenWerte& werte);
+void FensterformSetzen(HWND fenster, const AnpassenWerte& werte);
 
 // Reads the window's data: every entry (or, with a name, only the entry of that name; with the short
 // flag only Handle to Parent). Entries that cannot be read keep their defaults.

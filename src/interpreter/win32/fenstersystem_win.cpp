@@ -40,7 +40,9 @@ HBITMAP BitmapAusBild(const Pixelbild& bild) {
     return b;
 }
 
-void RegionSetzen(HWND w, HRGN region) {
+}  // namespace
+
+static void RegionSetzen(HWND w, HRGN region) {
     // The window owns the region from here on.
     if (!SetWindowRgn(w, region, TRUE) && region) DeleteObject(region);
 }
@@ -85,7 +87,7 @@ void FensterformSetzen(HWND w, const AnpassenWerte& a) {
     RegionSetzen(w, nullptr);
 }
 
-void OhneRahmen(HWND w, const std::wstring& option) {
+static void OhneRahmen(HWND w, const std::wstring& option) {
     if (option != L"kein Fensterrahmen") return;
     const LONG_PTR stil = GetWindowLongPtrW(w, GWL_STYLE);
     SetWindowLongPtrW(w, GWL_STYLE, stil & ~static_cast<LONG_PTR>(WS_DLGFRAME | WS_THICKFRAME));
@@ -145,9 +147,13 @@ void FensterAnpassen(HWND w, Anpassung was, const AnpassenWerte& a) {
         }
         case Anpassung::Style:
         case Anpassung::ExStyle:
-            if (zahl)
+            if (zahl) {
                 SetWindowLongPtrW(w, was == Anpassung::Style ? GWL_STYLE : GWL_EXSTYLE,
                                   static_cast<LONG_PTR>(static_cast<LONG>(*zahl)));
+                // The frame follows the new styles only when it is asked to recompute itself.
+                SetWindowPos(w, nullptr, 0, 0, 0, 0,
+                             SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
             break;
         case Anpassung::Freigeschaltet:
             if (wahr) EnableWindow(w, *wahr);
@@ -203,6 +209,7 @@ void FensterAnpassen(HWND w, Anpassung was, const AnpassenWerte& a) {
     UpdateWindow(w);
 }
 
+namespace {
 // A screen capture as a picture of 32-bit pixels (0x00RRGGBB, top row first).
 void BildAusBitmap(HBITMAP bitmap, Pixelbild& bild) {
     bild.Leeren();

@@ -32,7 +32,7 @@ struct FensterSuche {
     HWND gefunden = nullptr;
 };
 
-HWND FensterDesProzesses(DWORD prozess, const wchar_t* klasse, bool sichtbar) {
+HWND FensterVon(DWORD prozess, const wchar_t* klasse, bool sichtbar) {
     FensterSuche s{prozess, klasse, sichtbar};
     EnumWindows(
         [](HWND h, LPARAM lp) -> BOOL {
@@ -158,7 +158,7 @@ protected:
     HWND WarteAufDebugger(DWORD ms) {
         HWND h = nullptr;
         tx::test::WarteBis(ms,
-                           [&] { return (h = FensterDesProzesses(Pid(), L"TformDebuggingTavolex", true)) != nullptr; });
+                           [&] { return (h = FensterVon(Pid(), L"TformDebuggingTavolex", true)) != nullptr; });
         return h;
     }
 
@@ -253,7 +253,7 @@ void DebuggerImProgramm::KlickBeimErscheinen(int von, int bis) {
     }
     for (size_t i = 0; i < enden.size(); ++i)
         EXPECT_TRUE(tx::test::WarteBis(10000, [&] { return Existiert(enden[i]); })) << "run " << von + i << " hangs";
-    EXPECT_TRUE(tx::test::WarteBis(10000, [&] { return !FensterDesProzesses(Pid(), L"TformDebuggingTavolex", false); }))
+    EXPECT_TRUE(tx::test::WarteBis(10000, [&] { return !FensterVon(Pid(), L"TformDebuggingTavolex", false); }))
         << "every debugger window went with its macro";
 }
 

@@ -140,15 +140,16 @@ TEST_F(Wiedergabefenster, OpenedFromTheTrayStartsTheChosenMacroAndKeepsItsSwitch
     ASSERT_TRUE(p.ok);
     const DWORD pid = p.pi.dwProcessId;
     HWND main = nullptr;
-    ASSERT_TRUE(
-        WarteBis(10000, [&] { return (main = FensterVon(pid, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr; }));
+    ASSERT_TRUE(WarteBis(10000, [&] {
+        return (main = tx::test::FensterVon(pid, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr;
+    }));
     ASSERT_TRUE(WarteBis(10000, [&] { return Existiert(dir_ + L"\\Temp"); }));
 
     // The tray menu, then its entry "Wiedergabe" (the second below the header).
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(pid, main, 1));
     HWND fenster = nullptr;
     ASSERT_TRUE(WarteBis(5000, [&] {
-        fenster = FensterVon(pid, L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe");
+        fenster = tx::test::FensterVon(pid, L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe");
         return fenster && IsWindowVisible(fenster);
     }));
     EXPECT_TRUE(UntenRechts(fenster));
@@ -214,7 +215,7 @@ TEST_F(Wiedergabefenster, OpenedFromTheTrayStartsTheChosenMacroAndKeepsItsSwitch
     PostMessageW(KindMitText(fenster, L"..."), BM_CLICK, 0, 0);
     HWND dialog = nullptr;
     ASSERT_TRUE(WarteBis(10000, [&] {
-        dialog = FensterVon(pid, L"#32770", L"Tavolex - Wiedergabe");
+        dialog = tx::test::FensterVon(pid, L"#32770", L"Tavolex - Wiedergabe");
         return dialog && IsWindowVisible(dialog);
     }));
     EXPECT_TRUE(WarteBis(3000, [&] { return UntenRechts(dialog); }));

@@ -1,0 +1,433 @@
+// The window tools inside the test process: the inspector showing and changing test windows, its window
+// tree, the refusal to close our own windows, the photo, the style editor's labels, the message sender
+// with its filters and its thread, and the eraser.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "common/uhr.h"
+#include "interpreter/win32/fenster_hilfen_win.h"
+#include "interpreter/win32/fensterroutinen_win.h"
+#include "shell/formeraser_win.h"
+#include "shell/formtools_win.h"
+#include "shell/formtoolsnachricht_win.h"
+#include "shell/formwindowstyle_win.h"
+#include "ui/list_view_win.h"
+#include "support/prozess_win.h"
+#include "ui/message_box_win.h"
+
+namespace tx::shell {
+
+using namespace tx::interpreter;
+namespace {
+
+using tx::test::PumpenBis;
+
+// Runs the messages waiting now.
+void Pumpen() {
+    PumpenBis([] { return true; }, 0);
+}
+
+// Shown itself, whether or not its form is.
+bool Sichtbar(HWND w) { return (GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+// What the test windows received.
+struct Empfang {
+    UINT nachricht = 0;
+    WPARAM wParam = 0;
+    ULONG_PTR dwData = 0;
+    DWORD cbData = 0;
+    std::wstring text;
+};
+Empfang gEmpfang;
+UINT gTxTest = 0;
+
+LRESULT CALLBACK TestProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_COPYDATA) {
+        const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lp);
+        gEmpfang = {msg, wp, cds->dwData, cds->cbData,
+                    std::wstring(static_cast<const wchar_t*>(cds->lpData), cds->cbData / 2 ? cds->cbData / 2 - 1 : 0)};
+        return 77;
+    }
+    if (gTxTest && msg == gTxTest) {
+        gEmpfang = {msg, wp};
+        return 0xFFFFFFFF;
+    }
+    return DefWindowProcW(w, msg, wp, lp);
+}
+
+const wchar_t* TestKlasse() {
+    static const bool registriert = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = TestProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"TxToolsTestFenster";
+        wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 255));
+        return RegisterClassW(&wc) != 0;
+    }();
+    (void)registriert;
+    return L"TxToolsTestFenster";
+}
+
+HWND TestFenster(DWORD stil = WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND parent = nullptr, int x = 100, int y = 100) {
+    return CreateWindowExW(0, TestKlasse(), L"Werkzeugtest", stil, x, y, 200, 150, parent, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+class ToolsImProzess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        alteBox_ = ui::SetPlatformMessageBox([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
+            boxen_.push_back(text);
+            return antwort_;
+        });
+        ASSERT_TRUE(eraser_.Create());
+        ASSERT_TRUE(tools_.Create());
+    }
+    void TearDown() override {
+        ui::SetPlatformMessageBox(alteBox_);
+        for (HWND w : fenster_)
+            if (IsWindow(w)) DestroyWindow(w);
+    }
+    HWND Neu(DWORD stil = WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND parent = nullptr, int x = 100, int y = 100) {
+        HWND w = TestFenster(stil, parent, x, y);
+        fenster_.push_back(w);
+        return w;
+    }
+    // Types the handle into row 0 and clicks the finder.
+    void Zeigen(HWND w) {
+        tools_.ZelleSetzen(0, std::to_wstring(HandleAusFenster(w)));
+        tools_.butnFensterSuchenClick();
+    }
+
+    ui::MessageBoxFunction alteBox_;
+    std::vector<std::wstring> boxen_;
+    int antwort_ = IDYES;
+    std::vector<HWND> fenster_;
+    TformEraser eraser_;
+    TformToolsTavolex tools_;
+};
+
+TEST_F(ToolsImProzess, ATypedHandleShowsTheWindowsDataAsTheReaderReadsIt) {
+    HWND w = Neu();
+    HWND kind = Neu(WS_CHILD | WS_VISIBLE, w, 10, 20);
+    Zeigen(kind);
+    TFensterDaten d;
+    FensterDatenLesen(kind, false, L"", d);
+    for (int zeile = 0; zeile < kDetailZeilenAnzahl; ++zeile) {
+        const int e = kDetailZeilen[static_cast<std::size_t>(zeile)].eintrag;
+        if (e < 0 || zeile == kZeileFokus || zeile == kZeileVordergrund) continue;
+        EXPECT_EQ(tools_.Zelle(zeile), d[e].Text) << zeile;
+        EXPECT_EQ(tools_.Zelle(zeile, 0), kDetailZeilen[static_cast<std::size_t>(zeile)].name) << zeile;
+    }
+    EXPECT_EQ(tools_.Zelle(kZeileFokus), L"Nein");
+    EXPECT_EQ(tools_.Zelle(17), L"Ja");
+    EXPECT_TRUE(tools_.ZeileGruen(kZeileX));
+    EXPECT_FALSE(tools_.ZeileGruen(0));
+    EXPECT_EQ(ToolsAktuellesFenster(), kind);
+
+    // "Parent" shows the parent; a handle that is no window is ignored.
+    tools_.butnParentClick();
+    EXPECT_EQ(ToolsAktuellesFenster(), w);
+    EXPECT_EQ(tools_.Zelle(0), std::to_wstring(HandleAusFenster(w)));
+    tools_.ZelleSetzen(0, L"1");
+    tools_.butnFensterSuchenClick();
+    EXPECT_EQ(ToolsAktuellesFenster(), w);
+}
+
+TEST_F(ToolsImProzess, ApplyingUntouchedValuesLeavesTheWindowAsItIs) {
+    // A hidden, layered, shaped top-level window.
+    HWND w = Neu(WS_OVERLAPPEDWINDOW);
+    SetWindowLongPtrW(w, GWL_EXSTYLE, GetWindowLongPtrW(w, GWL_EXSTYLE) | WS_EX_LAYERED);
+    SetLayeredWindowAttributes(w, 0, 200, LWA_ALPHA);
+    SetWindowRgn(w, CreateEllipticRgn(0, 0, 150, 100), TRUE);
+    Zeigen(w);
+    tools_.gridviewDetailsSelectCell(1, 17);
+    antwort_ = IDYES;
+    tools_.butnAnpassenClick();
+    EXPECT_FALSE(IsWindowVisible(w));
+    EXPECT_TRUE(GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_LAYERED);
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_NE(GetWindowRgn(w, r), ERROR);
+    DeleteObject(r);
+    ASSERT_EQ(boxen_.size(), 1u);  // only the question "all or one"
+
+    // A child keeps its place; X + 10 moves it exactly 10 px.
+    HWND kind = Neu(WS_CHILD | WS_VISIBLE, w, 10, 20);
+    Zeigen(kind);
+    const RECT vorher = AussenRechteck(kind);
+    tools_.butnAnpassenClick();
+    EXPECT_EQ(AussenRechteck(kind).left, vorher.left);
+    EXPECT_EQ(AussenRechteck(kind).top, vorher.top);
+    tools_.ZelleSetzen(kZeileX, std::to_wstring(std::stoi(tools_.Zelle(kZeileX)) + 10));
+    tools_.butnAnpassenClick();
+    EXPECT_EQ(AussenRechteck(kind).left, vorher.left + 10);
+    EXPECT_EQ(AussenRechteck(kind).top, vorher.top);
+
+    // "Nein" applies the selected row alone, after its own question.
+    tools_.ZelleSetzen(17, L"Nein");
+    tools_.gridviewDetailsSelectCell(1, 17);
+    boxen_.clear();
+    antwort_ = IDNO;
+    tools_.butnAnpassenClick();  // "Nein" to the first box also ends at the second
+    EXPECT_TRUE(Sichtbar(kind));
+    EXPECT_EQ(boxen_.size(), 2u);
+}
+
+TEST_F(ToolsImProzess, TransparencyAndShapeOnlyWhenFilled) {
+    HWND w = Neu();
+    Zeigen(w);
+    tools_.ZelleSetzen(kZeileTransparenz, L"128");
+    tools_.ZelleSetzen(kZeileFensterform, L"kein Fenster und keine Datei");
+    antwort_ = IDNO;  // the frame stays
+    boxen_.clear();
+    // All rows: the first box answered with "Ja", later ones "Nein".
+    ui::SetPlatformMessageBox([this](HWND, const std::wstring& text, const std::wstring&, UINT) {
+        boxen_.push_back(text);
+        return boxen_.size() == 1 ? IDYES : IDNO;
+    });
+    tools_.butnAnpassenClick();
+    EXPECT_TRUE(GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_LAYERED);
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(w, nullptr, &alpha, &flags));
+    EXPECT_EQ(alpha, 255 - 128);   // the amount is how transparent it is
+    EXPECT_EQ(boxen_.size(), 2u);  // all-or-one, then the frame question
+    EXPECT_TRUE(GetWindowLongPtrW(w, GWL_STYLE) & WS_THICKFRAME);
+}
+
+TEST_F(ToolsImProzess, TheTreeHoldsEveryWindowOnceAndMarksAndSearches) {
+    HWND w = Neu();
+    HWND kind = Neu(WS_CHILD | WS_VISIBLE, w, 5, 5);
+    SetWindowTextW(kind, L"Suchziel");
+    tools_.butnFensterListeClick();
+    RECT c{};
+    GetClientRect(tools_.Handle(), &c);
+    EXPECT_EQ(c.right, 800);
+    // Other programs may open or close windows meanwhile: a few tries for one quiet moment.
+    std::vector<std::wstring> texte;
+    std::size_t alle = 0;
+    for (int versuch = 0; versuch < 3 && (texte.empty() || texte.size() != alle); ++versuch) {
+        tools_.butnListeAktualisierenClick();
+        texte = tools_.BaumTexte();
+        Win32FensterQuelle q;
+        alle = 0;
+        for (FensterHandle h : q.TopLevelFenster()) alle += 1 + q.Nachfahren(h).size();
+    }
+    EXPECT_EQ(texte.size(), alle);
+    std::set<std::int32_t> handles;
+    for (const auto& t : texte) handles.insert(KnotenHandle(t));
+    EXPECT_EQ(handles.size(), texte.size());
+    // Index as FensterIndexErmitteln counts it.
+    const std::wstring kindText = std::to_wstring(HandleAusFenster(kind)) + L"  |  " +
+                                  std::to_wstring(HandleAusFenster(w)) + L"  |  TxToolsTestFenster  |  " +
+                                  std::to_wstring(FensterIndexErmitteln(kind)) + L"  |  Suchziel";
+    EXPECT_NE(std::find(texte.begin(), texte.end(), kindText), texte.end());
+
+    ToolsAktuellesFensterSetzen(kind);
+    tools_.butnMarkierenClick();
+    EXPECT_EQ(tools_.AusgewaehlterKnoten(), kindText);
+    EXPECT_FALSE(Sichtbar(tools_.Control(L"panlNichtGefunden")));
+
+    // The file holds the nodes in tree order.
+    wchar_t pfad[MAX_PATH], datei[MAX_PATH];
+    GetTempPathW(MAX_PATH, pfad);
+    GetTempFileNameW(pfad, L"txl", 0, datei);
+    ASSERT_TRUE(tools_.FensterListeSpeichern(datei));
+    std::ifstream in(datei, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << in.rdbuf();
+    in.close();
+    DeleteFileW(datei);
+    std::size_t zeilen = 0;
+    for (std::size_t p = 0; (p = inhalt.str().find("\r\n", p)) != std::string::npos; p += 2) ++zeilen;
+    EXPECT_EQ(zeilen, texte.size());
+
+    // A window not in the list shows the panel.
+    HWND neu = Neu();
+    ToolsAktuellesFensterSetzen(neu);
+    tools_.butnMarkierenClick();
+    EXPECT_TRUE(Sichtbar(tools_.Control(L"panlNichtGefunden")));
+    tools_.butnNichtGefundenOkClick();
+    tools_.butnFensterListeClick();
+    GetClientRect(tools_.Handle(), &c);
+    EXPECT_EQ(c.right, 316);
+}
+
+TEST_F(ToolsImProzess, OurOwnWindowsAreNotClosedFromHere) {
+    HWND w = Neu();
+    Zeigen(w);
+    boxen_.clear();
+    tools_.butnSchliessenClick();
+    EXPECT_TRUE(IsWindow(w));
+    ASSERT_EQ(boxen_.size(), 1u);
+    EXPECT_NE(boxen_[0].find(L"nicht geschlossen"), std::wstring::npos);
+}
+
+TEST_F(ToolsImProzess, ThePhotoIsABitmapOfTheWindowsSize) {
+    HWND w = Neu(WS_POPUP | WS_VISIBLE, nullptr, 50, 50);
+    SetWindowPos(w, HWND_TOPMOST, 50, 50, 120, 80, SWP_SHOWWINDOW);
+    UpdateWindow(w);
+    Pumpen();
+    Zeigen(w);
+    tools_.butnFotoClick();
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    auto* bild = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+    BITMAP bm{};
+    if (bild) GetObjectW(bild, sizeof bm, &bm);
+    CloseClipboard();
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bm.bmWidth, 120);
+    EXPECT_EQ(bm.bmHeight, 80);
+}
+
+TEST_F(ToolsImProzess, TheEraserCoversTheRectangleForAMomentFromAnyThread) {
+    std::thread([] { BereichNeuZeichnen(RECT{10, 20, 110, 70}); }).join();
+    Pumpen();
+    const RECT r = AussenRechteck(eraser_.Handle());
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.top, 20);
+    EXPECT_EQ(r.right, 110);
+    EXPECT_EQ(r.bottom, 70);
+    EXPECT_FALSE(IsWindowVisible(eraser_.Handle()));
+    const LONG_PTR ex = GetWindowLongPtrW(eraser_.Handle(), GWL_EXSTYLE);
+    EXPECT_TRUE((ex & WS_EX_LAYERED) && (ex & WS_EX_TOPMOST) && (ex & WS_EX_TOOLWINDOW));
+}
+
+TEST_F(ToolsImProzess, SearchEndsByTheirEntries) {
+    tools_.butnFensterSuchenMouseDown(false);
+    EXPECT_TRUE(ToolsSucheAktiv());
+    ToolsStrgGedrueckt();
+    EXPECT_TRUE(ToolsSucheAktiv());
+    ToolsMaustasteLosgelassen();
+    EXPECT_FALSE(ToolsSucheAktiv());
+    tools_.butnFensterSuchenMouseDown(true);
+    ToolsMaustasteLosgelassen();
+    EXPECT_TRUE(ToolsSucheAktiv());
+    // The tick shows the window under the cursor meanwhile.
+    HWND w = Neu(WS_POPUP | WS_VISIBLE, nullptr, 300, 300);
+    SetWindowPos(w, HWND_TOPMOST, 300, 300, 100, 100, SWP_SHOWWINDOW);
+    SetCursorPos(350, 350);
+    EXPECT_TRUE(PumpenBis([&] { return ToolsAktuellesFenster() == w; }, 2000));
+    ToolsStrgGedrueckt();
+    EXPECT_FALSE(ToolsSucheAktiv());
+}
+
+TEST(StyleEditorFenster, LabelClicksColourAndOkReturnsTheBits) {
+    TformWindowStyleTavolex editor;
+    ASSERT_TRUE(editor.Create());
+    editor.Modell.StyleVorgabe = 0x50010044u;  // a multi-line edit's own bits
+    editor.Modell.ExStyleVorgabe = 0;
+    editor.butnZuruecksetzenClick();
+    // A release on the label runs its click.
+    HWND visible = editor.Control(L"lablVISIBLE");
+    ASSERT_NE(visible, nullptr);
+    SendMessageW(visible, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(editor.Modell.Farbe(StyleLabelIndex(L"VISIBLE")), LabelFarbe::Rot);
+    editor.butnOkClick();
+    EXPECT_EQ(editor.Modell.StyleErgebnis, 0x40010044u);
+}
+
+class SenderImProzess : public ToolsImProzess {
+protected:
+    void SetUp() override {
+        ToolsImProzess::SetUp();
+        ASSERT_TRUE(sender_.Create());
+    }
+    std::wstring SendenUndWarten(int ms = 3000) {
+        sender_.butnSendenClick();
+        EXPECT_FALSE(IsWindowEnabled(sender_.Control(L"butnSenden")));
+        PumpenBis([&] { return !sender_.Sendet(); }, ms);
+        return sender_.Text(L"editErgebnis");
+    }
+    void Nachricht(const wchar_t* text) {
+        sender_.SetText(L"cmbxNachricht", text);
+        sender_.cmbxNachrichtChange();
+    }
+    TformToolsNachricht sender_;
+};
+
+TEST_F(SenderImProzess, CopyDataAndRegisteredMessagesArrive) {
+    HWND w = Neu();
+    ToolsAktuellesFensterSetzen(w);
+    Nachricht(L"WM_COPYDATA");
+    EXPECT_EQ(sender_.Text(L"lablParameter1"), L"ID (Integer)");
+    sender_.SetText(L"editParameter1", L"7");
+    sender_.SetText(L"editParameter2", L"abc");
+    EXPECT_EQ(SendenUndWarten(), L"77");
+    EXPECT_EQ(gEmpfang.dwData, 7u);
+    EXPECT_EQ(gEmpfang.cbData, 8u);
+    EXPECT_EQ(gEmpfang.text, L"abc");
+
+    gTxTest = RegisterWindowMessageW(L"TxTest");
+    Nachricht(L"TxTest");
+    sender_.SetChecked(L"chbxLowHigh1", true);
+    sender_.chbxLowHigh1Click();
+    sender_.SetText(L"editParameter1_Low", L"65535");
+    sender_.SetText(L"editParameter1_High", L"1");
+    sender_.SetText(L"editParameter2", L"0");
+    EXPECT_EQ(SendenUndWarten(), L"4294967295");
+    EXPECT_EQ(gEmpfang.nachricht, gTxTest);
+    EXPECT_EQ(gEmpfang.wParam, 0x0001FFFFu);
+}
+
+TEST_F(SenderImProzess, PointerMessagesToOurOwnControlsAreRefused) {
+    HWND w = Neu();
+    HWND tabs = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 30, w, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    ToolsAktuellesFensterSetzen(tabs);
+    Nachricht(L"4924");
+    sender_.SetText(L"editParameter1", L"0");
+    sender_.SetText(L"editParameter2", L"4660");
+    boxen_.clear();
+    EXPECT_EQ(SendenUndWarten(), L"");
+    EXPECT_EQ(boxen_.size(), 1u);
+    EXPECT_TRUE(IsWindowEnabled(sender_.Control(L"butnSenden")));
+}
+
+TEST_F(SenderImProzess, AHungWindowHoldsOnlyTheSendingThread) {
+    // A window on a thread that stops answering.
+    std::atomic<HWND> haengt{nullptr};
+    HANDLE los = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread t([&] {
+        haengt = TestFenster(WS_OVERLAPPEDWINDOW);
+        WaitForSingleObject(los, 10000);
+        DestroyWindow(haengt.load());
+    });
+    while (!haengt.load()) Sleep(1);
+    ToolsAktuellesFensterSetzen(haengt.load());
+    Nachricht(L"WM_KEYDOWN");
+    sender_.SetText(L"editParameter1", L"65");
+    sender_.SetText(L"editParameter2", L"0");
+    SendMessageW(sender_.Control(L"cmbxSendeOption"), CB_SETCURSEL, 2, 0);
+    sender_.cmbxSendeOptionSelect();
+    EXPECT_TRUE(Sichtbar(sender_.Control(L"panlTimeOut")));
+    sender_.SetText(L"editTimeOut", L"300");
+    const auto start = common::MillisekundenZaehler();
+    EXPECT_EQ(SendenUndWarten(), L"0");
+    const auto dauer = common::MillisekundenZaehler() - start;
+    EXPECT_GE(dauer, 250 + 300 - 50);
+    EXPECT_LT(dauer, 2000);
+
+    // "Send" waits on its thread: the main thread goes on, "Senden" stays disabled.
+    SendMessageW(sender_.Control(L"cmbxSendeOption"), CB_SETCURSEL, 0, 0);
+    sender_.butnSendenClick();
+    EXPECT_FALSE(PumpenBis([&] { return !sender_.Sendet(); }, 600));
+    EXPECT_FALSE(IsWindowEnabled(sender_.Control(L"butnSenden")));
+    SetEvent(los);
+    t.join();
+    EXPECT_TRUE(PumpenBis([&] { return !sender_.Sendet(); }, 3000));
+    CloseHandle(los);
+}
+
+}  // namespace
+
+}  // namespace tx::shell

@@ -1,0 +1,150 @@
+// The window inspector of the running program, used as a user uses it: opened from the tray menu, its
+// finder dragged onto a window of another program with real mouse input, its grid read back from the
+// program's process, and "Fenster schließen" refusing one of Tavolex's own windows.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/fremde_steuerelemente_win.h"
+#include "support/prozess_win.h"
+#include "support/testbin.h"
+
+namespace tx::shell {
+
+namespace {
+
+using tx::test::WarteBis;
+
+constexpr UINT kTrayNachricht = WM_APP + 23;  // the main window's tray icon callback
+// Control ids of the inspector: 1000 + the control's row in its table.
+constexpr int kFinder = 1000, kDetails = 1007, kSchliessen = 1013;
+
+POINT Mitte(HWND w) {
+    RECT r{};
+    GetWindowRect(w, &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Moves the pointer there, also for the input the system sees.
+void Bewegen(POINT p) {
+    SetCursorPos(p.x, p.y);
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = MulDiv(p.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    in.mi.dy = MulDiv(p.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &in, sizeof in);
+    SetCursorPos(p.x, p.y);
+}
+
+void Taste(DWORD flag) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flag;
+    SendInput(1, &in, sizeof in);
+}
+
+void Pumpen(int ms) {
+    const DWORD ende = GetTickCount() + static_cast<DWORD>(ms);
+    while (GetTickCount() < ende) {
+        MSG m;
+        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+        Sleep(10);
+    }
+}
+
+TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen) {
+    ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+    const std::wstring dir = tx::test::TempDir(L"toolsprogramm");
+    for (const wchar_t* exe : {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"})
+        ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir + L"\\" + exe).c_str(), FALSE));
+    tx::test::Prozess p(L"\"" + dir + L"\\Tavolex_II.exe\"");
+    ASSERT_TRUE(p.ok);
+    const DWORD pid = p.pi.dwProcessId;
+    HWND main = nullptr;
+    ASSERT_TRUE(WarteBis(10000, [&] {
+        return (main = tx::test::FensterVon(pid, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr;
+    }));
+    ASSERT_TRUE(
+        WarteBis(10000, [&] { return GetFileAttributesW((dir + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }));
+
+    // The tray menu, then its entry "Tools" (the fifth below the header).
+    PostMessageW(main, kTrayNachricht, 0, WM_LBUTTONDOWN);
+    HWND menue = nullptr;
+    ASSERT_TRUE(WarteBis(5000, [&] {
+        menue = tx::test::FensterVon(pid, L"TformMenueTavolex", nullptr);
+        return menue && IsWindowVisible(menue);
+    }));
+    HWND knoepfe = FindWindowExW(menue, nullptr, L"TCategoryButtons", nullptr);
+    ASSERT_NE(knoepfe, nullptr);
+    PostMessageW(knoepfe, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 22 + 4 * 24 + 12));
+    PostMessageW(knoepfe, WM_LBUTTONUP, 0, MAKELPARAM(40, 22 + 4 * 24 + 12));
+    HWND tools = nullptr;
+    ASSERT_TRUE(WarteBis(5000, [&] {
+        tools = tx::test::FensterVon(pid, L"TformToolsTavolex", L"Tavolex II - Tools");
+        return tools && IsWindowVisible(tools);
+    }));
+    EXPECT_TRUE(GetWindowLongPtrW(tools, GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+    // A window of this test, another program for Tavolex, beside the tools window.
+    HWND ziel = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"Fremdes Ziel", WS_POPUP | WS_VISIBLE | WS_BORDER, 20, 20,
+                                160, 120, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(ziel, nullptr);
+    RECT t{};
+    GetWindowRect(tools, &t);
+    if (t.left < 200) SetWindowPos(ziel, HWND_TOPMOST, t.right + 20, 20, 160, 120, SWP_SHOWWINDOW);
+    Pumpen(200);
+
+    // Press on the finder, drag onto the window, release there.
+    Bewegen(Mitte(GetDlgItem(tools, kFinder)));
+    Pumpen(100);
+    Taste(MOUSEEVENTF_LEFTDOWN);
+    Pumpen(150);
+    Bewegen(Mitte(ziel));
+    HWND details = GetDlgItem(tools, kDetails);
+    const std::wstring handle = std::to_wstring(reinterpret_cast<std::intptr_t>(ziel));
+    EXPECT_TRUE(WarteBis(3000, [&] {
+        Pumpen(20);
+        return tx::test::ListViewZelle(details, 0, 1) == handle;
+    }));
+    Taste(MOUSEEVENTF_LEFTUP);
+    Pumpen(200);
+    EXPECT_EQ(tx::test::ListViewZelle(details, 2, 0), L"Klasse");
+    EXPECT_EQ(tx::test::ListViewZelle(details, 2, 1), L"Static");
+    EXPECT_EQ(tx::test::ListViewZelle(details, 1, 1), L"Fremdes Ziel");
+    EXPECT_EQ(tx::test::ListViewZelle(details, 17, 1), L"Ja");
+    // The search has ended: moving away changes nothing.
+    Bewegen({t.left + 5, t.bottom - 5});
+    Pumpen(300);
+    EXPECT_EQ(tx::test::ListViewZelle(details, 0, 1), handle);
+
+    // Pointing at the tools window's own grid, then "Fenster schließen": refused with a box.
+    Bewegen(Mitte(GetDlgItem(tools, kFinder)));
+    Pumpen(100);
+    Taste(MOUSEEVENTF_LEFTDOWN);
+    Pumpen(150);
+    Bewegen(Mitte(details));
+    Pumpen(300);
+    Taste(MOUSEEVENTF_LEFTUP);
+    Pumpen(200);
+    EXPECT_EQ(tx::test::ListViewZelle(details, 0, 1), std::to_wstring(reinterpret_cast<std::intptr_t>(details)));
+    PostMessageW(GetDlgItem(tools, kSchliessen), BM_CLICK, 0, 0);
+    HWND box = nullptr;
+    EXPECT_TRUE(
+        WarteBis(5000, [&] { return (box = tx::test::FensterVon(pid, L"#32770", nullptr)) != nullptr; }));
+    if (box) PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    Pumpen(300);
+    EXPECT_TRUE(IsWindow(details));
+    EXPECT_EQ(p.WaitExit(0), static_cast<DWORD>(STILL_ACTIVE));
+
+    DestroyWindow(ziel);
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_NE(p.WaitExit(15000), static_cast<DWORD>(STILL_ACTIVE));
+    if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
+}
+
+}  // namespace
+
+}  // namespace tx::shell
