@@ -25,6 +25,9 @@ struct EditorAnbindung {
     std::function<void()> NachVorne;
     std::function<void()> Testlauf;            // the test run of the macro it shows
     std::function<void()> SicherungSchreiben;  // the automatic backup
+    std::function<void()> LetzteAufnahmeLaden;  // the last recording as a new macro, the editor in front
+    std::function<bool()> TextLeer;             // the macro it shows is blank (a test run starts nothing)
+    std::function<void()> ZuletztUebernehmen;   // takes the recent files from the loaded settings
 };
 
 // The list of running macros.

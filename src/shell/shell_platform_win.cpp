@@ -34,6 +34,8 @@ bool ShellPlatform::MakroVersionPruefen(const std::wstring& datei) { return tx::
 
 void ShellPlatform::ProgrammBeendenAusloesen() { tx::shell::ProgrammBeendenAusloesen(); }
 
+bool ShellPlatform::EditorTextLeer() { return Anbindung().Editor.TextLeer && Anbindung().Editor.TextLeer(); }
+
 void ShellPlatform::EditorTestlauf() {
     if (Anbindung().Editor.Testlauf) Anbindung().Editor.Testlauf();
 }
