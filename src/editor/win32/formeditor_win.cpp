@@ -26,6 +26,8 @@ constexpr int kStatusHoehe = 35, kMenueHoehe = 30, kTabHoehe = 25;
 // anew once the menu command that changed the recent items has returned.
 constexpr UINT kFokusNehmen = WM_APP + 40;
 constexpr UINT kMenueNeu = WM_APP + 41;
+// Another macro came to the front (opened, new, restored): its position marks once the operation is done.
+constexpr UINT kMarkenLaden = WM_APP + 42;
 
 const ui::ControlSpec kControls[] = {
     {Kind::Panel, L"panlMakro", {0, 0, kBreite, kHoehe}, L"", AnchorAll},
@@ -302,6 +304,10 @@ void TformEditorTavolex::Anzeigen() {
     InvalidateRect(Control(L"lablSpeicherStatus"), nullptr, TRUE);
     SetText(L"lablEditorMarkierung", e.MarkierungsText());
     if (tabs_.Tabs() != e.Tabs() || tabs_.Active() != e.AktiverTab()) tabs_.SetTabs(e.Tabs(), e.AktiverTab());
+    if (e.AktuellerMakroIndex() != gezeigterMakro_) {
+        gezeigterMakro_ = e.AktuellerMakroIndex();
+        PostMessageW(Handle(), kMarkenLaden, 0, 0);
+    }
     if (e.Zuletzt() != gezeigteZuletzt_) {
         gezeigteZuletzt_ = e.Zuletzt();
         for (int i = 0; i < 10; ++i) {
@@ -321,13 +327,7 @@ void TformEditorTavolex::Anzeigen() {
 void TformEditorTavolex::ZuletztSetzen(const std::array<std::wstring, 10>& pfade) {
     if (!editor_) return;
     ZuletztListe& liste = editor_->Zuletzt();
-    int n = 0;
-    liste = {};
-    for (const auto& pfad : pfade)
-        if (!pfad.empty()) {
-            liste[n] = L"&" + std::to_wstring(n + 1) + L" " + pfad;
-            ++n;
-        }
+    for (int i = 0; i < 10; ++i) liste[i] = pfade[i].empty() ? L"" : L"&" + std::to_wstring(i + 1) + L" " + pfade[i];
     gezeigteZuletzt_ = {};
     gezeigteZuletzt_[0] = L"-";  // differs from every list: the menu follows
     auto melden = std::move(ZuletztGeaendert);
@@ -446,6 +446,10 @@ bool TformEditorTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& 
             break;
         case kFokusNehmen:
             if (Visible() && GetForegroundWindow() == Handle()) memo_.SetFocus();
+            result = 0;
+            return true;
+        case kMarkenLaden:
+            if (editor_) editor_->PositionsmarkenLaden();
             result = 0;
             return true;
         case kMenueNeu:

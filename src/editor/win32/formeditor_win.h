@@ -75,6 +75,7 @@ private:
     common::UniqueBitmap testBild_;
     HWND tooltip_ = nullptr;
     int ziehQuelle_ = -1;
+    int gezeigterMakro_ = -1;
     ZuletztListe gezeigteZuletzt_;
     std::vector<std::wstring> gezeigteMarken_;
     bool menueNeu_ = false;
