@@ -147,8 +147,11 @@ bool MakroEditor::MakroLaden(const std::wstring& pfad, const std::wstring& name)
     for (int z : HaltePunktZeilen(datei.HaltePunkte))
         if (z < n) memo_.SetBreakPoint(z, true);
     EditorAktualisieren();
+    // All at once: collapsing region by region would lay out the view after every one.
+    std::vector<int> eingeklappt;
     for (int z : CodefoldingZeilen(datei.Codefolding))
-        if (z >= 0 && z < n && memo_.IsRegionStart(z)) memo_.SetExpanded(z, false);
+        if (z >= 0 && z < n) eingeklappt.push_back(z);
+    memo_.SetExpandedLines(eingeklappt, false);
     for (const auto& v : datei.Variablen) VariableRegistrieren(v);
     for (const auto& p : datei.WiedergabePositionen) PositionsmarkeRegistrieren(p);
     for (const auto& b : datei.WiedergabeBloecke) WiedergabeBlockRegistrieren(b);
