@@ -56,9 +56,7 @@ void TabStrip::SetTabs(std::vector<std::wstring> captions, int active) {
     Measure();
 }
 
-std::wstring TabStrip::Shown(int tab) const {
-    return DisplayText ? DisplayText(captions_[tab]) : captions_[tab];
-}
+std::wstring TabStrip::Shown(int tab) const { return DisplayText ? DisplayText(captions_[tab]) : captions_[tab]; }
 
 void TabStrip::Measure() {
     widths_.assign(captions_.size(), 0);

@@ -28,8 +28,7 @@ TEST(TabStrip, ScrollsOnlyAsFarAsTheActiveTabNeeds) {
         {120, 1, 2, 1},  // active left of the shown ones
         {120, 2, 1, 1},  // already in view
         {30, 2, 0, 2},   // wider than the strip: it stands first
-        {120, -1, 2, 2},
-        {120, 0, 9, 0},
+        {120, -1, 2, 2}, {120, 0, 9, 0},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(FirstVisibleTab(w, 5, f.width, f.active, f.first), f.erwartet)

@@ -32,14 +32,27 @@ constexpr UINT kMarkenLaden = WM_APP + 42;
 const ui::ControlSpec kControls[] = {
     {Kind::Panel, L"panlMakro", {0, 0, kBreite, kHoehe}, L"", AnchorAll},
     {Kind::Panel, L"panlEditor", {0, 0, kBreite, kHoehe - kStatusHoehe}, L"", AnchorAll, L"panlMakro"},
-    {Kind::Panel, L"panlEditorMenu", {0, 0, kBreite, kMenueHoehe}, L"", AnchorLeft | AnchorTop | AnchorRight,
+    {Kind::Panel,
+     L"panlEditorMenu",
+     {0, 0, kBreite, kMenueHoehe},
+     L"",
+     AnchorLeft | AnchorTop | AnchorRight,
      L"panlEditor"},
     // A fixed list of 20 rows (CBS_DROPDOWN with CBS_SIMPLE is CBS_DROPDOWNLIST).
-    {Kind::ComboBox, L"cmbxPositionsmarken", {4, 4, 230, 20 * 16 + 24}, L"", AnchorTopLeft, L"panlEditorMenu",
+    {Kind::ComboBox,
+     L"cmbxPositionsmarken",
+     {4, 4, 230, 20 * 16 + 24},
+     L"",
+     AnchorTopLeft,
+     L"panlEditorMenu",
      CBS_SIMPLE},
     {Kind::Button, L"imgeTestAusEditor", {242, 3, 24, 24}, L"", AnchorTopLeft, L"panlEditorMenu", BS_BITMAP},
-    {Kind::Panel, L"panlStatus", {0, kHoehe - kStatusHoehe, kBreite, kStatusHoehe}, L"",
-     AnchorLeft | AnchorRight | AnchorBottom, L"panlMakro"},
+    {Kind::Panel,
+     L"panlStatus",
+     {0, kHoehe - kStatusHoehe, kBreite, kStatusHoehe},
+     L"",
+     AnchorLeft | AnchorRight | AnchorBottom,
+     L"panlMakro"},
     {Kind::Label, L"lablSpeicherStatus", {10, 10, 150, 18}, L"ungespeichert", AnchorTopLeft, L"panlStatus"},
     {Kind::Label, L"lablEditorMarkierung", {180, 10, 400, 18}, L"0 Zeilen markiert", AnchorTopLeft, L"panlStatus"},
 };
@@ -175,9 +188,9 @@ void TformEditorTavolex::FormCreate() {
     testBild_.Reset(Wiedergabebild());
     HWND knopf = Control(L"imgeTestAusEditor");
     SendMessageW(knopf, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(testBild_.Get()));
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
+    tooltip_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (tooltip_) {
         static wchar_t hinweis[] = L"Dieses Makro wiedergeben";
         TOOLINFOW ti{};
@@ -219,9 +232,9 @@ void TformEditorTavolex::MemoEinrichten() {
     memo_.OnActiveLineChange = [this](int zeile) { AktiveZeileGeaendert(zeile); };
     memo_.KontextMenue = [this](POINT p) {
         popupEditor_.SetEnabled(L"itemRueckgaengig", editor_ && editor_->Aktiv().Undo.Index > 0);
-        popupEditor_.SetEnabled(L"itemWiederherstellen",
-                                editor_ && editor_->Aktiv().Undo.Index + 1 <
-                                               static_cast<int>(editor_->Aktiv().Undo.Daten.size()));
+        popupEditor_.SetEnabled(
+            L"itemWiederherstellen",
+            editor_ && editor_->Aktiv().Undo.Index + 1 < static_cast<int>(editor_->Aktiv().Undo.Daten.size()));
         popupEditor_.ShowAt(Handle(), p);
     };
 }
@@ -260,8 +273,8 @@ void TformEditorTavolex::MenuesAufbauen() {
 
     popupEditor_.Add(L"itemRueckgaengig", L"R\u00FCckg\u00E4ngig", Aktion([](MakroEditor& e) { e.Rueckgaengig(); }),
                      'Z', ModCtrl);
-    popupEditor_.Add(L"itemWiederherstellen", L"Wiederherstellen",
-                     Aktion([](MakroEditor& e) { e.Wiederherstellen(); }), 'Z', ModCtrl | ModAlt);
+    popupEditor_.Add(L"itemWiederherstellen", L"Wiederherstellen", Aktion([](MakroEditor& e) { e.Wiederherstellen(); }),
+                     'Z', ModCtrl | ModAlt);
     // "Bearbeiten" offers the pop-up menu's entries without their shortcuts.
     ui::PopupMenu& bearbeiten = mainMenu_.AddSubmenu(L"itemMainBearbeiten", L"Bearbeiten");
     for (const auto& item : popupEditor_.Items()) {
@@ -292,8 +305,8 @@ void TformEditorTavolex::Anordnen() {
     const int breite = c.right, hoehe = c.bottom - kStatusHoehe;
     if (tabs_.Handle()) MoveWindow(tabs_.Handle(), 0, kMenueHoehe, breite, kTabHoehe, TRUE);
     if (memo_.Handle())
-        MoveWindow(memo_.Handle(), 0, kMenueHoehe + kTabHoehe, breite,
-                   std::max(0, hoehe - kMenueHoehe - kTabHoehe), TRUE);
+        MoveWindow(memo_.Handle(), 0, kMenueHoehe + kTabHoehe, breite, std::max(0, hoehe - kMenueHoehe - kTabHoehe),
+                   TRUE);
 }
 
 void TformEditorTavolex::Anzeigen() {
@@ -362,8 +375,8 @@ void TformEditorTavolex::AktiveZeileGeaendert(int zeile) {
     const std::wstring name = editor_->PositionsmarkeAnZeile(zeile);
     int eintrag = 0;
     if (!name.empty()) {
-        const LRESULT gefunden = SendMessageW(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                              reinterpret_cast<LPARAM>(name.c_str()));
+        const LRESULT gefunden =
+            SendMessageW(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str()));
         eintrag = gefunden == CB_ERR ? -1 : static_cast<int>(gefunden);
     }
     SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(eintrag), 0);

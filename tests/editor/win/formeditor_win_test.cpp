@@ -80,7 +80,9 @@ protected:
         return t;
     }
     std::wstring Text(const wchar_t* control) { return form_->Text(control); }
-    void Pumpen() { test::PumpenBis([] { return false; }, 50); }
+    void Pumpen() {
+        test::PumpenBis([] { return false; }, 50);
+    }
 
     std::wstring ordner_;
     std::unique_ptr<TformEditorTavolex> form_;

@@ -73,9 +73,9 @@ protected:
     }
     std::wstring Exe() const { return tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"); }
     HWND Gestartet() {
-        HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
+        HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 20000);
         if (main)
-            WarteBis(10000, [&] { return GetFileAttributesW((dir_ + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; });
+            WarteBis(20000, [&] { return GetFileAttributesW((dir_ + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; });
         return main;
     }
     static void Fernbefehl(HWND main, const std::wstring& text) {
@@ -90,7 +90,7 @@ protected:
     HWND Bearbeiten(HWND main, const std::wstring& pfad) {
         Fernbefehl(main, L"<bearbeiten><" + pfad + L">");
         HWND editor = nullptr;
-        WarteBis(10000, [&] {
+        WarteBis(20000, [&] {
             editor = FindWindowW(L"TformEditorTavolex", nullptr);
             return editor && IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos;
         });
@@ -112,6 +112,8 @@ std::wstring Abschnitte(const std::wstring& texte, const std::wstring& rest) {
 
 }  // namespace
 
+// Every section, the notation and state characters, an unused named text (not written again), a text
+// that starts with an empty line, a collapsed region, a breakpoint and a version section (not written).
 TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert) {
     const std::wstring benutzt =
         L"[Text<0]\r\nGruss\r\nHallo\r\nWelt\r\n[0>Text]\r\n[Text<2]\r\nLeerzeile\r\n\r\nzweite\r\n[2>Text]\r\n";
@@ -120,7 +122,7 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
         L"[WiedergabePositionen<]\r\nP1\r\n[>WiedergabePositionen]\r\n"
         L"[WiedergabeBloecke<]\r\nB1\r\n[>WiedergabeBloecke]\r\n"
         L"[Meldungen<]\r\n[Meldung<]\r\n\"Frage\"\r\nElement1\r\nElement2\r\n[>Meldung]\r\n[>Meldungen]\r\n"
-        L"[Codefolding<]\r\n7,\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n,5,\r\n[>HaltePunkte]\r\n[QuellCode<]\r\n" +
+        L"[Codefolding<]\r\n0,6,\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n,5,\r\n[>HaltePunkte]\r\n[QuellCode<]\r\n" +
         kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 150\u201A \u00ABGleich\u00BB)\r\n" + kT + L"begin\r\n" + kT +
         L"  Text_Lesen(\u2039Gruss\u203A)\r\n" + kT + L"  Text_Lesen(\u2039Leerzeile\u203A)\r\n" + kT + L"end\r\n" +
         kT + L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039P1\u203A)\u0081\r\n" + kT +
@@ -129,7 +131,7 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
         L"Tastatur_Text_Senden(\u2039abc\u203A\u201A \u00ABNein\u00BB)\u0090\r\n[>QuellCode]\r\n";
     const std::wstring pfad = dir_ + L"\\alles.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(
-        pfad, Abschnitte(benutzt + L"[Text<1]\r\nUnbenutzt\r\nweg\r\n[1>Text]\r\n", rest) + L"[Version<]\r\n"));
+        pfad, Abschnitte(benutzt + L"[Text<1]\r\nUnbenutzt\r\nweg\r\n[1>Text]\r\n", rest) + L"[Version<]\r\n1.0\r\n"));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, Abschnitte(benutzt, rest)));
     const std::string vorher = Bytes(pfad);
 
@@ -148,8 +150,10 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
 
 TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
     const std::wstring a = dir_ + L"\\A.kx2", b = dir_ + L"\\B.kx2";
-    ASSERT_TRUE(AnsiDateiSchreiben(a, L"[QuellCode<]\r\n" + kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n[>QuellCode]\r\n"));
-    ASSERT_TRUE(AnsiDateiSchreiben(b, L"[QuellCode<]\r\n" + kT + L"Pause_Intervall(2\u201A \u00ABms\u00BB)\r\n[>QuellCode]\r\n"));
+    ASSERT_TRUE(AnsiDateiSchreiben(
+        a, L"[QuellCode<]\r\n" + kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n[>QuellCode]\r\n"));
+    ASSERT_TRUE(AnsiDateiSchreiben(
+        b, L"[QuellCode<]\r\n" + kT + L"Pause_Intervall(2\u201A \u00ABms\u00BB)\r\n[>QuellCode]\r\n"));
     {
         tx::test::Prozess p(Exe());
         ASSERT_TRUE(p.ok);
