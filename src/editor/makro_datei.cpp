@@ -182,6 +182,7 @@ void MakroEditor::LetzteAufnahmeLaden(const std::wstring& name) {
 }
 
 void MakroEditor::SicherungSchreiben() {
+    if (dienste_.SicherungsDatei.empty()) return;
     std::wstring text;
     for (int t = 0; t < static_cast<int>(tabs_.size()); ++t) {
         const int index = MakroIndexVonTab(t);
@@ -192,7 +193,7 @@ void MakroEditor::SicherungSchreiben() {
 }
 
 void MakroEditor::SicherungLaden() {
-    if (!dienste_.ZeilenLesen || !dienste_.DateiSchreiben) return;
+    if (dienste_.SicherungsDatei.empty() || !dienste_.ZeilenLesen || !dienste_.DateiSchreiben) return;
     const auto zeilen = dienste_.ZeilenLesen(dienste_.SicherungsDatei);
     if (!zeilen) return;
     int n = 0;

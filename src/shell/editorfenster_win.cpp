@@ -24,10 +24,17 @@ std::wstring Antwort(const std::wstring& caption, const std::wstring& text, unsi
     return ergebnis;
 }
 
-EditorDienste Dienste() {
+// The folders are known once start-up has set them (Einrichten).
+void OrdnerSetzen(EditorDienste& d) {
     const interpreter::TDirs& dirs = interpreter::Prg().Dirs;
-    EditorDienste d = editor::DateiDienste(dirs.Temp, dirs.Programm + L"AutomatischeSicherung.~kx2~");
-    d.SchnelleAufnahmeDatei = dirs.Programm + L"SchnelleAufnahme.kx2";
+    d.ArbeitsOrdner = dirs.Temp;
+    d.SicherungsDatei = dirs.Programm.empty() ? L"" : dirs.Programm + L"AutomatischeSicherung.~kx2~";
+    d.SchnelleAufnahmeDatei = dirs.Programm.empty() ? L"" : dirs.Programm + L"SchnelleAufnahme.kx2";
+}
+
+EditorDienste Dienste() {
+    EditorDienste d = editor::DateiDienste(L"", L"");
+    OrdnerSetzen(d);
     d.VersionPruefen = [](const std::wstring& pfad) { return MakroVersionPruefen(pfad); };
     d.Frage = Antwort;
     d.MakroStarten = [](const std::wstring& pfad) { interpreter::MakroStarten(pfad, L"", false, true, L""); };
@@ -69,7 +76,8 @@ protected:
                 if (!common::Trimmen(zeilen.Get(z)).empty()) return false;
             return true;
         };
-        a.ZuletztUebernehmen = [this] {
+        a.Einrichten = [this] {
+            OrdnerSetzen(Editor().Dienste());
             auto melden = std::move(ZuletztGeaendert);
             ZuletztSetzen(ProgrammEinstellungen().ZuletztBearbeitet);
             ZuletztGeaendert = std::move(melden);
