@@ -1,7 +1,7 @@
 // The editor's macro file and undo on a 100,000-line macro: 1,000 collapsed regions, 1,000
 // breakpoints, 200 named texts, 500 registered names (100 of them positions and blocks).
-// Prints medians in milliseconds and the growth of private bytes. The text control runs without
-// its window here: the figures hold the model's work, not the repaint.
+// Prints medians in milliseconds and the growth of private bytes. The text control is the editor's
+// window, shown; each measured step ends with its repaint.
 #include <windows.h>
 #include <psapi.h>
 
@@ -13,8 +13,10 @@
 #include "messung.h"
 #include "common/textdatei.h"
 #include "editor/makro_editor.h"
+#include "memo/model/makro_memo.h"
 #include "memo/model/memo_source.h"
 #include "memo/model/quell_memo.h"
+#include "memo/quell_memo_win.h"
 
 using namespace tx;
 using tx::bench::Jetzt;
@@ -91,10 +93,17 @@ int main() {
 
     memo::TQuellPascalMemoStyler styler;
     memo::MakroStylerEinrichten(styler, false);
-    memo::TQuellMemo memo;
-    memo.Tavolex = true;
-    memo.SetSyntaxStyles(&styler);
-    memo.SetCodeFoldingEnabled(true);
+    memo::MemoWindow memo;
+    memo::MakroMemoEinrichten(memo, styler, false);
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"EditorBenchFenster";
+    RegisterClassW(&wc);
+    HWND fenster = CreateWindowExW(0, wc.lpszClassName, L"Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1200, 900,
+                                   nullptr, nullptr, wc.hInstance, nullptr);
+    memo.Create(fenster, 0, 0, 1180, 860);
+    const auto zeichnen = [&] { UpdateWindow(memo.Handle()); };
     editor::MakroEditor e(memo, &styler, editor::DateiDienste(ordner, ordner + L"sicherung"));
 
     std::vector<double> laden, speichern;
@@ -102,6 +111,7 @@ int main() {
     for (int i = 0; i < 5; ++i) {
         double t = Jetzt();
         e.MakroLaden(datei, L"");
+        zeichnen();
         laden.push_back(Jetzt() - t);
         t = Jetzt();
         e.MakroSpeichern(e.AktuellerMakroIndex(), kopie);
@@ -124,9 +134,11 @@ int main() {
     for (int i = 0; i < 20; ++i) {
         double t = Jetzt();
         e.Rueckgaengig();
+        zeichnen();
         schritte.push_back(Jetzt() - t);
         t = Jetzt();
         e.Wiederherstellen();
+        zeichnen();
         schritte.push_back(Jetzt() - t);
     }
     std::sort(schritte.begin(), schritte.end());
@@ -138,6 +150,7 @@ int main() {
     for (int i = 0; i < 10; ++i) {
         const double t = Jetzt();
         e.MakroAktivieren(i % 2 ? tabA : tabB);
+        zeichnen();
         wechsel.push_back(Jetzt() - t);
     }
     std::printf("Tabwechsel: Median %.1f ms\n", Median(wechsel));

@@ -147,8 +147,11 @@ bool MakroEditor::MakroLaden(const std::wstring& pfad, const std::wstring& name)
     for (int z : HaltePunktZeilen(datei.HaltePunkte))
         if (z < n) memo_.SetBreakPoint(z, true);
     EditorAktualisieren();
+    // All at once: collapsing region by region would lay out the view after every one.
+    std::vector<int> eingeklappt;
     for (int z : CodefoldingZeilen(datei.Codefolding))
-        if (z >= 0 && z < n && memo_.IsRegionStart(z)) memo_.SetExpanded(z, false);
+        if (z >= 0 && z < n) eingeklappt.push_back(z);
+    memo_.SetExpandedLines(eingeklappt, false);
     for (const auto& v : datei.Variablen) VariableRegistrieren(v);
     for (const auto& p : datei.WiedergabePositionen) PositionsmarkeRegistrieren(p);
     for (const auto& b : datei.WiedergabeBloecke) WiedergabeBlockRegistrieren(b);
@@ -179,6 +182,7 @@ void MakroEditor::LetzteAufnahmeLaden(const std::wstring& name) {
 }
 
 void MakroEditor::SicherungSchreiben() {
+    if (dienste_.SicherungsDatei.empty()) return;
     std::wstring text;
     for (int t = 0; t < static_cast<int>(tabs_.size()); ++t) {
         const int index = MakroIndexVonTab(t);
@@ -189,7 +193,7 @@ void MakroEditor::SicherungSchreiben() {
 }
 
 void MakroEditor::SicherungLaden() {
-    if (!dienste_.ZeilenLesen || !dienste_.DateiSchreiben) return;
+    if (dienste_.SicherungsDatei.empty() || !dienste_.ZeilenLesen || !dienste_.DateiSchreiben) return;
     const auto zeilen = dienste_.ZeilenLesen(dienste_.SicherungsDatei);
     if (!zeilen) return;
     int n = 0;

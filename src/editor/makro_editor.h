@@ -92,6 +92,7 @@ enum Knopf : unsigned { kAbbrechen = 1, kOk = 2, kNein = 4, kJa = 8 };
 struct EditorDienste {
     std::wstring ArbeitsOrdner;    // "Temp\" of the program folder, with its trailing "\"
     std::wstring SicherungsDatei;  // "AutomatischeSicherung.~kx2~" in the program folder
+    std::wstring SchnelleAufnahmeDatei;  // "SchnelleAufnahme.kx2" in the program folder
     std::function<std::optional<std::vector<std::wstring>>(const std::wstring&)> ZeilenLesen;
     std::function<bool(const std::wstring&, std::wstring_view)> DateiSchreiben;  // ANSI, whole file
     std::function<bool(const std::wstring&)> DateiExistiert;

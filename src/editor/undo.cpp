@@ -76,8 +76,7 @@ void MakroEditor::GanzenTextSetzen(const std::vector<std::wstring>& zeilen) {
         if (memo_.IsRegionStart(z) && !memo_.IsExpanded(z)) eingeklappt.push_back(z);
     memo_.Lines().Assign(zeilen);
     memo_.UpdateCodeFolding();
-    for (int z : eingeklappt)
-        if (memo_.IsRegionStart(z)) memo_.SetExpanded(z, false);
+    memo_.SetExpandedLines(eingeklappt, false);
 }
 
 void MakroEditor::SchnappschussHerstellen(TEditorMakro& m, int ziel) {

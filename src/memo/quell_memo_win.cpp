@@ -522,6 +522,10 @@ void MemoWindow::kontextMenue(LPARAM lp) {
         p = {cx, cy + lh_};
         ClientToScreen(hwnd_, &p);
     }
+    if (KontextMenue) {
+        KontextMenue(p);
+        return;
+    }
     if (PopupMenu) {
         TrackPopupMenu(PopupMenu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, p.x, p.y, 0, GetAncestor(hwnd_, GA_ROOT), nullptr);
         return;

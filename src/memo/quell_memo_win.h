@@ -36,6 +36,8 @@ public:
 
     // Shown on a right click instead of the built-in menu; its commands go to the top-level window.
     HMENU PopupMenu = nullptr;
+    // Called on a right click (or the menu key) with the screen point instead of showing any menu.
+    std::function<void(POINT screen)> KontextMenue;
     // The marker images of the gutter.
     HIMAGELIST MarkerImageList = nullptr;
     // Opens a web address; replaceable (the default asks the shell to "open" it).

@@ -28,8 +28,13 @@ struct AufnahmeAnbindung {
 struct EditorAnbindung {
     std::function<void(const std::wstring& file)> MakroLaden;
     std::function<void()> NachVorne;
-    std::function<void()> Testlauf;            // the test run of the macro it shows
-    std::function<void()> SicherungSchreiben;  // the automatic backup
+    std::function<void()> Testlauf;             // the test run of the macro it shows
+    std::function<void()> SicherungSchreiben;   // the automatic backup
+    std::function<void()> LetzteAufnahmeLaden;  // the last recording as a new macro, the editor in front
+    std::function<bool()> TextLeer;             // the macro it shows is blank (a test run starts nothing)
+    // Once the folders and the settings are loaded: takes the work folder, the backup's place and the
+    // recent files.
+    std::function<void()> Einrichten;
     // A key while the editor is in front; true when its time-code field or a key box took it.
     std::function<bool(int code, bool unten)> TasteErfassen;
     // For the context help: the editor shows its designer menu; the command a web panel edits now

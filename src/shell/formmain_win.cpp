@@ -253,6 +253,7 @@ void TformMainTavolex_II::Initialisieren() {
         HookStarten(1);
     });
     Schritt(L"Zuletzt", [] {
+        if (Anbindung().Editor.Einrichten) Anbindung().Editor.Einrichten();
         const std::wstring& neueste = ProgrammEinstellungen().ZuletztBearbeitet[0];
         if (!neueste.empty() && Anbindung().Editor.MakroLaden && DateiExistiert(neueste))
             Anbindung().Editor.MakroLaden(neueste);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <vector>
 
+#include "shell/editorfenster_win.h"
 #include "shell/formeinstellungen_win.h"
 #include "shell/formeraser_win.h"
 #include "shell/formfehlermeldung_win.h"
@@ -46,7 +47,7 @@ const FensterZeile kFenster[] = {
     {L"TformHinweisTavolex", L"Tavolex II", Neu<TformHinweisTavolex>},
     {L"TformFehlerMeldungTavolex", L"Tavolex II - Fehlermeldung", Neu<TformFehlerMeldungTavolex>},
     {L"TformMeldungTavolex", L"\u00DCberschrift", Neu<TformMeldungTavolex>},
-    {L"TformEditorTavolex", L"Tavolex II - Editor", Leer},
+    {L"TformEditorTavolex", L"Tavolex II - Editor", EditorFensterErstellen},
     {L"TformProtokollTavolex", L"Tavolex II - Protokoll", Leer},
     {L"TformTavolexDesignerMeldung", L"Tavolex II - Designer", Leer},
     {L"TformDesignerInputTavolex", L"Tavolex II - Editor", Leer},

@@ -44,6 +44,8 @@ void ShellPlatform::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
 
 void ShellPlatform::ProgrammBeendenAusloesen() { tx::shell::ProgrammBeendenAusloesen(); }
 
+bool ShellPlatform::EditorTextLeer() { return Anbindung().Editor.TextLeer && Anbindung().Editor.TextLeer(); }
+
 void ShellPlatform::EditorTestlauf() {
     if (Anbindung().Editor.Testlauf) Anbindung().Editor.Testlauf();
 }

@@ -29,6 +29,7 @@ public:
     void SperrlisteSenden() override;
     bool MakroVersionPruefen(const std::wstring& datei) override;
     void ProgrammBeendenAusloesen() override;
+    bool EditorTextLeer() override;
     void EditorTestlauf() override;
     bool ListeSichtbar() override;
     void ZuletztGestartetGeaendert() override;

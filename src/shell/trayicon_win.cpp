@@ -7,6 +7,7 @@
 #include "common/win32/gdi.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
+#include "shell/anbindung.h"
 #include "shell/formhinweis_win.h"
 #include "shell/formmenue_win.h"
 
@@ -66,6 +67,9 @@ TrayIcon::TrayIcon(HWND owner, UINT callbackMessage) : owner_(owner), callback_(
         return z;
     };
     anbindung_.KlicksAufnehmen = [] { return Prg().Aufnahme.RecMausklick != 0; };
+    anbindung_.LetzteAufnahmeLaden = [] {
+        if (tx::shell::Anbindung().Editor.LetzteAufnahmeLaden) tx::shell::Anbindung().Editor.LetzteAufnahmeLaden();
+    };
     anbindung_.MenueZeigen = [] {
         TformMenueTavolex& m = MenueFenster();
         m.Show();

@@ -391,6 +391,8 @@ public:
     bool IsExpanded(int line);
     int GetRegionEnd(int line);
     void SetExpanded(int line, bool flag);
+    // SetExpanded for many lines at once: the flags first, then the view and the caret once.
+    void SetExpandedLines(const std::vector<int>& lines, bool flag);
     void ToggleExpanded(int line);
     void ExpandAll();
     void CollapseAll();

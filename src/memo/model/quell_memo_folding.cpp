@@ -371,6 +371,26 @@ void TQuellCustomMemo::SetExpanded(int line, bool flag) {
     port_->CaretChanged();
 }
 
+void TQuellCustomMemo::SetExpandedLines(const std::vector<int>& lines, bool flag) {
+    if (!foldingEnabled_) return;
+    ensureFolding();
+    bool geaendert = false;
+    for (int line : lines) {
+        TLineProp* p = Lines().Prop(line);
+        if (!p || !p->RegionStart || p->Expanded == flag) continue;
+        p->Expanded = flag;
+        collapsedCount_ += flag ? -1 : 1;
+        geaendert = true;
+    }
+    if (!geaendert) return;
+    foldsChanged();
+    UpdateScrollBars(true);
+    invalidate();
+    caretOffFoldedLines();
+    if (AutoExpand) putLineRecorded(curY_, GetTrimmedLine(curY_));
+    port_->CaretChanged();
+}
+
 void TQuellCustomMemo::ToggleExpanded(int line) { SetExpanded(line, !IsExpanded(line)); }
 
 // Expands or collapses every region in one pass: the flags first, then the view and the caret once.

@@ -1,0 +1,84 @@
+// The editor window "TformEditorTavolex": the macro text with one tab per open macro, the position-mark
+// box, the test-run button, the saved state and the selection size, the main menu "Makro" with the recent
+// files, and the text's pop-up menu. The open macros themselves are MakroEditor's.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "common/win32/gdi.h"
+#include "editor/makro_editor.h"
+#include "memo/model/memo_styler.h"
+#include "memo/quell_memo_win.h"
+#include "ui/form_win.h"
+#include "ui/popup_menu_win.h"
+#include "ui/tab_strip_win.h"
+
+namespace tx::editor {
+
+class TformEditorTavolex : public ui::Form {
+public:
+    // Entries of `dienste` left unset get the window's own: the file dialogs, the message boxes, whether
+    // the window is visible and its close.
+    explicit TformEditorTavolex(EditorDienste dienste);
+    ~TformEditorTavolex() override;
+
+    MakroEditor& Editor() { return *editor_; }
+    memo::MemoWindow& memoEditor() { return memo_; }
+    memo::TQuellPascalMemoStyler& EditorStyler() { return styler_; }
+    ui::TabStrip& tabsetEditor() { return tabs_; }
+    ui::PopupMenu& MainMenu() { return mainMenu_; }
+    ui::PopupMenu& popupEditor() { return popupEditor_; }
+    ui::PopupMenu& popupMakros() { return popupMakros_; }
+
+    // Shows the window in front: restored, visible, in the foreground.
+    void EditorNachVorne();
+    // Brings caption, labels, tabs and recent items in line with the open macros.
+    void Anzeigen();
+    // The recent files as paths, item 1 first (empty: none).
+    void ZuletztSetzen(const std::array<std::wstring, 10>& pfade);
+    std::array<std::wstring, 10> ZuletztPfade() const;
+    // Runs after the recent list changed (a save), with the paths.
+    std::function<void(const std::array<std::wstring, 10>&)> ZuletztGeaendert;
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(ui::CloseAction& action) override;
+    void ControlCommand(const std::wstring& name, int code) override;
+    bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+    HBRUSH ControlColours(const std::wstring& name, HDC dc) override;
+
+private:
+    void MenuesAufbauen();
+    void DiensteErgaenzen();
+    void MemoEinrichten();
+    void Anordnen();
+    void PositionsmarkenAnzeigen();
+    void AktiveZeileGeaendert(int zeile);
+    void TabGedrueckt(int tab, ui::TabButton button);
+    void TabLosgelassen(int tab, ui::TabButton button, POINT screen);
+    // Runs a menu action and shows its outcome.
+    std::function<void()> Aktion(std::function<void(MakroEditor&)> tun);
+    std::optional<std::wstring> DateiDialog(bool speichern, const std::wstring& vorgabe);
+
+    EditorDienste dienste_;
+    memo::TQuellPascalMemoStyler styler_;
+    memo::MemoWindow memo_;
+    std::unique_ptr<MakroEditor> editor_;
+    ui::TabStrip tabs_;
+    ui::PopupMenu mainMenu_, popupEditor_, popupMakros_;
+    ui::Font statusFont_{L"Tahoma", 8, true};
+    common::UniqueBitmap testBild_;
+    HWND tooltip_ = nullptr;
+    int ziehQuelle_ = -1;
+    int gezeigterMakro_ = -1;
+    ZuletztListe gezeigteZuletzt_;
+    std::vector<std::wstring> gezeigteMarken_;
+    bool menueNeu_ = false;
+};
+
+}  // namespace tx::editor

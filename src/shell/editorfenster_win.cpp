@@ -1,0 +1,104 @@
+#include "shell/editorfenster_win.h"
+
+#include "common/notation.h"
+#include "editor/win32/formeditor_win.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/wiedergabe.h"
+#include "shell/anbindung.h"
+#include "shell/einstellungen.h"
+#include "shell/makroversion_win.h"
+#include "shell/nachfrage.h"
+
+namespace tx::shell {
+
+namespace {
+
+using editor::EditorDienste;
+using editor::TformEditorTavolex;
+
+std::wstring Antwort(const std::wstring& caption, const std::wstring& text, unsigned knoepfe) {
+    std::wstring ergebnis;
+    MeldungModalZeigen(caption, text, L"", ergebnis, L"", L"", (knoepfe & editor::kAbbrechen) != 0,
+                       (knoepfe & editor::kOk) != 0, (knoepfe & editor::kNein) != 0, (knoepfe & editor::kJa) != 0,
+                       false, 200, 400, -1, -1);
+    return ergebnis;
+}
+
+// The folders are known once start-up has set them (Einrichten).
+void OrdnerSetzen(EditorDienste& d) {
+    const interpreter::TDirs& dirs = interpreter::Prg().Dirs;
+    d.ArbeitsOrdner = dirs.Temp;
+    d.SicherungsDatei = dirs.Programm.empty() ? L"" : dirs.Programm + L"AutomatischeSicherung.~kx2~";
+    d.SchnelleAufnahmeDatei = dirs.Programm.empty() ? L"" : dirs.Programm + L"SchnelleAufnahme.kx2";
+}
+
+EditorDienste Dienste() {
+    EditorDienste d = editor::DateiDienste(L"", L"");
+    OrdnerSetzen(d);
+    d.VersionPruefen = [](const std::wstring& pfad) { return MakroVersionPruefen(pfad); };
+    d.Frage = Antwort;
+    d.MakroStarten = [](const std::wstring& pfad) { interpreter::MakroStarten(pfad, L"", false, true, L""); };
+    d.WiedergabeListeOffen = [] {
+        ui::Form* liste = FensterVonKlasse(L"TformWiedergabeListeTavolex");
+        return liste && liste->Visible();
+    };
+    return d;
+}
+
+// Fills the seams while it lives.
+class EditorFenster : public TformEditorTavolex {
+public:
+    EditorFenster() : TformEditorTavolex(Dienste()) {}
+    ~EditorFenster() override { Anbindung().Editor = {}; }
+
+protected:
+    void FormCreate() override {
+        TformEditorTavolex::FormCreate();
+        ZuletztGeaendert = [](const std::array<std::wstring, 10>& pfade) {
+            ProgrammEinstellungen().ZuletztBearbeitet = pfade;
+        };
+        EditorAnbindung& a = Anbindung().Editor;
+        a.MakroLaden = [this](const std::wstring& datei) {
+            Editor().MakroLaden(datei, L"");
+            Anzeigen();
+        };
+        a.NachVorne = [this] { EditorNachVorne(); };
+        a.Testlauf = [this] { MainMenu().Click(L"itemMainMakroTest"); };
+        a.SicherungSchreiben = [this] { Editor().SicherungSchreiben(); };
+        a.LetzteAufnahmeLaden = [this] {
+            Editor().LetzteAufnahmeLaden(AufnahmeName());
+            Anzeigen();
+            EditorNachVorne();
+        };
+        a.TextLeer = [this] {
+            auto& zeilen = memoEditor().Lines();
+            for (int z = 0; z < zeilen.Count(); ++z)
+                if (!common::Trimmen(zeilen.Get(z)).empty()) return false;
+            return true;
+        };
+        a.Einrichten = [this] {
+            OrdnerSetzen(Editor().Dienste());
+            auto melden = std::move(ZuletztGeaendert);
+            ZuletztSetzen(ProgrammEinstellungen().ZuletztBearbeitet);
+            ZuletztGeaendert = std::move(melden);
+        };
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ui::Form> EditorFensterErstellen(const FensterZeile&) { return std::make_unique<EditorFenster>(); }
+
+std::wstring AufnahmeName() {
+    SYSTEMTIME jetzt{};
+    GetLocalTime(&jetzt);
+    wchar_t datum[128] = L"", zeit[128] = L"";
+    GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &jetzt, nullptr, datum, 128);
+    GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &jetzt, nullptr, zeit, 128);
+    std::wstring name = L"Aufnahme " + std::wstring(datum) + L" " + zeit;
+    for (wchar_t& c : name)
+        if (c == L':' || c == L'/') c = L'_';
+    return name;
+}
+
+}  // namespace tx::shell

@@ -1,0 +1,272 @@
+// The editor window in the test process: its controls, menus, shortcuts, tabs and position marks over
+// files in a folder of the test, with the questions answered in advance.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+#include "common/textdatei.h"
+#include "editor/win32/formeditor_win.h"
+#include "support/prozess_win.h"
+#include "support/testbin.h"
+#include "ui/form_win.h"
+
+namespace tx::editor {
+
+namespace {
+
+const std::wstring kT = L"[0000000000]  ";
+
+std::wstring Datei(const std::vector<std::wstring>& zeilen) {
+    std::wstring t = L"[QuellCode<]\r\n";
+    for (const auto& z : zeilen) t += z + L"\r\n";
+    return t + L"[>QuellCode]\r\n";
+}
+
+// Keys as the message loop sees them: the modifiers in the thread's key state, the key as a message to
+// the window that has the focus, through the program's one filter.
+bool Taste(UINT key, bool strg, bool alt = false) {
+    BYTE zustand[256] = {};
+    GetKeyboardState(zustand);
+    zustand[VK_CONTROL] = strg ? 0x80 : 0;
+    zustand[VK_MENU] = alt ? 0x80 : 0;
+    zustand[VK_SHIFT] = 0;
+    SetKeyboardState(zustand);
+    MSG msg{GetFocus(), static_cast<UINT>(alt ? WM_SYSKEYDOWN : WM_KEYDOWN), key, 0};
+    const bool genommen = ui::FilterMessage(msg);
+    zustand[VK_CONTROL] = zustand[VK_MENU] = 0;
+    SetKeyboardState(zustand);
+    return genommen;
+}
+
+class Fenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ordner_ = test::TempDir(L"formeditor");
+        CreateDirectoryW((ordner_ + L"\\Temp").c_str(), nullptr);
+        EditorDienste d = DateiDienste(ordner_ + L"\\Temp\\", ordner_ + L"\\AutomatischeSicherung.~kx2~");
+        d.Frage = [this](const std::wstring& caption, const std::wstring& text, unsigned) {
+            fragen.push_back(caption + L": " + text);
+            std::wstring a = antworten.empty() ? L"Abbrechen" : antworten.front();
+            if (!antworten.empty()) antworten.pop_front();
+            return a;
+        };
+        d.Hinweis = [this](const std::wstring& text) { fragen.push_back(text); };
+        d.SpeichernDialog = [this](const std::wstring&) { return speichernUnter; };
+        d.MakroStarten = [this](const std::wstring& pfad) { gestartet.push_back(pfad); };
+        form_ = std::make_unique<TformEditorTavolex>(d);
+        ASSERT_TRUE(form_->Create());
+        form_->Show();
+        SetForegroundWindow(form_->Handle());
+        test::PumpenBis([] { return false; }, 100);
+    }
+    void TearDown() override {
+        form_.reset();
+        std::error_code f;
+        std::filesystem::remove_all(ordner_, f);
+    }
+    std::wstring Pfad(const std::wstring& name) const { return ordner_ + L"\\" + name; }
+    std::wstring Schreiben(const std::wstring& name, const std::vector<std::wstring>& zeilen) {
+        common::AnsiDateiSchreiben(Pfad(name), Datei(zeilen));
+        return Pfad(name);
+    }
+    std::wstring Lesen(const std::wstring& pfad) {
+        auto z = common::TextDateiZeilenLesen(pfad);
+        std::wstring t;
+        if (z)
+            for (const auto& l : *z) t += l + L"\n";
+        return t;
+    }
+    std::wstring Text(const wchar_t* control) { return form_->Text(control); }
+    void Pumpen() {
+        test::PumpenBis([] { return false; }, 50);
+    }
+
+    std::wstring ordner_;
+    std::unique_ptr<TformEditorTavolex> form_;
+    std::deque<std::wstring> antworten;
+    std::vector<std::wstring> fragen, gestartet;
+    std::optional<std::wstring> speichernUnter;
+};
+
+}  // namespace
+
+TEST_F(Fenster, ZeigtDenGeoeffnetenMakroMitStatusUndTabs) {
+    ASSERT_TRUE(form_->memoEditor().Handle());
+    ASSERT_TRUE(form_->tabsetEditor().Handle());
+    for (const wchar_t* name : {L"cmbxPositionsmarken", L"imgeTestAusEditor", L"lablSpeicherStatus",
+                                L"lablEditorMarkierung", L"panlEditor", L"panlStatus"})
+        EXPECT_TRUE(form_->Control(name)) << name;
+    EXPECT_EQ(form_->tabsetEditor().Tabs(), std::vector<std::wstring>{L"0_ Neues Makro 1 "});
+    EXPECT_EQ(Text(L"lablSpeicherStatus"), L"ungespeichert");
+
+    const std::wstring a = Schreiben(L"a.kx2", {kT + L"eins(1)", kT + L"zwei(2)"});
+    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+    Pumpen();
+    wchar_t caption[512] = L"";
+    GetWindowTextW(form_->Handle(), caption, 512);
+    EXPECT_EQ(std::wstring(caption), L"Tavolex II - Editor   [" + a + L"]");
+    EXPECT_EQ(Text(L"lablSpeicherStatus"), L"GESPEICHERT");
+    EXPECT_EQ(Text(L"lablEditorMarkierung"), L"1 Zeile von 2 ausgew\u00E4hlt");
+    EXPECT_EQ(form_->tabsetEditor().Tabs().size(), 2u);
+    EXPECT_EQ(form_->tabsetEditor().Active(), 1);
+    // The tab shows the name after the number, and four blanks.
+    ASSERT_TRUE(form_->tabsetEditor().DisplayText);
+    EXPECT_EQ(form_->tabsetEditor().DisplayText(L"1_ a.kx2 "), L" a.kx2     ");
+
+    // A press on the first tab shows its macro; dragging the second onto the first reorders them.
+    const RECT erster = form_->tabsetEditor().TabRect(0), zweiter = form_->tabsetEditor().TabRect(1);
+    HWND tabs = form_->tabsetEditor().Handle();
+    SendMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(erster.left + 5, 5));
+    SendMessageW(tabs, WM_LBUTTONUP, 0, MAKELPARAM(erster.left + 5, 5));
+    EXPECT_EQ(form_->Editor().AktuellerMakroIndex(), 0);
+    EXPECT_EQ(Text(L"lablEditorMarkierung"), L"1 Zeile von 1 ausgew\u00E4hlt");
+    SendMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(zweiter.left + 5, 5));
+    SendMessageW(tabs, WM_LBUTTONUP, 0, MAKELPARAM(erster.left + 5, 5));
+    EXPECT_EQ(form_->Editor().Tabs()[0], L"1_ a.kx2 ");
+    EXPECT_EQ(form_->tabsetEditor().Tabs()[0], L"1_ a.kx2 ");
+    EXPECT_EQ(form_->Editor().AktuellerMakroIndex(), 1);
+}
+
+TEST_F(Fenster, RueckgaengigNurWaehrendDerTextDenFokusHat) {
+    const std::wstring a = Schreiben(L"a.kx2", {kT + L"eins(1)"});
+    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+    MakroEditor& e = form_->Editor();
+    e.UndoSchritt(true);
+    form_->memoEditor().Lines().Insert(0, kT + L"neu(0)");
+    e.UndoSchritt(false);
+    ASSERT_EQ(form_->memoEditor().Lines().Count(), 2);
+
+    // In another control the keys are that control's.
+    SetFocus(form_->Control(L"cmbxPositionsmarken"));
+    Taste('Z', true);
+    EXPECT_EQ(form_->memoEditor().Lines().Count(), 2);
+
+    form_->memoEditor().SetFocus();
+    ASSERT_EQ(GetFocus(), form_->memoEditor().Handle());
+    EXPECT_TRUE(Taste('Z', true));
+    EXPECT_EQ(form_->memoEditor().Lines().Count(), 1);
+    EXPECT_TRUE(Taste('Z', true, true));
+    EXPECT_EQ(form_->memoEditor().Lines().Count(), 2);
+    EXPECT_EQ(Text(L"lablEditorMarkierung").substr(0, 1), L"1");
+
+    // The main menu's keys whenever the window is active: Ctrl+N opens a new macro.
+    SetFocus(form_->Control(L"cmbxPositionsmarken"));
+    EXPECT_TRUE(Taste('N', true));
+    EXPECT_EQ(form_->tabsetEditor().Tabs().back(), L"2_ Neues Makro 3 ");
+    // "Bearbeiten" offers the same entries without their keys.
+    const auto* item = form_->MainMenu().Find(L"itemMainitemRueckgaengig");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->caption, L"R\u00FCckg\u00E4ngig");
+    EXPECT_EQ(item->key, 0u);
+}
+
+TEST_F(Fenster, ZuletztBearbeitetFolgtDemSpeichern) {
+    std::vector<std::array<std::wstring, 10>> gemeldet;
+    form_->ZuletztGeaendert = [&](const std::array<std::wstring, 10>& p) { gemeldet.push_back(p); };
+    std::array<std::wstring, 10> start{};
+    start[0] = L"C:\\alt.kx2";
+    start[9] = L"C:\\zehn.kx2";
+    form_->ZuletztSetzen(start);
+    EXPECT_TRUE(gemeldet.empty());
+    EXPECT_EQ(form_->MainMenu().Find(L"itemMainMakroZuletzt_1")->caption, L"&1 C:\\alt.kx2");
+    EXPECT_TRUE(form_->MainMenu().Find(L"itemMainMakroZuletzt_10")->visible);
+    EXPECT_FALSE(form_->MainMenu().Find(L"itemMainMakroZuletzt_2")->visible);
+
+    const std::wstring a = Schreiben(L"a.kx2", {kT + L"a(1)"}), b = Schreiben(L"b.kx2", {kT + L"b(1)"});
+    for (const std::wstring& p : {a, b, a}) {
+        ASSERT_TRUE(form_->Editor().MakroLaden(p, L""));
+        ASSERT_TRUE(form_->MainMenu().Click(L"itemMainMakroSpeichern"));
+    }
+    ASSERT_FALSE(gemeldet.empty());
+    EXPECT_EQ(gemeldet.back()[0], a);
+    EXPECT_EQ(gemeldet.back()[1], b);
+    EXPECT_EQ(gemeldet.back()[2], a);
+    EXPECT_EQ(gemeldet.back()[3], L"C:\\alt.kx2");
+    EXPECT_EQ(form_->ZuletztPfade(), gemeldet.back());
+    Pumpen();
+    // The bar is built anew: the menu handle holds the captions.
+    HMENU bar = GetMenu(form_->Handle());
+    ASSERT_TRUE(bar);
+    HMENU makro = GetSubMenu(bar, 0);
+    HMENU zuletzt = GetSubMenu(makro, 2);
+    ASSERT_TRUE(zuletzt);
+    wchar_t text[MAX_PATH] = L"";
+    GetMenuStringW(zuletzt, 1, text, MAX_PATH, MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(text), L"&2 " + b);
+
+    // A recent item opens its file.
+    ASSERT_TRUE(form_->MainMenu().Click(L"itemMainMakroZuletzt_2"));
+    EXPECT_EQ(form_->Editor().Aktiv().Pfad, b);
+}
+
+TEST_F(Fenster, ZeichenOhneByteFragtVorDemSpeichern) {
+    const std::wstring a = Pfad(L"fremd.kx2");
+    form_->Editor().MakroNeu(L"", L"");
+    form_->memoEditor().Lines().Put(0, kT + L"Text(\u2039\u4E2D\u203A)");
+    speichernUnter = a;
+    antworten = {L"Abbrechen"};
+    form_->MainMenu().Click(L"itemMainMakroSpeichern");
+    EXPECT_FALSE(std::filesystem::exists(a));
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_NE(fragen[0].find(L"\u201E\u4E2D\u201C (U+4E2D)"), std::wstring::npos) << fragen[0];
+    EXPECT_EQ(Text(L"lablSpeicherStatus"), L"ungespeichert");
+    antworten = {L"Ok"};
+    form_->MainMenu().Click(L"itemMainMakroSpeichern");
+    ASSERT_TRUE(std::filesystem::exists(a));
+    EXPECT_NE(Lesen(a).find(kT + L"Text(\u2039?\u203A)"), std::wstring::npos);
+    EXPECT_EQ(Text(L"lablSpeicherStatus"), L"GESPEICHERT");
+}
+
+TEST_F(Fenster, TestenSpeichertVerstecktUndStartet) {
+    const std::wstring a = Schreiben(L"a.kx2", {kT + L"a(1)"});
+    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+    form_->memoEditor().Lines().Put(0, kT + L"b(2)");
+    // The picture button runs "Testen".
+    SendMessageW(form_->Control(L"imgeTestAusEditor"), BM_CLICK, 0, 0);
+    Pumpen();
+    ASSERT_EQ(gestartet, std::vector<std::wstring>{a});
+    EXPECT_FALSE(form_->Visible());
+    EXPECT_NE(Lesen(a).find(kT + L"b(2)"), std::wstring::npos);
+    EXPECT_TRUE(std::filesystem::exists(Pfad(L"AutomatischeSicherung.~kx2~")));
+
+    // A new macro plays from the work folder under its name.
+    form_->Show();
+    form_->Editor().MakroNeu(L"", L"");
+    form_->MainMenu().Click(L"itemMainMakroTest");
+    ASSERT_EQ(gestartet.size(), 2u);
+    EXPECT_EQ(gestartet[1], Pfad(L"Temp\\Neues Makro 3"));
+}
+
+TEST_F(Fenster, PositionsmarkenImKombifeld) {
+    const std::wstring a = Schreiben(L"a.kx2", {kT + L"eins(1)", kT + L"zwei(2)", kT + L"drei(3)"});
+    form_->Editor().MakroNeu(L"", L"");
+    const std::wstring seite = form_->Editor().SeitenDatei(a);
+    // One pair with a bad number, one past the end, one good.
+    common::AnsiDateiSchreiben(seite, L"schlecht\r\nx\r\nweit\r\n99\r\nMarke A\r\n1\r\n");
+    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+    Pumpen();
+    HWND box = form_->Control(L"cmbxPositionsmarken");
+    ASSERT_EQ(SendMessageW(box, CB_GETCOUNT, 0, 0), 4);
+    wchar_t text[256] = L"";
+    SendMessageW(box, CB_GETLBTEXT, 3, reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::wstring(text), L"Marke A");
+    EXPECT_EQ(form_->memoEditor().Lines().Get(1), kT + L"zwei(2)\u0081");
+
+    // "Alle farblich hervorheben" chosen by keyboard: the list is closed, the arrow chooses.
+    SetFocus(box);
+    SendMessageW(box, WM_KEYDOWN, VK_DOWN, 0);
+    Pumpen();
+    EXPECT_EQ(form_->memoEditor().Lines().Get(1), kT + L"zwei(2)\u009D");
+    EXPECT_EQ(SendMessageW(box, CB_GETCURSEL, 0, 0), 0);
+
+    // Choosing a mark puts the caret on its line.
+    SendMessageW(box, CB_SETCURSEL, 3, 0);
+    SendMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(box));
+    EXPECT_EQ(form_->memoEditor().CurY(), 1);
+}
+
+}  // namespace tx::editor

@@ -1,0 +1,201 @@
+// The editor in the running program: files opened by the remote command "bearbeiten", saved with the
+// keyboard, and the recent files kept across a restart. Keys come from this process through SendInput;
+// expected files are written as the program's code page has them.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/textdatei.h"
+#include "shell/ini_file.h"
+#include "support/programmordner_win.h"
+#include "support/prozess_win.h"
+#include "support/testbin.h"
+
+namespace tx::shell {
+
+namespace {
+
+using namespace tx::common;
+using tx::test::WarteAufFenster;
+using tx::test::WarteBis;
+
+std::string Bytes(const std::wstring& pfad) {
+    std::ifstream f(pfad.c_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Presses the keys in order and releases them in reverse.
+void Druecken(std::initializer_list<WORD> tasten) {
+    std::vector<INPUT> ein;
+    for (WORD k : tasten) {
+        INPUT i{};
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = k;
+        ein.push_back(i);
+    }
+    for (auto it = tasten.end(); it != tasten.begin();) {
+        --it;
+        INPUT i{};
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = *it;
+        i.ki.dwFlags = KEYEVENTF_KEYUP;
+        ein.push_back(i);
+    }
+    SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
+}
+
+std::wstring Titel(HWND w) {
+    wchar_t t[1024] = L"";
+    GetWindowTextW(w, t, 1024);
+    return t;
+}
+
+class EditorImProgramm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        tx::test::ProgrammOrdner ordner = tx::test::ProgrammOrdnerAnlegen(
+            L"editorprogramm", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"});
+        ASSERT_TRUE(ordner.ok);
+        dir_ = ordner.dir;
+        ini_ = ordner.ini;
+    }
+    void TearDown() override {
+        if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) Fernbefehl(main, L"<tavolex beenden>");
+        WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); });
+        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
+            PostMessageW(s, WM_CLOSE, 0, 0);
+        if (HWND q = FindWindowW(L"TformTavolex2Quellarin", nullptr)) PostMessageW(q, WM_CLOSE, 0, 0);
+    }
+    std::wstring Exe() const { return tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"); }
+    HWND Gestartet() {
+        HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 20000);
+        if (main)
+            WarteBis(20000, [&] { return GetFileAttributesW((dir_ + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; });
+        return main;
+    }
+    static void Fernbefehl(HWND main, const std::wstring& text) {
+        COPYDATASTRUCT cds{};
+        cds.dwData = 1;
+        cds.cbData = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+        cds.lpData = const_cast<wchar_t*>(text.data());
+        DWORD_PTR r = 0;
+        SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 10000, &r);
+    }
+    // Opens the file in the editor and waits until the editor shows it in front.
+    HWND Bearbeiten(HWND main, const std::wstring& pfad) {
+        Fernbefehl(main, L"<bearbeiten><" + pfad + L">");
+        HWND editor = nullptr;
+        WarteBis(20000, [&] {
+            editor = FindWindowW(L"TformEditorTavolex", nullptr);
+            return editor && IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos;
+        });
+        if (editor) {
+            SetForegroundWindow(editor);
+            WarteBis(3000, [&] { return GetForegroundWindow() == editor; });
+            Sleep(300);
+        }
+        return editor;
+    }
+    std::wstring dir_, ini_;
+};
+
+const std::wstring kT = L"[0000000000]  ";
+
+std::wstring Abschnitte(const std::wstring& texte, const std::wstring& rest) {
+    return L"[Texte<]\r\n" + texte + L"[>Texte]\r\n" + rest;
+}
+
+}  // namespace
+
+// Every section, the notation and state characters, an unused named text (not written again), a text
+// that starts with an empty line, a collapsed region, a breakpoint and a version section (not written).
+TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert) {
+    const std::wstring benutzt =
+        L"[Text<0]\r\nGruss\r\nHallo\r\nWelt\r\n[0>Text]\r\n[Text<2]\r\nLeerzeile\r\n\r\nzweite\r\n[2>Text]\r\n";
+    const std::wstring rest =
+        L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"
+        L"[WiedergabePositionen<]\r\nP1\r\n[>WiedergabePositionen]\r\n"
+        L"[WiedergabeBloecke<]\r\nB1\r\n[>WiedergabeBloecke]\r\n"
+        L"[Meldungen<]\r\n[Meldung<]\r\n\"Frage\"\r\nElement1\r\nElement2\r\n[>Meldung]\r\n[>Meldungen]\r\n"
+        L"[Codefolding<]\r\n0,6,\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n,5,\r\n[>HaltePunkte]\r\n[QuellCode<]\r\n" +
+        kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 150\u201A \u00ABGleich\u00BB)\r\n" + kT + L"begin\r\n" + kT +
+        L"  Text_Lesen(\u2039Gruss\u203A)\r\n" + kT + L"  Text_Lesen(\u2039Leerzeile\u203A)\r\n" + kT + L"end\r\n" +
+        kT + L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039P1\u203A)\u0081\r\n" + kT +
+        L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB\u201A \u2039B1\u203A)\r\n" + kT + L"begin\r\n" + kT +
+        L"  Pause_Intervall(500\u201A \u00ABms\u00BB)\u009D\r\n" + kT + L"end\r\n" + L"  Kommentar\u008F\r\n" + kT +
+        L"Tastatur_Text_Senden(\u2039abc\u203A\u201A \u00ABNein\u00BB)\u0090\r\n[>QuellCode]\r\n";
+    const std::wstring pfad = dir_ + L"\\alles.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(
+        pfad, Abschnitte(benutzt + L"[Text<1]\r\nUnbenutzt\r\nweg\r\n[1>Text]\r\n", rest) + L"[Version<]\r\n1.0\r\n"));
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, Abschnitte(benutzt, rest)));
+    const std::string vorher = Bytes(pfad);
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Titel(editor), L"Tavolex II - Editor   [" + pfad + L"]");
+
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+}
+
+TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
+    const std::wstring a = dir_ + L"\\A.kx2", b = dir_ + L"\\B.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(
+        a, L"[QuellCode<]\r\n" + kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n[>QuellCode]\r\n"));
+    ASSERT_TRUE(AnsiDateiSchreiben(
+        b, L"[QuellCode<]\r\n" + kT + L"Pause_Intervall(2\u201A \u00ABms\u00BB)\r\n[>QuellCode]\r\n"));
+    {
+        tx::test::Prozess p(Exe());
+        ASSERT_TRUE(p.ok);
+        HWND main = Gestartet();
+        ASSERT_NE(main, nullptr);
+        for (const std::wstring& pfad : {a, b, a}) {
+            HWND editor = Bearbeiten(main, pfad);
+            ASSERT_NE(editor, nullptr);
+            const FILETIME vorher = [&] {
+                WIN32_FILE_ATTRIBUTE_DATA d{};
+                GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d);
+                return d.ftLastWriteTime;
+            }();
+            Sleep(50);
+            Druecken({VK_CONTROL, 'S'});
+            EXPECT_TRUE(WarteBis(5000, [&] {
+                WIN32_FILE_ATTRIBUTE_DATA d{};
+                GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d);
+                return CompareFileTime(&d.ftLastWriteTime, &vorher) != 0;
+            }));
+        }
+        Fernbefehl(main, L"<tavolex beenden>");
+        ASSERT_EQ(p.WaitExit(20000), 0u);
+    }
+    std::wstring text;
+    if (auto z = TextDateiZeilenLesen(ini_))
+        for (const auto& l : *z) text += l + L"\r\n";
+    const IniFile ini = IniFile::Parse(text);
+    EXPECT_EQ(ini.ReadString(L"Zuletzt_bearbeitet", L"1", L""), a);
+    EXPECT_EQ(ini.ReadString(L"Zuletzt_bearbeitet", L"2", L""), b);
+    EXPECT_EQ(ini.ReadString(L"Zuletzt_bearbeitet", L"3", L""), a);
+
+    // The next start opens the newest one: the editor shows it when brought to the front.
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = nullptr;
+    EXPECT_TRUE(WarteBis(10000, [&] {
+        editor = FindWindowW(L"TformEditorTavolex", nullptr);
+        return editor && Titel(editor) == L"Tavolex II - Editor   [" + a + L"]";
+    })) << (editor ? std::string(Titel(editor).begin(), Titel(editor).end()) : std::string());
+}
+
+}  // namespace tx::shell
