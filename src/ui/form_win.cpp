@@ -25,8 +25,6 @@ void EnsureCommonControls() {
     icc.dwICC =
         ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES;
     InitCommonControlsEx(&icc);
-    // The rich-text control's class comes with its library.
-    LoadLibraryW(L"msftedit.dll");
     done = true;
 }
 
@@ -253,6 +251,11 @@ void Form::CreateControl(size_t index) {
         SendMessageW(tabs.hwnd, TCM_INSERTITEMW, page, reinterpret_cast<LPARAM>(&tci));
         parent = tabs.parent;
         item.parent = parent;
+    }
+    // The rich-text control's class comes with its library, loaded once a form needs it.
+    if (item.row.kind == Kind::RichEdit) {
+        static const HMODULE richEdit = LoadLibraryW(L"msftedit.dll");
+        (void)richEdit;
     }
     DWORD style = cc.style | item.row.extraStyle;
     if (item.row.kind == Kind::TabPage) style &= ~WS_VISIBLE;
