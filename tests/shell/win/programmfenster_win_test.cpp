@@ -61,7 +61,11 @@ TEST(ProgrammFenster, EveryRowMakesOneWindowOfItsClassAndCaptionUntilTheSetIsRel
         ASSERT_NE(f, nullptr) << zeile.klasse;
         ASSERT_NE(f->Handle(), nullptr) << zeile.klasse;
         EXPECT_EQ(f->ClassName(), zeile.klasse);
-        EXPECT_EQ(Titel(f->Handle()), zeile.titel) << zeile.klasse;
+        // The editor names the macro it shows in its caption: at first a new, empty one.
+        const std::wstring titel =
+            zeile.titel +
+            std::wstring(zeile.klasse == std::wstring(L"TformEditorTavolex") ? L"   [Neues Makro 1]" : L"");
+        EXPECT_EQ(Titel(f->Handle()), titel) << zeile.klasse;
         EXPECT_EQ(FensterDerKlasse(zeile.klasse), 1) << zeile.klasse;
         EXPECT_EQ(FensterVonKlasse(zeile.klasse), f);
         fenster.push_back(f->Handle());
