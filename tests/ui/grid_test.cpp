@@ -87,6 +87,7 @@ TEST(GridModel, RandZiehenAendertBreiteUndHoeheMitUntergrenze) {
     EXPECT_EQ(m.ColWidth(0), m.MinSize);
     m.EndSizing();
     EXPECT_FALSE(m.Sizing());
+    m.SetColWidth(0, 50);
     ASSERT_TRUE(m.BeginSizing(10, 41));  // bottom of row 1
     m.SizeTo(10, 141);
     EXPECT_EQ(m.RowHeight(1), 120);
