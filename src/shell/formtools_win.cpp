@@ -9,6 +9,7 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/win32/fenster_hilfen_win.h"
 #include "interpreter/win32/fensterroutinen_win.h"
+#include "shell/anbindung.h"
 #include "shell/fensterlistethread_win.h"
 #include "shell/formtoolsnachricht_win.h"
 #include "shell/formwindowstyle_win.h"
@@ -163,7 +164,10 @@ TformToolsTavolex::TformToolsTavolex()
 }
 
 TformToolsTavolex::~TformToolsTavolex() {
-    if (gTools == this) gTools = nullptr;
+    if (gTools == this) {
+        gTools = nullptr;
+        Anbindung().Inspektor.SucheBeenden = nullptr;
+    }
     gSucheAktiv = false;
     timerTools_->SetEnabled(false);
     timerRahmen_->SetEnabled(false);
@@ -171,6 +175,14 @@ TformToolsTavolex::~TformToolsTavolex() {
 
 void TformToolsTavolex::FormCreate() {
     gTools = this;
+    // The input hook's handlers end a search: the left button's release, or Ctrl for one started
+    // with the right button.
+    Anbindung().Inspektor.SucheBeenden = [](bool rechteTaste) {
+        if (rechteTaste)
+            ToolsStrgGedrueckt();
+        else
+            ToolsMaustasteLosgelassen();
+    };
     ui::ListView maus(Control(L"gridviewMaus"));
     maus.AddColumn(L"", 12);
     maus.AddColumn(L"Mausposition", 140);
@@ -450,10 +462,6 @@ void TformToolsTavolex::butnFensterSuchenClick() {
 }
 
 void TformToolsTavolex::timerToolsTimer() {
-    // Until the input hook reports it, Ctrl is looked at here.
-    if (gSucheAktiv && gSucheRechteMaustaste &&
-        ((GetAsyncKeyState(VK_LCONTROL) | GetAsyncKeyState(VK_RCONTROL) | GetAsyncKeyState(VK_CONTROL)) & 0x8000))
-        ToolsStrgGedrueckt();
     if (gSucheAktiv) {
         const HWND w = FensterUnterMaus();
         bool eigeneLeiste = false;
