@@ -228,7 +228,7 @@ TEST_F(DebuggerImProgramm, HaeltAmHaltepunktUndGehtWeiterAnDerGewaehltenZeileOde
 
 // Runs `von` to `bis`, each of its own macro: the click is posted the instant the run's window shows,
 // and the next run starts while the last one ends. Under Wine on a display without a window manager
-// each hide of the window takes the program's main thread two seconds: 50 runs are split in two tests.
+// each hide of the window takes the program's main thread two seconds: 50 runs are split in four tests.
 void DebuggerImProgramm::KlickBeimErscheinen(int von, int bis) {
     std::vector<std::wstring> enden;
     for (int lauf = von; lauf < bis; ++lauf) {
@@ -253,12 +253,15 @@ void DebuggerImProgramm::KlickBeimErscheinen(int von, int bis) {
     }
     for (size_t i = 0; i < enden.size(); ++i)
         EXPECT_TRUE(tx::test::WarteBis(10000, [&] { return Existiert(enden[i]); })) << "run " << von + i << " hangs";
-    EXPECT_TRUE(tx::test::WarteBis(10000, [&] { return !FensterVon(Pid(), L"TformDebuggingTavolex", false); }))
+    // The hides still queued on the main thread come first, two seconds each.
+    EXPECT_TRUE(tx::test::WarteBis(40000, [&] { return !FensterVon(Pid(), L"TformDebuggingTavolex", false); }))
         << "every debugger window went with its macro";
 }
 
-TEST_F(DebuggerImProgramm, EinKlickGleichBeimErscheinenLaesstJedenLaufEnden_1_bis_25) { KlickBeimErscheinen(0, 25); }
-TEST_F(DebuggerImProgramm, EinKlickGleichBeimErscheinenLaesstJedenLaufEnden_26_bis_50) { KlickBeimErscheinen(25, 50); }
+TEST_F(DebuggerImProgramm, EinKlickGleichBeimErscheinenLaesstJedenLaufEnden_1_bis_12) { KlickBeimErscheinen(0, 12); }
+TEST_F(DebuggerImProgramm, EinKlickGleichBeimErscheinenLaesstJedenLaufEnden_13_bis_25) { KlickBeimErscheinen(12, 25); }
+TEST_F(DebuggerImProgramm, EinKlickGleichBeimErscheinenLaesstJedenLaufEnden_26_bis_37) { KlickBeimErscheinen(25, 37); }
+TEST_F(DebuggerImProgramm, EinKlickGleichBeimErscheinenLaesstJedenLaufEnden_38_bis_50) { KlickBeimErscheinen(37, 50); }
 
 // The mouse position is given back as well; under Wine the pointer read back from another process stays
 // where the test put it, so only the focus is checked here.

@@ -58,7 +58,7 @@ void Pumpen(int ms) {
 TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen) {
     ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
     const std::wstring dir = tx::test::TempDir(L"toolsprogramm");
-    for (const wchar_t* exe : {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"})
+    for (const wchar_t* exe : {L"Tavolex_II.exe", L"Tavolex_II.dll", L"TavolexIISperrliste.exe"})
         ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir + L"\\" + exe).c_str(), FALSE));
     tx::test::Prozess p(L"\"" + dir + L"\\Tavolex_II.exe\"");
     ASSERT_TRUE(p.ok);
@@ -126,10 +126,16 @@ TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen)
     Taste(MOUSEEVENTF_LEFTDOWN);
     Pumpen(150);
     Bewegen(Mitte(details));
-    Pumpen(300);
+    // Released as soon as the grid is shown: a pointer resting on a cell brings up the grid's tooltip,
+    // a window of its own under the pointer.
+    const std::wstring gridHandle = std::to_wstring(reinterpret_cast<std::intptr_t>(details));
+    EXPECT_TRUE(WarteBis(3000, [&] {
+        Pumpen(20);
+        return tx::test::ListViewZelle(details, 0, 1) == gridHandle;
+    }));
     Taste(MOUSEEVENTF_LEFTUP);
     Pumpen(200);
-    EXPECT_EQ(tx::test::ListViewZelle(details, 0, 1), std::to_wstring(reinterpret_cast<std::intptr_t>(details)));
+    EXPECT_EQ(tx::test::ListViewZelle(details, 0, 1), gridHandle);
     PostMessageW(GetDlgItem(tools, kSchliessen), BM_CLICK, 0, 0);
     HWND box = nullptr;
     EXPECT_TRUE(
