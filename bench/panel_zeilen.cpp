@@ -90,7 +90,7 @@ double Oeffnen(BenchHost& host, const std::wstring& klasse, HWND eltern, PanelFr
     PanelFreigeben(vorher);
     PanelFrame* p = CreatePanel(klasse, host, eltern);
     p->SetUp();
-    p->Fill(LadeArgumente(p->Spec(), host.zeilen[0]), 0);
+    p->Fill(LadeArgumente(p->Beschreibung(), host.zeilen[0]), 0);
     UpdateWindow(p->Handle());
     RedrawWindow(p->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     vorher = p;
@@ -104,26 +104,26 @@ int main() {
     for (int i = 0; i < 200; ++i) host.vars.push_back(L"\u00B7v" + std::to_wstring(i) + L"\u00B7");
 
     std::printf("read-back + build of 10000 lines, median of 5 runs (ms):\n");
-    for (const PanelSpec* spec : AllePanelSpecs()) {
-        const std::vector<std::wstring> zeilen = Zeilen(spec->Klasse);
+    for (const PanelBeschreibung* beschreibung : AllePanelBeschreibungen()) {
+        const std::vector<std::wstring> zeilen = Zeilen(beschreibung->Klasse);
         host.zeilen = zeilen;
         std::vector<double> laeufe;
         for (int lauf = 0; lauf < 5; ++lauf) {
             const double t0 = bench::Jetzt();
             for (int i = 0; i < 10000; ++i) {
                 const int n = i % static_cast<int>(zeilen.size());
-                PanelState st = Anfangszustand(*spec);
-                if (spec->Kommentar) {
+                PanelState st = Anfangszustand(*beschreibung);
+                if (beschreibung->Kommentar) {
                     KommentarLesen(zeilen[static_cast<size_t>(n)], n, host, st);
                     KommentarErstellen(st, host, false);
                 } else {
-                    ZeileLesen(*spec, LadeArgumente(*spec, zeilen[static_cast<size_t>(n)]), host, st);
-                    BefehlErstellen(*spec, st, BauKontext{host, false});
+                    ZeileLesen(*beschreibung, LadeArgumente(*beschreibung, zeilen[static_cast<size_t>(n)]), host, st);
+                    BefehlErstellen(*beschreibung, st, BauKontext{host, false});
                 }
             }
             laeufe.push_back(bench::Jetzt() - t0);
         }
-        std::printf("  %-30ls %8.2f\n", spec->Klasse.c_str(), bench::Median(laeufe));
+        std::printf("  %-30ls %8.2f\n", beschreibung->Klasse.c_str(), bench::Median(laeufe));
     }
 
     ui::FormStyle stil;
@@ -137,15 +137,15 @@ int main() {
 
     std::printf("open (first time), then reopen 100 times: first, median, p99 (ms):\n");
     PanelFrame* vorher = nullptr;
-    for (const PanelSpec* spec : AllePanelSpecs()) {
-        host.zeilen = Zeilen(spec->Klasse);
-        const double erstes = Oeffnen(host, spec->Klasse, fenster.Handle(), vorher);
+    for (const PanelBeschreibung* beschreibung : AllePanelBeschreibungen()) {
+        host.zeilen = Zeilen(beschreibung->Klasse);
+        const double erstes = Oeffnen(host, beschreibung->Klasse, fenster.Handle(), vorher);
         std::vector<double> zeiten;
         for (int i = 0; i < 100; ++i) {
-            zeiten.push_back(Oeffnen(host, spec->Klasse, fenster.Handle(), vorher));
+            zeiten.push_back(Oeffnen(host, beschreibung->Klasse, fenster.Handle(), vorher));
             Pumpen();
         }
-        std::printf("  %-30ls %8.2f %8.2f %8.2f\n", spec->Klasse.c_str(), erstes, bench::Median(zeiten),
+        std::printf("  %-30ls %8.2f %8.2f %8.2f\n", beschreibung->Klasse.c_str(), erstes, bench::Median(zeiten),
                     Perzentil(zeiten, 0.99));
     }
 
@@ -185,9 +185,10 @@ int main() {
     {
         size_t nach100 = 0;
         for (int i = 0; i < 1000; ++i) {
-            const PanelSpec* spec = AllePanelSpecs()[static_cast<size_t>(i) % AllePanelSpecs().size()];
-            host.zeilen = Zeilen(spec->Klasse);
-            Oeffnen(host, spec->Klasse, fenster.Handle(), vorher);
+            const PanelBeschreibung* beschreibung =
+                AllePanelBeschreibungen()[static_cast<size_t>(i) % AllePanelBeschreibungen().size()];
+            host.zeilen = Zeilen(beschreibung->Klasse);
+            Oeffnen(host, beschreibung->Klasse, fenster.Handle(), vorher);
             Pumpen();
             if (i == 99) nach100 = PrivateBytes();
         }

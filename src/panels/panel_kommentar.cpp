@@ -54,8 +54,8 @@ bool BeginntBlockZeichen(const std::wstring& zeile) {
     return !t.empty() && (t.front() == L'\u2026' || t.front() == L'\u201E' || t.front() == L'\u201C');
 }
 
-PanelSpec Bauen() {
-    PanelSpec s;
+PanelBeschreibung Bauen() {
+    PanelBeschreibung s;
     s.Befehl = L"Kommentar";
     s.Klasse = L"TframeKommentar";
     s.Titel = L"Kommentar einf\u00FCgen";
@@ -79,9 +79,9 @@ PanelSpec Bauen() {
 
 }  // namespace
 
-const PanelSpec& KommentarSpec() {
-    static const PanelSpec spec = Bauen();
-    return spec;
+const PanelBeschreibung& KommentarBeschreibung() {
+    static const PanelBeschreibung beschreibung = Bauen();
+    return beschreibung;
 }
 
 BauErgebnis KommentarErstellen(const PanelState& state, const PanelHost& host, bool einfuegen) {
@@ -119,7 +119,7 @@ BauErgebnis KommentarErstellen(const PanelState& state, const PanelHost& host, b
     for (size_t i = 0; i < zeilen.size(); ++i) ergebnis.Text += (i ? L"\r\n" : L"") + zeilen[i];
     ergebnis.Argumente = zeilen;
     ergebnis.Ok = true;
-    SpeicherFuer(KommentarSpec().Klasse) = {ergebnis.Text, ergebnis.Argumente};
+    SpeicherFuer(KommentarBeschreibung().Klasse) = {ergebnis.Text, ergebnis.Argumente};
     return ergebnis;
 }
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "panels/panel_spec.h"
+#include "panels/panel_beschreibung.h"
 
 namespace tx::panels {
 
-const PanelSpec& KommentarSpec();
+const PanelBeschreibung& KommentarBeschreibung();
 
 // The lines of the comment (heading and memo text), each ending once in U+008F, joined with CRLF;
 // an empty comment is " " + U+008F when inserted and U+008F alone when replacing. Lines that would

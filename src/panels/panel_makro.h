@@ -2,15 +2,15 @@
 // The macro control panels: recorder, playback, program hotkeys, ending the program, messages
 // between macros. One source file each.
 
-#include "panels/panel_spec.h"
+#include "panels/panel_beschreibung.h"
 
 namespace tx::panels {
 
-const PanelSpec& MakroAufnahmeSpec();
-const PanelSpec& MakroWiedergabeSpec();
-const PanelSpec& MakroHotkeysSpec();
-const PanelSpec& MakroTavolexBeendenSpec();
-const PanelSpec& MakroNachrichtSpec();
+const PanelBeschreibung& MakroAufnahmeBeschreibung();
+const PanelBeschreibung& MakroWiedergabeBeschreibung();
+const PanelBeschreibung& MakroHotkeysBeschreibung();
+const PanelBeschreibung& MakroTavolexBeendenBeschreibung();
+const PanelBeschreibung& MakroNachrichtBeschreibung();
 
 // Keywords the panels share.
 inline const std::wstring kStart = L"\u00ABStart\u00BB";

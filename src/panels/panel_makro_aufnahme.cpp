@@ -26,8 +26,8 @@ const std::vector<std::wstring>& AlleArgumente() {
     return namen;
 }
 
-PanelSpec Bauen() {
-    PanelSpec s;
+PanelBeschreibung Bauen() {
+    PanelBeschreibung s;
     s.Befehl = L"Makro_Aufnahme";
     s.Klasse = KlassenName(s.Befehl);
     s.Titel = s.Befehl;
@@ -89,9 +89,9 @@ std::vector<std::wstring> AktionsEintraege() {
 
 bool Leer(const PanelState& s, const std::wstring& name) { return s.Wert(name).empty(); }
 
-const PanelSpec& MakroAufnahmeSpec() {
-    static const PanelSpec spec = Bauen();
-    return spec;
+const PanelBeschreibung& MakroAufnahmeBeschreibung() {
+    static const PanelBeschreibung beschreibung = Bauen();
+    return beschreibung;
 }
 
 }  // namespace tx::panels

@@ -4,8 +4,8 @@ namespace tx::panels {
 
 namespace {
 
-PanelSpec Bauen() {
-    PanelSpec s;
+PanelBeschreibung Bauen() {
+    PanelBeschreibung s;
     s.Befehl = L"Makro_Hotkeys";
     s.Klasse = KlassenName(s.Befehl);
     s.Titel = s.Befehl;
@@ -28,9 +28,9 @@ PanelSpec Bauen() {
 
 }  // namespace
 
-const PanelSpec& MakroHotkeysSpec() {
-    static const PanelSpec spec = Bauen();
-    return spec;
+const PanelBeschreibung& MakroHotkeysBeschreibung() {
+    static const PanelBeschreibung beschreibung = Bauen();
+    return beschreibung;
 }
 
 }  // namespace tx::panels

@@ -29,8 +29,8 @@ ArgRow SendeWert(const wchar_t* name, const wchar_t* label, const wchar_t* label
 const std::vector<std::wstring> kSendeFolge = {L"cmbxMakro",       L"cmbxNachricht",   L"cmbxParameter_1",
                                                L"cmbxParameter_2", L"cmbxSendeOption", L"cmbxTimeOut"};
 
-PanelSpec Bauen() {
-    PanelSpec s;
+PanelBeschreibung Bauen() {
+    PanelBeschreibung s;
     s.Befehl = L"Makro_Nachricht";
     s.Klasse = KlassenName(s.Befehl);
     s.Titel = s.Befehl;
@@ -149,9 +149,9 @@ PanelSpec Bauen() {
 
 }  // namespace
 
-const PanelSpec& MakroNachrichtSpec() {
-    static const PanelSpec spec = Bauen();
-    return spec;
+const PanelBeschreibung& MakroNachrichtBeschreibung() {
+    static const PanelBeschreibung beschreibung = Bauen();
+    return beschreibung;
 }
 
 }  // namespace tx::panels

@@ -4,8 +4,8 @@ namespace tx::panels {
 
 namespace {
 
-PanelSpec Bauen() {
-    PanelSpec s;
+PanelBeschreibung Bauen() {
+    PanelBeschreibung s;
     s.Befehl = L"Makro_Tavolex_Beenden";
     s.Klasse = KlassenName(s.Befehl);
     s.Titel = s.Befehl;
@@ -20,9 +20,9 @@ PanelSpec Bauen() {
 
 }  // namespace
 
-const PanelSpec& MakroTavolexBeendenSpec() {
-    static const PanelSpec spec = Bauen();
-    return spec;
+const PanelBeschreibung& MakroTavolexBeendenBeschreibung() {
+    static const PanelBeschreibung beschreibung = Bauen();
+    return beschreibung;
 }
 
 }  // namespace tx::panels

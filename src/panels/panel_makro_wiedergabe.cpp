@@ -4,8 +4,8 @@ namespace tx::panels {
 
 namespace {
 
-PanelSpec Bauen() {
-    PanelSpec s;
+PanelBeschreibung Bauen() {
+    PanelBeschreibung s;
     s.Befehl = L"Makro_Wiedergabe";
     s.Klasse = KlassenName(s.Befehl);
     s.Titel = s.Befehl;
@@ -84,9 +84,9 @@ PanelSpec Bauen() {
 
 }  // namespace
 
-const PanelSpec& MakroWiedergabeSpec() {
-    static const PanelSpec spec = Bauen();
-    return spec;
+const PanelBeschreibung& MakroWiedergabeBeschreibung() {
+    static const PanelBeschreibung beschreibung = Bauen();
+    return beschreibung;
 }
 
 }  // namespace tx::panels

@@ -5,17 +5,17 @@
 
 namespace tx::panels {
 
-const std::vector<const PanelSpec*>& AllePanelSpecs() {
-    static const std::vector<const PanelSpec*> alle = {
-        &KommentarSpec(),    &MakroAufnahmeSpec(),       &MakroWiedergabeSpec(),
-        &MakroHotkeysSpec(), &MakroTavolexBeendenSpec(), &MakroNachrichtSpec(),
+const std::vector<const PanelBeschreibung*>& AllePanelBeschreibungen() {
+    static const std::vector<const PanelBeschreibung*> alle = {
+        &KommentarBeschreibung(),    &MakroAufnahmeBeschreibung(),       &MakroWiedergabeBeschreibung(),
+        &MakroHotkeysBeschreibung(), &MakroTavolexBeendenBeschreibung(), &MakroNachrichtBeschreibung(),
     };
     return alle;
 }
 
-const PanelSpec* PanelSpecFuer(const std::wstring& klasse) {
-    for (const PanelSpec* spec : AllePanelSpecs())
-        if (spec->Klasse == klasse) return spec;
+const PanelBeschreibung* PanelBeschreibungFuer(const std::wstring& klasse) {
+    for (const PanelBeschreibung* beschreibung : AllePanelBeschreibungen())
+        if (beschreibung->Klasse == klasse) return beschreibung;
     return nullptr;
 }
 

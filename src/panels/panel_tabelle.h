@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "panels/panel_spec.h"
+#include "panels/panel_beschreibung.h"
 
 namespace tx::panels {
 
 // The panel of a class ("TframeMakro_Aufnahme"), or nullptr.
-const PanelSpec* PanelSpecFuer(const std::wstring& klasse);
+const PanelBeschreibung* PanelBeschreibungFuer(const std::wstring& klasse);
 // All panels, in the order of the palette.
-const std::vector<const PanelSpec*>& AllePanelSpecs();
+const std::vector<const PanelBeschreibung*>& AllePanelBeschreibungen();
 
 }  // namespace tx::panels

@@ -21,18 +21,19 @@ using test::Zeile;
 
 const std::wstring kMarke(1, common::kZeichenKommentarBlock);
 
-BauErgebnis Bauen(const PanelSpec& spec, const PanelState& st, const TestPanelHost& host, bool einfuegen = true) {
-    if (spec.Kommentar) return KommentarErstellen(st, host, einfuegen);
-    return BefehlErstellen(spec, st, BauKontext{host, einfuegen});
+BauErgebnis Bauen(const PanelBeschreibung& beschreibung, const PanelState& st, const TestPanelHost& host,
+                  bool einfuegen = true) {
+    if (beschreibung.Kommentar) return KommentarErstellen(st, host, einfuegen);
+    return BefehlErstellen(beschreibung, st, BauKontext{host, einfuegen});
 }
 
-PanelState Gelesen(const PanelSpec& spec, const TestPanelHost& host, int index) {
-    PanelState st = Anfangszustand(spec);
+PanelState Gelesen(const PanelBeschreibung& beschreibung, const TestPanelHost& host, int index) {
+    PanelState st = Anfangszustand(beschreibung);
     const std::wstring& zeile = host.Zeilen[static_cast<size_t>(index)];
-    if (spec.Kommentar)
+    if (beschreibung.Kommentar)
         KommentarLesen(zeile, index, host, st);
     else
-        ZeileLesen(spec, LadeArgumente(spec, zeile), host, st);
+        ZeileLesen(beschreibung, LadeArgumente(beschreibung, zeile), host, st);
     return st;
 }
 
@@ -50,37 +51,37 @@ TEST(PanelRueckweg, JedeZeileKommtGleichZurueck) {
     TestPanelHost host;
     host.VariablenListe = {Var(L"d"), Var(L"v"), Var(L"m"), Var(L"e")};
     struct Fall {
-        const PanelSpec* spec;
+        const PanelBeschreibung* beschreibung;
         std::vector<std::wstring> args;
     };
     const Fall faelle[] = {
-        {&MakroAufnahmeSpec(), {Kw(L"Stopp")}},
-        {&MakroAufnahmeSpec(), {Kw(L"Pause")}},
-        {&MakroAufnahmeSpec(),
+        {&MakroAufnahmeBeschreibung(), {Kw(L"Stopp")}},
+        {&MakroAufnahmeBeschreibung(), {Kw(L"Pause")}},
+        {&MakroAufnahmeBeschreibung(),
          {Kw(L"Start"), Lit(L"C:\\a.kx2"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Nein"), Kw(L"Ja"), Kw(L"Nein")}},
-        {&MakroAufnahmeSpec(),
+        {&MakroAufnahmeBeschreibung(),
          {Kw(L"Start"), Var(L"d"), Kw(L"Nein"), Kw(L"Nein"), Kw(L"Nein"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Ja")}},
-        {&MakroAufnahmeSpec(),
+        {&MakroAufnahmeBeschreibung(),
          {Kw(L"Start"), Lit(L""), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Nein"), Kw(L"Nein")}},
-        {&MakroWiedergabeSpec(), {Kw(L"Stopp"), Kw(L"Alle Makros")}},
-        {&MakroWiedergabeSpec(), {Kw(L"Pause"), Var(L"d")}},
-        {&MakroWiedergabeSpec(), {Kw(L"Start"), Lit(L"x.kx2"), Lit(L"p q"), Kw(L"Ja")}},
-        {&MakroWiedergabeSpec(), {Kw(L"Start"), Kw(L"Dieses Makro"), Lit(Var(L"v")), Kw(L"Nein")}},
-        {&MakroWiedergabeSpec(), {Kw(L"Start"), Lit(L"a\u2039b\u203Ac"), L"", Kw(L"Nein")}},
-        {&MakroHotkeysSpec(), {Kw(L"Aktivieren")}},
-        {&MakroHotkeysSpec(), {Kw(L"Deaktivieren")}},
-        {&MakroTavolexBeendenSpec(), {}},
-        {&MakroNachrichtSpec(), {Lit(L"M"), Kw(L"WM_COPYDATA"), L"5", Lit(L"x"), Kw(L"Send"), L""}},
-        {&MakroNachrichtSpec(), {Var(L"m"), Lit(L"N"), L"", L"", Kw(L"SendTimeOut"), L"500"}},
-        {&MakroNachrichtSpec(), {L"12", L"7", Var(L"v"), L"-3", Var(L"v"), Var(L"v")}},
-        {&MakroNachrichtSpec(), {Kw(L"Abfragen"), Kw(L"Anzahl Nachrichten"), L"", Var(L"e")}},
-        {&MakroNachrichtSpec(), {Kw(L"Abfragen"), Kw(L"ID einer Nachricht"), L"3", Var(L"e")}},
-        {&MakroNachrichtSpec(), {Kw(L"Abfragen"), Kw(L"Text vorhanden?"), Var(L"v"), Var(L"e")}},
+        {&MakroWiedergabeBeschreibung(), {Kw(L"Stopp"), Kw(L"Alle Makros")}},
+        {&MakroWiedergabeBeschreibung(), {Kw(L"Pause"), Var(L"d")}},
+        {&MakroWiedergabeBeschreibung(), {Kw(L"Start"), Lit(L"x.kx2"), Lit(L"p q"), Kw(L"Ja")}},
+        {&MakroWiedergabeBeschreibung(), {Kw(L"Start"), Kw(L"Dieses Makro"), Lit(Var(L"v")), Kw(L"Nein")}},
+        {&MakroWiedergabeBeschreibung(), {Kw(L"Start"), Lit(L"a\u2039b\u203Ac"), L"", Kw(L"Nein")}},
+        {&MakroHotkeysBeschreibung(), {Kw(L"Aktivieren")}},
+        {&MakroHotkeysBeschreibung(), {Kw(L"Deaktivieren")}},
+        {&MakroTavolexBeendenBeschreibung(), {}},
+        {&MakroNachrichtBeschreibung(), {Lit(L"M"), Kw(L"WM_COPYDATA"), L"5", Lit(L"x"), Kw(L"Send"), L""}},
+        {&MakroNachrichtBeschreibung(), {Var(L"m"), Lit(L"N"), L"", L"", Kw(L"SendTimeOut"), L"500"}},
+        {&MakroNachrichtBeschreibung(), {L"12", L"7", Var(L"v"), L"-3", Var(L"v"), Var(L"v")}},
+        {&MakroNachrichtBeschreibung(), {Kw(L"Abfragen"), Kw(L"Anzahl Nachrichten"), L"", Var(L"e")}},
+        {&MakroNachrichtBeschreibung(), {Kw(L"Abfragen"), Kw(L"ID einer Nachricht"), L"3", Var(L"e")}},
+        {&MakroNachrichtBeschreibung(), {Kw(L"Abfragen"), Kw(L"Text vorhanden?"), Var(L"v"), Var(L"e")}},
     };
     for (const Fall& f : faelle) {
-        const std::wstring zeile = Zeile(f.spec->Befehl, f.args);
+        const std::wstring zeile = Zeile(f.beschreibung->Befehl, f.args);
         host.Zeilen = {zeile};
-        const BauErgebnis e = Bauen(*f.spec, Gelesen(*f.spec, host, 0), host, false);
+        const BauErgebnis e = Bauen(*f.beschreibung, Gelesen(*f.beschreibung, host, 0), host, false);
         ASSERT_TRUE(e.Ok) << S(zeile);
         EXPECT_EQ(e.Text, zeile) << S(zeile);
         std::vector<std::wstring> erwartet = f.args;
@@ -89,7 +90,7 @@ TEST(PanelRueckweg, JedeZeileKommtGleichZurueck) {
         const auto& satz = interpreter::Befehlssatz::Programm();
         const int row = satz.Finden(common::BefehlsnameAusZeile(zeile), zeile);
         ASSERT_GE(row, 0) << S(zeile);
-        EXPECT_EQ(std::wstring(satz.Zeile(row).Text), f.spec->Befehl);
+        EXPECT_EQ(std::wstring(satz.Zeile(row).Text), f.beschreibung->Befehl);
     }
 }
 
@@ -104,7 +105,7 @@ TEST(PanelRueckweg, KommentarzeilenUndBloeckeKommenGleichZurueck) {
     for (const auto& zeilen : texte) {
         host.Zeilen = zeilen;
         for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
-            const BauErgebnis e = Bauen(KommentarSpec(), Gelesen(KommentarSpec(), host, i), host, true);
+            const BauErgebnis e = Bauen(KommentarBeschreibung(), Gelesen(KommentarBeschreibung(), host, i), host, true);
             ASSERT_TRUE(e.Ok);
             // The header, "„" and "“" open the whole block; a body line opens as a comment line of
             // its own, without its indentation.
@@ -124,25 +125,25 @@ TEST(PanelRueckweg, KommentarzeilenUndBloeckeKommenGleichZurueck) {
 
 TEST(PanelKommentar, UeberschriftLeerUndErsetzen) {
     TestPanelHost host;
-    PanelState st = Anfangszustand(KommentarSpec());
+    PanelState st = Anfangszustand(KommentarBeschreibung());
     st.Setzen(L"editUeberschrift", L"Kopf");
     st.Setzen(L"memoKommentar", L"eins\r\nzwei\r\n");  // a final line break adds no line
-    EXPECT_EQ(Bauen(KommentarSpec(), st, host).Text, L"\u2026( Kopf )" + kMarke + L"\r\n\u201E" + kMarke +
-                                                         L"\r\n  eins" + kMarke + L"\r\n  zwei" + kMarke +
-                                                         L"\r\n\u201C" + kMarke);
+    EXPECT_EQ(Bauen(KommentarBeschreibung(), st, host).Text, L"\u2026( Kopf )" + kMarke + L"\r\n\u201E" + kMarke +
+                                                                 L"\r\n  eins" + kMarke + L"\r\n  zwei" + kMarke +
+                                                                 L"\r\n\u201C" + kMarke);
     st.Setzen(L"editUeberschrift", L"");
     st.Setzen(L"memoKommentar", L"schon markiert" + kMarke);
-    EXPECT_EQ(Bauen(KommentarSpec(), st, host).Text, L"schon markiert" + kMarke);
-    const PanelState leer = Anfangszustand(KommentarSpec());
-    EXPECT_EQ(Bauen(KommentarSpec(), leer, host, true).Text, L" " + kMarke);
-    EXPECT_EQ(Bauen(KommentarSpec(), leer, host, false).Text, kMarke);
+    EXPECT_EQ(Bauen(KommentarBeschreibung(), st, host).Text, L"schon markiert" + kMarke);
+    const PanelState leer = Anfangszustand(KommentarBeschreibung());
+    EXPECT_EQ(Bauen(KommentarBeschreibung(), leer, host, true).Text, L" " + kMarke);
+    EXPECT_EQ(Bauen(KommentarBeschreibung(), leer, host, false).Text, kMarke);
 }
 
 TEST(PanelKommentar, ZeilenDieBloeckeBeginnenOderEndenWerdenAbgelehnt) {
     TestPanelHost host;
-    PanelState st = Anfangszustand(KommentarSpec());
+    PanelState st = Anfangszustand(KommentarBeschreibung());
     st.Setzen(L"memoKommentar", L"gut\r\nendlich\r\n  begin\r\n\u201EZitat\u201C\r\n\u201C\r\nBeginn\r\nnoch gut");
-    const BauErgebnis e = Bauen(KommentarSpec(), st, host);
+    const BauErgebnis e = Bauen(KommentarBeschreibung(), st, host);
     EXPECT_FALSE(e.Ok);
     const auto meldung = [](int n) {
         return L"Die Kommentarzeile " + std::to_wstring(n) +
@@ -155,10 +156,10 @@ TEST(PanelKommentar, LesenNimmtDenGanzenText) {
     TestPanelHost host;
     host.Zeilen = {L"  Hallo\u201A Welt" + kMarke, L"\u2026( A\u201A B )" + kMarke, L"\u201E" + kMarke,
                    L"    x" + kMarke, L"\u201C" + kMarke};
-    PanelState st = Gelesen(KommentarSpec(), host, 0);
+    PanelState st = Gelesen(KommentarBeschreibung(), host, 0);
     EXPECT_EQ(st.Wert(L"memoKommentar"), L"Hallo\u201A Welt");
     EXPECT_EQ(st.Wert(L"editUeberschrift"), L"");
-    st = Gelesen(KommentarSpec(), host, 4);
+    st = Gelesen(KommentarBeschreibung(), host, 4);
     EXPECT_EQ(st.Wert(L"editUeberschrift"), L"A\u201A B");
     EXPECT_EQ(st.Wert(L"memoKommentar"), L"x");
 }
@@ -167,62 +168,62 @@ TEST(PanelMakro, ZeilenUndMeldungenDerPanels) {
     TestPanelHost host;
     host.VariablenListe = {Var(L"v")};
     struct Fall {
-        const PanelSpec* spec;
+        const PanelBeschreibung* beschreibung;
         std::map<std::wstring, std::wstring> werte;
         std::wstring zeile;  // empty: refused
         std::vector<std::wstring> meldungen;
     };
     const std::wstring dieses = Kw(L"Dieses Makro");
     const Fall faelle[] = {
-        {&MakroAufnahmeSpec(),
+        {&MakroAufnahmeBeschreibung(),
          {{L"cmbxAktion", Kw(L"Stopp")}, {L"cmbxDatei", L"x"}},
          Zeile(L"Makro_Aufnahme", {Kw(L"Stopp")}),
          {}},
-        {&MakroAufnahmeSpec(),
+        {&MakroAufnahmeBeschreibung(),
          {{L"cmbxAktion", Kw(L"Start")}},
          Zeile(L"Makro_Aufnahme",
                {Kw(L"Start"), Lit(L""), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Nein"), Kw(L"Nein")}),
          {}},
-        {&MakroAufnahmeSpec(), {}, L"", {L"Sie m\u00FCssen eine Aktion ausw\u00E4hlen."}},
-        {&MakroWiedergabeSpec(),
+        {&MakroAufnahmeBeschreibung(), {}, L"", {L"Sie m\u00FCssen eine Aktion ausw\u00E4hlen."}},
+        {&MakroWiedergabeBeschreibung(),
          {{L"cmbxAktion", Kw(L"Start")}, {L"cmbxDatei", dieses}, {L"cmbxParameter", Var(L"v")}},
          Zeile(L"Makro_Wiedergabe", {Kw(L"Start"), dieses, Lit(Var(L"v")), Kw(L"Nein")}),
          {}},
-        {&MakroWiedergabeSpec(),
+        {&MakroWiedergabeBeschreibung(),
          {{L"cmbxAktion", Kw(L"Stopp")}, {L"cmbxDatei", L"a.kx2"}, {L"cmbxParameter", L"p"}},
          Zeile(L"Makro_Wiedergabe", {Kw(L"Stopp"), Lit(L"a.kx2")}),
          {}},
-        {&MakroWiedergabeSpec(),
+        {&MakroWiedergabeBeschreibung(),
          {},
          L"",
          {L"Sie m\u00FCssen eine Aktion ausw\u00E4hlen.", L"Sie m\u00FCssen die Datei des Makros angeben."}},
-        {&MakroHotkeysSpec(), {}, Zeile(L"Makro_Hotkeys", {Kw(L"Deaktivieren")}), {}},
-        {&MakroHotkeysSpec(),
+        {&MakroHotkeysBeschreibung(), {}, Zeile(L"Makro_Hotkeys", {Kw(L"Deaktivieren")}), {}},
+        {&MakroHotkeysBeschreibung(),
          {{L"rbtnAktivieren", L"1"}, {L"rbtnDeaktivieren", L""}},
          Zeile(L"Makro_Hotkeys", {Kw(L"Aktivieren")}),
          {}},
-        {&MakroTavolexBeendenSpec(), {}, L"[0000000000]  Makro_Tavolex_Beenden()", {}},
-        {&MakroNachrichtSpec(),
+        {&MakroTavolexBeendenBeschreibung(), {}, L"[0000000000]  Makro_Tavolex_Beenden()", {}},
+        {&MakroNachrichtBeschreibung(),
          {{L"cmbxMakro", L"M"}, {L"cmbxNachricht", L"N"}, {L"cmbxSendeOption", Kw(L"Post")}, {L"cmbxTimeOut", L"bald"}},
          Zeile(L"Makro_Nachricht", {Lit(L"M"), Lit(L"N"), L"", L"", Kw(L"Post"), L"bald"}),
          {}},
-        {&MakroNachrichtSpec(),
+        {&MakroNachrichtBeschreibung(),
          {{L"cmbxMakro", L"M"},
           {L"cmbxNachricht", L"N"},
           {L"cmbxSendeOption", Kw(L"SendTimeOut")},
           {L"cmbxTimeOut", L"bald"}},
          L"",
          {L"Sie m\u00FCssen \"TimeOut\" als Integer angeben."}},
-        {&MakroNachrichtSpec(),
+        {&MakroNachrichtBeschreibung(),
          {},
          L"",
          {L"Sie m\u00FCssen ein Makro w\u00E4hlen.", L"Sie m\u00FCssen eine Nachricht w\u00E4hlen.",
           L"Sie m\u00FCssen eine SendeOption w\u00E4hlen."}},
-        {&MakroNachrichtSpec(),
+        {&MakroNachrichtBeschreibung(),
          {{L"pageMakro_Nachricht", L"tabsAbfragen"}},
          L"",
          {L"Sie m\u00FCssen eine Abfrage w\u00E4hlen.", L"Sie m\u00FCssen eine Ergebnisvariable w\u00E4hlen."}},
-        {&MakroNachrichtSpec(),
+        {&MakroNachrichtBeschreibung(),
          {{L"pageMakro_Nachricht", L"tabsAbfragen"},
           {L"cmbxAbfrage", Kw(L"Anzahl Nachrichten")},
           {L"cmbxNachrichtenNr", L"4"},
@@ -230,7 +231,7 @@ TEST(PanelMakro, ZeilenUndMeldungenDerPanels) {
          Zeile(L"Makro_Nachricht", {Kw(L"Abfragen"), Kw(L"Anzahl Nachrichten"), L"", Var(L"v")}),
          {}},
         // An unpaired reserved character inside a value would split the line elsewhere.
-        {&MakroNachrichtSpec(),
+        {&MakroNachrichtBeschreibung(),
          {{L"cmbxMakro", L"M"},
           {L"cmbxNachricht", Kw(L"WM_COPYDATA")},
           {L"cmbxParameter_1", L"a\u203Ab"},
@@ -240,74 +241,74 @@ TEST(PanelMakro, ZeilenUndMeldungenDerPanels) {
          common::ReservierteZeichenMeldung()},
     };
     for (const Fall& f : faelle) {
-        PanelState st = Anfangszustand(*f.spec);
+        PanelState st = Anfangszustand(*f.beschreibung);
         for (const auto& [n, w] : f.werte) st.Setzen(n, w);
-        const BauErgebnis e = Bauen(*f.spec, st, host);
-        EXPECT_EQ(e.Ok, !f.zeile.empty()) << S(f.spec->Befehl);
+        const BauErgebnis e = Bauen(*f.beschreibung, st, host);
+        EXPECT_EQ(e.Ok, !f.zeile.empty()) << S(f.beschreibung->Befehl);
         if (e.Ok) EXPECT_EQ(e.Text, f.zeile);
-        EXPECT_EQ(e.Meldungen, f.meldungen) << S(f.spec->Befehl);
+        EXPECT_EQ(e.Meldungen, f.meldungen) << S(f.beschreibung->Befehl);
     }
 }
 
 TEST(PanelMakro, SichtbarkeitUndBeschriftungen) {
     TestPanelHost host;
-    PanelState st = Anfangszustand(MakroAufnahmeSpec());
-    EXPECT_FALSE(SichtbarkeitFuer(MakroAufnahmeSpec(), st).at(L"cmbxDatei"));
-    EXPECT_TRUE(SichtbarkeitFuer(MakroAufnahmeSpec(), st).at(L"cmbxAktion"));
+    PanelState st = Anfangszustand(MakroAufnahmeBeschreibung());
+    EXPECT_FALSE(SichtbarkeitFuer(MakroAufnahmeBeschreibung(), st).at(L"cmbxDatei"));
+    EXPECT_TRUE(SichtbarkeitFuer(MakroAufnahmeBeschreibung(), st).at(L"cmbxAktion"));
     st.Setzen(L"cmbxAktion", kStart);
     for (const wchar_t* n : {L"lablDatei", L"cmbxDatei", L"butnDatei", L"chbxKeineWiederholungShift"})
-        EXPECT_TRUE(SichtbarkeitFuer(MakroAufnahmeSpec(), st).at(n)) << S(n);
+        EXPECT_TRUE(SichtbarkeitFuer(MakroAufnahmeBeschreibung(), st).at(n)) << S(n);
 
-    st = Anfangszustand(MakroWiedergabeSpec());
-    EXPECT_FALSE(SichtbarkeitFuer(MakroWiedergabeSpec(), st).at(L"chbxPause"));
+    st = Anfangszustand(MakroWiedergabeBeschreibung());
+    EXPECT_FALSE(SichtbarkeitFuer(MakroWiedergabeBeschreibung(), st).at(L"chbxPause"));
 
     // A «SendTimeOut» line shows its time-out box once read back.
     host.Zeilen = {Zeile(L"Makro_Nachricht", {Lit(L"M"), Lit(L"N"), L"", L"", Kw(L"SendTimeOut"), L"500"})};
-    st = Gelesen(MakroNachrichtSpec(), host, 0);
+    st = Gelesen(MakroNachrichtBeschreibung(), host, 0);
     EXPECT_EQ(st.Wert(L"cmbxTimeOut"), L"500");
-    EXPECT_TRUE(SichtbarkeitFuer(MakroNachrichtSpec(), st).at(L"cmbxTimeOut"));
+    EXPECT_TRUE(SichtbarkeitFuer(MakroNachrichtBeschreibung(), st).at(L"cmbxTimeOut"));
     EXPECT_EQ(st.Wert(L"pageMakro_Nachricht"), L"tabsSenden");
-    EXPECT_EQ(BeschriftungenFuer(MakroNachrichtSpec(), st).at(L"lablParameter1"), L"Parameter 1 (Integer)");
+    EXPECT_EQ(BeschriftungenFuer(MakroNachrichtBeschreibung(), st).at(L"lablParameter1"), L"Parameter 1 (Integer)");
     st.Setzen(L"cmbxNachricht", Kw(L"WM_COPYDATA"));
-    const auto b = BeschriftungenFuer(MakroNachrichtSpec(), st);
+    const auto b = BeschriftungenFuer(MakroNachrichtBeschreibung(), st);
     EXPECT_EQ(b.at(L"lablParameter1"), L"ID (Integer)");
     EXPECT_EQ(b.at(L"lablParameter2"), L"Text");
 
     host.Zeilen = {Zeile(L"Makro_Nachricht", {Kw(L"Abfragen"), Kw(L"Anzahl Nachrichten"), L"", Var(L"e")})};
-    st = Gelesen(MakroNachrichtSpec(), host, 0);
+    st = Gelesen(MakroNachrichtBeschreibung(), host, 0);
     EXPECT_EQ(st.Wert(L"pageMakro_Nachricht"), L"tabsAbfragen");
-    EXPECT_FALSE(SichtbarkeitFuer(MakroNachrichtSpec(), st).at(L"cmbxNachrichtenNr"));
-    EXPECT_EQ(BeschriftungenFuer(MakroNachrichtSpec(), st).at(L"lablInfo"),
+    EXPECT_FALSE(SichtbarkeitFuer(MakroNachrichtBeschreibung(), st).at(L"cmbxNachrichtenNr"));
+    EXPECT_EQ(BeschriftungenFuer(MakroNachrichtBeschreibung(), st).at(L"lablInfo"),
               L"Die Anzahl der Nachrichten werden gespeichert.");
     st.Setzen(L"cmbxAbfrage", Kw(L"ID vorhanden?"));
-    EXPECT_TRUE(SichtbarkeitFuer(MakroNachrichtSpec(), st).at(L"cmbxNachrichtenNr"));
-    EXPECT_EQ(BeschriftungenFuer(MakroNachrichtSpec(), st).at(L"lablNachrichtenNr"), L"ID:");
+    EXPECT_TRUE(SichtbarkeitFuer(MakroNachrichtBeschreibung(), st).at(L"cmbxNachrichtenNr"));
+    EXPECT_EQ(BeschriftungenFuer(MakroNachrichtBeschreibung(), st).at(L"lablNachrichtenNr"), L"ID:");
 }
 
 TEST(PanelMakro, DateilisteJeAktion) {
     TestPanelHost host;
     host.VariablenListe = {Var(L"b"), Var(L"A")};
-    PanelState st = Anfangszustand(MakroWiedergabeSpec());
+    PanelState st = Anfangszustand(MakroWiedergabeBeschreibung());
     st.Setzen(L"cmbxAktion", Kw(L"Stopp"));
-    EXPECT_EQ(ListeFuellen(MakroWiedergabeSpec(), L"cmbxDatei", st, host),
+    EXPECT_EQ(ListeFuellen(MakroWiedergabeBeschreibung(), L"cmbxDatei", st, host),
               (std::vector<std::wstring>{Kw(L"Dieses Makro"), Kw(L"Alle Makros"), Var(L"A"), Var(L"b")}));
     st.Setzen(L"cmbxAktion", Kw(L"Pause"));
-    EXPECT_EQ(ListeFuellen(MakroWiedergabeSpec(), L"cmbxDatei", st, host).front(), Kw(L"Dieses Makro"));
+    EXPECT_EQ(ListeFuellen(MakroWiedergabeBeschreibung(), L"cmbxDatei", st, host).front(), Kw(L"Dieses Makro"));
     st.Setzen(L"cmbxAktion", kStart);
-    EXPECT_EQ(ListeFuellen(MakroWiedergabeSpec(), L"cmbxDatei", st, host).front(), Var(L"A"));
+    EXPECT_EQ(ListeFuellen(MakroWiedergabeBeschreibung(), L"cmbxDatei", st, host).front(), Var(L"A"));
     // Keywords only: no variables in the action list.
-    EXPECT_EQ(ListeFuellen(MakroWiedergabeSpec(), L"cmbxAktion", st, host), AktionsEintraege());
+    EXPECT_EQ(ListeFuellen(MakroWiedergabeBeschreibung(), L"cmbxAktion", st, host), AktionsEintraege());
 }
 
 TEST(PanelTabelle, KlassenFindenIhrPanel) {
     for (const wchar_t* k : {L"TframeKommentar", L"TframeMakro_Aufnahme", L"TframeMakro_Wiedergabe",
                              L"TframeMakro_Hotkeys", L"TframeMakro_Tavolex_Beenden", L"TframeMakro_Nachricht"}) {
-        const PanelSpec* spec = PanelSpecFuer(k);
-        ASSERT_NE(spec, nullptr) << S(k);
-        EXPECT_EQ(spec->Klasse, k);
+        const PanelBeschreibung* beschreibung = PanelBeschreibungFuer(k);
+        ASSERT_NE(beschreibung, nullptr) << S(k);
+        EXPECT_EQ(beschreibung->Klasse, k);
     }
-    EXPECT_EQ(PanelSpecFuer(L"TframeGibtEsNicht"), nullptr);
-    EXPECT_EQ(KommentarSpec().Titel, L"Kommentar einf\u00FCgen");
+    EXPECT_EQ(PanelBeschreibungFuer(L"TframeGibtEsNicht"), nullptr);
+    EXPECT_EQ(KommentarBeschreibung().Titel, L"Kommentar einf\u00FCgen");
 }
 
 }  // namespace tx::panels

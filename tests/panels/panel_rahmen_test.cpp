@@ -4,7 +4,7 @@
 
 #include "common/zahlen.h"
 #include "panels/hervorheben.h"
-#include "panels/panel_spec.h"
+#include "panels/panel_beschreibung.h"
 #include "support/makrozeilen.h"
 #include "test_panel_host.h"
 
@@ -17,9 +17,9 @@ using test::Lit;
 using test::Var;
 
 // A panel with a text, a whole number and a pick list, each checked.
-const PanelSpec& TestSpec() {
-    static const PanelSpec spec = [] {
-        PanelSpec s;
+const PanelBeschreibung& TestBeschreibung() {
+    static const PanelBeschreibung beschreibung = [] {
+        PanelBeschreibung s;
         s.Befehl = L"Test_Befehl";
         s.Klasse = KlassenName(s.Befehl);
         s.Titel = s.Befehl;
@@ -65,11 +65,11 @@ const PanelSpec& TestSpec() {
         };
         return s;
     }();
-    return spec;
+    return beschreibung;
 }
 
 PanelState Gueltig() {
-    PanelState st = Anfangszustand(TestSpec());
+    PanelState st = Anfangszustand(TestBeschreibung());
     st.Setzen(L"editText", L"Hallo");
     st.Setzen(L"cmbxZahl", L"007");
     st.Setzen(L"cmbxListe", Kw(L"Eins"));
@@ -77,15 +77,15 @@ PanelState Gueltig() {
 }
 
 BauErgebnis Bauen(const PanelState& st, const TestPanelHost& host) {
-    return BefehlErstellen(TestSpec(), st, BauKontext{host});
+    return BefehlErstellen(TestBeschreibung(), st, BauKontext{host});
 }
 
 }  // namespace
 
 TEST(PanelProtokoll, AlleFehlerInIhrerReihenfolgeUndNichtsGebaut) {
     TestPanelHost host;
-    const std::wstring vorher = SpeicherFuer(TestSpec().Klasse).LetzteZeile;
-    PanelState st = Anfangszustand(TestSpec());
+    const std::wstring vorher = SpeicherFuer(TestBeschreibung().Klasse).LetzteZeile;
+    PanelState st = Anfangszustand(TestBeschreibung());
     st.Setzen(L"cmbxZahl", L"x1");
     const BauErgebnis e = Bauen(st, host);
     EXPECT_FALSE(e.Ok);
@@ -93,7 +93,7 @@ TEST(PanelProtokoll, AlleFehlerInIhrerReihenfolgeUndNichtsGebaut) {
     EXPECT_EQ(e.Meldungen,
               (std::vector<std::wstring>{L"Sie m\u00FCssen einen Text angeben.", L"Die Zahl muss eine Ganzzahl sein.",
                                          L"Sie m\u00FCssen einen Eintrag w\u00E4hlen."}));
-    EXPECT_EQ(SpeicherFuer(TestSpec().Klasse).LetzteZeile, vorher);
+    EXPECT_EQ(SpeicherFuer(TestBeschreibung().Klasse).LetzteZeile, vorher);
 }
 
 TEST(PanelProtokoll, ZeileMitLeerenArgumentenAnIhremPlatz) {
@@ -103,7 +103,7 @@ TEST(PanelProtokoll, ZeileMitLeerenArgumentenAnIhremPlatz) {
     EXPECT_EQ(e.Text,
               L"[0000000000]  Test_Befehl(\u2039Hallo\u203A\u201A 7\u201A \u00ABEins\u00BB\u201A "
               L"\u00ABNein\u00BB\u201A \u201A voreingestellt)");
-    EXPECT_EQ(SpeicherFuer(TestSpec().Klasse).LetzteZeile, e.Text);
+    EXPECT_EQ(SpeicherFuer(TestBeschreibung().Klasse).LetzteZeile, e.Text);
 
     PanelState st = Gueltig();
     st.Setzen(L"editExtra", L"");
@@ -138,7 +138,7 @@ TEST(PanelProtokoll, ReservierteZeichenUndDerNeueZerlegungsvergleich) {
 
 TEST(PanelProtokoll, EinLeeresArgumentGleichtLeerenKlammern) {
     // A panel whose only argument is empty writes "()"; the re-split agrees with it.
-    PanelSpec s;
+    PanelBeschreibung s;
     s.Befehl = L"Leer";
     s.Klasse = L"TframeLeer";
     s.Zeilen = {{.Name = L"edit", .Art = Steuerung::Eingabe}};
@@ -151,11 +151,11 @@ TEST(PanelProtokoll, EinLeeresArgumentGleichtLeerenKlammern) {
 TEST(PanelListen, FesteEintraegeDannVariablenOhneGrossKleinSortiert) {
     TestPanelHost host;
     host.VariablenListe = {Var(L"zeta"), Var(L"Alpha"), Var(L"beta")};
-    const PanelState st = Anfangszustand(TestSpec());
-    EXPECT_EQ(ListeFuellen(TestSpec(), L"cmbxListe", st, host),
+    const PanelState st = Anfangszustand(TestBeschreibung());
+    EXPECT_EQ(ListeFuellen(TestBeschreibung(), L"cmbxListe", st, host),
               (std::vector<std::wstring>{L"", Kw(L"Eins"), Kw(L"Zwei"), Var(L"Alpha"), Var(L"beta"), Var(L"zeta")}));
-    EXPECT_TRUE(IstEintrag(TestSpec(), L"cmbxListe", st, host, Var(L"beta")));
-    EXPECT_FALSE(IstEintrag(TestSpec(), L"cmbxListe", st, host, Kw(L"eins")));  // exactly, case included
+    EXPECT_TRUE(IstEintrag(TestBeschreibung(), L"cmbxListe", st, host, Var(L"beta")));
+    EXPECT_FALSE(IstEintrag(TestBeschreibung(), L"cmbxListe", st, host, Kw(L"eins")));  // exactly, case included
 }
 
 TEST(PanelLesen, RegelnJeZeile) {
@@ -189,8 +189,8 @@ TEST(PanelLesen, RegelnJeZeile) {
          L""},
     };
     for (const Fall& f : faelle) {
-        PanelState st = Anfangszustand(TestSpec());
-        ZeileLesen(TestSpec(), LadeArgumente(TestSpec(), f.zeile), host, st);
+        PanelState st = Anfangszustand(TestBeschreibung());
+        ZeileLesen(TestBeschreibung(), LadeArgumente(TestBeschreibung(), f.zeile), host, st);
         for (const auto& [name, wert] : f.erwartet)
             EXPECT_EQ(st.Wert(name), wert) << std::string(name.begin(), name.end());
         EXPECT_EQ(st.Zusatz.count(L"cmbxListe") ? st.Zusatz.at(L"cmbxListe") : L"", f.zusatz);
@@ -199,15 +199,15 @@ TEST(PanelLesen, RegelnJeZeile) {
 
 TEST(PanelLesen, FremderEintragBleibtBeimNeuFuellenUndWirdGeprueft) {
     TestPanelHost host;
-    PanelState st = Anfangszustand(TestSpec());
-    ZeileLesen(TestSpec(), LadeArgumente(TestSpec(), test::Zeile(L"Test_Befehl", {L"a", L"x", Var(L"fehlt")})), host,
-               st);
-    const auto liste = ListeFuellen(TestSpec(), L"cmbxListe", st, host);
+    PanelState st = Anfangszustand(TestBeschreibung());
+    ZeileLesen(TestBeschreibung(),
+               LadeArgumente(TestBeschreibung(), test::Zeile(L"Test_Befehl", {L"a", L"x", Var(L"fehlt")})), host, st);
+    const auto liste = ListeFuellen(TestBeschreibung(), L"cmbxListe", st, host);
     EXPECT_EQ(liste.back(), Var(L"fehlt"));
     EXPECT_EQ(std::count(liste.begin(), liste.end(), Var(L"fehlt")), 1);
     // Declared later: it stands once, among the variables.
     host.VariablenListe = {Var(L"fehlt")};
-    const auto neu = ListeFuellen(TestSpec(), L"cmbxListe", st, host);
+    const auto neu = ListeFuellen(TestBeschreibung(), L"cmbxListe", st, host);
     EXPECT_EQ(std::count(neu.begin(), neu.end(), Var(L"fehlt")), 1);
     // Its checks still apply: "x" is no whole number.
     EXPECT_EQ(Bauen(st, host).Meldungen, std::vector<std::wstring>{L"Die Zahl muss eine Ganzzahl sein."});

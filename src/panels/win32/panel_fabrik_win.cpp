@@ -26,7 +26,8 @@ std::map<std::wstring, Gehalten>& Gehaltene() {
 std::unique_ptr<PanelFrame> Machen(const std::wstring& klasse, PanelHost& host) {
     const auto it = Fabriken().find(klasse);
     if (it != Fabriken().end()) return it->second(host);
-    if (const PanelSpec* spec = PanelSpecFuer(klasse)) return std::make_unique<PanelFrame>(*spec, host);
+    if (const PanelBeschreibung* beschreibung = PanelBeschreibungFuer(klasse))
+        return std::make_unique<PanelFrame>(*beschreibung, host);
     return nullptr;
 }
 
@@ -34,7 +35,9 @@ std::unique_ptr<PanelFrame> Machen(const std::wstring& klasse, PanelHost& host) 
 
 void PanelFabrikSetzen(const std::wstring& klasse, PanelFabrik fabrik) { Fabriken()[klasse] = fabrik; }
 
-bool HatPanel(const std::wstring& klasse) { return Fabriken().count(klasse) > 0 || PanelSpecFuer(klasse) != nullptr; }
+bool HatPanel(const std::wstring& klasse) {
+    return Fabriken().count(klasse) > 0 || PanelBeschreibungFuer(klasse) != nullptr;
+}
 
 PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent) {
     Gehalten& g = Gehaltene()[klasse];

@@ -49,15 +49,15 @@ std::wstring LabelVon(const ArgRow& row) {
     return L"labl" + (row.Name.size() > 4 ? row.Name.substr(4) : row.Name);
 }
 
-const Tabelle& TabelleFuer(const PanelSpec& spec) {
-    static std::map<const PanelSpec*, Tabelle> tabellen;
-    auto [it, neu] = tabellen.try_emplace(&spec);
+const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
+    static std::map<const PanelBeschreibung*, Tabelle> tabellen;
+    auto [it, neu] = tabellen.try_emplace(&beschreibung);
     Tabelle& t = it->second;
     if (!neu) return t;
     t.zeilen.push_back({Kind::ScrollBox, L"ScrollBox", {0, 29, kBreite, kHoehe - 90}});
     std::map<std::wstring, int> y;
     y[L"ScrollBox"] = 8;
-    for (const Seitensteuerung& s : spec.Seitensteuerungen) {
+    for (const Seitensteuerung& s : beschreibung.Seitensteuerungen) {
         t.zeilen.push_back(
             {Kind::Tabs, t.Text(s.Name), {8, y[L"ScrollBox"], 600, 260}, L"", ui::AnchorTopLeft, L"ScrollBox"});
         for (const auto& [name, titel] : s.Seiten) {
@@ -67,7 +67,7 @@ const Tabelle& TabelleFuer(const PanelSpec& spec) {
         y[L"ScrollBox"] += 268;
     }
     int letzteRechts = 0, letztesY = 0;
-    for (const ArgRow& row : spec.Zeilen) {
+    for (const ArgRow& row : beschreibung.Zeilen) {
         const wchar_t* eltern = t.Text(row.Seite.empty() ? L"ScrollBox" : row.Seite);
         int& zeileY = y[eltern];
         const wchar_t* name = t.Text(row.Name);
@@ -214,8 +214,10 @@ LRESULT CALLBACK MemoProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id
 
 }  // namespace
 
-PanelFrame::PanelFrame(const PanelSpec& spec, PanelHost& host)
-    : Form(spec.Klasse.c_str(), L"", PanelStil(), TabelleFuer(spec).zeilen), spec_(spec), host_(host) {}
+PanelFrame::PanelFrame(const PanelBeschreibung& beschreibung, PanelHost& host)
+    : Form(beschreibung.Klasse.c_str(), L"", PanelStil(), TabelleFuer(beschreibung).zeilen),
+      beschreibung_(beschreibung),
+      host_(host) {}
 
 PanelFrame::~PanelFrame() {
     // The bars are children of the panel: they go before it.
@@ -228,7 +230,7 @@ bool PanelFrame::Oeffnen(HWND parent) {
         if (!Create(parent)) return false;
         oben_ = std::make_unique<TframeBefehlsDetailsMenueOben>();
         if (oben_->Create(Handle())) {
-            oben_->SetText(L"lablBezeichnung", spec_.Titel);
+            oben_->SetText(L"lablBezeichnung", beschreibung_.Titel);
             ShowWindow(oben_->Handle(), SW_SHOWNA);
         }
     } else if (GetParent(Handle()) != parent) {
@@ -238,7 +240,7 @@ bool PanelFrame::Oeffnen(HWND parent) {
 }
 
 void PanelFrame::FormCreate() {
-    for (const ArgRow& row : spec_.Zeilen) {
+    for (const ArgRow& row : beschreibung_.Zeilen) {
         if (row.Tasten == Tastensatz::Alle) continue;
         HWND h = Control(row.Name);
         HWND feld = IstListe(row) ? ui::ComboEditField(h) : h;
@@ -248,9 +250,9 @@ void PanelFrame::FormCreate() {
             return TasteErlaubt(satz, c, host_.StrgTasteGedrueckt(), frei);
         });
     }
-    for (const ArgRow& row : spec_.Zeilen)
+    for (const ArgRow& row : beschreibung_.Zeilen)
         if (IstListe(row)) SendMessageW(Control(row.Name), CB_SETMINVISIBLE, 25, 0);
-    if (spec_.Kommentar) {
+    if (beschreibung_.Kommentar) {
         memoMenue_ = std::make_unique<ui::PopupMenu>();
         memoMenue_->Add(
             L"itemAusschneiden", L"Ausschneiden", [this] { itemAusschneidenClick(); }, 'X', ui::ModCtrl);
@@ -273,7 +275,7 @@ void PanelFrame::itemAllesAuswaehlenClick() { SendMessageW(Control(L"memoKomment
 void PanelFrame::Zuruecksetzen() {
     zusatz_ = {};
     variante_.clear();
-    ZustandSetzen(Anfangszustand(spec_));
+    ZustandSetzen(Anfangszustand(beschreibung_));
 }
 
 void PanelFrame::SetUp() {
@@ -282,7 +284,7 @@ void PanelFrame::SetUp() {
         if (!unten_->Create(Handle())) return;
     }
     unten_->Einstellungen = &host_.Einstellungen();
-    if (spec_.KnoepfeVerborgen) {
+    if (beschreibung_.KnoepfeVerborgen) {
         unten_->EinfuegenKlick = nullptr;
         unten_->ErsetzenKlick = nullptr;
         unten_->AlleMarkierenKlick = nullptr;
@@ -298,20 +300,20 @@ void PanelFrame::SetUp() {
 }
 
 void PanelFrame::Fill(const common::TStringArray& argumente, int zeile) {
-    PanelState st = Anfangszustand(spec_);
-    if (spec_.Kommentar) {
+    PanelState st = Anfangszustand(beschreibung_);
+    if (beschreibung_.Kommentar) {
         const std::vector<std::wstring> zeilen = host_.MakroZeilen();
         if (zeile >= 0 && zeile < static_cast<int>(zeilen.size()))
             KommentarLesen(zeilen[static_cast<size_t>(zeile)], zeile, host_, st);
     } else {
-        ZeileLesen(spec_, argumente, host_, st);
+        ZeileLesen(beschreibung_, argumente, host_, st);
     }
     ZustandSetzen(st);
 }
 
 void PanelFrame::SetVariant(const std::wstring& name) {
     variante_ = name;
-    for (const ArgRow& row : spec_.Zeilen) {
+    for (const ArgRow& row : beschreibung_.Zeilen) {
         bool passt = false;
         for (const Option& o : row.Optionen) passt = passt || (!o.Variante.empty() && o.Variante == name);
         if (!passt) continue;
@@ -357,7 +359,7 @@ bool PanelFrame::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
 PanelState PanelFrame::Zustand() const {
     PanelState st;
     st.Zusatz = zusatz_.Zusatz;
-    for (const ArgRow& row : spec_.Zeilen) {
+    for (const ArgRow& row : beschreibung_.Zeilen) {
         HWND h = Control(row.Name);
         switch (row.Art) {
             case Steuerung::Auswahlliste: st.Setzen(row.Name, ui::ComboText(h)); break;
@@ -375,7 +377,7 @@ PanelState PanelFrame::Zustand() const {
             case Steuerung::Knopf: break;
         }
     }
-    for (const Seitensteuerung& s : spec_.Seitensteuerungen) {
+    for (const Seitensteuerung& s : beschreibung_.Seitensteuerungen) {
         const int seite = ActivePage(s.Name);
         if (seite >= 0 && seite < static_cast<int>(s.Seiten.size()))
             st.Setzen(s.Name, s.Seiten[static_cast<size_t>(seite)].first);
@@ -386,7 +388,7 @@ PanelState PanelFrame::Zustand() const {
 void PanelFrame::ZustandSetzen(const PanelState& state) {
     fuellt_ = true;
     zusatz_.Zusatz = state.Zusatz;
-    for (const ArgRow& row : spec_.Zeilen) {
+    for (const ArgRow& row : beschreibung_.Zeilen) {
         HWND h = Control(row.Name);
         const std::wstring& wert = state.Wert(row.Name);
         switch (row.Art) {
@@ -414,7 +416,7 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
             case Steuerung::Knopf: break;
         }
     }
-    for (const Seitensteuerung& s : spec_.Seitensteuerungen)
+    for (const Seitensteuerung& s : beschreibung_.Seitensteuerungen)
         for (size_t i = 0; i < s.Seiten.size(); ++i)
             if (s.Seiten[i].first == state.Wert(s.Name)) SelectPage(s.Name, static_cast<int>(i));
     fuellt_ = false;
@@ -423,9 +425,9 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
 
 void PanelFrame::AnsichtAktualisieren() {
     const PanelState st = Zustand();
-    for (const auto& [name, sichtbar] : SichtbarkeitFuer(spec_, st))
+    for (const auto& [name, sichtbar] : SichtbarkeitFuer(beschreibung_, st))
         if (Control(name)) SetVisible(name, sichtbar);
-    for (const auto& [name, text] : BeschriftungenFuer(spec_, st))
+    for (const auto& [name, text] : BeschriftungenFuer(beschreibung_, st))
         if (Control(name) && Text(name) != text) SetText(name, text);
     ui::UpdateScrollBox(Control(L"ScrollBox"));
 }
@@ -433,12 +435,12 @@ void PanelFrame::AnsichtAktualisieren() {
 void PanelFrame::ListeAuffrischen(const std::wstring& name) {
     HWND h = Control(name);
     if (!h) return;
-    ui::ComboSetItems(h, ListeFuellen(spec_, name, Zustand(), host_));
+    ui::ComboSetItems(h, ListeFuellen(beschreibung_, name, Zustand(), host_));
 }
 
 void PanelFrame::ControlCommand(const std::wstring& name, int code) {
     if (fuellt_) return;
-    const ArgRow* row = spec_.Zeile(name);
+    const ArgRow* row = beschreibung_.Zeile(name);
     if (row && IstListe(*row)) {
         if (code == CBN_DROPDOWN) {
             ListeAuffrischen(name);
@@ -462,8 +464,9 @@ void PanelFrame::Ausfuehren(bool einfuegen) {
     const bool anAuswahl = unten_ ? unten_->Checked(L"rbtnAuswahl") : host_.Einstellungen().EinfuegenAnAuswahl;
     const bool timeCode = unten_ ? unten_->Checked(L"chbxTimeCode") : host_.Einstellungen().TimeCodeBehalten;
     const PanelState st = Zustand();
-    const BauErgebnis e = spec_.Kommentar ? KommentarErstellen(st, host_, einfuegen)
-                                          : BefehlErstellen(spec_, st, BauKontext{host_, einfuegen, anAuswahl});
+    const BauErgebnis e = beschreibung_.Kommentar
+                              ? KommentarErstellen(st, host_, einfuegen)
+                              : BefehlErstellen(beschreibung_, st, BauKontext{host_, einfuegen, anAuswahl});
     if (!e.Ok) {
         if (!e.Meldungen.empty()) host_.FehlerAnzeigen(e.Meldungen);
         return;
@@ -473,7 +476,7 @@ void PanelFrame::Ausfuehren(bool einfuegen) {
         host_.BefehlEinfuegen(e.Text, anAuswahl, timeCode, e.BlockVariante);
     else
         host_.BefehlErsetzen(e.Text, anAuswahl, timeCode, e.BlockVariante);
-    if (spec_.Kommentar) host_.EditorAktualisieren();
+    if (beschreibung_.Kommentar) host_.EditorAktualisieren();
 }
 
 void PanelFrame::frameBefehlsDetailsMenueUntenbutnEinfuegenClick() { Ausfuehren(true); }

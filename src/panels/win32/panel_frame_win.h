@@ -9,7 +9,7 @@
 
 #include "common/notation.h"
 #include "panels/panel_host.h"
-#include "panels/panel_spec.h"
+#include "panels/panel_beschreibung.h"
 #include "panels/win32/panel_bars_win.h"
 #include "ui/form_win.h"
 #include "ui/popup_menu_win.h"
@@ -18,10 +18,10 @@ namespace tx::panels {
 
 class PanelFrame : public ui::Form {
 public:
-    PanelFrame(const PanelSpec& spec, PanelHost& host);
+    PanelFrame(const PanelBeschreibung& beschreibung, PanelHost& host);
     ~PanelFrame() override;
 
-    const PanelSpec& Spec() const { return spec_; }
+    const PanelBeschreibung& Beschreibung() const { return beschreibung_; }
     PanelHost& Host() { return host_; }
 
     // Creates the window inside `parent` once; later calls move it there.
@@ -69,7 +69,7 @@ private:
     void AnsichtAktualisieren();
     void Anordnen();
 
-    const PanelSpec& spec_;
+    const PanelBeschreibung& beschreibung_;
     PanelHost& host_;
     std::unique_ptr<TframeBefehlsDetailsMenueOben> oben_;
     std::unique_ptr<TframeBefehlsDetailsMenueUnten> unten_;

@@ -488,8 +488,8 @@ bool Seite::Bearbeiten(const std::string& befehl) {
 }
 
 bool Seite::Klicken(double x, double y) {
-    // Move and press go out without waiting: the browser handles a session's input in order, so the
-    // release is answered after both were handled.
+    // Move and press go out without waiting: the browser handles the input of one page connection in
+    // order, so the release is answered after both were handled.
     EingabeEreignis e;
     e.x = x;
     e.y = y;

@@ -34,16 +34,18 @@ TformPanelTestHost::~TformPanelTestHost() { PanelsZerstoeren(); }
 
 PanelFrame* TformPanelTestHost::Oeffnen(const std::wstring& klasse, int zeile, const std::wstring& variante,
                                         const std::wstring& name) {
-    const PanelSpec* spec = PanelSpecFuer(klasse);
+    const PanelBeschreibung* beschreibung = PanelBeschreibungFuer(klasse);
     if (!HatPanel(klasse)) return nullptr;
     PanelFreigeben(aktuell_);
     aktuell_ = CreatePanel(klasse, *this, Control(L"panlBefehlsDetails"));
     if (!aktuell_) return nullptr;
     aktuell_->SetUp();
     if (zeile >= 0 && zeile < static_cast<int>(Zeilen.size()))
-        aktuell_->Fill(LadeArgumente(aktuell_->Spec(), Zeilen[static_cast<size_t>(zeile)]), zeile);
+        aktuell_->Fill(LadeArgumente(aktuell_->Beschreibung(), Zeilen[static_cast<size_t>(zeile)]), zeile);
     if (!variante.empty()) aktuell_->SetVariant(variante);
-    Werte.AktuellerBefehl = !name.empty() ? name : spec ? spec->Befehl : aktuell_->Spec().Befehl;
+    Werte.AktuellerBefehl = !name.empty()  ? name
+                            : beschreibung ? beschreibung->Befehl
+                                           : aktuell_->Beschreibung().Befehl;
     return aktuell_;
 }
 

@@ -106,9 +106,9 @@ std::string S(const std::wstring& w) {
 const std::wstring kMarke(1, L'\x8F');
 
 // A panel with a whole-number box, for the key filters.
-const PanelSpec& ZahlSpec() {
-    static const PanelSpec spec = [] {
-        PanelSpec s;
+const PanelBeschreibung& ZahlBeschreibung() {
+    static const PanelBeschreibung beschreibung = [] {
+        PanelBeschreibung s;
         s.Befehl = L"Test_Zahl";
         s.Klasse = L"TframeTest_Zahl";
         s.Titel = s.Befehl;
@@ -116,7 +116,7 @@ const PanelSpec& ZahlSpec() {
             {.Name = L"cmbxZahl", .Beschriftung = L"Zahl", .Art = Steuerung::Kombibox, .Tasten = Tastensatz::Ganzzahl}};
         return s;
     }();
-    return spec;
+    return beschreibung;
 }
 
 class PanelFenster : public ::testing::Test {
@@ -125,7 +125,8 @@ protected:
 
     static void SetUpTestSuite() {
         shell::FensterDiensteEinrichten();
-        PanelFabrikSetzen(L"TframeTest_Zahl", [](PanelHost& h) { return std::make_unique<PanelFrame>(ZahlSpec(), h); });
+        PanelFabrikSetzen(L"TframeTest_Zahl",
+                          [](PanelHost& h) { return std::make_unique<PanelFrame>(ZahlBeschreibung(), h); });
         host = new TformPanelTestHost;
         ASSERT_TRUE(host->Create());
         host->MoveTo(30, 30);
@@ -216,7 +217,7 @@ TEST_F(PanelFenster, JedesPanelEinfuegenWiederOeffnenErsetzen) {
         HWND unten = KindDerKlasse(p->Handle(), L"TframeBefehlsDetailsMenueUnten");
         ASSERT_TRUE(oben && unten);
         EXPECT_TRUE(IsWindowVisible(unten));
-        EXPECT_EQ(p->frameBefehlsDetailsMenueOben()->Text(L"lablBezeichnung"), p->Spec().Titel);
+        EXPECT_EQ(p->frameBefehlsDetailsMenueOben()->Text(L"lablBezeichnung"), p->Beschreibung().Titel);
         for (const auto& [name, wert] : f.werte) Eintragen(*p, name, wert);
         host->Log.clear();
         SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
@@ -336,8 +337,8 @@ TEST_F(PanelFenster, EinfuegenZeigtEinAnderesPanel) {
     HWND altFenster = alt->Handle();
     host->NachEinfuegen = [] { host->SpaeterOeffnen(L"TframeMakro_Aufnahme"); };
     SendMessageW(Steuerelement(*alt, L"butnEinfuegen"), BM_CLICK, 0, 0);
-    ASSERT_TRUE(
-        PumpenBis([] { return host->Aktuell() && host->Aktuell()->Spec().Klasse == L"TframeMakro_Aufnahme"; }, 2000));
+    ASSERT_TRUE(PumpenBis(
+        [] { return host->Aktuell() && host->Aktuell()->Beschreibung().Klasse == L"TframeMakro_Aufnahme"; }, 2000));
     host->NachEinfuegen = nullptr;
     EXPECT_FALSE(IsWindowVisible(altFenster));
     PanelFrame* neu = host->Aktuell();

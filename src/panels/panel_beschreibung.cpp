@@ -1,4 +1,4 @@
-#include "panels/panel_spec.h"
+#include "panels/panel_beschreibung.h"
 
 #include <algorithm>
 
@@ -33,56 +33,58 @@ void PanelState::Setzen(std::wstring_view name, std::wstring_view wert) {
         Werte.emplace(std::wstring(name), std::wstring(wert));
 }
 
-const ArgRow* PanelSpec::Zeile(const std::wstring& name) const {
+const ArgRow* PanelBeschreibung::Zeile(const std::wstring& name) const {
     for (const ArgRow& row : Zeilen)
         if (row.Name == name) return &row;
     return nullptr;
 }
 
-PanelState Anfangszustand(const PanelSpec& spec) {
+PanelState Anfangszustand(const PanelBeschreibung& beschreibung) {
     PanelState state;
-    for (const ArgRow& row : spec.Zeilen) {
+    for (const ArgRow& row : beschreibung.Zeilen) {
         if (row.Art == Steuerung::Optionen) {
             for (const Option& o : row.Optionen) state.Haken(o.Name, o.Name == row.Vorgabe);
         } else if (Traegt(row)) {
             state.Setzen(row.Name, row.Vorgabe);
         }
     }
-    for (const Seitensteuerung& s : spec.Seitensteuerungen)
+    for (const Seitensteuerung& s : beschreibung.Seitensteuerungen)
         if (!s.Seiten.empty()) state.Setzen(s.Name, s.Seiten.front().first);
     return state;
 }
 
-std::vector<ArgQuelle> ArgumenteFuer(const PanelSpec& spec, const PanelState& state) {
-    if (spec.Argumente) return spec.Argumente(state);
+std::vector<ArgQuelle> ArgumenteFuer(const PanelBeschreibung& beschreibung, const PanelState& state) {
+    if (beschreibung.Argumente) return beschreibung.Argumente(state);
     std::vector<ArgQuelle> quellen;
-    for (const ArgRow& row : spec.Zeilen)
+    for (const ArgRow& row : beschreibung.Zeilen)
         if (Traegt(row) && row.Art != Steuerung::CodeLabel) quellen.push_back({row.Name, L""});
     return quellen;
 }
 
-std::map<std::wstring, bool> SichtbarkeitFuer(const PanelSpec& spec, const PanelState& state) {
+std::map<std::wstring, bool> SichtbarkeitFuer(const PanelBeschreibung& beschreibung, const PanelState& state) {
     std::map<std::wstring, bool> sichtbar;
-    for (const ArgRow& row : spec.Zeilen) {
+    for (const ArgRow& row : beschreibung.Zeilen) {
         sichtbar[row.Name] = true;
         if (!row.LabelName.empty()) sichtbar[row.LabelName] = true;
     }
-    if (spec.Sichtbarkeit)
-        for (const auto& [name, an] : spec.Sichtbarkeit(state)) sichtbar[name] = an;
+    if (beschreibung.Sichtbarkeit)
+        for (const auto& [name, an] : beschreibung.Sichtbarkeit(state)) sichtbar[name] = an;
     return sichtbar;
 }
 
-std::map<std::wstring, std::wstring> BeschriftungenFuer(const PanelSpec& spec, const PanelState& state) {
-    return spec.Beschriftungen ? spec.Beschriftungen(state) : std::map<std::wstring, std::wstring>{};
+std::map<std::wstring, std::wstring> BeschriftungenFuer(const PanelBeschreibung& beschreibung,
+                                                        const PanelState& state) {
+    return beschreibung.Beschriftungen ? beschreibung.Beschriftungen(state) : std::map<std::wstring, std::wstring>{};
 }
 
 // ---- list fillers -----------------------------------------------------------------------------
 
-std::vector<std::wstring> ListeFuellen(const PanelSpec& spec, const std::wstring& zeile, const PanelState& state,
-                                       const PanelHost& host) {
-    const ArgRow* row = spec.Zeile(zeile);
+std::vector<std::wstring> ListeFuellen(const PanelBeschreibung& beschreibung, const std::wstring& zeile,
+                                       const PanelState& state, const PanelHost& host) {
+    const ArgRow* row = beschreibung.Zeile(zeile);
     if (!row) return {};
-    std::vector<std::wstring> liste = spec.FesteEintraege ? spec.FesteEintraege(zeile, state) : row->Eintraege;
+    std::vector<std::wstring> liste =
+        beschreibung.FesteEintraege ? beschreibung.FesteEintraege(zeile, state) : row->Eintraege;
     if (row->MitVariablen) {
         std::vector<std::wstring> variablen = host.Variablen();
         std::stable_sort(variablen.begin(), variablen.end(), [](const std::wstring& a, const std::wstring& b) {
@@ -97,11 +99,12 @@ std::vector<std::wstring> ListeFuellen(const PanelSpec& spec, const std::wstring
     return liste;
 }
 
-bool IstEintrag(const PanelSpec& spec, const std::wstring& zeile, const PanelState& state, const PanelHost& host,
-                const std::wstring& text) {
-    const ArgRow* row = spec.Zeile(zeile);
+bool IstEintrag(const PanelBeschreibung& beschreibung, const std::wstring& zeile, const PanelState& state,
+                const PanelHost& host, const std::wstring& text) {
+    const ArgRow* row = beschreibung.Zeile(zeile);
     if (!row) return false;
-    const std::vector<std::wstring> fest = spec.FesteEintraege ? spec.FesteEintraege(zeile, state) : row->Eintraege;
+    const std::vector<std::wstring> fest =
+        beschreibung.FesteEintraege ? beschreibung.FesteEintraege(zeile, state) : row->Eintraege;
     if (std::find(fest.begin(), fest.end(), text) != fest.end()) return true;
     return row->MitVariablen && host.IstVariable(text);
 }
@@ -146,22 +149,22 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
     return wert;
 }
 
-BauErgebnis BefehlErstellen(const PanelSpec& spec, const PanelState& state, const BauKontext& kontext) {
+BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelState& state, const BauKontext& kontext) {
     BauErgebnis ergebnis;
-    for (const ArgQuelle& q : ArgumenteFuer(spec, state)) {
-        const ArgRow* row = q.Zeile.empty() ? nullptr : spec.Zeile(q.Zeile);
+    for (const ArgQuelle& q : ArgumenteFuer(beschreibung, state)) {
+        const ArgRow* row = q.Zeile.empty() ? nullptr : beschreibung.Zeile(q.Zeile);
         ergebnis.Argumente.push_back(row ? WertSchreiben(*row, state, kontext.Host) : q.Fest);
     }
     // Every check runs, so that the error window lists every problem at once.
-    for (const Pruefung& p : spec.Pruefungen)
+    for (const Pruefung& p : beschreibung.Pruefungen)
         if (p.Fehler && p.Fehler(state, kontext)) ergebnis.Meldungen.push_back(p.Meldung);
     if (!ergebnis.Meldungen.empty()) return ergebnis;
 
-    std::wstring zeile = L"[0000000000]  " + SprachText(spec.Befehl) + L"(";
+    std::wstring zeile = L"[0000000000]  " + SprachText(beschreibung.Befehl) + L"(";
     for (size_t i = 0; i < ergebnis.Argumente.size(); ++i) zeile += (i ? kTrenner : L"") + ergebnis.Argumente[i];
     zeile += L")";
     ergebnis.Text = zeile;
-    if (spec.ReserviertPruefen) {
+    if (beschreibung.ReserviertPruefen) {
         if (ReservierteZeichenPruefen(zeile, &ergebnis.Meldungen)) return ergebnis;
         // A literal with an unpaired reserved character ("a›b", "Hallo…") would make the
         // interpreter split the line elsewhere than it was built: refuse it the same way.
@@ -175,25 +178,26 @@ BauErgebnis BefehlErstellen(const PanelSpec& spec, const PanelState& state, cons
         }
     }
     ergebnis.Ok = true;
-    SpeicherFuer(spec.Klasse) = {ergebnis.Text, ergebnis.Argumente};
+    SpeicherFuer(beschreibung.Klasse) = {ergebnis.Text, ergebnis.Argumente};
     return ergebnis;
 }
 
 // ---- reading back -----------------------------------------------------------------------------
 
-TStringArray LadeArgumente(const PanelSpec& spec, const std::wstring& zeile) {
-    return ParameterZerlegen(zeile, kArgumentTrenner, !spec.Kommentar);
+TStringArray LadeArgumente(const PanelBeschreibung& beschreibung, const std::wstring& zeile) {
+    return ParameterZerlegen(zeile, kArgumentTrenner, !beschreibung.Kommentar);
 }
 
-void ZeileLesen(const PanelSpec& spec, const TStringArray& argumente, const PanelHost& host, PanelState& state) {
+void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argumente, const PanelHost& host,
+                PanelState& state) {
     std::vector<std::wstring> folge;
-    if (spec.LeseFolge) {
-        folge = spec.LeseFolge(argumente);
+    if (beschreibung.LeseFolge) {
+        folge = beschreibung.LeseFolge(argumente);
     } else {
-        for (const ArgQuelle& q : ArgumenteFuer(spec, state)) folge.push_back(q.Zeile);
+        for (const ArgQuelle& q : ArgumenteFuer(beschreibung, state)) folge.push_back(q.Zeile);
     }
     for (size_t i = 0; i < folge.size(); ++i) {
-        const ArgRow* row = folge[i].empty() ? nullptr : spec.Zeile(folge[i]);
+        const ArgRow* row = folge[i].empty() ? nullptr : beschreibung.Zeile(folge[i]);
         if (!row) continue;
         const bool vorhanden = i < argumente.size();
         if (!vorhanden && row->NurWennVorhanden) continue;
@@ -201,7 +205,8 @@ void ZeileLesen(const PanelSpec& spec, const TStringArray& argumente, const Pane
         switch (row->Lesen) {
             case Leseregel::Auswaehlen:
                 state.Zusatz.erase(row->Name);
-                if (!arg.empty() && !IstEintrag(spec, row->Name, state, host, arg)) state.Zusatz[row->Name] = arg;
+                if (!arg.empty() && !IstEintrag(beschreibung, row->Name, state, host, arg))
+                    state.Zusatz[row->Name] = arg;
                 state.Setzen(row->Name, arg);
                 break;
             case Leseregel::Entklammern:
@@ -221,7 +226,7 @@ void ZeileLesen(const PanelSpec& spec, const TStringArray& argumente, const Pane
             case Leseregel::CodeLabel: state.Setzen(row->Name, L"Code: " + arg); break;
         }
     }
-    if (spec.NachLesen) spec.NachLesen(state, argumente);
+    if (beschreibung.NachLesen) beschreibung.NachLesen(state, argumente);
 }
 
 // ---- storage ----------------------------------------------------------------------------------

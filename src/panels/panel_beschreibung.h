@@ -120,7 +120,7 @@ struct Seitensteuerung {
     std::vector<std::pair<std::wstring, std::wstring>> Seiten;  // designed name, caption
 };
 
-struct PanelSpec {
+struct PanelBeschreibung {
     std::wstring Befehl;  // the command name written into the line
     std::wstring Klasse;  // Tframe + name
     std::wstring Titel;   // the top bar's caption
@@ -149,24 +149,24 @@ struct PanelSpec {
 };
 
 // The state a panel opens with.
-PanelState Anfangszustand(const PanelSpec& spec);
+PanelState Anfangszustand(const PanelBeschreibung& beschreibung);
 
 // The arguments of the line for this state (default: every argument row in order).
-std::vector<ArgQuelle> ArgumenteFuer(const PanelSpec& spec, const PanelState& state);
+std::vector<ArgQuelle> ArgumenteFuer(const PanelBeschreibung& beschreibung, const PanelState& state);
 
 // Visibility and captions of every named control for a state, defaults filled in.
-std::map<std::wstring, bool> SichtbarkeitFuer(const PanelSpec& spec, const PanelState& state);
-std::map<std::wstring, std::wstring> BeschriftungenFuer(const PanelSpec& spec, const PanelState& state);
+std::map<std::wstring, bool> SichtbarkeitFuer(const PanelBeschreibung& beschreibung, const PanelState& state);
+std::map<std::wstring, std::wstring> BeschriftungenFuer(const PanelBeschreibung& beschreibung, const PanelState& state);
 
 // ---- list fillers
 
 // Fixed entries, then the host's variables sorted without regard to case (where the row takes
 // them), then the row's kept extra entry.
-std::vector<std::wstring> ListeFuellen(const PanelSpec& spec, const std::wstring& zeile, const PanelState& state,
-                                       const PanelHost& host);
+std::vector<std::wstring> ListeFuellen(const PanelBeschreibung& beschreibung, const std::wstring& zeile,
+                                       const PanelState& state, const PanelHost& host);
 // The text is one of the list's entries (compared exactly).
-bool IstEintrag(const PanelSpec& spec, const std::wstring& zeile, const PanelState& state, const PanelHost& host,
-                const std::wstring& text);
+bool IstEintrag(const PanelBeschreibung& beschreibung, const std::wstring& zeile, const PanelState& state,
+                const PanelHost& host, const std::wstring& text);
 
 // ---- key filters
 
@@ -188,17 +188,18 @@ struct BauErgebnis {
 // One value written by its rule.
 std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host);
 
-BauErgebnis BefehlErstellen(const PanelSpec& spec, const PanelState& state, const BauKontext& kontext);
+BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelState& state, const BauKontext& kontext);
 
 // ---- reading a line back
 
 // The arguments of a line as the loader passes them: trimmed, or untrimmed for comments.
-common::TStringArray LadeArgumente(const PanelSpec& spec, const std::wstring& zeile);
+common::TStringArray LadeArgumente(const PanelBeschreibung& beschreibung, const std::wstring& zeile);
 
 // Puts the arguments into a state that starts from `state` (the panel's preset): each row's rule,
-// then the spec's handlers. A missing argument reads as empty; rows read "only when present"
+// then the beschreibung's handlers. A missing argument reads as empty; rows read "only when present"
 // keep their preset.
-void ZeileLesen(const PanelSpec& spec, const common::TStringArray& argumente, const PanelHost& host, PanelState& state);
+void ZeileLesen(const PanelBeschreibung& beschreibung, const common::TStringArray& argumente, const PanelHost& host,
+                PanelState& state);
 
 // ---- storage of a panel kind
 
