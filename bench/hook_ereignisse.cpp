@@ -1,10 +1,13 @@
 // The input hooks under load, under Wine on this machine:
 //   - the library's callback, timed inside the library's bench build;
 //   - SendInput to the entry of the key handler, at idle;
-//   - main-thread time of the key and mouse handlers with 8 macros running (4 waiting, 4 recording);
+//   - main-thread time of the key and mouse handlers with 8 macros running (4 waiting, 4 recording), with
+//     the program's windows made as the program has them, so that the handlers find them as they do there;
 //   - a burst of 20,000 moves and 2,000 keys in 2 s: every key arrives, in order, and the queue drains;
 //   - loading the library and installing both hooks;
-//   - the extra latency from SendInput to WM_KEYDOWN in a window of another program while Tavolex II runs.
+//   - the extra latency from SendInput to WM_KEYDOWN in a window of another program while Tavolex II runs,
+//     against the same with two empty low-level hook pairs (what the window system itself costs for the
+//     two programs' hooks, the library's and the lock-list program's).
 #include <windows.h>
 
 #include <atomic>
@@ -21,6 +24,7 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "interpreter/win32/platform_win.h"
 #include "shell/mausereignis_win.h"
+#include "shell/programmfenster_win.h"
 #include "shell/systemhook_win.h"
 #include "shell/tastenereignis_win.h"
 
@@ -132,6 +136,31 @@ struct Zielfenster {
             Sleep(5);
         }
         return w;
+    }
+};
+
+// A thread of this process that holds an empty low-level keyboard and mouse hook, as a baseline of what
+// any hook costs under this window system.
+struct LeererHaken {
+    std::thread thread;
+    std::atomic<DWORD> id{0};
+    LeererHaken() {
+        thread = std::thread([this] {
+            auto weiter = [](int c, WPARAM w, LPARAM l) -> LRESULT { return CallNextHookEx(nullptr, c, w, l); };
+            HHOOK k = SetWindowsHookExW(WH_KEYBOARD_LL, weiter, GetModuleHandleW(nullptr), 0);
+            HHOOK m = SetWindowsHookExW(WH_MOUSE_LL, weiter, GetModuleHandleW(nullptr), 0);
+            MSG msg;
+            PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+            id = GetCurrentThreadId();
+            while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+            if (k) UnhookWindowsHookEx(k);
+            if (m) UnhookWindowsHookEx(m);
+        });
+        while (!id) Sleep(5);
+    }
+    ~LeererHaken() {
+        PostThreadMessageW(id, WM_QUIT, 0, 0);
+        thread.join();
     }
 };
 
@@ -264,6 +293,10 @@ int main() {
             common::AnsiDateiSchreiben(datei, text);
             slots.push_back(interpreter::MakroStarten(datei, L"", false, false, L""));
         }
+        // The windows the handlers look at, made as the program makes them at start-up, all hidden.
+        for (const wchar_t* klasse : {L"TformAufnahmeTavolex", L"TformWiedergabeTavolex", L"TformWiedergabeListeTavolex",
+                                      L"TformEinstellungenTavolex", L"TformEditorTavolex", L"TformSchnellStartOptionen"})
+            shell::FensterDesSatzes(klasse);
         PumpenBis([] { return interpreter::AnzahlAktiveMakros() == 8; }, 5000);
         PumpenBis([] { return false; }, 500);
         std::printf("%-58s %d\n", "macros running", interpreter::AnzahlAktiveMakros());
@@ -281,6 +314,7 @@ int main() {
         PumpenBis([] { return interpreter::AnzahlAktiveMakros() == 0; }, 5000);
         hook.StopHook(0);
         hook.StopHook(1);
+        shell::FensterFreigeben();
     }
 
     // Extra latency of another program's key input while Tavolex II runs with its hooks.
@@ -288,6 +322,12 @@ int main() {
         Zielfenster ziel;
         Sleep(200);
         const std::vector<double> ohne = ziel.Messen(300);
+        std::vector<double> leer;
+        {
+            LeererHaken a, b;
+            Sleep(200);
+            leer = ziel.Messen(300);
+        }
         // A copy of the program folder, so that the build's own settings file stays untouched.
         wchar_t temp[MAX_PATH] = {};
         GetTempPathW(MAX_PATH, temp);
@@ -313,8 +353,12 @@ int main() {
         Sleep(1000);
         const std::vector<double> mit = ziel.Messen(300);
         Zeile("SendInput to WM_KEYDOWN, without Tavolex II", ohne, "ms");
+        Zeile("SendInput to WM_KEYDOWN, two empty hook pairs", leer, "ms");
         Zeile("SendInput to WM_KEYDOWN, with Tavolex II running", mit, "ms");
-        std::printf("%-58s p99 %+8.3f ms\n", "extra latency", Perzentil(mit, 0.99) - Perzentil(ohne, 0.99));
+        std::printf("%-58s p50 %+8.3f ms  p99 %+8.3f ms\n", "extra latency of two empty hook pairs",
+                    Perzentil(leer, 0.5) - Perzentil(ohne, 0.5), Perzentil(leer, 0.99) - Perzentil(ohne, 0.99));
+        std::printf("%-58s p50 %+8.3f ms  p99 %+8.3f ms\n", "extra latency of Tavolex II",
+                    Perzentil(mit, 0.5) - Perzentil(ohne, 0.5), Perzentil(mit, 0.99) - Perzentil(ohne, 0.99));
         if (main) PostMessageW(main, WM_CLOSE, 0, 0);
         WaitForSingleObject(pi.hProcess, 10000);
         CloseHandle(pi.hThread);

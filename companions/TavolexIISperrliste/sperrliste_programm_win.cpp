@@ -50,14 +50,21 @@ bool Finden(std::vector<GesendeteTaste>& liste, int code, int zustand, bool entf
 
 bool Gedrueckt(int vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
 
+// The focused window of the thread in front, else the window in front. One question to the window
+// system (thread 0 is the thread in front): the input waits while a hook decides.
 std::int32_t FokusFenster() {
     GUITHREADINFO gti{};
     gti.cbSize = sizeof(gti);
-    HWND vorne = GetForegroundWindow();
     HWND fokus = nullptr;
-    if (vorne && GetGUIThreadInfo(GetWindowThreadProcessId(vorne, nullptr), &gti)) fokus = gti.hwndFocus;
-    if (!fokus) fokus = vorne;
+    if (GetGUIThreadInfo(0, &gti)) fokus = gti.hwndFocus ? gti.hwndFocus : gti.hwndActive;
     return static_cast<std::int32_t>(reinterpret_cast<intptr_t>(fokus));
+}
+
+// Whether a rule for one window could block this key, so that the focus must be known.
+bool FensterRegelMoeglich(int vk) {
+    for (const auto& r : gRegeln)
+        if (r.Fenster != 0 && (r.Code == -1 || r.Code == vk)) return true;
+    return false;
 }
 
 LRESULT CALLBACK TastaturHook(int code, WPARAM wp, LPARAM lp) {
@@ -66,8 +73,10 @@ LRESULT CALLBACK TastaturHook(int code, WPARAM wp, LPARAM lp) {
         const bool unten = wp == WM_KEYDOWN || wp == WM_SYSKEYDOWN;
         const int vk = static_cast<int>(k->vkCode);
         const bool vonMakro = (k->flags & LLKHF_INJECTED) && Finden(gDurchlassen, vk, unten ? 1 : 0, false);
-        if (!vonMakro && tx::common::SperrlisteBlockiert(gRegeln, FokusFenster(), vk, Gedrueckt(VK_SHIFT),
-                                                         Gedrueckt(VK_CONTROL), Gedrueckt(VK_MENU))) {
+        // Without a focus (0) the rules for single windows pass; they are the only ones that need it.
+        if (!vonMakro && tx::common::SperrlisteBlockiert(gRegeln, FensterRegelMoeglich(vk) ? FokusFenster() : 0, vk,
+                                                         Gedrueckt(VK_SHIFT), Gedrueckt(VK_CONTROL),
+                                                         Gedrueckt(VK_MENU))) {
             // The hooks installed before this one (Tavolex's own) still see the key; it stays
             // blocked for the windows.
             CallNextHookEx(nullptr, code, wp, lp);

@@ -133,6 +133,12 @@ ui::Form* FensterVonKlasse(const std::wstring& className) {
         GetCurrentThreadId(),
         [](HWND w, LPARAM lp) -> BOOL {
             auto* s = reinterpret_cast<Suche*>(lp);
+            // The class name of a window of this process is read without asking the window system;
+            // the form behind a window is not, so only windows of the class are asked for it.
+            wchar_t klasse[256];
+            const int laenge = GetClassNameW(w, klasse, 256);
+            if (laenge <= 0 || s->cls->compare(0, std::wstring::npos, klasse, static_cast<size_t>(laenge)) != 0)
+                return TRUE;
             ui::Form* f = ui::Form::FromHandle(w);
             if (f && f->ClassName() == *s->cls) {
                 s->form = f;

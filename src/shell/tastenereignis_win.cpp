@@ -61,26 +61,41 @@ bool Sichtbar(const wchar_t* form) {
     return f && f->Handle() && f->Visible();
 }
 
-bool Vorne(const wchar_t* form) {
-    ui::Form* f = FensterVonKlasse(form);
-    return f && f->Handle() && GetForegroundWindow() == f->Handle();
-}
+// Asking for the window in front goes to the window system: it is asked once per event, and only
+// when one of the windows that capture in front is visible at all (a hidden window is never in front).
+class FensterVorne {
+public:
+    bool Ist(const wchar_t* form) {
+        ui::Form* f = FensterVonKlasse(form);
+        if (!f || !f->Handle() || !f->Visible()) return false;
+        if (!gefragt_) {
+            vorne_ = GetForegroundWindow();
+            gefragt_ = true;
+        }
+        return vorne_ == f->Handle();
+    }
+
+private:
+    bool gefragt_ = false;
+    HWND vorne_ = nullptr;
+};
 
 ErfassungsLage ErfassungsLageLesen() {
     ErfassungsLage l;
     l.Eingefroren = Prg().Eingefroren;
+    FensterVorne vorne;
     if (Sichtbar(L"TformAufnahmeTavolex")) {
         l.Fenster = ErfassungsFenster::Aufnahme;
         l.Feld = FokusFeld(L"TformAufnahmeTavolex");
     } else if (Sichtbar(L"TformWiedergabeTavolex")) {
         l.Fenster = ErfassungsFenster::Wiedergabe;
         l.Feld = FokusFeld(L"TformWiedergabeTavolex");
-    } else if (Vorne(L"TformEditorTavolex")) {
+    } else if (vorne.Ist(L"TformEditorTavolex")) {
         l.Fenster = ErfassungsFenster::Editor;
-    } else if (Vorne(L"TformEinstellungenTavolex")) {
+    } else if (vorne.Ist(L"TformEinstellungenTavolex")) {
         l.Fenster = ErfassungsFenster::Einstellungen;
         l.Feld = FokusFeld(L"TformEinstellungenTavolex");
-    } else if (Vorne(L"TformSchnellStartOptionen")) {
+    } else if (vorne.Ist(L"TformSchnellStartOptionen")) {
         l.Fenster = ErfassungsFenster::SchnellStartOptionen;
     }
     return l;
