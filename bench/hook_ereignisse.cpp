@@ -294,8 +294,9 @@ int main() {
             slots.push_back(interpreter::MakroStarten(datei, L"", false, false, L""));
         }
         // The windows the handlers look at, made as the program makes them at start-up, all hidden.
-        for (const wchar_t* klasse : {L"TformAufnahmeTavolex", L"TformWiedergabeTavolex", L"TformWiedergabeListeTavolex",
-                                      L"TformEinstellungenTavolex", L"TformEditorTavolex", L"TformSchnellStartOptionen"})
+        for (const wchar_t* klasse :
+             {L"TformAufnahmeTavolex", L"TformWiedergabeTavolex", L"TformWiedergabeListeTavolex",
+              L"TformEinstellungenTavolex", L"TformEditorTavolex", L"TformSchnellStartOptionen"})
             shell::FensterDesSatzes(klasse);
         PumpenBis([] { return interpreter::AnzahlAktiveMakros() == 8; }, 5000);
         PumpenBis([] { return false; }, 500);

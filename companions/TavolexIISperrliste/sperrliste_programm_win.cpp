@@ -74,9 +74,9 @@ LRESULT CALLBACK TastaturHook(int code, WPARAM wp, LPARAM lp) {
         const int vk = static_cast<int>(k->vkCode);
         const bool vonMakro = (k->flags & LLKHF_INJECTED) && Finden(gDurchlassen, vk, unten ? 1 : 0, false);
         // Without a focus (0) the rules for single windows pass; they are the only ones that need it.
-        if (!vonMakro && tx::common::SperrlisteBlockiert(gRegeln, FensterRegelMoeglich(vk) ? FokusFenster() : 0, vk,
-                                                         Gedrueckt(VK_SHIFT), Gedrueckt(VK_CONTROL),
-                                                         Gedrueckt(VK_MENU))) {
+        if (!vonMakro &&
+            tx::common::SperrlisteBlockiert(gRegeln, FensterRegelMoeglich(vk) ? FokusFenster() : 0, vk,
+                                            Gedrueckt(VK_SHIFT), Gedrueckt(VK_CONTROL), Gedrueckt(VK_MENU))) {
             // The hooks installed before this one (Tavolex's own) still see the key; it stays
             // blocked for the windows.
             CallNextHookEx(nullptr, code, wp, lp);
