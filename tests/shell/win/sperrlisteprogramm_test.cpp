@@ -1,0 +1,86 @@
+// The lock-list program on its own: a rule for one window blocks the keys typed into that window while
+// it has the focus, and nowhere else.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "common/protokolltext_win.h"
+#include "common/sperrliste.h"
+#include "support/prozess_win.h"
+#include "support/testbin.h"
+
+namespace tx::shell {
+namespace {
+
+// A window of this thread that counts the x typed into it.
+class Tippziel {
+public:
+    explicit Tippziel(int links) {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"TxSperrlisteTippziel";
+        RegisterClassW(&wc);
+        fenster_ = CreateWindowExW(0, wc.lpszClassName, L"Tippziel", WS_OVERLAPPEDWINDOW | WS_VISIBLE, links, 300, 200,
+                                   100, nullptr, nullptr, wc.hInstance, nullptr);
+        SetWindowLongPtrW(fenster_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&x));
+    }
+    ~Tippziel() { DestroyWindow(fenster_); }
+    HWND Handle() const { return fenster_; }
+    int x = 0;
+
+    void Tippen() {
+        SetForegroundWindow(fenster_);
+        SetFocus(fenster_);
+        INPUT in[2]{};
+        for (INPUT& i : in) {
+            i.type = INPUT_KEYBOARD;
+            i.ki.wVk = 'X';
+            i.ki.wScan = static_cast<WORD>(MapVirtualKeyW('X', MAPVK_VK_TO_VSC));
+        }
+        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, in, sizeof(INPUT));
+    }
+
+private:
+    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+        if (msg == WM_CHAR && (wp == L'x' || wp == L'X'))
+            if (auto* zaehler = reinterpret_cast<int*>(GetWindowLongPtrW(h, GWLP_USERDATA))) ++*zaehler;
+        return DefWindowProcW(h, msg, wp, lp);
+    }
+    HWND fenster_ = nullptr;
+};
+
+bool Senden(HWND sperrliste, const common::SperrlisteDaten& d) {
+    return common::CopyDataSenden(sperrliste, nullptr, common::kSperrlisteKennung, common::SperrlisteText(d));
+}
+
+TEST(SperrlisteProgramm, ARuleForOneWindowBlocksOnlyTheKeysTypedIntoThatWindow) {
+    test::Prozess programm(test::InAnfuehrungszeichen(test::BinDir() + L"\\TavolexIISperrliste.exe"));
+    ASSERT_TRUE(programm.ok) << programm.fehler;
+    const HWND sperrliste = test::WarteAufFenster(common::kSperrlisteKlasse, common::kSperrlisteTitel, 5000);
+    ASSERT_NE(sperrliste, nullptr);
+    Tippziel gesperrt(100), frei(400);
+    common::SperrlisteDaten d;
+    d.Fenster = static_cast<std::int32_t>(reinterpret_cast<intptr_t>(gesperrt.Handle()));
+    ASSERT_TRUE(Senden(sperrliste, d));
+
+    frei.Tippen();
+    EXPECT_TRUE(test::PumpenBis([&] { return frei.x == 1; }, 2000)) << "a key typed into another window was blocked";
+    gesperrt.Tippen();
+    test::PumpenBis([] { return false; }, 500);
+    EXPECT_EQ(gesperrt.x, 0) << "a key typed into the locked window reached it";
+
+    ASSERT_TRUE(Senden(sperrliste, common::SperrlisteDaten{}));
+    gesperrt.Tippen();
+    EXPECT_TRUE(test::PumpenBis([&] { return gesperrt.x == 1; }, 2000)) << "the key stays blocked without the rule";
+
+    PostMessageW(sperrliste, WM_CLOSE, 0, 0);
+    EXPECT_NE(programm.WaitExit(5000), static_cast<DWORD>(STILL_ACTIVE));
+}
+
+}  // namespace
+}  // namespace tx::shell
