@@ -68,6 +68,8 @@ private:
     void Ausfuehren(bool einfuegen);
     void AnsichtAktualisieren();
     void Anordnen();
+    void TextSetzen(const std::wstring& name, const std::wstring& text);
+    void HakenSetzen(const std::wstring& name, bool an);
 
     const PanelBeschreibung& beschreibung_;
     PanelHost& host_;
