@@ -312,6 +312,8 @@ bool SeiteSpeichern(HWND editor, const std::wstring& datei, std::wstring& grund)
     bool gleich = false;
     if (probe) {
         SendMessageW(probe, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+        // Only the text counts: without wrapping, the tiny window does not lay out a line per word.
+        SendMessageW(probe, EM_SETTARGETDEVICE, 0, 1);
         gleich = SeiteLaden(probe, temp) && EditorText(probe) == EditorText(editor);
         DestroyWindow(probe);
     }

@@ -229,6 +229,7 @@ PanelFrame::~PanelFrame() {
 }
 
 bool PanelFrame::Oeffnen(HWND parent) {
+    freigegeben_ = false;
     if (!Handle()) {
         if (!Create(parent)) return false;
         oben_ = std::make_unique<TframeBefehlsDetailsMenueOben>();
@@ -348,8 +349,24 @@ void PanelFrame::Anordnen() {
     Platzieren(Control(L"ScrollBox"), 0, oben, r.right, std::max(0, static_cast<int>(r.bottom) - oben - unten));
 }
 
+void PanelFrame::Freigeben() {
+    if (!Handle()) return;
+    freigegeben_ = true;
+    PostMessageW(Handle(), kAusblenden, 0, 0);
+}
+
+void PanelFrame::Ausblenden() {
+    freigegeben_ = false;
+    if (Handle()) ShowWindow(Handle(), SW_HIDE);
+}
+
 bool PanelFrame::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     (void)wp, (void)lp;
+    if (msg == kAusblenden) {
+        if (freigegeben_) Ausblenden();
+        result = 0;
+        return true;
+    }
     if (msg == WM_SIZE) {
         Anordnen();
         result = 0;
@@ -389,7 +406,17 @@ PanelState PanelFrame::Zustand() const {
 
 // Only what differs is set: a panel opened again repaints just the controls whose values change.
 void PanelFrame::TextSetzen(const std::wstring& name, const std::wstring& text) {
-    if (Text(name) != text) SetText(name, text);
+    if (Text(name) == text) return;
+    // A shown edit field draws itself at once for every new text, which takes long on some systems:
+    // it takes the text undrawn and is drawn once afterwards.
+    HWND h = Control(name);
+    const bool sichtbar = h && IsWindowVisible(h);
+    if (sichtbar) SendMessageW(h, WM_SETREDRAW, FALSE, 0);
+    SetText(name, text);
+    if (sichtbar) {
+        SendMessageW(h, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
 }
 
 void PanelFrame::HakenSetzen(const std::wstring& name, bool an) {
