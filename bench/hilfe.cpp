@@ -38,7 +38,7 @@ std::vector<RtfAbsatz> Dokument() {
     fett.fett = true;
     RtfZeichen rot;
     rot.farbe = 0x0000FF;
-    for (int i = 0; i < 220; ++i) {
+    for (int i = 0; i < 340; ++i) {
         RtfAbsatz a;
         a.ausrichtung = i % 4;
         a.laeufe.push_back({L"Absatz " + std::to_wstring(i) + L": Die Kontexthilfe zeigt eine Seite je Thema, ", {}});

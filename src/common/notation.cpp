@@ -27,13 +27,15 @@ bool IstStatusZeichen(wchar_t c) {
            c == kZeichenMarke || c == kZeichenMarkeHervorgehoben || c == kZeichenSuchtreffer;
 }
 
-std::wstring Trimmen(std::wstring_view text) {
+std::wstring_view TrimmenAnsicht(std::wstring_view text) {
     size_t a = 0;
     size_t e = text.size();
     while (a < e && static_cast<unsigned long>(text[a]) <= 0x20) ++a;
     while (e > a && static_cast<unsigned long>(text[e - 1]) <= 0x20) --e;
-    return std::wstring(text.substr(a, e - a));
+    return text.substr(a, e - a);
 }
+
+std::wstring Trimmen(std::wstring_view text) { return std::wstring(TrimmenAnsicht(text)); }
 
 std::wstring RechtsTrimmen(std::wstring_view text) {
     size_t e = text.size();
@@ -51,6 +53,8 @@ std::wstring Trimmen(std::wstring_view text, std::wstring_view zeichen) {
 std::wstring SprachText(std::wstring_view text, uint8_t) { return std::wstring(text); }
 
 bool IstReserviertesZeichen(std::wstring_view text) {
+    // Case changes keep the length, and no token is longer than "BEGIN".
+    if (text.empty() || text.size() > 5) return false;
     const std::wstring gross = GrossSchreiben(text);
     return std::find(std::begin(kReservierteTokens), std::end(kReservierteTokens), gross) !=
            std::end(kReservierteTokens);
@@ -93,22 +97,24 @@ TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool tr
         }
     }
 
+    // Each argument is a stretch of the line between separators outside the delimiters; a final
+    // separator opens no further argument.
     TStringArray teile;
     if (!arbeit.empty()) teile.reserve(4);
-    std::wstring stueck;
+    size_t anfang = 0;
     bool inBegrenzern = false;
-    auto abschliessen = [&] {
-        teile.push_back(SprachText(trimmen ? Trimmen(stueck) : stueck));
-        stueck.clear();
+    auto abschliessen = [&](size_t ende) {
+        const std::wstring_view stueck = arbeit.substr(anfang, ende - anfang);
+        teile.push_back(SprachText(trimmen ? TrimmenAnsicht(stueck) : stueck));
     };
     for (size_t i = 0; i < arbeit.size(); ++i) {
         const wchar_t c = arbeit[i];
         if (IstReserviertesZeichen(c)) inBegrenzern = !inBegrenzern;
         if (c != trenner || inBegrenzern) {
-            stueck.push_back(c);
-            if (i + 1 == arbeit.size()) abschliessen();
+            if (i + 1 == arbeit.size()) abschliessen(i + 1);
         } else {
-            abschliessen();
+            abschliessen(i);
+            anfang = i + 1;
         }
     }
     return teile;
@@ -131,21 +137,19 @@ const std::vector<std::wstring>& ReservierteZeichenMeldung() {
 bool ReservierteZeichenPruefen(std::wstring_view zeile, std::vector<std::wstring>* fehlerText) {
     if (zeile.empty()) return false;
     bool sammeln = false;
-    std::wstring literal;
+    size_t anfang = 0;
     // The last character (the closing ")") is not looked at.
     for (size_t i = 0; i + 1 < zeile.size(); ++i) {
         const wchar_t c = zeile[i];
         if (c == kLiteralAuf) {
             sammeln = true;
-            literal.clear();
+            anfang = i + 1;
         } else if (c == kLiteralZu && sammeln) {
             sammeln = false;
-            if (IstReserviertesZeichen(literal)) {
+            if (IstReserviertesZeichen(zeile.substr(anfang, i - anfang))) {
                 if (fehlerText) *fehlerText = ReservierteZeichenMeldung();
                 return true;
             }
-        } else if (sammeln) {
-            literal.push_back(c);
         }
     }
     return false;

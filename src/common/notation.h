@@ -32,6 +32,8 @@ bool IstStatusZeichen(wchar_t c);
 
 // Removes characters up to and including U+0020 (blanks, tabs, line breaks) at both ends.
 std::wstring Trimmen(std::wstring_view text);
+// The same as a view into `text`, for comparing without a copy.
+std::wstring_view TrimmenAnsicht(std::wstring_view text);
 // The same at the end only.
 std::wstring RechtsTrimmen(std::wstring_view text);
 // Removes the characters of `zeichen` at both ends (the settings file trims only blanks and tabs,

@@ -103,9 +103,12 @@ bool IstEintrag(const PanelBeschreibung& beschreibung, const std::wstring& zeile
                 const PanelHost& host, const std::wstring& text) {
     const ArgRow* row = beschreibung.Zeile(zeile);
     if (!row) return false;
-    const std::vector<std::wstring> fest =
-        beschreibung.FesteEintraege ? beschreibung.FesteEintraege(zeile, state) : row->Eintraege;
-    if (std::find(fest.begin(), fest.end(), text) != fest.end()) return true;
+    if (beschreibung.FesteEintraege) {
+        const std::vector<std::wstring> fest = beschreibung.FesteEintraege(zeile, state);
+        if (std::find(fest.begin(), fest.end(), text) != fest.end()) return true;
+    } else if (std::find(row->Eintraege.begin(), row->Eintraege.end(), text) != row->Eintraege.end()) {
+        return true;
+    }
     return row->MitVariablen && host.IstVariable(text);
 }
 
@@ -160,25 +163,35 @@ BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelSt
         if (p.Fehler && p.Fehler(state, kontext)) ergebnis.Meldungen.push_back(p.Meldung);
     if (!ergebnis.Meldungen.empty()) return ergebnis;
 
-    std::wstring zeile = L"[0000000000]  " + SprachText(beschreibung.Befehl) + L"(";
-    for (size_t i = 0; i < ergebnis.Argumente.size(); ++i) zeile += (i ? kTrenner : L"") + ergebnis.Argumente[i];
-    zeile += L")";
-    ergebnis.Text = zeile;
+    std::wstring& zeile = ergebnis.Text;
+    zeile = L"[0000000000]  ";
+    zeile += SprachText(beschreibung.Befehl);
+    zeile += L'(';
+    for (size_t i = 0; i < ergebnis.Argumente.size(); ++i) {
+        if (i) zeile += kTrenner;
+        zeile += ergebnis.Argumente[i];
+    }
+    zeile += L')';
     if (beschreibung.ReserviertPruefen) {
         if (ReservierteZeichenPruefen(zeile, &ergebnis.Meldungen)) return ergebnis;
         // A literal with an unpaired reserved character ("a›b", "Hallo…") would make the
         // interpreter split the line elsewhere than it was built: refuse it the same way.
         const TStringArray zerlegt = ParameterZerlegen(zeile, kArgumentTrenner, true);
-        std::vector<std::wstring> erwartet;
-        for (const std::wstring& a : ergebnis.Argumente) erwartet.push_back(Trimmen(a));
-        if (erwartet.size() == 1 && erwartet.front().empty()) erwartet.clear();
-        if (zerlegt != erwartet) {
+        const std::vector<std::wstring>& args = ergebnis.Argumente;
+        // One empty argument is the same as none: "()".
+        const bool keine = args.size() == 1 && TrimmenAnsicht(args.front()).empty();
+        bool gleich = zerlegt.size() == (keine ? 0 : args.size());
+        for (size_t i = 0; gleich && i < zerlegt.size(); ++i) gleich = zerlegt[i] == TrimmenAnsicht(args[i]);
+        if (!gleich) {
             ergebnis.Meldungen = ReservierteZeichenMeldung();
             return ergebnis;
         }
     }
     ergebnis.Ok = true;
-    SpeicherFuer(beschreibung.Klasse) = {ergebnis.Text, ergebnis.Argumente};
+    // Assigned member by member, so that the kept strings reuse their storage.
+    PanelArtSpeicher& speicher = SpeicherFuer(beschreibung.Klasse);
+    speicher.LetzteZeile = ergebnis.Text;
+    speicher.Argumente = ergebnis.Argumente;
     return ergebnis;
 }
 
@@ -201,7 +214,7 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
         if (!row) continue;
         const bool vorhanden = i < argumente.size();
         if (!vorhanden && row->NurWennVorhanden) continue;
-        const std::wstring arg = vorhanden ? argumente[i] : L"";
+        const std::wstring& arg = vorhanden ? argumente[i] : kLeer;
         switch (row->Lesen) {
             case Leseregel::Auswaehlen:
                 state.Zusatz.erase(row->Name);

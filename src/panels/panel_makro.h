@@ -15,6 +15,6 @@ const PanelBeschreibung& MakroNachrichtBeschreibung();
 // Keywords the panels share.
 inline const std::wstring kStart = L"\u00ABStart\u00BB";
 std::vector<std::wstring> AktionsEintraege();
-bool Leer(const PanelState& s, const std::wstring& name);
+bool Leer(const PanelState& s, std::wstring_view name);
 
 }  // namespace tx::panels

@@ -87,7 +87,7 @@ std::vector<std::wstring> AktionsEintraege() {
     return {kStart, L"\u00ABPause\u00BB", L"\u00ABFortsetzen\u00BB", L"\u00ABStopp\u00BB"};
 }
 
-bool Leer(const PanelState& s, const std::wstring& name) { return s.Wert(name).empty(); }
+bool Leer(const PanelState& s, std::wstring_view name) { return s.Wert(name).empty(); }
 
 const PanelBeschreibung& MakroAufnahmeBeschreibung() {
     static const PanelBeschreibung beschreibung = Bauen();

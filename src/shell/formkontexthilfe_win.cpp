@@ -315,7 +315,7 @@ bool TformKontextHilfeTavolex::HauptseiteZeigen() {
     return true;
 }
 
-std::optional<std::wstring> TformKontextHilfeTavolex::SchluesselAnPunkt(POINT punkt) const {
+std::optional<std::wstring> TformKontextHilfeTavolex::SchluesselAnPunkt(POINT punkt) {
     HWND w = WindowFromPoint(punkt);
     if (!w) return L"Main";
     DWORD prozess = 0;
@@ -330,25 +330,38 @@ std::optional<std::wstring> TformKontextHilfeTavolex::SchluesselAnPunkt(POINT pu
             if (!kind || kind == tief) break;
             tief = kind;
         }
-        for (HWND h = tief; h; h = GetParent(h)) {
-            ui::Form* form = ui::Form::FromHandle(h);
-            if (!form) continue;
-            std::vector<std::wstring> namen = form->NamePath(h);
-            if (namen.empty()) continue;
-            EigeneStelle s;
-            s.formKlasse = form->ClassName();
-            namen.front() = FormSchluesselName(namen.front());
-            s.namen = std::move(namen);
-            if (Anbindung().Editor.DesignerMenueSichtbar)
-                s.designerMenueSichtbar = Anbindung().Editor.DesignerMenueSichtbar();
-            for (HWND p = h; p; p = GetParent(p)) {
-                std::wstring k = Klasse(p);
-                if (k.find(L"TframeWeb_") == std::wstring::npos) continue;
-                s.webPanelKlasse = k;
-                if (Anbindung().Editor.WebPanelBefehl)
-                    s.webBefehl = Anbindung().Editor.WebPanelBefehl(reinterpret_cast<intptr_t>(p));
-                break;
+        // Designed names and classes stay with a window; moved into another window it starts anew.
+        HWND wurzel = GetAncestor(tief, GA_ROOT);
+        if (tief != letzte_.tief || wurzel != letzte_.wurzel) {
+            letzte_ = {};
+            letzte_.tief = tief;
+            letzte_.wurzel = wurzel;
+            for (HWND h = tief; h && !letzte_.eigen; h = GetParent(h)) {
+                ui::Form* form = ui::Form::FromHandle(h);
+                if (!form) continue;
+                std::vector<std::wstring> namen = form->NamePath(h);
+                if (namen.empty()) continue;
+                letzte_.eigen = true;
+                EigeneStelle& s = letzte_.stelle;
+                s.formKlasse = form->ClassName();
+                namen.front() = FormSchluesselName(namen.front());
+                s.namen = std::move(namen);
+                for (HWND p = h; p; p = GetParent(p)) {
+                    std::wstring k = Klasse(p);
+                    if (k.find(L"TframeWeb_") == std::wstring::npos) continue;
+                    s.webPanelKlasse = k;
+                    letzte_.webPanel = p;
+                    break;
+                }
             }
+        }
+        if (letzte_.eigen) {
+            EigeneStelle& s = letzte_.stelle;
+            s.designerMenueSichtbar =
+                Anbindung().Editor.DesignerMenueSichtbar && Anbindung().Editor.DesignerMenueSichtbar();
+            s.webBefehl.clear();
+            if (letzte_.webPanel && Anbindung().Editor.WebPanelBefehl)
+                s.webBefehl = Anbindung().Editor.WebPanelBefehl(reinterpret_cast<intptr_t>(letzte_.webPanel));
             return EigenerSchluessel(s);
         }
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/kontexthilfe.h"
 #include "ui/form_win.h"
 #include "ui/popup_menu_win.h"
 
@@ -94,13 +95,24 @@ private:
     Ausgang Speichern(bool maus);
     bool ThemaWechseln(const std::wstring& thema, bool maus);
     void SeiteZeigen(const std::wstring& thema);
-    std::optional<std::wstring> SchluesselAnPunkt(POINT punkt) const;
+    std::optional<std::wstring> SchluesselAnPunkt(POINT punkt);
     bool VerweisteSeiteLaden();
     int Frage(const std::wstring& text, const std::wstring& titel, UINT art);
     std::optional<COLORREF> FarbeWaehlen(COLORREF vorgabe);
     std::optional<COLORREF> FarbeFragen(const std::wstring& text, const std::wstring& titel, COLORREF aktuell);
     void Anordnen();
     void Fehler(const std::wstring& text, bool maus);
+
+    // What the names of the deepest window at the mouse gave last time: hovering over one control
+    // asks the windows once, not at every move.
+    struct LetzteStelle {
+        HWND tief = nullptr;
+        HWND wurzel = nullptr;
+        bool eigen = false;   // a window that one of our forms made
+        EigeneStelle stelle;  // without the facts that change while the window stays
+        HWND webPanel = nullptr;
+    };
+    LetzteStelle letzte_;
 
     class Beschaeftigt;
     int beschaeftigt_ = 0;

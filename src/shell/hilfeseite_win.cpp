@@ -107,31 +107,30 @@ bool HatHintergrund(HWND editor) {
 }
 
 // The runs of equal character format over [0, ende): each run found by galloping, then halving.
+// The control compares every run inside a range it is asked about, so no question reaches far
+// beyond the run's own end.
 std::vector<Lauf> LaeufeLesen(HWND editor, LONG ende) {
     const bool hintergrund = HatHintergrund(editor);
     std::vector<Lauf> laeufe;
     LONG a = 0;
     while (a < ende) {
-        LONG gut = a + 1;  // one character is always uniform
-        if (Einheitlich(editor, a, ende)) {
-            gut = ende;
-        } else {
-            LONG schlecht = ende;
-            for (LONG schritt = 2; a + schritt < schlecht; schritt *= 2) {
-                if (Einheitlich(editor, a, a + schritt)) {
-                    gut = a + schritt;
-                } else {
-                    schlecht = a + schritt;
-                    break;
-                }
+        LONG gut = a + 1;          // one character is always uniform
+        LONG schlecht = ende + 1;  // the first end known to be mixed
+        for (LONG schritt = 2; gut < ende; schritt *= 2) {
+            const LONG bis = std::min(a + schritt, ende);
+            if (Einheitlich(editor, a, bis)) {
+                gut = bis;
+            } else {
+                schlecht = bis;
+                break;
             }
-            while (schlecht - gut > 1) {
-                LONG mitte = gut + (schlecht - gut) / 2;
-                if (Einheitlich(editor, a, mitte))
-                    gut = mitte;
-                else
-                    schlecht = mitte;
-            }
+        }
+        while (schlecht - gut > 1) {
+            LONG mitte = gut + (schlecht - gut) / 2;
+            if (Einheitlich(editor, a, mitte))
+                gut = mitte;
+            else
+                schlecht = mitte;
         }
         // Not every control compares the background over a range: each character's is read.
         const RtfZeichen z = Zeichen(FormatVon(editor, a, gut));
@@ -313,6 +312,8 @@ bool SeiteSpeichern(HWND editor, const std::wstring& datei, std::wstring& grund)
     bool gleich = false;
     if (probe) {
         SendMessageW(probe, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
+        // Only the text counts: without wrapping, the tiny window does not lay out a line per word.
+        SendMessageW(probe, EM_SETTARGETDEVICE, 0, 1);
         gleich = SeiteLaden(probe, temp) && EditorText(probe) == EditorText(editor);
         DestroyWindow(probe);
     }

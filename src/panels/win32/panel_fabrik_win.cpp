@@ -40,6 +40,9 @@ bool HatPanel(const std::wstring& klasse) {
 }
 
 PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent) {
+    // A panel given up before goes out of view now, before another takes its place.
+    for (auto& [andere, gehalten] : Gehaltene())
+        if (andere != klasse && gehalten.panel && gehalten.panel->IstFreigegeben()) gehalten.panel->Ausblenden();
     Gehalten& g = Gehaltene()[klasse];
     if (g.panel && (g.host != &host || !g.panel->Handle())) g.panel.reset();
     if (!g.panel) {
@@ -58,7 +61,7 @@ PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent
 }
 
 void PanelFreigeben(PanelFrame* panel) {
-    if (panel && panel->Handle()) ShowWindow(panel->Handle(), SW_HIDE);
+    if (panel) panel->Freigeben();
 }
 
 void PanelsZerstoeren() { Gehaltene().clear(); }

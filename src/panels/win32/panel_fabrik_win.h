@@ -22,7 +22,8 @@ bool HatPanel(const std::wstring& klasse);
 // The panel of the class inside `parent`, reset and fitted into it; nullptr for an unknown class.
 // Then the loader calls SetUp, Fill and SetVariant.
 PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent);
-// Takes a panel out of view; it is kept for the next opening. Never called by a panel itself.
+// Takes a panel out of view (once the waiting messages are handled, or at once when another panel
+// opens); it is kept for the next opening. Never called by a panel itself.
 void PanelFreigeben(PanelFrame* panel);
 // Destroys every kept panel window (the editor window goes, or a test ends).
 void PanelsZerstoeren();

@@ -33,6 +33,8 @@ struct Tabelle {
     }
 };
 
+bool IstListe(const ArgRow& row) { return row.Art == Steuerung::Auswahlliste || row.Art == Steuerung::Kombibox; }
+
 bool HatLabel(const ArgRow& row) {
     switch (row.Art) {
         case Steuerung::Auswahlliste:
@@ -94,28 +96,20 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
         switch (row.Art) {
             case Steuerung::Auswahlliste:
             case Steuerung::Kombibox:
-                t.zeilen.push_back({row.Art == Steuerung::Auswahlliste ? Kind::PickList : Kind::ComboBox,
-                                    name,
-                                    {x, zeileY, breite, 240},
-                                    L"",
-                                    ui::AnchorTopLeft,
-                                    eltern});
-                letzteRechts = x + breite;
-                letztesY = zeileY;
-                zeileY += 28;
-                break;
             case Steuerung::Eingabe:
-            case Steuerung::CodeLabel:
-                t.zeilen.push_back({row.Art == Steuerung::Eingabe ? Kind::Edit : Kind::Label,
-                                    name,
-                                    {x, zeileY, breite, 22},
-                                    L"",
-                                    ui::AnchorTopLeft,
-                                    eltern});
+            case Steuerung::CodeLabel: {
+                // One line high; a list's height is that of its drop-down.
+                const Kind k = row.Art == Steuerung::Auswahlliste ? Kind::PickList
+                               : row.Art == Steuerung::Kombibox   ? Kind::ComboBox
+                               : row.Art == Steuerung::Eingabe    ? Kind::Edit
+                                                                  : Kind::Label;
+                t.zeilen.push_back(
+                    {k, name, {x, zeileY, breite, IstListe(row) ? 240 : 22}, L"", ui::AnchorTopLeft, eltern});
                 letzteRechts = x + breite;
                 letztesY = zeileY;
                 zeileY += 28;
                 break;
+            }
             case Steuerung::Memo:
                 t.zeilen.push_back({Kind::Memo,
                                     name,
@@ -179,8 +173,6 @@ ui::FormStyle PanelStil() {
     return s;
 }
 
-bool IstListe(const ArgRow& row) { return row.Art == Steuerung::Auswahlliste || row.Art == Steuerung::Kombibox; }
-
 // Memo text with CRLF line breaks, as the edit control wants them.
 std::wstring MitCrLf(const std::wstring& text) {
     std::wstring aus;
@@ -189,6 +181,17 @@ std::wstring MitCrLf(const std::wstring& text) {
         aus += text[i];
     }
     return aus;
+}
+
+// Moves a child only when it is not already there: a panel opened again keeps its place, and
+// moving it anyway would repaint it.
+void Platzieren(HWND h, int x, int y, int breite, int hoehe) {
+    if (!h) return;
+    RECT r{};
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+    if (r.left != x || r.top != y || r.right - r.left != breite || r.bottom - r.top != hoehe)
+        MoveWindow(h, x, y, breite, hoehe, TRUE);
 }
 
 // The comment memo: its own menu instead of the control's, and Ctrl+A selects everything.
@@ -226,6 +229,7 @@ PanelFrame::~PanelFrame() {
 }
 
 bool PanelFrame::Oeffnen(HWND parent) {
+    freigegeben_ = false;
     if (!Handle()) {
         if (!Create(parent)) return false;
         oben_ = std::make_unique<TframeBefehlsDetailsMenueOben>();
@@ -329,7 +333,7 @@ void PanelFrame::Einpassen() {
     if (!parent) return;
     RECT r{};
     GetClientRect(parent, &r);
-    MoveWindow(Handle(), 0, 0, r.right, r.bottom, TRUE);
+    Platzieren(Handle(), 0, 0, r.right, r.bottom);
     Anordnen();
     ShowWindow(Handle(), SW_SHOW);
 }
@@ -340,14 +344,29 @@ void PanelFrame::Anordnen() {
     GetClientRect(Handle(), &r);
     const int oben = TframeBefehlsDetailsMenueOben::kHoehe;
     const int unten = unten_ ? TframeBefehlsDetailsMenueUnten::kHoehe : 0;
-    if (oben_ && oben_->Handle()) MoveWindow(oben_->Handle(), 0, 0, r.right, oben, TRUE);
-    if (unten_ && unten_->Handle()) MoveWindow(unten_->Handle(), 0, r.bottom - unten, r.right, unten, TRUE);
-    if (HWND box = Control(L"ScrollBox"))
-        MoveWindow(box, 0, oben, r.right, std::max(0L, r.bottom - oben - unten), TRUE);
+    if (oben_) Platzieren(oben_->Handle(), 0, 0, r.right, oben);
+    if (unten_) Platzieren(unten_->Handle(), 0, r.bottom - unten, r.right, unten);
+    Platzieren(Control(L"ScrollBox"), 0, oben, r.right, std::max(0, static_cast<int>(r.bottom) - oben - unten));
+}
+
+void PanelFrame::Freigeben() {
+    if (!Handle()) return;
+    freigegeben_ = true;
+    PostMessageW(Handle(), kAusblenden, 0, 0);
+}
+
+void PanelFrame::Ausblenden() {
+    freigegeben_ = false;
+    if (Handle()) ShowWindow(Handle(), SW_HIDE);
 }
 
 bool PanelFrame::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     (void)wp, (void)lp;
+    if (msg == kAusblenden) {
+        if (freigegeben_) Ausblenden();
+        result = 0;
+        return true;
+    }
     if (msg == WM_SIZE) {
         Anordnen();
         result = 0;
@@ -385,6 +404,25 @@ PanelState PanelFrame::Zustand() const {
     return st;
 }
 
+// Only what differs is set: a panel opened again repaints just the controls whose values change.
+void PanelFrame::TextSetzen(const std::wstring& name, const std::wstring& text) {
+    if (Text(name) == text) return;
+    // A shown edit field draws itself at once for every new text, which takes long on some systems:
+    // it takes the text undrawn and is drawn once afterwards.
+    HWND h = Control(name);
+    const bool sichtbar = h && IsWindowVisible(h);
+    if (sichtbar) SendMessageW(h, WM_SETREDRAW, FALSE, 0);
+    SetText(name, text);
+    if (sichtbar) {
+        SendMessageW(h, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+}
+
+void PanelFrame::HakenSetzen(const std::wstring& name, bool an) {
+    if (Checked(name) != an) SetChecked(name, an);
+}
+
 void PanelFrame::ZustandSetzen(const PanelState& state) {
     fuellt_ = true;
     zusatz_.Zusatz = state.Zusatz;
@@ -393,24 +431,28 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
         const std::wstring& wert = state.Wert(row.Name);
         switch (row.Art) {
             // The lists are filled when they drop down; until then a pick list holds only its choice.
-            case Steuerung::Auswahlliste:
+            case Steuerung::Auswahlliste: {
+                const LRESULT anzahl = SendMessageW(h, CB_GETCOUNT, 0, 0);
+                const LRESULT gewaehlt = SendMessageW(h, CB_GETCURSEL, 0, 0);
                 if (wert.empty()) {
-                    SendMessageW(h, CB_RESETCONTENT, 0, 0);
-                } else {
+                    if (anzahl != 0 || gewaehlt != CB_ERR) SendMessageW(h, CB_RESETCONTENT, 0, 0);
+                } else if (anzahl != 1 || gewaehlt != 0 || ui::ComboText(h) != wert) {
                     ui::ComboSetItems(h, {wert});
                     ui::ComboSelectExact(h, wert);
                 }
                 break;
+            }
             case Steuerung::Kombibox:
-                SendMessageW(h, CB_RESETCONTENT, 0, 0);
-                SetText(row.Name, wert);
+                // Emptying the list empties the edit field too.
+                if (SendMessageW(h, CB_GETCOUNT, 0, 0) != 0) SendMessageW(h, CB_RESETCONTENT, 0, 0);
+                TextSetzen(row.Name, wert);
                 break;
             case Steuerung::Eingabe:
-            case Steuerung::CodeLabel: SetText(row.Name, wert); break;
-            case Steuerung::Memo: SetText(row.Name, MitCrLf(wert)); break;
-            case Steuerung::Haken: SetChecked(row.Name, state.Gehakt(row.Name)); break;
+            case Steuerung::CodeLabel: TextSetzen(row.Name, wert); break;
+            case Steuerung::Memo: TextSetzen(row.Name, MitCrLf(wert)); break;
+            case Steuerung::Haken: HakenSetzen(row.Name, state.Gehakt(row.Name)); break;
             case Steuerung::Optionen:
-                for (const Option& o : row.Optionen) SetChecked(o.Name, state.Gehakt(o.Name));
+                for (const Option& o : row.Optionen) HakenSetzen(o.Name, state.Gehakt(o.Name));
                 break;
             case Steuerung::Fest:
             case Steuerung::Knopf: break;
@@ -418,7 +460,8 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
     }
     for (const Seitensteuerung& s : beschreibung_.Seitensteuerungen)
         for (size_t i = 0; i < s.Seiten.size(); ++i)
-            if (s.Seiten[i].first == state.Wert(s.Name)) SelectPage(s.Name, static_cast<int>(i));
+            if (s.Seiten[i].first == state.Wert(s.Name) && ActivePage(s.Name) != static_cast<int>(i))
+                SelectPage(s.Name, static_cast<int>(i));
     fuellt_ = false;
     AnsichtAktualisieren();
 }
@@ -426,7 +469,7 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
 void PanelFrame::AnsichtAktualisieren() {
     const PanelState st = Zustand();
     for (const auto& [name, sichtbar] : SichtbarkeitFuer(beschreibung_, st))
-        if (Control(name)) SetVisible(name, sichtbar);
+        if (Control(name) && IsShown(name) != sichtbar) SetVisible(name, sichtbar);
     for (const auto& [name, text] : BeschriftungenFuer(beschreibung_, st))
         if (Control(name) && Text(name) != text) SetText(name, text);
     ui::UpdateScrollBox(Control(L"ScrollBox"));

@@ -26,6 +26,12 @@ public:
 
     // Creates the window inside `parent` once; later calls move it there.
     bool Oeffnen(HWND parent);
+    // Out of use: hidden once the messages waiting now are handled, unless it is opened again
+    // before (then it is reset where it stands, without being hidden and shown).
+    void Freigeben();
+    bool IstFreigegeben() const { return freigegeben_; }
+    // Hidden at once.
+    void Ausblenden();
     // Back to the state a new panel has: preset values, no extra entries, first page.
     void Zuruecksetzen();
     // The bottom bar: created on first use, wired unless the panel writes no line, set from the
@@ -68,6 +74,8 @@ private:
     void Ausfuehren(bool einfuegen);
     void AnsichtAktualisieren();
     void Anordnen();
+    void TextSetzen(const std::wstring& name, const std::wstring& text);
+    void HakenSetzen(const std::wstring& name, bool an);
 
     const PanelBeschreibung& beschreibung_;
     PanelHost& host_;
@@ -78,6 +86,8 @@ private:
     std::wstring variante_;
     std::wstring geaendert_;  // the combo box whose selection just changed
     bool fuellt_ = false;
+    bool freigegeben_ = false;
+    static constexpr UINT kAusblenden = WM_APP + 0x2A1;
 };
 
 }  // namespace tx::panels

@@ -350,6 +350,34 @@ TEST_F(PanelFenster, EinfuegenZeigtEinAnderesPanel) {
     EXPECT_EQ(host->Log[0], L"Einfuegen|" + test::Zeile(L"Makro_Aufnahme", {Kw(L"Pause")}) + L"|Auswahl,TimeCode|");
 }
 
+TEST_F(PanelFenster, EinAufgegebenesPanelGehtAusDerSichtUndWirdAnOrtUndStelleNeuGefuellt) {
+    // Another panel takes its place: the old one is hidden before the new one shows.
+    PanelFrame* alt = host->Oeffnen(L"TframeMakro_Hotkeys");
+    HWND altFenster = alt->Handle();
+    PanelFrame* neu = host->Oeffnen(L"TframeKommentar");
+    EXPECT_FALSE(IsWindowVisible(altFenster));
+    EXPECT_TRUE(IsWindowVisible(neu->Handle()));
+    // Given up alone: out of view once the waiting messages are handled.
+    PanelFreigeben(neu);
+    Pumpen(50);
+    EXPECT_FALSE(IsWindowVisible(neu->Handle()));
+    // Opened again with another line right after being given up: the same window, never hidden,
+    // shows the new line and none of the old one.
+    host->Zeilen = {L"Erste Zeile\u008F", L"Zweite\u201A Zeile\u008F"};
+    PanelFrame* k = host->Oeffnen(L"TframeKommentar", 0);
+    EXPECT_EQ(Wert(*k, L"memoKommentar"), L"Erste Zeile");
+    PanelFreigeben(k);
+    PanelFrame* wieder = CreatePanel(L"TframeKommentar", *host, GetParent(k->Handle()));
+    ASSERT_EQ(wieder, k);
+    EXPECT_TRUE(IsWindowVisible(k->Handle()));
+    EXPECT_EQ(Wert(*k, L"memoKommentar"), L"");
+    wieder->SetUp();
+    wieder->Fill(LadeArgumente(wieder->Beschreibung(), host->Zeilen[1]), 1);
+    Pumpen(50);
+    EXPECT_TRUE(IsWindowVisible(k->Handle()));
+    EXPECT_EQ(Wert(*k, L"memoKommentar"), L"Zweite\u201A Zeile");
+}
+
 }  // namespace tx::panels
 
 namespace tx::panels {
