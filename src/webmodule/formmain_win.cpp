@@ -63,6 +63,15 @@ TformMainSitorra::TformMainSitorra(const StartArgumente& start, const std::wstri
     Einmalig(timerHalt_, 1000, [this] { timerHaltTimer(); });
     Einmalig(
         timerMakroFenster_, 1000, [this] { timerMakroFensterTimer(); }, true);
+    dialogZeigen = [this](TframeBrowser& frame, const std::wstring& befehl) {
+        SeitenDialogZeigen(
+            Handle(),
+            [this, id = frame.Id()]() -> Seite* {
+                const TframeBrowser* f = FrameVon(id);
+                return f && f->Web() && !f->Web()->Weg() ? f->Web() : nullptr;
+            },
+            befehl, druck_);
+    };
 }
 
 TformMainSitorra::~TformMainSitorra() {
@@ -131,8 +140,10 @@ void TformMainSitorra::FormClose(ui::CloseAction& action) {
         return;
     }
     if (tiefe_ > 0) {
-        // Inside an operation's wait: closed once the operations are done.
+        // Inside an operation's wait: closed once the operations are done; an open dialog of a page
+        // is one of them.
         schliessenAngefordert_ = true;
+        SeitenDialogeSchliessen();
         action = ui::CloseAction::None;
         return;
     }

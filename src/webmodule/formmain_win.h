@@ -22,6 +22,7 @@
 #include "webmodule/antwort.h"
 #include "webmodule/befehlslauf.h"
 #include "webmodule/modulstart.h"
+#include "webmodule/seitendialoge_win.h"
 #include "webmodule/seitenliste.h"
 
 namespace tx::webmodule {
@@ -188,6 +189,8 @@ private:
     bool endeGeplant_ = false;  // a run ended the module
     bool stoppMeldung_ = true;
     bool ende_ = false;  // the window is closing
+
+    DruckEinrichtung druck_;  // Page Setup's settings, for every print
 
     HMENU menue_ = nullptr;
     HMENU browserMenue_ = nullptr;
