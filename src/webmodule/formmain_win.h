@@ -121,6 +121,7 @@ private:
     void AnordnungSetzen(int anordnung);
     void Anordnen();
     void NaechsteAnfrage();
+    void NaechsterDialog();
     void SeiteVerbinden(TframeBrowser& frame, Seite* seite);
     void SeitenEreignisVerarbeiten(SeitenId id, const SeitenEreignis& e);
     void SeiteGeladen(SeitenId id, uint32_t ladeNummer);
@@ -191,6 +192,7 @@ private:
     bool ende_ = false;  // the window is closing
 
     DruckEinrichtung druck_;  // Page Setup's settings, for every print
+    std::deque<std::pair<SeitenId, std::wstring>> dialoge_;  // asked for by commands, not shown yet
 
     HMENU menue_ = nullptr;
     HMENU browserMenue_ = nullptr;
