@@ -529,5 +529,100 @@ TEST_F(KXBrowserBefehle, DialogeOeffnenNachDerAntwortUndSchliessenMitAbbrechen) 
     EXPECT_TRUE(Pumpen([&] { return Wert(m, Var(L"titel")) == L"Lang"; }, 30000));
 }
 
+// The arrangement, a page named "Suche" found in any case, its zoom, its scroll position kept over a
+// reload, the focus on its body, the status text, the page closed and then every page: the macro
+// goes on, and its next web line starts the module anew.
+TEST_F(KXBrowserBefehle, AnordnungSeitenFokusGroesseUndAllesSchliessen) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    Schreiben(L"rolle.html", R"(<!doctype html><title>KX Testseite</title>
+<div id="rolle" style="width:100px;height:50px;overflow:auto"><div style="height:500px">r</div></div>
+<div id="geladen"></div><div id="fokus"></div><textarea id="notiz"></textarea><script>
+sessionStorage.n = (+sessionStorage.n || 0) + 1; geladen.textContent = sessionStorage.n;
+document.addEventListener('focusout', () => setTimeout(() => {
+  fokus.textContent = document.activeElement === document.body ? 'body' : document.activeElement.id; }));
+</script>)");
+    const std::wstring kS = Lit(L"Suche");
+    const std::vector<std::wstring> quelle = {
+        Zeile(L"Web_Anordnung_Anpassen", {Kw(L"Untereinander")}),
+        Zeile(L"Web_Anordnung_Anpassen", {Lit(L"quer")}),
+        Zeile(L"Web_Anordnung_Abfragen", {Var(L"a1")}),
+        Zeile(L"Web_\u00D6ffnen", {kS, Lit(ordner + L"rolle.html"), Lit(L""), Lit(L"150"), Lit(L"5000")}),
+        Zeile(L"Web_Titel_Abfragen", {Lit(L"suche"), Var(L"t1")}),
+        Zeile(L"Web_Zoom_Abfragen", {kS, Var(L"z1")}),
+        Element(L"Web_Element_Anpassen", kS, {{kId, Lit(L"rolle")}}, L"VScrollPos", Lit(L"40")),
+        Zeile(L"Web_Aktualisieren", {kS}),
+        Zeile(L"Web_WarteBisGeladen", {kS, Lit(L"5000")}),
+        Abfragen({{kId, Lit(L"geladen")}}, L"InnerText", L"g", false, kS),
+        Abfragen({{kId, Lit(L"rolle")}}, L"VScrollPos", L"r", false, kS),
+        Element(L"Web_Element_Anpassen", kS, {{kId, Lit(L"notiz")}}, L"Fokus setzen", Lit(L"")),
+        Zeile(L"Web_Fokus", {kS, Kw(L"Body")}),
+        Zeile(L"Pause_Intervall", {Lit(L"300"), Kw(L"Millisekunden")}),
+        Abfragen({{kId, Lit(L"fokus")}}, L"InnerText", L"f", false, kS),
+        Zeile(L"Web_StatusText_Abfragen", {kB, Var(L"st")}),
+        Zeile(L"Web_Schlie\u00DFen", {kS}),
+        Zeile(L"Var_Zuweisen", {Var(L"u"), Lit(L"alt")}),
+        Zeile(L"Web_URL_Abfragen", {kS, Var(L"u")}),
+        Zeile(L"Web_Gr\u00F6\u00DFe", {Kw(L"Minimiert"), Lit(L""), Lit(L""), Lit(L""), Lit(L"")}),
+        Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"klein")}),
+        Zeile(L"Pause_Intervall", {Lit(L"3"), Kw(L"Sekunden")}),
+        Zeile(L"Web_Schlie\u00DFen", {Kw(L"Alles")}),
+        Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"alles")}),
+        Zeile(L"Web_Anordnung_Abfragen", {Var(L"a2")}),
+        Zeile(L"Var_Zuweisen", {Var(L"fertig"), Lit(L"ja")}),
+        kWarten,
+    };
+    std::vector<std::wstring> variablen;
+    for (const wchar_t* n : {L"a1", L"t1", L"z1", L"g", L"r", L"f", L"st", L"u", L"schritt", L"a2", L"fertig"})
+        variablen.push_back(Var(n));
+    const int m = Starten(quelle, variablen);
+    ASSERT_GE(m, 0);
+    const auto w = [&](const wchar_t* n) { return Wert(m, Var(n)); };
+    ASSERT_TRUE(Pumpen([&] { return w(L"schritt") == L"klein"; }, 60000)) << common::Utf8Kodieren(w(L"t1"));
+    EXPECT_EQ(w(L"a1"), L"Untereinander");
+    EXPECT_EQ(w(L"t1"), L"KX Testseite");
+    EXPECT_EQ(w(L"z1"), L"150");
+    EXPECT_EQ(w(L"g"), L"2");
+    EXPECT_EQ(w(L"r"), L"40");
+    EXPECT_EQ(w(L"f"), L"body");
+    EXPECT_EQ(w(L"u"), L"alt");
+    // Minimised, without a border, not in front; the status text is the page's status bar.
+    HWND modul = ModulFenster();
+    ASSERT_TRUE(modul);
+    EXPECT_TRUE(Pumpen([&] { return IsIconic(modul) != 0; }, 3000));
+    EXPECT_EQ(GetWindowLongPtrW(modul, GWL_STYLE) & WS_THICKFRAME, 0);
+    for (HWND seite : Seiten(modul)) {
+        if (SeitenName(seite) == L"Browser 1") EXPECT_EQ(w(L"st"), FensterText(SeitenSteuerelement(seite, L"lablStatus")));
+    }
+    // Every page closed: the module ends without stopping the macro, which starts it anew.
+    ASSERT_TRUE(Pumpen([&] { return w(L"schritt") == L"alles" || w(L"fertig") == L"ja"; }, 10000));
+    EXPECT_TRUE(Pumpen([&] { return w(L"fertig") == L"ja"; }, 60000));
+    EXPECT_EQ(w(L"a2"), L"Kacheln");
+    EXPECT_FALSE(Beendet(m, 100));
+}
+
+// A download whose server never answers gives up and leaves no file; a command the module does not
+// know ends it and stops the macro.
+TEST_F(KXBrowserBefehle, DownloadOhneDatenUndUnbekannterBefehl) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    test::HttpServer server;
+    test::HttpServer::Antwort nie{"application/octet-stream", ""};
+    nie.verzoegerung = 3600 * 1000;
+    server.Setzen("/nie", nie);
+    const std::wstring datei = ordner + L"nie.bin";
+    const int m = Starten({Zeile(L"Web_Download", {kB, Lit(common::Utf8Dekodieren(server.Url("/nie"))), Lit(datei)}),
+                           Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"geladen")}),
+                           Zeile(L"Web_Gibtsnicht", {kB}), Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"weiter")}),
+                           kWarten},
+                          {Var(L"schritt")});
+    ASSERT_GE(m, 0);
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"schritt")) == L"geladen"; }, 45000));
+    EXPECT_EQ(GetFileAttributesW(datei.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(Beendet(m, 15000));
+    EXPECT_NE(Wert(m, Var(L"schritt")), L"weiter");
+    EXPECT_TRUE(Pumpen([] { return !ModulFenster(); }, 5000));
+}
+
 }  // namespace
 }  // namespace tx::webmodule
