@@ -592,7 +592,9 @@ document.addEventListener('focusout', () => setTimeout(() => {
     EXPECT_TRUE(Pumpen([&] { return IsIconic(modul) != 0; }, 3000));
     EXPECT_EQ(GetWindowLongPtrW(modul, GWL_STYLE) & WS_THICKFRAME, 0);
     for (HWND seite : Seiten(modul)) {
-        if (SeitenName(seite) == L"Browser 1") EXPECT_EQ(w(L"st"), FensterText(SeitenSteuerelement(seite, L"lablStatus")));
+        if (SeitenName(seite) == L"Browser 1") {
+            EXPECT_EQ(w(L"st"), FensterText(SeitenSteuerelement(seite, L"lablStatus")));
+        }
     }
     // Every page closed: the module ends without stopping the macro, which starts it anew.
     ASSERT_TRUE(Pumpen([&] { return w(L"schritt") == L"alles" || w(L"fertig") == L"ja"; }, 10000));
