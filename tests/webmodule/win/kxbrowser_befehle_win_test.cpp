@@ -537,7 +537,8 @@ TEST_F(KXBrowserBefehle, AnordnungSeitenFokusGroesseUndAllesSchliessen) {
     ASSERT_TRUE(ModulBereitstellen(ordner));
     Schreiben(L"rolle.html", R"(<!doctype html><title>KX Testseite</title>
 <div id="rolle" style="width:100px;height:50px;overflow:auto"><div style="height:500px">r</div></div>
-<div id="geladen"></div><div id="fokus"></div><textarea id="notiz"></textarea><script>
+<div id="geladen"></div><div id="fokus"></div><textarea id="notiz"></textarea>
+<div style="height:3000px"></div><script>
 sessionStorage.n = (+sessionStorage.n || 0) + 1; geladen.textContent = sessionStorage.n;
 document.addEventListener('focusout', () => setTimeout(() => {
   fokus.textContent = document.activeElement === document.body ? 'body' : document.activeElement.id; }));
@@ -550,11 +551,12 @@ document.addEventListener('focusout', () => setTimeout(() => {
         Zeile(L"Web_\u00D6ffnen", {kS, Lit(ordner + L"rolle.html"), Lit(L""), Lit(L"150"), Lit(L"5000")}),
         Zeile(L"Web_Titel_Abfragen", {Lit(L"suche"), Var(L"t1")}),
         Zeile(L"Web_Zoom_Abfragen", {kS, Var(L"z1")}),
-        Element(L"Web_Element_Anpassen", kS, {{kId, Lit(L"rolle")}}, L"VScrollPos", Lit(L"40")),
+        // the document's own scroll (the browser keeps no scroll of the elements inside over a reload)
+        Element(L"Web_Element_Anpassen", kS, {{5, Lit(L"HTML")}}, L"VScrollPos", Lit(L"40"), true),
         Zeile(L"Web_Aktualisieren", {kS}),
         Zeile(L"Web_WarteBisGeladen", {kS, Lit(L"5000")}),
         Abfragen({{kId, Lit(L"geladen")}}, L"InnerText", L"g", false, kS),
-        Abfragen({{kId, Lit(L"rolle")}}, L"VScrollPos", L"r", false, kS),
+        Abfragen({{5, Lit(L"HTML")}}, L"VScrollPos", L"r", true, kS),
         Element(L"Web_Element_Anpassen", kS, {{kId, Lit(L"notiz")}}, L"Fokus setzen", Lit(L"")),
         Zeile(L"Web_Fokus", {kS, Kw(L"Body")}),
         Zeile(L"Pause_Intervall", {Lit(L"300"), Kw(L"Millisekunden")}),
