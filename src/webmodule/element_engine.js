@@ -22,10 +22,14 @@
         return c;
     }
 
+    // The engine's own upper case agrees with grossBuchstabe on every character except µ, ß, ŉ and
+    // everything from ſ (U+017F) on, which grossBuchstabe keeps: the runs between those go through
+    // the engine (a page's long texts are upper-cased for every element a criterion tests).
+    const kBleibt = /[\u00b5\u00df\u0149\u017f-\uffff]/;
+    const kLaeufe = /[^\u00b5\u00df\u0149\u017f-\uffff]+/g;
     function grossSchreiben(text) {
-        let aus = '';
-        for (let i = 0; i < text.length; ++i) aus += grossBuchstabe(text[i]);
-        return aus;
+        if (!kBleibt.test(text)) return text.toUpperCase();
+        return text.replace(kLaeufe, function (lauf) { return lauf.toUpperCase(); });
     }
 
     // A 32-bit integer: decimal digits with an optional sign, nothing else (no blanks); null otherwise.
@@ -117,6 +121,8 @@
     // A text criterion against an element value (null: the value could not be read).
     function textPasst(k, v) {
         if (typeof v !== 'string') return false;
+        // Upper case keeps the length: a text of another length (or shorter) needs no upper case.
+        if (k.ganz ? v.length !== k.wert.length : v.length < k.wert.length) return false;
         if (!k.gross) v = grossSchreiben(v);
         if (k.ganz) return k.wert === v;
         // An empty text occurs in no text.
@@ -146,6 +152,7 @@
 
     const regeln = {
         grossSchreiben: grossSchreiben,
+        grossBuchstabe: grossBuchstabe,
         ganzzahlLesen: ganzzahlLesen,
         wahrheitLesen: wahrheitLesen,
         checkedWort: checkedWort,

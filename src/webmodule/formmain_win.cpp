@@ -19,6 +19,7 @@ namespace {
 
 constexpr UINT WM_KX_BEFEHL = WM_APP + 31;   // runs the next request
 constexpr UINT WM_KX_GELADEN = WM_APP + 32;  // wParam: page, lParam: its LadeNummer at the end of loading
+constexpr UINT WM_KX_DIALOG = WM_APP + 33;   // shows the next dialog a command asked for
 constexpr int kBreite = 479, kHoehe = 347;
 constexpr int64_t kSeiteWegFrist = 5000;  // a closed page's target goes within it
 
@@ -63,6 +64,15 @@ TformMainSitorra::TformMainSitorra(const StartArgumente& start, const std::wstri
     Einmalig(timerHalt_, 1000, [this] { timerHaltTimer(); });
     Einmalig(
         timerMakroFenster_, 1000, [this] { timerMakroFensterTimer(); }, true);
+    dialogZeigen = [this](TframeBrowser& frame, const std::wstring& befehl) {
+        SeitenDialogZeigen(
+            Handle(),
+            [this, id = frame.Id()]() -> Seite* {
+                const TframeBrowser* f = FrameVon(id);
+                return f && f->Web() && !f->Web()->Weg() ? f->Web() : nullptr;
+            },
+            befehl, druck_);
+    };
 }
 
 TformMainSitorra::~TformMainSitorra() {
@@ -131,8 +141,10 @@ void TformMainSitorra::FormClose(ui::CloseAction& action) {
         return;
     }
     if (tiefe_ > 0) {
-        // Inside an operation's wait: closed once the operations are done.
+        // Inside an operation's wait: closed once the operations are done; an open dialog of a page
+        // is one of them.
         schliessenAngefordert_ = true;
+        SeitenDialogeSchliessen();
         action = ui::CloseAction::None;
         return;
     }
@@ -187,6 +199,7 @@ bool TformMainSitorra::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& re
         }
         case WM_KX_BEFEHL: timerBefehlsListeTimer(); return true;
         case WM_KX_GELADEN: SeiteGeladen(static_cast<SeitenId>(wp), static_cast<uint32_t>(lp)); return true;
+        case WM_KX_DIALOG: NaechsterDialog(); return true;
         case WM_COMMAND:
             if (lp == 0 && HIWORD(wp) == 0) {
                 MenueBefehl(LOWORD(wp));
@@ -255,7 +268,23 @@ void TformMainSitorra::Senden(const std::wstring& text) {
 void TformMainSitorra::Abgeschickt() { NaechsteAnfrage(); }
 
 void TformMainSitorra::DialogZeigen(SeitenId seite, const std::wstring& befehl) {
-    if (TframeBrowser* f = FrameVon(seite); f && dialogZeigen) dialogZeigen(*f, befehl);
+    // Shown once the run that answered is over: the macro's next requests run while it is open.
+    dialoge_.emplace_back(seite, befehl);
+    PostMessageW(Handle(), WM_KX_DIALOG, 0, 0);
+}
+
+void TformMainSitorra::NaechsterDialog() {
+    if (dialoge_.empty() || ende_) return;
+    const auto [seite, befehl] = std::move(dialoge_.front());
+    dialoge_.pop_front();
+    Vorgang v(*this);
+    if (TframeBrowser* f = FrameVon(seite); f && dialogZeigen) {
+        try {
+            dialogZeigen(*f, befehl);
+        } catch (...) {
+            // a dialog that fails is ignored
+        }
+    }
 }
 
 void TformMainSitorra::TimeOutZeigen(SeitenId seite, const std::wstring& text) {

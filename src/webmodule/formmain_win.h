@@ -22,6 +22,7 @@
 #include "webmodule/antwort.h"
 #include "webmodule/befehlslauf.h"
 #include "webmodule/modulstart.h"
+#include "webmodule/seitendialoge_win.h"
 #include "webmodule/seitenliste.h"
 
 namespace tx::webmodule {
@@ -120,6 +121,7 @@ private:
     void AnordnungSetzen(int anordnung);
     void Anordnen();
     void NaechsteAnfrage();
+    void NaechsterDialog();
     void SeiteVerbinden(TframeBrowser& frame, Seite* seite);
     void SeitenEreignisVerarbeiten(SeitenId id, const SeitenEreignis& e);
     void SeiteGeladen(SeitenId id, uint32_t ladeNummer);
@@ -188,6 +190,9 @@ private:
     bool endeGeplant_ = false;  // a run ended the module
     bool stoppMeldung_ = true;
     bool ende_ = false;  // the window is closing
+
+    DruckEinrichtung druck_;  // Page Setup's settings, for every print
+    std::deque<std::pair<SeitenId, std::wstring>> dialoge_;  // asked for by commands, not shown yet
 
     HMENU menue_ = nullptr;
     HMENU browserMenue_ = nullptr;

@@ -1,5 +1,8 @@
 #include "webmodule/web_befehle.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "common/utf8.h"
 #include "common/zahlen.h"
 
@@ -139,6 +142,27 @@ std::wstring WebBildDatei(const std::wstring& ordner, const std::wstring& uhrzei
     auto name = [&] { return ordner + std::to_wstring(n) + L".bmp"; };
     while (existiert(name())) ++n;
     return name();
+}
+
+std::vector<DruckStreifen> DruckSeitenTeilen(int bildHoehe, int seitenHoehe) {
+    std::vector<DruckStreifen> streifen;
+    if (bildHoehe <= 0 || seitenHoehe <= 0) return {DruckStreifen{0, std::max(bildHoehe, 0)}};
+    for (int oben = 0; oben < bildHoehe; oben += seitenHoehe)
+        streifen.push_back({oben, std::min(seitenHoehe, bildHoehe - oben)});
+    return streifen;
+}
+
+std::wstring SeitenZaehler(int seite, int seiten) {
+    return L"Seite " + std::to_wstring(seite) + L" von " + std::to_wstring(seiten);
+}
+
+std::wstring DateinameAusTitel(const std::wstring& titel) {
+    std::wstring name;
+    for (wchar_t c : titel) name += (c < 32 || std::wstring_view(L"\\/:*?\"<>|").find(c) != std::wstring_view::npos) ? L'_' : c;
+    // Blanks and dots at either end do not survive as a file name.
+    const size_t a = name.find_first_not_of(L" ."), e = name.find_last_not_of(L" .");
+    if (a == std::wstring::npos || name.find_first_not_of(L"_ .") == std::wstring::npos) return L"Webseite";
+    return name.substr(a, e - a + 1);
 }
 
 }  // namespace tx::webmodule

@@ -87,4 +87,18 @@ std::wstring DateiUrl(const std::wstring& pfad);
 std::wstring WebBildDatei(const std::wstring& ordner, const std::wstring& uhrzeit,
                           const std::function<bool(const std::wstring&)>& existiert);
 
+// Printing cuts the page's full rendering into pages: strips of the picture, top to bottom.
+struct DruckStreifen {
+    int oben = 0, hoehe = 0;
+    bool operator==(const DruckStreifen&) const = default;
+};
+// The strips of a picture `bildHoehe` pixels high when a page takes `seitenHoehe` of them; an empty
+// picture still gives one (empty) page.
+std::vector<DruckStreifen> DruckSeitenTeilen(int bildHoehe, int seitenHoehe);
+// The footer of a printed page: "Seite p von P".
+std::wstring SeitenZaehler(int seite, int seiten);
+// The file name the Save-As dialog proposes for a page title: what a file name cannot hold becomes
+// "_", and a title with nothing left gives "Webseite".
+std::wstring DateinameAusTitel(const std::wstring& titel);
+
 }  // namespace tx::webmodule

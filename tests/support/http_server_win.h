@@ -24,6 +24,7 @@ public:
         std::vector<std::string> kopfzeilen;  // extra header lines, e.g. "Set-Cookie: a=b"
         bool haengen = false;                 // send the header and a few bytes, then nothing more
         int verzoegerung = 0;                 // ms before the answer begins
+        bool zwischenspeicherbar = false;     // the browser may keep it for an hour (else no-store)
     };
     struct Anfrage {
         std::string pfad;
@@ -137,7 +138,8 @@ private:
                 }
                 for (int t = 0; t < antwort.verzoegerung && !ende_; t += 20) Sleep(20);
                 std::string r = gefunden ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n";
-                r += "Content-Type: " + antwort.typ + "\r\nCache-Control: no-store\r\n";
+                r += "Content-Type: " + antwort.typ + "\r\nCache-Control: " +
+                     (antwort.zwischenspeicherbar ? "max-age=3600" : "no-store") + "\r\n";
                 r += "Content-Length: " + std::to_string(antwort.haengen ? 1000000 : antwort.inhalt.size()) + "\r\n";
                 for (const auto& k : antwort.kopfzeilen) r += k + "\r\n";
                 r += antwort.haengen ? "\r\n" : "Connection: close\r\n\r\n";

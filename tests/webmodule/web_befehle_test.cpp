@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "common/utf8.h"
+
 namespace tx::webmodule {
 namespace {
 
@@ -80,6 +82,27 @@ TEST(WebBefehle, BildDateiZaehltHoch) {
     da = {L"C:\\T\\90509.bmp", L"C:\\T\\90510.bmp"};
     EXPECT_EQ(WebBildDatei(L"C:\\T\\", L"09:05:09", existiert), L"C:\\T\\90511.bmp");
     EXPECT_EQ(WebBildDatei(L"C:\\T\\", L"kaputt", existiert), L"C:\\T\\0.bmp");
+}
+
+TEST(WebBefehle, DruckSeitenUndDateiname) {
+    using S = DruckStreifen;
+    EXPECT_EQ(DruckSeitenTeilen(2500, 1000), (std::vector<S>{{0, 1000}, {1000, 1000}, {2000, 500}}));
+    EXPECT_EQ(DruckSeitenTeilen(2000, 1000), (std::vector<S>{{0, 1000}, {1000, 1000}}));
+    EXPECT_EQ(DruckSeitenTeilen(10, 1000), (std::vector<S>{{0, 10}}));
+    EXPECT_EQ(DruckSeitenTeilen(0, 1000), (std::vector<S>{{0, 0}}));
+    EXPECT_EQ(DruckSeitenTeilen(500, 0), (std::vector<S>{{0, 500}}));
+    EXPECT_EQ(SeitenZaehler(2, 3), L"Seite 2 von 3");
+
+    const std::pair<std::wstring, std::wstring> namen[] = {
+        {L"KX Testseite", L"KX Testseite"},
+        {L"a/b\\c: d*e?f\"g<h>i|j", L"a_b_c_ d_e_f_g_h_i_j"},
+        {L"  Titel. ", L"Titel"},
+        {L"Zeile\tzwei", L"Zeile_zwei"},
+        {L"", L"Webseite"},
+        {L" ... ", L"Webseite"},
+        {L"???", L"Webseite"},
+    };
+    for (const auto& [titel, name] : namen) EXPECT_EQ(DateinameAusTitel(titel), name) << common::Utf8Kodieren(titel);
 }
 
 }  // namespace

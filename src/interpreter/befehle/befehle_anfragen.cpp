@@ -2,6 +2,7 @@
 // the web module.
 #include "common/deutsch.h"
 #include "common/protokolltext.h"
+#include "common/textdatei.h"
 #include "interpreter/anfragen/anfragen_texte.h"
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/befehle/befehle_hilfe.h"
@@ -225,6 +226,12 @@ void Befehl_Web(TMakroThread& t, const std::wstring& zeile) {
     }
     if (befehl == L"Web_WarteBisGeladen") t.PraeziseWarten(500);
     Anfragen(t, Programm::Browser, L"KXWeb_Ergebnis", text, true, befehl);
+    if (const auto zeilen = common::ZeilenTeilen(text);
+        befehl == L"Web_Schlie\u00DFen" && zeilen.size() > 1 && zeilen[1] == L"Alles") {
+        // The module ends right after this reply: the next web line starts a new one instead of
+        // sending to the one that is going.
+        for (int i = 0; i < 250 && platform.IstFenster(t.BrowserFenster) && !t.Beendet(); ++i) t.PraeziseWarten(20);
+    }
 }
 
 }  // namespace tx::interpreter

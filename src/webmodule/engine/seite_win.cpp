@@ -513,7 +513,7 @@ std::optional<std::string> Seite::Bildschirmfoto(const char* format, int qualita
     return Base64Dekodieren(a.ergebnis.FeldText("data"));
 }
 
-std::optional<std::string> Seite::GanzeSeite(double skala) {
+std::optional<std::string> Seite::GanzeSeite(double skala, const char* format) {
     const CdpAntwort m = browser_.Aufruf("Page.getLayoutMetrics", {}, sitzung_);
     if (!m.ok) return std::nullopt;
     const JsonWert inhalt = m.ergebnis.Feld("cssContentSize");
@@ -524,7 +524,7 @@ std::optional<std::string> Seite::GanzeSeite(double skala) {
                                             {"scale", skala}});
     const CdpAntwort a = browser_.Aufruf(
         "Page.captureScreenshot",
-        JsonWert::Objekt({{"format", "png"}, {"captureBeyondViewport", true}, {"clip", clip}}), sitzung_, 60000);
+        JsonWert::Objekt({{"format", format}, {"captureBeyondViewport", true}, {"clip", clip}}), sitzung_, 60000);
     if (!a.ok) return std::nullopt;
     return Base64Dekodieren(a.ergebnis.FeldText("data"));
 }

@@ -109,7 +109,7 @@ public:
     // Pictures: the viewport (as PNG or JPEG), the whole page at a scale (for printing), the page as MHTML.
     std::optional<std::string> Bildschirmfoto(const char* format = "png", int qualitaet = 100,
                                               int64_t frist = kAufrufFrist);
-    std::optional<std::string> GanzeSeite(double skala = 1);
+    std::optional<std::string> GanzeSeite(double skala = 1, const char* format = "png");
     std::optional<std::string> Mhtml();
 
     // A document point on the screen: through the view's position, with or without the frames' offsets.

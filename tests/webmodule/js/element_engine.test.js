@@ -13,6 +13,15 @@ test('Grossbuchstaben wie das Programm', () => {
         ['ā', 'Ā'], ['ł', 'Ł'], ['ŋ', 'Ŋ'], ['ž', 'Ž'], ['ǆ', 'ǆ'], ['µ', 'µ'], ['1a', '1A'],
     ];
     for (const [ein, aus] of faelle) assert.strictEqual(r.grossSchreiben(ein), aus, ein);
+    // Every character alone, and all of them in one text, as the rule for one character says.
+    let alle = '', erwartet = '';
+    for (let u = 0; u <= 0xffff; ++u) {
+        const c = String.fromCharCode(u);
+        assert.strictEqual(r.grossSchreiben(c), r.grossBuchstabe(c), 'U+' + u.toString(16));
+        alle += c;
+        erwartet += r.grossBuchstabe(c);
+    }
+    assert.strictEqual(r.grossSchreiben(alle), erwartet);
 });
 
 test('Ganzzahlen nur aus Ziffern mit Vorzeichen, in 32 Bit', () => {

@@ -10,6 +10,7 @@
 #include "common/zwischenablage_text_win.h"
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/makrozeilen.h"
+#include "webmodule/seitendialoge_win.h"
 #include "webmodule/win/modul_umgebung_win.h"
 
 namespace tx::webmodule {
@@ -332,6 +333,299 @@ TEST_F(KXBrowserBefehle, VerlaufAuswahlBearbeitenBildDownloadUndFenster) {
         EXPECT_TRUE(IsWindowVisible(SeitenSteuerelement(seite, L"panlInfo")));
         EXPECT_FALSE(IsWindowVisible(SeitenSteuerelement(seite, L"panlStatus")));
     }
+}
+
+// A page the browser may keep: loaded again from its cache, from the server after Web_CacheLeeren
+// (with the cookie it set still sent) and on every load while the page's cache is off; images off
+// leave the image without a box.
+TEST_F(KXBrowserBefehle, CacheLeerenUndOptionenReichenBisZumServer) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    test::HttpServer server;
+    test::HttpServer::Antwort gespeichert{"text/html; charset=utf-8", "<title>C</title><p>gespeichert</p>"};
+    gespeichert.zwischenspeicherbar = true;
+    gespeichert.kopfzeilen = {"Set-Cookie: k=1"};
+    server.Setzen("/cache.html", gespeichert);
+    server.Seite("/anders.html", "<title>A</title><p>anders</p>");
+    server.Seite("/bild.html", "<title>B</title><body style=margin:0><img id=bild alt=\"\" src=bild.svg></body>");
+    server.Setzen("/bild.svg", {"image/svg+xml",
+                                "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'>"
+                                "<rect width='40' height='40' fill='red'/></svg>"});
+    const auto url = [&](const char* pfad) { return Lit(common::Utf8Dekodieren(server.Url(pfad))); };
+    const auto laden = [&](const char* pfad) {
+        return Zeile(L"Web_\u00D6ffnen", {kB, url(pfad), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")});
+    };
+    const auto optionen = [&](const wchar_t* jaNein) {
+        return Zeile(L"Web_Optionen", {kB, Kw(jaNein), Kw(jaNein), Kw(jaNein), Kw(jaNein)});
+    };
+    const std::vector<std::wstring> quelle = {
+        laden("/cache.html"),
+        laden("/anders.html"),
+        laden("/cache.html"),  // from the cache
+        Zeile(L"Web_CacheLeeren", {}),
+        laden("/anders.html"),
+        laden("/cache.html"),  // from the server
+        optionen(L"Nein"),
+        laden("/anders.html"),
+        laden("/cache.html"),
+        laden("/anders.html"),
+        laden("/cache.html"),
+        laden("/bild.html"),
+        Abfragen({{kId, Lit(L"bild")}}, L"Breite", L"b1"),
+        optionen(L"Ja"),
+        Zeile(L"Web_Aktualisieren", {kB}),
+        Zeile(L"Web_WarteBisGeladen", {kB, Lit(L"5000")}),
+        Abfragen({{kId, Lit(L"bild")}}, L"Breite", L"b2"),
+        Zeile(L"Var_Zuweisen", {Var(L"fertig"), Lit(L"ja")}),
+        kWarten,
+    };
+    const int m = Starten(quelle, {Var(L"b1"), Var(L"b2"), Var(L"fertig")});
+    ASSERT_GE(m, 0);
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"fertig")) == L"ja"; }, 90000));
+    std::string folge;
+    std::vector<std::string> cookies;
+    for (const auto& a : server.Anfragen()) {
+        if (a.pfad == "/cache.html") {
+            folge += "C";
+            const auto it = a.kopf.find("cookie");
+            cookies.push_back(it == a.kopf.end() ? "" : it->second);
+        } else if (a.pfad == "/anders.html") {
+            folge += "A";
+        }
+    }
+    EXPECT_EQ(folge, "CAACACAC");
+    ASSERT_EQ(cookies.size(), 4u);
+    EXPECT_EQ(cookies[0], "");
+    EXPECT_EQ(cookies[1], "k=1");
+    EXPECT_EQ(Wert(m, Var(L"b1")), L"0");
+    EXPECT_EQ(Wert(m, Var(L"b2")), L"40");
+}
+
+// A visible window of the module's process with this class, or nullptr.
+HWND ModulDialog(const wchar_t* klasse) {
+    struct Suche {
+        DWORD prozess;
+        const wchar_t* klasse;
+        HWND gefunden;
+    } suche{0, klasse, nullptr};
+    GetWindowThreadProcessId(ModulFenster(), &suche.prozess);
+    if (!suche.prozess) return nullptr;
+    EnumWindows(
+        [](HWND h, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Suche*>(lp);
+            DWORD p = 0;
+            GetWindowThreadProcessId(h, &p);
+            wchar_t k[64] = {};
+            GetClassNameW(h, k, 64);
+            if (p != s->prozess || !IsWindowVisible(h) || std::wstring(k) != s->klasse) return TRUE;
+            s->gefunden = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&suche));
+    return suche.gefunden;
+}
+
+// Each dialog command is answered before its dialog opens (the macro goes on while it is open), and
+// Cancel closes it. Save As writes the page as a web archive; Find selects what it finds; the preview
+// pages through the page's printed pages.
+TEST_F(KXBrowserBefehle, DialogeOeffnenNachDerAntwortUndSchliessenMitAbbrechen) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    std::string lang = "<title>Lang</title><body><p>Anfang <span>Zauberwort</span></p>";
+    for (int i = 0; i < 150; ++i) lang += "<p>Zeile " + std::to_string(i) + "</p>";
+    Schreiben(L"lang.html", lang + "</body>");
+    const auto schritt = [](const wchar_t* n) {
+        return std::vector<std::wstring>{Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(n)}),
+                                         Zeile(L"Pause_Intervall", {Lit(L"8"), Kw(L"Sekunden")})};
+    };
+    std::vector<std::wstring> quelle = {
+        Zeile(L"Web_\u00D6ffnen", {kB, Lit(ordner + L"lang.html"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")})};
+    for (const auto& [befehl, n] : std::vector<std::pair<const wchar_t*, const wchar_t*>>{
+             {L"Web_Speichern_Dialog", L"1"},
+             {L"Web_Suchen_Dialog", L"2"},
+             {L"Web_DruckVorschau", L"3"},
+             {L"Web_Seiten_Dialog", L"4"},
+             {L"Web_Drucken_Dialog", L"5"}}) {
+        quelle.push_back(Zeile(befehl, {kB}));
+        for (const auto& z : schritt(n)) quelle.push_back(z);
+        if (std::wstring(n) == L"2") quelle.push_back(Zeile(L"Web_Auswahl_Abfragen", {kB, Kw(L"Text"), Var(L"gefunden")}));
+    }
+    quelle.push_back(Zeile(L"Web_Titel_Abfragen", {kB, Var(L"titel")}));
+    quelle.push_back(kWarten);
+    const int m = Starten(quelle, {Var(L"schritt"), Var(L"gefunden"), Var(L"titel")});
+    ASSERT_GE(m, 0);
+    const auto bei = [&](const wchar_t* n) { return Pumpen([&] { return Wert(m, Var(L"schritt")) == n; }, 30000); };
+    HWND d = nullptr;
+    const auto dialog = [&](const wchar_t* klasse) {
+        d = nullptr;
+        return Pumpen([&] { return (d = ModulDialog(klasse)) != nullptr; }, 10000);
+    };
+    const auto zu = [&] { return Pumpen([&] { return !IsWindow(d) || !IsWindowVisible(d); }, 5000); };
+
+    // Save As: a web archive under the name typed in.
+    ASSERT_TRUE(bei(L"1"));
+    ASSERT_TRUE(dialog(L"#32770"));
+    EXPECT_EQ(FensterText(d), L"Webseite speichern");
+    const std::wstring archiv = ordner + L"gespeichert.mht";
+    HWND name = GetDlgItem(d, 0x47c);  // the name box of the newer layout
+    if (!name) name = GetDlgItem(d, 0x480);
+    ASSERT_TRUE(name);
+    if (HWND feld = FindWindowExW(name, nullptr, L"Edit", nullptr)) name = feld;
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(archiv.c_str()));
+    PostMessageW(d, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(zu());
+    std::string mht;
+    EXPECT_TRUE(Pumpen(
+        [&] {
+            std::ifstream e{std::filesystem::path(archiv), std::ios::binary};
+            mht.assign(std::istreambuf_iterator<char>(e), {});
+            return mht.find("Zauberwort") != std::string::npos;
+        },
+        10000))
+        << mht.substr(0, 200);
+    EXPECT_NE(mht.find("MIME-Version"), std::string::npos);
+
+    // Find: the word found is the page's selection; Cancel closes the dialog.
+    ASSERT_TRUE(bei(L"2"));
+    ASSERT_TRUE(dialog(L"#32770"));
+    HWND was = GetDlgItem(d, 0x480);
+    ASSERT_TRUE(was);
+    SendMessageW(was, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Zauberwort"));
+    PostMessageW(d, WM_COMMAND, IDOK, 0);
+    Pumpen([] { return false; }, 1000);
+    PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(zu());
+
+    // The preview: page 1 of several, ">" goes on, "Schließen" closes it.
+    ASSERT_TRUE(bei(L"3"));
+    EXPECT_EQ(Wert(m, Var(L"gefunden")), L"Zauberwort");
+    ASSERT_TRUE(dialog(kVorschauKlasse));
+    EXPECT_EQ(FensterText(d), L"Druckvorschau");
+    const auto knopf = [&](const wchar_t* text) { return FindWindowExW(d, nullptr, L"Button", text); };
+    const auto seiteText = [&] {
+        for (HWND c = GetWindow(d, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+            if (FensterText(c).starts_with(L"Seite ")) return FensterText(c);
+        return std::wstring();
+    };
+    EXPECT_TRUE(seiteText().starts_with(L"Seite 1 von ")) << common::Utf8Kodieren(seiteText());
+    EXPECT_NE(seiteText(), L"Seite 1 von 1");
+    ASSERT_TRUE(knopf(L">"));
+    PostMessageW(d, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(knopf(L">")), BN_CLICKED), reinterpret_cast<LPARAM>(knopf(L">")));
+    EXPECT_TRUE(Pumpen([&] { return seiteText().starts_with(L"Seite 2 von "); }, 3000)) << common::Utf8Kodieren(seiteText());
+    ASSERT_TRUE(knopf(L"Schlie\u00DFen"));
+    PostMessageW(d, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(knopf(L"Schlie\u00DFen")), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(knopf(L"Schlie\u00DFen")));
+    EXPECT_TRUE(zu());
+
+    // Page Setup and Print: whatever opens (without a printer maybe only a message) is cancelled.
+    for (const wchar_t* n : {L"4", L"5"}) {
+        ASSERT_TRUE(bei(n));
+        if (dialog(L"#32770")) {
+            PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+            EXPECT_TRUE(zu()) << common::Utf8Kodieren(n);
+        }
+    }
+    // The module still answers.
+    EXPECT_TRUE(Pumpen([&] { return Wert(m, Var(L"titel")) == L"Lang"; }, 30000));
+}
+
+// The arrangement, a page named "Suche" found in any case, its zoom, its scroll position kept over a
+// reload, the focus on its body, the status text, the page closed and then every page: the macro
+// goes on, and its next web line starts the module anew.
+TEST_F(KXBrowserBefehle, AnordnungSeitenFokusGroesseUndAllesSchliessen) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    Schreiben(L"rolle.html", R"(<!doctype html><title>KX Testseite</title>
+<div id="rolle" style="width:100px;height:50px;overflow:auto"><div style="height:500px">r</div></div>
+<div id="geladen"></div><div id="fokus"></div><textarea id="notiz"></textarea>
+<div style="height:3000px"></div><script>
+sessionStorage.n = (+sessionStorage.n || 0) + 1; geladen.textContent = sessionStorage.n;
+document.addEventListener('focusout', () => setTimeout(() => {
+  fokus.textContent = document.activeElement === document.body ? 'body' : document.activeElement.id; }));
+</script>)");
+    const std::wstring kS = Lit(L"Suche");
+    const std::vector<std::wstring> quelle = {
+        Zeile(L"Web_Anordnung_Anpassen", {Kw(L"Untereinander")}),
+        Zeile(L"Web_Anordnung_Anpassen", {Lit(L"quer")}),
+        Zeile(L"Web_Anordnung_Abfragen", {Var(L"a1")}),
+        Zeile(L"Web_\u00D6ffnen", {kS, Lit(ordner + L"rolle.html"), Lit(L""), Lit(L"150"), Lit(L"5000")}),
+        Zeile(L"Web_Titel_Abfragen", {Lit(L"suche"), Var(L"t1")}),
+        Zeile(L"Web_Zoom_Abfragen", {kS, Var(L"z1")}),
+        // the document's own scroll (the browser keeps no scroll of the elements inside over a reload)
+        Element(L"Web_Element_Anpassen", kS, {{5, Lit(L"HTML")}}, L"VScrollPos", Lit(L"40"), true),
+        Zeile(L"Web_Aktualisieren", {kS}),
+        Zeile(L"Web_WarteBisGeladen", {kS, Lit(L"5000")}),
+        Abfragen({{kId, Lit(L"geladen")}}, L"InnerText", L"g", false, kS),
+        Abfragen({{5, Lit(L"HTML")}}, L"VScrollPos", L"r", true, kS),
+        Element(L"Web_Element_Anpassen", kS, {{kId, Lit(L"notiz")}}, L"Fokus setzen", Lit(L"")),
+        Zeile(L"Web_Fokus", {kS, Kw(L"Body")}),
+        Zeile(L"Pause_Intervall", {Lit(L"300"), Kw(L"Millisekunden")}),
+        Abfragen({{kId, Lit(L"fokus")}}, L"InnerText", L"f", false, kS),
+        Zeile(L"Web_StatusText_Abfragen", {kB, Var(L"st")}),
+        Zeile(L"Web_Schlie\u00DFen", {kS}),
+        Zeile(L"Var_Zuweisen", {Var(L"u"), Lit(L"alt")}),
+        Zeile(L"Web_URL_Abfragen", {kS, Var(L"u")}),
+        Zeile(L"Web_Gr\u00F6\u00DFe", {Kw(L"Minimiert"), Lit(L""), Lit(L""), Lit(L""), Lit(L"")}),
+        Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"klein")}),
+        Zeile(L"Pause_Intervall", {Lit(L"3"), Kw(L"Sekunden")}),
+        Zeile(L"Web_Schlie\u00DFen", {Kw(L"Alles")}),
+        Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"alles")}),
+        Zeile(L"Web_Anordnung_Abfragen", {Var(L"a2")}),
+        Zeile(L"Var_Zuweisen", {Var(L"fertig"), Lit(L"ja")}),
+        kWarten,
+    };
+    std::vector<std::wstring> variablen;
+    for (const wchar_t* n : {L"a1", L"t1", L"z1", L"g", L"r", L"f", L"st", L"u", L"schritt", L"a2", L"fertig"})
+        variablen.push_back(Var(n));
+    const int m = Starten(quelle, variablen);
+    ASSERT_GE(m, 0);
+    const auto w = [&](const wchar_t* n) { return Wert(m, Var(n)); };
+    ASSERT_TRUE(Pumpen([&] { return w(L"schritt") == L"klein"; }, 60000)) << common::Utf8Kodieren(w(L"t1"));
+    EXPECT_EQ(w(L"a1"), L"Untereinander");
+    EXPECT_EQ(w(L"t1"), L"KX Testseite");
+    EXPECT_EQ(w(L"z1"), L"150");
+    EXPECT_EQ(w(L"g"), L"2");
+    EXPECT_EQ(w(L"r"), L"40");
+    EXPECT_EQ(w(L"f"), L"body");
+    EXPECT_EQ(w(L"u"), L"alt");
+    // Minimised, without a border, not in front; the status text is the page's status bar.
+    HWND modul = ModulFenster();
+    ASSERT_TRUE(modul);
+    EXPECT_TRUE(Pumpen([&] { return IsIconic(modul) != 0; }, 3000));
+    EXPECT_EQ(GetWindowLongPtrW(modul, GWL_STYLE) & WS_THICKFRAME, 0);
+    for (HWND seite : Seiten(modul)) {
+        if (SeitenName(seite) == L"Browser 1") {
+            EXPECT_EQ(w(L"st"), FensterText(SeitenSteuerelement(seite, L"lablStatus")));
+        }
+    }
+    // Every page closed: the module ends without stopping the macro, which starts it anew.
+    ASSERT_TRUE(Pumpen([&] { return w(L"schritt") == L"alles" || w(L"fertig") == L"ja"; }, 10000));
+    EXPECT_TRUE(Pumpen([&] { return w(L"fertig") == L"ja"; }, 60000));
+    EXPECT_EQ(w(L"a2"), L"Kacheln");
+    EXPECT_FALSE(Beendet(m, 100));
+}
+
+// A download whose server never answers gives up and leaves no file; a command the module does not
+// know ends it and stops the macro.
+TEST_F(KXBrowserBefehle, DownloadOhneDatenUndUnbekannterBefehl) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    test::HttpServer server;
+    test::HttpServer::Antwort nie{"application/octet-stream", ""};
+    nie.verzoegerung = 3600 * 1000;
+    server.Setzen("/nie", nie);
+    const std::wstring datei = ordner + L"nie.bin";
+    const int m = Starten({Zeile(L"Web_Download", {kB, Lit(common::Utf8Dekodieren(server.Url("/nie"))), Lit(datei)}),
+                           Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"geladen")}),
+                           Zeile(L"Web_Gibtsnicht", {kB}), Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"weiter")}),
+                           kWarten},
+                          {Var(L"schritt")});
+    ASSERT_GE(m, 0);
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"schritt")) == L"geladen"; }, 45000));
+    EXPECT_EQ(GetFileAttributesW(datei.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(Beendet(m, 15000));
+    EXPECT_NE(Wert(m, Var(L"schritt")), L"weiter");
+    EXPECT_TRUE(Pumpen([] { return !ModulFenster(); }, 5000));
 }
 
 }  // namespace

@@ -72,6 +72,51 @@ TEST_F(KXBrowserProgramm, DasMakroOeffnetEineSeiteUndLiestIhreAdresse) {
     EXPECT_TRUE(WarteBis(5000, [&] { return ModulBrowserProzesse(dir) == 0; }));
 }
 
+// Element commands of a macro in the real program: a field read by its id, a button clicked like a
+// user's click and its handler's text read back; each result goes to its own file.
+TEST_F(KXBrowserProgramm, DasMakroLiestUndKlicktElemente) {
+    const std::wstring seite = dir + L"seite.html";
+    ASSERT_TRUE(common::AnsiDateiSchreiben(
+        seite, L"<title>KX Testseite</title><input id=benutzer title=Benutzername>"
+               L"<button id=knopf>Knopf</button><div id=ausgabe></div><script>let n = 0;"
+               L"knopf.addEventListener('click', e => ausgabe.textContent = 'Klick ' + (++n) + ' ' + "
+               L"(e.isTrusted ? 'echt' : 'unecht'));</script>"));
+    const std::wstring b = Lit(L"Browser 1");
+    // page, criteria 0..24 (4 is the id), A27, case, complete match, A30
+    const auto element = [&](const wchar_t* befehl, const wchar_t* id, const wchar_t* a27, const std::wstring& a30) {
+        std::vector<std::wstring> a = {b};
+        for (int i = 0; i < 25; ++i) a.push_back(Lit(i == 4 ? id : L""));
+        a.insert(a.end(), {Kw(a27), Kw(L"Nein"), Kw(L"Nein"), a30});
+        return Zeile(befehl, a);
+    };
+    const auto speichern = [&](const wchar_t* v) {
+        return Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(v), Kw(L"Wert"), Lit(dir + v + L".txt")});
+    };
+    const std::wstring makro = Makro(
+        L"element.kx2", {Var(L"titel"), Var(L"feld"), Var(L"klick")},
+        {Zeile(L"Web_\u00D6ffnen", {b, Lit(seite), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
+         Zeile(L"Web_Titel_Abfragen", {b, Var(L"titel")}),
+         speichern(L"titel"),
+         element(L"Web_Element_Abfragen", L"benutzer", L"Titel", Var(L"feld")),
+         speichern(L"feld"),
+         element(L"Web_Element_Anpassen", L"knopf", L"Klick ausl\u00F6sen", Lit(L"")),
+         element(L"Web_Element_Abfragen", L"ausgabe", L"InnerText", Var(L"klick")),
+         speichern(L"klick")});
+    Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " + InAnfuehrungszeichen(makro));
+    ASSERT_TRUE(p.ok);
+    const auto gelesen = [&](const wchar_t* v) -> std::wstring {
+        const std::wstring datei = dir + v + L".txt";
+        if (!WarteBis(30000, [&] { return GetFileAttributesW(datei.c_str()) != INVALID_FILE_ATTRIBUTES; }))
+            return L"(keine Datei)";
+        Sleep(100);
+        return common::Trimmen(common::TextDateiLesen(datei).value_or(L"(nicht lesbar)"));
+    };
+    EXPECT_EQ(gelesen(L"titel"), L"KX Testseite");
+    EXPECT_EQ(gelesen(L"feld"), L"Benutzername");
+    EXPECT_EQ(gelesen(L"klick"), L"Klick 1 echt");
+    EXPECT_TRUE(WarteBis(5000, [] { return !ModulFenster(); }));
+}
+
 TEST_F(KXBrowserProgramm, KeinBrowserNachTerminateProcessDesModuls) {
     const std::wstring makro =
         Makro(L"web.kx2", {Var(L"a")},
