@@ -36,8 +36,17 @@ int64_t Verzoegerung(TAufnahme& a, int64_t jetzt) {
     return std::clamp<int64_t>(d, 0, kGroessteVerzoegerung);
 }
 
+// A timed line added while the recording is paused (the pause and resume lines) takes the time before
+// the pause, once; the pause itself counts nowhere, so playing the recording does not wait it out.
+int64_t ZeilenVerzoegerung(TAufnahme& a, int64_t jetzt) {
+    if (a.AufnahmeStatus != 1) return Verzoegerung(a, jetzt);
+    const int64_t d = a.PausenVorlauf;
+    a.PausenVorlauf = 0;
+    return d;
+}
+
 void ZeileAnhaengen(TAufnahme& a, const std::wstring& name, const std::vector<std::wstring>& argumente, int64_t jetzt) {
-    const std::wstring zeitcode = argumente.empty() ? std::wstring() : AufnahmeZeitcode(Verzoegerung(a, jetzt));
+    const std::wstring zeitcode = argumente.empty() ? std::wstring() : AufnahmeZeitcode(ZeilenVerzoegerung(a, jetzt));
     a.Aufzeichnung += AufnahmeZeile(zeitcode, name, argumente) + kZeilenende;
     ++a.AnzahlZeilen;
 }
@@ -151,13 +160,20 @@ bool StoppHotkeyFehlt() {
     return true;
 }
 
-// The countdown of the user's recording; false when the stop hotkey ended it.
+// A countdown of the user's recording is running (main thread only). Its waits process messages, so a
+// hotkey or a remote command could otherwise start a second recording inside it.
+bool gCountdownLaeuft = false;
+
+// The countdown of the user's recording; false when the stop hotkey or the program's shut-down ended it.
 bool Countdown(TAufnahme& a, int sekunden, bool schnell) {
-    for (int c = sekunden; c >= 1 && !a.StoppAngefordert; --c) {
+    gCountdownLaeuft = true;
+    auto abgebrochen = [&a] { return a.StoppAngefordert != 0 || Prg().ProgrammStatus == 2; };
+    for (int c = sekunden; c >= 1 && !abgebrochen(); --c) {
         Hinweis((schnell ? L"Schnelle Aufnahme in  " : L"Aufnahme in  ") + std::to_wstring(c) + L"  Sekunden.", true);
-        for (int i = 0; i < 4 && !a.StoppAngefordert; ++i) ActivePlatform().MillisekundenWarten(250);
+        for (int i = 0; i < 4 && !abgebrochen(); ++i) ActivePlatform().MillisekundenWarten(250);
     }
-    return !a.StoppAngefordert;
+    gCountdownLaeuft = false;
+    return !abgebrochen();
 }
 
 // An empty recording towards `datei`, not yet recording (state 2).
@@ -175,6 +191,7 @@ void NeuBeginnen(TAufnahme& a, const std::wstring& datei, bool schnell, int64_t 
 bool BenutzerAufnahmeStarten(const std::wstring& datei, int sekunden, bool schnell) {
     TPrg& prg = Prg();
     TAufnahme& a = prg.Aufnahme;
+    if (gCountdownLaeuft) return false;
     if (AnzahlAktiveMakros() > 0 && !a.AufnahmeWaehrendWiedergabe) {
         Hinweis(
             L"Aufnahme kann nicht gestartet werden!\r\n\r\nEs werden zurzeit Makros wiedergegeben.\r\n"
@@ -249,11 +266,43 @@ std::vector<std::wstring> AufnahmeBereinigen(const std::wstring& aufzeichnung, c
     std::set<size_t> weg;
     for (const std::wstring& text : Zeilen(spur))
         if (const std::optional<SpurEintrag> e = SpurEintragLesen(text)) SpurMarkieren(*e, zeilen, weg);
-    for (auto it = weg.rbegin(); it != weg.rend(); ++it) zeilen.erase(zeilen.begin() + static_cast<ptrdiff_t>(*it));
+    // The marked lines go in one pass: erasing them one by one moves the rest of a long recording each time.
+    if (!weg.empty()) {
+        size_t ziel = 0;
+        auto naechste = weg.begin();
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            if (naechste != weg.end() && *naechste == i) {
+                ++naechste;
+                continue;
+            }
+            if (ziel != i) zeilen[ziel] = std::move(zeilen[i]);
+            ++ziel;
+        }
+        zeilen.resize(ziel);
+    }
     const size_t letzte = static_cast<size_t>(std::max(verwerfen, 0));
     zeilen.resize(zeilen.size() - std::min(letzte, zeilen.size()));
     if (zeilen.empty()) zeilen.push_back(L" ");
     return zeilen;
+}
+
+bool AufnahmeCountdownLaeuft() { return gCountdownLaeuft; }
+
+bool LetzteZeileIstMausDruck(const std::wstring& aufzeichnung) {
+    std::wstring_view zeile = aufzeichnung;
+    while (!zeile.empty() && (zeile.back() == L'\n' || zeile.back() == L'\r')) zeile.remove_suffix(1);
+    if (const size_t umbruch = zeile.find_last_of(L"\r\n"); umbruch != std::wstring_view::npos)
+        zeile.remove_prefix(umbruch + 1);
+    if (!zeile.empty() && zeile.front() == L'[') {
+        const size_t zu = zeile.find(L']');
+        if (zu == std::wstring_view::npos) return false;
+        zeile.remove_prefix(zu + 1);
+    }
+    while (!zeile.empty() && zeile.front() == L' ') zeile.remove_prefix(1);
+    const size_t klammer = zeile.find(L'(');
+    if (klammer == std::wstring_view::npos || zeile.substr(0, klammer) != L"Maus_Taste_Senden") return false;
+    const TStringArray a = ParameterZerlegen(zeile, kArgumentTrenner, true);
+    return a.size() >= 2 && a[1] == L"\u00ABUnten\u00BB";
 }
 
 AufnahmeFensterAnbindung& AufnahmeFenster() {
