@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -46,8 +48,9 @@ void Warten(int ms) {
 }
 // A hotkey with Strg: both pressed, both released, with the hook's time to see each.
 void StrgTaste(WORD vk) {
-    for (auto [taste, los] : {std::pair{VK_LCONTROL, false}, {vk, false}, {vk, true}, {VK_LCONTROL, true}}) {
-        Eingabe(static_cast<WORD>(taste), los);
+    const std::pair<WORD, bool> folge[] = {{VK_LCONTROL, false}, {vk, false}, {vk, true}, {VK_LCONTROL, true}};
+    for (const auto& [taste, los] : folge) {
+        Eingabe(taste, los);
         Warten(60);
     }
 }
@@ -133,7 +136,8 @@ protected:
         ASSERT_TRUE(common::AnsiDateiSchreiben(ordner_.ini, ini.Format()));
     }
     void TearDown() override {
-        for (WORD vk : {VK_LCONTROL, VK_LMENU, VK_F5, VK_F6, VK_F9, VK_F10, VK_F11, 'A'})
+        for (WORD vk : {WORD{VK_LCONTROL}, WORD{VK_LMENU}, WORD{VK_F5}, WORD{VK_F6}, WORD{VK_F9}, WORD{VK_F10},
+                        WORD{VK_F11}, WORD{'A'}})
             if (GetAsyncKeyState(vk) & 0x8000) Eingabe(vk, true);
         if (prozess_) {
             if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(main, WM_CLOSE, 0, 0);
@@ -195,13 +199,13 @@ TEST_F(Aufnahmeprogramm, RemoteWordsRecordPauseAndResumeLinesThatPlay) {
     EXPECT_EQ(b.substr(b.size() - 2), "\r\n");
     EXPECT_EQ(std::count(b.begin(), b.end(), '\n'), 2);
 
-    // A macro file of bare lines plays.
-    const std::wstring ausgabe = dir_ + L"\\gespielt.txt";
+    // The recording plays, and so does any macro file of bare lines: this one ends the program.
+    Fernbefehl(L"<wiedergabe start><" + rec + L">");
     const std::wstring makro = dir_ + L"\\nackt.kx2";
-    ASSERT_TRUE(common::AnsiDateiSchreiben(
-        makro, Zeile(L"Var_Datei", {Kw(L"Speichern"), Lit(L"ja"), Kw(L"Wert"), Lit(ausgabe)}) + L"\r\n"));
+    ASSERT_TRUE(common::AnsiDateiSchreiben(makro, L"[0000000000]  Makro_Tavolex_Beenden()\r\n"));
     Fernbefehl(L"<wiedergabe start><" + makro + L">");
-    EXPECT_TRUE(WarteBis(5000, [&] { return Existiert(ausgabe); }));
+    EXPECT_EQ(prozess_->WaitExit(15000), 0u);
+    prozess_.reset();
 }
 
 // Keys and a click, recorded by the hooks; the hotkeys' own keystrokes are not in the file; the
@@ -278,7 +282,7 @@ TEST_F(Aufnahmeprogramm, AQuickRecordingPlaysBackWithTheQuickPlaybackHotkey) {
     ASSERT_NE(Starten(), nullptr);
     Eingabefeld feld;
     StrgTaste(VK_F6);
-    for (WORD vk : {'H', 'A', 'L', 'L', 'O'}) Tippen(vk);
+    for (char c : std::string("HALLO")) Tippen(static_cast<WORD>(c));
     StrgTaste(VK_F10);
     ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(dir_ + L"\\SchnelleAufnahme.kx2"); }));
     EXPECT_EQ(feld.Text(), L"hallo");
@@ -337,16 +341,15 @@ TEST_F(Aufnahmeprogramm, TheWindowsBoxesReachTheSettingsAndItsCountdownEndsWithT
     ASSERT_NE(tastatur, nullptr);
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
-    EXPECT_TRUE(WarteBis(3000, [&] {
-        return GetGUIThreadInfo(prozess_->pi.dwThreadId, &info) && info.hwndFocus == tastatur;
-    }));
+    EXPECT_TRUE(
+        WarteBis(3000, [&] { return GetGUIThreadInfo(prozess_->pi.dwThreadId, &info) && info.hwndFocus == tastatur; }));
     // Strg + click on the start hotkey's field empties it.
     HWND startFeld = nullptr;
     EnumChildWindows(
         fenster,
         [](HWND h, LPARAM lp) -> BOOL {
             wchar_t t[16] = {};
-            GetWindowTextW(h, t, 16);
+            SendMessageW(h, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(t));
             if (std::wstring(t) != L"F9") return TRUE;
             *reinterpret_cast<HWND*>(lp) = h;
             return FALSE;
@@ -357,7 +360,7 @@ TEST_F(Aufnahmeprogramm, TheWindowsBoxesReachTheSettingsAndItsCountdownEndsWithT
     PostMessageW(startFeld, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(4, 4));
     EXPECT_TRUE(WarteBis(3000, [&] {
         wchar_t t[16] = {};
-        GetWindowTextW(startFeld, t, 16);
+        SendMessageW(startFeld, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(t));
         return t[0] == 0;
     }));
 
