@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "common/notation.h"
 #include "common/zahlen.h"
@@ -52,13 +54,14 @@ void ZeileAnhaengen(TAufnahme& a, const std::wstring& name, const std::vector<st
 }
 
 // Splits a text into its lines at CRLF (or a lone LF); the empty piece after a
-// final line break is no line.
-std::vector<std::wstring> Zeilen(const std::wstring& text) {
-    std::vector<std::wstring> z;
+// final line break is no line. The lines are views into the text.
+std::vector<std::wstring_view> Zeilen(std::wstring_view text) {
+    std::vector<std::wstring_view> z;
+    z.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) + 1);
     size_t anfang = 0;
     while (anfang < text.size()) {
         size_t ende = text.find(L'\n', anfang);
-        if (ende == std::wstring::npos) ende = text.size();
+        if (ende == std::wstring_view::npos) ende = text.size();
         size_t bis = ende;
         if (bis > anfang && text[bis - 1] == L'\r') --bis;
         z.push_back(text.substr(anfang, bis - anfang));
@@ -73,7 +76,7 @@ struct Tastenzeile {
     bool Unten = false;
 };
 
-std::optional<Tastenzeile> TastenzeileLesen(const std::wstring& zeile) {
+std::optional<Tastenzeile> TastenzeileLesen(std::wstring_view zeile) {
     std::wstring_view rest = zeile;
     while (!rest.empty() && rest.front() == L' ') rest.remove_prefix(1);
     if (!rest.empty() && rest.front() == L'[') {
@@ -98,7 +101,7 @@ struct SpurEintrag {
     bool Vor = false;
 };
 
-std::optional<SpurEintrag> SpurEintragLesen(const std::wstring& text) {
+std::optional<SpurEintrag> SpurEintragLesen(std::wstring_view text) {
     const TStringArray f = ParameterZerlegen(text, kArgumentTrenner, true);
     if (f.size() != 4 || f[2].size() != 3) return std::nullopt;
     const std::optional<int32_t> zeile = GanzzahlLesen(f[0]);
@@ -130,7 +133,7 @@ bool GehoertZumHotkey(const SpurEintrag& e, int32_t code) {
 // Marks the keystrokes of one trace entry: "vor" the releases from its line
 // on, "zurück" the presses from its line back; other lines are passed over and
 // the first other key line ends the walk.
-void SpurMarkieren(const SpurEintrag& e, const std::vector<std::wstring>& zeilen, std::set<size_t>& weg) {
+void SpurMarkieren(const SpurEintrag& e, const std::vector<std::wstring_view>& zeilen, std::set<size_t>& weg) {
     const int64_t n = static_cast<int64_t>(zeilen.size());
     if (e.Zeile < 0 || e.Zeile >= n) return;
     const int64_t schritt = e.Vor ? 1 : -1;
@@ -142,10 +145,42 @@ void SpurMarkieren(const SpurEintrag& e, const std::vector<std::wstring>& zeilen
     }
 }
 
-// Saves the lines; a failure is shown with the file's name.
-bool Speichern(const std::wstring& datei, const std::vector<std::wstring>& zeilen) {
+// The lines a recording is saved as, as views into `aufzeichnung`: the lines the trace names and the
+// last `verwerfen` lines go, in one pass; a single blank line when nothing is left.
+std::vector<std::wstring_view> BereinigteZeilen(std::wstring_view aufzeichnung, std::wstring_view spur, int verwerfen) {
+    std::vector<std::wstring_view> zeilen = Zeilen(aufzeichnung);
+    std::set<size_t> weg;
+    for (std::wstring_view text : Zeilen(spur))
+        if (const std::optional<SpurEintrag> e = SpurEintragLesen(text)) SpurMarkieren(*e, zeilen, weg);
+    if (!weg.empty()) {
+        size_t ziel = 0;
+        auto naechste = weg.begin();
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            if (naechste != weg.end() && *naechste == i) {
+                ++naechste;
+                continue;
+            }
+            zeilen[ziel++] = zeilen[i];
+        }
+        zeilen.resize(ziel);
+    }
+    const size_t letzte = static_cast<size_t>(std::max(verwerfen, 0));
+    zeilen.resize(zeilen.size() - std::min(letzte, zeilen.size()));
+    static const std::wstring kLeerzeile = L" ";
+    if (zeilen.empty()) zeilen.push_back(kLeerzeile);
+    return zeilen;
+}
+
+// Saves the lines, each followed by CRLF; a failure is shown with the file's name.
+bool Speichern(const std::wstring& datei, const std::vector<std::wstring_view>& zeilen) {
+    size_t laenge = 0;
+    for (std::wstring_view z : zeilen) laenge += z.size() + kZeilenende.size();
     std::wstring text;
-    for (const std::wstring& z : zeilen) text += z + kZeilenende;
+    text.reserve(laenge);
+    for (std::wstring_view z : zeilen) {
+        text += z;
+        text += kZeilenende;
+    }
     if (ActivePlatform().SaveText(datei, text)) return true;
     Hinweis(L"Speichern in Datei nicht m\u00F6glich!\r\n[" + datei + L"]", true);
     return false;
@@ -262,27 +297,8 @@ std::wstring HotkeySpurEintrag(int64_t zeile, int32_t code, bool shift, bool str
 
 std::vector<std::wstring> AufnahmeBereinigen(const std::wstring& aufzeichnung, const std::wstring& spur,
                                              int verwerfen) {
-    std::vector<std::wstring> zeilen = Zeilen(aufzeichnung);
-    std::set<size_t> weg;
-    for (const std::wstring& text : Zeilen(spur))
-        if (const std::optional<SpurEintrag> e = SpurEintragLesen(text)) SpurMarkieren(*e, zeilen, weg);
-    // The marked lines go in one pass: erasing them one by one moves the rest of a long recording each time.
-    if (!weg.empty()) {
-        size_t ziel = 0;
-        auto naechste = weg.begin();
-        for (size_t i = 0; i < zeilen.size(); ++i) {
-            if (naechste != weg.end() && *naechste == i) {
-                ++naechste;
-                continue;
-            }
-            if (ziel != i) zeilen[ziel] = std::move(zeilen[i]);
-            ++ziel;
-        }
-        zeilen.resize(ziel);
-    }
-    const size_t letzte = static_cast<size_t>(std::max(verwerfen, 0));
-    zeilen.resize(zeilen.size() - std::min(letzte, zeilen.size()));
-    if (zeilen.empty()) zeilen.push_back(L" ");
+    std::vector<std::wstring> zeilen;
+    for (std::wstring_view z : BereinigteZeilen(aufzeichnung, spur, verwerfen)) zeilen.emplace_back(z);
     return zeilen;
 }
 
@@ -415,7 +431,9 @@ bool AufnahmeStoppen(int verwerfen, int slot) {
         if (a.AufnahmeStatus == 2) return false;
         a.AufnahmeStatus = 2;
         Hinweis(a.IstSchnelleAufnahme ? L"Schnelle Aufnahme gestoppt!" : L"Aufnahme gestoppt!", false);
-        aufzeichnung = a.Aufzeichnung;
+        // The stopped recording's text is not read again; the next start empties it anyway.
+        aufzeichnung = std::move(a.Aufzeichnung);
+        a.Aufzeichnung.clear();
         spur = a.HotkeySpur;
         datei = AufnahmeDateiName(a.Zieldatei, a.IstSchnelleAufnahme != 0);
     } else {
@@ -430,7 +448,7 @@ bool AufnahmeStoppen(int verwerfen, int slot) {
         datei = a.Zieldatei;
     }
     ActivePlatform().SperrlisteSenden();
-    return Speichern(datei, AufnahmeBereinigen(aufzeichnung, spur, verwerfen));
+    return Speichern(datei, BereinigteZeilen(aufzeichnung, spur, verwerfen));
 }
 
 void HotkeySpurMerken(int64_t zeile, int32_t code, bool shift, bool strg, bool alt, const std::wstring& richtung) {
