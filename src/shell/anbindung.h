@@ -14,10 +14,6 @@ namespace tx::shell {
 
 // The recorder.
 struct AufnahmeAnbindung {
-    std::function<void(const std::wstring& file)> Starten;  // an empty file: the recorder's default target
-    std::function<void()> Stoppen;
-    std::function<void()> Pausieren;
-    std::function<void()> Fortsetzen;
     // One of the recorder's hotkeys (1, 2, 3, 4, 5) was pressed; true when the event ends there.
     std::function<bool(int hotkey)> Hotkey;
     // A recorder's hotkey was captured: the recording window shows it.

@@ -7,6 +7,7 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/anbindung.h"
 #include "shell/einstellungen.h"
+#include "shell/formaufnahme_win.h"
 #include "shell/formeinstellungen_win.h"
 #include "shell/ini_file.h"
 #include "shell/programmfenster_win.h"
@@ -33,6 +34,7 @@ void EinstellungenSpeichern() {
     // Keys the program does not know stay in the file.
     if (auto text = TextDateiLesen(path)) ini = IniFile::Parse(*text);
     Einstellungen& e = ProgrammEinstellungen();
+    if (TformAufnahmeTavolex* aufnahme = Aufnahmefenster()) aufnahme->EinstellungenUebernehmen();
     EinstellungenAusPrg(prg, e);
     EinstellungenInIni(e, ini);
     AnsiDateiSchreiben(path, ini.Format());

@@ -7,13 +7,16 @@
 #include "common/sperrliste.h"
 #include "common/uhr.h"
 #include "common/win32/unique_handle.h"
+#include "interpreter/aufnahme/aufnahme.h"
 #include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/sync.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "interpreter/system/dateiroutinen.h"
+#include "shell/aufnahme_steuerung.h"
 #include "shell/einstellungen.h"
+#include "shell/formaufnahme_win.h"
 #include "shell/formwiedergabe_win.h"
 #include "shell/gedrueckte_tasten.h"
 #include "shell/anbindung.h"
@@ -142,13 +145,20 @@ void TformMainTavolex_II::FormCreate() {
     CompanionStarten(L"KXDialog.exe");
     // The tray icon is visible from now on.
     trayIcon_ = std::make_unique<TrayIcon>(Handle(), WM_TX_TRAYICON);
-    trayIcon_->Verbindung().AufnahmeStoppen = [](int) {
-        if (Anbindung().Aufnahme.Stoppen) Anbindung().Aufnahme.Stoppen();
+    trayIcon_->Verbindung().AufnahmeStoppen = [](int verwerfen) { return AufnahmeStoppen(verwerfen, -1); };
+    Anbindung().Aufnahme.Hotkey = AufnahmeHotkeyAusfuehren;
+    Anbindung().Aufnahme.HotkeyAnzeigen = [](int hotkey) {
+        if (TformAufnahmeTavolex* a = Aufnahmefenster()) {
+            a->HotkeyAnzeigen(hotkey);
+            a->FormClick();
+        }
     };
     TimerEin(timerIcon);
 }
 
 TformMainTavolex_II::~TformMainTavolex_II() {
+    Anbindung().Aufnahme.Hotkey = nullptr;
+    Anbindung().Aufnahme.HotkeyAnzeigen = nullptr;
     Anbindung().Hooks.Start = nullptr;
     Anbindung().Hooks.Stop = nullptr;
 }
@@ -219,6 +229,9 @@ void TformMainTavolex_II::Initialisieren() {
         prg.Aufnahme.RecTastatur = prg.Aufnahme.RecMausklick = prg.Aufnahme.RecMausbewegung = 0;
         prg.Aufnahme.RecMausNurMitTaste = 0;
         prg.Aufnahme.Aufzeichnung.clear();
+    });
+    Schritt(L"Aufnahmefenster", [] {
+        if (TformAufnahmeTavolex* a = Aufnahmefenster()) a->EinstellungenAnzeigen();
     });
     Schritt(L"Wiedergabefenster", [] {
         if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->EinstellungenAnzeigen();
@@ -336,8 +349,12 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
 
 void TformMainTavolex_II::Aufraeumen() {
     TPrg& prg = Prg();
+    // A recording without a target goes to the work folder: that file outlives the folder's deletion.
+    std::wstring behalten;
     Geschuetzt([&] {
-        if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().Aufnahme.Stoppen) Anbindung().Aufnahme.Stoppen();
+        if (prg.Aufnahme.AufnahmeStatus == 2) return;
+        const std::wstring datei = AufnahmeDateiName(prg.Aufnahme.Zieldatei, prg.Aufnahme.IstSchnelleAufnahme != 0);
+        if (AufnahmeStoppen(0, -1) && datei == prg.Dirs.Temp + L"LetzteAufnahme.txt") behalten = datei;
     });
     // The two locks stay: macro threads that were told to stop may still use them.
     Geschuetzt([] {
@@ -346,7 +363,22 @@ void TformMainTavolex_II::Aufraeumen() {
     });
     Geschuetzt([] { EinstellungenSpeichern(); });
     Geschuetzt([&] {
-        if (!prg.Dirs.Temp.empty()) OrdnerLoeschen(prg.Dirs.Temp);
+        if (prg.Dirs.Temp.empty()) return;
+        if (behalten.empty()) {
+            OrdnerLoeschen(prg.Dirs.Temp);
+            return;
+        }
+        WIN32_FIND_DATAW fd{};
+        UniqueFind suche(FindFirstFileW((prg.Dirs.Temp + L"*").c_str(), &fd));
+        if (!suche) return;
+        do {
+            const std::wstring name = fd.cFileName;
+            if (name == L"." || name == L".." || prg.Dirs.Temp + name == behalten) continue;
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                OrdnerLoeschen(prg.Dirs.Temp + name);
+            else
+                DeleteFileW((prg.Dirs.Temp + name).c_str());
+        } while (FindNextFileW(suche.Get(), &fd));
     });
 }
 

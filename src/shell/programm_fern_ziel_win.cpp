@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "interpreter/aufnahme/aufnahme.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
@@ -30,26 +31,35 @@ void ProgrammFernZiel::ProgrammBeenden() {
 
 void ProgrammFernZiel::AufnahmeStart(const std::wstring& file) {
     TPrg& prg = Prg();
-    if (AnzahlAktiveMakros() == 0 || prg.Aufnahme.AufnahmeWaehrendWiedergabe) {
-        if (prg.Aufnahme.AufnahmeStatus != 2 && Anbindung().Aufnahme.Stoppen) Anbindung().Aufnahme.Stoppen();
-        if (Anbindung().Aufnahme.Starten) Anbindung().Aufnahme.Starten(file);
+    if (AnzahlAktiveMakros() > 0 && !prg.Aufnahme.AufnahmeWaehrendWiedergabe) {
+        // A remote caller sees no answer: the refusal is shown whatever the hint settings say.
+        ActivePlatform().HinweisAnzeigen(
+            L"Tavolex - Aufnahme",
+            L"Aufnahme kann nicht gestartet werden!\r\n\r\nEs werden zurzeit Makros wiedergegeben.\r\n"
+            L"Sie k\u00F6nnen diese Einstellung im Aufnahme-Dialog \u00E4ndern.",
+            true);
         return;
     }
-    ProtokollSchreiben(
-        L"Aufnahme kann nicht gestartet werden!\r\n\r\nEs werden zurzeit Makros wiedergegeben.\r\n"
-        L"Sie k\u00F6nnen diese Einstellung im Aufnahme-Dialog \u00E4ndern.");
+    // During the countdown of the Start button the recording it counts down to is the one that starts.
+    if (AufnahmeCountdownLaeuft()) return;
+    if (prg.Aufnahme.AufnahmeStatus != 2) interpreter::AufnahmeStoppen(0, -1);
+    AufnahmeStarten(file, 0, false, -1);
 }
 
 void ProgrammFernZiel::AufnahmePause() {
-    if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().Aufnahme.Pausieren) Anbindung().Aufnahme.Pausieren();
+    if (Prg().Aufnahme.AufnahmeStatus != 0) return;
+    interpreter::AufnahmePausieren(-1);
+    AufnahmeZeileHinzufuegen(L"Aufnahme_Pausiert", {L"\u2039" + ActivePlatform().UhrzeitText() + L"\u203A"}, -1);
 }
 
 void ProgrammFernZiel::AufnahmeFortsetzen() {
-    if (Prg().Aufnahme.AufnahmeStatus == 1 && Anbindung().Aufnahme.Fortsetzen) Anbindung().Aufnahme.Fortsetzen();
+    if (Prg().Aufnahme.AufnahmeStatus != 1) return;
+    AufnahmeZeileHinzufuegen(L"Aufnahme_Fortgesetzt", {L"\u2039" + ActivePlatform().UhrzeitText() + L"\u203A"}, -1);
+    interpreter::AufnahmeFortsetzen(-1);
 }
 
 void ProgrammFernZiel::AufnahmeStopp() {
-    if (Prg().Aufnahme.AufnahmeStatus == 0 && Anbindung().Aufnahme.Stoppen) Anbindung().Aufnahme.Stoppen();
+    if (Prg().Aufnahme.AufnahmeStatus == 0) interpreter::AufnahmeStoppen(0, -1);
 }
 
 void ProgrammFernZiel::WiedergabeStart(const std::wstring& file, const std::wstring& parameters) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/editorfenster_win.h"
+#include "shell/formaufnahme_win.h"
 #include "shell/formeinstellungen_win.h"
 #include "shell/formeraser_win.h"
 #include "shell/formfehlermeldung_win.h"
@@ -38,7 +39,7 @@ const FensterZeile kFenster[] = {
     {L"TformMainTavolex_II", L"Tavolex_II", Neu<TformMainTavolex_II>},
     {L"TformEraser", L"", Neu<TformEraser>},
     {L"TformMenueTavolex", L"Tavolex II", Neu<TformMenueTavolex>},
-    {L"TformAufnahmeTavolex", L"Tavolex II - Aufnahme", Leer},
+    {L"TformAufnahmeTavolex", L"Tavolex II - Aufnahme", Neu<TformAufnahmeTavolex>},
     {L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe", Neu<TformWiedergabeTavolex>},
     {L"TformWiedergabeListeTavolex", L"Tavolex II - Aktive Makros", Leer},
     {L"TformEinstellungenTavolex", L"Tavolex II - Einstellungen", Neu<TformEinstellungenTavolex>},

@@ -42,17 +42,17 @@ std::wstring TrayHinweisText(const TrayZustand& z) {
     return hint;
 }
 
-TrayKlick TrayIconKlick(int programmStatus, int aufnahmeStatus, bool klicksAufnehmen) {
+TrayKlick TrayIconKlick(int programmStatus, int aufnahmeStatus, bool klicksAufnehmen, bool letzteZeileMausDruck) {
     TrayKlick k;
     if (programmStatus == 1 && (aufnahmeStatus == 0 || aufnahmeStatus == 1)) {
         k.aktion = TrayKlickAktion::AufnahmeBeenden;
-        k.letzteZeilenVerwerfen = (klicksAufnehmen && aufnahmeStatus == 0) ? 1 : 0;
+        k.letzteZeilenVerwerfen = (klicksAufnehmen && aufnahmeStatus == 0 && letzteZeileMausDruck) ? 1 : 0;
     }
     return k;
 }
 
-NachAufnahme NachAufnahmeStopp(bool zieldateiExistiert, bool schnelleAufnahme) {
-    if (zieldateiExistiert) return NachAufnahme::GespeichertMelden;
+NachAufnahme NachAufnahmeStopp(bool zielGegeben, bool geschrieben, bool schnelleAufnahme) {
+    if (zielGegeben) return geschrieben ? NachAufnahme::GespeichertMelden : NachAufnahme::Nichts;
     return schnelleAufnahme ? NachAufnahme::Nichts : NachAufnahme::LetzteAufnahmeLaden;
 }
 

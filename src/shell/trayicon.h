@@ -31,12 +31,15 @@ struct TrayKlick {
     int letzteZeilenVerwerfen = 0;  // lines dropped at the end of the recording (the click itself)
 };
 // programmStatus 1 = ready; aufnahmeStatus 0 running, 1 paused, 2 none; klicksAufnehmen: mouse clicks
-// are being recorded.
-TrayKlick TrayIconKlick(int programmStatus, int aufnahmeStatus, bool klicksAufnehmen);
+// are being recorded; letzteZeileMausDruck: the last recorded line is a button press. The click on the
+// icon is dropped only when it is that line: the icon's callback and the hook's notification of the
+// press come in either order.
+TrayKlick TrayIconKlick(int programmStatus, int aufnahmeStatus, bool klicksAufnehmen, bool letzteZeileMausDruck);
 
-// What follows a recording stopped by a tray click, as with the recording's stop hotkey: a recording
-// into an existing file is reported, any other recording but a quick one opens in the editor.
+// What follows a stopped recording (the tray click and the stop hotkey): a recording into a given file
+// is reported when it was written (a failed save shows its own hint); a recording without a given file
+// opens in the editor unless it is a quick one.
 enum class NachAufnahme { GespeichertMelden, LetzteAufnahmeLaden, Nichts };
-NachAufnahme NachAufnahmeStopp(bool zieldateiExistiert, bool schnelleAufnahme);
+NachAufnahme NachAufnahmeStopp(bool zielGegeben, bool geschrieben, bool schnelleAufnahme);
 
 }  // namespace tx::shell

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "common/win32/gdi.h"
+#include "interpreter/aufnahme/aufnahme.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/anbindung.h"
+#include "shell/aufnahme_steuerung.h"
 #include "shell/formhinweis_win.h"
 #include "shell/formmenue_win.h"
 
@@ -124,20 +126,11 @@ void TrayIcon::timerIconTimer() {
 
 void TrayIcon::TrayIconMouseDown() {
     const TPrg& prg = Prg();
-    TrayKlick k = TrayIconKlick(prg.ProgrammStatus, prg.Aufnahme.AufnahmeStatus, anbindung_.KlicksAufnehmen());
+    const TrayKlick k = TrayIconKlick(prg.ProgrammStatus, prg.Aufnahme.AufnahmeStatus, anbindung_.KlicksAufnehmen(),
+                                      LetzteZeileIstMausDruck(prg.Aufnahme.Aufzeichnung));
     if (k.aktion == TrayKlickAktion::AufnahmeBeenden) {
-        if (anbindung_.AufnahmeStoppen) anbindung_.AufnahmeStoppen(k.letzteZeilenVerwerfen);
-        const TAufnahme& a = Prg().Aufnahme;
-        bool existiert = !a.Zieldatei.empty() && GetFileAttributesW(a.Zieldatei.c_str()) != INVALID_FILE_ATTRIBUTES;
-        switch (NachAufnahmeStopp(existiert, a.IstSchnelleAufnahme != 0)) {
-            case NachAufnahme::GespeichertMelden:
-                HinweisAnzeigen(L"Tavolex - Aufnahme", L"Das Makro wurde gespeichert:\r\n\r\n" + a.Zieldatei, false);
-                break;
-            case NachAufnahme::LetzteAufnahmeLaden:
-                if (anbindung_.LetzteAufnahmeLaden) anbindung_.LetzteAufnahmeLaden();
-                break;
-            case NachAufnahme::Nichts: break;
-        }
+        const bool geschrieben = anbindung_.AufnahmeStoppen && anbindung_.AufnahmeStoppen(k.letzteZeilenVerwerfen);
+        NachAufnahmeStoppAusfuehren(geschrieben, anbindung_.LetzteAufnahmeLaden);
         return;
     }
     if (anbindung_.MenueZeigen) anbindung_.MenueZeigen();

@@ -19,8 +19,8 @@ public:
     struct Anbindung {
         std::function<TrayZustand()> Zustand;
         std::function<bool()> KlicksAufnehmen;
-        // Stops the recording, dropping that many lines at its end.
-        std::function<void(int verwerfen)> AufnahmeStoppen;
+        // Stops the recording, dropping that many lines at its end; true when its file was written.
+        std::function<bool(int verwerfen)> AufnahmeStoppen;
         std::function<void()> LetzteAufnahmeLaden;
         std::function<void()> MenueZeigen;
     };

@@ -49,27 +49,30 @@ TEST(Tray, HintAndClick) {
 
     struct Case {
         int programm, aufnahme;
-        bool klicks;
+        bool klicks, druckZuletzt;
         TrayKlickAktion aktion;
         int verwerfen;
     } cases[] = {
-        {1, 0, true, TrayKlickAktion::AufnahmeBeenden, 1},  // the click itself was recorded
-        {1, 1, true, TrayKlickAktion::AufnahmeBeenden, 0},  // paused: nothing recorded
-        {1, 0, false, TrayKlickAktion::AufnahmeBeenden, 0}, {1, 2, true, TrayKlickAktion::MenueZeigen, 0},
-        {0, 0, true, TrayKlickAktion::MenueZeigen, 0},  // start-up not yet done
+        {1, 0, true, true, TrayKlickAktion::AufnahmeBeenden, 1},   // the click itself was recorded last
+        {1, 0, true, false, TrayKlickAktion::AufnahmeBeenden, 0},  // its press is not recorded yet
+        {1, 1, true, true, TrayKlickAktion::AufnahmeBeenden, 0},   // paused: nothing recorded
+        {1, 0, false, true, TrayKlickAktion::AufnahmeBeenden, 0}, {1, 2, true, true, TrayKlickAktion::MenueZeigen, 0},
+        {0, 0, true, true, TrayKlickAktion::MenueZeigen, 0},  // start-up not yet done
     };
     for (const Case& c : cases) {
-        TrayKlick k = TrayIconKlick(c.programm, c.aufnahme, c.klicks);
+        TrayKlick k = TrayIconKlick(c.programm, c.aufnahme, c.klicks, c.druckZuletzt);
         EXPECT_EQ(k.aktion, c.aktion);
         EXPECT_EQ(k.letzteZeilenVerwerfen, c.verwerfen);
     }
 }
 
 TEST(Tray, AfterAStoppedRecordingFollowsTheStopHotkeyRule) {
-    EXPECT_EQ(NachAufnahmeStopp(true, false), NachAufnahme::GespeichertMelden);
-    EXPECT_EQ(NachAufnahmeStopp(true, true), NachAufnahme::GespeichertMelden);
-    EXPECT_EQ(NachAufnahmeStopp(false, false), NachAufnahme::LetzteAufnahmeLaden);
-    EXPECT_EQ(NachAufnahmeStopp(false, true), NachAufnahme::Nichts);
+    // target given, written, quick
+    EXPECT_EQ(NachAufnahmeStopp(true, true, false), NachAufnahme::GespeichertMelden);
+    EXPECT_EQ(NachAufnahmeStopp(true, false, false), NachAufnahme::Nichts) << "a failed save is not reported as saved";
+    EXPECT_EQ(NachAufnahmeStopp(false, true, false), NachAufnahme::LetzteAufnahmeLaden);
+    EXPECT_EQ(NachAufnahmeStopp(false, false, false), NachAufnahme::LetzteAufnahmeLaden);
+    EXPECT_EQ(NachAufnahmeStopp(false, true, true), NachAufnahme::Nichts);
 }
 
 }  // namespace

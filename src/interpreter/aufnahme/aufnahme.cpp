@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "common/notation.h"
 #include "common/zahlen.h"
@@ -36,20 +38,30 @@ int64_t Verzoegerung(TAufnahme& a, int64_t jetzt) {
     return std::clamp<int64_t>(d, 0, kGroessteVerzoegerung);
 }
 
+// A timed line added while the recording is paused (the pause and resume lines) takes the time before
+// the pause, once; the pause itself counts nowhere, so playing the recording does not wait it out.
+int64_t ZeilenVerzoegerung(TAufnahme& a, int64_t jetzt) {
+    if (a.AufnahmeStatus != 1) return Verzoegerung(a, jetzt);
+    const int64_t d = a.PausenVorlauf;
+    a.PausenVorlauf = 0;
+    return d;
+}
+
 void ZeileAnhaengen(TAufnahme& a, const std::wstring& name, const std::vector<std::wstring>& argumente, int64_t jetzt) {
-    const std::wstring zeitcode = argumente.empty() ? std::wstring() : AufnahmeZeitcode(Verzoegerung(a, jetzt));
+    const std::wstring zeitcode = argumente.empty() ? std::wstring() : AufnahmeZeitcode(ZeilenVerzoegerung(a, jetzt));
     a.Aufzeichnung += AufnahmeZeile(zeitcode, name, argumente) + kZeilenende;
     ++a.AnzahlZeilen;
 }
 
 // Splits a text into its lines at CRLF (or a lone LF); the empty piece after a
-// final line break is no line.
-std::vector<std::wstring> Zeilen(const std::wstring& text) {
-    std::vector<std::wstring> z;
+// final line break is no line. The lines are views into the text.
+std::vector<std::wstring_view> Zeilen(std::wstring_view text) {
+    std::vector<std::wstring_view> z;
+    z.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), L'\n')) + 1);
     size_t anfang = 0;
     while (anfang < text.size()) {
         size_t ende = text.find(L'\n', anfang);
-        if (ende == std::wstring::npos) ende = text.size();
+        if (ende == std::wstring_view::npos) ende = text.size();
         size_t bis = ende;
         if (bis > anfang && text[bis - 1] == L'\r') --bis;
         z.push_back(text.substr(anfang, bis - anfang));
@@ -64,7 +76,7 @@ struct Tastenzeile {
     bool Unten = false;
 };
 
-std::optional<Tastenzeile> TastenzeileLesen(const std::wstring& zeile) {
+std::optional<Tastenzeile> TastenzeileLesen(std::wstring_view zeile) {
     std::wstring_view rest = zeile;
     while (!rest.empty() && rest.front() == L' ') rest.remove_prefix(1);
     if (!rest.empty() && rest.front() == L'[') {
@@ -89,7 +101,7 @@ struct SpurEintrag {
     bool Vor = false;
 };
 
-std::optional<SpurEintrag> SpurEintragLesen(const std::wstring& text) {
+std::optional<SpurEintrag> SpurEintragLesen(std::wstring_view text) {
     const TStringArray f = ParameterZerlegen(text, kArgumentTrenner, true);
     if (f.size() != 4 || f[2].size() != 3) return std::nullopt;
     const std::optional<int32_t> zeile = GanzzahlLesen(f[0]);
@@ -121,7 +133,7 @@ bool GehoertZumHotkey(const SpurEintrag& e, int32_t code) {
 // Marks the keystrokes of one trace entry: "vor" the releases from its line
 // on, "zurück" the presses from its line back; other lines are passed over and
 // the first other key line ends the walk.
-void SpurMarkieren(const SpurEintrag& e, const std::vector<std::wstring>& zeilen, std::set<size_t>& weg) {
+void SpurMarkieren(const SpurEintrag& e, const std::vector<std::wstring_view>& zeilen, std::set<size_t>& weg) {
     const int64_t n = static_cast<int64_t>(zeilen.size());
     if (e.Zeile < 0 || e.Zeile >= n) return;
     const int64_t schritt = e.Vor ? 1 : -1;
@@ -133,10 +145,42 @@ void SpurMarkieren(const SpurEintrag& e, const std::vector<std::wstring>& zeilen
     }
 }
 
-// Saves the lines; a failure is shown with the file's name.
-bool Speichern(const std::wstring& datei, const std::vector<std::wstring>& zeilen) {
+// The lines a recording is saved as, as views into `aufzeichnung`: the lines the trace names and the
+// last `verwerfen` lines go, in one pass; a single blank line when nothing is left.
+std::vector<std::wstring_view> BereinigteZeilen(std::wstring_view aufzeichnung, std::wstring_view spur, int verwerfen) {
+    std::vector<std::wstring_view> zeilen = Zeilen(aufzeichnung);
+    std::set<size_t> weg;
+    for (std::wstring_view text : Zeilen(spur))
+        if (const std::optional<SpurEintrag> e = SpurEintragLesen(text)) SpurMarkieren(*e, zeilen, weg);
+    if (!weg.empty()) {
+        size_t ziel = 0;
+        auto naechste = weg.begin();
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            if (naechste != weg.end() && *naechste == i) {
+                ++naechste;
+                continue;
+            }
+            zeilen[ziel++] = zeilen[i];
+        }
+        zeilen.resize(ziel);
+    }
+    const size_t letzte = static_cast<size_t>(std::max(verwerfen, 0));
+    zeilen.resize(zeilen.size() - std::min(letzte, zeilen.size()));
+    static const std::wstring kLeerzeile = L" ";
+    if (zeilen.empty()) zeilen.push_back(kLeerzeile);
+    return zeilen;
+}
+
+// Saves the lines, each followed by CRLF; a failure is shown with the file's name.
+bool Speichern(const std::wstring& datei, const std::vector<std::wstring_view>& zeilen) {
+    size_t laenge = 0;
+    for (std::wstring_view z : zeilen) laenge += z.size() + kZeilenende.size();
     std::wstring text;
-    for (const std::wstring& z : zeilen) text += z + kZeilenende;
+    text.reserve(laenge);
+    for (std::wstring_view z : zeilen) {
+        text += z;
+        text += kZeilenende;
+    }
     if (ActivePlatform().SaveText(datei, text)) return true;
     Hinweis(L"Speichern in Datei nicht m\u00F6glich!\r\n[" + datei + L"]", true);
     return false;
@@ -151,13 +195,20 @@ bool StoppHotkeyFehlt() {
     return true;
 }
 
-// The countdown of the user's recording; false when the stop hotkey ended it.
+// A countdown of the user's recording is running (main thread only). Its waits process messages, so a
+// hotkey or a remote command could otherwise start a second recording inside it.
+bool gCountdownLaeuft = false;
+
+// The countdown of the user's recording; false when the stop hotkey or the program's shut-down ended it.
 bool Countdown(TAufnahme& a, int sekunden, bool schnell) {
-    for (int c = sekunden; c >= 1 && !a.StoppAngefordert; --c) {
+    gCountdownLaeuft = true;
+    auto abgebrochen = [&a] { return a.StoppAngefordert != 0 || Prg().ProgrammStatus == 2; };
+    for (int c = sekunden; c >= 1 && !abgebrochen(); --c) {
         Hinweis((schnell ? L"Schnelle Aufnahme in  " : L"Aufnahme in  ") + std::to_wstring(c) + L"  Sekunden.", true);
-        for (int i = 0; i < 4 && !a.StoppAngefordert; ++i) ActivePlatform().MillisekundenWarten(250);
+        for (int i = 0; i < 4 && !abgebrochen(); ++i) ActivePlatform().MillisekundenWarten(250);
     }
-    return !a.StoppAngefordert;
+    gCountdownLaeuft = false;
+    return !abgebrochen();
 }
 
 // An empty recording towards `datei`, not yet recording (state 2).
@@ -175,6 +226,7 @@ void NeuBeginnen(TAufnahme& a, const std::wstring& datei, bool schnell, int64_t 
 bool BenutzerAufnahmeStarten(const std::wstring& datei, int sekunden, bool schnell) {
     TPrg& prg = Prg();
     TAufnahme& a = prg.Aufnahme;
+    if (gCountdownLaeuft) return false;
     if (AnzahlAktiveMakros() > 0 && !a.AufnahmeWaehrendWiedergabe) {
         Hinweis(
             L"Aufnahme kann nicht gestartet werden!\r\n\r\nEs werden zurzeit Makros wiedergegeben.\r\n"
@@ -245,15 +297,28 @@ std::wstring HotkeySpurEintrag(int64_t zeile, int32_t code, bool shift, bool str
 
 std::vector<std::wstring> AufnahmeBereinigen(const std::wstring& aufzeichnung, const std::wstring& spur,
                                              int verwerfen) {
-    std::vector<std::wstring> zeilen = Zeilen(aufzeichnung);
-    std::set<size_t> weg;
-    for (const std::wstring& text : Zeilen(spur))
-        if (const std::optional<SpurEintrag> e = SpurEintragLesen(text)) SpurMarkieren(*e, zeilen, weg);
-    for (auto it = weg.rbegin(); it != weg.rend(); ++it) zeilen.erase(zeilen.begin() + static_cast<ptrdiff_t>(*it));
-    const size_t letzte = static_cast<size_t>(std::max(verwerfen, 0));
-    zeilen.resize(zeilen.size() - std::min(letzte, zeilen.size()));
-    if (zeilen.empty()) zeilen.push_back(L" ");
+    std::vector<std::wstring> zeilen;
+    for (std::wstring_view z : BereinigteZeilen(aufzeichnung, spur, verwerfen)) zeilen.emplace_back(z);
     return zeilen;
+}
+
+bool AufnahmeCountdownLaeuft() { return gCountdownLaeuft; }
+
+bool LetzteZeileIstMausDruck(const std::wstring& aufzeichnung) {
+    std::wstring_view zeile = aufzeichnung;
+    while (!zeile.empty() && (zeile.back() == L'\n' || zeile.back() == L'\r')) zeile.remove_suffix(1);
+    if (const size_t umbruch = zeile.find_last_of(L"\r\n"); umbruch != std::wstring_view::npos)
+        zeile.remove_prefix(umbruch + 1);
+    if (!zeile.empty() && zeile.front() == L'[') {
+        const size_t zu = zeile.find(L']');
+        if (zu == std::wstring_view::npos) return false;
+        zeile.remove_prefix(zu + 1);
+    }
+    while (!zeile.empty() && zeile.front() == L' ') zeile.remove_prefix(1);
+    const size_t klammer = zeile.find(L'(');
+    if (klammer == std::wstring_view::npos || zeile.substr(0, klammer) != L"Maus_Taste_Senden") return false;
+    const TStringArray a = ParameterZerlegen(zeile, kArgumentTrenner, true);
+    return a.size() >= 2 && a[1] == L"\u00ABUnten\u00BB";
 }
 
 AufnahmeFensterAnbindung& AufnahmeFenster() {
@@ -366,7 +431,9 @@ bool AufnahmeStoppen(int verwerfen, int slot) {
         if (a.AufnahmeStatus == 2) return false;
         a.AufnahmeStatus = 2;
         Hinweis(a.IstSchnelleAufnahme ? L"Schnelle Aufnahme gestoppt!" : L"Aufnahme gestoppt!", false);
-        aufzeichnung = a.Aufzeichnung;
+        // The stopped recording's text is not read again; the next start empties it anyway.
+        aufzeichnung = std::move(a.Aufzeichnung);
+        a.Aufzeichnung.clear();
         spur = a.HotkeySpur;
         datei = AufnahmeDateiName(a.Zieldatei, a.IstSchnelleAufnahme != 0);
     } else {
@@ -381,7 +448,7 @@ bool AufnahmeStoppen(int verwerfen, int slot) {
         datei = a.Zieldatei;
     }
     ActivePlatform().SperrlisteSenden();
-    return Speichern(datei, AufnahmeBereinigen(aufzeichnung, spur, verwerfen));
+    return Speichern(datei, BereinigteZeilen(aufzeichnung, spur, verwerfen));
 }
 
 void HotkeySpurMerken(int64_t zeile, int32_t code, bool shift, bool strg, bool alt, const std::wstring& richtung) {

@@ -44,6 +44,11 @@ std::wstring HotkeySpurEintrag(int64_t zeile, int32_t code, bool shift, bool str
 // last `verwerfen` lines; a single blank line when nothing is left.
 std::vector<std::wstring> AufnahmeBereinigen(const std::wstring& aufzeichnung, const std::wstring& spur, int verwerfen);
 
+// Whether the last recorded line is the press of a mouse button
+// (Maus_Taste_Senden(…‚ «Unten»‚ …)): the click on the tray icon that stops a
+// recording, whose callback and hook notification come in either order.
+bool LetzteZeileIstMausDruck(const std::wstring& aufzeichnung);
+
 // --- The recording window, as far as the recorder reads it -------------------
 
 // The four check boxes that choose what the user's recording records.
@@ -81,8 +86,13 @@ std::wstring AufnahmeZeitstempel(int slot);
 
 // Starts a recording into `datei` (empty: the default file). The user's
 // recording counts `sekunden` down first with hints, which the stop hotkey
-// cancels through StoppAngefordert. True when the recording runs.
+// cancels through StoppAngefordert and the program's shut-down ends. A user
+// recording asked for during a countdown does not start. True when the
+// recording runs.
 bool AufnahmeStarten(const std::wstring& datei, int sekunden, bool schnell, int slot);
+
+// A countdown of the user's recording runs; a user recording does not start then.
+bool AufnahmeCountdownLaeuft();
 
 // Pause and resume; the time spent paused does not count in the next delay.
 // Only a running recording pauses, only a paused one resumes.

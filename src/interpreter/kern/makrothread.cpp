@@ -180,8 +180,11 @@ void TMakroThread::Laden() {
     // One pass over the lines, each section followed on its own: its first
     // header line opens it, its first closing line after that (or the end of
     // the file) closes it, and a missing section contributes nothing.
+    // A file without any section header (a recording saved as bare lines) is
+    // all source, as the editor reads it.
     enum class Stand : uint8_t { Vorher, Drin, Fertig };
-    Stand quelle = Stand::Vorher, variablen = Stand::Vorher, texte = Stand::Vorher, halte = Stand::Vorher;
+    Stand quelle = MakroHatAbschnitte(text) ? Stand::Vorher : Stand::Drin;
+    Stand variablen = Stand::Vorher, texte = Stand::Vorher, halte = Stand::Vorher;
     std::vector<std::wstring_view> variablenZeilen;
     Debug.Haltepunkte.clear();
     Texte.clear();
@@ -519,9 +522,23 @@ std::optional<int32_t> ZeitcodeLesen(const std::wstring& zeile) {
     return GanzzahlLesen(std::wstring_view(zeile).substr(1, 10));
 }
 
+bool MakroHatAbschnitte(std::wstring_view text) {
+    for (std::wstring_view z : TextZeilen(text)) {
+        if (z.size() < 3 || z.front() != L'[') continue;
+        if (z.substr(z.size() - 2) == L"<]" || z.substr(0, 6) == L"[Text<") return true;
+    }
+    return false;
+}
+
 std::vector<std::wstring> ZeitcodesBeschleunigen(const std::vector<std::wstring>& zeilen) {
     std::vector<std::wstring> ergebnis = zeilen;
-    bool quelle = false;
+    bool abschnitte = false;
+    for (const std::wstring& z : zeilen)
+        if (MakroHatAbschnitte(z)) {
+            abschnitte = true;
+            break;
+        }
+    bool quelle = !abschnitte;
     for (std::wstring& z : ergebnis) {
         if (z == L"[QuellCode<]") {
             quelle = true;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -267,6 +268,10 @@ private:
 
 // Shortens the time codes of the command lines of the source section (quick playback).
 std::vector<std::wstring> ZeitcodesBeschleunigen(const std::vector<std::wstring>& zeilen);
+
+// Whether a macro text holds a section header line ("[QuellCode<]", "[Variablen<]", …). A text
+// without any is played and accelerated as if all its lines were the source section.
+bool MakroHatAbschnitte(std::wstring_view text);
 
 // Reads a line's time code (the ten characters after "["); nullopt when it is no 32-bit integer.
 std::optional<int32_t> ZeitcodeLesen(const std::wstring& zeile);

@@ -350,6 +350,55 @@ TEST_F(Benutzeraufnahme, CountdownZaehltHerunterUndDerStoppHotkeyBrichtIhnAb) {
     EXPECT_EQ(A().AufnahmeStatus, 2);
 }
 
+TEST_F(Benutzeraufnahme, EinStartWaehrendDesCountdownsWirdVerweigertUndDasEndeDesProgrammsBrichtIhnAb) {
+    // A start hotkey or remote command while the countdown processes messages: refused, the outer
+    // countdown goes on and starts its recording.
+    bool innen = true;
+    host.BeimWarten = [&] {
+        if (host.Wartungen == 2) {
+            EXPECT_TRUE(AufnahmeCountdownLaeuft());
+            innen = AufnahmeStarten(L"C:\\Makros\\innen.kx2", 0, false, -1);
+        }
+    };
+    ASSERT_TRUE(AufnahmeStarten(L"C:\\Makros\\aussen.kx2", 2, false, -1));
+    EXPECT_FALSE(innen);
+    EXPECT_FALSE(AufnahmeCountdownLaeuft());
+    EXPECT_EQ(A().Zieldatei, L"C:\\Makros\\aussen.kx2");
+    EXPECT_EQ(A().AufnahmeStatus, 0);
+    ASSERT_TRUE(AufnahmeStoppen(0, -1));
+
+    // The program closes during the countdown: it ends at once and nothing starts.
+    const uint8_t status = Prg().ProgrammStatus;
+    host.Wartungen = 0;
+    host.BeimWarten = [&] {
+        if (host.Wartungen == 3) Prg().ProgrammStatus = 2;
+    };
+    EXPECT_FALSE(AufnahmeStarten(L"", 3, false, -1));
+    Prg().ProgrammStatus = status;
+    EXPECT_EQ(host.Wartungen, 3);
+    EXPECT_EQ(A().AufnahmeStatus, 2);
+    EXPECT_FALSE(AufnahmeCountdownLaeuft());
+}
+
+TEST(AufnahmeTrayKlick, NurEinMausdruckAmEndeGiltAlsDerKlickAufDasSymbol) {
+    const struct {
+        const wchar_t* aufzeichnung;
+        bool druck;
+    } faelle[] = {
+        {L"[0000000010]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB\u201A 200\u201A 150)\r\n", true},
+        {L"[0000000010]  Maus_Taste_Senden(\u00ABRechts\u00BB\u201A \u00ABUnten\u00BB\u201A 1\u201A 2)\r\n", true},
+        // The hook's notification of the press came after the tray callback: the last line is another.
+        {L"[0000000010]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB\u201A 200\u201A 150)\r\n"
+         L"[0000000020]  Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABUnten\u00BB\u201A \u2039\u203A)\r\n",
+         false},
+        {L"[0000000010]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABOben\u00BB\u201A 200\u201A 150)\r\n", false},
+        {L"[0000000010]  Maus_Position_Setzen(200\u201A 150)\r\n", false},
+        {L"[0000000010]  Aufnahme_Fortgesetzt(\u203910:00:00\u203A)\r\n", false},
+        {L"", false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(LetzteZeileIstMausDruck(f.aufzeichnung), f.druck) << f.aufzeichnung;
+}
+
 // ---------------------------------------------------------------------------
 // A macro's own recording through Makro_Aufnahme.
 

@@ -193,6 +193,25 @@ TEST(Zeitcodes, BeschleunigenNurBefehlszeilenDesQuellcodes) {
     EXPECT_EQ(ZeitcodesBeschleunigen(datei), erwartet);
 }
 
+// A recording is saved as bare lines: without any section header the whole file is the source,
+// up to a closing line of the source as the editor reads it; any header keeps the sections' rules.
+TEST_F(Laden, DateiOhneAbschnittskopfIstGanzQuelltext) {
+    const std::wstring a = L"[0000000000]  Aufnahme_Pausiert(\u203910:00:00\u203A)";
+    const std::wstring b = L"[0000000120]  Aufnahme_Fortgesetzt(\u203910:00:01\u203A)";
+    Lade({a, b});
+    EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{a, b, L"Abschluss"}));
+    Lade({a, L"[>QuellCode]", b});
+    EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{a, L"Abschluss"}));
+    Lade({a, L"[HaltePunkte<]", L",0,", L"[>HaltePunkte]", b});
+    EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{L"Abschluss"}));
+
+    const std::vector<std::wstring> klick = {
+        L"[0000000900]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB\u201A 1\u201A 2)"};
+    EXPECT_EQ(ZeitcodesBeschleunigen(klick),
+              (std::vector<std::wstring>{
+                  L"[0000000090]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB\u201A 1\u201A 2)"}));
+}
+
 TEST(Zeitcodes, LesenAlsGanzzahl) {
     EXPECT_EQ(ZeitcodeLesen(L"[0000002500]  X()"), 2500);
     EXPECT_EQ(ZeitcodeLesen(L"[2147483647]  X()"), 2147483647);

@@ -40,20 +40,29 @@ TEST(TrayIcon, CallbackMessageOpensTheTrayMenu) {
     // While a recording runs, the click stops it instead.
     int verworfen = -1;
     int geladen = 0;
-    icon.Verbindung().AufnahmeStoppen = [&](int n) { verworfen = n; };
+    icon.Verbindung().AufnahmeStoppen = [&](int n) {
+        verworfen = n;
+        return true;
+    };
     icon.Verbindung().LetzteAufnahmeLaden = [&] { ++geladen; };
     Prg().Aufnahme.Zieldatei.clear();
     Prg().Aufnahme.IstSchnelleAufnahme = 0;
     icon.Verbindung().KlicksAufnehmen = [] { return true; };
     Prg().Aufnahme.AufnahmeStatus = 0;
+    // The icon's press came in last: it is dropped; any other last line stays.
+    Prg().Aufnahme.Aufzeichnung =
+        L"[0000000010]  Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB\u201A 200\u201A 150)\r\n";
     icon.Nachricht(kCallback, 1, WM_LBUTTONDOWN);
     EXPECT_EQ(verworfen, 1);
     EXPECT_EQ(geladen, 1) << "a recording without a target file opens in the editor";
     EXPECT_FALSE(IsWindowVisible(menue.Handle()));
     // A quick recording is not opened.
     Prg().Aufnahme.IstSchnelleAufnahme = 1;
+    Prg().Aufnahme.Aufzeichnung = L"[0000000010]  Aufnahme_Fortgesetzt(\u203910:00:00\u203A)\r\n";
     icon.Nachricht(kCallback, 1, WM_LBUTTONDOWN);
+    EXPECT_EQ(verworfen, 0);
     EXPECT_EQ(geladen, 1);
+    Prg().Aufnahme.Aufzeichnung.clear();
     Prg().Aufnahme.IstSchnelleAufnahme = 0;
     Prg().Aufnahme.AufnahmeStatus = 2;
 

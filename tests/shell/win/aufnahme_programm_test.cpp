@@ -1,0 +1,407 @@
+// The whole program recording the user's input: remote commands, the recorder's hotkeys, the tray
+// icon and the recording window, with the input hooks and real input sent by this process.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "common/textdatei.h"
+#include "shell/ini_file.h"
+#include "support/makrozeilen.h"
+#include "support/programmordner_win.h"
+#include "support/prozess_win.h"
+#include "support/testbin.h"
+
+namespace tx::shell {
+namespace {
+
+using tx::test::Kw;
+using tx::test::Lit;
+using tx::test::PumpenBis;
+using tx::test::WarteBis;
+using tx::test::Zeile;
+
+constexpr UINT kTrayRueckruf = WM_APP + 23;
+
+// Input as a user's: each entry a key (vk > 0) or a mouse button flag (vk 0, `maus`).
+void Eingabe(WORD vk, bool los) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = los ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(INPUT));
+}
+void Maustaste(DWORD flag) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flag;
+    SendInput(1, &in, sizeof(INPUT));
+}
+void Warten(int ms) {
+    PumpenBis([] { return false; }, ms);
+}
+// A hotkey with Strg: both pressed, both released, with the hook's time to see each.
+void StrgTaste(WORD vk) {
+    const std::pair<WORD, bool> folge[] = {{VK_LCONTROL, false}, {vk, false}, {vk, true}, {VK_LCONTROL, true}};
+    for (const auto& [taste, los] : folge) {
+        Eingabe(taste, los);
+        Warten(60);
+    }
+}
+void Tippen(WORD vk) {
+    Eingabe(vk, false);
+    Warten(40);
+    Eingabe(vk, true);
+    Warten(40);
+}
+
+bool Existiert(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::vector<std::wstring> Zeilen(const std::wstring& pfad) {
+    auto z = common::TextDateiZeilenLesen(pfad);
+    return z ? *z : std::vector<std::wstring>{};
+}
+
+std::string Bytes(const std::wstring& pfad) {
+    std::string b;
+    HANDLE h =
+        CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return b;
+    char puffer[4096];
+    DWORD n = 0;
+    while (ReadFile(h, puffer, sizeof(puffer), &n, nullptr) && n > 0) b.append(puffer, n);
+    CloseHandle(h);
+    return b;
+}
+
+// The command of a recorded line: the text after the time code.
+std::wstring OhneZeitcode(const std::wstring& zeile) { return zeile.size() > 14 ? zeile.substr(14) : zeile; }
+
+// An edit window of this process in front with the focus.
+class Eingabefeld {
+public:
+    Eingabefeld() {
+        fenster_ = CreateWindowExW(WS_EX_TOPMOST, L"EDIT", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 80,
+                                   nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetForegroundWindow(fenster_);
+        SetFocus(fenster_);
+        Warten(200);
+    }
+    ~Eingabefeld() { DestroyWindow(fenster_); }
+    HWND Handle() const { return fenster_; }
+    std::wstring Text() const {
+        wchar_t t[256] = {};
+        GetWindowTextW(fenster_, t, 256);
+        return t;
+    }
+
+private:
+    HWND fenster_ = nullptr;
+};
+
+class Aufnahmeprogramm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ordner_ = tx::test::ProgrammOrdnerAnlegen(L"aufnahmeprogramm", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
+        ASSERT_TRUE(ordner_.ok);
+        dir_ = ordner_.dir;
+        log_ = dir_ + L"\\log.txt";
+        IniFile& ini = ordner_.einstellungen;
+        const struct {
+            const wchar_t* name;
+            int code;
+            const wchar_t* bezeichnung;
+            const wchar_t* umschalt;
+        } hotkeys[] = {
+            {L"SchnelleAufnahme", 117, L"F6", L"_Strg"},         {L"Aufnahme_Starten", 120, L"F9", L"_Strg"},
+            {L"Aufnahme_Pausieren", 116, L"F5", L"_Strg"},       {L"Aufnahme_Stoppen", 121, L"F10", L"_Strg"},
+            {L"Aufnahme_Positionsmarke", 122, L"F11", L"_Strg"}, {L"SchnelleWiedergabe", 118, L"F7", L"_Alt"}};
+        for (const auto& h : hotkeys) {
+            ini.WriteInteger(L"HotKeys", std::wstring(h.name) + L"_Code", h.code);
+            ini.WriteString(L"HotKeys", std::wstring(h.name) + L"_Bezeichnung", h.bezeichnung);
+            ini.WriteBool(L"HotKeys", std::wstring(h.name) + h.umschalt, true);
+        }
+        ini.WriteBool(L"Aufnahme", L"RecMausbewegung", false);
+        ini.WriteString(L"Aufnahme", L"AufnahmeVerz\u00F6gerung", L"0");
+        ini.WriteBool(L"Protokolle", L"PrgProtokoll_Aktiviert", true);
+        ini.WriteBool(L"Protokolle", L"PrgProtokoll_DirektSchreiben", true);
+        ini.WriteString(L"Protokolle", L"PrgProtokoll_Datei", log_);
+        ASSERT_TRUE(common::AnsiDateiSchreiben(ordner_.ini, ini.Format()));
+    }
+    void TearDown() override {
+        for (WORD vk : {WORD{VK_LCONTROL}, WORD{VK_LMENU}, WORD{VK_F5}, WORD{VK_F6}, WORD{VK_F9}, WORD{VK_F10},
+                        WORD{VK_F11}, WORD{'A'}})
+            if (GetAsyncKeyState(vk) & 0x8000) Eingabe(vk, true);
+        if (prozess_) {
+            if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(main, WM_CLOSE, 0, 0);
+            prozess_->WaitExit(10000);
+            prozess_.reset();
+        }
+        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
+            PostMessageW(s, WM_CLOSE, 0, 0);
+    }
+
+    HWND Starten() {
+        prozess_ =
+            std::make_unique<tx::test::Prozess>(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"), dir_);
+        if (!prozess_->ok) return nullptr;
+        HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
+        if (!main) return nullptr;
+        if (!WarteBis(10000, [&] { return !IsWindowVisible(main) && Existiert(dir_ + L"\\Temp"); })) return nullptr;
+        if (!tx::test::WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 10000)) return nullptr;
+        Warten(500);
+        main_ = main;
+        return main;
+    }
+
+    void Fernbefehl(const std::wstring& text) {
+        COPYDATASTRUCT cds{1, static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)),
+                           const_cast<wchar_t*>(text.c_str())};
+        SendMessageTimeoutW(main_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 5000, nullptr);
+    }
+
+    bool ImProtokoll(const std::wstring& teil) {
+        for (const std::wstring& z : Zeilen(log_))
+            if (z.find(teil) != std::wstring::npos) return true;
+        return false;
+    }
+
+    tx::test::ProgrammOrdner ordner_;
+    std::wstring dir_, log_;
+    HWND main_ = nullptr;
+    std::unique_ptr<tx::test::Prozess> prozess_;
+};
+
+// Remote start, pause, resume and stop: the file holds exactly the two lines, in the macro files'
+// code page with CRLF, and plays although it has no sections.
+TEST_F(Aufnahmeprogramm, RemoteWordsRecordPauseAndResumeLinesThatPlay) {
+    ASSERT_NE(Starten(), nullptr);
+    const std::wstring rec = dir_ + L"\\rec.kx2";
+    Fernbefehl(L"<aufnahme start><" + rec + L">");
+    Fernbefehl(L"<aufnahme pause>");
+    Warten(1000);
+    Fernbefehl(L"<aufnahme fortsetzen>");
+    Fernbefehl(L"<aufnahme stopp>");
+    ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(rec); }));
+    const std::vector<std::wstring> z = Zeilen(rec);
+    ASSERT_EQ(z.size(), 2u);
+    EXPECT_EQ(OhneZeitcode(z[0]).rfind(L"Aufnahme_Pausiert(\u2039", 0), 0u) << z[0];
+    EXPECT_EQ(OhneZeitcode(z[1]).rfind(L"Aufnahme_Fortgesetzt(\u2039", 0), 0u) << z[1];
+    const std::string b = Bytes(rec);
+    EXPECT_NE(b.find('\x8B'), std::string::npos);
+    EXPECT_EQ(b.substr(b.size() - 2), "\r\n");
+    EXPECT_EQ(std::count(b.begin(), b.end(), '\n'), 2);
+
+    // The recording plays, and so does any macro file of bare lines: this one ends the program.
+    Fernbefehl(L"<wiedergabe start><" + rec + L">");
+    const std::wstring makro = dir_ + L"\\nackt.kx2";
+    ASSERT_TRUE(common::AnsiDateiSchreiben(makro, L"[0000000000]  Makro_Tavolex_Beenden()\r\n"));
+    Fernbefehl(L"<wiedergabe start><" + makro + L">");
+    EXPECT_EQ(prozess_->WaitExit(15000), 0u);
+    prozess_.reset();
+}
+
+// Keys and a click, recorded by the hooks; the hotkeys' own keystrokes are not in the file; the
+// recording without target lands in Temp\LetzteAufnahme.txt.
+TEST_F(Aufnahmeprogramm, HotkeysRecordKeysAndClicksWithoutTheirOwnKeystrokes) {
+    ASSERT_NE(Starten(), nullptr);
+    Eingabefeld feld;
+    const std::wstring rec = dir_ + L"\\rec.kx2";
+    Fernbefehl(L"<aufnahme start><" + rec + L">");
+    Warten(200);
+    Eingabe('A', false);
+    Warten(120);
+    Eingabe('A', true);
+    Warten(100);
+    SetCursorPos(200, 150);
+    Warten(100);
+    Maustaste(MOUSEEVENTF_LEFTDOWN);
+    Warten(50);
+    Maustaste(MOUSEEVENTF_LEFTUP);
+    Warten(300);
+    Fernbefehl(L"<aufnahme stopp>");
+    ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(rec); }));
+    std::vector<std::wstring> z = Zeilen(rec);
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ(OhneZeitcode(z[0]),
+              L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABUnten\u00BB\u201A \u2039\u203A)");
+    EXPECT_EQ(OhneZeitcode(z[1]),
+              L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
+    const int gehalten = std::stoi(z[1].substr(1, 10));
+    EXPECT_GE(gehalten, 100);
+    EXPECT_LE(gehalten, 140);
+    EXPECT_EQ(OhneZeitcode(z[2]), L"Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB\u201A 200\u201A 150)");
+    EXPECT_EQ(OhneZeitcode(z[3]), L"Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABOben\u00BB\u201A 200\u201A 150)");
+
+    // Strg+F9, a tap of A, Strg+F10: only A's lines.
+    const std::wstring letzte = dir_ + L"\\Temp\\LetzteAufnahme.txt";
+    StrgTaste(VK_F9);
+    Tippen('A');
+    StrgTaste(VK_F10);
+    ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(letzte); }));
+    z = Zeilen(letzte);
+    ASSERT_EQ(z.size(), 2u);
+    EXPECT_EQ(OhneZeitcode(z[0]),
+              L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABUnten\u00BB\u201A \u2039\u203A)");
+    EXPECT_EQ(OhneZeitcode(z[1]),
+              L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
+
+    // Pause, marks: the press after the pause counts without it; the marks carry no time code.
+    DeleteFileW(letzte.c_str());
+    StrgTaste(VK_F9);
+    StrgTaste(VK_F5);
+    Warten(1000);
+    StrgTaste(VK_F5);
+    Tippen('B');
+    StrgTaste(VK_F11);
+    StrgTaste(VK_F11);
+    StrgTaste(VK_F10);
+    ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(letzte); }));
+    z = Zeilen(letzte);
+    std::vector<std::wstring> befehle;
+    for (const std::wstring& zeile : z) befehle.push_back(zeile.rfind(L"* ", 0) == 0 ? zeile : OhneZeitcode(zeile));
+    ASSERT_EQ(z.size(), 6u) << testing::PrintToString(befehle);
+    EXPECT_EQ(befehle[0].rfind(L"Aufnahme_Pausiert(", 0), 0u);
+    EXPECT_EQ(befehle[1].rfind(L"Aufnahme_Fortgesetzt(", 0), 0u);
+    EXPECT_EQ(befehle[2], L"Tastatur_Taste_Senden(\u2039B\u203A\u201A 66\u201A \u00ABUnten\u00BB\u201A \u2039\u203A)");
+    EXPECT_LT(std::stoi(z[2].substr(1, 10)), 500);
+    EXPECT_EQ(z[4].rfind(L"* Aufnahme_Positionsmarke(1): \u2039", 0), 0u) << z[4];
+    EXPECT_EQ(z[5].rfind(L"* Aufnahme_Positionsmarke(2): \u2039", 0), 0u) << z[5];
+    EXPECT_EQ(z[5].back(), L'\u0081');
+}
+
+// A quick recording typed into an edit window plays back with the quick playback hotkey.
+TEST_F(Aufnahmeprogramm, AQuickRecordingPlaysBackWithTheQuickPlaybackHotkey) {
+    ASSERT_NE(Starten(), nullptr);
+    Eingabefeld feld;
+    StrgTaste(VK_F6);
+    for (char c : std::string("HALLO")) Tippen(static_cast<WORD>(c));
+    StrgTaste(VK_F10);
+    ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(dir_ + L"\\SchnelleAufnahme.kx2"); }));
+    EXPECT_EQ(feld.Text(), L"hallo");
+    SetWindowTextW(feld.Handle(), L"");
+    SetForegroundWindow(feld.Handle());
+    SetFocus(feld.Handle());
+    Eingabe(VK_LMENU, false);
+    Warten(50);
+    Eingabe(VK_F7, false);
+    Warten(50);
+    Eingabe(VK_F7, true);
+    Warten(50);
+    Eingabe(VK_LMENU, true);
+    EXPECT_TRUE(PumpenBis([&] { return feld.Text() == L"hallo"; }, 8000))
+        << "read: " << testing::PrintToString(feld.Text());
+}
+
+// The tray callback of a press ends the recording; the press it recorded last is not in the file, and
+// the save is reported.
+TEST_F(Aufnahmeprogramm, TheTrayClickEndsTheRecordingWithoutItsOwnPress) {
+    ASSERT_NE(Starten(), nullptr);
+    const std::wstring rec = dir_ + L"\\rec.kx2";
+    Fernbefehl(L"<aufnahme start><" + rec + L">");
+    Tippen('A');
+    SetCursorPos(50, 50);
+    Warten(100);
+    Maustaste(MOUSEEVENTF_LEFTDOWN);
+    Warten(300);
+    PostMessageW(main_, kTrayRueckruf, 1, WM_LBUTTONDOWN);
+    ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(rec); }));
+    Maustaste(MOUSEEVENTF_LEFTUP);
+    const std::vector<std::wstring> z = Zeilen(rec);
+    ASSERT_EQ(z.size(), 2u);
+    EXPECT_EQ(OhneZeitcode(z[1]),
+              L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
+    EXPECT_TRUE(WarteBis(3000, [&] { return ImProtokoll(L"Das Makro wurde gespeichert:"); }));
+}
+
+// The recording window: the move boxes, the settings file, the countdown of the Start button and a
+// shut-down during it.
+TEST_F(Aufnahmeprogramm, TheWindowsBoxesReachTheSettingsAndItsCountdownEndsWithTheProgram) {
+    ASSERT_NE(Starten(), nullptr);
+    // Opened by the tray menu's first entry, «Aufnahme».
+    ASSERT_TRUE(tx::test::TrayEintragWaehlen(prozess_->pi.dwProcessId, main_, 0));
+    HWND fenster = nullptr;
+    ASSERT_TRUE(WarteBis(5000, [&] {
+        fenster = tx::test::FensterVon(prozess_->pi.dwProcessId, L"TformAufnahmeTavolex", L"Tavolex II - Aufnahme");
+        return fenster && IsWindowVisible(fenster);
+    }));
+    RECT arbeit{}, r{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
+    GetWindowRect(fenster, &r);
+    EXPECT_EQ(r.right, arbeit.right);
+    EXPECT_EQ(r.bottom, arbeit.bottom);
+    HWND tastatur = FindWindowExW(fenster, nullptr, L"Button", L"Tastatur");
+    ASSERT_NE(tastatur, nullptr);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    EXPECT_TRUE(
+        WarteBis(3000, [&] { return GetGUIThreadInfo(prozess_->pi.dwThreadId, &info) && info.hwndFocus == tastatur; }));
+    // Strg + click on the start hotkey's field empties it.
+    HWND startFeld = nullptr;
+    EnumChildWindows(
+        fenster,
+        [](HWND h, LPARAM lp) -> BOOL {
+            wchar_t t[16] = {};
+            SendMessageW(h, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(t));
+            if (std::wstring(t) != L"F9") return TRUE;
+            *reinterpret_cast<HWND*>(lp) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&startFeld));
+    ASSERT_NE(startFeld, nullptr) << "the hotkeys come from the settings";
+    PostMessageW(startFeld, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(4, 4));
+    PostMessageW(startFeld, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(4, 4));
+    EXPECT_TRUE(WarteBis(3000, [&] {
+        wchar_t t[16] = {};
+        SendMessageW(startFeld, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(t));
+        return t[0] == 0;
+    }));
+
+    HWND bewegung = FindWindowExW(fenster, nullptr, L"Button", L"Mausbewegung");
+    HWND nurMitTaste = FindWindowExW(fenster, nullptr, L"Button", L"Mausbewegung NUR bei gedr\u00FCckter Maustaste");
+    ASSERT_NE(bewegung, nullptr);
+    ASSERT_NE(nurMitTaste, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(nurMitTaste)) << "moves are off in the settings";
+    SendMessageW(bewegung, BM_CLICK, 0, 0);
+    EXPECT_TRUE(IsWindowEnabled(nurMitTaste));
+    SendMessageW(nurMitTaste, BM_CLICK, 0, 0);
+    SendMessageW(bewegung, BM_CLICK, 0, 0);
+    EXPECT_FALSE(IsWindowEnabled(nurMitTaste));
+    EXPECT_EQ(SendMessageW(nurMitTaste, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+
+    // Start with a delay of 2 s, then close the program during the countdown.
+    HWND verzoegerung = nullptr;
+    EnumChildWindows(
+        fenster,
+        [](HWND h, LPARAM lp) -> BOOL {
+            wchar_t k[32] = {};
+            GetClassNameW(h, k, 32);
+            if (_wcsicmp(k, L"Edit") != 0 || (GetWindowLongW(h, GWL_STYLE) & ES_READONLY)) return TRUE;
+            *reinterpret_cast<HWND*>(lp) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&verzoegerung));
+    ASSERT_NE(verzoegerung, nullptr);
+    SendMessageW(verzoegerung, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2"));
+    PostMessageW(FindWindowExW(fenster, nullptr, L"Button", L"Start"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WarteBis(3000, [&] { return ImProtokoll(L"Aufnahme in  2  Sekunden."); }));
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(prozess_->WaitExit(15000), 0u);
+    prozess_.reset();
+    EXPECT_FALSE(ImProtokoll(L"Aufnahme gestartet!"));
+    const IniFile ini = IniFile::Parse(*common::TextDateiLesen(ordner_.ini));
+    EXPECT_FALSE(ini.ReadBool(L"Aufnahme", L"RecMausbewegung", true));
+    EXPECT_FALSE(ini.ReadBool(L"Aufnahme", L"RecMausNurMitTaste", true));
+    EXPECT_EQ(ini.ReadInteger(L"HotKeys", L"Aufnahme_Starten_Code", -1), 0);
+    EXPECT_EQ(ini.ReadString(L"Aufnahme", L"AufnahmeVerz\u00F6gerung", L""), L"2");
+}
+
+}  // namespace
+}  // namespace tx::shell
