@@ -17,7 +17,9 @@
 #include "shell/formtools_win.h"
 #include "shell/formtoolsnachricht_win.h"
 #include "shell/formwindowstyle_win.h"
+#include "shell/formprotokoll_win.h"
 #include "shell/formwiedergabe_win.h"
+#include "shell/formwiedergabeliste_win.h"
 #include "shell/leeres_fenster_win.h"
 #include "shell/nachfrage.h"
 
@@ -41,7 +43,7 @@ const FensterZeile kFenster[] = {
     {L"TformMenueTavolex", L"Tavolex II", Neu<TformMenueTavolex>},
     {L"TformAufnahmeTavolex", L"Tavolex II - Aufnahme", Neu<TformAufnahmeTavolex>},
     {L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe", Neu<TformWiedergabeTavolex>},
-    {L"TformWiedergabeListeTavolex", L"Tavolex II - Aktive Makros", Leer},
+    {L"TformWiedergabeListeTavolex", L"Tavolex II - Aktive Makros", Neu<TformWiedergabeListeTavolex>},
     {L"TformEinstellungenTavolex", L"Tavolex II - Einstellungen", Neu<TformEinstellungenTavolex>},
     {L"TformToolsTavolex", L"Tavolex II - Tools", Neu<TformToolsTavolex>},
     {L"TformWindowStyleTavolex", L"Style & ExStyle", Neu<TformWindowStyleTavolex>},
@@ -49,7 +51,7 @@ const FensterZeile kFenster[] = {
     {L"TformFehlerMeldungTavolex", L"Tavolex II - Fehlermeldung", Neu<TformFehlerMeldungTavolex>},
     {L"TformMeldungTavolex", L"\u00DCberschrift", Neu<TformMeldungTavolex>},
     {L"TformEditorTavolex", L"Tavolex II - Editor", EditorFensterErstellen},
-    {L"TformProtokollTavolex", L"Tavolex II - Protokoll", Leer},
+    {L"TformProtokollTavolex", L"Tavolex II - Protokoll", Neu<TformProtokollTavolex>},
     {L"TformTavolexDesignerMeldung", L"Tavolex II - Designer", Leer},
     {L"TformDesignerInputTavolex", L"Tavolex II - Editor", Leer},
     {L"TformToolsNachricht", L"Tavolex II - Tools - Nachricht senden", Neu<TformToolsNachricht>},

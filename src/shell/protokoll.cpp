@@ -32,8 +32,9 @@ void ProtokollSchreiben(TProtokoll& p, const std::wstring& arbeitsordner, const 
             if (u.ZeileAnhaengen) u.ZeileAnhaengen(ProtokollDatei(p, arbeitsordner), stamp + L"   " + text);
             return;
         }
+        const size_t vorher = p.Speicher.size();
         ProtokollAnhaengen(p.Speicher, stamp, text);
-        if (u.Geaendert) u.Geaendert(p.Speicher);
+        if (u.Geaendert) u.Geaendert(p.Speicher.substr(vorher));
     } catch (...) {
         // The log is a witness, not a participant: its failures end nothing.
     }

@@ -21,8 +21,9 @@ struct ProtokollUmgebung {
     std::function<common::DatumZeit()> Jetzt;  // local time
     // Appends one line (without its line end) to a file; false when it failed.
     std::function<bool(const std::wstring& path, const std::wstring& line)> ZeileAnhaengen;
-    // Called after the in-memory log changed.
-    std::function<void(const std::wstring& log)> Geaendert;
+    // Called after an entry was appended to the in-memory log, with the appended text (the
+    // separator and the entry).
+    std::function<void(const std::wstring& angehaengt)> Geaendert;
 };
 
 // The log file: the configured one, or PrgProtokoll.txt in the work folder.

@@ -4,7 +4,9 @@
 #include "interpreter/kern/makrothread.h"
 #include "shell/formdebugging_win.h"
 #include "shell/formmain_win.h"
+#include "shell/einstellungen_win.h"
 #include "shell/formwiedergabe_win.h"
+#include "shell/formwiedergabeliste_win.h"
 #include "shell/anbindung.h"
 #include "shell/makroversion_win.h"
 #include "shell/programmfenster_win.h"
@@ -54,6 +56,13 @@ bool ShellPlatform::ListeSichtbar() {
     ui::Form* liste = FensterVonKlasse(L"TformWiedergabeListeTavolex");
     return liste && liste->Visible();
 }
+
+bool ShellPlatform::ListeZeigen(const std::vector<std::wstring>& aktiv, const std::vector<std::wstring>& pausiert) {
+    TformWiedergabeListeTavolex* liste = WiedergabeListenfenster();
+    return liste && liste->Zeigen(aktiv, pausiert);
+}
+
+void ShellPlatform::DebugModusSetzen(bool an) { tx::shell::DebugModusSetzen(an); }
 
 void ShellPlatform::ZuletztGestartetGeaendert() {
     if (TformWiedergabeTavolex* w = Wiedergabefenster()) w->VerlaufAnzeigen();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "designer/makromeldung_win.h"
 
@@ -32,6 +33,8 @@ public:
     bool EditorTextLeer() override;
     void EditorTestlauf() override;
     bool ListeSichtbar() override;
+    bool ListeZeigen(const std::vector<std::wstring>& aktiv, const std::vector<std::wstring>& pausiert) override;
+    void DebugModusSetzen(bool an) override;
     void ZuletztGestartetGeaendert() override;
     // The macro window, then the macro's hidden debugger window.
     void FensterErstellen(interpreter::TMakroDaten& daten, interpreter::TMakroThread& t) override;

@@ -8,6 +8,7 @@
 #include "common/win32/unique_handle.h"
 #include "interpreter/kern/platform.h"
 #include "shell/dateien_prozesse_win.h"
+#include "shell/formprotokoll_win.h"
 #include "shell/programmfenster_win.h"
 #include "shell/shell_platform_win.h"
 #include "shell/gedrueckte_tasten.h"
@@ -54,7 +55,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     tx::shell::ProtokollUmgebungSetzen(
         {tx::common::LokaleZeitJetzt,
          [](const std::wstring& path, const std::wstring& line) { return tx::shell::AnsiZeileAnhaengen(path, line); },
-         nullptr});
+         tx::shell::ProtokollfensterAnhaengen});
     tx::shell::AsyncTastenAbfrageSetzen([](int vk) { return GetAsyncKeyState(vk) != 0; });
     InstallPlatform(&tx::shell::ProgramPlatform());
     int code = 1;

@@ -201,11 +201,12 @@ LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             SetFocus(hwnd_);
             HitResult hit = model_.HitTest(GET_X_LPARAM(lp), GET_Y_LPARAM(lp), ClientWidth(), scrollY_);
             if (events_.mouseDown) events_.mouseDown(hit);
-            if (msg == WM_RBUTTONDOWN) {
+            if (msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN) {
                 if (hit.category >= 0) SelectItem(hit);
                 return 0;
             }

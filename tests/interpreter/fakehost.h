@@ -116,6 +116,11 @@ public:
         std::lock_guard<std::mutex> l(M);
         Hinweise.push_back(text);
     }
+    std::vector<std::wstring> Protokolle;  // lines for the program log
+    void Protokoll(const std::wstring& text) override {
+        std::lock_guard<std::mutex> l(M);
+        Protokolle.push_back(text);
+    }
     void SperrlisteSenden() override { ++SperrlistenGesendet; }
     void EditorTestlauf() override { ++Testlaeufe; }
     bool ListeSichtbar() override { return Liste; }

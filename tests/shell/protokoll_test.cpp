@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "interpreter/kern/prg.h"
 
@@ -13,19 +14,25 @@ namespace {
 
 TEST(Protokoll, InMemoryEntriesAreSeparatedByADottedLine) {
     common::DatumZeit jetzt{2026, 3, 7, 9, 5, 4};
-    std::wstring gemeldet;
-    ProtokollUmgebung u{[&] { return jetzt; }, nullptr, [&](const std::wstring& t) { gemeldet = t; }};
+    std::vector<std::wstring> gemeldet;
+    ProtokollUmgebung u{[&] { return jetzt; }, nullptr, [&](const std::wstring& t) { gemeldet.push_back(t); }};
     TProtokoll p;
     ProtokollSchreiben(p, L"", L"aus", u);  // switched off: nothing
     EXPECT_EQ(p.Speicher, L"");
+    EXPECT_TRUE(gemeldet.empty());
     p.Aktiv = true;
     ProtokollSchreiben(p, L"", L"eins", u);
     EXPECT_EQ(p.Speicher, L"07.03.2026 09:05:04   eins\r\n");
     jetzt = {2026, 12, 31, 23, 59, 59};
     ProtokollSchreiben(p, L"", L"zwei", u);
-    EXPECT_EQ(p.Speicher,
-              L"07.03.2026 09:05:04   eins\r\n\r\n" + std::wstring(76, L'.') + L"\r\n31.12.2026 23:59:59   zwei\r\n");
-    EXPECT_EQ(gemeldet, p.Speicher);
+    const std::wstring zweiter = L"\r\n" + std::wstring(76, L'.') + L"\r\n31.12.2026 23:59:59   zwei\r\n";
+    EXPECT_EQ(p.Speicher, L"07.03.2026 09:05:04   eins\r\n" + zweiter);
+    // The window is told only what was appended, each entry once: what it shows after an emptying
+    // is what came since, and a long log is not copied per entry.
+    EXPECT_EQ(gemeldet, (std::vector<std::wstring>{L"07.03.2026 09:05:04   eins\r\n", zweiter}));
+    std::wstring zusammen;
+    for (const std::wstring& g : gemeldet) zusammen += g;
+    EXPECT_EQ(zusammen, p.Speicher);
 }
 
 TEST(Protokoll, DirectWritingGoesToTheFileOrTheWorkFolder) {

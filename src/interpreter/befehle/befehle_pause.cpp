@@ -24,14 +24,47 @@ std::wstring Ersetzen(std::wstring s, wchar_t von, wchar_t nach) {
     return s;
 }
 
+void SperrenZuruecknehmen(TMakroThread& t, int32_t code, bool shift, bool strg, bool alt);
+
 // Parks the thread on a published wait; a stop leaves the wait behind, so it
-// is cleared here.
+// is cleared here. A wait woken while its event is still awaited (the list of
+// running macros asked for the debugger) withdraws itself: its input lock, its
+// clipboard watch and its event go, and the line runs again, once.
 void AufEreignisWarten(TMakroThread& t) {
     t.ThreadAnhalten();
-    if (t.Beendet()) {
+    ErwartetesEreignis offen;
+    {
         SchreibSperre s(t.Daten.SyncEreignis);
+        if (t.Erwartet.Ereignis.empty()) return;
+        if (!t.Beendet()) offen = t.Erwartet;
         t.Erwartet.Ereignis.clear();
     }
+    if (t.Beendet()) return;
+    if (offen.EingabeSperren) {
+        int32_t code = offen.ErwarteterCode;
+        if (offen.Ereignis == L"Maus") {
+            const std::wstring& k = offen.ErwarteteTaste;
+            code = k == L"LINKS" ? 1 : k == L"MITTE" ? 2 : k == L"RECHTS" ? 3 : 254;
+        }
+        SperrenZuruecknehmen(t, code, offen.ErwartetShift, offen.ErwartetStrg, offen.ErwartetAlt);
+    }
+    if (offen.Ereignis == L"Zwischenablage") PlatformOf(t).ZwischenablageBeobachten(t, false);
+    // A jump, not a repeat: a repeat request would outlive the run of the line and repeat its wait.
+    t.Sprungziel = t.Zeile;
+}
+
+void SperrlisteMelden(TMakroThread& t) {
+    PlatformOf(t).MakroFensterNachricht(t, ProgrammNachricht(t, MSG_SperrListe, L"MSG_TavolexSperrListe"), 0, 0);
+}
+
+void SperrenZuruecknehmen(TMakroThread& t, int32_t code, bool shift, bool strg, bool alt) {
+    {
+        SchreibSperre s(Prg().SperrSync);
+        for (TSperrInfo& v : Prg().SperrEintraege)
+            if (v.Code == code && v.Shift == shift && v.Strg == strg && v.Alt == alt && v.Datei == t.Datei)
+                v.Aktiv = 0;
+    }
+    SperrlisteMelden(t);
 }
 
 // Two lock-list entries (press and release) of the macro for a key or button.
@@ -57,7 +90,7 @@ void SperrenSetzen(TMakroThread& t, int32_t code, bool shift, bool strg, bool al
             if (!vorhanden) Prg().SperrEintraege.push_back(e);
         }
     }
-    PlatformOf(t).MakroFensterNachricht(t, ProgrammNachricht(t, MSG_SperrListe, L"MSG_TavolexSperrListe"), 0, 0);
+    SperrlisteMelden(t);
 }
 
 }  // namespace

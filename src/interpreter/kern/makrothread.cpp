@@ -120,10 +120,10 @@ void TMakroThread::ThreadFortsetzen() {
         });
         return;
     }
-    if (tor_.Resume()) {
-        SchreibSperre s(Daten.SyncAngehalten);
-        Angehalten = 0;
-    }
+    // Under the lock across the resume: a thread that wakes and parks again at once publishes its new
+    // park only after this write, which must not clear it.
+    SchreibSperre s(Daten.SyncAngehalten);
+    if (tor_.Resume()) Angehalten = 0;
 }
 
 // ---------------------------------------------------------------------------

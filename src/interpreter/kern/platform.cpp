@@ -12,6 +12,8 @@
 #include "common/uhr.h"
 #include "common/zahlen.h"
 #include "interpreter/kern/makrothread.h"
+#include "interpreter/kern/prg.h"
+#include "interpreter/kern/wiedergabe.h"
 #include "interpreter/werte/text.h"
 
 namespace tx::interpreter {
@@ -197,6 +199,10 @@ void Platform::FensterFreigeben(TMakroDaten& daten) {
     daten.DebugFormular = 0;
 }
 bool Platform::ListeSichtbar() { return false; }
+void Platform::DebugModusSetzen(bool an) {
+    Prg().Wiedergabe.DebugModus = an;
+    MakroDebugModusSetzen(an);
+}
 bool Platform::ListeZeigen(const std::vector<std::wstring>&, const std::vector<std::wstring>&) { return false; }
 void Platform::ZuletztGestartetGeaendert() {}
 void Platform::ProgrammBeendenAusloesen() {}

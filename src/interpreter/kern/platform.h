@@ -229,6 +229,8 @@ public:
     // The list of running macros. ListeZeigen is false when no list could be shown: nobody could
     // thaw the macros then, so they are let go at once.
     virtual bool ListeSichtbar();
+    // The debug-mode setting and the flag of every macro (the list's "Fehlersuche").
+    virtual void DebugModusSetzen(bool an);
     virtual bool ListeZeigen(const std::vector<std::wstring>& aktiv, const std::vector<std::wstring>& pausiert);
     // The recent-start list of the playback window changed.
     virtual void ZuletztGestartetGeaendert();

@@ -369,19 +369,139 @@ void WiedergabeListeGeschlossen() {
     for (int i = 0; i < W().Anzahl(); ++i) AnforderungenNachholen(i);
 }
 
+void MakroStoppen(int slot) {
+    TMakroThread* t = ThreadVon(slot);
+    if (!t) return;
+    t->Beenden();
+    Prg().Eingefroren = false;
+    MakroFortsetzen(slot, true);
+    AnforderungenNachholen(slot);
+    BisZumEndeWecken(slot);
+}
+
 bool AlleMakrosBeenden() {
     Prg().Eingefroren = false;
     bool einer = false;
     for (int i = 0; i < W().Anzahl(); ++i) {
-        TMakroThread* t = ThreadVon(i);
-        if (!t) continue;
+        if (!ThreadVon(i)) continue;
         einer = einer || W().Slot(i)->StatusLesen() != 2;
-        t->Beenden();
-        MakroFortsetzen(i, true);
-        AnforderungenNachholen(i);
-        BisZumEndeWecken(i);
+        MakroStoppen(i);
     }
     return einer;
+}
+
+namespace {
+
+// Resumes a paused macro in the list. While frozen nothing is counted: the thaw wakes the macro
+// where it parked at a line boundary, and a macro that waits for an outside event goes on with that
+// event. A counted resume replayed after the thaw would end such a wait without its event.
+bool ListeFortsetzen(int slot) {
+    TMakroDaten* d = W().Slot(slot);
+    if (!d || !d->Thread) return false;
+    SchreibSperre s(d->SyncStatus);
+    if (d->Thread->Status != 1) return false;
+    d->Thread->Status = 0;
+    if (!Prg().Eingefroren) MakroFortsetzen(slot, true);
+    return true;
+}
+
+// Asks for the macro's debugger at its next line boundary. Nothing is counted: a replayed resume
+// could release a stop that was just announced, or end a wait; FehlersucheWecken does what is needed.
+bool ListeFehlersuche(int slot) {
+    TMakroDaten* d = W().Slot(slot);
+    if (!d || !d->Thread) return false;
+    SchreibSperre s(d->SyncStatus);
+    if (d->Thread->Status == 2) return false;
+    d->Thread->Debug.Einzelschritt = 1;
+    return true;
+}
+
+std::wstring Mit(const wchar_t* text, const std::wstring& pfad) {
+    return std::wstring(text) + kNeueZeilen + DateiNameOhneOrdner(pfad);
+}
+
+}  // namespace
+
+ListenErgebnis ListeAuswahlAktion(ListenAktion aktion, const std::wstring& pfad) {
+    ListenErgebnis e;
+    Platform& p = ActivePlatform();
+    if (pfad.empty()) {
+        p.Hinweis(L"Sie m\u00FCssen ein Makro ausw\u00E4hlen!", aktion == ListenAktion::Beenden);
+        e.Schliessen = false;
+        return e;
+    }
+    const int slot = MakroIndexSuchen(pfad);
+    if (slot < 0) return e;
+    switch (aktion) {
+        case ListenAktion::Pausieren:
+            if (MakroPausieren(slot)) p.Hinweis(Mit(L"Wiedergabe pausiert!", pfad), false);
+            break;
+        case ListenAktion::Fortsetzen:
+            if (ListeFortsetzen(slot)) p.Hinweis(Mit(L"Wiedergabe fortgesetzt!", pfad), false);
+            break;
+        case ListenAktion::Beenden: MakroStoppen(slot); break;
+        case ListenAktion::Fehlersuche:
+            if (ListeFehlersuche(slot)) {
+                p.DebugModusSetzen(true);
+                e.Fehlersuche.push_back(slot);
+            }
+            break;
+    }
+    return e;
+}
+
+ListenErgebnis ListeAlleAktion(ListenAktion aktion) {
+    ListenErgebnis e;
+    Platform& p = ActivePlatform();
+    if (aktion == ListenAktion::Beenden) {
+        if (AlleMakrosBeenden()) p.Hinweis(L"Alle Wiedergaben beendet!", false);
+        e.Neuladen = false;
+        return e;
+    }
+    int geaendert = 0;
+    for (int i = 0; i < W().Anzahl(); ++i) {
+        TMakroThread* t = ThreadVon(i);
+        if (!t) continue;
+        switch (aktion) {
+            case ListenAktion::Pausieren:
+                if (MakroPausieren(i)) {
+                    ++geaendert;
+                    p.Protokoll(L"Wiedergabe pausiert (" + t->Datei + L")");
+                }
+                break;
+            case ListenAktion::Fortsetzen:
+                if (ListeFortsetzen(i)) {
+                    ++geaendert;
+                    p.Protokoll(L"Wiedergabe fortgesetzt (" + t->Datei + L")");
+                }
+                break;
+            case ListenAktion::Fehlersuche:
+                if (ListeFehlersuche(i)) e.Fehlersuche.push_back(i);
+                break;
+            case ListenAktion::Beenden: break;
+        }
+    }
+    if (!e.Fehlersuche.empty()) p.DebugModusSetzen(true);
+    if (geaendert > 0)
+        p.Hinweis(aktion == ListenAktion::Pausieren ? L"Wiedergabe pausiert!" : L"Wiedergabe fortgesetzt!", false);
+    return e;
+}
+
+void FehlersucheWecken(const std::vector<int>& slots) {
+    if (Prg().Eingefroren) return;
+    for (const int slot : slots) {
+        TMakroDaten* d = W().Slot(slot);
+        if (!d || !d->Thread || !MakroWartet(slot)) continue;
+        bool ereignis;
+        {
+            LeseSperre s(d->SyncEreignis);
+            const std::wstring& e = d->Thread->Erwartet.Ereignis;
+            ereignis = e == L"Tastatur" || e == L"Maus" || e == L"Nachricht" || e == L"ScrollRad" ||
+                       e == L"Zwischenablage";
+        }
+        // The woken wait withdraws itself and runs its line again, where the debugger stops it.
+        if (ereignis) MakroFortsetzen(slot, false);
+    }
 }
 
 void WiedergabePositionsmarke() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tx::interpreter {
 
@@ -20,9 +21,35 @@ void WiedergabeListeAnzeigen();
 // The list of running macros closed: thaws the macros, wakes the parked ones
 // and replays the pause and resume requests counted meanwhile.
 void WiedergabeListeGeschlossen();
+// Stops the macro of the slot, frozen or not: asks it to terminate, lets the
+// others stay frozen no longer, wakes it where it parked for the freeze, makes
+// its counted requests and wakes it until it no longer waits, so that it ends.
+void MakroStoppen(int slot);
 // Stops every macro, frozen or not, and wakes each one that waits so that it
 // ends; true when one of them had not ended yet.
 bool AlleMakrosBeenden();
+
+// --- the actions of the list of running macros (main thread, while frozen) ---
+enum class ListenAktion { Pausieren, Fortsetzen, Beenden, Fehlersuche };
+
+struct ListenErgebnis {
+    // False when the list must not show itself again after it closed (all stopped).
+    bool Neuladen = true;
+    // False when nothing was selected: the list stays as it is.
+    bool Schliessen = true;
+    // The slots whose debugger was asked for: after the thaw, FehlersucheWecken.
+    std::vector<int> Fehlersuche;
+};
+
+// An action on the selected macro (its full path; empty: nothing selected, which only
+// gives a hint). Hints and log lines go through the platform.
+ListenErgebnis ListeAuswahlAktion(ListenAktion aktion, const std::wstring& pfad);
+// An action on every macro.
+ListenErgebnis ListeAlleAktion(ListenAktion aktion);
+// After the thaw: a macro whose debugger was asked for while it waits for an outside
+// event (key, mouse, message, wheel, clipboard) is woken, so that it leaves the wait and
+// stops at its line. Waits for a companion's reply are left alone.
+void FehlersucheWecken(const std::vector<int>& slots);
 void WiedergabePositionsmarke();
 
 void MakroAnhalten(int slot);
