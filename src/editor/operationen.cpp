@@ -688,7 +688,6 @@ void EditorOperationen::MausGedrueckt(bool linkeTaste, int spalte, int zeile) {
         memo.ClearSelection();
         editor_.EditorStatusAktualisieren();
     }
-    if (PositionsmarkeZeigen) PositionsmarkeZeigen(editor_.PositionsmarkeAnZeile(zeile));
 }
 
 bool EditorOperationen::ZiehenUeber(int zeile) {

@@ -39,7 +39,6 @@ public:
     std::function<void(const std::wstring&)> WindowsZwischenablage;  // cleaned text for other programs
     std::function<void(const std::wstring&)> BefehlsDetailsAnzeigen;  // the line number as text
     std::function<void()> TextFokussieren;
-    std::function<void(const std::wstring&)> PositionsmarkeZeigen;  // the pressed line's mark, "" for none
     // An input box: caption, prompt, preset; nothing when it was not answered with OK.
     std::function<std::optional<std::wstring>(const std::wstring&, const std::wstring&, const std::wstring&)>
         Eingabe;
