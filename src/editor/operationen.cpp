@@ -199,9 +199,13 @@ void EditorOperationen::MarkerZielzeilenFuerEinfuegen(int& basis, std::vector<in
     std::sort(marken.rbegin(), marken.rend());
     for (int z : marken) {
         if (std::find(ziele.begin(), ziele.end(), z) != ziele.end()) continue;
-        TEditorMarkierung r;
-        ZeileErmitteln(memo, z, kKopfUndBegin, r);
-        const int ziel = r.Von == z - 1 ? r.Von : z;
+        // Only a "begin" line stands for its header; asking for the block costs a scan upwards.
+        int ziel = z;
+        if (Oeffnet(memo, z)) {
+            TEditorMarkierung r;
+            ZeileErmitteln(memo, z, kKopfUndBegin, r);
+            if (r.Von == z - 1) ziel = r.Von;
+        }
         if (std::find(ziele.begin(), ziele.end(), ziel) != ziele.end()) continue;
         ziele.push_back(ziel);
         if (basis < 0) basis = ziel;
@@ -222,8 +226,13 @@ void EditorOperationen::MarkerZielzeilenErmitteln(int& basis, std::vector<int>& 
     std::vector<char> genommen(static_cast<std::size_t>(memo.Lines().Count()), 0);
     for (int z : marken) {
         if (genommen[z]) continue;
+        // A header, "begin" or "end" line covers its block; any other line only itself.
         TEditorMarkierung r;
-        ZeileErmitteln(memo, z, kBlockGanz, r);
+        if (Oeffnet(memo, z) || Schliesst(memo, z) || Oeffnet(memo, z + 1)) {
+            ZeileErmitteln(memo, z, kBlockGanz, r);
+        } else {
+            r.Von = r.Bis = z;
+        }
         const int bis = variante.empty() ? r.Bis : r.Von;
         for (int l = bis; l >= r.Von; --l) {
             if (genommen[l]) continue;

@@ -258,6 +258,10 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     speichern();
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar + block)));
     EXPECT_EQ(vorher, Bytes(erwartet));
+    Druecken({VK_CONTROL, VK_MENU, 'Z'});
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar)));
+    EXPECT_EQ(vorher, Bytes(erwartet));
 }
 
 }  // namespace tx::shell
