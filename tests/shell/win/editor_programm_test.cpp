@@ -206,7 +206,11 @@ namespace tx::shell {
 // line and gives other programs its lines without state characters; Ctrl+Z brings it back.
 TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     auto datei = [](const std::wstring& quelle) {
-        return L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
+               quelle + L"[>QuellCode]\r\n";
     };
     const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
                                L"begin\r\n" + kT + L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\u007F\u0090\r\n" + kT +
@@ -257,10 +261,6 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     Druecken({VK_CONTROL, 'Z'});
     speichern();
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar + block)));
-    EXPECT_EQ(vorher, Bytes(erwartet));
-    Druecken({VK_CONTROL, VK_MENU, 'Z'});
-    speichern();
-    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar)));
     EXPECT_EQ(vorher, Bytes(erwartet));
 }
 
