@@ -27,6 +27,12 @@ bool IstStatusZeichen(wchar_t c) {
            c == kZeichenMarke || c == kZeichenMarkeHervorgehoben || c == kZeichenSuchtreffer;
 }
 
+std::wstring ZwischenablageText(std::wstring_view text) {
+    std::wstring t(text);
+    std::erase_if(t, [](wchar_t c) { return IstStatusZeichen(c) && c != kZeichenSuchtreffer; });
+    return t;
+}
+
 std::wstring_view TrimmenAnsicht(std::wstring_view text) {
     size_t a = 0;
     size_t e = text.size();

@@ -29,6 +29,9 @@ inline constexpr wchar_t kZeichenMarke = L'\x0081';
 inline constexpr wchar_t kZeichenMarkeHervorgehoben = L'\x009D';
 inline constexpr wchar_t kZeichenSuchtreffer = L'\x007F';
 bool IstStatusZeichen(wchar_t c);
+// Macro lines as other programs get them on the clipboard: every state character removed except
+// the highlight U+007F.
+std::wstring ZwischenablageText(std::wstring_view text);
 
 // Removes characters up to and including U+0020 (blanks, tabs, line breaks) at both ends.
 std::wstring Trimmen(std::wstring_view text);

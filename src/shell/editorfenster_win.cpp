@@ -57,6 +57,18 @@ protected:
         ZuletztGeaendert = [](const std::array<std::wstring, 10>& pfade) {
             ProgrammEinstellungen().ZuletztBearbeitet = pfade;
         };
+        // "TimeCode ändern" asks through the program's message box with its input field.
+        Operationen().Eingabe = [](const std::wstring& caption, const std::wstring& text,
+                                   const std::wstring& vorgabe) -> std::optional<std::wstring> {
+            MeldungsAnfrage anfrage;
+            anfrage.Ueberschrift = caption;
+            anfrage.Text = text;
+            anfrage.EingabeVorgabe = vorgabe;
+            anfrage.MitAbbrechen = anfrage.MitOK = anfrage.MitEingabe = true;
+            const MeldungsErgebnis e = MeldungFragen(anfrage);
+            if (e.Antwort != L"Ok") return std::nullopt;
+            return e.Eingabe;
+        };
         EditorAnbindung& a = Anbindung().Editor;
         a.MakroLaden = [this](const std::wstring& datei) {
             Editor().MakroLaden(datei, L"");

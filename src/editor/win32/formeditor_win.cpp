@@ -3,7 +3,9 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include "common/zwischenablage_text_win.h"
 #include "memo/model/makro_memo.h"
+#include "panels/panel_einstellungen.h"
 #include "ui/message_box_win.h"
 
 namespace tx::editor {
@@ -47,6 +49,19 @@ const ui::ControlSpec kControls[] = {
      L"panlEditorMenu",
      CBS_SIMPLE},
     {Kind::Button, L"imgeTestAusEditor", {242, 3, 24, 24}, L"", AnchorTopLeft, L"panlEditorMenu", BS_BITMAP},
+    {Kind::Button,
+     L"butnMarkierungenEntfernen",
+     {276, 3, 190, 24},
+     L"Alle Hervorhebungen entfernen",
+     AnchorTopLeft,
+     L"panlEditorMenu"},
+    {Kind::CheckBox, L"chbxEditorDragDrop", {476, 6, 100, 18}, L"Drag && Drop", AnchorTopLeft, L"panlEditorMenu"},
+    {Kind::CheckBox,
+     L"chbxDetailsSofortAnzeigen",
+     {586, 6, 220, 18},
+     L"Befehlsdetails sofort anzeigen",
+     AnchorTopLeft,
+     L"panlEditorMenu"},
     {Kind::Panel,
      L"panlStatus",
      {0, kHoehe - kStatusHoehe, kBreite, kStatusHoehe},
@@ -105,6 +120,7 @@ TformEditorTavolex::TformEditorTavolex(EditorDienste dienste)
 
 TformEditorTavolex::~TformEditorTavolex() {
     // The documents go before the text control that shows them.
+    ops_.reset();
     editor_.reset();
     if (tooltip_) DestroyWindow(tooltip_);
 }
@@ -184,6 +200,7 @@ void TformEditorTavolex::FormCreate() {
     tabs_.OnMouseUp = [this](int tab, ui::TabButton b, POINT p) { TabLosgelassen(tab, b, p); };
 
     editor_ = std::make_unique<MakroEditor>(memo_, &styler_, dienste_);
+    OperationenEinrichten();
 
     testBild_.Reset(Wiedergabebild());
     HWND knopf = Control(L"imgeTestAusEditor");
@@ -218,9 +235,6 @@ void TformEditorTavolex::FormCreate() {
 void TformEditorTavolex::MemoEinrichten() {
     memo::MakroMemoEinrichten(memo_, styler_, false);
     memo_.OnKeyUp = [this](int&, unsigned) {
-        if (editor_) editor_->EditorStatusAktualisieren();
-    };
-    memo_.OnMouseDown = [this](memo::TMouseButton, unsigned, int, int) {
         if (editor_) editor_->EditorStatusAktualisieren();
     };
     memo_.OnMouseUp = [this](memo::TMouseButton, unsigned, int, int) {
@@ -271,6 +285,7 @@ void TformEditorTavolex::MenuesAufbauen() {
     makro.AddSeparator();
     makro.Add(L"itemMainMakroEditorSchliessen", L"Editor schlie\u00DFen", [this] { ui::FormularSchliessen(*this); });
 
+    OperationenMenue();
     popupEditor_.Add(L"itemRueckgaengig", L"R\u00FCckg\u00E4ngig", Aktion([](MakroEditor& e) { e.Rueckgaengig(); }),
                      'Z', ModCtrl);
     popupEditor_.Add(L"itemWiederherstellen", L"Wiederherstellen", Aktion([](MakroEditor& e) { e.Wiederherstellen(); }),
@@ -280,6 +295,16 @@ void TformEditorTavolex::MenuesAufbauen() {
     for (const auto& item : popupEditor_.Items()) {
         if (item->separator) {
             bearbeiten.AddSeparator();
+            continue;
+        }
+        if (item->sub) {
+            ui::PopupMenu& sub = bearbeiten.AddSubmenu(L"itemMain" + item->name, item->caption);
+            for (const auto& unter : item->sub->Items()) {
+                if (unter->separator)
+                    sub.AddSeparator();
+                else
+                    sub.Add(L"itemMain" + unter->name, unter->caption, unter->action);
+            }
             continue;
         }
         bearbeiten.Add(L"itemMain" + item->name, item->caption, item->action);
@@ -444,6 +469,15 @@ void TformEditorTavolex::ControlCommand(const std::wstring& name, int code) {
                 Anzeigen();
             }
         }
+    } else if ((name == L"chbxEditorDragDrop" || name == L"chbxDetailsSofortAnzeigen") && code == BN_CLICKED) {
+        // chbxEditorDragDropClick: one handler for both boxes.
+        ops_->DragDrop = Checked(L"chbxEditorDragDrop");
+        memo_.DragDropAktiv = ops_->DragDrop;
+        ops_->DetailsSofortAnzeigen = Checked(L"chbxDetailsSofortAnzeigen");
+    } else if (name == L"butnMarkierungenEntfernen" && code == BN_CLICKED) {
+        ops_->AlleHervorhebungenEntfernen();
+        memo_.Invalidate();
+        Anzeigen();
     } else if (name == L"imgeTestAusEditor" && code == BN_CLICKED) {
         mainMenu_.Click(L"itemMainMakroTest");
     } else if (name == L"lablSpeicherStatus" && code == STN_CLICKED) {
@@ -480,6 +514,207 @@ HBRUSH TformEditorTavolex::ControlColours(const std::wstring& name, HDC dc) {
     SetTextColor(dc, static_cast<COLORREF>(editor_->SpeicherStatusFarbe()));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
+}
+
+// ---------------------------------------------------------------- line operations
+
+void TformEditorTavolex::OperationenEinrichten() {
+    ops_ = std::make_unique<EditorOperationen>(*editor_, panels::Panels());
+    ops_->WindowsZwischenablage = [](const std::wstring& text) { common::ZwischenablageTextSetzen(text); };
+    ops_->TextFokussieren = [this] { memo_.SetFocus(); };
+    ops_->BefehlsDetailsAnzeigen = [this](const std::wstring& zeile) {
+        if (BefehlsDetailsAnzeigen) BefehlsDetailsAnzeigen(zeile);
+    };
+
+    memo_.OnKeyDown = [this](int& taste, unsigned shift) {
+        // Enter or Space puts an empty comment line at the selection; the text itself is read-only.
+        if ((taste == memo::vk::Return || taste == memo::vk::Space) && !(shift & (memo::ssCtrl | memo::ssAlt))) {
+            taste = 0;
+            ops_->LeereKommentarZeile();
+            Anzeigen();
+        }
+    };
+    memo_.OnMouseDown = [this](memo::TMouseButton knopf, unsigned, int x, int y) {
+        int spalte = 0, zeile = 0;
+        ops_->ZeichenAnPunkt(x, y, spalte, zeile);
+        ops_->MausGedrueckt(knopf == memo::TMouseButton::mbLeft, spalte, zeile);
+        if (knopf == memo::TMouseButton::mbLeft) AktiveZeileGeaendert(zeile);
+        editor_->EditorStatusAktualisieren();
+    };
+    memo_.OnDragOver = [this](common::DragSource* quelle, int x, int y, bool& annehmen) {
+        int spalte = 0, zeile = 0;
+        ops_->ZeichenAnPunkt(x, y, spalte, zeile);
+        annehmen = quelle == &memo_ && ops_->ZiehenUeber(zeile);
+    };
+    memo_.OnDragDrop = [this](common::DragSource* quelle, int x, int y) {
+        if (quelle != &memo_) return;
+        int spalte = 0, zeile = 0;
+        ops_->ZeichenAnPunkt(x, y, spalte, zeile);
+        // Ctrl as the drop's own key state: held, the lines are copied.
+        ops_->Ablegen(zeile, GetKeyState(VK_CONTROL) < 0);
+        memo_.Invalidate();
+        Anzeigen();
+    };
+    memo_.OnDblClick = [this] {
+        if (ops_->DoppelKlick() == DoppelKlickZiel::TimeCodeFeld) TimeCodeFeldZeigen();
+    };
+    memo_.OnGutterClick = [this](int zeile) {
+        ops_->GutterKlick(zeile, GetKeyState(VK_CONTROL) < 0);
+        memo_.Invalidate();
+        memo_.InvalidateGutter();
+        Anzeigen();
+    };
+
+    gelb_.Reset(CreateSolidBrush(RGB(255, 255, 0)));
+    timecode_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_NUMBER | ES_AUTOHSCROLL, 0, 0, 0, 0, memo_.Handle(),
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (timecode_) {
+        SendMessageW(timecode_, EM_LIMITTEXT, 10, 0);
+        SetWindowSubclass(timecode_, TimeCodeFeldProc, 1, reinterpret_cast<DWORD_PTR>(this));
+        SetWindowSubclass(memo_.Handle(), MemoFarbenProc, 2, reinterpret_cast<DWORD_PTR>(this));
+    }
+}
+
+void TformEditorTavolex::OperationenMenue() {
+    auto op = [this](std::function<void(EditorOperationen&)> tun) {
+        return [this, tun = std::move(tun)] {
+            if (!ops_) return;
+            tun(*ops_);
+            memo_.Invalidate();
+            Anzeigen();
+        };
+    };
+    ui::PopupMenu& p = popupEditor_;
+    p.Add(L"itemAusschneiden", L"Ausschneiden", op([](EditorOperationen& o) { o.Ausschneiden(); }), 'X', ModCtrl);
+    p.Add(L"itemKopieren", L"Kopieren", op([](EditorOperationen& o) { o.Kopieren(); }), 'C', ModCtrl);
+    p.Add(L"itemEinfuegen", L"Einf\u00FCgen", op([](EditorOperationen& o) { o.Einfuegen(); }), 'V', ModCtrl);
+    p.Add(L"itemLoeschen", L"L\u00F6schen", op([](EditorOperationen& o) { o.Loeschen(); }), VK_DELETE);
+    p.AddSeparator();
+    p.Add(L"itemBefehlAktivieren", L"Befehl aktivieren",
+          op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Aktivieren, false); }));
+    p.Add(L"itemBefehlDeaktivieren", L"Befehl deaktivieren",
+          op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Deaktivieren, false); }));
+    p.Add(L"itemKommentarEin", L"Kommentar umschalten (EIN)",
+          op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Auskommentieren, false); }));
+    p.Add(L"itemKommentarAus", L"Kommentar umschalten (AUS)",
+          op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Einkommentieren, false); }));
+    p.Add(L"itemTimeCodeAendern", L"TimeCode \u00E4ndern", op([](EditorOperationen& o) { o.TimeCodeAendern(false); }));
+    p.Add(L"itemEinzugVergroessern", L"Einzug vergr\u00F6\u00DFern         ",
+          op([](EditorOperationen& o) { o.EinzugAendern(true, false); }), VK_INSERT, ModCtrl);
+    p.Add(L"itemEinzugVerkleinern", L"Einzug verkleinern", op([](EditorOperationen& o) { o.EinzugAendern(false, false); }),
+          VK_DELETE, ModCtrl);
+    ui::PopupMenu& m = p.AddSubmenu(L"itemMarker", L"Marker");
+    m.Add(L"itemMarkerAusschneiden", L"Ausschneiden", op([](EditorOperationen& o) { o.MarkerAusschneiden(); }));
+    m.Add(L"itemMarkerKopieren", L"Kopieren", op([](EditorOperationen& o) { o.MarkerKopieren(); }));
+    m.Add(L"itemMarkerEinfuegen", L"Einf\u00FCgen", op([](EditorOperationen& o) { o.MarkerEinfuegen(); }));
+    m.Add(L"itemMarkerLoeschen", L"L\u00F6schen", op([](EditorOperationen& o) { o.MarkerLoeschen(); }));
+    m.AddSeparator();
+    m.Add(L"itemMarkerZeilenMarkieren", L"Ausgew\u00E4hlte Zeilen markieren",
+          op([](EditorOperationen& o) { o.AusgewaehlteZeilenMarkieren(); }));
+    m.Add(L"itemMarkerAusgewaehlteLoeschen", L"Ausgew\u00E4hlte Marker l\u00F6schen",
+          op([](EditorOperationen& o) { o.AusgewaehlteMarkerLoeschen(); }));
+    m.Add(L"itemMarkerAlleLoeschen", L"Alle Marker l\u00F6schen", op([](EditorOperationen& o) { o.AlleMarkerLoeschen(); }));
+    m.AddSeparator();
+    m.Add(L"itemMarkerBefehlAktivieren", L"Befehl aktivieren",
+          op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Aktivieren, true); }));
+    m.Add(L"itemMarkerBefehlDeaktivieren", L"Befehl deaktivieren",
+          op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Deaktivieren, true); }));
+    m.Add(L"itemMarkerKommentarEin", L"Kommentar umschalten (EIN)",
+          op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Auskommentieren, true); }));
+    m.Add(L"itemMarkerKommentarAus", L"Kommentar umschalten (AUS)",
+          op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Einkommentieren, true); }));
+    m.Add(L"itemMarkerTimeCodeAendern", L"TimeCode \u00E4ndern", op([](EditorOperationen& o) { o.TimeCodeAendern(true); }));
+    m.Add(L"itemMarkerEinzugVergroessern", L"Einzug vergr\u00F6\u00DFern",
+          op([](EditorOperationen& o) { o.EinzugAendern(true, true); }));
+    m.Add(L"itemMarkerEinzugVerkleinern", L"Einzug verkleinern",
+          op([](EditorOperationen& o) { o.EinzugAendern(false, true); }));
+    ui::PopupMenu& d = p.AddSubmenu(L"itemFehlersuche", L"Fehlersuche (Debugging)");
+    d.Add(L"itemHaltepunktUmschalten", L"Haltepunkt umschalten",
+          op([](EditorOperationen& o) { o.HaltepunktUmschalten(); }));
+    d.Add(L"itemAlleHaltepunkteLoeschen", L"Alle Haltepunkte l\u00F6schen",
+          op([](EditorOperationen& o) { o.AlleHaltepunkteLoeschen(); }));
+    p.AddSeparator();
+}
+
+void TformEditorTavolex::TimeCodeFeldZeigen() {
+    if (!timecode_ || !editor_) return;
+    const int zeile = memo_.CurY();
+    if (!memo_.Lines().Valid(zeile)) return;
+    const std::wstring text = memo_.Lines().Get(zeile);
+    if (text.size() < 12) return;
+    const std::wstring ziffern = text.substr(1, 10);
+    const memo::MemoFont& mf = memo_.Font();
+    LOGFONTW lf{};
+    lf.lfHeight = mf.Height;
+    lf.lfCharSet = static_cast<BYTE>(mf.CharSet);
+    lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    lstrcpynW(lf.lfFaceName, mf.Name.c_str(), LF_FACESIZE);
+    timecodeFont_.Reset(CreateFontIndirectW(&lf));
+    SendMessageW(timecode_, WM_SETFONT, reinterpret_cast<WPARAM>(timecodeFont_.Get()), FALSE);
+    SIZE klammer{}, breite{};
+    {
+        common::WindowDC dc(memo_.Handle());
+        common::SelectGuard alt(dc.Get(), timecodeFont_.Get());
+        GetTextExtentPoint32W(dc.Get(), L"[", 1, &klammer);
+        GetTextExtentPoint32W(dc.Get(), ziffern.c_str(), static_cast<int>(ziffern.size()), &breite);
+    }
+    const memo::Rect r = memo_.GetLineRect(memo_.LineToVisible(zeile));
+    const int links = r.Left + klammer.cx - memo_.LeftCol() * memo_.CharWidth();
+    SetWindowTextW(timecode_, ziffern.c_str());
+    SetWindowPos(timecode_, HWND_TOP, links, r.Top + 1, breite.cx + 1, memo_.LineHeight() + 1, SWP_SHOWWINDOW);
+    SetFocus(timecode_);
+    SendMessageW(timecode_, EM_SETSEL, 0, -1);
+}
+
+void TformEditorTavolex::TimeCodeFeldAnwenden() {
+    wchar_t puffer[16] = L"";
+    GetWindowTextW(timecode_, puffer, 16);
+    if (!ops_->TimeCodeFeldAnwenden(puffer)) {
+        // No time code: the field stays open with its text selected.
+        SendMessageW(timecode_, EM_SETSEL, 0, -1);
+        return;
+    }
+    ShowWindow(timecode_, SW_HIDE);
+    memo_.SetFocus();
+    memo_.Invalidate();
+    Anzeigen();
+}
+
+LRESULT CALLBACK TformEditorTavolex::TimeCodeFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
+                                                      DWORD_PTR ref) {
+    auto* self = reinterpret_cast<TformEditorTavolex*>(ref);
+    switch (msg) {
+        case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DefSubclassProc(hwnd, msg, wp, lp);
+        case WM_KEYDOWN:
+            if (wp == VK_RETURN) {
+                self->TimeCodeFeldAnwenden();
+                return 0;
+            }
+            if (wp == VK_ESCAPE) {
+                self->memo_.SetFocus();
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            if (wp == L'\r' || wp == 27) return 0;  // no beep for the keys handled above
+            break;
+        case WM_KILLFOCUS: ShowWindow(hwnd, SW_HIDE); break;
+        case WM_NCDESTROY: RemoveWindowSubclass(hwnd, TimeCodeFeldProc, 1); break;
+    }
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK TformEditorTavolex::MemoFarbenProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
+                                                    DWORD_PTR ref) {
+    auto* self = reinterpret_cast<TformEditorTavolex*>(ref);
+    if (msg == WM_CTLCOLOREDIT && reinterpret_cast<HWND>(lp) == self->timecode_) {
+        HDC dc = reinterpret_cast<HDC>(wp);
+        SetBkColor(dc, RGB(255, 255, 0));
+        SetTextColor(dc, RGB(0, 0, 0));
+        return reinterpret_cast<LRESULT>(self->gelb_.Get());
+    }
+    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, MemoFarbenProc, 2);
+    return DefSubclassProc(hwnd, msg, wp, lp);
 }
 
 }  // namespace tx::editor

@@ -11,6 +11,7 @@
 
 #include "common/win32/gdi.h"
 #include "editor/makro_editor.h"
+#include "editor/operationen.h"
 #include "memo/model/memo_styler.h"
 #include "memo/quell_memo_win.h"
 #include "ui/form_win.h"
@@ -27,6 +28,13 @@ public:
     ~TformEditorTavolex() override;
 
     MakroEditor& Editor() { return *editor_; }
+    // The line operations on the macro shown; their seams `BefehlsDetailsAnzeigen` (the command panel
+    // of a line) and `Eingabe` (the input box of "TimeCode ändern") are the program's to fill.
+    EditorOperationen& Operationen() { return *ops_; }
+    // The in-place time-code field over the digits of the caret line, hidden until used.
+    HWND editTimecodeEditor() const { return timecode_; }
+    // Shows the field over the caret line's digits (as a double click on them does).
+    void TimeCodeFeldZeigen();
     memo::MemoWindow& memoEditor() { return memo_; }
     memo::TQuellPascalMemoStyler& EditorStyler() { return styler_; }
     ui::TabStrip& tabsetEditor() { return tabs_; }
@@ -41,6 +49,9 @@ public:
     // The recent files as paths, item 1 first (empty: none).
     void ZuletztSetzen(const std::array<std::wstring, 10>& pfade);
     std::array<std::wstring, 10> ZuletztPfade() const;
+    // Shows the command panel of a line (the line number as text): a double click on command text, a
+    // press with "Befehlsdetails sofort anzeigen". The window with the panels fills it.
+    std::function<void(const std::wstring&)> BefehlsDetailsAnzeigen;
     // Runs after the recent list changed (a save), with the paths.
     std::function<void(const std::array<std::wstring, 10>&)> ZuletztGeaendert;
 
@@ -54,6 +65,11 @@ protected:
 
 private:
     void MenuesAufbauen();
+    void OperationenMenue();
+    void OperationenEinrichten();
+    void TimeCodeFeldAnwenden();
+    static LRESULT CALLBACK TimeCodeFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref);
+    static LRESULT CALLBACK MemoFarbenProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref);
     void DiensteErgaenzen();
     void MemoEinrichten();
     void Anordnen();
@@ -69,6 +85,10 @@ private:
     memo::TQuellPascalMemoStyler styler_;
     memo::MemoWindow memo_;
     std::unique_ptr<MakroEditor> editor_;
+    std::unique_ptr<EditorOperationen> ops_;
+    HWND timecode_ = nullptr;
+    common::UniqueFont timecodeFont_;
+    common::UniqueBrush gelb_;
     ui::TabStrip tabs_;
     ui::PopupMenu mainMenu_, popupEditor_, popupMakros_;
     ui::Font statusFont_{L"Tahoma", 8, true};

@@ -55,12 +55,8 @@ void TQuellCustomMemo::InsertText(const std::wstring& text) {
 }
 
 std::wstring TQuellCustomMemo::CopyText() const {
-    std::wstring t = GetSelText();
-    if (Tavolex) {
-        // On the clipboard a macro line keeps only the search-hit mark of its state characters.
-        std::erase_if(t, [](wchar_t c) { return IstZustandsZeichen(c) && c != kSuchTreffer; });
-    }
-    return t;
+    // On the clipboard a macro line keeps only the search-hit mark of its state characters.
+    return Tavolex ? common::ZwischenablageText(GetSelText()) : GetSelText();
 }
 
 void TQuellCustomMemo::CopyToClipboard() {

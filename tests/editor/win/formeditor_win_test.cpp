@@ -270,3 +270,119 @@ TEST_F(Fenster, PositionsmarkenImKombifeld) {
 }
 
 }  // namespace tx::editor
+
+namespace tx::editor {
+
+TEST_F(Fenster, TimeCodeFeldLiegtGelbUeberDenZiffern) {
+    const std::wstring a = Schreiben(L"t.kx2", {kT + L"eins(1)", L"[0000001234]    zwei(2)", L"              \u2026 Notiz"});
+    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+    Pumpen();
+    auto& memo = form_->memoEditor();
+    HWND feld = form_->editTimecodeEditor();
+    ASSERT_TRUE(feld);
+
+    // A comment line opens no field.
+    memo.SetCaretXY(3, 2);
+    memo.OnDblClick();
+    EXPECT_FALSE(IsWindowVisible(feld));
+
+    memo.SetCaretXY(3, 1);
+    memo.OnDblClick();
+    Pumpen();
+    ASSERT_TRUE(IsWindowVisible(feld));
+    wchar_t text[32] = L"";
+    GetWindowTextW(feld, text, 32);
+    EXPECT_EQ(std::wstring(text), L"0000001234");
+    DWORD von = 0, bis = 0;
+    SendMessageW(feld, EM_GETSEL, reinterpret_cast<WPARAM>(&von), reinterpret_cast<LPARAM>(&bis));
+    EXPECT_EQ(von, 0u);
+    EXPECT_EQ(bis, 10u);
+
+    // Over the digits: the line's rectangle, right of "[" in the field's font.
+    RECT r{};
+    GetWindowRect(feld, &r);
+    MapWindowPoints(nullptr, memo.Handle(), reinterpret_cast<POINT*>(&r), 2);
+    const memo::Rect zeile = memo.GetLineRect(memo.LineToVisible(1));
+    HDC dc = GetDC(memo.Handle());
+    HGDIOBJ alt = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(feld, WM_GETFONT, 0, 0)));
+    SIZE klammer{}, ziffern{};
+    GetTextExtentPoint32W(dc, L"[", 1, &klammer);
+    GetTextExtentPoint32W(dc, L"0000001234", 10, &ziffern);
+    SelectObject(dc, alt);
+    ReleaseDC(memo.Handle(), dc);
+    EXPECT_GT(klammer.cx, 0);
+    EXPECT_EQ(r.left, zeile.Left + klammer.cx);
+    EXPECT_EQ(r.top, zeile.Top + 1);
+    EXPECT_EQ(r.right - r.left, ziffern.cx + 1);
+    EXPECT_EQ(r.bottom - r.top, memo.LineHeight() + 1);
+
+    // Yellow, as the memo answers for its field.
+    HDC probe = CreateCompatibleDC(nullptr);
+    SendMessageW(memo.Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(probe), reinterpret_cast<LPARAM>(feld));
+    EXPECT_EQ(GetBkColor(probe), RGB(255, 255, 0));
+    DeleteDC(probe);
+
+    // Only digits; a text that is no time code keeps the field open.
+    SetFocus(feld);
+    SendMessageW(feld, WM_CHAR, L'x', 0);
+    GetWindowTextW(feld, text, 32);
+    EXPECT_EQ(std::wstring(text).find(L'x'), std::wstring::npos);
+    SetWindowTextW(feld, L"5]");
+    SendMessageW(feld, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(IsWindowVisible(feld));
+    EXPECT_EQ(memo.Lines().Get(1), L"[0000001234]    zwei(2)");
+    SetWindowTextW(feld, L"500");
+    SendMessageW(feld, WM_KEYDOWN, VK_RETURN, 0);
+    Pumpen();
+    EXPECT_FALSE(IsWindowVisible(feld));
+    EXPECT_EQ(memo.Lines().Get(1), L"[0000000500]    zwei(2)");
+    EXPECT_EQ(Text(L"lablSpeicherStatus"), L"ungespeichert");
+}
+
+TEST_F(Fenster, LeertasteEntfLoeschenUndMenuePunkte) {
+    const std::wstring a = Schreiben(L"k.kx2", {kT + L"eins(1)", kT + L"zwei(2)", kT + L"drei(3)"});
+    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+    Pumpen();
+    auto& memo = form_->memoEditor();
+    memo.SetFocus();
+    form_->Editor().ZeileAnwaehlen(1, true);
+    int taste = memo::vk::Space;
+    memo.KeyDown(taste, 0);
+    EXPECT_EQ(memo.Lines().Count(), 4);
+    EXPECT_EQ(memo.Lines().Get(1), std::wstring(14, L' ') + L"\x8F");
+
+    // Del asks; "Abbrechen" keeps the lines, OK deletes.
+    form_->Editor().ZeileAnwaehlen(0, true);
+    antworten = {L"Abbrechen"};
+    EXPECT_TRUE(Taste(VK_DELETE, false));
+    EXPECT_EQ(memo.Lines().Count(), 4);
+    ASSERT_FALSE(fragen.empty());
+    EXPECT_EQ(fragen.back(), L"Zeilen l\u00F6schen: Sollen die ausgew\u00E4hlten Zeilen gel\u00F6scht werden?");
+    form_->Editor().ZeileAnwaehlen(0, true);
+    antworten = {L"Ok"};
+    EXPECT_TRUE(Taste(VK_DELETE, false));
+    EXPECT_EQ(memo.Lines().Count(), 3);
+
+    // Ctrl+Ins indents; the marker sub-menu comments the marked lines; Ctrl+C copies for others.
+    form_->Editor().ZeileAnwaehlen(1, true);
+    EXPECT_TRUE(Taste(VK_INSERT, true));
+    EXPECT_EQ(memo.Lines().Get(1), kT + L"  zwei(2)");
+    memo.OnGutterClick(0);
+    memo.OnGutterClick(2);
+    EXPECT_TRUE(form_->popupEditor().Click(L"itemMarkerKommentarEin"));
+    EXPECT_EQ(memo.Lines().Get(0), std::wstring(14, L' ') + L"\x8F\x90");
+    EXPECT_EQ(memo.Lines().Get(1), kT + L"  zwei(2)");
+    EXPECT_EQ(memo.Lines().Get(2), kT + L"drei(3)\x90");
+    form_->Editor().ZeileAnwaehlen(2, true);
+    EXPECT_TRUE(Taste('C', true));
+    OpenClipboard(nullptr);
+    HANDLE h = GetClipboardData(CF_UNICODETEXT);
+    std::wstring inhalt = h ? static_cast<const wchar_t*>(GlobalLock(h)) : L"";
+    if (h) GlobalUnlock(h);
+    CloseClipboard();
+    EXPECT_EQ(inhalt, kT + L"drei(3)");
+    // "Bearbeiten" offers the same entries, the sub-menus included.
+    EXPECT_TRUE(form_->MainMenu().Find(L"itemMainitemMarkerKommentarEin"));
+}
+
+}  // namespace tx::editor

@@ -199,3 +199,69 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
 }
 
 }  // namespace tx::shell
+
+namespace tx::shell {
+
+// Space puts an empty comment line before the caret line; Ctrl+X cuts a whole block from its "end"
+// line and gives other programs its lines without state characters; Ctrl+Z brings it back.
+TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
+    auto datei = [](const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
+               quelle + L"[>QuellCode]\r\n";
+    };
+    const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
+                               L"begin\r\n" + kT + L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\u007F\u0090\r\n" + kT +
+                               L"end\r\n";
+    const std::wstring eins = kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n";
+    const std::wstring pfad = dir_ + L"\\tasten.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(eins + block)));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    std::string vorher = Bytes(pfad);
+    auto speichern = [&] {
+        Druecken({VK_CONTROL, 'S'});
+        EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+        vorher = Bytes(pfad);
+    };
+
+    Druecken({VK_DOWN});
+    Druecken({VK_SPACE});
+    speichern();
+    const std::wstring kommentar = std::wstring(14, L' ') + L"\u008F\r\n";
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar + block)));
+    EXPECT_EQ(vorher, Bytes(erwartet));
+
+    // Onto the block's "end" line: the caret stands on its header after the insertion.
+    Druecken({VK_DOWN});
+    Druecken({VK_DOWN});
+    Druecken({VK_DOWN});
+    Druecken({VK_CONTROL, 'X'});
+    std::wstring ablage;
+    EXPECT_TRUE(WarteBis(5000, [&] {
+        if (!OpenClipboard(nullptr)) return false;
+        HANDLE h = GetClipboardData(CF_UNICODETEXT);
+        ablage = h ? static_cast<const wchar_t*>(GlobalLock(h)) : L"";
+        if (h) GlobalUnlock(h);
+        CloseClipboard();
+        return ablage.find(L"begin") != std::wstring::npos;
+    }));
+    EXPECT_EQ(ablage, kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT + L"begin\r\n" + kT +
+                          L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\u007F\r\n" + kT + L"end");
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar)));
+    EXPECT_EQ(vorher, Bytes(erwartet));
+    Druecken({VK_CONTROL, 'Z'});
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar + block)));
+    EXPECT_EQ(vorher, Bytes(erwartet));
+}
+
+}  // namespace tx::shell
