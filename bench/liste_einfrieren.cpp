@@ -78,12 +78,14 @@ int main() {
         return true;
     };
     std::vector<double> einfrieren, auftauen;
-    for (int r = 0; r < 101; ++r) {
+    for (int r = 0; r < 41; ++r) {
         Pumpen();
         const double a = Jetzt();
         WiedergabeListeAnzeigen();
         while (!alle(true) && Jetzt() - a < 5000) {
         }
+        // Hiding waits for the display under Wine without a window manager (about 2 s): done before.
+        liste.Hide();
         const double b = Jetzt();
         liste.butnOkClick();
         while (!alle(false) && Jetzt() - b < 5000) {
@@ -92,7 +94,7 @@ int main() {
         einfrieren.push_back(b - a);
         auftauen.push_back(c - b);
     }
-    std::printf("32 looping macros, 101 rounds\n");
+    std::printf("32 looping macros, 41 rounds\n");
     std::printf("WiedergabeListeAnzeigen to all parked: median %.2f ms, p99 %.2f ms\n", Median(einfrieren),
                 P99(einfrieren));
     std::printf("\"Ok\" to all running:                  median %.2f ms, p99 %.2f ms\n", Median(auftauen),

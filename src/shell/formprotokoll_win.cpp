@@ -70,7 +70,8 @@ void TformProtokollTavolex::FormShow() {
 void TformProtokollTavolex::Anhaengen(const std::wstring& text) {
     HWND memo = Control(L"memoProtokoll");
     if (!memo || !Visible()) return;
-    CaretAnsEnde(memo);
+    const LRESULT n = GetWindowTextLengthW(memo);
+    SendMessageW(memo, EM_SETSEL, static_cast<WPARAM>(n), n);
     SendMessageW(memo, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
     SendMessageW(memo, EM_SCROLLCARET, 0, 0);
 }
