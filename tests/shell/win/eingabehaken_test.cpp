@@ -439,7 +439,8 @@ TEST_F(Eingabehaken, AltF7StartsTheQuickPlaybackOnlyOnceBothKeysAreUp) {
     Warten(400);
     EXPECT_FALSE(Existiert(ausgabe_)) << "started while Alt is held";
     Loslassen(VK_LMENU);
-    EXPECT_TRUE(PumpenBis([&] { return Existiert(ausgabe_); }, 2000));
+    // The macro makes the file before it writes into it: wait for its text, not only for the file.
+    EXPECT_TRUE(PumpenBis([&] { return !Lesen(ausgabe_).empty(); }, 2000));
     EXPECT_EQ(Lesen(ausgabe_), L"schnell");
 }
 
