@@ -84,6 +84,7 @@ int main() {
         WiedergabeListeAnzeigen();
         while (!alle(true) && Jetzt() - a < 5000) {
         }
+        const double geparkt = Jetzt();
         // Hiding waits for the display under Wine without a window manager (about 2 s): done before.
         liste.Hide();
         const double b = Jetzt();
@@ -91,7 +92,7 @@ int main() {
         while (!alle(false) && Jetzt() - b < 5000) {
         }
         const double c = Jetzt();
-        einfrieren.push_back(b - a);
+        einfrieren.push_back(geparkt - a);
         auftauen.push_back(c - b);
     }
     std::printf("32 looping macros, 41 rounds\n");
@@ -99,8 +100,14 @@ int main() {
                 P99(einfrieren));
     std::printf("\"Ok\" to all running:                  median %.2f ms, p99 %.2f ms\n", Median(auftauen),
                 P99(auftauen));
+    // Ending macros report to this thread: it keeps handling messages until they are gone.
     AlleMakrosBeenden();
-    for (int s : slots) prg.Wiedergabe.Slot(s)->Thread->Verbinden();
+    const double ende = Jetzt();
+    while (AnzahlAktiveMakros() > 0 && Jetzt() - ende < 10000) Pumpen();
+    if (AnzahlAktiveMakros() > 0) {
+        std::printf("%d macros still running 10 s after the stop\n", AnzahlAktiveMakros());
+        return 1;
+    }
     InstallPlatform(nullptr);
     return 0;
 }
