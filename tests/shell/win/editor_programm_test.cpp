@@ -48,6 +48,23 @@ void Druecken(std::initializer_list<WORD> tasten) {
     SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
 }
 
+// A child window whose text holds `text`.
+HWND KindMitText(HWND eltern, const std::wstring& text) {
+    std::pair<std::wstring, HWND> s{text, nullptr};
+    EnumChildWindows(
+        eltern,
+        [](HWND h, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<std::pair<std::wstring, HWND>*>(lp);
+            wchar_t t[1024] = {};
+            GetWindowTextW(h, t, 1024);
+            if (std::wstring(t).find(s->first) == std::wstring::npos) return TRUE;
+            s->second = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    return s.second;
+}
+
 std::wstring Titel(HWND w) {
     wchar_t t[1024] = L"";
     GetWindowTextW(w, t, 1024);
@@ -262,6 +279,76 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     speichern();
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar + block)));
     EXPECT_EQ(vorher, Bytes(erwartet));
+}
+
+// Del asks before deleting the selected lines: "Abbrechen" keeps them, OK deletes them all at once.
+TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
+    auto datei = [](const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
+               quelle + L"[>QuellCode]\r\n";
+    };
+    auto zeile = [](int n) { return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n"; };
+    const std::wstring pfad = dir_ + L"\\entf.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1) + zeile(2) + zeile(3) + zeile(4) + zeile(5))));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    const std::string vorher = Bytes(pfad);
+
+    auto frage = [&] {
+        HWND box = nullptr;
+        EXPECT_TRUE(WarteBis(10000, [&] {
+            box = FindWindowW(L"TformMeldungTavolex", nullptr);
+            return box && IsWindowVisible(box);
+        }));
+        if (box) EXPECT_EQ(Titel(box), L"Zeilen l\u00F6schen");
+        return box;
+    };
+    // Lines 2 to 4 selected with Shift+Down.
+    Druecken({VK_DOWN});
+    Druecken({VK_SHIFT, VK_DOWN});
+    Druecken({VK_SHIFT, VK_DOWN});
+    Druecken({VK_DELETE});
+    HWND box = frage();
+    ASSERT_NE(box, nullptr);
+    HWND abbrechen = KindMitText(box, L"Abbrechen");
+    ASSERT_NE(abbrechen, nullptr);
+    PostMessageW(abbrechen, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
+    SetForegroundWindow(editor);
+    Sleep(300);
+
+    Druecken({VK_DELETE});
+    box = frage();
+    ASSERT_NE(box, nullptr);
+    HWND ok = nullptr;
+    EnumChildWindows(
+        box,
+        [](HWND h, LPARAM lp) -> BOOL {
+            wchar_t t[64] = {};
+            GetWindowTextW(h, t, 64);
+            if (std::wstring(t) != L"OK" && std::wstring(t) != L"Ok") return TRUE;
+            *reinterpret_cast<HWND*>(lp) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&ok));
+    ASSERT_NE(ok, nullptr);
+    PostMessageW(ok, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
+    SetForegroundWindow(editor);
+    Sleep(300);
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    // "Abbrechen" kept the lines: OK deleted exactly the three selected ones.
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1) + zeile(5))));
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
 }  // namespace tx::shell
