@@ -65,6 +65,31 @@ HWND KindMitText(HWND eltern, const std::wstring& text) {
     return s.second;
 }
 
+// A left click at a screen point, with Ctrl held when asked.
+void Klicken(POINT pt, bool strg) {
+    SetCursorPos(pt.x, pt.y);
+    Sleep(100);
+    std::vector<INPUT> ein;
+    auto taste = [&](WORD vk, DWORD flags) {
+        INPUT i{};
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = vk;
+        i.ki.dwFlags = flags;
+        ein.push_back(i);
+    };
+    auto maus = [&](DWORD flags) {
+        INPUT i{};
+        i.type = INPUT_MOUSE;
+        i.mi.dwFlags = flags;
+        ein.push_back(i);
+    };
+    if (strg) taste(VK_CONTROL, 0);
+    maus(MOUSEEVENTF_LEFTDOWN);
+    maus(MOUSEEVENTF_LEFTUP);
+    if (strg) taste(VK_CONTROL, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
+}
+
 std::wstring Titel(HWND w) {
     wchar_t t[1024] = L"";
     GetWindowTextW(w, t, 1024);
@@ -348,6 +373,48 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
     // "Abbrechen" kept the lines: OK deleted exactly the three selected ones.
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1) + zeile(5))));
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+}
+
+// A Ctrl+click into the gutter beside the caret line sets a breakpoint there, which the file keeps.
+TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
+    auto datei = [](const std::wstring& haltepunkte, const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n" +
+               haltepunkte + L"\r\n[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+    };
+    std::wstring quelle;
+    for (int n = 1; n <= 3; ++n) quelle += kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n";
+    const std::wstring pfad = dir_ + L"\\leiste.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(L"", quelle)));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    const std::string vorher = Bytes(pfad);
+
+    // The caret on the second line, at its start: the gutter lies left of it.
+    Druecken({VK_DOWN});
+    Druecken({VK_HOME});
+    Sleep(200);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(WarteBis(3000, [&] {
+        return GetGUIThreadInfo(GetWindowThreadProcessId(editor, nullptr), &info) && info.hwndCaret &&
+               info.rcCaret.bottom > info.rcCaret.top;
+    }));
+    POINT pt{info.rcCaret.left - 8, (info.rcCaret.top + info.rcCaret.bottom) / 2};
+    ASSERT_GT(pt.x, 0);
+    ClientToScreen(info.hwndCaret, &pt);
+    Klicken(pt, true);
+    Sleep(300);
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(L",1,", quelle)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
