@@ -65,8 +65,8 @@ HWND KindMitText(HWND eltern, const std::wstring& text) {
     return s.second;
 }
 
-// A left click at a screen point, with Ctrl held when asked.
-void Klicken(POINT pt, bool strg) {
+// Left clicks (two: a double click) at a screen point, with Ctrl held when asked.
+void Klicken(POINT pt, bool strg, int anzahl = 1) {
     SetCursorPos(pt.x, pt.y);
     Sleep(100);
     std::vector<INPUT> ein;
@@ -84,10 +84,40 @@ void Klicken(POINT pt, bool strg) {
         ein.push_back(i);
     };
     if (strg) taste(VK_CONTROL, 0);
-    maus(MOUSEEVENTF_LEFTDOWN);
-    maus(MOUSEEVENTF_LEFTUP);
+    for (int k = 0; k < anzahl; ++k) {
+        maus(MOUSEEVENTF_LEFTDOWN);
+        maus(MOUSEEVENTF_LEFTUP);
+    }
     if (strg) taste(VK_CONTROL, KEYEVENTF_KEYUP);
     SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
+}
+
+// The caret rectangle of the window's thread, in screen coordinates.
+bool CaretRechteck(HWND fenster, RECT& r) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(fenster, nullptr), &info) || !info.hwndCaret ||
+        info.rcCaret.bottom <= info.rcCaret.top)
+        return false;
+    r = info.rcCaret;
+    MapWindowPoints(info.hwndCaret, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return true;
+}
+
+// A visible edit field anywhere in the window.
+HWND SichtbaresEdit(HWND fenster) {
+    HWND gefunden = nullptr;
+    EnumChildWindows(
+        fenster,
+        [](HWND h, LPARAM lp) -> BOOL {
+            wchar_t klasse[32] = {};
+            GetClassNameW(h, klasse, 32);
+            if (lstrcmpiW(klasse, L"Edit") != 0 || !IsWindowVisible(h)) return TRUE;
+            *reinterpret_cast<HWND*>(lp) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&gefunden));
+    return gefunden;
 }
 
 std::wstring Titel(HWND w) {
@@ -401,20 +431,62 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
     Druecken({VK_DOWN});
     Druecken({VK_HOME});
     Sleep(200);
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    ASSERT_TRUE(WarteBis(3000, [&] {
-        return GetGUIThreadInfo(GetWindowThreadProcessId(editor, nullptr), &info) && info.hwndCaret &&
-               info.rcCaret.bottom > info.rcCaret.top;
-    }));
-    POINT pt{info.rcCaret.left - 8, (info.rcCaret.top + info.rcCaret.bottom) / 2};
-    ASSERT_GT(pt.x, 0);
-    ClientToScreen(info.hwndCaret, &pt);
-    Klicken(pt, true);
+    RECT caret{};
+    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
+    Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, true);
     Sleep(300);
     Druecken({VK_CONTROL, 'S'});
     EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(L",1,", quelle)));
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+}
+
+// A double click on a line's time code opens the field over its digits; it takes digits only, and
+// Enter gives the line the new time code with its indentation kept.
+TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
+    auto datei = [](const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+    };
+    const std::wstring rest = L"  Pause_Intervall(2\u201A \u00ABms\u00BB)\r\n";
+    const std::wstring eins = kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n";
+    const std::wstring pfad = dir_ + L"\\timecode.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(eins + kT + rest)));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    const std::string vorher = Bytes(pfad);
+
+    // The caret amid the digits of the second line.
+    Druecken({VK_DOWN});
+    Druecken({VK_HOME});
+    for (int i = 0; i < 5; ++i) Druecken({VK_RIGHT});
+    Sleep(200);
+    RECT caret{};
+    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
+    Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
+    HWND feld = nullptr;
+    ASSERT_TRUE(WarteBis(3000, [&] { return (feld = SichtbaresEdit(editor)) != nullptr; }));
+    wchar_t text[32] = {};
+    // Another process's edit field gives its text only when asked by message.
+    SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, L"0000000000");
+    // The ten digits are selected: typing replaces them; the letter is refused.
+    for (WORD k : {WORD('5'), WORD('X'), WORD('0'), WORD('0')}) Druecken({k});
+    Sleep(200);
+    SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, L"500");
+    Druecken({VK_RETURN});
+    EXPECT_TRUE(WarteBis(3000, [&] { return !IsWindowVisible(feld); }));
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + L"[0000000500]  " + rest)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
