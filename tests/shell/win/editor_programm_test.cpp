@@ -490,4 +490,48 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
+// Ctrl+Ins and Ctrl+Del shift the selected lines' indentation behind the time code by two spaces;
+// a line without indentation stays as it is.
+TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
+    auto datei = [](const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+    };
+    auto zeile = [](int n, int einzug) {
+        return kT + std::wstring(std::size_t(einzug), L' ') + L"Pause_Intervall(" + std::to_wstring(n) +
+               L"\u201A \u00ABms\u00BB)\r\n";
+    };
+    const std::wstring pfad = dir_ + L"\\einzug.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1, 0) + zeile(2, 2) + zeile(3, 0) + zeile(4, 0))));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    std::string vorher = Bytes(pfad);
+    auto speichern = [&] {
+        Druecken({VK_CONTROL, 'S'});
+        EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+        vorher = Bytes(pfad);
+    };
+
+    // Lines 2 and 3 selected with Shift+Down.
+    Druecken({VK_DOWN});
+    Druecken({VK_SHIFT, VK_DOWN});
+    Druecken({VK_CONTROL, VK_INSERT});
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1, 0) + zeile(2, 4) + zeile(3, 2) + zeile(4, 0))));
+    EXPECT_EQ(vorher, Bytes(erwartet));
+
+    Druecken({VK_CONTROL, VK_DELETE});
+    Druecken({VK_CONTROL, VK_DELETE});
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1, 0) + zeile(2, 0) + zeile(3, 0) + zeile(4, 0))));
+    EXPECT_EQ(vorher, Bytes(erwartet));
+}
+
 }  // namespace tx::shell
