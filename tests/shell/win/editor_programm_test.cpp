@@ -534,4 +534,100 @@ TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
     EXPECT_EQ(vorher, Bytes(erwartet));
 }
 
+// With "Drag && Drop" checked, lines selected with Shift+Down are pressed on and dropped over another
+// line: they move there, with Ctrl held they are copied, and over a "begin" line nothing changes.
+TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
+    auto datei = [](const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+    };
+    auto zeile = [](int n) { return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n"; };
+    const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
+                               L"begin\r\n" + kT + L"  Pause_Intervall(9\u201A \u00ABms\u00BB)\r\n" + kT + L"end\r\n";
+    const std::wstring pfad = dir_ + L"\\ziehen.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1) + zeile(2) + zeile(3) + block)));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    RECT anfang{};
+    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, anfang); }));
+    HWND box = KindMitText(editor, L"Drag");
+    ASSERT_NE(box, nullptr);
+    PostMessageW(box, BM_CLICK, 0, 0);
+    ASSERT_TRUE(WarteBis(3000, [&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    // The box took the focus: a click into the first line gives it back to the text.
+    SetForegroundWindow(editor);
+    Klicken(POINT{anfang.left + 20, (anfang.top + anfang.bottom) / 2}, false);
+    Sleep(300);
+    std::string vorher = Bytes(pfad);
+    auto speichern = [&] {
+        Druecken({VK_CONTROL, 'S'});
+        EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+        vorher = Bytes(pfad);
+    };
+    auto maus = [](DWORD flags) {
+        INPUT i{};
+        i.type = INPUT_MOUSE;
+        i.mi.dwFlags = flags;
+        SendInput(1, &i, sizeof(INPUT));
+        Sleep(100);
+    };
+    // Selects the first two lines, presses on the second one, moves 10 pixels and releases `zeilen`
+    // lines further down, Ctrl held for the release when asked.
+    auto ziehen = [&](int zeilen, bool strg) {
+        Druecken({VK_CONTROL, VK_HOME});
+        Druecken({VK_SHIFT, VK_DOWN});
+        Sleep(200);
+        RECT caret{};
+        ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
+        // The caret is lower than a line: the line height is the step from the first line's caret.
+        const int hoehe = caret.top - anfang.top;
+        POINT pt{caret.left + 20, (caret.top + caret.bottom) / 2};
+        SetCursorPos(pt.x, pt.y);
+        Sleep(100);
+        maus(MOUSEEVENTF_LEFTDOWN);
+        SetCursorPos(pt.x, pt.y + 10);
+        maus(MOUSEEVENTF_MOVE);
+        SetCursorPos(pt.x, pt.y + zeilen * hoehe);
+        maus(MOUSEEVENTF_MOVE);
+        INPUT ein[3]{};
+        ein[0].type = INPUT_KEYBOARD;
+        ein[0].ki.wVk = VK_CONTROL;
+        ein[1].type = INPUT_MOUSE;
+        ein[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        ein[2].type = INPUT_KEYBOARD;
+        ein[2].ki.wVk = VK_CONTROL;
+        ein[2].ki.dwFlags = KEYEVENTF_KEYUP;
+        if (strg)
+            SendInput(3, ein, sizeof(INPUT));
+        else
+            SendInput(1, &ein[1], sizeof(INPUT));
+        Sleep(300);
+    };
+
+    // Lines 1 and 2 dropped over line 4 (the block's header): they now stand before it.
+    ziehen(2, false);
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(3) + zeile(1) + zeile(2) + block)));
+    EXPECT_EQ(vorher, Bytes(erwartet));
+
+    // With Ctrl the two lines are copied before the third one and also stay where they were.
+    ziehen(1, true);
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(3) + zeile(1) + zeile(3) + zeile(1) + zeile(2) + block)));
+    EXPECT_EQ(vorher, Bytes(erwartet));
+
+    // Over the "begin" line (the seventh) nothing changes.
+    ziehen(5, false);
+    Druecken({VK_CONTROL, 'S'});
+    Sleep(1500);
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+}
+
 }  // namespace tx::shell
