@@ -630,4 +630,53 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
+// Gutter clicks mark two lines; "Marker" -> "Kommentar umschalten (EIN)" from the pop-up menu, opened
+// with Shift+F10 and walked with the arrow keys, comments out exactly those lines.
+TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
+    auto datei = [](const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+    };
+    auto zeile = [](int n, bool kommentar) {
+        return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)" +
+               (kommentar ? L"\u0090" : L"") + L"\r\n";
+    };
+    const std::wstring pfad = dir_ + L"\\marker.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1, false) + zeile(2, false) + zeile(3, false) + zeile(4, false))));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    const std::string vorher = Bytes(pfad);
+
+    // Gutter clicks beside the second and the fourth line.
+    for (int n = 0; n < 2; ++n) {
+        Druecken({VK_DOWN});
+        if (n == 1) Druecken({VK_DOWN});
+        Druecken({VK_HOME});
+        Sleep(200);
+        RECT caret{};
+        ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
+        Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, false);
+        Sleep(300);
+    }
+    Druecken({VK_SHIFT, VK_F10});
+    Sleep(500);
+    // "Marker" is the twelfth entry; its "Kommentar umschalten (EIN)" the tenth.
+    for (int i = 0; i < 12; ++i) Druecken({VK_DOWN});
+    Druecken({VK_RIGHT});
+    for (int i = 0; i < 9; ++i) Druecken({VK_DOWN});
+    Druecken({VK_RETURN});
+    Sleep(500);
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1, false) + zeile(2, true) + zeile(3, false) + zeile(4, true))));
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+}
+
 }  // namespace tx::shell
