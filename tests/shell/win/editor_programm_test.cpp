@@ -334,6 +334,11 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     speichern();
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar + block)));
     EXPECT_EQ(vorher, Bytes(erwartet));
+    // Ctrl+Alt+Z cuts it again.
+    Druecken({VK_CONTROL, VK_MENU, 'Z'});
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar)));
+    EXPECT_EQ(vorher, Bytes(erwartet));
 }
 
 // Del asks before deleting the selected lines: "Abbrechen" keeps them, OK deletes them all at once.
