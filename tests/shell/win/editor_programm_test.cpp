@@ -684,4 +684,62 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
+// A block cut from one macro and pasted into a new one replaces its placeholder; the block's variable,
+// unknown there, is declared once the question is answered with "Ja", and saved with it.
+TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
+    const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
+                               L"begin\r\n" + kT + L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\r\n" + kT + L"end\r\n";
+    const std::wstring pfad = dir_ + L"\\quelle.kx2", neu = dir_ + L"\\neu.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" + block +
+                                             L"[>QuellCode]\r\n"));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+
+    // Ctrl+X on the "end" line cuts the whole block.
+    for (int i = 0; i < 3; ++i) Druecken({VK_DOWN});
+    Druecken({VK_CONTROL, 'X'});
+    Sleep(300);
+    Druecken({VK_CONTROL, 'N'});
+    Sleep(500);
+    Druecken({VK_CONTROL, 'V'});
+    HWND box = nullptr;
+    ASSERT_TRUE(WarteBis(10000, [&] {
+        box = FindWindowW(L"TformMeldungTavolex", nullptr);
+        return box && IsWindowVisible(box);
+    }));
+    HWND ja = KindMitText(box, L"Ja");
+    ASSERT_NE(ja, nullptr);
+    PostMessageW(ja, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+    SetForegroundWindow(editor);
+    Sleep(300);
+
+    // The new macro has no file yet: Ctrl+S asks for one.
+    Druecken({VK_CONTROL, 'S'});
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WarteBis(10000, [&] {
+        dialog = FindWindowW(L"#32770", nullptr);
+        DWORD pid = 0;
+        if (dialog) GetWindowThreadProcessId(dialog, &pid);
+        return dialog && IsWindowVisible(dialog) && pid == p.pi.dwProcessId;
+    }));
+    HWND feld = GetDlgItem(dialog, 0x47C);  // the file name box
+    if (!feld) feld = GetDlgItem(dialog, 0x480);
+    ASSERT_NE(feld, nullptr);
+    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(neu.c_str()));
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WarteBis(10000, [&] { return GetFileAttributesW(neu.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    Sleep(500);
+    const std::string datei = Bytes(neu);
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"));
+    EXPECT_NE(datei.find(Bytes(erwartet)), std::string::npos) << datei;
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, L"[QuellCode<]\r\n" + block + L"[>QuellCode]\r\n"));
+    EXPECT_NE(datei.find(Bytes(erwartet)), std::string::npos) << datei;
+}
+
 }  // namespace tx::shell
