@@ -153,7 +153,22 @@ void EditorOperationen::ZeileLoeschen(int zeile, bool nachbarMarkieren) {
     memo.MarkerList.Markers.MoveMarkersUp(zeile + 1);
 }
 
-void EditorOperationen::EinzugAnpassen(std::vector<std::wstring>& zeilen, int t) {
+void EditorOperationen::ZeilenLoeschen(int von, int bis, bool nachbarMarkieren) {
+    auto& memo = Memo();
+    const int n = memo.Lines().Count();
+    von = std::max(von, 0);
+    bis = std::min(bis, n - 1);
+    if (von > bis) return;
+    if (von == bis || bis - von + 1 >= n) {
+        for (int i = von; i <= bis; ++i) ZeileLoeschen(von, nachbarMarkieren);
+        return;
+    }
+    memo.DeleteLines(von, bis);
+    if (bis == n - 1) editor::ZeileAnwaehlen(memo, von - 1, true);
+    if (nachbarMarkieren) memo.SetLineModified(von > 0 ? von - 1 : 0, true);
+}
+
+void EditorOperationen::EinzugAnpassen(std::vector<std::wstring>& zeilen, int t, const std::vector<int>* offene) {
     auto& memo = Memo();
     const std::wstring ziel = memo.Lines().Valid(t) ? memo.Lines().Get(t) : std::wstring();
     const int r = IstBefehlsZeile(ziel) ? Einzug(ziel) : Einzug(ziel) - 14;
@@ -182,7 +197,11 @@ void EditorOperationen::EinzugAnpassen(std::vector<std::wstring>& zeilen, int t)
                              (ziel.find(kZeichenKommentarBlock) != std::wstring::npos ||
                               ziel.find(kZeichenAuskommentiert) != std::wstring::npos ||
                               ZeileBeginntMit(memo, L"\u201C", t));
-    if (imKommentar && memo.Lines().Valid(t) && IstKommentarBlock(memo, t))
+    const bool kommentarBlock =
+        imKommentar && memo.Lines().Valid(t) &&
+        (offene && t < static_cast<int>(offene->size()) ? IstKommentarBlock(memo, t, (*offene)[static_cast<std::size_t>(t)])
+                                                        : IstKommentarBlock(memo, t));
+    if (kommentarBlock)
         for (auto& z : zeilen) ZeichenAnhaengen(z, kZeichenAuskommentiert);
 }
 
@@ -415,7 +434,7 @@ void EditorOperationen::Ausschneiden() {
     NamenEntfernen(r.Text);
     WindowsText(r.Text);
     editor_.BeginUpdate();
-    for (int i = r.Von; i <= r.Bis; ++i) ZeileLoeschen(r.Von, true);
+    ZeilenLoeschen(r.Von, r.Bis, true);
     editor_.EndUpdate();
     editor_.UndoSchritt(false);
     editor_.EditorStatusAktualisieren();
@@ -434,7 +453,7 @@ void EditorOperationen::Loeschen() {
     NamenEntfernen(r.Text);
     memo.ClearSelection();
     editor_.BeginUpdate();
-    for (int i = r.Von; i < r.Bis; ++i) ZeileLoeschen(r.Von, true);
+    ZeilenLoeschen(r.Von, r.Bis - 1, true);
     editor_.EndUpdate();
     ZeileLoeschen(r.Von, true);
     editor_.UndoSchritt(false);
@@ -638,6 +657,8 @@ void EditorOperationen::EinfuegenAusfuehren(bool marker) {
                 endeZaehlt = r.Anzahl > 1;
                 bis = r.Bis;
             }
+            // Targets come bottom-up: the lines above a target are still those of the pass.
+            const auto offene = OffeneBloecke(memo, ziele.empty() ? -1 : *std::max_element(ziele.begin(), ziele.end()));
             int tiefe = 0, k = 0;
             for (int t : ziele) {
                 if (Oeffnet(memo, t)) {
@@ -647,7 +668,7 @@ void EditorOperationen::EinfuegenAusfuehren(bool marker) {
                 if (Schliesst(memo, t) && endeZaehlt) ++tiefe;
                 if (tiefe != 0) continue;
                 auto kopie = zeilen;  // each target re-indents its own copy
-                EinzugAnpassen(kopie, t);
+                EinzugAnpassen(kopie, t, &offene);
                 const bool letzte = t == memo.Lines().Count() - 1;
                 for (int i = 0; i < n; ++i) ZeileEinfuegen(t + i + (letzte ? 1 : 0), kopie[i], false);
                 k = n;
@@ -729,7 +750,7 @@ void EditorOperationen::Ablegen(int t, bool kopieren) {
                 memo.MarkerList.Markers.AddMarker(t + static_cast<int>(i), zieh_.Marker[i].Bild, zieh_.Marker[i].Text);
     };
     auto quelleLoeschen = [&] {
-        for (int i = 0; i < zieh_.Anzahl; ++i) ZeileLoeschen(zieh_.Von, false);
+        ZeilenLoeschen(zieh_.Von, zieh_.Von + zieh_.Anzahl - 1, false);
     };
     if (t < zieh_.Von) {
         if (!kopieren) quelleLoeschen();

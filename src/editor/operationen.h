@@ -54,8 +54,11 @@ public:
     void ZeileEinfuegen(int zeile, std::wstring text, bool timeCodeUebernehmen);
     void ZeileErsetzen(int zeile, std::wstring text, bool timeCodeBehalten);
     void ZeileLoeschen(int zeile, bool nachbarMarkieren);
-    // Re-indents lines for insertion before line t.
-    void EinzugAnpassen(std::vector<std::wstring>& zeilen, int t);
+    // ZeileLoeschen of the lines von..bis, as one change of the memo.
+    void ZeilenLoeschen(int von, int bis, bool nachbarMarkieren);
+    // Re-indents lines for insertion before line t. `offene` (from OffeneBloecke) spares the scan
+    // upwards for the comment-block test when many targets are served bottom-up.
+    void EinzugAnpassen(std::vector<std::wstring>& zeilen, int t, const std::vector<int>* offene = nullptr);
     // Marker-mode targets bottom-up; `basis` the bottom-most target. Without any marker both stay.
     void MarkerZielzeilenFuerEinfuegen(int& basis, std::vector<int>& ziele);
     void MarkerZielzeilenErmitteln(int& basis, std::vector<int>& ziele, const std::wstring& variante);

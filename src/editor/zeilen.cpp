@@ -144,6 +144,39 @@ bool IstKommentarBlock(TQuellCustomMemo& memo, int zeile) {
     return b.Befehl == L"Kommentar";
 }
 
+std::vector<int> OffeneBloecke(const TQuellCustomMemo& memo, int bis) {
+    bis = std::min(bis, memo.Lines().Count() - 1);
+    std::vector<int> offen(static_cast<std::size_t>(std::max(bis + 1, 0)), -1);
+    std::vector<int> stapel;
+    for (int z = 0; z <= bis; ++z) {
+        offen[static_cast<std::size_t>(z)] = stapel.empty() ? -1 : stapel.back();
+        // An "end" without an open block closes nothing, as in the scan upwards.
+        if (Schliesst(memo, z)) {
+            if (!stapel.empty()) stapel.pop_back();
+        } else if (Oeffnet(memo, z)) {
+            stapel.push_back(z);
+        }
+    }
+    return offen;
+}
+
+bool IstKommentarBlock(const TQuellCustomMemo& memo, int zeile, int offen) {
+    if (!memo.Lines().Valid(zeile)) return false;
+    int kopf = -1;
+    if (Schliesst(memo, zeile)) {
+        if (offen > 0) kopf = offen - 1;
+    } else if (Oeffnet(memo, zeile)) {
+        if (zeile > 0) kopf = zeile - 1;
+    } else if (Oeffnet(memo, zeile + 1)) {
+        kopf = zeile;
+    } else if (offen > 0) {
+        kopf = offen - 1;
+    }
+    // A line outside every block names its own command.
+    const std::wstring& text = ZeilenText(memo, kopf < 0 ? zeile : kopf);
+    return (kopf < 0 ? BefehlsnameAusZeile(text) : BefehlsnameOderKommentar(text)) == L"Kommentar";
+}
+
 std::wstring BefehlsnameEditorZeile(TQuellCustomMemo& memo, int zeile) {
     const std::wstring& text = ZeilenText(memo, zeile);
     if (text.find(kZeichenKommentarBlock) != std::wstring::npos) return L"Kommentar";
@@ -191,6 +224,9 @@ void Erweitern(TQuellCustomMemo& memo, const Erweiterung& art, TEditorMarkierung
         for (bool weiter = true; weiter;) {
             weiter = false;
             for (int z = m.Von; z <= m.Bis; ++z) {
+                // Only a header, "begin" or "end" line can widen the range; the others would
+                // each cost a scan upwards.
+                if (!Oeffnet(memo, z) && !Schliesst(memo, z) && !Oeffnet(memo, z + 1)) continue;
                 BlockErmitteln(memo, z, b);
                 if (b.Gesamt == 0 || (z != b.BeginZeile - 1 && z != b.BeginZeile && z != b.EndZeile)) continue;
                 if (b.BeginZeile - 1 < m.Von || b.EndZeile > m.Bis) {

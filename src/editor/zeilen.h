@@ -50,6 +50,13 @@ struct TEditorBlock {
 void BlockErmitteln(memo::TQuellCustomMemo& memo, int zeile, TEditorBlock& block);
 bool IstKommentarBlock(memo::TQuellCustomMemo& memo, int zeile);
 
+// For every line up to `bis`, the "begin" line of the innermost block still open above it (-1: none):
+// what BlockErmitteln's scan upwards finds, for many lines in one pass from the top.
+std::vector<int> OffeneBloecke(const memo::TQuellCustomMemo& memo, int bis);
+// IstKommentarBlock with `offen` the entry of `zeile` in OffeneBloecke. It stays right while only
+// lines from `zeile` on have changed since.
+bool IstKommentarBlock(const memo::TQuellCustomMemo& memo, int zeile, int offen);
+
 // "Kommentar" for a comment line, else the command name, else the owner command of its block.
 std::wstring BefehlsnameEditorZeile(memo::TQuellCustomMemo& memo, int zeile);
 

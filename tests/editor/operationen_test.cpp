@@ -374,6 +374,35 @@ TEST_F(Ops, AusschneidenLoeschenUndMarkerFormen) {
     EXPECT_TRUE(fragen.empty());
 }
 
+TEST_F(Ops, AusschneidenVerschiebtMarkerUndHaltepunkteDarunter) {
+    // A range cut at once: the marks, breakpoints and the caret below it move up with their lines.
+    struct Fall {
+        int von, bis;
+        std::vector<std::wstring> danach;
+        std::vector<int> marker, geaendert;
+        int haltepunkt, caret;
+    } faelle[] = {
+        {1, 2, {Z(L"a(1)"), Z(L"d(1)"), Z(L"e(1)")}, {0, 1}, {0}, 2, 1},
+        {0, 1, {Z(L"c(1)"), Z(L"d(1)"), Z(L"e(1)")}, {0, 1}, {0}, 2, 0},
+        {3, 4, {Z(L"a(1)"), Z(L"b(1)"), Z(L"c(1)")}, {0, 2}, {2}, -1, 2},
+    };
+    for (const auto& f : faelle) {
+        Text({Z(L"a(1)"), Z(L"b(1)"), Z(L"c(1)"), Z(L"d(1)"), Z(L"e(1)")});
+        memo.ClearModifiedLines();
+        Markiere({0, 2, 3});
+        memo.SetBreakPoint(4, true);
+        Waehle(f.von, f.bis);
+        ops->Ausschneiden();
+        EXPECT_EQ(Zeilen(), f.danach) << f.von;
+        EXPECT_EQ(Marker(), f.marker) << f.von;
+        EXPECT_EQ(Geaendert(), f.geaendert) << f.von;
+        for (int z = 0; z < memo.Lines().Count(); ++z) EXPECT_EQ(memo.GetBreakPoint(z), z == f.haltepunkt) << f.von;
+        EXPECT_EQ(memo.CurY(), f.caret) << f.von;
+        EXPECT_FALSE(memo.HasSelection());
+        EXPECT_EQ(ops->ClipBoard().Markierung.Anzahl, 2);
+    }
+}
+
 TEST_F(Ops, EinfuegenJedesZielNeuEingerueckt) {
     // Fault: the U+0090 added for a target inside a comment block stayed on the lines for the
     // targets above it.

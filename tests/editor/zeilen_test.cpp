@@ -121,6 +121,27 @@ TEST_F(ZeilenTest, KommentarblockUndOffeneBloecke) {
     EXPECT_EQ(m.Bis, 0);
 }
 
+TEST_F(ZeilenTest, KommentarblockInEinemDurchgangWieEinzeln) {
+    // Comment blocks nested in blocks, an "end" without a block, a "begin" without its "end" and
+    // one on line 0: the one pass from the top answers for every line as the scan upwards does.
+    const std::wstring c = L"              ";
+    const std::vector<std::vector<std::wstring>> texte = {
+        {Z(L"begin"), Z(L"end"), c + L"\u2026( T )\x8F", c + L"\u201E\x8F", c + L"t\x8F", c + L"\u201C\x8F", Z(L"a(1)")},
+        {Z(L"W(1)"), Z(L"begin"), c + L"\u2026( T )\x8F", c + L"\u201E\x8F", Z(L"end"), c + L"t\x8F", c + L"\u201C\x8F",
+         Z(L"end"), Z(L"end"), Z(L"V(1)"), Z(L"begin"), c + L"x\x8F"},
+        {c + L"\u201E\x8F", c + L"t\x8F", c + L"\u201C\x8F", c + L"\u2026( U )\x8F", c + L"\u201E\x8F",
+         Z(L"Kommentar(1)"), Z(L"begin"), c + L"u\x8F", Z(L"end"), c + L"\u201C\x8F"},
+    };
+    for (const auto& text : texte) {
+        Setze(text);
+        const auto offen = OffeneBloecke(memo, memo.Lines().Count() - 1);
+        ASSERT_EQ(offen.size(), text.size());
+        for (int z = 0; z < memo.Lines().Count(); ++z)
+            EXPECT_EQ(IstKommentarBlock(memo, z, offen[static_cast<std::size_t>(z)]), IstKommentarBlock(memo, z))
+                << z << " in a text of " << text.size() << " lines";
+    }
+}
+
 TEST_F(ZeilenTest, AufruferTabelle) {
     Setze(kVerschachtelt);
     const Erweiterung ausschneiden{true, true, true, 0, true}, einfuegen{true, false, true, 0, false},

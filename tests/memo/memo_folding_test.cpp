@@ -185,5 +185,40 @@ TEST_F(Faltung, DisabledFoldingMapsRowsToLines) {
     EXPECT_EQ(m.GetRegionEnd(99), -1);
 }
 
+TEST_F(Faltung, DeletingALineRangeIsOneChange) {
+    // Lines 1-7 hold two whole regions; the folded region below moves up and stays folded.
+    Text({Z(L"a()"), Z(L"Wiederholungen(3)"), Z(L"begin"), Z(L"  x()"), Z(L"end"), Z(L"Wiederholungen(2)"),
+          Z(L"begin"), Z(L"end"), Z(L"Wiederholungen(1)"), Z(L"begin"), Z(L"  y()"), Z(L"end"), Z(L"z()")});
+    EXPECT_EQ(Regionen(), L"1-4 5-7 8-11");
+    m.SetExpanded(8, false);
+    m.MarkerList.Markers.AddMarker(3, 0, L"weg");
+    m.MarkerList.Markers.AddMarker(0, 0, L"oben");
+    m.MarkerList.Markers.AddMarker(10, 1, L"unten");
+    m.SetBreakPoint(12, true);
+    m.SetBookmark(0, 4);
+    m.SetBookmark(1, 9);
+    m.SetCaretXY(3, 12);
+    m.ClearUndo();
+    const std::wstring vorher = memo::Text(m);
+    m.DeleteLines(1, 7);
+    EXPECT_EQ(memo::Text(m), Z(L"a()") + L"\r\n" + Z(L"Wiederholungen(1)") + L"\r\n" + Z(L"begin") + L"\r\n" +
+                           Z(L"  y()") + L"\r\n" + Z(L"end") + L"\r\n" + Z(L"z()"));
+    EXPECT_EQ(Regionen(), L"1-4");
+    EXPECT_FALSE(m.IsExpanded(1));
+    EXPECT_EQ(m.GetMarkerCount(), 2);
+    EXPECT_EQ(m.MarkerList.Markers.GetMarker(0)->Text, L"oben");
+    EXPECT_EQ(m.MarkerList.Markers.GetMarker(3)->Text, L"unten");
+    EXPECT_TRUE(m.GetBreakPoint(5));
+    EXPECT_FALSE(m.GetBreakPoint(12));
+    EXPECT_EQ(m.Bookmark(0), -1);
+    EXPECT_EQ(m.Bookmark(1), 2);
+    // The caret stood below the range: it moves up with its line.
+    EXPECT_EQ(m.CurY(), 5);
+    EXPECT_EQ(m.CurX(), 3);
+    EXPECT_EQ(m.GetUndoList().Count(), 1);
+    m.Undo();
+    EXPECT_EQ(memo::Text(m), vorher);
+}
+
 }  // namespace
 }  // namespace tx::memo

@@ -371,5 +371,46 @@ TEST(MemoZeilen, CaretBeyondTheLineEndPadsItWithAutoExpand) {
     EXPECT_EQ(m.Lines().Get(0), L"xy   a");
 }
 
+struct BereichFall {
+    const char* name;
+    int lines, caretX, caretY, first, last;
+    int expX, expY;
+    std::wstring expText;
+};
+
+class ZeilenBereichLoeschen : public ::testing::TestWithParam<BereichFall> {};
+
+TEST_P(ZeilenBereichLoeschen, TextCaretAndUndo) {
+    const auto& f = GetParam();
+    TQuellMemo m;
+    m.AutoExpand = false;
+    SetzeText(m, Zeilen(f.lines));
+    const std::wstring vorher = Text(m);
+    m.SetCaretXY(f.caretX, f.caretY);
+    m.DeleteLines(f.first, f.last);
+    EXPECT_EQ(Text(m), f.expText) << f.name;
+    EXPECT_EQ(m.CurX(), f.expX) << f.name;
+    EXPECT_EQ(m.CurY(), f.expY) << f.name;
+    EXPECT_FALSE(m.HasSelection()) << f.name;
+    m.Undo();
+    EXPECT_EQ(Text(m), vorher) << f.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Memo, ZeilenBereichLoeschen,
+    ::testing::Values(BereichFall{"caret below", 6, 4, 5, 1, 3, 4, 2, L"line 0\r\nline 4\r\nline 5"},
+                      BereichFall{"caret above", 6, 2, 0, 2, 3, 2, 0, L"line 0\r\nline 1\r\nline 4\r\nline 5"},
+                      BereichFall{"caret inside", 6, 6, 2, 1, 3, 6, 1, L"line 0\r\nline 4\r\nline 5"},
+                      BereichFall{"range at the end", 6, 6, 5, 3, 5, 6, 2, L"line 0\r\nline 1\r\nline 2"},
+                      BereichFall{"range at the start", 4, 1, 1, 0, 1, 1, 0, L"line 2\r\nline 3"},
+                      BereichFall{"every line", 3, 2, 1, 0, 2, 0, 0, L""},
+                      BereichFall{"clipped to the text", 4, 0, 0, 2, 99, 0, 0, L"line 0\r\nline 1"}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (auto& c : n)
+            if (c == ' ') c = '_';
+        return n;
+    });
+
 }  // namespace
 }  // namespace tx::memo

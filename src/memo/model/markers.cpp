@@ -1,5 +1,7 @@
 #include "memo/model/markers.h"
 
+#include <vector>
+
 namespace tx::memo {
 
 void TQuellMarkers::AddMarker(int line, int imageIndex, const std::wstring& text) {
@@ -38,6 +40,13 @@ int TQuellMarkers::GetMarkerImageIndex(int line) const {
 void TQuellMarkers::MoveMarkersUp(int line) {
     for (auto& m : items_)
         if (m.LineNumber >= line) --m.LineNumber;
+}
+
+void TQuellMarkers::RemoveLines(int first, int last) {
+    if (first > last) return;
+    std::erase_if(items_, [&](const TQuellMarker& m) { return m.LineNumber >= first && m.LineNumber <= last; });
+    for (auto& m : items_)
+        if (m.LineNumber > last) m.LineNumber -= last - first + 1;
 }
 
 void TQuellMarkers::MoveMarkersDown(int line) {

@@ -23,6 +23,8 @@ public:
     bool HasAnyMarker() const { return !items_.empty(); }
     void MoveMarkersUp(int line);
     void MoveMarkersDown(int line);
+    // Lines first..last were deleted: their markers go, those below move up.
+    void RemoveLines(int first, int last);
     void Add(const TQuellMarker& marker) { items_.push_back(marker); }
     const TQuellMarker& Items(int i) const { return items_[i]; }
     void Clear() { items_.clear(); }

@@ -433,6 +433,11 @@ public:
     void Backspace();
     void DeleteWordLeft();
     void DeleteLine();
+    // Deletes the whole lines first..last as one change and one undo record: their markers go and
+    // the markers and bookmarks below move up, their breakpoints and regions go with them. A caret
+    // on them ends on `first` (the line above when nothing follows). Deleting every line leaves
+    // one empty line, as DeleteLine does.
+    void DeleteLines(int first, int last);
     void NewLine();
     void TabKey(unsigned shift);
     std::wstring GetAutoIndent() const;

@@ -549,6 +549,69 @@ void TQuellCustomMemo::DeleteLine() {
     LinesChanged();
 }
 
+void TQuellCustomMemo::DeleteLines(int first, int last) {
+    if (!CanModify()) return;
+    ensureLine();
+    TQuellMemoStrings& lines = Lines();
+    const int count = lines.Count();
+    first = std::max(first, 0);
+    last = std::min(last, count - 1);
+    if (first > last) return;
+    const int n = last - first + 1;
+    TUndo r;
+    r.Kind = UndoKind::DeleteLine;
+    r.Line = first;
+    r.ColBefore = curX_;
+    r.LineBefore = curY_;
+    std::wstring text;
+    for (int i = first; i <= last; ++i) {
+        if (i > first) text += L"\r\n";
+        text += lines.Get(i);
+    }
+    if (n == count) {
+        // Nothing stays: one empty line does, as after deleting a single last line.
+        r.StartCol = 0;
+        r.StartLine = 0;
+        r.Removed = text;
+    } else if (last == count - 1) {
+        r.StartCol = static_cast<int>(lines.Get(first - 1).size());
+        r.StartLine = first - 1;
+        r.Removed = L"\r\n" + text;
+    } else {
+        r.StartCol = 0;
+        r.StartLine = first;
+        r.Removed = text + L"\r\n";
+    }
+    for (int i = last; i >= first; --i) lines.PlainDelete(i);
+    ensureLine();
+    // The regions are found again from the text when next needed.
+    if (foldingEnabled_) {
+        foldingStale_ = true;
+        foldsChanged();
+    }
+    MarkerList.Markers.RemoveLines(first, last);
+    for (auto& b : bookmarks_) {
+        if (b > last)
+            b -= n;
+        else if (b >= first)
+            b = -1;
+    }
+    const int rest = lines.Count();
+    int y = curY_ > last ? curY_ - n : curY_ >= first ? first : curY_;
+    y = std::clamp(y, 0, rest - 1);
+    curX_ = std::min(curX_, static_cast<int>(lines.Get(y).size()));
+    curY_ = y;
+    if (activeLine_ >= rest) activeLine_ = rest - 1;
+    placeCaret(curX_, curY_);
+    r.ColAfter = curX_;
+    r.LineAfter = curY_;
+    ClearSelection();
+    collapseSelection();
+    invalidate();
+    recordUndo(std::move(r));
+    LinesChanged();
+}
+
 std::wstring TQuellCustomMemo::GetAutoIndent() const {
     if (!AutoIndent) return L"";
     const std::wstring& s = Lines().Get(curY_);

@@ -48,6 +48,78 @@ void Druecken(std::initializer_list<WORD> tasten) {
     SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
 }
 
+// A child window whose text holds `text`.
+HWND KindMitText(HWND eltern, const std::wstring& text) {
+    std::pair<std::wstring, HWND> s{text, nullptr};
+    EnumChildWindows(
+        eltern,
+        [](HWND h, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<std::pair<std::wstring, HWND>*>(lp);
+            wchar_t t[1024] = {};
+            GetWindowTextW(h, t, 1024);
+            if (std::wstring(t).find(s->first) == std::wstring::npos) return TRUE;
+            s->second = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    return s.second;
+}
+
+// Left clicks (two: a double click) at a screen point, with Ctrl held when asked.
+void Klicken(POINT pt, bool strg, int anzahl = 1) {
+    SetCursorPos(pt.x, pt.y);
+    Sleep(100);
+    std::vector<INPUT> ein;
+    auto taste = [&](WORD vk, DWORD flags) {
+        INPUT i{};
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = vk;
+        i.ki.dwFlags = flags;
+        ein.push_back(i);
+    };
+    auto maus = [&](DWORD flags) {
+        INPUT i{};
+        i.type = INPUT_MOUSE;
+        i.mi.dwFlags = flags;
+        ein.push_back(i);
+    };
+    if (strg) taste(VK_CONTROL, 0);
+    for (int k = 0; k < anzahl; ++k) {
+        maus(MOUSEEVENTF_LEFTDOWN);
+        maus(MOUSEEVENTF_LEFTUP);
+    }
+    if (strg) taste(VK_CONTROL, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
+}
+
+// The caret rectangle of the window's thread, in screen coordinates.
+bool CaretRechteck(HWND fenster, RECT& r) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(fenster, nullptr), &info) || !info.hwndCaret ||
+        info.rcCaret.bottom <= info.rcCaret.top)
+        return false;
+    r = info.rcCaret;
+    MapWindowPoints(info.hwndCaret, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return true;
+}
+
+// A visible edit field anywhere in the window.
+HWND SichtbaresEdit(HWND fenster) {
+    HWND gefunden = nullptr;
+    EnumChildWindows(
+        fenster,
+        [](HWND h, LPARAM lp) -> BOOL {
+            wchar_t klasse[32] = {};
+            GetClassNameW(h, klasse, 32);
+            if (lstrcmpiW(klasse, L"Edit") != 0 || !IsWindowVisible(h)) return TRUE;
+            *reinterpret_cast<HWND*>(lp) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&gefunden));
+    return gefunden;
+}
+
 std::wstring Titel(HWND w) {
     wchar_t t[1024] = L"";
     GetWindowTextW(w, t, 1024);
@@ -262,6 +334,412 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     speichern();
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar + block)));
     EXPECT_EQ(vorher, Bytes(erwartet));
+    // Ctrl+Alt+Z cuts it again.
+    Druecken({VK_CONTROL, VK_MENU, 'Z'});
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar)));
+    EXPECT_EQ(vorher, Bytes(erwartet));
+}
+
+// Del asks before deleting the selected lines: "Abbrechen" keeps them, OK deletes them all at once.
+TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
+    auto datei = [](const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
+               quelle + L"[>QuellCode]\r\n";
+    };
+    auto zeile = [](int n) { return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n"; };
+    const std::wstring pfad = dir_ + L"\\entf.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1) + zeile(2) + zeile(3) + zeile(4) + zeile(5))));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    const std::string vorher = Bytes(pfad);
+
+    auto frage = [&] {
+        HWND box = nullptr;
+        EXPECT_TRUE(WarteBis(10000, [&] {
+            box = FindWindowW(L"TformMeldungTavolex", nullptr);
+            return box && IsWindowVisible(box);
+        }));
+        if (box) EXPECT_EQ(Titel(box), L"Zeilen l\u00F6schen");
+        return box;
+    };
+    // Lines 2 to 4 selected with Shift+Down.
+    Druecken({VK_DOWN});
+    Druecken({VK_SHIFT, VK_DOWN});
+    Druecken({VK_SHIFT, VK_DOWN});
+    Druecken({VK_DELETE});
+    HWND box = frage();
+    ASSERT_NE(box, nullptr);
+    HWND abbrechen = KindMitText(box, L"Abbrechen");
+    ASSERT_NE(abbrechen, nullptr);
+    PostMessageW(abbrechen, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
+    SetForegroundWindow(editor);
+    Sleep(300);
+
+    Druecken({VK_DELETE});
+    box = frage();
+    ASSERT_NE(box, nullptr);
+    HWND ok = nullptr;
+    EnumChildWindows(
+        box,
+        [](HWND h, LPARAM lp) -> BOOL {
+            wchar_t t[64] = {};
+            GetWindowTextW(h, t, 64);
+            if (std::wstring(t) != L"OK" && std::wstring(t) != L"Ok") return TRUE;
+            *reinterpret_cast<HWND*>(lp) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&ok));
+    ASSERT_NE(ok, nullptr);
+    PostMessageW(ok, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
+    SetForegroundWindow(editor);
+    Sleep(300);
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    // "Abbrechen" kept the lines: OK deleted exactly the three selected ones.
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1) + zeile(5))));
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+}
+
+// A Ctrl+click into the gutter beside the caret line sets a breakpoint there, which the file keeps.
+TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
+    auto datei = [](const std::wstring& haltepunkte, const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n" +
+               haltepunkte + L"\r\n[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+    };
+    std::wstring quelle;
+    for (int n = 1; n <= 3; ++n) quelle += kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n";
+    const std::wstring pfad = dir_ + L"\\leiste.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(L"", quelle)));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    const std::string vorher = Bytes(pfad);
+
+    // The caret on the second line, at its start: the gutter lies left of it.
+    Druecken({VK_DOWN});
+    Druecken({VK_HOME});
+    Sleep(200);
+    RECT caret{};
+    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
+    Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, true);
+    Sleep(300);
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(L",1,", quelle)));
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+}
+
+// A double click on a line's time code opens the field over its digits; it takes digits only, and
+// Enter gives the line the new time code with its indentation kept.
+TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
+    auto datei = [](const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+    };
+    const std::wstring rest = L"  Pause_Intervall(2\u201A \u00ABms\u00BB)\r\n";
+    const std::wstring eins = kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n";
+    const std::wstring pfad = dir_ + L"\\timecode.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(eins + kT + rest)));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    const std::string vorher = Bytes(pfad);
+
+    // The caret amid the digits of the second line.
+    Druecken({VK_DOWN});
+    Druecken({VK_HOME});
+    for (int i = 0; i < 5; ++i) Druecken({VK_RIGHT});
+    Sleep(200);
+    RECT caret{};
+    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
+    Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
+    HWND feld = nullptr;
+    ASSERT_TRUE(WarteBis(3000, [&] { return (feld = SichtbaresEdit(editor)) != nullptr; }));
+    wchar_t text[32] = {};
+    // Another process's edit field gives its text only when asked by message.
+    SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, L"0000000000");
+    // The ten digits are selected: typing replaces them; the letter is refused.
+    for (WORD k : {WORD('5'), WORD('X'), WORD('0'), WORD('0')}) Druecken({k});
+    Sleep(200);
+    SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, L"500");
+    Druecken({VK_RETURN});
+    EXPECT_TRUE(WarteBis(3000, [&] { return !IsWindowVisible(feld); }));
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + L"[0000000500]  " + rest)));
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+}
+
+// Ctrl+Ins and Ctrl+Del shift the selected lines' indentation behind the time code by two spaces;
+// a line without indentation stays as it is.
+TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
+    auto datei = [](const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+    };
+    auto zeile = [](int n, int einzug) {
+        return kT + std::wstring(std::size_t(einzug), L' ') + L"Pause_Intervall(" + std::to_wstring(n) +
+               L"\u201A \u00ABms\u00BB)\r\n";
+    };
+    const std::wstring pfad = dir_ + L"\\einzug.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1, 0) + zeile(2, 2) + zeile(3, 0) + zeile(4, 0))));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    std::string vorher = Bytes(pfad);
+    auto speichern = [&] {
+        Druecken({VK_CONTROL, 'S'});
+        EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+        vorher = Bytes(pfad);
+    };
+
+    // Lines 2 and 3 selected with Shift+Down.
+    Druecken({VK_DOWN});
+    Druecken({VK_SHIFT, VK_DOWN});
+    Druecken({VK_CONTROL, VK_INSERT});
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1, 0) + zeile(2, 4) + zeile(3, 2) + zeile(4, 0))));
+    EXPECT_EQ(vorher, Bytes(erwartet));
+
+    Druecken({VK_CONTROL, VK_DELETE});
+    Druecken({VK_CONTROL, VK_DELETE});
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1, 0) + zeile(2, 0) + zeile(3, 0) + zeile(4, 0))));
+    EXPECT_EQ(vorher, Bytes(erwartet));
+}
+
+// With "Drag && Drop" checked, lines selected with Shift+Down are pressed on and dropped over another
+// line: they move there, with Ctrl held they are copied, and over a "begin" line nothing changes.
+TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
+    auto datei = [](const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+    };
+    auto zeile = [](int n) { return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n"; };
+    const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
+                               L"begin\r\n" + kT + L"  Pause_Intervall(9\u201A \u00ABms\u00BB)\r\n" + kT + L"end\r\n";
+    const std::wstring pfad = dir_ + L"\\ziehen.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1) + zeile(2) + zeile(3) + block)));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    RECT anfang{};
+    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, anfang); }));
+    HWND box = KindMitText(editor, L"Drag");
+    ASSERT_NE(box, nullptr);
+    PostMessageW(box, BM_CLICK, 0, 0);
+    ASSERT_TRUE(WarteBis(3000, [&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    // The box took the focus: a click into the first line gives it back to the text.
+    SetForegroundWindow(editor);
+    Klicken(POINT{anfang.left + 20, (anfang.top + anfang.bottom) / 2}, false);
+    Sleep(300);
+    std::string vorher = Bytes(pfad);
+    auto speichern = [&] {
+        Druecken({VK_CONTROL, 'S'});
+        EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+        vorher = Bytes(pfad);
+    };
+    auto maus = [](DWORD flags) {
+        INPUT i{};
+        i.type = INPUT_MOUSE;
+        i.mi.dwFlags = flags;
+        SendInput(1, &i, sizeof(INPUT));
+        Sleep(100);
+    };
+    // Selects the first two lines, presses on the second one, moves 10 pixels and releases `zeilen`
+    // lines further down, Ctrl held for the release when asked.
+    auto ziehen = [&](int zeilen, bool strg) {
+        Druecken({VK_CONTROL, VK_HOME});
+        Druecken({VK_SHIFT, VK_DOWN});
+        Sleep(200);
+        RECT caret{};
+        ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
+        // The caret is lower than a line: the line height is the step from the first line's caret.
+        const int hoehe = caret.top - anfang.top;
+        POINT pt{caret.left + 20, (caret.top + caret.bottom) / 2};
+        SetCursorPos(pt.x, pt.y);
+        Sleep(100);
+        maus(MOUSEEVENTF_LEFTDOWN);
+        SetCursorPos(pt.x, pt.y + 10);
+        maus(MOUSEEVENTF_MOVE);
+        SetCursorPos(pt.x, pt.y + zeilen * hoehe);
+        maus(MOUSEEVENTF_MOVE);
+        INPUT ein[3]{};
+        ein[0].type = INPUT_KEYBOARD;
+        ein[0].ki.wVk = VK_CONTROL;
+        ein[1].type = INPUT_MOUSE;
+        ein[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        ein[2].type = INPUT_KEYBOARD;
+        ein[2].ki.wVk = VK_CONTROL;
+        ein[2].ki.dwFlags = KEYEVENTF_KEYUP;
+        if (strg)
+            SendInput(3, ein, sizeof(INPUT));
+        else
+            SendInput(1, &ein[1], sizeof(INPUT));
+        Sleep(300);
+    };
+
+    // Lines 1 and 2 dropped over line 4 (the block's header): they now stand before it.
+    ziehen(2, false);
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(3) + zeile(1) + zeile(2) + block)));
+    EXPECT_EQ(vorher, Bytes(erwartet));
+
+    // With Ctrl the two lines are copied before the third one and also stay where they were.
+    ziehen(1, true);
+    speichern();
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(3) + zeile(1) + zeile(3) + zeile(1) + zeile(2) + block)));
+    EXPECT_EQ(vorher, Bytes(erwartet));
+
+    // Over the "begin" line (the seventh) nothing changes.
+    ziehen(5, false);
+    Druecken({VK_CONTROL, 'S'});
+    Sleep(1500);
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+}
+
+// Gutter clicks mark two lines; "Marker" -> "Kommentar umschalten (EIN)" from the pop-up menu, opened
+// with Shift+F10 and walked with the arrow keys, comments out exactly those lines.
+TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
+    auto datei = [](const std::wstring& quelle) {
+        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
+               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+    };
+    auto zeile = [](int n, bool kommentar) {
+        return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)" +
+               (kommentar ? L"\u0090" : L"") + L"\r\n";
+    };
+    const std::wstring pfad = dir_ + L"\\marker.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1, false) + zeile(2, false) + zeile(3, false) + zeile(4, false))));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    const std::string vorher = Bytes(pfad);
+
+    // Gutter clicks beside the second and the fourth line.
+    for (int n = 0; n < 2; ++n) {
+        Druecken({VK_DOWN});
+        if (n == 1) Druecken({VK_DOWN});
+        Druecken({VK_HOME});
+        Sleep(200);
+        RECT caret{};
+        ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
+        Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, false);
+        Sleep(300);
+    }
+    Druecken({VK_SHIFT, VK_F10});
+    Sleep(500);
+    // "Marker" is the twelfth entry; its "Kommentar umschalten (EIN)" the tenth.
+    for (int i = 0; i < 12; ++i) Druecken({VK_DOWN});
+    Druecken({VK_RIGHT});
+    for (int i = 0; i < 9; ++i) Druecken({VK_DOWN});
+    Druecken({VK_RETURN});
+    Sleep(500);
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1, false) + zeile(2, true) + zeile(3, false) + zeile(4, true))));
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+}
+
+// A block cut from one macro and pasted into a new one replaces its placeholder; the block's variable,
+// unknown there, is declared once the question is answered with "Ja", and saved with it.
+TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
+    const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
+                               L"begin\r\n" + kT + L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\r\n" + kT + L"end\r\n";
+    const std::wstring pfad = dir_ + L"\\quelle.kx2", neu = dir_ + L"\\neu.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" + block +
+                                             L"[>QuellCode]\r\n"));
+
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+
+    // Ctrl+X on the "end" line cuts the whole block.
+    for (int i = 0; i < 3; ++i) Druecken({VK_DOWN});
+    Druecken({VK_CONTROL, 'X'});
+    Sleep(300);
+    Druecken({VK_CONTROL, 'N'});
+    Sleep(500);
+    Druecken({VK_CONTROL, 'V'});
+    HWND box = nullptr;
+    ASSERT_TRUE(WarteBis(10000, [&] {
+        box = FindWindowW(L"TformMeldungTavolex", nullptr);
+        return box && IsWindowVisible(box);
+    }));
+    HWND ja = KindMitText(box, L"Ja");
+    ASSERT_NE(ja, nullptr);
+    PostMessageW(ja, BM_CLICK, 0, 0);
+    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+    SetForegroundWindow(editor);
+    Sleep(300);
+
+    // The new macro has no file yet: Ctrl+S asks for one.
+    Druecken({VK_CONTROL, 'S'});
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WarteBis(10000, [&] {
+        dialog = FindWindowW(L"#32770", nullptr);
+        DWORD pid = 0;
+        if (dialog) GetWindowThreadProcessId(dialog, &pid);
+        return dialog && IsWindowVisible(dialog) && pid == p.pi.dwProcessId;
+    }));
+    HWND feld = GetDlgItem(dialog, 0x47C);  // the file name box
+    if (!feld) feld = GetDlgItem(dialog, 0x480);
+    ASSERT_NE(feld, nullptr);
+    SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(neu.c_str()));
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WarteBis(10000, [&] { return GetFileAttributesW(neu.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    Sleep(500);
+    const std::string datei = Bytes(neu);
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"));
+    EXPECT_NE(datei.find(Bytes(erwartet)), std::string::npos) << datei;
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, L"[QuellCode<]\r\n" + block + L"[>QuellCode]\r\n"));
+    EXPECT_NE(datei.find(Bytes(erwartet)), std::string::npos) << datei;
 }
 
 }  // namespace tx::shell
