@@ -203,12 +203,10 @@ TStringArray LadeArgumente(const PanelBeschreibung& beschreibung, const std::wst
 
 void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argumente, const PanelHost& host,
                 PanelState& state) {
-    std::vector<std::wstring> folge;
-    if (beschreibung.LeseFolge) {
-        folge = beschreibung.LeseFolge(argumente);
-    } else {
-        for (const ArgQuelle& q : ArgumenteFuer(beschreibung, state)) folge.push_back(q.Zeile);
-    }
+    std::vector<std::wstring> eigeneFolge;
+    if (!beschreibung.LeseFolge)
+        for (const ArgQuelle& q : ArgumenteFuer(beschreibung, state)) eigeneFolge.push_back(q.Zeile);
+    const std::vector<std::wstring>& folge = beschreibung.LeseFolge ? beschreibung.LeseFolge(argumente) : eigeneFolge;
     for (size_t i = 0; i < folge.size(); ++i) {
         const ArgRow* row = folge[i].empty() ? nullptr : beschreibung.Zeile(folge[i]);
         if (!row) continue;

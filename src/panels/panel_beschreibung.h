@@ -135,7 +135,7 @@ struct PanelBeschreibung {
     std::function<std::vector<ArgQuelle>(const PanelState&)> Argumente;
     // The row each argument of a read line goes to (empty: not read); none: as Argumente for
     // the state the read starts from.
-    std::function<std::vector<std::wstring>(const common::TStringArray&)> LeseFolge;
+    std::function<const std::vector<std::wstring>&(const common::TStringArray&)> LeseFolge;
     // After the rows are read: the select, change and click handlers the panel runs.
     std::function<void(PanelState&, const common::TStringArray&)> NachLesen;
     // Fixed entries of a list that depend on the state; none: the row's own.

@@ -65,9 +65,9 @@ PanelBeschreibung Bauen() {
         }
         return q;
     };
-    s.LeseFolge = [](const common::TStringArray& args) {
-        if (!args.empty() && args[0] == kStart) return AlleArgumente();
-        return std::vector<std::wstring>{L"cmbxAktion"};
+    s.LeseFolge = [](const common::TStringArray& args) -> const std::vector<std::wstring>& {
+        static const std::vector<std::wstring> nurAktion = {L"cmbxAktion"};
+        return !args.empty() && args[0] == kStart ? AlleArgumente() : nurAktion;
     };
     s.Pruefungen = {{[](const PanelState& st, const BauKontext&) { return Leer(st, L"cmbxAktion"); },
                      L"Sie m\u00FCssen eine Aktion ausw\u00E4hlen."}};

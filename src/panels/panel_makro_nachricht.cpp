@@ -86,10 +86,10 @@ PanelBeschreibung Bauen() {
         for (const std::wstring& n : kSendeFolge) q.push_back({n, L""});
         return q;
     };
-    s.LeseFolge = [](const common::TStringArray& args) {
-        if (!args.empty() && args[0] == kAbfragen)
-            return std::vector<std::wstring>{L"", L"cmbxAbfrage", L"cmbxNachrichtenNr", L"cmbxErgebnis"};
-        return kSendeFolge;
+    s.LeseFolge = [](const common::TStringArray& args) -> const std::vector<std::wstring>& {
+        static const std::vector<std::wstring> abfrageFolge = {L"", L"cmbxAbfrage", L"cmbxNachrichtenNr",
+                                                               L"cmbxErgebnis"};
+        return !args.empty() && args[0] == kAbfragen ? abfrageFolge : kSendeFolge;
     };
     s.NachLesen = [](PanelState& st, const common::TStringArray& args) {
         st.Setzen(kSeite, !args.empty() && args[0] == kAbfragen ? L"tabsAbfragen" : L"tabsSenden");

@@ -46,13 +46,10 @@ PanelBeschreibung Bauen() {
         }
         return q;
     };
-    s.LeseFolge = [](const common::TStringArray& args) {
-        std::vector<std::wstring> f = {L"cmbxAktion", L"cmbxDatei"};
-        if (!args.empty() && args[0] == kStart) {
-            f.push_back(L"cmbxParameter");
-            f.push_back(L"chbxPause");
-        }
-        return f;
+    s.LeseFolge = [](const common::TStringArray& args) -> const std::vector<std::wstring>& {
+        static const std::vector<std::wstring> kurz = {L"cmbxAktion", L"cmbxDatei"};
+        static const std::vector<std::wstring> start = {L"cmbxAktion", L"cmbxDatei", L"cmbxParameter", L"chbxPause"};
+        return !args.empty() && args[0] == kStart ? start : kurz;
     };
     s.FesteEintraege = [](const std::wstring& zeile, const PanelState& st) -> std::vector<std::wstring> {
         if (zeile == L"cmbxAktion") return AktionsEintraege();

@@ -407,15 +407,18 @@ PanelState PanelFrame::Zustand() const {
 // Only what differs is set: a panel opened again repaints just the controls whose values change.
 void PanelFrame::TextSetzen(const std::wstring& name, const std::wstring& text) {
     if (Text(name) == text) return;
-    // A shown edit field draws itself at once for every new text, which takes long on some systems:
-    // it takes the text undrawn and is drawn once afterwards.
+    // A shown edit field draws itself at once for every new text, which takes long on some systems.
+    // It takes the text while marked hidden and is drawn once with the window afterwards. Only the
+    // style bit changes: no show or hide, so focus and activation stay where they are, and a new
+    // text puts caret, selection and scroll position at its start as always.
     HWND h = Control(name);
-    const bool sichtbar = h && IsWindowVisible(h);
-    if (sichtbar) SendMessageW(h, WM_SETREDRAW, FALSE, 0);
+    const LONG_PTR stil = h ? GetWindowLongPtrW(h, GWL_STYLE) : 0;
+    const bool sichtbar = (stil & WS_VISIBLE) != 0;
+    if (sichtbar) SetWindowLongPtrW(h, GWL_STYLE, stil & ~static_cast<LONG_PTR>(WS_VISIBLE));
     SetText(name, text);
     if (sichtbar) {
-        SendMessageW(h, WM_SETREDRAW, TRUE, 0);
-        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        SetWindowLongPtrW(h, GWL_STYLE, GetWindowLongPtrW(h, GWL_STYLE) | WS_VISIBLE);
+        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     }
 }
 

@@ -371,10 +371,20 @@ TEST_F(PanelFenster, EinAufgegebenesPanelGehtAusDerSichtUndWirdAnOrtUndStelleNeu
     ASSERT_EQ(wieder, k);
     EXPECT_TRUE(IsWindowVisible(k->Handle()));
     EXPECT_EQ(Wert(*k, L"memoKommentar"), L"");
+    // The memo keeps the focus the user gave it; the new text shows with the caret at its start.
+    HWND memo = k->Control(L"memoKommentar");
+    SetFocus(memo);
+    const bool hatteFokus = GetFocus() == memo;
     wieder->SetUp();
     wieder->Fill(LadeArgumente(wieder->Beschreibung(), host->Zeilen[1]), 1);
     Pumpen(50);
     EXPECT_TRUE(IsWindowVisible(k->Handle()));
+    EXPECT_TRUE(IsWindowVisible(memo));
+    if (hatteFokus) EXPECT_EQ(GetFocus(), memo);
+    DWORD von = 1, bis = 1;
+    SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&von), reinterpret_cast<LPARAM>(&bis));
+    EXPECT_EQ(von, 0u);
+    EXPECT_EQ(bis, 0u);
     EXPECT_EQ(Wert(*k, L"memoKommentar"), L"Zweite\u201A Zeile");
 }
 
