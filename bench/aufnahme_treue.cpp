@@ -1,8 +1,10 @@
 // How faithfully the whole program records the timing of input: a few hundred key events injected with
 // SendInput at gaps of 50 to 500 ms, timed on the performance counter, against the delays the
 // recording wrote. Runs the program of the build folder from a copy in %TEMP%, idle and with 8 macros
-// running. Prints p50 and p99 of |recorded delay - real gap| in ms.
+// running. Prints p50 and p99 of |recorded delay - real gap| in ms. Then the countdown of the recording
+// window's Start button: how long after the click the recording really starts, against N s.
 //   aufnahme_treue [events per run]
+//   aufnahme_treue countdown [N]    (the countdown only, N s, default 2)
 #include <windows.h>
 #include <mmsystem.h>
 
@@ -154,13 +156,97 @@ std::vector<double> Messen(bool macros, int n) {
     return fehler;
 }
 
+HWND FensterDes(DWORD pid, const wchar_t* klasse) {
+    HWND w = nullptr;
+    while ((w = FindWindowExW(nullptr, w, klasse, nullptr)) != nullptr) {
+        DWORD p = 0;
+        GetWindowThreadProcessId(w, &p);
+        if (p == pid && IsWindowVisible(w)) return w;
+    }
+    return nullptr;
+}
+
+// The recording window, opened by the tray menu's first entry.
+HWND AufnahmefensterOeffnen(const Lauf& lauf) {
+    PostMessageW(lauf.main, WM_APP + 23, 0, WM_LBUTTONDOWN);
+    HWND menue = nullptr;
+    if (!WarteBis(5000, [&] { return (menue = FensterDes(lauf.pi.dwProcessId, L"TformMenueTavolex")) != nullptr; }))
+        return nullptr;
+    HWND knoepfe = FindWindowExW(menue, nullptr, L"TCategoryButtons", nullptr);
+    if (!knoepfe) return nullptr;
+    PostMessageW(knoepfe, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 34));
+    PostMessageW(knoepfe, WM_LBUTTONUP, 0, MAKELPARAM(40, 34));
+    HWND fenster = nullptr;
+    WarteBis(5000, [&] { return (fenster = FensterDes(lauf.pi.dwProcessId, L"TformAufnahmeTavolex")) != nullptr; });
+    return fenster;
+}
+
+// Runs of the Start button with a countdown of `sekunden`: the start's lateness against the countdown
+// in ms (negative: early). The start is found from the first recorded key: its delay counts from it.
+std::vector<double> CountdownMessen(int sekunden, int laeufe) {
+    Lauf lauf;
+    std::vector<double> abweichung;
+    if (!lauf.Starten(false)) {
+        std::printf("the program did not start\n");
+        lauf.Beenden();
+        return abweichung;
+    }
+    const std::wstring letzte = lauf.dir + L"\\Temp\\LetzteAufnahme.txt";
+    for (int i = 0; i < laeufe; ++i) {
+        HWND fenster = AufnahmefensterOeffnen(lauf);
+        if (!fenster) {
+            std::printf("the recording window did not open\n");
+            break;
+        }
+        HWND feld = nullptr;
+        EnumChildWindows(
+            fenster,
+            [](HWND h, LPARAM lp) -> BOOL {
+                wchar_t k[32] = {};
+                GetClassNameW(h, k, 32);
+                if (_wcsicmp(k, L"Edit") != 0 || (GetWindowLongW(h, GWL_STYLE) & ES_READONLY)) return TRUE;
+                *reinterpret_cast<HWND*>(lp) = h;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&feld));
+        if (!feld) break;
+        SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(std::to_wstring(sekunden).c_str()));
+        DeleteFileW(letzte.c_str());
+        HWND start = FindWindowExW(fenster, nullptr, L"Button", L"Start");
+        // The window's first showing keeps the program busy for a while: the click goes in once it is idle.
+        Sleep(1500);
+        SendMessageTimeoutW(fenster, WM_NULL, 0, 0, SMTO_BLOCK, 5000, nullptr);
+        const double klick = Jetzt();
+        PostMessageW(start, BM_CLICK, 0, 0);
+        BisZeit(klick + sekunden * 1000.0 + 3000);
+        const double taste = Jetzt();
+        Taste('A', false);
+        Taste('A', true);
+        Sleep(300);
+        Fernbefehl(lauf.main, L"<aufnahme stopp>");
+        WarteBis(5000, [&] { return Existiert(letzte); });
+        const auto zeilen = tx::common::TextDateiZeilenLesen(letzte);
+        if (!zeilen || zeilen->empty() || (*zeilen)[0].size() < 12) {
+            std::printf("no key recorded after the countdown (%zu lines: %ls)\n", zeilen ? zeilen->size() : 0,
+                        zeilen && !zeilen->empty() ? (*zeilen)[0].c_str() : L"");
+            break;
+        }
+        const double verzoegerung = std::stod(std::string((*zeilen)[0].begin() + 1, (*zeilen)[0].begin() + 11));
+        abweichung.push_back(taste - verzoegerung - klick - sekunden * 1000.0);
+    }
+    lauf.Beenden();
+    return abweichung;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int n = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
+    const bool nurCountdown = argc > 1 && std::string(argv[1]) == "countdown";
+    const int n = argc > 1 && !nurCountdown ? std::max(10, atoi(argv[1])) : 300;
     timeBeginPeriod(1);
     bool erreicht = true;
     for (bool macros : {false, true}) {
+        if (nurCountdown) break;
         const std::vector<double> f = Messen(macros, n);
         if (f.empty()) return 1;
         const double p50 = Perzentil(f, 0.5), p99 = Perzentil(f, 0.99);
@@ -168,7 +254,19 @@ int main(int argc, char** argv) {
         std::printf("%-22s events %4d  |error| p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
                     macros ? "with 8 macros running" : "idle", n, p50, p99, *std::max_element(f.begin(), f.end()));
     }
+    if (!nurCountdown) std::printf("targets (p50 <= 2 ms, p99 <= 10 ms): %s\n", erreicht ? "met" : "missed");
+    // The click reaches the button with a delay of its own under Wine; a run without countdown measures
+    // it, and the countdown is the difference.
+    const int sekunden = nurCountdown && argc > 2 ? std::max(1, atoi(argv[2])) : 2;
+    const std::vector<double> ohne = CountdownMessen(0, 1), mit = CountdownMessen(sekunden, 1);
+    if (ohne.empty() || mit.empty()) {
+        std::printf("countdown: not measured\n");
+        return 1;
+    }
+    const double abweichung = mit[0] - ohne[0];
+    std::printf("start after the click: 0 s %+.1f ms, %d s %+.1f ms over %d s; countdown %d s %+.1f ms "
+                "(target +-50 ms): %s\n",
+                ohne[0], sekunden, mit[0], sekunden, sekunden, abweichung, std::fabs(abweichung) <= 50 ? "met" : "missed");
     timeEndPeriod(1);
-    std::printf("targets (p50 <= 2 ms, p99 <= 10 ms): %s\n", erreicht ? "met" : "missed");
     return 0;
 }

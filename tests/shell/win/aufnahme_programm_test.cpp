@@ -167,6 +167,32 @@ protected:
         SendMessageTimeoutW(main_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 5000, nullptr);
     }
 
+    // The recording window, opened by the tray menu's first entry, «Aufnahme»; nullptr when it did not show.
+    HWND Aufnahmefenster() {
+        if (!tx::test::TrayEintragWaehlen(prozess_->pi.dwProcessId, main_, 0)) return nullptr;
+        HWND fenster = nullptr;
+        WarteBis(5000, [&] {
+            fenster = tx::test::FensterVon(prozess_->pi.dwProcessId, L"TformAufnahmeTavolex", L"Tavolex II - Aufnahme");
+            return fenster && IsWindowVisible(fenster);
+        });
+        return fenster && IsWindowVisible(fenster) ? fenster : nullptr;
+    }
+    // The window's only writable edit: the countdown seconds.
+    static HWND Verzoegerungsfeld(HWND fenster) {
+        HWND feld = nullptr;
+        EnumChildWindows(
+            fenster,
+            [](HWND h, LPARAM lp) -> BOOL {
+                wchar_t k[32] = {};
+                GetClassNameW(h, k, 32);
+                if (_wcsicmp(k, L"Edit") != 0 || (GetWindowLongW(h, GWL_STYLE) & ES_READONLY)) return TRUE;
+                *reinterpret_cast<HWND*>(lp) = h;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&feld));
+        return feld;
+    }
+
     bool ImProtokoll(const std::wstring& teil) {
         for (const std::wstring& z : Zeilen(log_))
             if (z.find(teil) != std::wstring::npos) return true;
@@ -325,13 +351,8 @@ TEST_F(Aufnahmeprogramm, TheTrayClickEndsTheRecordingWithoutItsOwnPress) {
 // shut-down during it.
 TEST_F(Aufnahmeprogramm, TheWindowsBoxesReachTheSettingsAndItsCountdownEndsWithTheProgram) {
     ASSERT_NE(Starten(), nullptr);
-    // Opened by the tray menu's first entry, «Aufnahme».
-    ASSERT_TRUE(tx::test::TrayEintragWaehlen(prozess_->pi.dwProcessId, main_, 0));
-    HWND fenster = nullptr;
-    ASSERT_TRUE(WarteBis(5000, [&] {
-        fenster = tx::test::FensterVon(prozess_->pi.dwProcessId, L"TformAufnahmeTavolex", L"Tavolex II - Aufnahme");
-        return fenster && IsWindowVisible(fenster);
-    }));
+    const HWND fenster = Aufnahmefenster();
+    ASSERT_NE(fenster, nullptr);
     RECT arbeit{}, r{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
     GetWindowRect(fenster, &r);
@@ -377,17 +398,7 @@ TEST_F(Aufnahmeprogramm, TheWindowsBoxesReachTheSettingsAndItsCountdownEndsWithT
     EXPECT_EQ(SendMessageW(nurMitTaste, BM_GETCHECK, 0, 0), BST_UNCHECKED);
 
     // Start with a delay of 2 s, then close the program during the countdown.
-    HWND verzoegerung = nullptr;
-    EnumChildWindows(
-        fenster,
-        [](HWND h, LPARAM lp) -> BOOL {
-            wchar_t k[32] = {};
-            GetClassNameW(h, k, 32);
-            if (_wcsicmp(k, L"Edit") != 0 || (GetWindowLongW(h, GWL_STYLE) & ES_READONLY)) return TRUE;
-            *reinterpret_cast<HWND*>(lp) = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&verzoegerung));
+    HWND verzoegerung = Verzoegerungsfeld(fenster);
     ASSERT_NE(verzoegerung, nullptr);
     SendMessageW(verzoegerung, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2"));
     PostMessageW(FindWindowExW(fenster, nullptr, L"Button", L"Start"), BM_CLICK, 0, 0);
@@ -401,6 +412,40 @@ TEST_F(Aufnahmeprogramm, TheWindowsBoxesReachTheSettingsAndItsCountdownEndsWithT
     EXPECT_FALSE(ini.ReadBool(L"Aufnahme", L"RecMausNurMitTaste", true));
     EXPECT_EQ(ini.ReadInteger(L"HotKeys", L"Aufnahme_Starten_Code", -1), 0);
     EXPECT_EQ(ini.ReadString(L"Aufnahme", L"AufnahmeVerz\u00F6gerung", L""), L"2");
+}
+
+
+// The window's Start while a remote recording runs saves that recording to its file before the new one
+// begins; the new one, without a target, outlives the program's end in Temp\LetzteAufnahme.txt.
+TEST_F(Aufnahmeprogramm, StartInTheWindowSavesTheRunningRecordingAndClosingKeepsTheNewOne) {
+    ASSERT_NE(Starten(), nullptr);
+    const HWND fenster = Aufnahmefenster();
+    ASSERT_NE(fenster, nullptr);
+    Eingabefeld feld;
+    const std::wstring rec = dir_ + L"\\rec.kx2";
+    Fernbefehl(L"<aufnahme start><" + rec + L">");
+    Warten(200);
+    Tippen('A');
+    SendMessageW(FindWindowExW(fenster, nullptr, L"Button", L"Start"), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(rec); }));
+    std::vector<std::wstring> z = Zeilen(rec);
+    ASSERT_EQ(z.size(), 2u) << testing::PrintToString(z);
+    EXPECT_EQ(OhneZeitcode(z[0]),
+              L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABUnten\u00BB\u201A \u2039\u203A)");
+    EXPECT_TRUE(WarteBis(3000, [&] { return ImProtokoll(L"Aufnahme gestartet!"); }));
+
+    SetForegroundWindow(feld.Handle());
+    SetFocus(feld.Handle());
+    Warten(200);
+    Tippen('B');
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(prozess_->WaitExit(15000), 0u);
+    prozess_.reset();
+    z = Zeilen(dir_ + L"\\Temp\\LetzteAufnahme.txt");
+    ASSERT_EQ(z.size(), 2u) << testing::PrintToString(z);
+    EXPECT_EQ(OhneZeitcode(z[1]),
+              L"Tastatur_Taste_Senden(\u2039B\u203A\u201A 66\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
+    EXPECT_EQ(Zeilen(rec).size(), 2u) << "the first recording's file stays as it was";
 }
 
 }  // namespace
