@@ -298,7 +298,8 @@ TEST_F(ListeImProgramm, HaeltAnPausiertSetztFortUndErscheintWieder) {
     })) << "W ended and wrote its side file";
     ASSERT_NE(ListeAbwarten(6000), nullptr);
     Knopf(liste, L"Ok");
-    EXPECT_TRUE(ZaehlerWaechst()) << "L unchanged";
+    // Under Wine without a window manager the list's hide alone can take two seconds.
+    EXPECT_TRUE(ZaehlerWaechst(10000)) << "L unchanged";
     EXPECT_FALSE(Existiert(weiter_));
 
     // "Alles beenden": all end, logged, no re-open.
@@ -339,7 +340,7 @@ TEST_F(ListeImProgramm, FortsetzenUndFehlersucheBeendenKeinWartenOhneNachricht) 
     Warten(100);
     Optionen(liste, 3, 0);
     HWND debugger = nullptr;
-    ASSERT_TRUE(WarteBis(3000, [&] {
+    ASSERT_TRUE(WarteBis(8000, [&] {
         debugger = tx::test::FensterVon(Pid(), L"TformDebuggingTavolex", nullptr);
         return debugger && IsWindowVisible(debugger);
     })) << "W's debugger shows";
