@@ -9,7 +9,6 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe_optionen.h"
 #include "shell/einstellungen.h"
-#include "shell/nchittest_win.h"
 
 namespace tx::shell {
 
@@ -19,16 +18,9 @@ namespace {
 using ui::ControlSpec;
 using ui::Kind;
 
-// Posted to itself once the window is visible: the focus goes to "Tastatur".
-constexpr UINT WM_TX_FOKUS = WM_APP + 31;
-constexpr UINT_PTR kHotkeyFeldSubclass = 1;
 constexpr UINT_PTR kVerzoegerungSubclass = 2;
 
-// The five hotkey rows, top to bottom: designed name part and hotkey.
-struct HotkeyZeile {
-    const wchar_t* name;
-    int hotkey;
-};
+// The five hotkey rows, top to bottom.
 const HotkeyZeile kHotkeyZeilen[] = {
     {L"SchnelleAufnahme", HK_SchnelleAufnahme},
     {L"Aufnahme_Starten", HK_AufnahmeStarten},
@@ -36,8 +28,6 @@ const HotkeyZeile kHotkeyZeilen[] = {
     {L"Aufnahme_Stoppen", HK_AufnahmeStoppen},
     {L"Aufnahme_Positionsmarke", HK_AufnahmePositionsmarke},
 };
-
-const wchar_t* const kModifikatoren[3] = {L"_SHIFT", L"_STRG", L"_ALT"};
 
 const ControlSpec kControls[] = {
     {Kind::Label, L"lablAufnehmen", {12, 10, 436, 16}, L"Aufnehmen:"},
@@ -99,18 +89,12 @@ ui::FormStyle Style() {
 
 TformAufnahmeTavolex* gFenster = nullptr;
 
-const HotkeyZeile* ZeileVon(int hotkey) {
-    for (const auto& z : kHotkeyZeilen)
-        if (z.hotkey == hotkey) return &z;
-    return nullptr;
-}
-
 }  // namespace
 
 TformAufnahmeTavolex* Aufnahmefenster() { return gFenster; }
 
 TformAufnahmeTavolex::TformAufnahmeTavolex()
-    : ui::Form(L"TformAufnahmeTavolex", L"Tavolex II - Aufnahme", Style(), kControls) {
+    : THotkeyFormular(L"TformAufnahmeTavolex", L"Tavolex II - Aufnahme", Style(), kControls, kHotkeyZeilen) {
     gFenster = this;
 }
 
@@ -125,9 +109,7 @@ void TformAufnahmeTavolex::FormCreate() {
     SetChecked(L"chbxRecTastatur", true);
     SetChecked(L"chbxRecMausklick", true);
     SetChecked(L"chbxRecMausbewegung", true);
-    for (const auto& z : kHotkeyZeilen)
-        if (HWND feld = Control(std::wstring(L"hkey") + z.name))
-            SetWindowSubclass(feld, HotkeyFeldProc, kHotkeyFeldSubclass, reinterpret_cast<DWORD_PTR>(this));
+    HotkeyFelderEinrichten();
     if (HWND edit = Control(L"editVerzoegerung")) SetWindowSubclass(edit, VerzoegerungProc, kVerzoegerungSubclass, 0);
     AufnahmeFenster().Auswahl = [this] {
         return AufnahmeAuswahl{Checked(L"chbxRecTastatur"), Checked(L"chbxRecMausklick"),
@@ -148,7 +130,7 @@ void TformAufnahmeTavolex::EinstellungenAnzeigen() {
     SetChecked(L"chbxAufnahmeWaehrendWiedergabe", prg.Aufnahme.AufnahmeWaehrendWiedergabe != 0);
     SetChecked(L"chbxAufnahmeWiederholung", prg.Aufnahme.KeineWiederholung != 0);
     SetChecked(L"chbxAufnahmeWiederholungShift", prg.Aufnahme.KeineWiederholungShift != 0);
-    for (const auto& z : kHotkeyZeilen) HotkeyAnzeigen(z.hotkey + 1);
+    for (const auto& z : kHotkeyZeilen) HotkeyZeileAnzeigen(z.hotkey);
     chbxRecMausbewegungClick();
 }
 
@@ -161,21 +143,7 @@ void TformAufnahmeTavolex::EinstellungenUebernehmen() {
     e.AufnahmeVerzoegerung = Text(L"editVerzoegerung");
 }
 
-void TformAufnahmeTavolex::HotkeyAnzeigen(int hotkey) {
-    const HotkeyZeile* z = ZeileVon(hotkey - 1);
-    if (!z) return;
-    const THotKey& h = Prg().HotKeys[z->hotkey];
-    const std::wstring name = z->name;
-    SetText(L"hkey" + name, h.Bezeichnung);
-    SetChecked(L"chbx" + name + kModifikatoren[0], h.Shift != 0);
-    SetChecked(L"chbx" + name + kModifikatoren[1], h.Strg != 0);
-    SetChecked(L"chbx" + name + kModifikatoren[2], h.Alt != 0);
-}
-
-void TformAufnahmeTavolex::FormShow() {
-    const POINT p = ui::BottomRightOfWorkArea(OuterSize());
-    MoveTo(p.x, p.y);
-}
+void TformAufnahmeTavolex::HotkeyAnzeigen(int hotkey) { HotkeyZeileAnzeigen(hotkey - 1); }
 
 void TformAufnahmeTavolex::FormClick() {
     if (HWND box = Control(L"chbxRecTastatur")) SetFocus(box);
@@ -183,17 +151,11 @@ void TformAufnahmeTavolex::FormClick() {
 
 void TformAufnahmeTavolex::ControlCommand(const std::wstring& name, int code) {
     // Labels report their clicks as STN_CLICKED, buttons as BN_CLICKED; both are 0.
-    if (code != BN_CLICKED) return;
-    if (name.rfind(L"labl", 0) == 0) return FormClick();
+    if (code != BN_CLICKED || HotkeyFormularBefehl(name)) return;
     if (name == L"butnAufnahme") return butnAufnahmeClick();
     if (name == L"chbxRecMausbewegung") return chbxRecMausbewegungClick();
     if (name == L"chbxAufnahmeWaehrendWiedergabe") return chbxAufnahmeWaehrendWiedergabeClick();
     if (name == L"chbxAufnahmeWiederholung" || name == L"chbxAufnahmeWiederholungShift") return WiederholungClick();
-    for (const auto& z : kHotkeyZeilen) {
-        const std::wstring praefix = std::wstring(L"chbx") + z.name;
-        for (int m = 0; m < 3; ++m)
-            if (name == praefix + kModifikatoren[m]) return WiedergabeOptionenUmschalttaste(z.hotkey, m, Checked(name));
-    }
 }
 
 void TformAufnahmeTavolex::butnAufnahmeClick() {
@@ -221,53 +183,12 @@ void TformAufnahmeTavolex::WiederholungClick() {
     a.KeineWiederholungShift = Checked(L"chbxAufnahmeWiederholungShift") ? 1 : 0;
 }
 
-void TformAufnahmeTavolex::HotkeyFeldMouseDown(HWND feld, WPARAM tasten) {
-    if (!(tasten & MK_CONTROL)) return;
-    const std::wstring name = NameOf(feld);
-    for (const auto& z : kHotkeyZeilen)
-        if (name == std::wstring(L"hkey") + z.name) {
-            SetText(name, L"");
-            WiedergabeOptionenHotkeyLoeschen(z.hotkey);
-        }
-}
-
-LRESULT CALLBACK TformAufnahmeTavolex::HotkeyFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                                      DWORD_PTR data) {
-    if (msg == WM_LBUTTONDOWN) {
-        try {
-            reinterpret_cast<TformAufnahmeTavolex*>(data)->HotkeyFeldMouseDown(hwnd, wp);
-        } catch (...) {
-        }
-    } else if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, HotkeyFeldProc, kHotkeyFeldSubclass);
-    }
-    return DefSubclassProc(hwnd, msg, wp, lp);
-}
-
 // Only digits and backspace are typed into the delay.
 LRESULT CALLBACK TformAufnahmeTavolex::VerzoegerungProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
                                                         DWORD_PTR) {
     if (msg == WM_CHAR && !(wp >= L'0' && wp <= L'9') && wp != VK_BACK) return 0;
     if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, VerzoegerungProc, kVerzoegerungSubclass);
     return DefSubclassProc(hwnd, msg, wp, lp);
-}
-
-bool TformAufnahmeTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    switch (msg) {
-        case WM_NCHITTEST: result = NCHitTestBehandeln(*this, wp, lp); return true;
-        case WM_SHOWWINDOW:
-            if (wp) PostMessageW(Handle(), WM_TX_FOKUS, 0, 0);
-            return false;
-        case WM_TX_FOKUS:
-            if (Visible()) FormClick();
-            result = 0;
-            return true;
-        case WM_LBUTTONDOWN:
-            FormClick();
-            result = 0;
-            return true;
-        default: return false;
-    }
 }
 
 }  // namespace tx::shell

@@ -3,11 +3,11 @@
 // delay.
 #pragma once
 
-#include "ui/form_win.h"
+#include "shell/hotkeyformular_win.h"
 
 namespace tx::shell {
 
-class TformAufnahmeTavolex : public ui::Form {
+class TformAufnahmeTavolex : public THotkeyFormular {
 public:
     TformAufnahmeTavolex();
     ~TformAufnahmeTavolex() override;
@@ -20,22 +20,18 @@ public:
     // and its three modifier boxes.
     void HotkeyAnzeigen(int hotkey);
     // The focus goes to the first control, "Tastatur" (clicks on the form, a key captured into a field).
-    void FormClick();
+    void FormClick() override;
 
 protected:
     void FormCreate() override;
-    void FormShow() override;
     void ControlCommand(const std::wstring& name, int code) override;
-    bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
     void butnAufnahmeClick();
     void chbxRecMausbewegungClick();
     void chbxAufnahmeWaehrendWiedergabeClick();
     void WiederholungClick();
-    void HotkeyFeldMouseDown(HWND feld, WPARAM tasten);
 
-    static LRESULT CALLBACK HotkeyFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
     static LRESULT CALLBACK VerzoegerungProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
 };
 

@@ -7,7 +7,6 @@
 
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe_optionen.h"
-#include "shell/nchittest_win.h"
 
 namespace tx::shell {
 
@@ -18,21 +17,14 @@ using ui::AnchorTopLeft;
 using ui::ControlSpec;
 using ui::Kind;
 
-// Posted to itself once the window is visible: the focus goes to the combo box.
-constexpr UINT WM_TX_FOKUS = WM_APP + 31;
 // What the open dialog is sent once it is visible.
 constexpr WPARAM kOpenDialogBefehl = 40964;
-constexpr UINT_PTR kHotkeyFeldSubclass = 1;
 constexpr UINT_PTR kOpenDialogSubclass = 2;
 
 const wchar_t kTitel[] = L"Tavolex - Wiedergabe";
 const wchar_t kTestAusEditor[] = L"Test aus Editor";
 
-// The rows of the five hotkeys, top to bottom: designed name part and hotkey.
-struct HotkeyZeile {
-    const wchar_t* name;
-    int hotkey;
-};
+// The rows of the five hotkeys, top to bottom.
 const HotkeyZeile kHotkeyZeilen[] = {
     {L"Wiedergabe_Starten", HK_WiedergabeStarten},  {L"Wiedergabe_Pausieren", HK_WiedergabePausieren},
     {L"Wiedergabe_Stoppen", HK_WiedergabeStoppen},  {L"Wiedergabe_Positionsmarke", HK_WiedergabePositionsmarke},
@@ -93,8 +85,6 @@ ui::FormStyle Style() {
 }
 
 TformWiedergabeTavolex* gFenster = nullptr;
-
-const wchar_t* const kModifikatoren[3] = {L"_SHIFT", L"_STRG", L"_ALT"};
 
 // ---- open dialog ----------------------------------------------------------------
 
@@ -162,7 +152,7 @@ void OpenDialogClose(HWND dialog) {
 TformWiedergabeTavolex* Wiedergabefenster() { return gFenster; }
 
 TformWiedergabeTavolex::TformWiedergabeTavolex()
-    : ui::Form(L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe", Style(), kControls) {
+    : THotkeyFormular(L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe", Style(), kControls, kHotkeyZeilen) {
     gFenster = this;
 }
 
@@ -171,9 +161,7 @@ TformWiedergabeTavolex::~TformWiedergabeTavolex() {
 }
 
 void TformWiedergabeTavolex::FormCreate() {
-    for (const auto& z : kHotkeyZeilen)
-        if (HWND feld = Control(std::wstring(L"hkey") + z.name))
-            SetWindowSubclass(feld, HotkeyFeldProc, kHotkeyFeldSubclass, reinterpret_cast<DWORD_PTR>(this));
+    HotkeyFelderEinrichten();
     EinstellungenAnzeigen();
 }
 
@@ -199,24 +187,9 @@ void TformWiedergabeTavolex::VerlaufAnzeigen() {
     SetWindowTextW(combo, text.c_str());
 }
 
-void TformWiedergabeTavolex::HotkeyAnzeigen(int hotkey) {
-    for (const auto& z : kHotkeyZeilen) {
-        if (z.hotkey != hotkey) continue;
-        const THotKey& h = Prg().HotKeys[hotkey];
-        const std::wstring name = z.name;
-        SetText(L"hkey" + name, h.Bezeichnung);
-        SetChecked(L"chbx" + name + kModifikatoren[0], h.Shift != 0);
-        SetChecked(L"chbx" + name + kModifikatoren[1], h.Strg != 0);
-        SetChecked(L"chbx" + name + kModifikatoren[2], h.Alt != 0);
-    }
-}
+void TformWiedergabeTavolex::HotkeyAnzeigen(int hotkey) { HotkeyZeileAnzeigen(hotkey); }
 
 std::wstring TformWiedergabeTavolex::MakroText() const { return Text(L"cmbxWiedergabeMakro"); }
-
-void TformWiedergabeTavolex::FormShow() {
-    const POINT p = ui::BottomRightOfWorkArea(OuterSize());
-    MoveTo(p.x, p.y);
-}
 
 void TformWiedergabeTavolex::FormClick() {
     if (HWND combo = Control(L"cmbxWiedergabeMakro")) SetFocus(combo);
@@ -224,18 +197,12 @@ void TformWiedergabeTavolex::FormClick() {
 
 void TformWiedergabeTavolex::ControlCommand(const std::wstring& name, int code) {
     // Labels report their clicks as STN_CLICKED, buttons as BN_CLICKED; both are 0.
-    if (code != BN_CLICKED) return;
-    if (name.rfind(L"labl", 0) == 0) return FormClick();
+    if (code != BN_CLICKED || HotkeyFormularBefehl(name)) return;
     if (name == L"imgeWiedergabeMakro") return imgeWiedergabeMakroClick();
     if (name == L"imgeWiedergabeStart") return imgeWiedergabeStartClick();
     if (name == L"chbxWiedergabeWaehrendAufnahme") return chbxWiedergabeWaehrendAufnahmeClick();
     if (name == L"chbxSchnelleWiedergabeBeschleunigen") return chbxSchnelleWiedergabeBeschleunigenClick();
     if (name == L"chbxSchnelleWiedergabeRelativ") return chbxSchnelleWiedergabeRelativClick();
-    for (const auto& z : kHotkeyZeilen) {
-        const std::wstring praefix = std::wstring(L"chbx") + z.name;
-        for (int m = 0; m < 3; ++m)
-            if (name == praefix + kModifikatoren[m]) return HotkeyModifikatorClick(z.hotkey, name, m);
-    }
 }
 
 void TformWiedergabeTavolex::imgeWiedergabeMakroClick() {
@@ -257,51 +224,6 @@ void TformWiedergabeTavolex::chbxSchnelleWiedergabeBeschleunigenClick() {
 
 void TformWiedergabeTavolex::chbxSchnelleWiedergabeRelativClick() {
     Prg().Wiedergabe.Relativ = Checked(L"chbxSchnelleWiedergabeRelativ");
-}
-
-void TformWiedergabeTavolex::HotkeyModifikatorClick(int hotkey, const std::wstring& box, int modifikator) {
-    WiedergabeOptionenUmschalttaste(hotkey, modifikator, Checked(box));
-}
-
-void TformWiedergabeTavolex::HotkeyFeldMouseDown(HWND feld, WPARAM tasten) {
-    if (!(tasten & MK_CONTROL)) return;
-    const std::wstring name = NameOf(feld);
-    for (const auto& z : kHotkeyZeilen)
-        if (name == std::wstring(L"hkey") + z.name) {
-            SetText(name, L"");
-            WiedergabeOptionenHotkeyLoeschen(z.hotkey);
-        }
-}
-
-LRESULT CALLBACK TformWiedergabeTavolex::HotkeyFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                                        DWORD_PTR data) {
-    if (msg == WM_LBUTTONDOWN) {
-        try {
-            reinterpret_cast<TformWiedergabeTavolex*>(data)->HotkeyFeldMouseDown(hwnd, wp);
-        } catch (...) {
-        }
-    } else if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, HotkeyFeldProc, kHotkeyFeldSubclass);
-    }
-    return DefSubclassProc(hwnd, msg, wp, lp);
-}
-
-bool TformWiedergabeTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    switch (msg) {
-        case WM_NCHITTEST: result = NCHitTestBehandeln(*this, wp, lp); return true;
-        case WM_SHOWWINDOW:
-            if (wp) PostMessageW(Handle(), WM_TX_FOKUS, 0, 0);
-            return false;
-        case WM_TX_FOKUS:
-            if (Visible()) FormClick();
-            result = 0;
-            return true;
-        case WM_LBUTTONDOWN:
-            FormClick();
-            result = 0;
-            return true;
-        default: return false;
-    }
 }
 
 }  // namespace tx::shell

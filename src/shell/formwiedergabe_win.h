@@ -3,11 +3,11 @@
 // and the switches of the quick playback.
 #pragma once
 
-#include "ui/form_win.h"
+#include "shell/hotkeyformular_win.h"
 
 namespace tx::shell {
 
-class TformWiedergabeTavolex : public ui::Form {
+class TformWiedergabeTavolex : public THotkeyFormular {
 public:
     TformWiedergabeTavolex();
     ~TformWiedergabeTavolex() override;
@@ -24,13 +24,11 @@ public:
     std::wstring MakroText() const;
     // The focus goes to the first control, the combo box (clicks on the form and
     // its labels, and a key captured into a hotkey field).
-    void FormClick();
+    void FormClick() override;
 
 protected:
     void FormCreate() override;
-    void FormShow() override;
     void ControlCommand(const std::wstring& name, int code) override;
-    bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
     void imgeWiedergabeMakroClick();
@@ -38,12 +36,6 @@ private:
     void chbxWiedergabeWaehrendAufnahmeClick();
     void chbxSchnelleWiedergabeBeschleunigenClick();
     void chbxSchnelleWiedergabeRelativClick();
-    // A Shift, Strg or Alt box of one of the five hotkeys.
-    void HotkeyModifikatorClick(int hotkey, const std::wstring& box, int modifikator);
-    // Strg + left click in a hotkey field.
-    void HotkeyFeldMouseDown(HWND feld, WPARAM tasten);
-
-    static LRESULT CALLBACK HotkeyFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
 };
 
 // The open dialog of the playback window: placed at the bottom-right corner of

@@ -154,6 +154,18 @@ void RegisterFormClass(const wchar_t* name) {
     RegisterClassExW(&wc);
 }
 
+void RegisterControlClass(const wchar_t* name, UINT style) {
+    WNDCLASSEXW wc = EmptyClass();
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &wc)) return;
+    wc = EmptyClass();
+    wc.style = style;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc);
+}
+
 POINT BottomRightOfWorkArea(SIZE outer) {
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);

@@ -107,6 +107,9 @@ COLORREF GradientColourAt(COLORREF from, COLORREF to, int position, int length);
 // Registers a window class under `name` for windows created by this layer;
 // registering an existing name does nothing.
 void RegisterFormClass(const wchar_t* name);
+// Registers, once, the class of a control that paints itself and takes its window procedure per
+// window: arrow cursor, no background brush.
+void RegisterControlClass(const wchar_t* name, UINT style);
 
 struct FormStyle {
     int clientWidth = 400;

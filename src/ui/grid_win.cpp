@@ -14,20 +14,6 @@ namespace {
 const wchar_t kGridClass[] = L"TxGrid";
 const wchar_t kGridProp[] = L"TxGridObject";
 
-void RegisterGridClass() {
-    static bool done = false;
-    if (done) return;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kGridClass;
-    RegisterClassExW(&wc);
-    done = true;
-}
-
 }  // namespace
 
 Grid::~Grid() {
@@ -41,7 +27,7 @@ Grid::~Grid() {
 Grid* Grid::FromHandle(HWND hwnd) { return static_cast<Grid*>(GetPropW(hwnd, kGridProp)); }
 
 bool Grid::Create(HWND parent, int x, int y, int width, int height, int id) {
-    RegisterGridClass();
+    RegisterControlClass(kGridClass, CS_DBLCLKS);
     hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, kGridClass, L"",
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL | WS_CLIPSIBLINGS, x, y, width,
                             height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),

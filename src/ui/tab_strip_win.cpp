@@ -12,19 +12,6 @@ namespace {
 const wchar_t kClass[] = L"TTavolexTabSet";
 constexpr int kMargin = 3;
 
-void RegisterClassOnce() {
-    static bool done = false;
-    if (done) return;
-    WNDCLASSEXW wc{sizeof(wc)};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClass;
-    RegisterClassExW(&wc);
-    done = true;
-}
-
 }  // namespace
 
 TabStrip::~TabStrip() {
@@ -35,7 +22,7 @@ TabStrip::~TabStrip() {
 }
 
 bool TabStrip::Create(HWND parent, int x, int y, int width, int height, int id) {
-    RegisterClassOnce();
+    RegisterControlClass(kClass, CS_DBLCLKS);
     hwnd_ = CreateWindowExW(0, kClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x, y, width, height, parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_) return false;

@@ -12,6 +12,7 @@
 
 #include "common/protokolltext_win.h"
 #include "common/textdatei.h"
+#include "support/kindfenster_win.h"
 #include "support/makrozeilen.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
@@ -20,6 +21,8 @@ namespace tx::shell {
 
 namespace {
 
+using tx::test::KindDerKlasse;
+using tx::test::KindMitText;
 using tx::test::Kw;
 using tx::test::Lit;
 using tx::test::Var;
@@ -47,38 +50,6 @@ HWND FensterVon(DWORD prozess, const wchar_t* klasse, bool sichtbar) {
         },
         reinterpret_cast<LPARAM>(&s));
     return s.gefunden;
-}
-
-HWND KindMitText(HWND eltern, const std::wstring& text) {
-    std::pair<std::wstring, HWND> s{text, nullptr};
-    EnumChildWindows(
-        eltern,
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<std::pair<std::wstring, HWND>*>(lp);
-            wchar_t t[256] = {};
-            GetWindowTextW(h, t, 256);
-            if (s->first != t) return TRUE;
-            s->second = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    return s.second;
-}
-
-HWND KindDerKlasse(HWND eltern, const wchar_t* klasse) {
-    std::pair<std::wstring, HWND> s{klasse, nullptr};
-    EnumChildWindows(
-        eltern,
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<std::pair<std::wstring, HWND>*>(lp);
-            wchar_t k[64] = {};
-            GetClassNameW(h, k, 64);
-            if (s->first != k) return TRUE;
-            s->second = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    return s.second;
 }
 
 // A left click at a screen point, as the user's mouse gives it.
@@ -205,8 +176,8 @@ TEST_F(DebuggerImProgramm, HaeltAmHaltepunktUndGehtWeiterAnDerGewaehltenZeileOde
     ClientToScreen(memo, &zeile0);
     Klicken(zeile0);
     Klicken(Mitte(KindMitText(h, L"Makro in aktueller Zeile fortsetzen")));
-    tx::test::WarteBis(300, [] { return false; });
-    ASSERT_EQ(SendMessageW(KindMitText(h, L"Makro in aktueller Zeile fortsetzen"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    HWND aktuelleZeile = KindMitText(h, L"Makro in aktueller Zeile fortsetzen");
+    ASSERT_TRUE(tx::test::WarteBis(3000, [&] { return SendMessageW(aktuelleZeile, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
     Klicken(Mitte(KindMitText(h, L"Wiedergabe fortsetzen")));
     ASSERT_TRUE(tx::test::WarteBis(3000, [&] { return Inhalt(Datei(L"a")) == L"xx"; })) << Inhalt(Datei(L"a"));
     ASSERT_TRUE(tx::test::WarteBis(2000, [&] { return IsWindowVisible(h) != FALSE; })) << "stopped at line 3 again";

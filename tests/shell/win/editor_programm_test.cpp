@@ -11,6 +11,7 @@
 
 #include "common/textdatei.h"
 #include "shell/ini_file.h"
+#include "support/kindfenster_win.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
@@ -18,6 +19,8 @@
 namespace tx::shell {
 
 namespace {
+
+using tx::test::KindMitTextTeil;
 
 using namespace tx::common;
 using tx::test::WarteAufFenster;
@@ -46,23 +49,6 @@ void Druecken(std::initializer_list<WORD> tasten) {
         ein.push_back(i);
     }
     SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
-}
-
-// A child window whose text holds `text`.
-HWND KindMitText(HWND eltern, const std::wstring& text) {
-    std::pair<std::wstring, HWND> s{text, nullptr};
-    EnumChildWindows(
-        eltern,
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<std::pair<std::wstring, HWND>*>(lp);
-            wchar_t t[1024] = {};
-            GetWindowTextW(h, t, 1024);
-            if (std::wstring(t).find(s->first) == std::wstring::npos) return TRUE;
-            s->second = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    return s.second;
 }
 
 // Left clicks (two: a double click) at a screen point, with Ctrl held when asked.
@@ -378,7 +364,7 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     Druecken({VK_DELETE});
     HWND box = frage();
     ASSERT_NE(box, nullptr);
-    HWND abbrechen = KindMitText(box, L"Abbrechen");
+    HWND abbrechen = KindMitTextTeil(box, L"Abbrechen");
     ASSERT_NE(abbrechen, nullptr);
     PostMessageW(abbrechen, BM_CLICK, 0, 0);
     EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
@@ -562,7 +548,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     ASSERT_NE(editor, nullptr);
     RECT anfang{};
     ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, anfang); }));
-    HWND box = KindMitText(editor, L"Drag");
+    HWND box = KindMitTextTeil(editor, L"Drag");
     ASSERT_NE(box, nullptr);
     PostMessageW(box, BM_CLICK, 0, 0);
     ASSERT_TRUE(WarteBis(3000, [&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
@@ -712,7 +698,7 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
         box = FindWindowW(L"TformMeldungTavolex", nullptr);
         return box && IsWindowVisible(box);
     }));
-    HWND ja = KindMitText(box, L"Ja");
+    HWND ja = KindMitTextTeil(box, L"Ja");
     ASSERT_NE(ja, nullptr);
     PostMessageW(ja, BM_CLICK, 0, 0);
     EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindow(box) || !IsWindowVisible(box); }));

@@ -12,6 +12,7 @@
 #include "common/textdatei.h"
 #include "interpreter/win32/platform_win.h"
 #include "shell/ini_file.h"
+#include "support/kindfenster_win.h"
 #include "support/makrofenster_win.h"
 #include "support/makrozeilen.h"
 #include "support/programmordner_win.h"
@@ -21,6 +22,8 @@
 namespace tx::shell {
 namespace {
 
+using tx::test::KindMitText;
+using tx::test::KindMitTextTeil;
 using tx::test::Kw;
 using tx::test::Lit;
 using tx::test::Makrofenster;
@@ -262,26 +265,6 @@ HWND FensterVon(DWORD pid, const wchar_t* klasse) {
     return s.h;
 }
 
-// The first child whose text contains `teil`, or one with exactly the text with `genau`.
-HWND KindMitText(HWND eltern, const std::wstring& teil, bool genau = false) {
-    struct S {
-        std::wstring teil;
-        bool genau;
-        HWND h = nullptr;
-    } s{teil, genau};
-    EnumChildWindows(
-        eltern,
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<S*>(lp);
-            const std::wstring t = TextVon(h);
-            if (s->genau ? t != s->teil : t.find(s->teil) == std::wstring::npos) return TRUE;
-            s->h = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    return s.h;
-}
-
 TEST_F(Eingabehaken, AFatalStartShowsItsTextEndsTheLockListAndExitsWithAnError) {
     const std::wstring dll = dir_ + L"\\Tavolex_II.dll";
     wchar_t system[MAX_PATH] = {};
@@ -306,10 +289,10 @@ TEST_F(Eingabehaken, AFatalStartShowsItsTextEndsTheLockListAndExitsWithAnError) 
         ASSERT_TRUE(p.ok);
         HWND box = nullptr;
         ASSERT_TRUE(WarteBis(15000, [&] { return (box = FensterVon(p.pi.dwProcessId, L"TformMeldungTavolex")) != nullptr; }));
-        EXPECT_NE(KindMitText(box, f.text), nullptr);
+        EXPECT_NE(KindMitTextTeil(box, f.text), nullptr);
         EXPECT_TRUE(WarteBis(5000, [] { return !FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"); }))
             << "the lock-list program blocks input while the box waits";
-        HWND ok = KindMitText(box, L"OK", true);
+        HWND ok = KindMitText(box, L"OK");
         ASSERT_NE(ok, nullptr);
         PostMessageW(ok, BM_CLICK, 0, 0);
         const DWORD code = p.WaitExit(10000);
@@ -331,7 +314,7 @@ TEST_F(Eingabehaken, ARealClickIntoAHotkeyFieldCapturesShiftF5PressedAloneOfItsS
     ASSERT_TRUE(WarteBis(3000, [&] { return IsWindowVisible(einstellungen) != FALSE; }));
     // The field of hotkey 11 shows "F11" from the settings file.
     HWND feld = nullptr;
-    ASSERT_TRUE(WarteBis(3000, [&] { return (feld = KindMitText(einstellungen, L"F11", true)) != nullptr; }));
+    ASSERT_TRUE(WarteBis(3000, [&] { return (feld = KindMitText(einstellungen, L"F11")) != nullptr; }));
     // Its page is the second: a click on the tab strip and the right arrow show it.
     HWND reiter = nullptr;
     EnumChildWindows(

@@ -10,6 +10,7 @@
 
 #include "common/textdatei.h"
 #include "shell/ini_file.h"
+#include "support/kindfenster_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
@@ -19,6 +20,7 @@ using namespace tx::common;
 namespace {
 
 using tx::shell::IniFile;
+using tx::test::KindMitText;
 using tx::test::FensterVon;
 using tx::test::WarteBis;
 
@@ -43,12 +45,6 @@ std::vector<HWND> Kinder(HWND eltern) {
     std::vector<HWND> kinder;
     for (HWND h = GetWindow(eltern, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) kinder.push_back(h);
     return kinder;
-}
-
-HWND KindMitText(HWND eltern, const std::wstring& text) {
-    for (HWND h : Kinder(eltern))
-        if (FensterText(h) == text) return h;
-    return nullptr;
 }
 
 // The control of a class (and, when given, caption) in the row of the label `zeile`.
@@ -82,7 +78,6 @@ std::wstring ComboEintrag(HWND combo, int i) {
 int ComboAnzahl(HWND combo) { return static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0)); }
 
 bool Angehakt(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
 
 bool UntenRechts(HWND w) {
     RECT arbeit{}, r{};

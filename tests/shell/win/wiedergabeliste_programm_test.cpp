@@ -12,6 +12,7 @@
 #include "common/protokolltext_win.h"
 #include "common/textdatei.h"
 #include "shell/ini_file.h"
+#include "support/kindfenster_win.h"
 #include "support/makrozeilen.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
@@ -20,6 +21,7 @@ namespace tx::shell {
 
 namespace {
 
+using tx::test::KindMitText;
 using tx::test::Kw;
 using tx::test::Lit;
 using tx::test::Var;
@@ -46,23 +48,6 @@ std::wstring Text(HWND h) {
 }
 
 void Warten(DWORD ms) { Sleep(ms); }
-
-// A child window at any depth with this text.
-HWND KindMitText(HWND eltern, const std::wstring& text) {
-    std::pair<std::wstring, HWND> s{text, nullptr};
-    EnumChildWindows(
-        eltern,
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<std::pair<std::wstring, HWND>*>(lp);
-            wchar_t t[256] = {};
-            GetWindowTextW(h, t, 256);
-            if (s->first != t) return TRUE;
-            s->second = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    return s.second;
-}
 
 class ListeImProgramm : public ::testing::Test {
 protected:
