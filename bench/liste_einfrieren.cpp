@@ -77,11 +77,12 @@ int main() {
             if (MakroWartet(s) != geparkt) return false;
         return true;
     };
-    std::vector<double> einfrieren, auftauen;
+    std::vector<double> einfrieren, aufruf, auftauen;
     for (int r = 0; r < 41; ++r) {
         Pumpen();
         const double a = Jetzt();
         WiedergabeListeAnzeigen();
+        aufruf.push_back(Jetzt() - a);
         while (!alle(true) && Jetzt() - a < 5000) {
         }
         const double geparkt = Jetzt();
@@ -98,6 +99,8 @@ int main() {
     std::printf("32 looping macros, 41 rounds\n");
     std::printf("WiedergabeListeAnzeigen to all parked: median %.2f ms, p99 %.2f ms\n", Median(einfrieren),
                 P99(einfrieren));
+    std::printf("  of it the call itself (list filled and shown): median %.2f ms, p99 %.2f ms\n", Median(aufruf),
+                P99(aufruf));
     std::printf("\"Ok\" to all running:                  median %.2f ms, p99 %.2f ms\n", Median(auftauen),
                 P99(auftauen));
     // Ending macros report to this thread: it keeps handling messages until they are gone.
