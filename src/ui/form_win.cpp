@@ -62,7 +62,7 @@ ControlClass ClassFor(Kind kind) {
         case Kind::Memo:
             return {L"EDIT", child | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL,
                     WS_EX_CLIENTEDGE};
-        case Kind::ComboBox: return {L"COMBOBOX", child | WS_TABSTOP | CBS_DROPDOWN | WS_VSCROLL, 0};
+        case Kind::ComboBox: return {L"COMBOBOX", child | WS_TABSTOP | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0};
         case Kind::ListBox: return {L"LISTBOX", child | WS_TABSTOP | LBS_NOTIFY | WS_VSCROLL, WS_EX_CLIENTEDGE};
         case Kind::GroupBox: return {L"BUTTON", child | BS_GROUPBOX, 0};
         case Kind::Panel:
