@@ -83,8 +83,12 @@ std::vector<std::wstring> ListeFuellen(const PanelBeschreibung& beschreibung, co
                                        const PanelState& state, const PanelHost& host) {
     const ArgRow* row = beschreibung.Zeile(zeile);
     if (!row) return {};
-    std::vector<std::wstring> liste =
+    std::vector<std::wstring> liste;
+    if (row->MitMeldungen)
+        for (const std::wstring& m : host.Meldungen()) liste.push_back(Klammern(m));
+    const std::vector<std::wstring> fest =
         beschreibung.FesteEintraege ? beschreibung.FesteEintraege(zeile, state) : row->Eintraege;
+    liste.insert(liste.end(), fest.begin(), fest.end());
     if (row->MitVariablen) {
         std::vector<std::wstring> variablen = host.Variablen();
         std::stable_sort(variablen.begin(), variablen.end(), [](const std::wstring& a, const std::wstring& b) {
@@ -103,6 +107,11 @@ bool IstEintrag(const PanelBeschreibung& beschreibung, const std::wstring& zeile
                 const PanelHost& host, const std::wstring& text) {
     const ArgRow* row = beschreibung.Zeile(zeile);
     if (!row) return false;
+    if (row->MitMeldungen && text.size() >= 2 && text.front() == L'\u2039' && text.back() == L'\u203A') {
+        const std::wstring name = text.substr(1, text.size() - 2);
+        for (const std::wstring& m : host.Meldungen())
+            if (m == name) return true;
+    }
     if (beschreibung.FesteEintraege) {
         const std::vector<std::wstring> fest = beschreibung.FesteEintraege(zeile, state);
         if (std::find(fest.begin(), fest.end(), text) != fest.end()) return true;
@@ -131,6 +140,12 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
         return L"";
     }
     const std::wstring& wert = state.Wert(row.Name);
+    // A pick list's kept extra entry came from the line read: it goes back as it stood, so that
+    // "‹x›" does not become "‹‹x››" nor an undeclared "·z·" a literal "‹·z·›".
+    if (row.Art == Steuerung::Auswahlliste && !wert.empty()) {
+        const auto zusatz = state.Zusatz.find(row.Name);
+        if (zusatz != state.Zusatz.end() && zusatz->second == wert) return wert;
+    }
     switch (row.Schreiben) {
         case Schreibregel::WieAngezeigt: return wert;
         case Schreibregel::Umschlossen: return host.IstVariable(wert) ? wert : Klammern(wert);
@@ -144,6 +159,8 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
                 IstGanzzahl(wert))
                 return wert;
             return Klammern(wert);
+        case Schreibregel::UmschlossenWennTextWert:
+            return !host.IstVariable(wert) && IstTextWert(wert, L"") ? Klammern(wert) : wert;
         case Schreibregel::GanzzahlOhneNullen: return host.IstVariable(wert) ? wert : FuehrendeNullenEntfernen(wert);
         case Schreibregel::JaNein: return state.Gehakt(row.Name) ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
         case Schreibregel::WortWennGehakt: return state.Gehakt(row.Name) ? row.Wort : L"";

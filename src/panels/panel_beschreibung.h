@@ -36,6 +36,7 @@ enum class Schreibregel {
     UmschlossenAusserSchluessel,  // the same, a value beginning with "«" stays as it is
     UmschlossenWennNichtLeer,     // always wrapped, an empty value stays empty
     UmschlossenWennText,          // wrapped when not empty, no variable, no "«" anywhere, no integer
+    UmschlossenWennTextWert,      // wrapped when plain text: empty, or no variable, no "«", no number
     GanzzahlOhneNullen,           // leading zeros removed unless a variable
     JaNein,                       // "«Ja»" / "«Nein»"
     WortWennGehakt,               // the row's word when checked, else empty
@@ -70,6 +71,7 @@ struct ArgRow {
     Steuerung Art = Steuerung::Eingabe;
     std::vector<std::wstring> Eintraege;  // fixed list entries (keywords), in order
     bool MitVariablen = true;             // the macro's variables follow the fixed entries
+    bool MitMeldungen = false;            // the macro's designed messages ("‹" name "›") come first
     Schreibregel Schreiben = Schreibregel::WieAngezeigt;
     Leseregel Lesen = Leseregel::Unveraendert;
     bool NurWennVorhanden = false;  // read back only when the line carries the argument
@@ -82,6 +84,7 @@ struct ArgRow {
     std::wstring Seite;      // designed name of the tab page it lies on, when it lies on one
     bool Neben = false;      // placed beside the control before it
     int Breite = 0;          // 0: the default width
+    int Spalte = 0;          // 0: the whole width; 1, 2: the left or right half, the caption above
 };
 
 // The values of a panel's controls by designed name: texts; "1" for a checked box or option.
@@ -130,6 +133,7 @@ struct PanelBeschreibung {
     bool ReserviertPruefen = true;
     bool KnoepfeVerborgen = false;  // a panel that writes no line
     bool Kommentar = false;         // builds and reads its lines itself
+    bool ListenBeimEinrichten = false;  // lists filled once when the panel is set up, not on drop-down
 
     // The arguments the line carries for a state; none: every argument row in order.
     std::function<std::vector<ArgQuelle>(const PanelState&)> Argumente;

@@ -47,6 +47,9 @@ public:
         (void)name;
         return false;
     }
+    // The names of the active macro's designed messages (without "‹" "›"), in the order the macro
+    // keeps them.
+    virtual std::vector<std::wstring> Meldungen() const { return {}; }
     virtual PanelAuswahl Auswahl() const { return {}; }
     // Lines that carry a "Marker" marker.
     virtual int MarkerZeilen() const { return 0; }

@@ -10,7 +10,9 @@ namespace tx::panels {
 
 // The panel of a class ("TframeMakro_Aufnahme"), or nullptr.
 const PanelBeschreibung* PanelBeschreibungFuer(const std::wstring& klasse);
-// All panels, in the order of the palette.
+// The same for the panel that shows `befehl`: the web panels differ by command.
+const PanelBeschreibung* PanelBeschreibungFuer(const std::wstring& klasse, const std::wstring& befehl);
+// All panels, in the order of the palette (the web panels, one per command, are not among them).
 const std::vector<const PanelBeschreibung*>& AllePanelBeschreibungen();
 
 }  // namespace tx::panels

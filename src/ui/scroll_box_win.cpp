@@ -7,19 +7,28 @@ namespace tx::ui {
 
 namespace {
 
+// How far the shown children reach, in content coordinates: their place plus what is scrolled away.
+// Only the box's own children count (a combo box's edit field lies inside its box anyway).
 struct Extent {
-    HWND box = nullptr;
     int right = 0, bottom = 0;
 };
 
-BOOL CALLBACK Measure(HWND child, LPARAM lp) {
-    auto* e = reinterpret_cast<Extent*>(lp);
-    if (GetParent(child) != e->box || !(GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE)) return TRUE;
-    RECT r{};
-    GetWindowRect(child, &r);
-    e->right = std::max<int>(e->right, r.right);
-    e->bottom = std::max<int>(e->bottom, r.bottom);
-    return TRUE;
+Extent Measure(HWND box) {
+    Extent e;
+    POINT origin{0, 0};
+    ClientToScreen(box, &origin);
+    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (!(GetWindowLongW(c, GWL_STYLE) & WS_VISIBLE)) continue;
+        RECT r{};
+        GetWindowRect(c, &r);
+        e.right = std::max<int>(e.right, r.right - origin.x);
+        e.bottom = std::max<int>(e.bottom, r.bottom - origin.y);
+    }
+    SCROLLINFO si{sizeof(si), SIF_POS};
+    if (GetScrollInfo(box, SB_HORZ, &si)) e.right += si.nPos;
+    si = {sizeof(si), SIF_POS};
+    if (GetScrollInfo(box, SB_VERT, &si)) e.bottom += si.nPos;
+    return e;
 }
 
 void Scroll(HWND box, int bar, int to) {
@@ -67,22 +76,16 @@ int NewPosition(HWND box, int bar, WPARAM wp) {
 
 void UpdateScrollBox(HWND box) {
     if (!box) return;
+    // Measured once: scrolling moves the children but not their content coordinates.
+    const Extent e = Measure(box);
     // Twice: a bar that appears narrows the other direction's page.
     for (int runde = 0; runde < 2; ++runde)
         for (int bar : {SB_HORZ, SB_VERT}) {
             RECT client{};
             GetClientRect(box, &client);
-            // Children's extent in content coordinates: their place plus what is scrolled away.
-            Extent e;
-            e.box = box;
-            EnumChildWindows(box, Measure, reinterpret_cast<LPARAM>(&e));
-            POINT origin{0, 0};
-            ClientToScreen(box, &origin);
-            SCROLLINFO si{sizeof(si), SIF_POS};
-            GetScrollInfo(box, bar, &si);
-            const int reach = (bar == SB_HORZ ? e.right - origin.x : e.bottom - origin.y) + si.nPos + 4;
+            const int reach = (bar == SB_HORZ ? e.right : e.bottom) + 4;
             const int page = bar == SB_HORZ ? client.right : client.bottom;
-            si.fMask = SIF_RANGE | SIF_PAGE;
+            SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_PAGE};
             si.nMin = 0;
             si.nMax = reach > page ? reach : 0;
             si.nPage = reach > page ? static_cast<UINT>(page) : 0;

@@ -17,6 +17,7 @@ public:
     std::vector<std::wstring> Zeilen;
     std::vector<std::wstring> VariablenListe;  // with their "·"
     std::vector<std::wstring> Marken, Bloecke;
+    std::vector<std::wstring> MeldungsNamen;  // designed messages, in stored order
     PanelAuswahl Gewaehlt;
     int Marker = 0;
     bool Strg = false;
@@ -32,6 +33,7 @@ public:
             if (v == name) return true;
         return false;
     }
+    std::vector<std::wstring> Meldungen() const override { return MeldungsNamen; }
     std::vector<std::wstring> Positionsmarken() const override { return Marken; }
     bool PositionsmarkeVorhanden(const std::wstring& name) const override { return Enthaelt(Marken, name); }
     std::vector<std::wstring> WiedergabeBloecke() const override { return Bloecke; }

@@ -23,10 +23,10 @@ std::map<std::wstring, Gehalten>& Gehaltene() {
     return gehalten;
 }
 
-std::unique_ptr<PanelFrame> Machen(const std::wstring& klasse, PanelHost& host) {
+std::unique_ptr<PanelFrame> Machen(const std::wstring& klasse, const std::wstring& befehl, PanelHost& host) {
     const auto it = Fabriken().find(klasse);
     if (it != Fabriken().end()) return it->second(host);
-    if (const PanelBeschreibung* beschreibung = PanelBeschreibungFuer(klasse))
+    if (const PanelBeschreibung* beschreibung = PanelBeschreibungFuer(klasse, befehl))
         return std::make_unique<PanelFrame>(*beschreibung, host);
     return nullptr;
 }
@@ -35,21 +35,25 @@ std::unique_ptr<PanelFrame> Machen(const std::wstring& klasse, PanelHost& host) 
 
 void PanelFabrikSetzen(const std::wstring& klasse, PanelFabrik fabrik) { Fabriken()[klasse] = fabrik; }
 
-bool HatPanel(const std::wstring& klasse) {
-    return Fabriken().count(klasse) > 0 || PanelBeschreibungFuer(klasse) != nullptr;
+bool HatPanel(const std::wstring& klasse, const std::wstring& befehl) {
+    return Fabriken().count(klasse) > 0 || PanelBeschreibungFuer(klasse, befehl) != nullptr;
 }
 
-PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent) {
+PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent, const std::wstring& befehl) {
+    // A class whose panel differs by command (the web panels) is kept per command.
+    const PanelBeschreibung* beschreibung = PanelBeschreibungFuer(klasse, befehl);
+    const bool jeBefehl = beschreibung && !PanelBeschreibungFuer(klasse);
+    const std::wstring schluessel = jeBefehl ? klasse + L"|" + beschreibung->Befehl : klasse;
     // A panel given up before goes out of view now, before another takes its place.
     for (auto& [andere, gehalten] : Gehaltene())
-        if (andere != klasse && gehalten.panel && gehalten.panel->IstFreigegeben()) gehalten.panel->Ausblenden();
-    Gehalten& g = Gehaltene()[klasse];
+        if (andere != schluessel && gehalten.panel && gehalten.panel->IstFreigegeben()) gehalten.panel->Ausblenden();
+    Gehalten& g = Gehaltene()[schluessel];
     if (g.panel && (g.host != &host || !g.panel->Handle())) g.panel.reset();
     if (!g.panel) {
-        g.panel = Machen(klasse, host);
+        g.panel = Machen(klasse, befehl, host);
         g.host = &host;
         if (!g.panel) {
-            Gehaltene().erase(klasse);
+            Gehaltene().erase(schluessel);
             return nullptr;
         }
     }

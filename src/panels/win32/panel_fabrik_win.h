@@ -17,11 +17,12 @@ using PanelFabrik = std::unique_ptr<PanelFrame> (*)(PanelHost& host);
 
 // Registers a factory of its own for a class (a panel with handlers beyond its description).
 void PanelFabrikSetzen(const std::wstring& klasse, PanelFabrik fabrik);
-bool HatPanel(const std::wstring& klasse);
+bool HatPanel(const std::wstring& klasse, const std::wstring& befehl = L"");
 
 // The panel of the class inside `parent`, reset and fitted into it; nullptr for an unknown class.
-// Then the loader calls SetUp, Fill and SetVariant.
-PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent);
+// Then the loader calls SetUp, Fill and SetVariant. A web panel is made for its command (`befehl`)
+// and kept per command: its boxes are pick lists or edit combos by the command.
+PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent, const std::wstring& befehl = L"");
 // Takes a panel out of view (once the waiting messages are handled, or at once when another panel
 // opens); it is kept for the next opening. Never called by a panel itself.
 void PanelFreigeben(PanelFrame* panel);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -22,6 +23,8 @@ constexpr int kBreite = 640;
 constexpr int kHoehe = 400;
 constexpr int kLabelBreite = 170;
 constexpr int kFeldX = 190;
+constexpr int kSpalteRechts = 322;
+constexpr int kSpaltenBreite = 290;
 
 // The control table of a panel, made once from its description; the texts live with it.
 struct Tabelle {
@@ -69,11 +72,33 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
         y[L"ScrollBox"] += 268;
     }
     int letzteRechts = 0, letztesY = 0;
+    int paarY = -1;  // the top of a left-half row, for the right half beside it
     for (const ArgRow& row : beschreibung.Zeilen) {
         const wchar_t* eltern = t.Text(row.Seite.empty() ? L"ScrollBox" : row.Seite);
         int& zeileY = y[eltern];
         const wchar_t* name = t.Text(row.Name);
         const int breite = row.Breite ? row.Breite : 260;
+        if (row.Spalte && IstListe(row)) {
+            // Two columns: the caption above its box.
+            const int oben = row.Spalte == 2 && paarY >= 0 ? paarY : zeileY;
+            const int x = row.Spalte == 2 ? kSpalteRechts : 12;
+            paarY = row.Spalte == 1 ? oben : -1;
+            t.zeilen.push_back({Kind::Label,
+                                t.Text(LabelVon(row)),
+                                {x, oben, kSpaltenBreite, 16},
+                                t.Text(row.Beschriftung),
+                                ui::AnchorTopLeft,
+                                eltern});
+            t.zeilen.push_back({row.Art == Steuerung::Auswahlliste ? Kind::PickList : Kind::ComboBox,
+                                name,
+                                {x, oben + 18, kSpaltenBreite, 240},
+                                L"",
+                                ui::AnchorTopLeft,
+                                eltern});
+            zeileY = std::max(zeileY, oben + 48);
+            continue;
+        }
+        paarY = -1;
         if (row.Neben) {
             const int x = letzteRechts + 4;
             const Kind k = row.Art == Steuerung::Knopf ? Kind::Button : Kind::Label;
@@ -465,6 +490,10 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
         for (size_t i = 0; i < s.Seiten.size(); ++i)
             if (s.Seiten[i].first == state.Wert(s.Name) && ActivePage(s.Name) != static_cast<int>(i))
                 SelectPage(s.Name, static_cast<int>(i));
+    // Lists that are not refilled on drop-down get their entries now, with the values just set.
+    if (beschreibung_.ListenBeimEinrichten)
+        for (const ArgRow& row : beschreibung_.Zeilen)
+            if (IstListe(row)) ListeAuffrischen(row.Name);
     fuellt_ = false;
     AnsichtAktualisieren();
 }
@@ -489,7 +518,7 @@ void PanelFrame::ControlCommand(const std::wstring& name, int code) {
     const ArgRow* row = beschreibung_.Zeile(name);
     if (row && IstListe(*row)) {
         if (code == CBN_DROPDOWN) {
-            ListeAuffrischen(name);
+            if (!beschreibung_.ListenBeimEinrichten) ListeAuffrischen(name);
         } else if (code == CBN_SELCHANGE) {
             geaendert_ = name;
             AnsichtAktualisieren();

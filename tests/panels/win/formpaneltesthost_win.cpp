@@ -34,10 +34,10 @@ TformPanelTestHost::~TformPanelTestHost() { PanelsZerstoeren(); }
 
 PanelFrame* TformPanelTestHost::Oeffnen(const std::wstring& klasse, int zeile, const std::wstring& variante,
                                         const std::wstring& name) {
-    const PanelBeschreibung* beschreibung = PanelBeschreibungFuer(klasse);
-    if (!HatPanel(klasse)) return nullptr;
+    const PanelBeschreibung* beschreibung = PanelBeschreibungFuer(klasse, name);
+    if (!HatPanel(klasse, name)) return nullptr;
     PanelFreigeben(aktuell_);
-    aktuell_ = CreatePanel(klasse, *this, Control(L"panlBefehlsDetails"));
+    aktuell_ = CreatePanel(klasse, *this, Control(L"panlBefehlsDetails"), name);
     if (!aktuell_) return nullptr;
     aktuell_->SetUp();
     if (zeile >= 0 && zeile < static_cast<int>(Zeilen.size()))

@@ -23,6 +23,7 @@ public:
 
     std::vector<std::wstring> Zeilen;
     std::vector<std::wstring> VariablenListe;
+    std::vector<std::wstring> MeldungsNamen;  // designed messages, in stored order
     std::vector<std::wstring> Log;
     PanelEinstellungen Werte;
     std::optional<std::wstring> Datei;
@@ -30,7 +31,7 @@ public:
     std::function<void()> NachEinfuegen;
 
     // The loader: `zeile` -1 opens the panel empty. Sets AktuellerBefehl to `name` (the command
-    // name when empty).
+    // name when empty); a web panel is made for the command `name`.
     PanelFrame* Oeffnen(const std::wstring& klasse, int zeile = -1, const std::wstring& variante = L"",
                         const std::wstring& name = L"");
     PanelFrame* Aktuell() const { return aktuell_; }
@@ -40,6 +41,7 @@ public:
     // ---- PanelHost
     PanelEinstellungen& Einstellungen() override { return Werte; }
     std::vector<std::wstring> Variablen() const override { return VariablenListe; }
+    std::vector<std::wstring> Meldungen() const override { return MeldungsNamen; }
     bool IstVariable(const std::wstring& name) const override;
     KommentarBlock KommentarBlockUm(int zeile) const override;
     bool StrgTasteGedrueckt() const override { return GetKeyState(VK_CONTROL) < 0; }
