@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "messung.h"
+#include "panel_oeffnen.h"
 #include "panels/hervorheben.h"
 #include "panels/panel_kommentar.h"
 #include "panels/panel_tabelle.h"
@@ -84,17 +85,8 @@ size_t PrivateBytes() {
     return pmc.PrivateUsage ? pmc.PrivateUsage : pmc.PagefileUsage;
 }
 
-// Opens the panel with a line as the loader does and paints it; returns milliseconds.
 double Oeffnen(BenchHost& host, const std::wstring& klasse, HWND eltern, PanelFrame*& vorher) {
-    const double t0 = bench::Jetzt();
-    PanelFreigeben(vorher);
-    PanelFrame* p = CreatePanel(klasse, host, eltern);
-    p->SetUp();
-    p->Fill(LadeArgumente(p->Beschreibung(), host.zeilen[0]), 0);
-    UpdateWindow(p->Handle());
-    RedrawWindow(p->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    vorher = p;
-    return bench::Jetzt() - t0;
+    return bench::PanelOeffnen(host, klasse, L"", eltern, vorher);
 }
 
 }  // namespace

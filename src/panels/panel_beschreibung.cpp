@@ -39,6 +39,15 @@ const ArgRow* PanelBeschreibung::Zeile(const std::wstring& name) const {
     return nullptr;
 }
 
+PanelBeschreibung PanelMitEinleitung(const std::wstring& befehl, const std::wstring& einleitung) {
+    PanelBeschreibung s;
+    s.Befehl = befehl;
+    s.Klasse = KlassenName(befehl);
+    s.Titel = befehl;
+    s.Zeilen = {{.Name = L"lablBeschreibung", .Beschriftung = einleitung, .Art = Steuerung::Fest, .Breite = 600}};
+    return s;
+}
+
 PanelState Anfangszustand(const PanelBeschreibung& beschreibung) {
     PanelState state;
     for (const ArgRow& row : beschreibung.Zeilen) {

@@ -152,6 +152,10 @@ struct PanelBeschreibung {
     const ArgRow* Zeile(const std::wstring& name) const;
 };
 
+// A panel of `befehl` ("Tframe" + name, titled with the name) whose first control is its
+// introductory text, the label `lablBeschreibung`.
+PanelBeschreibung PanelMitEinleitung(const std::wstring& befehl, const std::wstring& einleitung);
+
 // The state a panel opens with.
 PanelState Anfangszustand(const PanelBeschreibung& beschreibung);
 

@@ -115,11 +115,7 @@ const std::vector<Mitglied>& Mitglieder() {
 }
 
 PanelBeschreibung FamilienPanel(const Mitglied& m) {
-    PanelBeschreibung s;
-    s.Befehl = m.Befehl;
-    s.Klasse = KlassenName(s.Befehl);
-    s.Titel = s.Befehl;
-    s.Zeilen = {{.Name = L"lablBeschreibung", .Beschriftung = kEinleitung, .Art = Steuerung::Fest, .Breite = 600}};
+    PanelBeschreibung s = PanelMitEinleitung(m.Befehl, kEinleitung);
     const auto hat = [&m](const std::wstring& k) { return std::find(m.Folge.begin(), m.Folge.end(), k) != m.Folge.end(); };
     for (const DialogArgument& a : Argumente())
         if (hat(a.Schluessel)) s.Zeilen.push_back(a.Zeile);
@@ -172,25 +168,16 @@ PanelBeschreibung FamilienPanel(const Mitglied& m) {
 }
 
 PanelBeschreibung MenuePanel() {
-    PanelBeschreibung s;
-    s.Befehl = L"Dialog_Men\u00FC";
-    s.Klasse = KlassenName(s.Befehl);
-    s.Titel = s.Befehl;
+    PanelBeschreibung s = PanelMitEinleitung(L"Dialog_Men\u00FC",
+                                             L"Zeigt ein Kontextmen\u00FC entsprechend der Konfigurationsdaten an. Das "
+                                             L"Ergebnis wird in der Variable gespeichert.");
     const auto variable = [](const wchar_t* name, const wchar_t* label) {
         return ArgRow{
             .Name = name, .Beschriftung = label, .Art = Steuerung::Auswahlliste, .Lesen = Leseregel::Auswaehlen};
     };
-    s.Zeilen = {
-        {.Name = L"lablBeschreibung",
-         .Beschriftung = L"Zeigt ein Kontextmen\u00FC entsprechend der Konfigurationsdaten an. Das Ergebnis wird in "
-                         L"der Variable gespeichert.",
-         .Art = Steuerung::Fest,
-         .Breite = 600},
-        ZahlBox(L"cmbxX", L"X"),
-        ZahlBox(L"cmbxY", L"Y"),
-        variable(L"cmbxKonfig", L"Konfigurationsdaten"),
-        variable(L"cmbxErgebnis", L"Ergebnis"),
-    };
+    s.Zeilen.insert(s.Zeilen.end(), {ZahlBox(L"cmbxX", L"X"), ZahlBox(L"cmbxY", L"Y"),
+                                     variable(L"cmbxKonfig", L"Konfigurationsdaten"),
+                                     variable(L"cmbxErgebnis", L"Ergebnis")});
     const auto keineVariable = [](const wchar_t* name) {
         const std::wstring n = name;
         return [n](const PanelState& st, const BauKontext& k) { return !k.Host.IstVariable(st.Wert(n)); };

@@ -49,17 +49,8 @@ Pruefung NichtLeer(const wchar_t* name, const std::wstring& meldung) {
     return {[n](const PanelState& st, const BauKontext&) { return Leer(st, n); }, meldung};
 }
 
-PanelBeschreibung Grundform(const std::wstring& befehl, const std::wstring& einleitung) {
-    PanelBeschreibung s;
-    s.Befehl = befehl;
-    s.Klasse = KlassenName(befehl);
-    s.Titel = befehl;
-    s.Zeilen = {Text(L"lablBeschreibung", einleitung)};
-    return s;
-}
-
 PanelBeschreibung Anzeigen() {
-    PanelBeschreibung s = Grundform(L"Meldung_Anzeigen", L"W\u00E4hlen Sie die Meldung, die Sie anzeigen wollen.");
+    PanelBeschreibung s = PanelMitEinleitung(L"Meldung_Anzeigen", L"W\u00E4hlen Sie die Meldung, die Sie anzeigen wollen.");
     s.Zeilen.push_back(Meldung());
     s.Zeilen.push_back({.Name = L"chbxPause",
                         .Beschriftung = L"Makro pausieren, solange die Meldung angezeigt wird",
@@ -80,50 +71,50 @@ PanelBeschreibung Anzeigen() {
 
 PanelBeschreibung Schliessen() {
     PanelBeschreibung s =
-        Grundform(L"Meldung_Schlie\u00DFen", L"W\u00E4hlen Sie die Meldung die Sie schlie\u00DFen wollen.");
+        PanelMitEinleitung(L"Meldung_Schlie\u00DFen", L"W\u00E4hlen Sie die Meldung die Sie schlie\u00DFen wollen.");
     s.Zeilen.push_back(Meldung());
     s.Pruefungen = {NichtLeer(L"cmbxMeldung", kMeldungFehlt)};
     return s;
 }
 
-PanelBeschreibung Abfragen() {
-    PanelBeschreibung s =
-        Grundform(L"Meldung_Element_Abfragen",
-                  L"W\u00E4hlen Sie die Meldung, deren Element und dessen Eigenschaft die Sie abfragen wollen.");
+// The element panels: message, element, property, then the result (query) or the new value (change).
+PanelBeschreibung ElementPanel(const std::wstring& befehl, const std::wstring& was,
+                               const std::vector<std::wstring>& eigenschaften, ArgRow letzte,
+                               const std::vector<ArgRow>& hinweise) {
+    PanelBeschreibung s = PanelMitEinleitung(
+        befehl, L"W\u00E4hlen Sie die Meldung, deren Element und dessen Eigenschaft die Sie " + was + L" wollen.");
     s.Zeilen.push_back(Meldung());
     s.Zeilen.push_back(Element());
-    s.Zeilen.push_back(Eigenschaft(AbfrageEigenschaften()));
-    // Not checked: a result left empty is written "‹›".
-    s.Zeilen.push_back({.Name = L"cmbxVariable",
-                        .Beschriftung = L"Variable",
-                        .Art = Steuerung::Auswahlliste,
-                        .Schreiben = Schreibregel::Umschlossen,
-                        .Lesen = Leseregel::Auswaehlen});
-    s.Zeilen.push_back(
-        Text(L"lablHinweis", L"Geben Sie au\u00DFerdem die Variable an, in der der Wert gespeichert werden soll."));
+    s.Zeilen.push_back(Eigenschaft(eigenschaften));
+    s.Zeilen.push_back(std::move(letzte));
+    s.Zeilen.insert(s.Zeilen.end(), hinweise.begin(), hinweise.end());
     s.Pruefungen = {NichtLeer(L"cmbxMeldung", kMeldungFehlt), NichtLeer(L"cmbxElement", kElementFehlt),
                     NichtLeer(L"cmbxEigenschaft", kEigenschaftFehlt)};
     return s;
 }
 
+PanelBeschreibung Abfragen() {
+    // Not checked: a result left empty is written "‹›".
+    return ElementPanel(
+        L"Meldung_Element_Abfragen", L"abfragen", AbfrageEigenschaften(),
+        {.Name = L"cmbxVariable",
+         .Beschriftung = L"Variable",
+         .Art = Steuerung::Auswahlliste,
+         .Schreiben = Schreibregel::Umschlossen,
+         .Lesen = Leseregel::Auswaehlen},
+        {Text(L"lablHinweis", L"Geben Sie au\u00DFerdem die Variable an, in der der Wert gespeichert werden soll.")});
+}
+
 PanelBeschreibung Anpassen() {
-    PanelBeschreibung s =
-        Grundform(L"Meldung_Element_Anpassen",
-                  L"W\u00E4hlen Sie die Meldung, deren Element und dessen Eigenschaft die Sie anpassen wollen.");
-    s.Zeilen.push_back(Meldung());
-    s.Zeilen.push_back(Element());
-    s.Zeilen.push_back(Eigenschaft(AnpassEigenschaften()));
-    s.Zeilen.push_back({.Name = L"cmbxWert",
-                        .Beschriftung = L"Wert",
-                        .Art = Steuerung::Kombibox,
-                        .Schreiben = Schreibregel::Umschlossen,
-                        .Lesen = Leseregel::Entklammern});
-    s.Zeilen.push_back(Text(L"lablHinweis", L"Geben Sie au\u00DFerdem den neuen Wert f\u00FCr diese Eigenschaft an."));
-    s.Zeilen.push_back(
-        Text(L"lablBilder", L"Beim Laden und Speichern von Bilder immer die richtige Dateiendung angeben!"));
-    s.Pruefungen = {NichtLeer(L"cmbxMeldung", kMeldungFehlt), NichtLeer(L"cmbxElement", kElementFehlt),
-                    NichtLeer(L"cmbxEigenschaft", kEigenschaftFehlt)};
-    return s;
+    return ElementPanel(
+        L"Meldung_Element_Anpassen", L"anpassen", AnpassEigenschaften(),
+        {.Name = L"cmbxWert",
+         .Beschriftung = L"Wert",
+         .Art = Steuerung::Kombibox,
+         .Schreiben = Schreibregel::Umschlossen,
+         .Lesen = Leseregel::Entklammern},
+        {Text(L"lablHinweis", L"Geben Sie au\u00DFerdem den neuen Wert f\u00FCr diese Eigenschaft an."),
+         Text(L"lablBilder", L"Beim Laden und Speichern von Bilder immer die richtige Dateiendung angeben!")});
 }
 
 }  // namespace

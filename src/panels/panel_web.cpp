@@ -180,11 +180,8 @@ ArgRow ParameterZeile(const WebSchema& schema, size_t i) {
 }
 
 PanelBeschreibung Grundform(const WebSchema& schema) {
-    PanelBeschreibung s;
-    s.Befehl = schema.Befehl;
+    PanelBeschreibung s = PanelMitEinleitung(schema.Befehl, schema.Beschreibung);
     s.Klasse = schema.Klasse;
-    s.Titel = schema.Befehl;
-    s.Zeilen = {{.Name = L"lablBeschreibung", .Beschriftung = schema.Beschreibung, .Art = Steuerung::Fest, .Breite = 600}};
     return s;
 }
 
@@ -279,18 +276,14 @@ PanelBeschreibung ElementPanel(const WebSchema& schema) {
     s.Zeilen.push_back(fenster);
     s.Zeilen.push_back(eigenschaft);
     s.Zeilen.push_back(wert);
-    s.Zeilen.push_back({.Name = L"chbxGrossKlein",
-                        .Beschriftung = L"Gro\u00DF-/Kleinschreibung",
-                        .Art = Steuerung::Haken,
-                        .Schreiben = Schreibregel::JaNein,
-                        .Lesen = Leseregel::HakenBeiJa,
-                        .Breite = 260});
-    s.Zeilen.push_back({.Name = L"chbxGenau",
-                        .Beschriftung = L"genaue \u00DCbereinstimmung",
-                        .Art = Steuerung::Haken,
-                        .Schreiben = Schreibregel::JaNein,
-                        .Lesen = Leseregel::HakenBeiJa,
-                        .Breite = 260});
+    for (const auto& [name, text] : {std::pair{L"chbxGrossKlein", L"Gro\u00DF-/Kleinschreibung"},
+                                     std::pair{L"chbxGenau", L"genaue \u00DCbereinstimmung"}})
+        s.Zeilen.push_back({.Name = name,
+                            .Beschriftung = text,
+                            .Art = Steuerung::Haken,
+                            .Schreiben = Schreibregel::JaNein,
+                            .Lesen = Leseregel::HakenBeiJa,
+                            .Breite = 260});
     s.Zeilen.push_back({.Name = L"lablIdentifikation",
                         .Beschriftung = L"Identifikation des Zielelements \u00FCber Angabe eindeutiger Eigenschaftswerte:",
                         .Art = Steuerung::Fest,

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common/makrodatei.h"
 #include "common/zwischenablage_text_win.h"
 #include "formpaneltesthost_win.h"
 #include "panels/panel_makro.h"
+#include "panels/panel_web.h"
 #include "shell/formfehlermeldung_win.h"
 #include "shell/programmfenster_win.h"
 #include "support/makrozeilen.h"
@@ -141,6 +143,7 @@ protected:
         host->Log.clear();
         host->Zeilen.clear();
         host->VariablenListe.clear();
+        host->MeldungsNamen.clear();
         host->Werte = PanelEinstellungen{};
         host->NachEinfuegen = nullptr;
     }
@@ -410,6 +413,211 @@ TEST_F(PanelFenster, KommentarMemoMenue) {
     EXPECT_EQ(Wert(*p, L"memoKommentar"), L"");
     ASSERT_TRUE(menue->Click(L"itemEinfuegen"));
     EXPECT_EQ(Wert(*p, L"memoKommentar"), L"eins\r\nzwei");
+}
+
+}  // namespace tx::panels
+
+// ---- the message-window, dialog and web panels
+
+namespace tx::panels {
+
+namespace {
+
+// The designed messages of a macro text whose "[Meldungen<]" section holds Start and Ende.
+std::vector<std::wstring> MeldungenDesMakros() {
+    const std::vector<std::wstring> text = {
+        L"[QuellCode<]", L"[0000000000]  Meldung_Anzeigen(\u2039Start\u203A\u201A \u00ABNein\u00BB\u201A )",
+        L"[>QuellCode]", L"[Meldungen<]", L"[Meldung<]", L"\"Start\"", L"[<\"Start\"]", L"Name=Start",
+        L"[>\"Start\"]", L"[>Meldung]", L"[Meldung<]", L"\"Ende\"", L"[<\"Ende\"]", L"Name=Ende",
+        L"[>\"Ende\"]", L"[>Meldung]", L"[>Meldungen]"};
+    std::vector<std::wstring> namen;
+    for (const common::MakroDateiMeldung& m : common::MakroDateiLesen(text, common::MakroLeseArt::Editor).Meldungen)
+        namen.push_back(m.Name);
+    return namen;
+}
+
+std::vector<std::wstring> Aufgeklappt(HWND box) {
+    SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+    Pumpen(20);
+    std::vector<std::wstring> eintraege = ui::ComboItems(box);
+    SendMessageW(box, CB_SHOWDROPDOWN, FALSE, 0);
+    Pumpen(20);
+    return eintraege;
+}
+
+// The panel's controls inside its scroll box that are shown.
+std::vector<HWND> Sichtbar(PanelFrame& p) {
+    std::vector<HWND> h;
+    for (HWND c = GetWindow(p.Control(L"ScrollBox"), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (IsWindowVisible(c)) h.push_back(c);
+    return h;
+}
+
+std::wstring Einfuegen(PanelFrame& p, TformPanelTestHost& h, const wchar_t* knopf = L"butnEinfuegen") {
+    h.Log.clear();
+    SendMessageW(Steuerelement(p, knopf), BM_CLICK, 0, 0);
+    Pumpen(20);
+    return h.Log.empty() ? L"" : h.Log[0];
+}
+
+}  // namespace
+
+TEST_F(PanelFenster, MeldungElementAbfragenListenEinfuegenUndErsetzen) {
+    host->MeldungsNamen = MeldungenDesMakros();
+    ASSERT_EQ(host->MeldungsNamen, (std::vector<std::wstring>{L"Start", L"Ende"}));
+    host->VariablenListe = {Var(L"b"), Var(L"a")};
+    PanelFrame* p = host->Oeffnen(L"TframeMeldung_Element_Abfragen");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Aufgeklappt(p->Control(L"cmbxMeldung")),
+              (std::vector<std::wstring>{Lit(L"Start"), Lit(L"Ende"), Var(L"a"), Var(L"b")}));
+    const std::vector<std::wstring> eigenschaften = Aufgeklappt(p->Control(L"cmbxEigenschaft"));
+    ASSERT_EQ(eigenschaften.size(), 49u);
+    EXPECT_EQ(eigenschaften[0], Kw(L"Objekt"));
+    EXPECT_EQ(eigenschaften[46], Kw(L"Aktion"));
+    EXPECT_EQ(eigenschaften[47], Var(L"a"));
+    EXPECT_TRUE(ui::IsPickList(p->Control(L"cmbxVariable")));
+    EXPECT_FALSE(ui::IsPickList(p->Control(L"cmbxElement")));
+
+    Eintragen(*p, L"cmbxMeldung", Lit(L"Start"));
+    Eintragen(*p, L"cmbxElement", L"Button1");
+    Eintragen(*p, L"cmbxEigenschaft", Kw(L"Text"));
+    // Its list dropping down keeps what was typed into the element box.
+    EXPECT_EQ(Aufgeklappt(p->Control(L"cmbxElement")), (std::vector<std::wstring>{Var(L"a"), Var(L"b")}));
+    EXPECT_EQ(Wert(*p, L"cmbxElement"), L"Button1");
+    const std::wstring zeile =
+        test::Zeile(L"Meldung_Element_Abfragen", {Lit(L"Start"), Lit(L"Button1"), Kw(L"Text"), Lit(L"")});
+    EXPECT_EQ(Einfuegen(*p, *host), L"Einfuegen|" + zeile + L"|Auswahl,TimeCode|");
+
+    host->Zeilen = {zeile};
+    p = host->Oeffnen(L"TframeMeldung_Element_Abfragen", 0);
+    EXPECT_EQ(Wert(*p, L"cmbxElement"), L"Button1");
+    EXPECT_EQ(Wert(*p, L"cmbxEigenschaft"), Kw(L"Text"));
+    EXPECT_EQ(Einfuegen(*p, *host, L"butnErsetzen"), L"Ersetzen|" + zeile + L"|Auswahl,TimeCode|");
+
+    p = host->Oeffnen(L"TframeMeldung_Element_Anpassen");
+    const std::vector<std::wstring> anpassen = Aufgeklappt(p->Control(L"cmbxEigenschaft"));
+    ASSERT_EQ(anpassen.size(), 46u);
+    EXPECT_EQ(anpassen[0], Kw(L"Kontainer"));
+}
+
+TEST_F(PanelFenster, DialogMeldungOhneKnopfUndGetipptesXWerdenAbgelehnt) {
+    host->VariablenListe = {Var(L"e")};
+    PanelFrame* p = host->Oeffnen(L"TframeDialog_Meldung");
+    ASSERT_NE(p, nullptr);
+    for (const wchar_t* name : {L"cmbxY", L"cmbxBreite", L"cmbxHoehe"}) Eintragen(*p, name, L"10");
+    // Typed by a user: the box has no key filter.
+    HWND x = ui::ComboEditField(p->Control(L"cmbxX"));
+    ASSERT_NE(x, nullptr);
+    Vordergrund();
+    SetFocus(x);
+    Eingabe({L"t:abc"});
+    EXPECT_EQ(Wert(*p, L"cmbxX"), L"abc");
+
+    shell::TformFehlerMeldungTavolex& f = shell::FehlerFenster();
+    HWND ok = f.Control(L"butnOK");
+    PostMessageW(f.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ok), BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+    EXPECT_EQ(Einfuegen(*p, *host), L"");
+    EXPECT_EQ(f.Text(L"lablFehlerOrt"), L"Editor");
+    EXPECT_EQ(f.Zeilen(),
+              (std::vector<std::wstring>{
+                  L"Sie m\u00FCssen X als ganzzahligen (Integer) Wert eingeben.",
+                  L"Sie m\u00FCssen mindestenst eine Schaltfl\u00E4che anzeigen lassen (Ja, Nein, Ok, Abbrechen)."}));
+
+    // A line of the older form (13 arguments) opens with the line break unchecked, even after one
+    // that had it checked.
+    const std::wstring j = Kw(L"Ja"), n = Kw(L"Nein");
+    std::vector<std::wstring> args = {Lit(L"T"), Lit(L"x"), j, n, n, n, L"1", L"2", L"3", L"4", n, n, j, Var(L"e")};
+    host->Zeilen = {test::Zeile(L"Dialog_Meldung", args)};
+    p = host->Oeffnen(L"TframeDialog_Meldung", 0);
+    EXPECT_EQ(Wert(*p, L"chbxZeilenUmbruch"), L"1");
+    args.erase(args.begin() + 12);
+    host->Zeilen = {test::Zeile(L"Dialog_Meldung", args)};
+    p = host->Oeffnen(L"TframeDialog_Meldung", 0);
+    EXPECT_EQ(Wert(*p, L"chbxZeilenUmbruch"), L"");
+    EXPECT_EQ(Wert(*p, L"cmbxErgebnis"), Var(L"e"));
+}
+
+TEST_F(PanelFenster, WebPanelsJeBefehl) {
+    PanelFrame* p = host->Oeffnen(kWebKlasse2, -1, L"", L"Web_\u00D6ffnen");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Klasse(p->Handle()), kWebKlasse2);
+    EXPECT_EQ(p->frameBefehlsDetailsMenueOben()->Text(L"lablBezeichnung"), L"Web_\u00D6ffnen");
+    std::vector<std::wstring> beschriftungen;
+    for (int i = 1; i <= 5; ++i) beschriftungen.push_back(p->Text(L"lablParam_" + std::to_wstring(i)));
+    EXPECT_EQ(beschriftungen, (std::vector<std::wstring>{L"Name des Fensters", L"URL/Adresse", L"Anordnung", L"Zoom",
+                                                          L"TimeOut"}));
+    EXPECT_EQ(Wert(*p, L"cmbxParam_1"), L"Browser 1");
+    // Boxes 1, 3, 5 on the left, 2 and 4 on the right.
+    RECT r[6]{};
+    for (int i = 1; i <= 5; ++i) GetWindowRect(p->Control(L"cmbxParam_" + std::to_wstring(i)), &r[i]);
+    EXPECT_EQ(r[1].left, r[3].left);
+    EXPECT_EQ(r[3].left, r[5].left);
+    EXPECT_EQ(r[2].left, r[4].left);
+    EXPECT_GT(r[2].left, r[1].right);
+    EXPECT_EQ(r[1].top, r[2].top);
+    EXPECT_GT(r[3].top, r[1].bottom);
+
+    // A 300-character address typed from another process arrives whole.
+    std::wstring adresse = L"http";
+    while (adresse.size() < 300) adresse += L"abcdefghij0123456789";
+    adresse.resize(300);
+    HWND feld = ui::ComboEditField(p->Control(L"cmbxParam_2"));
+    ASSERT_NE(feld, nullptr);
+    Vordergrund();
+    SetFocus(feld);
+    Eingabe({L"t:" + adresse});
+    EXPECT_EQ(Wert(*p, L"cmbxParam_2"), adresse);
+    Eintragen(*p, L"cmbxParam_3", Kw(L"Einzeln"));
+    Eintragen(*p, L"cmbxParam_4", L"100");
+    Eintragen(*p, L"cmbxParam_5", L"1000");
+    EXPECT_EQ(Einfuegen(*p, *host),
+              L"Einfuegen|" +
+                  test::Zeile(L"Web_\u00D6ffnen", {Lit(L"Browser 1"), Lit(adresse), Kw(L"Einzeln"), L"100", L"1000"}) +
+                  L"|Auswahl,TimeCode|");
+
+    // Web_CacheLeeren shows its description alone.
+    p = host->Oeffnen(kWebKlasse1, -1, L"", L"Web_CacheLeeren");
+    ASSERT_NE(p, nullptr);
+    const std::vector<HWND> sichtbar = Sichtbar(*p);
+    ASSERT_EQ(sichtbar.size(), 1u);
+    EXPECT_EQ(sichtbar[0], p->Control(L"lablBeschreibung"));
+    EXPECT_EQ(Einfuegen(*p, *host),
+              L"Einfuegen|" + test::Zeile(L"Web_CacheLeeren", {Lit(L"")}) + L"|Auswahl,TimeCode|");
+
+    // The box kinds follow the command.
+    const auto stil = [](HWND h) { return GetWindowLongW(h, GWL_STYLE) & 3; };
+    p = host->Oeffnen(kWebKlasse3, -1, L"", L"Web_Element_Abfragen");
+    for (const wchar_t* name : {L"cmbxEigenschaft", L"cmbxWertErgebnis"})
+        EXPECT_EQ(stil(p->Control(name)), CBS_DROPDOWNLIST) << S(name);
+    EXPECT_EQ(p->Text(L"lablWertErgebnis"), L"Ergebnis");
+    PanelFrame* abfragen = p;
+    p = host->Oeffnen(kWebKlasse3, -1, L"", L"Web_Element_Anpassen");
+    EXPECT_NE(p, abfragen);
+    for (const wchar_t* name : {L"cmbxEigenschaft", L"cmbxWertErgebnis"})
+        EXPECT_EQ(stil(p->Control(name)), CBS_DROPDOWN) << S(name);
+    EXPECT_EQ(p->Text(L"lablWertErgebnis"), L"Neuer Wert");
+    // Typed into a criterion box, kept when its list drops down.
+    Eintragen(*p, L"cmbxName", L"Button1");
+    EXPECT_EQ(Aufgeklappt(p->Control(L"cmbxName")).front(), Kw(L"leer"));
+    EXPECT_EQ(Wert(*p, L"cmbxName"), L"Button1");
+
+    // A name that is only part of a command opens nothing.
+    EXPECT_EQ(host->Oeffnen(WebPanelKlasse(L"Web_Zoom"), -1, L"", L"Web_Zoom"), nullptr);
+}
+
+TEST_F(PanelFenster, WebListenEinmalBeimEinrichtenAusserBeimElementPanel) {
+    host->VariablenListe = {Var(L"a")};
+    PanelFrame* p = host->Oeffnen(kWebKlasse2, -1, L"", L"Web_URL_Abfragen");
+    ASSERT_NE(p, nullptr);
+    host->VariablenListe.push_back(Var(L"neu"));
+    EXPECT_EQ(Aufgeklappt(p->Control(L"cmbxParam_2")), std::vector<std::wstring>{Var(L"a")});
+    p = host->Oeffnen(kWebKlasse2, -1, L"", L"Web_URL_Abfragen");
+    EXPECT_EQ(Aufgeklappt(p->Control(L"cmbxParam_2")), (std::vector<std::wstring>{Var(L"a"), Var(L"neu")}));
+
+    host->VariablenListe = {Var(L"a")};
+    p = host->Oeffnen(kWebKlasse3, -1, L"", L"Web_Element_Abfragen");
+    host->VariablenListe.push_back(Var(L"neu"));
+    EXPECT_EQ(Aufgeklappt(p->Control(L"cmbxForm")), (std::vector<std::wstring>{Kw(L"leer"), Var(L"a"), Var(L"neu")}));
 }
 
 }  // namespace tx::panels
