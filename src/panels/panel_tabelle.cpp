@@ -1,5 +1,6 @@
 #include "panels/panel_tabelle.h"
 
+#include "panels/panel_fenster.h"
 #include "panels/panel_kommentar.h"
 #include "panels/panel_makro.h"
 
@@ -9,6 +10,10 @@ const std::vector<const PanelBeschreibung*>& AllePanelBeschreibungen() {
     static const std::vector<const PanelBeschreibung*> alle = {
         &KommentarBeschreibung(),    &MakroAufnahmeBeschreibung(),       &MakroWiedergabeBeschreibung(),
         &MakroHotkeysBeschreibung(), &MakroTavolexBeendenBeschreibung(), &MakroNachrichtBeschreibung(),
+        &FensterSuchenStandardBeschreibung(), &FensterAbfragenBeschreibung(), &FensterAnpassenBeschreibung(),
+        &FensterSchliessenBeschreibung(), &FensterScrollenBeschreibung(), &FensterNachrichtBeschreibung(),
+        &FarbePruefenBeschreibung(), &BildschirmFotoBeschreibung(), &FensterSuchenDetailsBeschreibung(),
+        &PauseFensterEreignisBeschreibung(),
     };
     return alle;
 }
