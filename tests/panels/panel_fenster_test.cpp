@@ -19,22 +19,10 @@ using test::Lit;
 using test::Var;
 using test::Zeile;
 
-std::string S(const std::wstring& w) {
-    std::string s;
-    for (wchar_t c : w) s += c < 128 ? static_cast<char>(c) : '?';
-    return s;
-}
-
 // Sets a value as the user does: the panel's change handler follows.
 void Eingeben(const PanelBeschreibung& b, PanelState& st, const std::wstring& name, const std::wstring& wert) {
     st.Setzen(name, wert);
     if (b.Geaendert) b.Geaendert(name, st);
-}
-
-PanelState Gelesen(const PanelBeschreibung& b, const TestPanelHost& host, const std::wstring& zeile) {
-    PanelState st = Anfangszustand(b);
-    ZeileLesen(b, LadeArgumente(b, zeile), host, st);
-    return st;
 }
 
 const std::wstring F = Var(L"Fenster");

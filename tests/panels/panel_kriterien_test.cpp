@@ -22,20 +22,8 @@ using test::Lit;
 using test::Var;
 using test::Zeile;
 
-std::string S(const std::wstring& w) {
-    std::string s;
-    for (wchar_t c : w) s += c < 128 ? static_cast<char>(c) : '?';
-    return s;
-}
-
 const PanelBeschreibung& Suche() { return FensterSuchenDetailsBeschreibung(); }
 const PanelBeschreibung& Pause() { return PauseFensterEreignisBeschreibung(); }
-
-PanelState Gelesen(const PanelBeschreibung& b, const TestPanelHost& host, const std::wstring& zeile) {
-    PanelState st = Anfangszustand(b);
-    ZeileLesen(b, LadeArgumente(b, zeile), host, st);
-    return st;
-}
 
 // 34 arguments of a search: the criteria by position, then the rest.
 std::vector<std::wstring> SuchArgumente(const std::vector<std::pair<int, std::wstring>>& kriterien,
