@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "messung.h"
-#include "panel_oeffnen.h"
+#include "panel_bench.h"
 #include "panels/hervorheben.h"
 #include "panels/panel_kommentar.h"
 #include "panels/panel_tabelle.h"
@@ -21,23 +21,9 @@ namespace {
 
 using namespace tx;
 using namespace tx::panels;
-
-class BenchHost : public PanelHost {
-public:
-    std::vector<std::wstring> vars, zeilen;
-    PanelEinstellungen werte;
-    PanelEinstellungen& Einstellungen() override { return werte; }
-    std::vector<std::wstring> Variablen() const override { return vars; }
-    bool IstVariable(const std::wstring& name) const override {
-        return name.size() > 1 && name.front() == L'\u00B7' && name.back() == L'\u00B7';
-    }
-    KommentarBlock KommentarBlockUm(int zeile) const override { return KommentarBlockFinden(zeilen, zeile); }
-    std::vector<std::wstring> MakroZeilen() const override { return zeilen; }
-    void BefehlEinfuegen(const std::wstring&, bool, bool, const std::wstring&) override {}
-    void BefehlErsetzen(const std::wstring&, bool, bool, const std::wstring&) override {}
-    void ZeilenAendern(const std::vector<std::pair<int, std::wstring>>&) override {}
-    void FehlerAnzeigen(const std::vector<std::wstring>&) override {}
-};
+using bench::BenchHost;
+using bench::Oeffnen;
+using bench::Pumpen;
 
 std::wstring Kw(const std::wstring& s) { return L"\u00AB" + s + L"\u00BB"; }
 std::wstring Lit(const std::wstring& s) { return L"\u2039" + s + L"\u203A"; }
@@ -70,23 +56,11 @@ double Perzentil(std::vector<double> w, double p) {
     return w.empty() ? 0 : w[std::min(w.size() - 1, static_cast<size_t>(p * double(w.size())))];
 }
 
-void Pumpen() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
 size_t PrivateBytes() {
     PROCESS_MEMORY_COUNTERS_EX pmc{};
     GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof(pmc));
     // Wine reports the private bytes as the page-file usage.
     return pmc.PrivateUsage ? pmc.PrivateUsage : pmc.PagefileUsage;
-}
-
-double Oeffnen(BenchHost& host, const std::wstring& klasse, HWND eltern, PanelFrame*& vorher) {
-    return bench::PanelOeffnen(host, klasse, L"", eltern, vorher);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "messung.h"
-#include "panel_oeffnen.h"
+#include "panel_bench.h"
 #include "panels/panel_meldung.h"
 #include "panels/panel_tabelle.h"
 #include "panels/panel_web.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/notation.h"
+#include "common/zahlen.h"
 
 namespace tx::common {
 
@@ -75,6 +76,15 @@ bool FlagEnthalten(int64_t flag, int64_t summe) {
         }
     }
     return false;
+}
+
+int32_t MaskeAusText(std::wstring_view roh) {
+    std::wstring_view t = roh;
+    if (t.starts_with(L'\u00AB')) t.remove_prefix(1);
+    if (t.ends_with(L'\u00BB')) t.remove_suffix(1);
+    if (t == L"Ja") return 0x0FFFFFFF;
+    if (t == L"Nein") return 0;
+    return GanzzahlLesen(t).value_or(0);
 }
 
 }  // namespace tx::common

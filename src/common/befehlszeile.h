@@ -39,4 +39,8 @@ std::wstring ZeichenEntfernen(std::wstring_view text, wchar_t zeichen);
 // 0x0FFFFFFF (all entries) gives true whatever the sum.
 bool FlagEnthalten(int64_t flag, int64_t summe);
 
+// A mask argument of a window search: one "«" and one "»" removed; "Ja" all 28 entries
+// (0x0FFFFFFF), "Nein" none, else the number it reads as (0 when it is no integer).
+int32_t MaskeAusText(std::wstring_view roh);
+
 }  // namespace tx::common

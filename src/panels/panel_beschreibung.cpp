@@ -86,6 +86,10 @@ std::map<std::wstring, std::wstring> BeschriftungenFuer(const PanelBeschreibung&
     return beschreibung.Beschriftungen ? beschreibung.Beschriftungen(state) : std::map<std::wstring, std::wstring>{};
 }
 
+std::map<std::wstring, bool> FreigabeFuer(const PanelBeschreibung& beschreibung, const PanelState& state) {
+    return beschreibung.Freigabe ? beschreibung.Freigabe(state) : std::map<std::wstring, bool>{};
+}
+
 // ---- list fillers -----------------------------------------------------------------------------
 
 std::vector<std::wstring> ListeFuellen(const PanelBeschreibung& beschreibung, const std::wstring& zeile,
@@ -155,6 +159,7 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
         const auto zusatz = state.Zusatz.find(row.Name);
         if (zusatz != state.Zusatz.end() && zusatz->second == wert) return wert;
     }
+    if (row.Schreiber) return row.Schreiber(wert, host);
     switch (row.Schreiben) {
         case Schreibregel::WieAngezeigt: return wert;
         case Schreibregel::Umschlossen: return host.IstVariable(wert) ? wert : Klammern(wert);

@@ -85,6 +85,8 @@ struct ArgRow {
     bool Neben = false;      // placed beside the control before it
     int Breite = 0;          // 0: the default width
     int Spalte = 0;          // 0: the whole width; 1, 2: the left or right half, the caption above
+    // Writes the value in place of the rule, when set.
+    std::function<std::wstring(const std::wstring& wert, const PanelHost& host)> Schreiber;
 };
 
 // The values of a panel's controls by designed name: texts; "1" for a checked box or option.
@@ -148,6 +150,11 @@ struct PanelBeschreibung {
     std::function<std::map<std::wstring, bool>(const PanelState&)> Sichtbarkeit;
     // Captions that follow the state (designed name → caption).
     std::function<std::map<std::wstring, std::wstring>(const PanelState&)> Beschriftungen;
+    // Controls enabled or disabled for a state (designed name → enabled); names missing stay enabled.
+    std::function<std::map<std::wstring, bool>(const PanelState&)> Freigabe;
+    // The user changed a control (clicked, picked or typed): the panel's handler changes the values
+    // that follow from it.
+    std::function<void(const std::wstring& name, PanelState&)> Geaendert;
 
     const ArgRow* Zeile(const std::wstring& name) const;
 };
@@ -165,6 +172,7 @@ std::vector<ArgQuelle> ArgumenteFuer(const PanelBeschreibung& beschreibung, cons
 // Visibility and captions of every named control for a state, defaults filled in.
 std::map<std::wstring, bool> SichtbarkeitFuer(const PanelBeschreibung& beschreibung, const PanelState& state);
 std::map<std::wstring, std::wstring> BeschriftungenFuer(const PanelBeschreibung& beschreibung, const PanelState& state);
+std::map<std::wstring, bool> FreigabeFuer(const PanelBeschreibung& beschreibung, const PanelState& state);
 
 // ---- list fillers
 

@@ -1,5 +1,6 @@
 #include "panels/panel_tabelle.h"
 
+#include "panels/panel_fenster.h"
 #include "panels/panel_kommentar.h"
 #include "panels/panel_makro.h"
 #include "panels/panel_meldung.h"
@@ -18,6 +19,12 @@ const std::vector<const PanelBeschreibung*>& AllePanelBeschreibungen() {
               &MeldungElementAnpassenBeschreibung()})
             a.push_back(b);
         for (const PanelBeschreibung* b : DialogBeschreibungen()) a.push_back(b);
+        for (const PanelBeschreibung* b :
+             {&FensterSuchenStandardBeschreibung(), &FensterAbfragenBeschreibung(), &FensterAnpassenBeschreibung(),
+              &FensterSchliessenBeschreibung(), &FensterScrollenBeschreibung(), &FensterNachrichtBeschreibung(),
+              &FarbePruefenBeschreibung(), &BildschirmFotoBeschreibung(), &FensterSuchenDetailsBeschreibung(),
+              &PauseFensterEreignisBeschreibung()})
+            a.push_back(b);
         return a;
     }();
     return alle;

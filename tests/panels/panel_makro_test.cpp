@@ -37,12 +37,6 @@ PanelState Gelesen(const PanelBeschreibung& beschreibung, const TestPanelHost& h
     return st;
 }
 
-std::string S(const std::wstring& w) {
-    std::string s;
-    for (wchar_t c : w) s += c < 128 ? static_cast<char>(c) : '?';
-    return s;
-}
-
 }  // namespace
 
 // Every line a panel writes, read back into it and built again, is the same line; the interpreter

@@ -23,12 +23,6 @@ using test::Lit;
 using test::Var;
 using test::Zeile;
 
-std::string S(const std::wstring& w) {
-    std::string s;
-    for (wchar_t c : w) s += c < 128 ? static_cast<char>(c) : '?';
-    return s;
-}
-
 const PanelBeschreibung& Panel(const std::wstring& befehl) {
     for (const PanelBeschreibung* b : AllePanelBeschreibungen())
         if (b->Befehl == befehl) return *b;
@@ -43,12 +37,6 @@ TestPanelHost Host() {
     host.MeldungsNamen = {L"Start", L"Ende"};
     host.VariablenListe = {Var(L"b"), Var(L"a"), Var(L"e")};
     return host;
-}
-
-PanelState Gelesen(const PanelBeschreibung& b, const std::wstring& zeile, const TestPanelHost& host) {
-    PanelState st = Anfangszustand(b);
-    ZeileLesen(b, LadeArgumente(b, zeile), host, st);
-    return st;
 }
 
 const std::wstring kMeldungFehlt =
@@ -284,7 +272,7 @@ TEST(MeldungDialogWebPanels, JedeZeileKommtGleichZurueck) {
     for (const Fall& f : faelle) {
         const std::wstring zeile = Zeile(f.befehl, f.args);
         const PanelBeschreibung& b = Panel(f.befehl);
-        const BauErgebnis e = BefehlErstellen(b, Gelesen(b, zeile, host), BauKontext{host, false});
+        const BauErgebnis e = BefehlErstellen(b, Gelesen(b, host, zeile), BauKontext{host, false});
         ASSERT_TRUE(e.Ok) << S(zeile) << ": " << (e.Meldungen.empty() ? "" : S(e.Meldungen[0]));
         EXPECT_EQ(e.Text, zeile);
         EXPECT_EQ(common::ParameterZerlegen(zeile, L"\u201A", true), f.args) << S(zeile);
@@ -305,7 +293,7 @@ TEST(MeldungDialogWebPanels, LesenEinzelnerArgumente) {
     const TestPanelHost host = Host();
     // Button1 back in the element box, «Text» chosen.
     const PanelBeschreibung& ab = Panel(L"Meldung_Element_Abfragen");
-    PanelState st = Gelesen(ab, Zeile(ab.Befehl, {Lit(L"Start"), Lit(L"Button1"), Kw(L"Text"), Lit(L"")}), host);
+    PanelState st = Gelesen(ab, host, Zeile(ab.Befehl, {Lit(L"Start"), Lit(L"Button1"), Kw(L"Text"), Lit(L"")}));
     EXPECT_EQ(st.Wert(L"cmbxElement"), L"Button1");
     EXPECT_EQ(st.Wert(L"cmbxEigenschaft"), Kw(L"Text"));
     EXPECT_TRUE(st.Zusatz.count(L"cmbxEigenschaft") == 0);
@@ -314,14 +302,14 @@ TEST(MeldungDialogWebPanels, LesenEinzelnerArgumente) {
     const PanelBeschreibung& dm = Panel(L"Dialog_Meldung");
     std::vector<std::wstring> args = {Lit(L"T"), Lit(L"x"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Ja"), Kw(L"Nein"), L"1",
                                       L"2", L"3", L"4", Kw(L"Nein"), Kw(L"Ja"), Var(L"e")};
-    st = Gelesen(dm, Zeile(dm.Befehl, args), host);
+    st = Gelesen(dm, host, Zeile(dm.Befehl, args));
     EXPECT_FALSE(st.Gehakt(L"chbxZeilenUmbruch"));
     EXPECT_EQ(st.Wert(L"cmbxErgebnis"), Var(L"e"));
     args.insert(args.end() - 1, Kw(L"Nein"));
     EXPECT_EQ(BefehlErstellen(dm, st, BauKontext{host}).Text, Zeile(dm.Befehl, args));
     // With 14, argument 13 is the line break.
     args[12] = Kw(L"Ja");
-    EXPECT_TRUE(Gelesen(dm, Zeile(dm.Befehl, args), host).Gehakt(L"chbxZeilenUmbruch"));
+    EXPECT_TRUE(Gelesen(dm, host, Zeile(dm.Befehl, args)).Gehakt(L"chbxZeilenUmbruch"));
 
     // Web_Element_Anpassen: 19 to HScrollPos, 20 to VScrollPos; "Ja" without guillemets unchecked;
     // a typed property is text.
@@ -333,7 +321,7 @@ TEST(MeldungDialogWebPanels, LesenEinzelnerArgumente) {
     w[26] = Lit(L"Farbe");
     w[27] = L"Ja";
     w[28] = Kw(L"Ja");
-    st = Gelesen(wa, Zeile(wa.Befehl, w), host);
+    st = Gelesen(wa, host, Zeile(wa.Befehl, w));
     EXPECT_EQ(st.Wert(L"cmbxHScrollPos"), L"19");
     EXPECT_EQ(st.Wert(L"cmbxVScrollPos"), L"20");
     EXPECT_EQ(st.Wert(L"cmbxEigenschaft"), L"Farbe");
@@ -342,7 +330,7 @@ TEST(MeldungDialogWebPanels, LesenEinzelnerArgumente) {
 
     // Short lines read without failing; what is missing reads as empty.
     for (const PanelBeschreibung* b : {&dm, &wa, &ab, &Panel(L"Web_\u00D6ffnen"), &Panel(L"Dialog_Men\u00FC")}) {
-        st = Gelesen(*b, Zeile(b->Befehl, {Lit(L"a")}), host);
+        st = Gelesen(*b, host, Zeile(b->Befehl, {Lit(L"a")}));
         const BauErgebnis e = BefehlErstellen(*b, st, BauKontext{host});
         EXPECT_TRUE(e.Ok || !e.Meldungen.empty()) << S(b->Befehl);
     }

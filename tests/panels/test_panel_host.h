@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/notation.h"
+#include "panels/panel_beschreibung.h"
 #include "panels/panel_host.h"
 #include "panels/panel_kommentar.h"
 
@@ -76,5 +77,19 @@ private:
         return std::wstring(anAuswahl ? L"Auswahl" : L"Marker") + (timeCode ? L",TimeCode" : L"");
     }
 };
+
+// A wide text for failure messages: ASCII kept, every other character "?".
+inline std::string S(const std::wstring& w) {
+    std::string s;
+    for (wchar_t c : w) s += c < 128 ? static_cast<char>(c) : '?';
+    return s;
+}
+
+// The state a panel shows after reading a line back into its preset.
+inline PanelState Gelesen(const PanelBeschreibung& b, const PanelHost& host, const std::wstring& zeile) {
+    PanelState st = Anfangszustand(b);
+    ZeileLesen(b, LadeArgumente(b, zeile), host, st);
+    return st;
+}
 
 }  // namespace tx::panels

@@ -59,7 +59,18 @@ bool DetailsLesen(TMakroThread& t, const TStringArray& a, TFenster_Suchen_Detail
     FensterDatenInitialisieren(d.Kriterien);
     for (int i = 0; i < FD_Anzahl; ++i) {
         const std::wstring& arg = a[static_cast<std::size_t>(i)];
-        if (!arg.empty()) DatenSatzAusText(d.Kriterien[i], t.ParameterWert(arg));
+        if (arg.empty()) continue;
+        std::wstring wert = t.ParameterWert(arg);
+        // The window size is held as a number: 0 minimised, 1 normal, 2 maximised.
+        if (i == FD_FensterGroesse) {
+            if (wert == L"Minimiert")
+                wert = L"0";
+            else if (wert == L"Normal")
+                wert = L"1";
+            else if (wert == L"Maximiert")
+                wert = L"2";
+        }
+        DatenSatzAusText(d.Kriterien[i], wert);
     }
     d.Ergebnisname = a[28];
     d.GrossMaske = MaskeAusText(a[29]);

@@ -12,21 +12,6 @@ bool MaskenBit(std::int32_t maske, int i) {
     return (maske >> i) & 1;
 }
 
-namespace {
-std::wstring_view EinmalEntfernen(std::wstring_view t) {
-    if (t.starts_with(L'\u00AB')) t.remove_prefix(1);
-    if (t.ends_with(L'\u00BB')) t.remove_suffix(1);
-    return t;
-}
-}  // namespace
-
-std::int32_t MaskeAusText(std::wstring_view roh) {
-    const std::wstring_view t = EinmalEntfernen(roh);
-    if (t == L"Ja") return kMaskeAlle;
-    if (t == L"Nein") return 0;
-    return GanzzahlLesen(std::wstring(t)).value_or(0);
-}
-
 bool EintragVergleichen(const TFensterDatenSatz& k, const TFensterDatenSatz& e, bool gross, bool exakt) {
     if (k.Unbelegt) return true;
     std::wstring kt = k.Text, et = e.Text;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/befehlszeile.h"
 #include "common/zahlen.h"
 #include "interpreter/fenster/fensterdaten_tabelle.h"
 #include "interpreter/werte/variablen.h"
@@ -47,9 +48,7 @@ public:
 // the bits of a mask from 0 to 0x0FFFFFFF, all 28 bits above it, none for a negative mask.
 bool MaskenBit(std::int32_t maske, int i);
 
-// A mask argument of Fenster_Suchen_Details: one "«" and one "»" removed; "Ja" all bits, "Nein" none,
-// else the number it reads as (0 when it is no integer).
-std::int32_t MaskeAusText(std::wstring_view roh);
+using common::MaskeAusText;
 
 using common::WahrheitAusText;
 

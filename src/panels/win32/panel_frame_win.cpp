@@ -101,7 +101,9 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
         paarY = -1;
         if (row.Neben) {
             const int x = letzteRechts + 4;
-            const Kind k = row.Art == Steuerung::Knopf ? Kind::Button : Kind::Label;
+            const Kind k = row.Art == Steuerung::Knopf   ? Kind::Button
+                           : row.Art == Steuerung::Haken ? Kind::CheckBox
+                                                         : Kind::Label;
             t.zeilen.push_back(
                 {k, name, {x, letztesY, breite, 23}, t.Text(row.Beschriftung), ui::AnchorTopLeft, eltern});
             letzteRechts = x + breite;
@@ -167,7 +169,9 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
                 }
                 break;
             case Steuerung::Fest: {
-                const int hoehe = row.Beschriftung.size() * 6 > static_cast<size_t>(breite) ? 32 : 18;
+                const size_t zeilen = (row.Beschriftung.size() * 6 + static_cast<size_t>(breite) - 1) /
+                                      static_cast<size_t>(std::max(breite, 1));
+                const int hoehe = zeilen <= 1 ? 18 : static_cast<int>(zeilen) * 16;
                 t.zeilen.push_back({Kind::Label,
                                     name,
                                     {12, zeileY, breite, hoehe},
@@ -451,41 +455,43 @@ void PanelFrame::HakenSetzen(const std::wstring& name, bool an) {
     if (Checked(name) != an) SetChecked(name, an);
 }
 
+void PanelFrame::ZeileSetzen(const ArgRow& row, const PanelState& state) {
+    HWND h = Control(row.Name);
+    const std::wstring& wert = state.Wert(row.Name);
+    switch (row.Art) {
+        // The lists are filled when they drop down; until then a pick list holds only its choice.
+        case Steuerung::Auswahlliste: {
+            const LRESULT anzahl = SendMessageW(h, CB_GETCOUNT, 0, 0);
+            const LRESULT gewaehlt = SendMessageW(h, CB_GETCURSEL, 0, 0);
+            if (wert.empty()) {
+                if (anzahl != 0 || gewaehlt != CB_ERR) SendMessageW(h, CB_RESETCONTENT, 0, 0);
+            } else if (anzahl != 1 || gewaehlt != 0 || ui::ComboText(h) != wert) {
+                ui::ComboSetItems(h, {wert});
+                ui::ComboSelectExact(h, wert);
+            }
+            break;
+        }
+        case Steuerung::Kombibox:
+            // Emptying the list empties the edit field too.
+            if (SendMessageW(h, CB_GETCOUNT, 0, 0) != 0) SendMessageW(h, CB_RESETCONTENT, 0, 0);
+            TextSetzen(row.Name, wert);
+            break;
+        case Steuerung::Eingabe:
+        case Steuerung::CodeLabel: TextSetzen(row.Name, wert); break;
+        case Steuerung::Memo: TextSetzen(row.Name, MitCrLf(wert)); break;
+        case Steuerung::Haken: HakenSetzen(row.Name, state.Gehakt(row.Name)); break;
+        case Steuerung::Optionen:
+            for (const Option& o : row.Optionen) HakenSetzen(o.Name, state.Gehakt(o.Name));
+            break;
+        case Steuerung::Fest:
+        case Steuerung::Knopf: break;
+    }
+}
+
 void PanelFrame::ZustandSetzen(const PanelState& state) {
     fuellt_ = true;
     zusatz_.Zusatz = state.Zusatz;
-    for (const ArgRow& row : beschreibung_.Zeilen) {
-        HWND h = Control(row.Name);
-        const std::wstring& wert = state.Wert(row.Name);
-        switch (row.Art) {
-            // The lists are filled when they drop down; until then a pick list holds only its choice.
-            case Steuerung::Auswahlliste: {
-                const LRESULT anzahl = SendMessageW(h, CB_GETCOUNT, 0, 0);
-                const LRESULT gewaehlt = SendMessageW(h, CB_GETCURSEL, 0, 0);
-                if (wert.empty()) {
-                    if (anzahl != 0 || gewaehlt != CB_ERR) SendMessageW(h, CB_RESETCONTENT, 0, 0);
-                } else if (anzahl != 1 || gewaehlt != 0 || ui::ComboText(h) != wert) {
-                    ui::ComboSetItems(h, {wert});
-                    ui::ComboSelectExact(h, wert);
-                }
-                break;
-            }
-            case Steuerung::Kombibox:
-                // Emptying the list empties the edit field too.
-                if (SendMessageW(h, CB_GETCOUNT, 0, 0) != 0) SendMessageW(h, CB_RESETCONTENT, 0, 0);
-                TextSetzen(row.Name, wert);
-                break;
-            case Steuerung::Eingabe:
-            case Steuerung::CodeLabel: TextSetzen(row.Name, wert); break;
-            case Steuerung::Memo: TextSetzen(row.Name, MitCrLf(wert)); break;
-            case Steuerung::Haken: HakenSetzen(row.Name, state.Gehakt(row.Name)); break;
-            case Steuerung::Optionen:
-                for (const Option& o : row.Optionen) HakenSetzen(o.Name, state.Gehakt(o.Name));
-                break;
-            case Steuerung::Fest:
-            case Steuerung::Knopf: break;
-        }
-    }
+    for (const ArgRow& row : beschreibung_.Zeilen) ZeileSetzen(row, state);
     for (const Seitensteuerung& s : beschreibung_.Seitensteuerungen)
         for (size_t i = 0; i < s.Seiten.size(); ++i)
             if (s.Seiten[i].first == state.Wert(s.Name) && ActivePage(s.Name) != static_cast<int>(i))
@@ -498,12 +504,30 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
     AnsichtAktualisieren();
 }
 
+void PanelFrame::GeaendertMelden(const std::wstring& name) {
+    if (!beschreibung_.Geaendert) return;
+    const PanelState vorher = Zustand();
+    PanelState nachher = vorher;
+    beschreibung_.Geaendert(name, nachher);
+    // Only the controls whose values the handler changed are set: the one being typed into keeps
+    // its caret.
+    fuellt_ = true;
+    for (const ArgRow& row : beschreibung_.Zeilen) {
+        bool anders = vorher.Wert(row.Name) != nachher.Wert(row.Name);
+        for (const Option& o : row.Optionen) anders = anders || vorher.Wert(o.Name) != nachher.Wert(o.Name);
+        if (anders) ZeileSetzen(row, nachher);
+    }
+    fuellt_ = false;
+}
+
 void PanelFrame::AnsichtAktualisieren() {
     const PanelState st = Zustand();
     for (const auto& [name, sichtbar] : SichtbarkeitFuer(beschreibung_, st))
         if (Control(name) && IsShown(name) != sichtbar) SetVisible(name, sichtbar);
     for (const auto& [name, text] : BeschriftungenFuer(beschreibung_, st))
         if (Control(name) && Text(name) != text) SetText(name, text);
+    for (const auto& [name, an] : FreigabeFuer(beschreibung_, st))
+        if (HWND h = Control(name); h && (IsWindowEnabled(h) != FALSE) != an) EnableWindow(h, an);
     ui::UpdateScrollBox(Control(L"ScrollBox"));
 }
 
@@ -521,9 +545,11 @@ void PanelFrame::ControlCommand(const std::wstring& name, int code) {
             if (!beschreibung_.ListenBeimEinrichten) ListeAuffrischen(name);
         } else if (code == CBN_SELCHANGE) {
             geaendert_ = name;
+            GeaendertMelden(name);
             AnsichtAktualisieren();
             geaendert_.clear();
         } else if (code == CBN_EDITCHANGE) {
+            GeaendertMelden(name);
             AnsichtAktualisieren();
         }
         return;
@@ -532,6 +558,7 @@ void PanelFrame::ControlCommand(const std::wstring& name, int code) {
         butnDateiClick();
         return;
     }
+    if (code == BN_CLICKED) GeaendertMelden(name);
     if (code == BN_CLICKED || code == static_cast<int>(TCN_SELCHANGE)) AnsichtAktualisieren();
 }
 

@@ -75,6 +75,9 @@ private:
     void AnsichtAktualisieren();
     void Anordnen();
     void TextSetzen(const std::wstring& name, const std::wstring& text);
+    void ZeileSetzen(const ArgRow& row, const PanelState& state);
+    // Runs the description's change handler for a control the user changed.
+    void GeaendertMelden(const std::wstring& name);
     void HakenSetzen(const std::wstring& name, bool an);
 
     const PanelBeschreibung& beschreibung_;

@@ -621,3 +621,274 @@ TEST_F(PanelFenster, WebListenEinmalBeimEinrichtenAusserBeimElementPanel) {
 }
 
 }  // namespace tx::panels
+
+// ---- the window panels and the two panels of window criteria
+
+namespace tx::panels {
+
+namespace {
+
+std::wstring Suchzeile(const std::vector<std::pair<int, std::wstring>>& kriterien, const std::vector<std::wstring>& rest,
+                       const std::wstring& vorne = L"") {
+    std::vector<std::wstring> a(28);
+    for (const auto& [i, k] : kriterien) a[static_cast<size_t>(i)] = k;
+    if (!vorne.empty()) a.insert(a.begin(), vorne);
+    a.insert(a.end(), rest.begin(), rest.end());
+    return test::Zeile(vorne.empty() ? L"Fenster_Suchen_Details" : L"Pause_FensterEreignis", a);
+}
+
+// The examples of the window panels' lines, and a few more.
+std::vector<Fall> FensterFaelle() {
+    const std::wstring d = Var(L"Fenster"), e = Var(L"Eltern"), bild = Var(L"Bild"), editor = Var(L"Editor");
+    return {
+        {L"TframeFenster_Suchen_Standard",
+         {{L"cmbxFensterTyp", Kw(L"Parent")}, {L"cmbxQuellVariable", d}, {L"cmbxZielVariable", e}},
+         test::Zeile(L"Fenster_Suchen_Standard", {Kw(L"Parent"), d, e})},
+        {L"TframeFenster_Suchen_Standard",
+         {{L"cmbxFensterTyp", Kw(L"Fenster im Vordergrund")}, {L"cmbxZielVariable", d}},
+         test::Zeile(L"Fenster_Suchen_Standard", {Kw(L"Fenster im Vordergrund"), L"", d})},
+        {L"TframeFenster_Abfragen",
+         {{L"cmbxFenster", d}, {L"cmbxErgebnis", e}},
+         test::Zeile(L"Fenster_Abfragen", {d, e})},
+        {L"TframeFenster_Anpassen",
+         {{L"cmbxFenster", d}, {L"cmbxEigenschaft", Kw(L"Titel")}, {L"cmbxWert", L"Neuer Titel"}},
+         test::Zeile(L"Fenster_Anpassen", {d, Kw(L"Titel"), Lit(L"Neuer Titel"), L"", Kw(L"Ersetzen")})},
+        {L"TframeFenster_Anpassen",
+         {{L"cmbxFenster", d}, {L"cmbxEigenschaft", Kw(L"X")}, {L"cmbxWert", L"100"}},
+         test::Zeile(L"Fenster_Anpassen", {d, Kw(L"X"), L"100", L"", L""})},
+        {L"TframeFenster_Anpassen",
+         {{L"cmbxFenster", d},
+          {L"cmbxEigenschaft", Kw(L"Fensterform")},
+          {L"cmbxWert", e},
+          {L"cmbxTranspFarbe", L"255"},
+          {L"chbxFensterRahmen", L"1"}},
+         test::Zeile(L"Fenster_Anpassen", {d, Kw(L"Fensterform"), e, L"255", Kw(L"kein Fensterrahmen")})},
+        {L"TframeFenster_Schlie\u00DFen",
+         {{L"cmbxFenster", d}, {L"cmbxTimeOut", L"5"}, {L"cmbxEinheit", Kw(L"Sekunden")}, {L"chbxAnwendung", L"1"}},
+         test::Zeile(L"Fenster_Schlie\u00DFen", {d, L"5", Kw(L"Sekunden"), Kw(L"Ja")})},
+        {L"TframeFenster_Scrollen",
+         {{L"cmbxFenster", d}, {L"cmbxRichtung", Kw(L"Ganz oben")}, {L"cmbxEinheiten", L"3"}},
+         test::Zeile(L"Fenster_Scrollen", {d, Kw(L"Ganz oben"), L"3"})},
+        {L"TframeFenster_Nachricht",
+         {{L"cmbxFenster", d},
+          {L"cmbxNachricht", Kw(L"WM_KEYDOWN")},
+          {L"cmbxParameter_1", L"13"},
+          {L"cmbxParameter_2", L"0"},
+          {L"cmbxSendeOption", Kw(L"Post")}},
+         test::Zeile(L"Fenster_Nachricht",
+                     {d, Kw(L"WM_KEYDOWN"), L"13", L"", L"", L"0", L"", L"", Kw(L"Post"), L"", L""})},
+        {L"TframeFenster_Nachricht",
+         {{L"cmbxFenster", d},
+          {L"cmbxNachricht", L"273"},
+          {L"chbxLowHigh1", L"1"},
+          {L"cmbxParameter_1LOW", L"1"},
+          {L"cmbxParameter_1HIGH", L"2"},
+          {L"cmbxSendeOption", Kw(L"SendTimeOut")},
+          {L"cmbxTimeOut", L"500"},
+          {L"cmbxErgebnis", e}},
+         test::Zeile(L"Fenster_Nachricht",
+                     {d, L"273", L"131073", L"1", L"2", L"", L"", L"", Kw(L"SendTimeOut"), L"500", e})},
+        {L"TframeFarbePruefen",
+         {{L"cmbxFenster", L"42"}, {L"cmbxX", L"10"}, {L"cmbxY", L"20"}, {L"cmbxErgebnis", e}},
+         test::Zeile(L"FarbePr\u00FCfen", {L"42", L"10", L"20", e})},
+        {L"TframeBildschirmFoto",
+         {{L"cmbxX", L"0"}, {L"cmbxY", L"0"}, {L"cmbxBreite", L"0"}, {L"cmbxHoehe", L"0"}, {L"cmbxErgebnis", bild}},
+         test::Zeile(L"BildschirmFoto", {L"", Kw(L"Nein"), L"0", L"0", L"0", L"0", bild})},
+        {L"TframeFenster_Suchen_Details",
+         {{L"cmbxKlasse", L"Notepad"},
+          {L"cmbxSichtbar", Kw(L"Ja")},
+          {L"chbxKlasseGrossKlein", L"1"},
+          {L"chbxKlasseGenau", L"1"},
+          {L"cmbxErgebnis", editor},
+          {L"chbxWiederholung", L"1"},
+          {L"editTimeOut", L"10"}},
+         Suchzeile({{2, Lit(L"Notepad")}, {17, Kw(L"Ja")}},
+                   {editor, Kw(L"4"), Kw(L"4"), Kw(L"Ja"), L"10", Kw(L"Nein")})},
+        {L"TframePause_FensterEreignis",
+         {{L"cmbxEreignis", Kw(L"Close")},
+          {L"cmbxTitel", L"Rechner"},
+          {L"cmbxFensterGroesse", Kw(L"Maximiert")},
+          {L"chbxTitelGenau", L"1"},
+          {L"cmbxErgebnis", d},
+          {L"editTimeOut", L"5"}},
+         Suchzeile({{1, Lit(L"Rechner")}, {27, Kw(L"Maximiert")}}, {d, Kw(L"0"), Kw(L"2"), L"5"}, Kw(L"Close"))},
+    };
+}
+
+}  // namespace
+
+TEST_F(PanelFenster, FensterPanelsEinfuegenWiederOeffnenErsetzen) {
+    host->VariablenListe = {Var(L"Fenster"), Var(L"Eltern"), Var(L"Bild"), Var(L"Editor")};
+    for (const Fall& f : FensterFaelle()) {
+        SCOPED_TRACE(S(f.text));
+        PanelFrame* p = host->Oeffnen(f.klasse);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(Klasse(p->Handle()), f.klasse);
+        for (const auto& [name, wert] : f.werte) Eintragen(*p, name, wert);
+        host->Log.clear();
+        SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
+        ASSERT_EQ(host->Log.size(), 1u);
+        EXPECT_EQ(host->Log[0], L"Einfuegen|" + f.text + L"|Auswahl,TimeCode|");
+
+        host->Zeilen = {f.text};
+        p = host->Oeffnen(f.klasse, 0);
+        ASSERT_NE(p, nullptr);
+        for (const auto& [name, wert] : f.werte) EXPECT_EQ(Wert(*p, name), wert) << S(name);
+        host->Log.clear();
+        SendMessageW(Steuerelement(*p, L"butnErsetzen"), BM_CLICK, 0, 0);
+        ASSERT_EQ(host->Log.size(), 1u);
+        EXPECT_EQ(host->Log[0], L"Ersetzen|" + f.text + L"|Auswahl,TimeCode|");
+    }
+}
+
+TEST_F(PanelFenster, FensterPanelsZeigenWasZurWahlGehoert) {
+    host->VariablenListe = {Var(L"d")};
+    const auto sichtbar = [](PanelFrame& p, const wchar_t* n) { return IsWindowVisible(p.Control(n)) != FALSE; };
+    PanelFrame* p = host->Oeffnen(L"TframeFenster_Suchen_Standard");
+    EXPECT_FALSE(sichtbar(*p, L"cmbxQuellVariable"));
+    Eintragen(*p, L"cmbxFensterTyp", Kw(L"Parent"));
+    EXPECT_TRUE(sichtbar(*p, L"cmbxQuellVariable"));
+    EXPECT_TRUE(sichtbar(*p, L"lablQuellVariable"));
+    Eintragen(*p, L"cmbxFensterTyp", Kw(L"Desktop"));
+    EXPECT_FALSE(sichtbar(*p, L"cmbxQuellVariable"));
+    EXPECT_FALSE(sichtbar(*p, L"lablQuellVariable"));
+
+    p = host->Oeffnen(L"TframeFenster_Anpassen");
+    EXPECT_TRUE(p->Checked(L"rbtnErsetzen"));
+    EXPECT_FALSE(sichtbar(*p, L"rbtnErsetzen"));
+    struct Fall {
+        std::wstring eigenschaft;
+        bool optionen, rahmen, farbe;
+        const wchar_t* label;
+    };
+    const Fall faelle[] = {{Kw(L"Fensterform"), false, true, true, L"Bild als Vorlage"},
+                           {Kw(L"Transp. Farbe"), false, true, false, L"Wert"},
+                           {Kw(L"Titel"), true, false, false, L"Wert"},
+                           {Kw(L"Style"), false, false, false, L"Wert"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(S(f.eigenschaft));
+        Eintragen(*p, L"cmbxEigenschaft", f.eigenschaft);
+        EXPECT_EQ(sichtbar(*p, L"rbtnErsetzen"), f.optionen);
+        EXPECT_EQ(sichtbar(*p, L"rbtnEinfuegen"), f.optionen);
+        EXPECT_EQ(sichtbar(*p, L"chbxFensterRahmen"), f.rahmen);
+        EXPECT_EQ(sichtbar(*p, L"cmbxTranspFarbe"), f.farbe);
+        EXPECT_EQ(sichtbar(*p, L"lablTranspFarbe"), f.farbe);
+        EXPECT_FALSE(sichtbar(*p, L"butnStyle"));
+        EXPECT_EQ(p->Text(L"lablWert"), f.label);
+    }
+
+    p = host->Oeffnen(L"TframeFenster_Nachricht");
+    EXPECT_TRUE(sichtbar(*p, L"chbxLowHigh1"));
+    EXPECT_FALSE(sichtbar(*p, L"cmbxParameter_1LOW"));
+    EXPECT_EQ(p->Text(L"lablParameter1"), L"Parameter 1 (Integer)");
+    Eintragen(*p, L"cmbxParameter_1", L"7");
+    Eintragen(*p, L"chbxLowHigh1", L"1");
+    EXPECT_EQ(Wert(*p, L"cmbxParameter_1"), L"siehe Low/High");
+    EXPECT_FALSE(IsWindowEnabled(p->Control(L"cmbxParameter_1")));
+    EXPECT_TRUE(sichtbar(*p, L"cmbxParameter_1LOW"));
+    EXPECT_TRUE(sichtbar(*p, L"cmbxParameter_1HIGH"));
+    Eintragen(*p, L"cmbxParameter_1LOW", L"5");
+    // Typed «WM_COPYDATA»: both boxes unchecked and hidden, the words gone, the labels changed.
+    HWND nachricht = p->Control(L"cmbxNachricht");
+    SetWindowTextW(nachricht, Kw(L"WM_COPYDATA").c_str());
+    Befehl(nachricht, CBN_EDITCHANGE);
+    EXPECT_FALSE(p->Checked(L"chbxLowHigh1"));
+    EXPECT_FALSE(sichtbar(*p, L"chbxLowHigh1"));
+    EXPECT_FALSE(sichtbar(*p, L"chbxLowHigh2"));
+    EXPECT_FALSE(sichtbar(*p, L"cmbxParameter_1LOW"));
+    EXPECT_EQ(Wert(*p, L"cmbxParameter_1"), L"");
+    EXPECT_EQ(Wert(*p, L"cmbxParameter_1LOW"), L"");
+    EXPECT_TRUE(IsWindowEnabled(p->Control(L"cmbxParameter_1")));
+    EXPECT_EQ(p->Text(L"lablParameter1"), L"ID (Integer)");
+    EXPECT_EQ(p->Text(L"lablParameter2"), L"Text");
+    EXPECT_EQ(Wert(*p, L"cmbxNachricht"), Kw(L"WM_COPYDATA"));
+}
+
+TEST_F(PanelFenster, KriterienlistenBeimAufklappen) {
+    host->VariablenListe = {Var(L"zwei"), Var(L"Eins")};
+    PanelFrame* p = host->Oeffnen(L"TframePause_FensterEreignis");
+    ASSERT_NE(p, nullptr);
+    const auto aufklappen = [&](const wchar_t* name) {
+        HWND h = p->Control(name);
+        SendMessageW(h, CB_SHOWDROPDOWN, TRUE, 0);
+        Pumpen(20);
+        std::vector<std::wstring> items = ui::ComboItems(h);
+        SendMessageW(h, CB_SHOWDROPDOWN, FALSE, 0);
+        Pumpen(20);
+        return items;
+    };
+    // Typed text stays while the list is filled.
+    HWND titel = p->Control(L"cmbxTitel");
+    SetWindowTextW(titel, L"Rechner");
+    EXPECT_EQ(aufklappen(L"cmbxTitel"), (std::vector<std::wstring>{L"", Kw(L"leer"), Var(L"Eins"), Var(L"zwei")}));
+    EXPECT_EQ(Wert(*p, L"cmbxTitel"), L"Rechner");
+    EXPECT_EQ(aufklappen(L"cmbxFensterGroesse"),
+              (std::vector<std::wstring>{L"", Kw(L"Minimiert"), Kw(L"Normal"), Kw(L"Maximiert"), Var(L"Eins"),
+                                         Var(L"zwei")}));
+    const std::vector<std::wstring> ereignisse = aufklappen(L"cmbxEreignis");
+    ASSERT_EQ(ereignisse.size(), 57u);
+    EXPECT_EQ(ereignisse.front(), Kw(L"Create"));
+    EXPECT_EQ(ereignisse.back(), Kw(L"Undo"));
+    EXPECT_TRUE(ui::IsPickList(p->Control(L"cmbxEreignis")));
+    EXPECT_TRUE(ui::IsPickList(p->Control(L"cmbxSichtbar")));
+    EXPECT_FALSE(ui::IsPickList(p->Control(L"cmbxHandle")));
+    // A variable declared meanwhile is offered at the next opening of the list.
+    host->VariablenListe.push_back(Var(L"drei"));
+    EXPECT_EQ(aufklappen(L"cmbxHandle"), (std::vector<std::wstring>{L"", Var(L"drei"), Var(L"Eins"), Var(L"zwei")}));
+    EXPECT_EQ(Wert(*p, L"cmbxTitel"), L"Rechner");
+    // A yes/no list keeps its choice while it is offered.
+    Eintragen(*p, L"cmbxSichtbar", Kw(L"Nein"));
+    aufklappen(L"cmbxSichtbar");
+    EXPECT_EQ(Wert(*p, L"cmbxSichtbar"), Kw(L"Nein"));
+}
+
+TEST_F(PanelFenster, KriterienfelderNehmenGetippteZeichen) {
+    PanelFrame* p = host->Oeffnen(L"TframeFenster_Suchen_Details");
+    ASSERT_NE(p, nullptr);
+    Pumpen(50);
+    const auto tippen = [&](PanelFrame& panel, const wchar_t* name, const std::vector<std::wstring>& schritte) {
+        HWND feld = ui::ComboEditField(panel.Control(name));
+        Vordergrund();
+        SetFocus(feld);
+        Eingabe(schritte);
+    };
+    tippen(*p, L"cmbxHandle", {L"t:12a"});
+    EXPECT_EQ(Wert(*p, L"cmbxHandle"), L"12");
+    tippen(*p, L"cmbxTitel", {L"t:12a"});
+    EXPECT_EQ(Wert(*p, L"cmbxTitel"), L"12a");
+    ASSERT_TRUE(common::ZwischenablageTextSetzen(L"x9"));
+    tippen(*p, L"cmbxHandle", {L"k:END", L"k:C+V"});
+    EXPECT_EQ(Wert(*p, L"cmbxHandle"), L"12x9");
+    // A long title arrives whole in the narrow box.
+    SetWindowTextW(p->Control(L"cmbxTitel"), L"");
+    const std::wstring lang = L"abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwx";
+    ASSERT_EQ(lang.size(), 60u);
+    tippen(*p, L"cmbxTitel", {L"t:" + lang});
+    EXPECT_EQ(Wert(*p, L"cmbxTitel"), lang);
+
+    PanelFrame* farbe = host->Oeffnen(L"TframeFarbePruefen");
+    Pumpen(50);
+    tippen(*farbe, L"cmbxX", {L"t:-4-2"});
+    EXPECT_EQ(Wert(*farbe, L"cmbxX"), L"42");
+}
+
+TEST_F(PanelFenster, FalscheEingabenImFehlerfenster) {
+    host->VariablenListe = {Var(L"d")};
+    PanelFrame* p = host->Oeffnen(L"TframeFenster_Suchen_Details");
+    Eintragen(*p, L"cmbxHandle", L"x");
+    Eintragen(*p, L"cmbxFarbe", L"rot");
+    shell::TformFehlerMeldungTavolex& f = shell::FehlerFenster();
+    HWND ok = f.Control(L"butnOK");
+    PostMessageW(f.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ok), BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+    host->Log.clear();
+    SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
+    EXPECT_TRUE(host->Log.empty());
+    EXPECT_EQ(f.Text(L"lablFehlerOrt"), L"Editor");
+    EXPECT_EQ(f.Zeilen(),
+              (std::vector<std::wstring>{
+                  L"Sie m\u00FCssen eine Variable w\u00E4hlen, in der das Suchergebnis gespeichert werden soll.",
+                  L"Handle muss als Integer (Ganzzahl) angegeben werden.",
+                  L"Farbe muss als Integer (Ganzzahl) angegeben werden."}));
+}
+
+}  // namespace tx::panels

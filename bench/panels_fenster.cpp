@@ -1,0 +1,139 @@
+// The window panels and the two panels of window criteria: reading lines back and building them
+// again with 100 declared variables, and opening each panel in a details area 350 pixels high
+// (first time, then reopened with a line). Prints one figure per line.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "messung.h"
+#include "panel_bench.h"
+#include "panels/panel_fenster.h"
+#include "ui/form_win.h"
+
+namespace {
+
+using namespace tx;
+using namespace tx::panels;
+using bench::Oeffnen;
+using bench::Pumpen;
+
+// The variables are looked up one by one, as in the macro's name list.
+class BenchHost : public bench::BenchHost {
+public:
+    bool IstVariable(const std::wstring& name) const override {
+        return std::find(vars.begin(), vars.end(), name) != vars.end();
+    }
+};
+
+std::wstring Kw(const std::wstring& s) { return L"\u00AB" + s + L"\u00BB"; }
+std::wstring Lit(const std::wstring& s) { return L"\u2039" + s + L"\u203A"; }
+std::wstring V(int i) { return L"\u00B7v" + std::to_wstring(i) + L"\u00B7"; }
+std::wstring Z(const std::wstring& befehl, const std::vector<std::wstring>& a) {
+    std::wstring z = L"[0000000000]  " + befehl + L"(";
+    for (size_t i = 0; i < a.size(); ++i) z += (i ? L"\u201A " : L"") + a[i];
+    return z + L")";
+}
+
+// A criteria line with every criterion set: texts, numbers, a variable, yes/no and the size.
+std::vector<std::wstring> Kriterien() {
+    std::vector<std::wstring> a;
+    for (int i = 0; i < 28; ++i) {
+        switch (panels::Kriterien()[i].Art) {
+            case KriteriumArt::Text: a.push_back(i % 2 ? Lit(L"Text " + std::to_wstring(i)) : V(i)); break;
+            case KriteriumArt::Zahl: a.push_back(i % 3 ? std::to_wstring(i * 17) : V(i + 50)); break;
+            case KriteriumArt::JaNein: a.push_back(Kw(L"Ja")); break;
+            case KriteriumArt::Groesse: a.push_back(Kw(L"Maximiert")); break;
+        }
+    }
+    return a;
+}
+
+std::wstring Zeile(const PanelBeschreibung& b) {
+    const std::wstring& k = b.Klasse;
+    if (k == L"TframeFenster_Suchen_Standard") return Z(b.Befehl, {Kw(L"Parent"), V(1), V(2)});
+    if (k == L"TframeFenster_Abfragen") return Z(b.Befehl, {V(1), V(2)});
+    if (k == L"TframeFenster_Anpassen") return Z(b.Befehl, {V(1), Kw(L"Titel"), Lit(L"Neu"), L"", Kw(L"Ersetzen")});
+    if (k == L"TframeFenster_Schlie\u00DFen") return Z(b.Befehl, {V(1), L"5", Kw(L"Sekunden"), Kw(L"Ja")});
+    if (k == L"TframeFenster_Scrollen") return Z(b.Befehl, {V(1), Kw(L"Ganz oben"), V(3)});
+    if (k == L"TframeFenster_Nachricht")
+        return Z(b.Befehl, {V(1), Kw(L"WM_KEYDOWN"), L"131073", L"1", L"2", L"13", L"", L"", Kw(L"SendTimeOut"),
+                            L"500", V(2)});
+    if (k == L"TframeFarbePruefen") return Z(b.Befehl, {V(1), L"10", V(4), V(2)});
+    if (k == L"TframeBildschirmFoto") return Z(b.Befehl, {L"", Kw(L"Ja"), L"0", L"0", V(5), L"480", V(2)});
+    std::vector<std::wstring> a = Kriterien();
+    if (k == L"TframePause_FensterEreignis") {
+        a.insert(a.begin(), Kw(L"Show"));
+        a.insert(a.end(), {V(2), Kw(L"6"), Kw(L"268435455"), L"10"});
+    } else {
+        a.insert(a.end(), {V(2), Kw(L"6"), Kw(L"268435455"), Kw(L"Ja"), L"10", Kw(L"Nein")});
+    }
+    return Z(b.Befehl, a);
+}
+
+const std::vector<const PanelBeschreibung*>& FensterPanels() {
+    static const std::vector<const PanelBeschreibung*> alle = {
+        &FensterSuchenStandardBeschreibung(), &FensterAbfragenBeschreibung(),  &FensterAnpassenBeschreibung(),
+        &FensterSchliessenBeschreibung(),     &FensterScrollenBeschreibung(),  &FensterNachrichtBeschreibung(),
+        &FarbePruefenBeschreibung(),          &BildschirmFotoBeschreibung(),   &FensterSuchenDetailsBeschreibung(),
+        &PauseFensterEreignisBeschreibung()};
+    return alle;
+}
+
+}  // namespace
+
+int main() {
+    BenchHost host;
+    for (int i = 0; i < 100; ++i) host.vars.push_back(V(i));
+
+    std::printf("read-back + build of 10000 lines, 100 variables, median of 5 runs (ms):\n");
+    for (const PanelBeschreibung* b : FensterPanels()) {
+        const std::wstring zeile = Zeile(*b);
+        std::vector<double> laeufe;
+        bool gleich = true;
+        for (int lauf = 0; lauf < 5; ++lauf) {
+            const double t0 = bench::Jetzt();
+            for (int i = 0; i < 10000; ++i) {
+                PanelState st = Anfangszustand(*b);
+                ZeileLesen(*b, LadeArgumente(*b, zeile), host, st);
+                gleich = BefehlErstellen(*b, st, BauKontext{host, false}).Text == zeile && gleich;
+            }
+            laeufe.push_back(bench::Jetzt() - t0);
+        }
+        std::printf("  %-30ls %8.2f%s\n", b->Klasse.c_str(), bench::Median(laeufe), gleich ? "" : "  (line changed!)");
+    }
+
+    ui::FormStyle stil;
+    stil.clientWidth = 680;
+    stil.clientHeight = 350;
+    stil.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    ui::Form fenster(L"TformPanelFensterBench", L"Panels", stil);
+    fenster.Create();
+    fenster.Show();
+    Pumpen();
+
+    std::printf("open (first time), then reopen 20 times with a line: first, median, worst (ms):\n");
+    PanelFrame* vorher = nullptr;
+    for (const PanelBeschreibung* b : FensterPanels()) {
+        host.zeilen = {Zeile(*b)};
+        const double erstes = Oeffnen(host, b->Klasse, fenster.Handle(), vorher);
+        Pumpen();
+        std::vector<double> zeiten;
+        for (int i = 0; i < 20; ++i) {
+            // Another panel in between, as when the user moves through the lines.
+            const PanelBeschreibung* anderer = FensterPanels()[b == FensterPanels().front() ? 1 : 0];
+            host.zeilen = {Zeile(*anderer)};
+            Oeffnen(host, anderer->Klasse, fenster.Handle(), vorher);
+            Pumpen();
+            host.zeilen = {Zeile(*b)};
+            zeiten.push_back(Oeffnen(host, b->Klasse, fenster.Handle(), vorher));
+            Pumpen();
+        }
+        std::printf("  %-30ls %8.2f %8.2f %8.2f\n", b->Klasse.c_str(), erstes, bench::Median(zeiten),
+                    *std::max_element(zeiten.begin(), zeiten.end()));
+    }
+    PanelsZerstoeren();
+    return 0;
+}
