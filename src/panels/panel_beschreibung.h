@@ -26,6 +26,7 @@ enum class Steuerung {
     CodeLabel,     // a label showing "Code: " + number
     Fest,          // a label carrying no argument
     Knopf,         // a button carrying no argument
+    Schalter,      // a button whose caption is its value, changed by its click handler
 };
 
 // How a value is written into the line.
@@ -54,7 +55,7 @@ enum class Leseregel {
 };
 
 // Keys a box accepts when typed.
-enum class Tastensatz { Alle, Ganzzahl, Koordinate };
+enum class Tastensatz { Alle, Ganzzahl, Koordinate, Datum, Uhrzeit };
 
 struct Option {
     std::wstring Name;  // the radio button's designed name
@@ -112,6 +113,8 @@ struct Pruefung {
     // True when the input is wrong.
     std::function<bool(const PanelState&, const BauKontext&)> Fehler;
     std::wstring Meldung;
+    // A message built from the state (captions that follow it); none: Meldung.
+    std::function<std::wstring(const PanelState&)> MeldungFuer;
 };
 
 // A tab page control and its pages.
@@ -145,8 +148,31 @@ struct PanelBeschreibung {
     // Captions that follow the state (designed name → caption).
     std::function<std::map<std::wstring, std::wstring>(const PanelState&)> Beschriftungen;
 
+    // The arguments when writing them needs the host (a date converted unless it is a variable);
+    // none: Argumente. A panel with it reads back by its LeseFolge.
+    std::function<std::vector<ArgQuelle>(const PanelState&, const PanelHost&)> ArgumenteBeimBauen;
+    // Entries a list takes from the host (names of the macro), after the fixed ones.
+    std::function<std::vector<std::wstring>(const std::wstring& zeile, const PanelHost&)> HostEintraege;
+    // A user's edit, choice or click on the control `name` (its Change, Select or Click handler);
+    // it may change other values. Not run while the panel itself sets values.
+    std::function<void(const std::wstring& name, PanelState&)> Geaendert;
+    // The key set of a box that follows the state; none: the row's own.
+    std::function<Tastensatz(const std::wstring& zeile, const PanelState&)> TastenFuer;
+    // Boxes that are pick lists (true) or editable (false) for a state; names missing keep their kind.
+    std::function<std::map<std::wstring, bool>(const PanelState&)> Listenart;
+    // The text written before "(" when it is not the command name, and the text after ")".
+    std::function<std::wstring(const PanelState&)> NameFuer;
+    std::function<std::wstring(const PanelState&, const PanelHost&)> Anhang;
+    // The line is inserted as a block: header, "begin" and "end", or around the selected lines.
+    std::function<bool(const PanelState&)> Block;
+    // After a successful insert or replace: the names the line defines go into their registry.
+    std::function<void(const PanelState&, PanelHost&)> Registrieren;
+
     const ArgRow* Zeile(const std::wstring& name) const;
 };
+
+// Runs the change handler of `name`, when the panel has one.
+void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& state);
 
 // The state a panel opens with.
 PanelState Anfangszustand(const PanelBeschreibung& beschreibung);
@@ -173,6 +199,8 @@ bool IstEintrag(const PanelBeschreibung& beschreibung, const std::wstring& zeile
 // Backspace as the key filters see it.
 inline constexpr wchar_t kRuecktaste = L'\b';
 bool TasteErlaubt(Tastensatz satz, wchar_t zeichen, bool strgGedrueckt, bool strgFrei = true);
+// The key set of a box for a state.
+Tastensatz TastensatzFuer(const PanelBeschreibung& beschreibung, const ArgRow& row, const PanelState& state);
 
 // ---- the builder
 
