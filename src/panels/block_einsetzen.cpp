@@ -19,6 +19,16 @@ int EinzugVon(const std::wstring& zeile) {
 
 }  // namespace
 
+std::vector<Pruefung> NamensPruefungen(const std::wstring& zeile, const std::wstring& leer, const std::wstring& einmal) {
+    return {{[zeile](const PanelState& st, const BauKontext&) { return st.Wert(zeile).empty(); }, leer},
+            {[zeile](const PanelState& st, const BauKontext&) {
+                 return st.Wert(zeile).find(common::kArgumentTrenner) != std::wstring::npos;
+             },
+             L"Der Name darf das Zeichen \u201A nicht enthalten."},
+            {[](const PanelState&, const BauKontext& k) { return !k.AnAuswahl && k.Host.MarkerZeilen() > 1; },
+             L"Es sind zuviele Zeilen markiert.\r\n" + einmal}};
+}
+
 void BlockEinsetzen(PanelHost& host, const std::wstring& kopf, bool einfuegen, bool anAuswahl, bool timeCode) {
     const std::wstring leer = kKeineVerzoegerung + L"  begin" + kZeilenumbruch + kKeineVerzoegerung + L"  end";
     const PanelAuswahl auswahl = anAuswahl && einfuegen ? host.Auswahl() : PanelAuswahl{};

@@ -15,6 +15,10 @@ const PanelBeschreibung& WiedergabeBlockBeschreibung();
 std::wstring PositionsDefinition(const std::wstring& name);
 std::wstring BlockDefinition(const std::wstring& name);
 
+// The checks a position's or block name shares, in order: chosen (`leer`), no "‚" (the registry
+// separates names by it), at most one marker line on "Marker" (`einmal` follows the message).
+std::vector<Pruefung> NamensPruefungen(const std::wstring& zeile, const std::wstring& leer, const std::wstring& einmal);
+
 // Puts a block command's header line into the macro through the host. "Einfügen" on the selection
 // of two or more lines (widened to whole blocks) encloses them in one undo step: the header and
 // "begin" above at the indentation of the first line, the lines two deeper, "end" below; otherwise

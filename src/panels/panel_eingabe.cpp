@@ -64,3 +64,44 @@ bool KeineZahl(const PanelState& state, const BauKontext& kontext, const std::ws
 }
 
 }  // namespace tx::panels
+
+namespace tx::panels {
+
+std::vector<ArgRow> KoordinatenZeilen() {
+    return {KoordinatenBox(L"cmbxX", L"X"),
+            RelativHaken(L"chbxRelativX"),
+            KoordinatenBox(L"cmbxY", L"Y"),
+            RelativHaken(L"chbxRelativY"),
+            {.Name = L"cmbxFenster",
+             .Beschriftung = L"Fenster (optional)",
+             .Art = Steuerung::Auswahlliste,
+             .Eintraege = {L""},
+             .Lesen = Leseregel::Auswaehlen,
+             .NurWennVorhanden = true}};
+}
+
+void KoordinatenArgumente(const PanelState& state, std::vector<ArgQuelle>& quellen) {
+    quellen.push_back({L"", KoordinateSchreiben(state, L"cmbxX", L"chbxRelativX")});
+    quellen.push_back({L"", KoordinateSchreiben(state, L"cmbxY", L"chbxRelativY")});
+    if (!state.Wert(L"cmbxFenster").empty()) quellen.push_back({L"cmbxFenster", L""});
+}
+
+void KoordinatenLesen(PanelState& state, const common::TStringArray& args, size_t erstes) {
+    KoordinateLesen(state, L"cmbxX", L"chbxRelativX", args.size() > erstes ? args[erstes] : L"");
+    KoordinateLesen(state, L"cmbxY", L"chbxRelativY", args.size() > erstes + 1 ? args[erstes + 1] : L"");
+}
+
+std::vector<Pruefung> KoordinatenPruefungen(const std::wstring& x, const std::wstring& y) {
+    return {{[x](const PanelState& st, const BauKontext& k) { return KeineZahl(st, k, x); },
+             L"Sie m\u00FCssen die X-Koordinate als ganzzahligen (Integer) Wert eingeben."},
+            {[y](const PanelState& st, const BauKontext& k) { return KeineZahl(st, k, y); },
+             L"Sie m\u00FCssen die Y-Koordinate als ganzzahligen (Integer) Wert eingeben."}};
+}
+
+std::vector<std::wstring> MausTasten() { return {L"\u00ABLinks\u00BB", L"\u00ABMitte\u00BB", L"\u00ABRechts\u00BB"}; }
+
+bool TasteFehlt(const PanelState& state, const BauKontext& kontext) {
+    return !kontext.Host.IstVariable(state.Wert(L"cmbxTaste")) && TastenCode(state) == L"0";
+}
+
+}  // namespace tx::panels

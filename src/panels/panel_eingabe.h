@@ -36,6 +36,16 @@ std::wstring KoordinateSchreiben(const PanelState& state, const std::wstring& bo
 void KoordinateLesen(PanelState& state, const std::wstring& box, const std::wstring& haken, const std::wstring& arg);
 // Neither a variable nor an integer.
 bool KeineZahl(const PanelState& state, const BauKontext& kontext, const std::wstring& name);
+// X, Y (each with its relative box) and the optional window of the mouse commands; their arguments
+// (the window only when picked), their read-back from `erstes` on, and the two coordinate checks.
+std::vector<ArgRow> KoordinatenZeilen();
+void KoordinatenArgumente(const PanelState& state, std::vector<ArgQuelle>& quellen);
+void KoordinatenLesen(PanelState& state, const common::TStringArray& args, size_t erstes);
+std::vector<Pruefung> KoordinatenPruefungen(const std::wstring& x, const std::wstring& y);
+// The mouse buttons of a pick list.
+std::vector<std::wstring> MausTasten();
+// The key box holds no variable and no captured key (code 0).
+bool TasteFehlt(const PanelState& state, const BauKontext& kontext);
 
 inline const std::wstring kTasteCodeFehlt = L"Code: 0";
 

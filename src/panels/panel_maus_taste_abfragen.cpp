@@ -14,7 +14,7 @@ PanelBeschreibung Bauen() {
         {.Name = L"cmbxTaste",
          .Beschriftung = L"Taste",
          .Art = Steuerung::Auswahlliste,
-         .Eintraege = {L"\u00ABLinks\u00BB", L"\u00ABMitte\u00BB", L"\u00ABRechts\u00BB"},
+         .Eintraege = MausTasten(),
          .Lesen = Leseregel::Auswaehlen},
         {.Name = L"cmbxStatus", .Beschriftung = L"Status", .Art = Steuerung::Auswahlliste, .Lesen = Leseregel::Auswaehlen},
         {.Name = L"lablHinweis",

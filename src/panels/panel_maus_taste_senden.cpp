@@ -14,50 +14,32 @@ PanelBeschreibung Bauen() {
         {.Name = L"cmbxTaste",
          .Beschriftung = L"Taste",
          .Art = Steuerung::Auswahlliste,
-         .Eintraege = {L"\u00ABLinks\u00BB", L"\u00ABMitte\u00BB", L"\u00ABRechts\u00BB"},
+         .Eintraege = MausTasten(),
          .Lesen = Leseregel::Auswaehlen},
         {.Name = L"cmbxStatus",
          .Beschriftung = L"Status",
          .Art = Steuerung::Auswahlliste,
          .Eintraege = {L"\u00ABUnten\u00BB", L"\u00ABOben\u00BB", L"\u00ABUnten + Oben\u00BB"},
          .Lesen = Leseregel::Auswaehlen},
-        KoordinatenBox(L"cmbxX", L"X"),
-        RelativHaken(L"chbxRelativX"),
-        KoordinatenBox(L"cmbxY", L"Y"),
-        RelativHaken(L"chbxRelativY"),
-        {.Name = L"cmbxFenster",
-         .Beschriftung = L"Fenster (optional)",
-         .Art = Steuerung::Auswahlliste,
-         .Eintraege = {L""},
-         .Lesen = Leseregel::Auswaehlen,
-         .NurWennVorhanden = true},
     };
+    for (ArgRow& r : KoordinatenZeilen()) s.Zeilen.push_back(std::move(r));
     s.Argumente = [](const PanelState& st) {
-        std::vector<ArgQuelle> q = {{L"cmbxTaste", L""},
-                                    {L"cmbxStatus", L""},
-                                    {L"", KoordinateSchreiben(st, L"cmbxX", L"chbxRelativX")},
-                                    {L"", KoordinateSchreiben(st, L"cmbxY", L"chbxRelativY")}};
-        if (!st.Wert(L"cmbxFenster").empty()) q.push_back({L"cmbxFenster", L""});
+        std::vector<ArgQuelle> q = {{L"cmbxTaste", L""}, {L"cmbxStatus", L""}};
+        KoordinatenArgumente(st, q);
         return q;
     };
     s.LeseFolge = [](const common::TStringArray&) -> const std::vector<std::wstring>& {
         static const std::vector<std::wstring> folge = {L"cmbxTaste", L"cmbxStatus", L"", L"", L"cmbxFenster"};
         return folge;
     };
-    s.NachLesen = [](PanelState& st, const common::TStringArray& args) {
-        KoordinateLesen(st, L"cmbxX", L"chbxRelativX", args.size() > 2 ? args[2] : L"");
-        KoordinateLesen(st, L"cmbxY", L"chbxRelativY", args.size() > 3 ? args[3] : L"");
-    };
+    s.NachLesen = [](PanelState& st, const common::TStringArray& args) { KoordinatenLesen(st, args, 2); };
     s.Pruefungen = {
         {[](const PanelState& st, const BauKontext&) { return Leer(st, L"cmbxTaste"); },
          L"Sie m\u00FCssen eine Taste w\u00E4hlen."},
         {[](const PanelState& st, const BauKontext&) { return Leer(st, L"cmbxStatus"); },
          L"Sie m\u00FCssen den Status der Taste angeben."},
-        {[](const PanelState& st, const BauKontext& k) { return KeineZahl(st, k, L"cmbxX"); },
-         L"Sie m\u00FCssen die X-Koordinate als ganzzahligen (Integer) Wert eingeben."},
-        {[](const PanelState& st, const BauKontext& k) { return KeineZahl(st, k, L"cmbxY"); },
-         L"Sie m\u00FCssen die Y-Koordinate als ganzzahligen (Integer) Wert eingeben."},
     };
+    for (Pruefung& p : KoordinatenPruefungen(L"cmbxX", L"cmbxY")) s.Pruefungen.push_back(std::move(p));
     return s;
 }
 

@@ -81,12 +81,7 @@ PanelBeschreibung Bauen() {
         const std::wstring& jetzt = st.Wert(name);
         st.Setzen(name, jetzt == L"=" ? L"<" : jetzt == L"<" ? L">" : L"=");
     };
-    s.Pruefungen = {
-        {[](const PanelState& st, const BauKontext& k) { return KeineZahl(st, k, L"cmbxX"); },
-         L"Sie m\u00FCssen die X-Koordinate als ganzzahligen (Integer) Wert eingeben."},
-        {[](const PanelState& st, const BauKontext& k) { return KeineZahl(st, k, L"cmbxY"); },
-         L"Sie m\u00FCssen die Y-Koordinate als ganzzahligen (Integer) Wert eingeben."},
-    };
+    s.Pruefungen = KoordinatenPruefungen(L"cmbxX", L"cmbxY");
     return s;
 }
 

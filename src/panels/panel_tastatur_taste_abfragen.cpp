@@ -46,9 +46,7 @@ PanelBeschreibung Bauen() {
         st.Haken(L"rbtnAnAus", !untenOben);
     };
     s.Pruefungen = {
-        {[](const PanelState& st, const BauKontext& k) {
-             return !k.Host.IstVariable(st.Wert(L"cmbxTaste")) && TastenCode(st) == L"0";
-         },
+        {TasteFehlt,
          L"Sie m\u00FCssen eine Taste w\u00E4hlen, deren Status Sie abfragen wollen."},
     };
     s.Geaendert = TastenboxGeaendert;

@@ -37,9 +37,7 @@ PanelBeschreibung Bauen() {
         return folge;
     };
     s.Pruefungen = {
-        {[](const PanelState& st, const BauKontext& k) {
-             return !k.Host.IstVariable(st.Wert(L"cmbxTaste")) && TastenCode(st) == L"0";
-         },
+        {TasteFehlt,
          L"Sie m\u00FCssen eine Taste w\u00E4hlen, deren Status Sie \u00E4ndern wollen."},
         {[](const PanelState& st, const BauKontext&) { return Leer(st, L"cmbxStatus"); },
          L"Sie m\u00FCssen den Status der Taste angeben."},

@@ -54,19 +54,15 @@ PanelBeschreibung Bauen() {
     s.Geaendert = [](const std::wstring& name, PanelState& st) {
         if (name == L"rbtnGeheZu") st.Haken(L"chbxUeberspringen", false);
     };
-    s.Pruefungen = {
-        {[](const PanelState& st, const BauKontext&) { return Name(st).empty(); },
-         L"Sie m\u00FCssen einen WiedergabeBlock w\u00E4hlen."},
-        {[](const PanelState& st, const BauKontext&) { return Name(st).find(common::kArgumentTrenner) != std::wstring::npos; },
-         L"Der Name darf das Zeichen \u201A nicht enthalten."},
-        {[](const PanelState&, const BauKontext& k) { return !k.AnAuswahl && k.Host.MarkerZeilen() > 1; },
-         L"Es sind zuviele Zeilen markiert.\r\nEin WiedergabeBlock kann nur einmal eingef\u00FCgt werden."},
+    s.Pruefungen = NamensPruefungen(L"cmbxWiedergabeBlock", L"Sie m\u00FCssen einen WiedergabeBlock w\u00E4hlen.",
+                                    L"Ein WiedergabeBlock kann nur einmal eingef\u00FCgt werden.");
+    // A replace may rewrite the name's own defining line, not define it a second time.
+    s.Pruefungen.push_back(
         {[](const PanelState& st, const BauKontext& k) {
              if (!Erstellen(st) || !k.Host.WiedergabeBlockVorhanden(Name(st))) return false;
              return k.Einfuegen || k.Host.ErsetzZiel().find(BlockDefinition(Name(st))) == std::wstring::npos;
          },
-         L"Es gibt schon einen WiedergabeBlock mit diesem Namen."},
-    };
+         L"Es gibt schon einen WiedergabeBlock mit diesem Namen."});
     s.Block = Erstellen;
     s.Registrieren = [](const PanelState& st, PanelHost& host) {
         if (Erstellen(st)) host.WiedergabeBlockRegistrieren(Name(st));

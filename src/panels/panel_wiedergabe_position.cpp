@@ -48,23 +48,19 @@ PanelBeschreibung Bauen() {
             anhang += common::kZeichenMarkeHervorgehoben;
         return anhang;
     };
-    s.Pruefungen = {
-        {[](const PanelState& st, const BauKontext&) { return Name(st).empty(); },
-         L"Sie m\u00FCssen eine WiedergabePosition w\u00E4hlen."},
-        // The registry separates its names by this character.
-        {[](const PanelState& st, const BauKontext&) { return Name(st).find(common::kArgumentTrenner) != std::wstring::npos; },
-         L"Der Name darf das Zeichen \u201A nicht enthalten."},
-        {[](const PanelState&, const BauKontext& k) { return k.AnAuswahl && k.Host.Auswahl().Anzahl > 1; },
-         L"Es sind zuviele Zeilen ausgew\u00E4hlt.\r\n" + kEinmal},
-        {[](const PanelState&, const BauKontext& k) { return !k.AnAuswahl && k.Host.MarkerZeilen() > 1; },
-         L"Es sind zuviele Zeilen markiert.\r\n" + kEinmal},
+    s.Pruefungen = NamensPruefungen(L"cmbxWiedergabePosition", L"Sie m\u00FCssen eine WiedergabePosition w\u00E4hlen.",
+                                    kEinmal);
+    s.Pruefungen.insert(
+        s.Pruefungen.begin() + 2,
+        Pruefung{[](const PanelState&, const BauKontext& k) { return k.AnAuswahl && k.Host.Auswahl().Anzahl > 1; },
+                 L"Es sind zuviele Zeilen ausgew\u00E4hlt.\r\n" + kEinmal});
+    s.Pruefungen.push_back(
         // A replace may rewrite the name's own defining line, not define it a second time.
         {[](const PanelState& st, const BauKontext& k) {
              if (!Setzen(st) || !k.Host.PositionsmarkeVorhanden(Name(st))) return false;
              return k.Einfuegen || k.Host.ErsetzZiel().find(PositionsDefinition(Name(st))) == std::wstring::npos;
          },
-         L"Es gibt schon eine WiedergabePosition mit diesem Namen."},
-    };
+         L"Es gibt schon eine WiedergabePosition mit diesem Namen."});
     s.Registrieren = [](const PanelState& st, PanelHost& host) {
         if (Setzen(st)) host.PositionsmarkeRegistrieren(Name(st));
     };

@@ -192,7 +192,9 @@ TEST(PanelBlock, NamenPruefenUndRegistrieren) {
         for (const std::wstring& l : host.Log)
             if (l.starts_with(L"Marke|") || l.starts_with(L"Block|")) registriert = l;
         EXPECT_EQ(registriert, f.registriert) << f.was;
-        if (!f.meldungen.empty()) EXPECT_TRUE(host.Log.empty()) << f.was;
+        if (!f.meldungen.empty()) {
+            EXPECT_TRUE(host.Log.empty()) << f.was;
+        }
     }
 }
 

@@ -126,12 +126,15 @@ TEST(PanelRueckweg, EingabePauseUndBlockZeilenKommenGleichZurueck) {
         const std::wstring erwartet = f.normal.empty() ? zeile : f.normal;
         EXPECT_EQ(e.Text, erwartet) << Ascii(zeile);
         // The normalised line stays as it is.
-        if (!f.normal.empty())
+        if (!f.normal.empty()) {
             EXPECT_EQ(BaueZeile(*f.beschreibung, LeseZeile(*f.beschreibung, host, e.Text), host, false).Text, e.Text);
+        }
         std::vector<std::wstring> args = common::ParameterZerlegen(erwartet, L"\u201A", true);
         std::vector<std::wstring> gemeint = f.args;
         if (gemeint.size() == 1 && gemeint[0].empty()) gemeint.clear();
-        if (f.normal.empty()) EXPECT_EQ(args, gemeint) << Ascii(zeile);
+        if (f.normal.empty()) {
+            EXPECT_EQ(args, gemeint) << Ascii(zeile);
+        }
         // The interpreter finds its row; a position's defining line has none.
         const int row = satz.Finden(common::BefehlsnameAusZeile(erwartet), erwartet);
         if (f.anhang == kMarke) {
