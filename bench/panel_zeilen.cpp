@@ -242,8 +242,11 @@ int main() {
         // A block around a selection of 10000 lines: the plan's own work (the host's calls do nothing).
         class AuswahlHost : public BenchHost {
         public:
-            PanelAuswahl Auswahl() const override { return {zeilen[0], static_cast<int>(zeilen.size()), 0,
-                                                            static_cast<int>(zeilen.size()) - 1}; }
+            PanelAuswahl Auswahl() const override {
+                return {zeilen[0], static_cast<int>(zeilen.size()), 0, static_cast<int>(zeilen.size()) - 1};
+            }
+            // As the editor answers it: from its text, without a copy.
+            std::wstring MakroZeile(int zeile) const override { return zeilen[static_cast<size_t>(zeile)]; }
         } auswahl;
         for (int i = 0; i < 10000; ++i) auswahl.zeilen.push_back(Z(L"Pause_Intervall", {L"100", Kw(L"Sekunden")}));
         const std::wstring kopf = Z(L"Wiederholungen", {Kw(L"Anzahl"), L"5", Lit(L"")});

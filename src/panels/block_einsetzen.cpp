@@ -41,9 +41,7 @@ void BlockEinsetzen(PanelHost& host, const std::wstring& kopf, bool einfuegen, b
         host.BefehlEinfuegen(kopf + kZeilenumbruch + leer, anAuswahl, timeCode, L"");
     } else {
         host.UndoSchritt(true);
-        const std::vector<std::wstring> zeilen = host.MakroZeilen();
-        const std::wstring& erste =
-            auswahl.Von < static_cast<int>(zeilen.size()) ? zeilen[static_cast<size_t>(auswahl.Von)] : std::wstring();
+        const std::wstring erste = host.MakroZeile(auswahl.Von);
         int breite = EinzugVon(erste);
         // A comment stands 14 deeper than the command column it belongs to.
         if (erste.find(common::kZeichenKommentarBlock) != std::wstring::npos) breite -= 14;

@@ -20,7 +20,7 @@ PanelBeschreibung Bauen() {
                         .Beschriftung = L"unten, oben oder beides hintereinander",
                         .Art = Steuerung::Fest,
                         .Neben = true,
-                        .Breite = 240});
+                        .Breite = 210});
     s.Zeilen.push_back({.Name = L"chbxExt",
                         .Beschriftung = L"als erweiterte Taste (extended key) senden (z.B. Multimediatasten, "
                                         L"Mikrofon, etc.)",

@@ -144,7 +144,10 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
                 }
                 break;
             case Steuerung::Fest: {
-                const int hoehe = row.Beschriftung.size() * 6 > static_cast<size_t>(breite) ? 32 : 18;
+                // About six pixels a character: a long caption wraps over as many lines as it needs.
+                const int zeilen = static_cast<int>((row.Beschriftung.size() * 6 + static_cast<size_t>(breite) - 1) /
+                                                    static_cast<size_t>(breite));
+                const int hoehe = zeilen <= 1 ? 18 : 16 * zeilen;
                 t.zeilen.push_back({Kind::Label,
                                     name,
                                     {12, zeileY, breite, hoehe},
