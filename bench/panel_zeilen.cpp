@@ -5,12 +5,14 @@
 #include <psapi.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "messung.h"
 #include "panel_bench.h"
 #include "panels/hervorheben.h"
+#include "panels/panel_block.h"
 #include "panels/panel_kommentar.h"
 #include "panels/panel_tabelle.h"
 #include "panels/win32/panel_fabrik_win.h"
@@ -33,8 +35,61 @@ std::wstring Z(const std::wstring& befehl, const std::vector<std::wstring>& a) {
     return z + L")";
 }
 
+std::wstring V(const std::wstring& s) { return L"\u00B7" + s + L"\u00B7"; }
+
+// The keyboard, mouse, pause and structure panels' lines; none for another class.
+std::vector<std::wstring> EingabePauseBlockZeilen(const std::wstring& klasse) {
+    const std::wstring nein = Kw(L"Nein"), ja = Kw(L"Ja");
+    const std::map<std::wstring, std::vector<std::wstring>> zeilen = {
+        {L"TframeTastatur_Taste_Senden",
+         {Z(L"Tastatur_Taste_Senden", {Lit(L"F5"), L"116", Kw(L"Unten"), Kw(L"Erweitert")}),
+          Z(L"Tastatur_Taste_Senden", {V(L"v1"), L"0", Kw(L"Oben"), L""})}},
+        {L"TframeTastatur_Text_Senden", {Z(L"Tastatur_Text_Senden", {Lit(L"Hallo Welt"), ja})}},
+        {L"TframeTastatur_Taste_Abfragen", {Z(L"Tastatur_Taste_Abfragen", {Lit(L"A"), L"65", V(L"v2"), Kw(L"AnAus")})}},
+        {L"TframeMaus_Taste_Senden",
+         {Z(L"Maus_Taste_Senden", {Kw(L"Links"), Kw(L"Unten"), L"rel 10", L"-5", V(L"v3")}),
+          Z(L"Maus_Taste_Senden", {Kw(L"Rechts"), Kw(L"Oben"), L"1", L"2"})}},
+        {L"TframeMaus_Position_Setzen", {Z(L"Maus_Position_Setzen", {L"rel 5", V(L"v4"), V(L"v5")})}},
+        {L"TframeMaus_ScrollRad", {Z(L"Maus_ScrollRad", {V(L"v1"), L"-120"})}},
+        {L"TframeMaus_Position_Relativieren", {Z(L"Maus_Position_Relativieren", {Kw(L"Aus")})}},
+        {L"TframeMaus_Taste_Abfragen", {Z(L"Maus_Taste_Abfragen", {Kw(L"Mitte"), V(L"v6")})}},
+        {L"TframeMaus_Position_Abfragen", {Z(L"Maus_Position_Abfragen", {V(L"v7"), V(L"v8")})}},
+        {L"TframePause_Intervall",
+         {Z(L"Pause_Intervall", {L"250", Kw(L"MilliSekunden")}), Z(L"Pause_Intervall", {L"0050", Kw(L"Sekunden")})}},
+        {L"TframePause_DatumZeit",
+         {Z(L"Pause_DatumZeit", {Lit(L"24.12.2010"), Lit(L"18:00:00")}), Z(L"Pause_DatumZeit", {Lit(L""), Lit(L"")})}},
+        {L"TframePause_Fenster",
+         {Z(L"Pause_Fenster", {V(L"Fenster"), Kw(L"Titel"), Lit(L"Rechner"), nein, ja}),
+          Z(L"Pause_Fenster", {Kw(L"Desktop"), Kw(L"FensterGr\u00F6\u00DFe"), Kw(L"leer"), ja, nein})}},
+        {L"TframePause_Maus",
+         {Z(L"Pause_Maus", {Kw(L"Links"), Kw(L"Unten"), L"\u00AB X > \u00BB", L"100", L"\u00AB Y = \u00BB", L"0", nein,
+                            nein, nein, nein, L"", L""})}},
+        {L"TframePause_Tastatur",
+         {Z(L"Pause_Tastatur", {Lit(L"F5"), L"116", Kw(L"Unten"), ja, nein, nein, ja, V(L"v1"), V(L"v2")})}},
+        {L"TframePause_Nachricht",
+         {Z(L"Pause_Nachricht", {Kw(L"WM_COPYDATA"), Kw(L"ID vergleichen"), Lit(L"7"), Kw(L"Text speichern"), V(L"v9")}),
+          Z(L"Pause_Nachricht", {Lit(L"MeinSignal"), Kw(L"P1 ignorieren"), Lit(L""), Kw(L"P2 vergleichen"), Lit(L"12")})}},
+        {L"TframePause_ScrollRad", {Z(L"Pause_ScrollRad", {Kw(L"Hoch oder Runter"), V(L"v1")})}},
+        {L"TframePause_Zwischenablage", {L"[0000000000]  Pause_Zwischenablage()"}},
+        {L"TframeVar_Wenn_Dann",
+         {Z(L"Var_Wenn_Dann", {V(L"q"), Kw(L"Wert"), Kw(L"NICHT"), Kw(L"Gro\u00DFKleinschreibung"), Lit(L"Hallo")})}},
+        {L"TframeWiederholungen",
+         {Z(L"Wiederholungen", {Kw(L"Intervall"), L"5", Kw(L"Sekunden")}),
+          Z(L"Wiederholungen", {Kw(L"DatumZeit"), Lit(L"24.12.2030"), Lit(L"12:00:00")})}},
+        {L"TframeWiedergabePosition",
+         {Z(L"WiedergabePosition", {Kw(L"Setzen"), Lit(L"P")}) + L"\x81",
+          Z(L"WiedergabePosition", {Kw(L"GeheZu"), Lit(L"P")})}},
+        {L"TframeWiedergabeBlock",
+         {Z(L"WiedergabeBlock\x81", {Kw(L"Erstellen"), Lit(L"B"), L""}),
+          Z(L"WiedergabeBlock", {Kw(L"GeheZu"), Lit(L"B"), L""})}},
+    };
+    const auto it = zeilen.find(klasse);
+    return it == zeilen.end() ? std::vector<std::wstring>{} : it->second;
+}
+
 // The lines of each kind that the benchmark cycles through.
 std::vector<std::wstring> Zeilen(const std::wstring& klasse) {
+    if (auto eigene = EingabePauseBlockZeilen(klasse); !eigene.empty()) return eigene;
     const std::wstring m = L"\u008F";
     if (klasse == L"TframeKommentar") return {L"Hallo\u201A Welt" + m, L" " + m, L"Ein l\u00E4ngerer Kommentar" + m};
     if (klasse == L"TframeMakro_Aufnahme")
@@ -130,6 +185,44 @@ int main() {
                     ui::ComboItems(p->Control(L"cmbxDatei")).size());
         PanelsZerstoeren();
         vorher = nullptr;
+    }
+
+    {
+        BenchHost gross;
+        for (int i = 0; i < 1000; ++i) gross.vars.push_back(L"\u00B7Variable" + std::to_wstring(i) + L"\u00B7");
+        gross.zeilen = {L""};
+        PanelFrame* p = CreatePanel(L"TframePause_Fenster", gross, fenster.Handle());
+        std::vector<double> zeiten;
+        for (int i = 0; i < 20; ++i) {
+            const double t0 = bench::Jetzt();
+            p->ListeAuffrischen(L"cmbxEigenschaft");
+            zeiten.push_back(bench::Jetzt() - t0);
+        }
+        std::printf("Pause_Fenster property list with 1000 variables, median (ms): %.2f (%zu entries)\n",
+                    bench::Median(zeiten), ui::ComboItems(p->Control(L"cmbxEigenschaft")).size());
+        PanelsZerstoeren();
+        vorher = nullptr;
+    }
+
+    {
+        // A block around a selection of 10000 lines: the plan's own work (the host's calls do nothing).
+        class AuswahlHost : public BenchHost {
+        public:
+            PanelAuswahl Auswahl() const override {
+                return {zeilen[0], static_cast<int>(zeilen.size()), 0, static_cast<int>(zeilen.size()) - 1};
+            }
+            // As the editor answers it: from its text, without a copy.
+            std::wstring MakroZeile(int zeile) const override { return zeilen[static_cast<size_t>(zeile)]; }
+        } auswahl;
+        for (int i = 0; i < 10000; ++i) auswahl.zeilen.push_back(Z(L"Pause_Intervall", {L"100", Kw(L"Sekunden")}));
+        const std::wstring kopf = Z(L"Wiederholungen", {Kw(L"Anzahl"), L"5", Lit(L"")});
+        std::vector<double> zeiten;
+        for (int i = 0; i < 20; ++i) {
+            const double t0 = bench::Jetzt();
+            BlockEinsetzen(auswahl, kopf, true, true, true);
+            zeiten.push_back(bench::Jetzt() - t0);
+        }
+        std::printf("block plan around a 10000-line selection, median (ms): %.3f\n", bench::Median(zeiten));
     }
 
     {

@@ -102,6 +102,10 @@ std::vector<std::wstring> ListeFuellen(const PanelBeschreibung& beschreibung, co
     const std::vector<std::wstring> fest =
         beschreibung.FesteEintraege ? beschreibung.FesteEintraege(zeile, state) : row->Eintraege;
     liste.insert(liste.end(), fest.begin(), fest.end());
+    if (beschreibung.HostEintraege) {
+        const std::vector<std::wstring> namen = beschreibung.HostEintraege(zeile, host);
+        liste.insert(liste.end(), namen.begin(), namen.end());
+    }
     if (row->MitVariablen) {
         std::vector<std::wstring> variablen = host.Variablen();
         std::stable_sort(variablen.begin(), variablen.end(), [](const std::wstring& a, const std::wstring& b) {
@@ -131,6 +135,10 @@ bool IstEintrag(const PanelBeschreibung& beschreibung, const std::wstring& zeile
     } else if (std::find(row->Eintraege.begin(), row->Eintraege.end(), text) != row->Eintraege.end()) {
         return true;
     }
+    if (beschreibung.HostEintraege) {
+        const std::vector<std::wstring> namen = beschreibung.HostEintraege(zeile, host);
+        if (std::find(namen.begin(), namen.end(), text) != namen.end()) return true;
+    }
     return row->MitVariablen && host.IstVariable(text);
 }
 
@@ -140,8 +148,20 @@ bool TasteErlaubt(Tastensatz satz, wchar_t zeichen, bool strgGedrueckt, bool str
     if (satz == Tastensatz::Alle) return true;
     if (strgGedrueckt && strgFrei) return true;
     if ((zeichen >= L'0' && zeichen <= L'9') || zeichen == kRuecktaste) return true;
-    if (satz == Tastensatz::Koordinate) return zeichen == L'+' || zeichen == L',' || zeichen == L'-' || zeichen == L'.';
-    return false;
+    switch (satz) {
+        case Tastensatz::Koordinate: return zeichen == L'+' || zeichen == L',' || zeichen == L'-' || zeichen == L'.';
+        case Tastensatz::Datum: return zeichen == L'.';
+        case Tastensatz::Uhrzeit: return zeichen == L':';
+        default: return false;
+    }
+}
+
+Tastensatz TastensatzFuer(const PanelBeschreibung& beschreibung, const ArgRow& row, const PanelState& state) {
+    return beschreibung.TastenFuer ? beschreibung.TastenFuer(row.Name, state) : row.Tasten;
+}
+
+void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& state) {
+    if (beschreibung.Geaendert) beschreibung.Geaendert(name, state);
 }
 
 // ---- the builder ------------------------------------------------------------------------------
@@ -185,18 +205,22 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
 
 BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelState& state, const BauKontext& kontext) {
     BauErgebnis ergebnis;
-    for (const ArgQuelle& q : ArgumenteFuer(beschreibung, state)) {
+    const std::vector<ArgQuelle> quellen = beschreibung.ArgumenteBeimBauen
+                                               ? beschreibung.ArgumenteBeimBauen(state, kontext.Host)
+                                               : ArgumenteFuer(beschreibung, state);
+    for (const ArgQuelle& q : quellen) {
         const ArgRow* row = q.Zeile.empty() ? nullptr : beschreibung.Zeile(q.Zeile);
         ergebnis.Argumente.push_back(row ? WertSchreiben(*row, state, kontext.Host) : q.Fest);
     }
     // Every check runs, so that the error window lists every problem at once.
     for (const Pruefung& p : beschreibung.Pruefungen)
-        if (p.Fehler && p.Fehler(state, kontext)) ergebnis.Meldungen.push_back(p.Meldung);
+        if (p.Fehler && p.Fehler(state, kontext))
+            ergebnis.Meldungen.push_back(p.MeldungFuer ? p.MeldungFuer(state) : p.Meldung);
     if (!ergebnis.Meldungen.empty()) return ergebnis;
 
     std::wstring& zeile = ergebnis.Text;
     zeile = L"[0000000000]  ";
-    zeile += SprachText(beschreibung.Befehl);
+    zeile += beschreibung.NameFuer ? beschreibung.NameFuer(state) : SprachText(beschreibung.Befehl);
     zeile += L'(';
     for (size_t i = 0; i < ergebnis.Argumente.size(); ++i) {
         if (i) zeile += kTrenner;
@@ -218,6 +242,7 @@ BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelSt
             return ergebnis;
         }
     }
+    if (beschreibung.Anhang) zeile += beschreibung.Anhang(state, kontext.Host);
     ergebnis.Ok = true;
     // Assigned member by member, so that the kept strings reuse their storage.
     PanelArtSpeicher& speicher = SpeicherFuer(beschreibung.Klasse);

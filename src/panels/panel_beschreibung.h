@@ -26,6 +26,7 @@ enum class Steuerung {
     CodeLabel,     // a label showing "Code: " + number
     Fest,          // a label carrying no argument
     Knopf,         // a button carrying no argument
+    Schalter,      // a button whose caption is its value, changed by its click handler
 };
 
 // How a value is written into the line.
@@ -55,7 +56,7 @@ enum class Leseregel {
 };
 
 // Keys a box accepts when typed.
-enum class Tastensatz { Alle, Ganzzahl, Koordinate };
+enum class Tastensatz { Alle, Ganzzahl, Koordinate, Datum, Uhrzeit };
 
 struct Option {
     std::wstring Name;  // the radio button's designed name
@@ -117,6 +118,8 @@ struct Pruefung {
     // True when the input is wrong.
     std::function<bool(const PanelState&, const BauKontext&)> Fehler;
     std::wstring Meldung;
+    // A message built from the state (captions that follow it); none: Meldung.
+    std::function<std::wstring(const PanelState&)> MeldungFuer;
 };
 
 // A tab page control and its pages.
@@ -152,9 +155,26 @@ struct PanelBeschreibung {
     std::function<std::map<std::wstring, std::wstring>(const PanelState&)> Beschriftungen;
     // Controls enabled or disabled for a state (designed name → enabled); names missing stay enabled.
     std::function<std::map<std::wstring, bool>(const PanelState&)> Freigabe;
-    // The user changed a control (clicked, picked or typed): the panel's handler changes the values
-    // that follow from it.
+    // A user's edit, choice or click on the control `name` (its Change, Select or Click handler);
+    // it may change other values that follow from it. Not run while the panel itself sets values.
     std::function<void(const std::wstring& name, PanelState&)> Geaendert;
+
+    // The arguments when writing them needs the host (a date converted unless it is a variable);
+    // none: Argumente. A panel with it reads back by its LeseFolge.
+    std::function<std::vector<ArgQuelle>(const PanelState&, const PanelHost&)> ArgumenteBeimBauen;
+    // Entries a list takes from the host (names of the macro), after the fixed ones.
+    std::function<std::vector<std::wstring>(const std::wstring& zeile, const PanelHost&)> HostEintraege;
+    // The key set of a box that follows the state; none: the row's own.
+    std::function<Tastensatz(const std::wstring& zeile, const PanelState&)> TastenFuer;
+    // Boxes that are pick lists (true) or editable (false) for a state; names missing keep their kind.
+    std::function<std::map<std::wstring, bool>(const PanelState&)> Listenart;
+    // The text written before "(" when it is not the command name, and the text after ")".
+    std::function<std::wstring(const PanelState&)> NameFuer;
+    std::function<std::wstring(const PanelState&, const PanelHost&)> Anhang;
+    // The line is inserted as a block: header, "begin" and "end", or around the selected lines.
+    std::function<bool(const PanelState&)> Block;
+    // After a successful insert or replace: the names the line defines go into their registry.
+    std::function<void(const PanelState&, PanelHost&)> Registrieren;
 
     const ArgRow* Zeile(const std::wstring& name) const;
 };
@@ -162,6 +182,9 @@ struct PanelBeschreibung {
 // A panel of `befehl` ("Tframe" + name, titled with the name) whose first control is its
 // introductory text, the label `lablBeschreibung`.
 PanelBeschreibung PanelMitEinleitung(const std::wstring& befehl, const std::wstring& einleitung);
+
+// Runs the change handler of `name`, when the panel has one.
+void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& state);
 
 // The state a panel opens with.
 PanelState Anfangszustand(const PanelBeschreibung& beschreibung);
@@ -189,6 +212,8 @@ bool IstEintrag(const PanelBeschreibung& beschreibung, const std::wstring& zeile
 // Backspace as the key filters see it.
 inline constexpr wchar_t kRuecktaste = L'\b';
 bool TasteErlaubt(Tastensatz satz, wchar_t zeichen, bool strgGedrueckt, bool strgFrei = true);
+// The key set of a box for a state.
+Tastensatz TastensatzFuer(const PanelBeschreibung& beschreibung, const ArgRow& row, const PanelState& state);
 
 // ---- the builder
 

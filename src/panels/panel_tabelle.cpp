@@ -1,30 +1,46 @@
 #include "panels/panel_tabelle.h"
 
+#include "panels/panel_block.h"
+#include "panels/panel_eingabe.h"
 #include "panels/panel_fenster.h"
 #include "panels/panel_kommentar.h"
 #include "panels/panel_makro.h"
 #include "panels/panel_meldung.h"
+#include "panels/panel_pause.h"
 #include "panels/panel_web.h"
 
 namespace tx::panels {
 
 const std::vector<const PanelBeschreibung*>& AllePanelBeschreibungen() {
     static const std::vector<const PanelBeschreibung*> alle = [] {
-        std::vector<const PanelBeschreibung*> a = {
-            &KommentarBeschreibung(),    &MakroAufnahmeBeschreibung(),       &MakroWiedergabeBeschreibung(),
-            &MakroHotkeysBeschreibung(), &MakroTavolexBeendenBeschreibung(), &MakroNachrichtBeschreibung(),
+        std::vector<const PanelBeschreibung*> a;
+        const auto dazu = [&a](std::initializer_list<const PanelBeschreibung*> gruppe) {
+            a.insert(a.end(), gruppe.begin(), gruppe.end());
         };
-        for (const PanelBeschreibung* b :
-             {&MeldungAnzeigenBeschreibung(), &MeldungSchliessenBeschreibung(), &MeldungElementAbfragenBeschreibung(),
-              &MeldungElementAnpassenBeschreibung()})
-            a.push_back(b);
+        // Comment and macro control.
+        dazu({&KommentarBeschreibung(), &MakroAufnahmeBeschreibung(), &MakroWiedergabeBeschreibung(),
+              &MakroHotkeysBeschreibung(), &MakroTavolexBeendenBeschreibung(), &MakroNachrichtBeschreibung()});
+        // Designed messages and ready-made dialogs.
+        dazu({&MeldungAnzeigenBeschreibung(), &MeldungSchliessenBeschreibung(), &MeldungElementAbfragenBeschreibung(),
+              &MeldungElementAnpassenBeschreibung()});
         for (const PanelBeschreibung* b : DialogBeschreibungen()) a.push_back(b);
-        for (const PanelBeschreibung* b :
-             {&FensterSuchenStandardBeschreibung(), &FensterAbfragenBeschreibung(), &FensterAnpassenBeschreibung(),
+        // Windows and window criteria.
+        dazu({&FensterSuchenStandardBeschreibung(), &FensterAbfragenBeschreibung(), &FensterAnpassenBeschreibung(),
               &FensterSchliessenBeschreibung(), &FensterScrollenBeschreibung(), &FensterNachrichtBeschreibung(),
               &FarbePruefenBeschreibung(), &BildschirmFotoBeschreibung(), &FensterSuchenDetailsBeschreibung(),
-              &PauseFensterEreignisBeschreibung()})
-            a.push_back(b);
+              &PauseFensterEreignisBeschreibung()});
+        // Keyboard and mouse.
+        dazu({&TastaturTasteSendenBeschreibung(), &TastaturTextSendenBeschreibung(),
+              &TastaturTasteAbfragenBeschreibung(), &MausTasteSendenBeschreibung(), &MausPositionSetzenBeschreibung(),
+              &MausScrollRadBeschreibung(), &MausPositionRelativierenBeschreibung(), &MausTasteAbfragenBeschreibung(),
+              &MausPositionAbfragenBeschreibung()});
+        // Pauses.
+        dazu({&PauseIntervallBeschreibung(), &PauseDatumZeitBeschreibung(), &PauseFensterBeschreibung(),
+              &PauseMausBeschreibung(), &PauseTastaturBeschreibung(), &PauseNachrichtBeschreibung(),
+              &PauseScrollRadBeschreibung(), &PauseZwischenablageBeschreibung()});
+        // Blocks and playback positions.
+        dazu({&VarWennDannBeschreibung(), &WiederholungenBeschreibung(), &WiedergabePositionBeschreibung(),
+              &WiedergabeBlockBeschreibung()});
         return a;
     }();
     return alle;

@@ -20,6 +20,8 @@
 #include "shell/formwiedergabe_win.h"
 #include "shell/gedrueckte_tasten.h"
 #include "shell/anbindung.h"
+#include "panels/win32/panel_fabrik_win.h"
+#include "shell/systemhook.h"
 #include "shell/dateien_prozesse_win.h"
 #include "shell/einstellungen_win.h"
 #include "shell/hooks.h"
@@ -124,6 +126,10 @@ TformMainTavolex_II::TformMainTavolex_II()
         systemHook_->StartHook(kind);
     };
     Anbindung().Hooks.Stop = [this](int kind) { systemHook_->StopHook(kind); };
+    // A key pressed in the key box of the panel the editor shows (presses only).
+    Anbindung().Editor.TasteErfassen = [](int code, bool unten) {
+        return unten && panels::PanelTasteErfassen(TastenName(code), code);
+    };
 }
 
 void TformMainTavolex_II::TimerEin(Timer timer) {
@@ -161,6 +167,7 @@ TformMainTavolex_II::~TformMainTavolex_II() {
     Anbindung().Aufnahme.HotkeyAnzeigen = nullptr;
     Anbindung().Hooks.Start = nullptr;
     Anbindung().Hooks.Stop = nullptr;
+    Anbindung().Editor.TasteErfassen = nullptr;
 }
 
 void TformMainTavolex_II::ProgrammBereit() {

@@ -2,6 +2,7 @@
 // call, for the panels' tests without an editor.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     std::vector<std::wstring> Log;
     std::vector<std::vector<std::wstring>> Fehler;
     PanelEinstellungen Werte;
+    std::optional<std::wstring> Ziel;  // what a replace hits, when not the first selected line
 
     PanelEinstellungen& Einstellungen() override { return Werte; }
     std::vector<std::wstring> Variablen() const override { return VariablenListe; }
@@ -41,7 +43,7 @@ public:
     bool WiedergabeBlockVorhanden(const std::wstring& name) const override { return Enthaelt(Bloecke, name); }
     PanelAuswahl Auswahl() const override { return Gewaehlt; }
     int MarkerZeilen() const override { return Marker; }
-    std::wstring ErsetzZiel() const override { return Gewaehlt.ErsteZeile; }
+    std::wstring ErsetzZiel() const override { return Ziel ? *Ziel : Gewaehlt.ErsteZeile; }
     KommentarBlock KommentarBlockUm(int zeile) const override { return KommentarBlockFinden(Zeilen, zeile); }
     bool StrgTasteGedrueckt() const override { return Strg; }
     std::vector<std::wstring> MakroZeilen() const override { return Zeilen; }
@@ -61,6 +63,12 @@ public:
         for (const auto& [i, text] : zeilen) Zeilen[static_cast<size_t>(i)] = text;
     }
     void EditorAktualisieren() override { Log.push_back(L"Aktualisieren"); }
+    void EditorStatusAktualisieren() override { Log.push_back(L"Status"); }
+    void UndoSchritt(bool vorher) override { Log.push_back(vorher ? L"Undo|vorher" : L"Undo|nachher"); }
+    void BereichEinruecken(int von, int bis) override {
+        Log.push_back(L"Einruecken|" + std::to_wstring(von) + L"-" + std::to_wstring(bis));
+    }
+    void ZeileAnwaehlen(int zeile) override { Log.push_back(L"Anwaehlen|" + std::to_wstring(zeile)); }
     void FehlerAnzeigen(const std::vector<std::wstring>& zeilen) override { Fehler.push_back(zeilen); }
     std::optional<std::wstring> DateiWaehlen(const std::wstring& titel) override {
         Log.push_back(L"DateiWaehlen|" + titel);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common/notation.h"
 #include "panels/panel_tabelle.h"
 
 namespace tx::panels {
@@ -66,6 +67,16 @@ PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent
 
 void PanelFreigeben(PanelFrame* panel) {
     if (panel) panel->Freigeben();
+}
+
+bool PanelTasteErfassen(const std::wstring& name, int code) {
+    for (auto& [klasse, g] : Gehaltene()) {
+        PanelFrame* p = g.panel.get();
+        if (!p || !p->Handle() || p->IstFreigegeben() || !IsWindowVisible(p->Handle())) continue;
+        if (common::Trimmen(g.host->Einstellungen().AktuellerBefehl) != p->Beschreibung().Befehl) continue;
+        if (p->TasteErfassen(name, code)) return true;
+    }
+    return false;
 }
 
 void PanelsZerstoeren() { Gehaltene().clear(); }

@@ -26,6 +26,9 @@ PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent
 // Takes a panel out of view (once the waiting messages are handled, or at once when another panel
 // opens); it is kept for the next opening. Never called by a panel itself.
 void PanelFreigeben(PanelFrame* panel);
+// The key handler's entry while the editor is in front: the shown key panel of the current command
+// takes a pressed key when its key box has the focus. False when no panel took it.
+bool PanelTasteErfassen(const std::wstring& name, int code);
 // Destroys every kept panel window (the editor window goes, or a test ends).
 void PanelsZerstoeren();
 

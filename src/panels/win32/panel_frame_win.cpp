@@ -8,6 +8,8 @@
 #include <map>
 
 #include "panels/hervorheben.h"
+#include "panels/panel_block.h"
+#include "panels/panel_eingabe.h"
 #include "panels/panel_kommentar.h"
 #include "ui/combo_box_win.h"
 #include "ui/key_filter_win.h"
@@ -101,9 +103,9 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
         paarY = -1;
         if (row.Neben) {
             const int x = letzteRechts + 4;
-            const Kind k = row.Art == Steuerung::Knopf   ? Kind::Button
-                           : row.Art == Steuerung::Haken ? Kind::CheckBox
-                                                         : Kind::Label;
+            const Kind k = row.Art == Steuerung::Knopf || row.Art == Steuerung::Schalter ? Kind::Button
+                           : row.Art == Steuerung::Haken                                  ? Kind::CheckBox
+                                                                                          : Kind::Label;
             t.zeilen.push_back(
                 {k, name, {x, letztesY, breite, 23}, t.Text(row.Beschriftung), ui::AnchorTopLeft, eltern});
             letzteRechts = x + breite;
@@ -169,9 +171,10 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
                 }
                 break;
             case Steuerung::Fest: {
-                const size_t zeilen = (row.Beschriftung.size() * 6 + static_cast<size_t>(breite) - 1) /
-                                      static_cast<size_t>(std::max(breite, 1));
-                const int hoehe = zeilen <= 1 ? 18 : static_cast<int>(zeilen) * 16;
+                // About six pixels a character: a long caption wraps over as many lines as it needs.
+                const int zeilen = static_cast<int>((row.Beschriftung.size() * 6 + static_cast<size_t>(breite) - 1) /
+                                                    static_cast<size_t>(breite));
+                const int hoehe = zeilen <= 1 ? 18 : 16 * zeilen;
                 t.zeilen.push_back({Kind::Label,
                                     name,
                                     {12, zeileY, breite, hoehe},
@@ -182,6 +185,7 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
                 break;
             }
             case Steuerung::Knopf:
+            case Steuerung::Schalter:
                 t.zeilen.push_back(
                     {Kind::Button, name, {x, zeileY, breite, 23}, t.Text(row.Beschriftung), ui::AnchorTopLeft, eltern});
                 letzteRechts = x + breite;
@@ -272,17 +276,22 @@ bool PanelFrame::Oeffnen(HWND parent) {
     return true;
 }
 
+void PanelFrame::TastenFilterSetzen(const ArgRow& row) {
+    if (row.Tasten == Tastensatz::Alle && !beschreibung_.TastenFuer) return;
+    HWND h = Control(row.Name);
+    if (!h) return;
+    HWND feld = IstListe(row) ? ui::ComboEditField(h) : h;
+    if (IstListe(row) && !feld) return;  // a pick list takes no typed text
+    const ArgRow* r = &row;
+    ui::SetKeyFilter(feld, [this, r](wchar_t c) {
+        // The set may follow the state (a mode chosen by radio buttons).
+        const Tastensatz satz = beschreibung_.TastenFuer ? TastensatzFuer(beschreibung_, *r, Zustand()) : r->Tasten;
+        return TasteErlaubt(satz, c, host_.StrgTasteGedrueckt(), r->StrgFrei);
+    });
+}
+
 void PanelFrame::FormCreate() {
-    for (const ArgRow& row : beschreibung_.Zeilen) {
-        if (row.Tasten == Tastensatz::Alle) continue;
-        HWND h = Control(row.Name);
-        HWND feld = IstListe(row) ? ui::ComboEditField(h) : h;
-        const Tastensatz satz = row.Tasten;
-        const bool frei = row.StrgFrei;
-        ui::SetKeyFilter(feld ? feld : h, [this, satz, frei](wchar_t c) {
-            return TasteErlaubt(satz, c, host_.StrgTasteGedrueckt(), frei);
-        });
-    }
+    for (const ArgRow& row : beschreibung_.Zeilen) TastenFilterSetzen(row);
     for (const ArgRow& row : beschreibung_.Zeilen)
         if (IstListe(row)) SendMessageW(Control(row.Name), CB_SETMINVISIBLE, 25, 0);
     if (beschreibung_.Kommentar) {
@@ -351,6 +360,9 @@ void PanelFrame::SetVariant(const std::wstring& name) {
         for (const Option& o : row.Optionen) passt = passt || (!o.Variante.empty() && o.Variante == name);
         if (!passt) continue;
         for (const Option& o : row.Optionen) SetChecked(o.Name, o.Variante == name);
+        // As if the user had clicked it: its handler shows, hides and empties what it governs.
+        for (const Option& o : row.Optionen)
+            if (o.Variante == name) Geaendert(o.Name);
     }
     if (unten_) unten_->AusEinstellungen();
     AnsichtAktualisieren();
@@ -410,13 +422,18 @@ PanelState PanelFrame::Zustand() const {
     for (const ArgRow& row : beschreibung_.Zeilen) {
         HWND h = Control(row.Name);
         switch (row.Art) {
-            case Steuerung::Auswahlliste: st.Setzen(row.Name, ui::ComboText(h)); break;
+            case Steuerung::Auswahlliste:
             case Steuerung::Kombibox:
-                st.Setzen(row.Name, row.Name == geaendert_ ? ui::ComboSelectedItem(h) : Text(row.Name));
+                // A box may change its kind with the panel's mode.
+                if (ui::IsPickList(h))
+                    st.Setzen(row.Name, ui::ComboText(h));
+                else
+                    st.Setzen(row.Name, row.Name == geaendert_ ? ui::ComboSelectedItem(h) : Text(row.Name));
                 break;
             case Steuerung::Eingabe:
             case Steuerung::Memo:
-            case Steuerung::CodeLabel: st.Setzen(row.Name, Text(row.Name)); break;
+            case Steuerung::CodeLabel:
+            case Steuerung::Schalter: st.Setzen(row.Name, Text(row.Name)); break;
             case Steuerung::Haken: st.Haken(row.Name, Checked(row.Name)); break;
             case Steuerung::Optionen:
                 for (const Option& o : row.Optionen) st.Haken(o.Name, Checked(o.Name));
@@ -455,7 +472,7 @@ void PanelFrame::HakenSetzen(const std::wstring& name, bool an) {
     if (Checked(name) != an) SetChecked(name, an);
 }
 
-void PanelFrame::ZeileSetzen(const ArgRow& row, const PanelState& state) {
+void PanelFrame::WertSetzen(const ArgRow& row, const PanelState& state) {
     HWND h = Control(row.Name);
     const std::wstring& wert = state.Wert(row.Name);
     switch (row.Art) {
@@ -491,7 +508,8 @@ void PanelFrame::ZeileSetzen(const ArgRow& row, const PanelState& state) {
 void PanelFrame::ZustandSetzen(const PanelState& state) {
     fuellt_ = true;
     zusatz_.Zusatz = state.Zusatz;
-    for (const ArgRow& row : beschreibung_.Zeilen) ZeileSetzen(row, state);
+    ListenartAnpassen(state);
+    for (const ArgRow& row : beschreibung_.Zeilen) WertSetzen(row, state);
     for (const Seitensteuerung& s : beschreibung_.Seitensteuerungen)
         for (size_t i = 0; i < s.Seiten.size(); ++i)
             if (s.Seiten[i].first == state.Wert(s.Name) && ActivePage(s.Name) != static_cast<int>(i))
@@ -504,23 +522,92 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
     AnsichtAktualisieren();
 }
 
-void PanelFrame::GeaendertMelden(const std::wstring& name) {
-    if (!beschreibung_.Geaendert) return;
-    const PanelState vorher = Zustand();
-    PanelState nachher = vorher;
-    beschreibung_.Geaendert(name, nachher);
-    // Only the controls whose values the handler changed are set: the one being typed into keeps
-    // its caret.
+void PanelFrame::ListenartAnpassen(const PanelState& state) {
+    if (!beschreibung_.Listenart) return;
+    for (const auto& [name, auswahl] : beschreibung_.Listenart(state)) {
+        HWND h = Control(name);
+        const ArgRow* row = beschreibung_.Zeile(name);
+        if (!h || !row || ui::IsPickList(h) == auswahl) continue;
+        HWND neu = RecreateAs(name, auswahl ? Kind::PickList : Kind::ComboBox);
+        if (!neu) continue;
+        SendMessageW(neu, CB_SETMINVISIBLE, 25, 0);
+        TastenFilterSetzen(*row);
+    }
+}
+
+// Only what differs is set, as in ZustandSetzen; no change handler runs meanwhile.
+void PanelFrame::ZustandAendern(const PanelState& alt, const PanelState& neu) {
     fuellt_ = true;
+    zusatz_.Zusatz = neu.Zusatz;
+    ListenartAnpassen(neu);
     for (const ArgRow& row : beschreibung_.Zeilen) {
-        bool anders = vorher.Wert(row.Name) != nachher.Wert(row.Name);
-        for (const Option& o : row.Optionen) anders = anders || vorher.Wert(o.Name) != nachher.Wert(o.Name);
-        if (anders) ZeileSetzen(row, nachher);
+        bool anders = alt.Wert(row.Name) != neu.Wert(row.Name);
+        for (const Option& o : row.Optionen) anders = anders || alt.Gehakt(o.Name) != neu.Gehakt(o.Name);
+        if (anders) WertSetzen(row, neu);
     }
     fuellt_ = false;
+    AnsichtAktualisieren();
+}
+
+void PanelFrame::WertSetzen(const ArgRow& row, const PanelState& state) {
+    HWND h = Control(row.Name);
+    const std::wstring& wert = state.Wert(row.Name);
+    Steuerung art = row.Art;
+    if (IstListe(row) && h) art = ui::IsPickList(h) ? Steuerung::Auswahlliste : Steuerung::Kombibox;
+    {
+        switch (art) {
+            // The lists are filled when they drop down; until then a pick list holds only its choice.
+            case Steuerung::Auswahlliste: {
+                const LRESULT anzahl = SendMessageW(h, CB_GETCOUNT, 0, 0);
+                const LRESULT gewaehlt = SendMessageW(h, CB_GETCURSEL, 0, 0);
+                if (wert.empty()) {
+                    if (anzahl != 0 || gewaehlt != CB_ERR) SendMessageW(h, CB_RESETCONTENT, 0, 0);
+                } else if (anzahl != 1 || gewaehlt != 0 || ui::ComboText(h) != wert) {
+                    ui::ComboSetItems(h, {wert});
+                    ui::ComboSelectExact(h, wert);
+                }
+                break;
+            }
+            case Steuerung::Kombibox:
+                // Emptying the list empties the edit field too.
+                if (SendMessageW(h, CB_GETCOUNT, 0, 0) != 0) SendMessageW(h, CB_RESETCONTENT, 0, 0);
+                TextSetzen(row.Name, wert);
+                break;
+            case Steuerung::Eingabe:
+            case Steuerung::CodeLabel:
+            case Steuerung::Schalter: TextSetzen(row.Name, wert); break;
+            case Steuerung::Memo: TextSetzen(row.Name, MitCrLf(wert)); break;
+            case Steuerung::Haken: HakenSetzen(row.Name, state.Gehakt(row.Name)); break;
+            case Steuerung::Optionen:
+                for (const Option& o : row.Optionen) HakenSetzen(o.Name, state.Gehakt(o.Name));
+                break;
+            case Steuerung::Fest:
+            case Steuerung::Knopf: break;
+        }
+    }
+}
+
+void PanelFrame::Geaendert(const std::wstring& name) {
+    if (!beschreibung_.Geaendert) return;
+    const PanelState alt = Zustand();
+    PanelState neu = alt;
+    Aendern(beschreibung_, name, neu);
+    ZustandAendern(alt, neu);
+}
+
+bool PanelFrame::TasteErfassen(const std::wstring& name, int code) {
+    if (!Handle() || !IstTastenPanel(beschreibung_.Klasse)) return false;
+    HWND feld = ui::ComboEditField(Control(L"cmbxTaste"));
+    if (!feld || GetFocus() != feld) return false;
+    const PanelState alt = Zustand();
+    PanelState neu = alt;
+    TasteErfasst(neu, name, code);
+    ZustandAendern(alt, neu);
+    return true;
 }
 
 void PanelFrame::AnsichtAktualisieren() {
+    if (beschreibung_.Listenart) ListenartAnpassen(Zustand());
     const PanelState st = Zustand();
     for (const auto& [name, sichtbar] : SichtbarkeitFuer(beschreibung_, st))
         if (Control(name) && IsShown(name) != sichtbar) SetVisible(name, sichtbar);
@@ -545,12 +632,13 @@ void PanelFrame::ControlCommand(const std::wstring& name, int code) {
             if (!beschreibung_.ListenBeimEinrichten) ListeAuffrischen(name);
         } else if (code == CBN_SELCHANGE) {
             geaendert_ = name;
-            GeaendertMelden(name);
             AnsichtAktualisieren();
+            Geaendert(name);
             geaendert_.clear();
         } else if (code == CBN_EDITCHANGE) {
-            GeaendertMelden(name);
+            // The user typed: the panel's change handler (a key box forgets its captured code).
             AnsichtAktualisieren();
+            Geaendert(name);
         }
         return;
     }
@@ -558,7 +646,7 @@ void PanelFrame::ControlCommand(const std::wstring& name, int code) {
         butnDateiClick();
         return;
     }
-    if (code == BN_CLICKED) GeaendertMelden(name);
+    if (code == BN_CLICKED) Geaendert(name);
     if (code == BN_CLICKED || code == static_cast<int>(TCN_SELCHANGE)) AnsichtAktualisieren();
 }
 
@@ -574,11 +662,16 @@ void PanelFrame::Ausfuehren(bool einfuegen) {
         return;
     }
     // The host may replace this panel in answer (by a posted message): nothing of it is used after.
-    if (einfuegen)
-        host_.BefehlEinfuegen(e.Text, anAuswahl, timeCode, e.BlockVariante);
-    else
-        host_.BefehlErsetzen(e.Text, anAuswahl, timeCode, e.BlockVariante);
-    if (beschreibung_.Kommentar) host_.EditorAktualisieren();
+    if (beschreibung_.Kommentar) {
+        if (einfuegen)
+            host_.BefehlEinfuegen(e.Text, anAuswahl, timeCode, e.BlockVariante);
+        else
+            host_.BefehlErsetzen(e.Text, anAuswahl, timeCode, e.BlockVariante);
+        host_.EditorAktualisieren();
+    } else {
+        PanelHost& host = host_;
+        ZeileEinsetzen(beschreibung_, e, st, host, einfuegen, anAuswahl, timeCode);
+    }
 }
 
 void PanelFrame::frameBefehlsDetailsMenueUntenbutnEinfuegenClick() { Ausfuehren(true); }

@@ -64,6 +64,9 @@ public:
     ui::PopupMenu* MemoMenue() { return memoMenue_.get(); }
     // A list filler (the DropDown handler of the combo box `name`).
     void ListeAuffrischen(const std::wstring& name);
+    // A key pressed while the key box's edit field has the focus (key panels only): the box shows
+    // "‹" + name + "›", the code label "Code: " + code. False when the panel did not take it.
+    bool TasteErfassen(const std::wstring& name, int code);
 
 protected:
     void FormCreate() override;
@@ -75,9 +78,12 @@ private:
     void AnsichtAktualisieren();
     void Anordnen();
     void TextSetzen(const std::wstring& name, const std::wstring& text);
-    void ZeileSetzen(const ArgRow& row, const PanelState& state);
-    // Runs the description's change handler for a control the user changed.
-    void GeaendertMelden(const std::wstring& name);
+    void WertSetzen(const ArgRow& row, const PanelState& state);
+    void ZustandAendern(const PanelState& alt, const PanelState& neu);
+    void ListenartAnpassen(const PanelState& state);
+    void TastenFilterSetzen(const ArgRow& row);
+    // The change, select or click handler of the control `name`, run for the user's action.
+    void Geaendert(const std::wstring& name);
     void HakenSetzen(const std::wstring& name, bool an);
 
     const PanelBeschreibung& beschreibung_;

@@ -1,5 +1,7 @@
 #include "formpaneltesthost_win.h"
 
+#include <algorithm>
+
 #include "panels/panel_kommentar.h"
 #include "panels/panel_tabelle.h"
 #include "shell/formfehlermeldung_win.h"
@@ -73,7 +75,29 @@ KommentarBlock TformPanelTestHost::KommentarBlockUm(int zeile) const { return Ko
 void TformPanelTestHost::BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCode,
                                          const std::wstring& variante) {
     Log.push_back(L"Einfuegen|" + text + L"|" + Flags(anAuswahl, timeCode) + L"|" + variante);
+    if (anAuswahl && Gewaehlt.Von >= 0 && Gewaehlt.Von <= static_cast<int>(Zeilen.size())) {
+        int an = Gewaehlt.Von;
+        for (size_t a = 0, b; a <= text.size(); a = b + 2) {
+            b = text.find(L"\r\n", a);
+            if (b == std::wstring::npos) b = text.size();
+            Zeilen.insert(Zeilen.begin() + an++, text.substr(a, b - a));
+        }
+    }
     if (NachEinfuegen) NachEinfuegen();
+}
+
+void TformPanelTestHost::BereichEinruecken(int von, int bis) {
+    Log.push_back(L"Einruecken|" + std::to_wstring(von) + L"-" + std::to_wstring(bis));
+    for (int i = std::max(von, 0); i <= bis && i < static_cast<int>(Zeilen.size()); ++i) {
+        std::wstring& z = Zeilen[static_cast<size_t>(i)];
+        z.insert(z.size() > 14 && z[0] == L'[' ? 14 : 0, L"  ");
+    }
+}
+
+void TformPanelTestHost::ZeileAnwaehlen(int zeile) {
+    Log.push_back(L"Anwaehlen|" + std::to_wstring(zeile));
+    Gewaehlt = {zeile >= 0 && zeile < static_cast<int>(Zeilen.size()) ? Zeilen[static_cast<size_t>(zeile)] : L"", 1,
+                zeile, zeile};
 }
 
 void TformPanelTestHost::BefehlErsetzen(const std::wstring& text, bool anAuswahl, bool timeCode,

@@ -29,6 +29,9 @@ public:
     std::optional<std::wstring> Datei;
     // Runs inside BefehlEinfuegen and BefehlErsetzen, after the call is logged.
     std::function<void()> NachEinfuegen;
+    // The selected lines; while one is selected, BefehlEinfuegen puts its lines before it, as the
+    // editor does at the caret line.
+    PanelAuswahl Gewaehlt;
 
     // The loader: `zeile` -1 opens the panel empty. Sets AktuellerBefehl to `name` (the command
     // name when empty); a web panel is made for the command `name`.
@@ -51,6 +54,10 @@ public:
                          const std::wstring& variante) override;
     void BefehlErsetzen(const std::wstring& text, bool anAuswahl, bool timeCode, const std::wstring& variante) override;
     void ZeilenAendern(const std::vector<std::pair<int, std::wstring>>& zeilen) override;
+    PanelAuswahl Auswahl() const override { return Gewaehlt; }
+    void UndoSchritt(bool vorher) override { Log.push_back(vorher ? L"Undo|vorher" : L"Undo|nachher"); }
+    void BereichEinruecken(int von, int bis) override;
+    void ZeileAnwaehlen(int zeile) override;
     void EditorAktualisieren() override { Log.push_back(L"Aktualisieren"); }
     void FehlerAnzeigen(const std::vector<std::wstring>& zeilen) override;
     std::optional<std::wstring> DateiWaehlen(const std::wstring& titel) override;

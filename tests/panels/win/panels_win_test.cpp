@@ -146,6 +146,7 @@ protected:
         host->MeldungsNamen.clear();
         host->Werte = PanelEinstellungen{};
         host->NachEinfuegen = nullptr;
+        host->Gewaehlt = {};
     }
 
     static void Vordergrund() {
@@ -178,7 +179,11 @@ struct Fall {
     std::wstring klasse;
     std::vector<std::pair<std::wstring, std::wstring>> werte;  // in the order a user fills them
     std::wstring text;                                         // what Einfügen hands the editor
+    std::wstring variante;                                     // the palette's variant it opens with
+    std::wstring ersetzVariante;                               // the block variant Ersetzen passes
 };
+
+const std::wstring kBeginEnd = L"\r\n[0000000000]  begin\r\n[0000000000]  end";
 
 std::vector<Fall> Faelle() {
     return {
@@ -204,6 +209,86 @@ std::vector<Fall> Faelle() {
           {L"cmbxTimeOut", L"250"}},
          test::Zeile(L"Makro_Nachricht",
                      {Lit(L"Ziel"), Kw(L"WM_COPYDATA"), L"5", Lit(L"Hallo"), Kw(L"SendTimeOut"), L"250"})},
+        {L"TframeTastatur_Taste_Senden",
+         {{L"cmbxTaste", Lit(L"F5")}, {L"lablCode", L"Code: 116"}, {L"cmbxStatus", Kw(L"Unten")}, {L"chbxExt", L"1"}},
+         test::Zeile(L"Tastatur_Taste_Senden", {Lit(L"F5"), L"116", Kw(L"Unten"), Kw(L"Erweitert")})},
+        {L"TframeTastatur_Text_Senden",
+         {{L"cmbxText", L"Hallo"}, {L"chbxPos1", L"1"}},
+         test::Zeile(L"Tastatur_Text_Senden", {Lit(L"Hallo"), Kw(L"Ja")})},
+        {L"TframeTastatur_Taste_Abfragen",
+         {{L"cmbxTaste", Lit(L"A")}, {L"lablCode", L"Code: 65"}, {L"cmbxStatus", Var(L"d")}, {L"rbtnAnAus", L"1"}},
+         test::Zeile(L"Tastatur_Taste_Abfragen", {Lit(L"A"), L"65", Var(L"d"), Kw(L"AnAus")})},
+        {L"TframeMaus_Taste_Senden",
+         {{L"cmbxTaste", Kw(L"Links")}, {L"cmbxStatus", Kw(L"Unten")}, {L"cmbxX", L"10"}, {L"chbxRelativX", L"1"},
+          {L"cmbxY", L"-5"}, {L"cmbxFenster", Var(L"d")}},
+         test::Zeile(L"Maus_Taste_Senden", {Kw(L"Links"), Kw(L"Unten"), L"rel 10", L"-5", Var(L"d")})},
+        {L"TframeMaus_Position_Setzen",
+         {{L"cmbxX", L"3"}, {L"cmbxY", L"4"}, {L"chbxRelativY", L"1"}},
+         test::Zeile(L"Maus_Position_Setzen", {L"3", L"rel 4"})},
+        {L"TframeMaus_ScrollRad",
+         {{L"cmbxFenster", Var(L"d")}, {L"cmbxDelta", L"-120"}},
+         test::Zeile(L"Maus_ScrollRad", {Var(L"d"), L"-120"})},
+        {L"TframeMaus_Position_Relativieren",
+         {{L"rbtnAUS", L"1"}},
+         test::Zeile(L"Maus_Position_Relativieren", {Kw(L"Aus")})},
+        {L"TframeMaus_Taste_Abfragen",
+         {{L"cmbxTaste", Kw(L"Mitte")}, {L"cmbxStatus", Var(L"d")}},
+         test::Zeile(L"Maus_Taste_Abfragen", {Kw(L"Mitte"), Var(L"d")})},
+        {L"TframeMaus_Position_Abfragen",
+         {{L"cmbxX", Var(L"d")}, {L"cmbxY", Var(L"d")}},
+         test::Zeile(L"Maus_Position_Abfragen", {Var(L"d"), Var(L"d")})},
+        {L"TframePause_Intervall",
+         {{L"cmbxIntervall", L"250"}, {L"cmbxEinheit", Kw(L"Sekunden")}},
+         test::Zeile(L"Pause_Intervall", {L"250", Kw(L"Sekunden")})},
+        {L"TframePause_DatumZeit",
+         {{L"cmbxDatum", L"24.12.2010"}, {L"cmbxZeit", L"18:00:00"}},
+         test::Zeile(L"Pause_DatumZeit", {Lit(L"24.12.2010"), Lit(L"18:00:00")})},
+        {L"TframePause_Fenster",
+         {{L"cmbxFenster", Var(L"d")}, {L"cmbxEigenschaft", Kw(L"Titel")}, {L"cmbxWert", L"Rechner"}, {L"chbxGenau", L"1"}},
+         test::Zeile(L"Pause_Fenster", {Var(L"d"), Kw(L"Titel"), Lit(L"Rechner"), Kw(L"Nein"), Kw(L"Ja")})},
+        {L"TframePause_Maus",
+         {{L"cmbxTaste", Kw(L"Links")}, {L"cmbxStatus", Kw(L"Unten")}, {L"cmbxX", L"100"}, {L"cmbxY", L"0"},
+          {L"chbxALT", L"1"}, {L"cmbxErgebnisTaste", Var(L"d")}},
+         test::Zeile(L"Pause_Maus", {Kw(L"Links"), Kw(L"Unten"), L"\u00AB X = \u00BB", L"100", L"\u00AB Y = \u00BB", L"0",
+                                     Kw(L"Nein"), Kw(L"Nein"), Kw(L"Ja"), Kw(L"Nein"), Var(L"d"), L""})},
+        {L"TframePause_Tastatur",
+         {{L"cmbxTaste", Kw(L"Jede Taste")}, {L"cmbxStatus", Kw(L"Oben")}, {L"chbxSHIFT", L"1"}},
+         test::Zeile(L"Pause_Tastatur", {Kw(L"Jede Taste"), L"0", Kw(L"Oben"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Nein"),
+                                         Kw(L"Nein"), L"", L""})},
+        {L"TframePause_Nachricht",
+         {{L"cmbxNachricht", Kw(L"WM_COPYDATA")}, {L"rbtnP1Vergleichen", L"1"}, {L"cmbxParameter1", L"7"},
+          {L"rbtnP2Speichern", L"1"}, {L"cmbxParameter2", Var(L"d")}},
+         test::Zeile(L"Pause_Nachricht",
+                     {Kw(L"WM_COPYDATA"), Kw(L"ID vergleichen"), Lit(L"7"), Kw(L"Text speichern"), Var(L"d")})},
+        {L"TframePause_ScrollRad",
+         {{L"cmbxRichtung", Kw(L"Runter")}, {L"cmbxErgebnis", Var(L"d")}},
+         test::Zeile(L"Pause_ScrollRad", {Kw(L"Runter"), Var(L"d")})},
+        {L"TframePause_Zwischenablage", {}, L"[0000000000]  Pause_Zwischenablage()"},
+        {L"TframeVar_Wenn_Dann",
+         {{L"cmbxQuelle", Var(L"d")}, {L"cmbxFeld", Kw(L"Titel")}, {L"chbxNegieren", L"1"}, {L"cmbxWert", L"Rechner"}},
+         test::Zeile(L"Var_Wenn_Dann", {Var(L"d"), Kw(L"Titel"), Kw(L"NICHT"), L"", Lit(L"Rechner")}) + kBeginEnd,
+         L"", test::Zeile(L"Var_Wenn_Dann", {Var(L"d"), Kw(L"Titel"), Kw(L"NICHT"), L"", Lit(L"Rechner")})},
+        // The unit shows after the line is read back.
+        {L"TframeWiederholungen",
+         {{L"cmbxParam1", L"5"}, {L"cmbxParam2", Kw(L"Sekunden")}},
+         test::Zeile(L"Wiederholungen", {Kw(L"Intervall"), L"5", Kw(L"Sekunden")}) + kBeginEnd,
+         L"Wiederholungen_Intervall", test::Zeile(L"Wiederholungen", {Kw(L"Intervall"), L"5", Kw(L"Sekunden")})},
+        {L"TframeWiederholungen",
+         {{L"cmbxParam1", L"3"}},
+         test::Zeile(L"Wiederholungen", {Kw(L"Anzahl"), L"3", Lit(L"")}) + kBeginEnd,
+         L"Wiederholungen_Anzahl", test::Zeile(L"Wiederholungen", {Kw(L"Anzahl"), L"3", Lit(L"")})},
+        {L"TframeWiedergabePosition",
+         {{L"cmbxWiedergabePosition", L"Hier"}},
+         test::Zeile(L"WiedergabePosition", {Kw(L"Setzen"), Lit(L"Hier")}) + L"\x81",
+         L"WiedergabePosition_Setzen"},
+        {L"TframeWiedergabePosition",
+         {{L"cmbxWiedergabePosition", L"Hier"}},
+         test::Zeile(L"WiedergabePosition", {Kw(L"Zur\u00FCck"), Lit(L"Hier")}),
+         L"WiedergabePosition_Zur\u00FCck"},
+        {L"TframeWiedergabeBlock",
+         {{L"cmbxWiedergabeBlock", L"B"}},
+         test::Zeile(L"WiedergabeBlock", {Kw(L"GeheZu"), Lit(L"B"), L""}),
+         L"WiedergabeBlock_GeheZu"},
     };
 }
 
@@ -213,7 +298,7 @@ TEST_F(PanelFenster, JedesPanelEinfuegenWiederOeffnenErsetzen) {
     host->VariablenListe = {Var(L"d")};
     for (const Fall& f : Faelle()) {
         SCOPED_TRACE(S(f.klasse));
-        PanelFrame* p = host->Oeffnen(f.klasse);
+        PanelFrame* p = host->Oeffnen(f.klasse, -1, f.variante);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(Klasse(p->Handle()), f.klasse);
         HWND oben = KindDerKlasse(p->Handle(), L"TframeBefehlsDetailsMenueOben");
@@ -241,7 +326,7 @@ TEST_F(PanelFenster, JedesPanelEinfuegenWiederOeffnenErsetzen) {
         host->Log.clear();
         SendMessageW(Steuerelement(*p, L"butnErsetzen"), BM_CLICK, 0, 0);
         ASSERT_FALSE(host->Log.empty());
-        EXPECT_EQ(host->Log[0], L"Ersetzen|" + f.text + L"|Auswahl,TimeCode|");
+        EXPECT_EQ(host->Log[0], L"Ersetzen|" + f.text + L"|Auswahl,TimeCode|" + f.ersetzVariante);
     }
 }
 
@@ -889,6 +974,125 @@ TEST_F(PanelFenster, FalscheEingabenImFehlerfenster) {
                   L"Sie m\u00FCssen eine Variable w\u00E4hlen, in der das Suchergebnis gespeichert werden soll.",
                   L"Handle muss als Integer (Ganzzahl) angegeben werden.",
                   L"Farbe muss als Integer (Ganzzahl) angegeben werden."}));
+
+namespace tx::panels {
+
+// The key handler's entry reaches the shown key panel only while its key box has the focus; a
+// letter the user types afterwards makes the captured code void.
+TEST_F(PanelFenster, TastenPanelErfasstDieTasteNurMitFokus) {
+    for (const wchar_t* klasse :
+         {L"TframeTastatur_Taste_Senden", L"TframeTastatur_Taste_Abfragen", L"TframePause_Tastatur"}) {
+        SCOPED_TRACE(S(klasse));
+        PanelFrame* p = host->Oeffnen(klasse);
+        ASSERT_NE(p, nullptr);
+        Vordergrund();
+        HWND feld = ui::ComboEditField(p->Control(L"cmbxTaste"));
+        ASSERT_NE(feld, nullptr);
+        SetFocus(host->Handle());
+        EXPECT_FALSE(PanelTasteErfassen(L"F5", 116));
+        EXPECT_EQ(Wert(*p, L"cmbxTaste"), L"");
+        EXPECT_EQ(Wert(*p, L"lablCode"), L"Code: 0");
+        SetFocus(feld);
+        ASSERT_EQ(GetFocus(), feld);
+        // Another command is the current one: its panel is not asked.
+        host->Werte.AktuellerBefehl = L"Pause_Intervall";
+        EXPECT_FALSE(PanelTasteErfassen(L"F5", 116));
+        host->Werte.AktuellerBefehl = p->Beschreibung().Befehl;
+        EXPECT_TRUE(PanelTasteErfassen(L"F5", 116));
+        EXPECT_EQ(Wert(*p, L"cmbxTaste"), L"\u2039F5\u203A");
+        EXPECT_EQ(Wert(*p, L"lablCode"), L"Code: 116");
+    }
+    PanelFrame* p = host->Oeffnen(L"TframeTastatur_Taste_Senden");
+    Vordergrund();
+    SetFocus(ui::ComboEditField(p->Control(L"cmbxTaste")));
+    ASSERT_TRUE(PanelTasteErfassen(L"F5", 116));
+    Eingabe({L"k:END", L"t:x"});
+    EXPECT_EQ(Wert(*p, L"cmbxTaste"), L"\u2039F5\u203Ax");
+    EXPECT_EQ(Wert(*p, L"lablCode"), L"Code: 0");
+}
+
+TEST_F(PanelFenster, IntervallNimmtNurZiffernUndVergleichsknopfLaeuftRund) {
+    PanelFrame* p = host->Oeffnen(L"TframePause_Intervall");
+    HWND feld = ui::ComboEditField(p->Control(L"cmbxIntervall"));
+    ASSERT_NE(feld, nullptr);
+    Vordergrund();
+    SetFocus(feld);
+    Eingabe({L"t:a5"});
+    EXPECT_EQ(Wert(*p, L"cmbxIntervall"), L"5");
+    ASSERT_TRUE(common::ZwischenablageTextSetzen(L"x42"));
+    SetFocus(feld);
+    Eingabe({L"k:END", L"k:C+V"});
+    EXPECT_EQ(Wert(*p, L"cmbxIntervall"), L"5x42");
+
+    p = host->Oeffnen(L"TframePause_Maus");
+    HWND knopf = p->Control(L"butnX");
+    ASSERT_NE(knopf, nullptr);
+    Pumpen(100);
+    std::vector<std::wstring> folge;
+    for (int i = 0; i < 3; ++i) {
+        Eingabe({L"m:" + Mitte(knopf), L"ld", L"lu"});
+        folge.push_back(p->Text(L"butnX"));
+        Pumpen(400);  // no double click
+    }
+    EXPECT_EQ(folge, (std::vector<std::wstring>{L"<", L">", L"="}));
+    EXPECT_EQ(p->Text(L"butnY"), L"=");
+}
+
+// The mode's radio buttons make the second box a pick list for Intervall and editable otherwise,
+// hide it for Anzahl and empty both boxes; "GeheZu" hides the skip box of a block.
+TEST_F(PanelFenster, ModusKnoepfeSchaltenDieBoxen) {
+    PanelFrame* p = host->Oeffnen(L"TframeWiederholungen");
+    const auto art = [&] { return GetWindowLongW(p->Control(L"cmbxParam2"), GWL_STYLE) & 3; };
+    EXPECT_EQ(art(), CBS_DROPDOWNLIST);
+    Eintragen(*p, L"cmbxParam1", L"5");
+    Eintragen(*p, L"cmbxParam2", Kw(L"Sekunden"));
+    SendMessageW(p->Control(L"rbtnDatumZeit"), BM_CLICK, 0, 0);
+    EXPECT_EQ(art(), CBS_DROPDOWN);
+    EXPECT_EQ(Wert(*p, L"cmbxParam1"), L"");
+    EXPECT_EQ(Wert(*p, L"cmbxParam2"), L"");
+    EXPECT_EQ(p->Text(L"lablParam1"), L"Datum");
+    EXPECT_EQ(p->Text(L"lablParam2"), L"Zeit");
+    Eintragen(*p, L"cmbxParam2", L"12:00");
+    SendMessageW(p->Control(L"rbtnAnzahl"), BM_CLICK, 0, 0);
+    EXPECT_FALSE(p->IsShown(L"cmbxParam2"));
+    EXPECT_EQ(Wert(*p, L"cmbxParam2"), L"");
+    SendMessageW(p->Control(L"rbtnIntervall"), BM_CLICK, 0, 0);
+    EXPECT_EQ(art(), CBS_DROPDOWNLIST);
+    EXPECT_TRUE(p->IsShown(L"cmbxParam2"));
+    Eintragen(*p, L"cmbxParam2", Kw(L"Minuten"));
+    EXPECT_EQ(Wert(*p, L"cmbxParam2"), Kw(L"Minuten"));
+
+    p = host->Oeffnen(L"TframeWiedergabeBlock");
+    Eintragen(*p, L"chbxUeberspringen", L"1");
+    ASSERT_TRUE(p->IsShown(L"chbxUeberspringen"));
+    SendMessageW(p->Control(L"rbtnGeheZu"), BM_CLICK, 0, 0);
+    EXPECT_FALSE(p->IsShown(L"chbxUeberspringen"));
+    EXPECT_FALSE(p->Checked(L"chbxUeberspringen"));
+    SendMessageW(p->Control(L"rbtnErstellen"), BM_CLICK, 0, 0);
+    EXPECT_TRUE(p->IsShown(L"chbxUeberspringen"));
+    p = host->Oeffnen(L"TframeWiedergabeBlock", -1, L"WiedergabeBlock_GeheZu");
+    EXPECT_TRUE(p->Checked(L"rbtnGeheZu"));
+    EXPECT_FALSE(p->IsShown(L"chbxUeberspringen"));
+}
+
+TEST_F(PanelFenster, BedingungUmschliesstDieGewaehltenZeilen) {
+    host->VariablenListe = {Var(L"d")};
+    host->Zeilen = {L"[0000000000]    a()", L"[0000000000]    b()", L"[0000000000]    c()"};
+    host->Gewaehlt = {host->Zeilen[0], 3, 0, 2};
+    PanelFrame* p = host->Oeffnen(L"TframeVar_Wenn_Dann");
+    Eintragen(*p, L"cmbxQuelle", Var(L"d"));
+    Eintragen(*p, L"cmbxFeld", Kw(L"Wert"));
+    SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
+    const std::wstring kopf = test::Zeile(L"Var_Wenn_Dann", {Var(L"d"), Kw(L"Wert"), Kw(L""), L"", Lit(L"")});
+    EXPECT_EQ(host->Zeilen,
+              (std::vector<std::wstring>{L"[0000000000]    " + kopf.substr(14), L"[0000000000]    begin",
+                                         L"[0000000000]      a()", L"[0000000000]      b()", L"[0000000000]      c()",
+                                         L"[0000000000]    end"}));
+    ASSERT_FALSE(host->Log.empty());
+    EXPECT_EQ(host->Log.front(), L"Undo|vorher");
+    p = host->Oeffnen(L"TframeVar_Wenn_Dann", 0);
+    EXPECT_EQ(Wert(*p, L"cmbxQuelle"), Var(L"d"));
+    EXPECT_EQ(Wert(*p, L"cmbxFeld"), Kw(L"Wert"));
 }
 
 }  // namespace tx::panels
