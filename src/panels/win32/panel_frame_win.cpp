@@ -472,39 +472,6 @@ void PanelFrame::HakenSetzen(const std::wstring& name, bool an) {
     if (Checked(name) != an) SetChecked(name, an);
 }
 
-void PanelFrame::WertSetzen(const ArgRow& row, const PanelState& state) {
-    HWND h = Control(row.Name);
-    const std::wstring& wert = state.Wert(row.Name);
-    switch (row.Art) {
-        // The lists are filled when they drop down; until then a pick list holds only its choice.
-        case Steuerung::Auswahlliste: {
-            const LRESULT anzahl = SendMessageW(h, CB_GETCOUNT, 0, 0);
-            const LRESULT gewaehlt = SendMessageW(h, CB_GETCURSEL, 0, 0);
-            if (wert.empty()) {
-                if (anzahl != 0 || gewaehlt != CB_ERR) SendMessageW(h, CB_RESETCONTENT, 0, 0);
-            } else if (anzahl != 1 || gewaehlt != 0 || ui::ComboText(h) != wert) {
-                ui::ComboSetItems(h, {wert});
-                ui::ComboSelectExact(h, wert);
-            }
-            break;
-        }
-        case Steuerung::Kombibox:
-            // Emptying the list empties the edit field too.
-            if (SendMessageW(h, CB_GETCOUNT, 0, 0) != 0) SendMessageW(h, CB_RESETCONTENT, 0, 0);
-            TextSetzen(row.Name, wert);
-            break;
-        case Steuerung::Eingabe:
-        case Steuerung::CodeLabel: TextSetzen(row.Name, wert); break;
-        case Steuerung::Memo: TextSetzen(row.Name, MitCrLf(wert)); break;
-        case Steuerung::Haken: HakenSetzen(row.Name, state.Gehakt(row.Name)); break;
-        case Steuerung::Optionen:
-            for (const Option& o : row.Optionen) HakenSetzen(o.Name, state.Gehakt(o.Name));
-            break;
-        case Steuerung::Fest:
-        case Steuerung::Knopf: break;
-    }
-}
-
 void PanelFrame::ZustandSetzen(const PanelState& state) {
     fuellt_ = true;
     zusatz_.Zusatz = state.Zusatz;

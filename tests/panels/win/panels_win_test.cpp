@@ -974,6 +974,9 @@ TEST_F(PanelFenster, FalscheEingabenImFehlerfenster) {
                   L"Sie m\u00FCssen eine Variable w\u00E4hlen, in der das Suchergebnis gespeichert werden soll.",
                   L"Handle muss als Integer (Ganzzahl) angegeben werden.",
                   L"Farbe muss als Integer (Ganzzahl) angegeben werden."}));
+}
+
+}  // namespace tx::panels
 
 namespace tx::panels {
 
