@@ -153,6 +153,11 @@ struct PanelBeschreibung {
     std::function<void(const std::wstring& name, PanelState&)> Geaendert;
 
     const ArgRow* Zeile(const std::wstring& name) const;
+
+private:
+    // Row positions by name, made at the first look-up.
+    mutable std::map<std::wstring, size_t, std::less<>> zeilenIndex_;
+    mutable size_t indexZeilen_ = static_cast<size_t>(-1);
 };
 
 // The state a panel opens with.
