@@ -25,7 +25,9 @@ public:
     bool IstVariable(const std::wstring& name) const override {
         return name.size() > 1 && name.front() == L'\u00B7' && name.back() == L'\u00B7';
     }
-    panels::KommentarBlock KommentarBlockUm(int zeile) const override { return panels::KommentarBlockFinden(zeilen, zeile); }
+    panels::KommentarBlock KommentarBlockUm(int zeile) const override {
+        return panels::KommentarBlockFinden(zeilen, zeile);
+    }
     std::vector<std::wstring> MakroZeilen() const override { return zeilen; }
     void BefehlEinfuegen(const std::wstring&, bool, bool, const std::wstring&) override {}
     void BefehlErsetzen(const std::wstring&, bool, bool, const std::wstring&) override {}

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "common/notation.h"
 #include "messung.h"
 #include "panel_bench.h"
 #include "panels/panel_fenster.h"
@@ -20,11 +22,16 @@ using namespace tx::panels;
 using bench::Oeffnen;
 using bench::Pumpen;
 
-// The variables are looked up one by one, as in the macro's name list.
+// The variables are looked up in the macro's name list as the editor keeps it: one text, each name
+// followed by the separator.
+// Or in a set of the names made once per change of the list.
 class BenchHost : public bench::BenchHost {
 public:
+    std::wstring registry;
+    std::unordered_set<std::wstring> menge;
+    bool mitMenge = false;
     bool IstVariable(const std::wstring& name) const override {
-        return std::find(vars.begin(), vars.end(), name) != vars.end();
+        return mitMenge ? menge.count(name) > 0 : common::IstVariable(name, registry);
     }
 };
 
@@ -59,8 +66,8 @@ std::wstring Zeile(const PanelBeschreibung& b) {
     if (k == L"TframeFenster_Schlie\u00DFen") return Z(b.Befehl, {V(1), L"5", Kw(L"Sekunden"), Kw(L"Ja")});
     if (k == L"TframeFenster_Scrollen") return Z(b.Befehl, {V(1), Kw(L"Ganz oben"), V(3)});
     if (k == L"TframeFenster_Nachricht")
-        return Z(b.Befehl, {V(1), Kw(L"WM_KEYDOWN"), L"131073", L"1", L"2", L"13", L"", L"", Kw(L"SendTimeOut"),
-                            L"500", V(2)});
+        return Z(b.Befehl,
+                 {V(1), Kw(L"WM_KEYDOWN"), L"131073", L"1", L"2", L"13", L"", L"", Kw(L"SendTimeOut"), L"500", V(2)});
     if (k == L"TframeFarbePruefen") return Z(b.Befehl, {V(1), L"10", V(4), V(2)});
     if (k == L"TframeBildschirmFoto") return Z(b.Befehl, {L"", Kw(L"Ja"), L"0", L"0", V(5), L"480", V(2)});
     std::vector<std::wstring> a = Kriterien();
@@ -75,9 +82,9 @@ std::wstring Zeile(const PanelBeschreibung& b) {
 
 const std::vector<const PanelBeschreibung*>& FensterPanels() {
     static const std::vector<const PanelBeschreibung*> alle = {
-        &FensterSuchenStandardBeschreibung(), &FensterAbfragenBeschreibung(),  &FensterAnpassenBeschreibung(),
-        &FensterSchliessenBeschreibung(),     &FensterScrollenBeschreibung(),  &FensterNachrichtBeschreibung(),
-        &FarbePruefenBeschreibung(),          &BildschirmFotoBeschreibung(),   &FensterSuchenDetailsBeschreibung(),
+        &FensterSuchenStandardBeschreibung(), &FensterAbfragenBeschreibung(), &FensterAnpassenBeschreibung(),
+        &FensterSchliessenBeschreibung(),     &FensterScrollenBeschreibung(), &FensterNachrichtBeschreibung(),
+        &FarbePruefenBeschreibung(),          &BildschirmFotoBeschreibung(),  &FensterSuchenDetailsBeschreibung(),
         &PauseFensterEreignisBeschreibung()};
     return alle;
 }
@@ -86,23 +93,33 @@ const std::vector<const PanelBeschreibung*>& FensterPanels() {
 
 int main() {
     BenchHost host;
-    for (int i = 0; i < 100; ++i) host.vars.push_back(V(i));
+    host.registry = L"\u201A";
+    for (int i = 0; i < 100; ++i) {
+        host.vars.push_back(V(i));
+        host.registry += V(i) + L"\u201A";
+    }
 
-    std::printf("read-back + build of 10000 lines, 100 variables, median of 5 runs (ms):\n");
-    for (const PanelBeschreibung* b : FensterPanels()) {
-        const std::wstring zeile = Zeile(*b);
-        std::vector<double> laeufe;
-        bool gleich = true;
-        for (int lauf = 0; lauf < 5; ++lauf) {
-            const double t0 = bench::Jetzt();
-            for (int i = 0; i < 10000; ++i) {
-                PanelState st = Anfangszustand(*b);
-                ZeileLesen(*b, LadeArgumente(*b, zeile), host, st);
-                gleich = BefehlErstellen(*b, st, BauKontext{host, false}).Text == zeile && gleich;
+    for (const bool menge : {false, true}) {
+        host.mitMenge = menge;
+        host.menge = {host.vars.begin(), host.vars.end()};
+        std::printf("read-back + build of 10000 lines, 100 variables %s, median of 5 runs (ms):\n",
+                    menge ? "in a set" : "in the name list");
+        for (const PanelBeschreibung* b : FensterPanels()) {
+            const std::wstring zeile = Zeile(*b);
+            std::vector<double> laeufe;
+            bool gleich = true;
+            for (int lauf = 0; lauf < 5; ++lauf) {
+                const double t0 = bench::Jetzt();
+                for (int i = 0; i < 10000; ++i) {
+                    PanelState st = Anfangszustand(*b);
+                    ZeileLesen(*b, LadeArgumente(*b, zeile), host, st);
+                    gleich = BefehlErstellen(*b, st, BauKontext{host, false}).Text == zeile && gleich;
+                }
+                laeufe.push_back(bench::Jetzt() - t0);
             }
-            laeufe.push_back(bench::Jetzt() - t0);
+            std::printf("  %-30ls %8.2f%s\n", b->Klasse.c_str(), bench::Median(laeufe),
+                        gleich ? "" : "  (line changed!)");
         }
-        std::printf("  %-30ls %8.2f%s\n", b->Klasse.c_str(), bench::Median(laeufe), gleich ? "" : "  (line changed!)");
     }
 
     ui::FormStyle stil;

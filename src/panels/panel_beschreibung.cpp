@@ -29,11 +29,19 @@ void PanelState::Setzen(std::wstring_view name, std::wstring_view wert) {
     const auto it = Werte.find(name);
     if (it != Werte.end())
         it->second.assign(wert);
-    else
+    else if (!wert.empty())  // a missing value reads as empty
         Werte.emplace(std::wstring(name), std::wstring(wert));
 }
 
 const ArgRow* PanelBeschreibung::Zeile(const std::wstring& name) const {
+    if (indexZeilen_ != Zeilen.size()) {
+        zeilenIndex_.clear();
+        for (size_t i = 0; i < Zeilen.size(); ++i) zeilenIndex_.emplace(Zeilen[i].Name, i);
+        indexZeilen_ = Zeilen.size();
+    }
+    const auto it = zeilenIndex_.find(name);
+    if (it != zeilenIndex_.end() && Zeilen[it->second].Name == name) return &Zeilen[it->second];
+    // Rows changed in place since the index was made are looked for one by one.
     for (const ArgRow& row : Zeilen)
         if (row.Name == name) return &row;
     return nullptr;

@@ -177,6 +177,11 @@ struct PanelBeschreibung {
     std::function<void(const PanelState&, PanelHost&)> Registrieren;
 
     const ArgRow* Zeile(const std::wstring& name) const;
+
+private:
+    // Row positions by name, made at the first look-up.
+    mutable std::map<std::wstring, size_t, std::less<>> zeilenIndex_;
+    mutable size_t indexZeilen_ = static_cast<size_t>(-1);
 };
 
 // A panel of `befehl` ("Tframe" + name, titled with the name) whose first control is its

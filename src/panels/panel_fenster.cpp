@@ -121,9 +121,10 @@ PanelBeschreibung SuchenStandard() {
 PanelBeschreibung Abfragen() {
     PanelBeschreibung s = Grundgeruest(L"Fenster_Abfragen");
     s.Zeilen = {
-        Hinweis(L"lablInfo",
-                L"W\u00E4hlen Sie die Variable die das Fensterhandle enth\u00E4lt, und die Variable in der die aktuellen "
-                L"Fensterdaten gespeichert werden sollen."),
+        Hinweis(
+            L"lablInfo",
+            L"W\u00E4hlen Sie die Variable die das Fensterhandle enth\u00E4lt, und die Variable in der die aktuellen "
+            L"Fensterdaten gespeichert werden sollen."),
         Liste(kFenster, L"Fenster"),
         Liste(kErgebnis, L"Ergebnis"),
     };
@@ -171,7 +172,10 @@ PanelBeschreibung Anpassen() {
                kFensterform,
                kTranspFarbe}),
         // Kept for its name: the style flags are typed as a number.
-        {.Name = L"butnStyle", .Beschriftung = L"Style ausw\u00E4hlen", .Art = Steuerung::Knopf, .Neben = true,
+        {.Name = L"butnStyle",
+         .Beschriftung = L"Style ausw\u00E4hlen",
+         .Art = Steuerung::Knopf,
+         .Neben = true,
          .Breite = 110},
         {.Name = L"cmbxWert",
          .Beschriftung = L"Wert",
@@ -225,12 +229,10 @@ PanelBeschreibung Anpassen() {
     s.Sichtbarkeit = [](const PanelState& st) {
         const std::wstring& e = st.Wert(kEigenschaft);
         const bool form = e == kFensterform;
-        return std::map<std::wstring, bool>{{L"butnStyle", false},
-                                            {L"rbtnErsetzen", e == kTitel},
-                                            {L"rbtnEinfuegen", e == kTitel},
-                                            {L"chbxFensterRahmen", form || e == kTranspFarbe},
-                                            {L"lablTranspFarbe", form},
-                                            {L"cmbxTranspFarbe", form}};
+        return std::map<std::wstring, bool>{
+            {L"butnStyle", false},           {L"rbtnErsetzen", e == kTitel},
+            {L"rbtnEinfuegen", e == kTitel}, {L"chbxFensterRahmen", form || e == kTranspFarbe},
+            {L"lablTranspFarbe", form},      {L"cmbxTranspFarbe", form}};
     };
     s.Beschriftungen = [](const PanelState& st) {
         return std::map<std::wstring, std::wstring>{
@@ -244,8 +246,8 @@ PanelBeschreibung Anpassen() {
 PanelBeschreibung Schliessen() {
     PanelBeschreibung s = Grundgeruest(L"Fenster_Schlie\u00DFen");
     s.Klasse = L"TframeFenster_Schlie\u00DFen";
-    ArgRow einheit = Liste(L"cmbxEinheit", L"Einheit",
-                           {Kw(L"MilliSekunden"), Kw(L"Sekunden"), Kw(L"Minuten"), Kw(L"Stunden")});
+    ArgRow einheit =
+        Liste(L"cmbxEinheit", L"Einheit", {Kw(L"MilliSekunden"), Kw(L"Sekunden"), Kw(L"Minuten"), Kw(L"Stunden")});
     einheit.Vorgabe = Kw(L"MilliSekunden");
     s.Zeilen = {
         Hinweis(L"lablInfo", L"Schlie\u00DFt das Fenster und / oder die zugeh\u00F6rige Anwendung."),
@@ -338,20 +340,26 @@ void WortpaarUmschalten(PanelState& st, const Wortpaar& p) {
 PanelBeschreibung Nachricht() {
     PanelBeschreibung s = Grundgeruest(L"Fenster_Nachricht");
     ArgRow nachricht = TextOderZahl(L"cmbxNachricht", L"Nachricht");
-    nachricht.Eintraege = {kWmCopyData,         Kw(L"WM_KEYDOWN"),     Kw(L"WM_KEYUP"),
-                           Kw(L"WM_LBUTTONDOWN"), Kw(L"WM_LBUTTONUP"), Kw(L"WM_MBUTTONDOWN"),
+    nachricht.Eintraege = {kWmCopyData,           Kw(L"WM_KEYDOWN"),     Kw(L"WM_KEYUP"),
+                           Kw(L"WM_LBUTTONDOWN"), Kw(L"WM_LBUTTONUP"),   Kw(L"WM_MBUTTONDOWN"),
                            Kw(L"WM_MBUTTONUP"),   Kw(L"WM_RBUTTONDOWN"), Kw(L"WM_RBUTTONUP")};
     s.Zeilen = {
         Hinweis(L"lablInfo", L"Sendet eine Nachricht an das Zielfenster. "),
         Liste(kFenster, L"Fenster"),
         nachricht,
         TextOderZahl(L"cmbxParameter_1", L"Parameter 1 (Integer)", L"lablParameter1"),
-        {.Name = L"chbxLowHigh1", .Beschriftung = L"Low/High-Word", .Art = Steuerung::Haken, .Neben = true,
+        {.Name = L"chbxLowHigh1",
+         .Beschriftung = L"Low/High-Word",
+         .Art = Steuerung::Haken,
+         .Neben = true,
          .Breite = 120},
         Wort(L"cmbxParameter_1LOW", L"Low-Word"),
         Wort(L"cmbxParameter_1HIGH", L"High-Word"),
         TextOderZahl(L"cmbxParameter_2", L"Parameter 2 (Integer)", L"lablParameter2"),
-        {.Name = L"chbxLowHigh2", .Beschriftung = L"Low/High-Word", .Art = Steuerung::Haken, .Neben = true,
+        {.Name = L"chbxLowHigh2",
+         .Beschriftung = L"Low/High-Word",
+         .Art = Steuerung::Haken,
+         .Neben = true,
          .Breite = 120},
         Wort(L"cmbxParameter_2LOW", L"Low-Word"),
         Wort(L"cmbxParameter_2HIGH", L"High-Word"),
@@ -455,27 +463,29 @@ Pruefung ZahlPruefung(const wchar_t* name, const wchar_t* meldung) {
 
 std::vector<Pruefung> BildPruefungen(bool mitGroesse) {
     std::vector<Pruefung> p = {
-        {[](const PanelState& st, const BauKontext& k) {
-             return !IstLeer(st, kFenster) && KeineZahl(st, k, kFenster);
-         },
+        {[](const PanelState& st, const BauKontext& k) { return !IstLeer(st, kFenster) && KeineZahl(st, k, kFenster); },
          L"Sie m\u00FCssen das Fenster als Variable oder ganzzahligen (Integer) Wert eingeben."},
         ZahlPruefung(kX, L"Sie m\u00FCssen X als ganzzahligen (Integer) Wert eingeben."),
         ZahlPruefung(kY, L"Sie m\u00FCssen Y als ganzzahligen (Integer) Wert eingeben."),
     };
     if (mitGroesse) {
-        p.push_back(ZahlPruefung(L"cmbxBreite", L"Sie m\u00FCssen die Breite als ganzzahligen (Integer) Wert eingeben."));
-        p.push_back(ZahlPruefung(L"cmbxHoehe", L"Sie m\u00FCssen die H\u00F6he als ganzzahligen (Integer) Wert eingeben."));
+        p.push_back(
+            ZahlPruefung(L"cmbxBreite", L"Sie m\u00FCssen die Breite als ganzzahligen (Integer) Wert eingeben."));
+        p.push_back(
+            ZahlPruefung(L"cmbxHoehe", L"Sie m\u00FCssen die H\u00F6he als ganzzahligen (Integer) Wert eingeben."));
     }
-    p.push_back({KeineVariable<kErgebnis>, L"Sie m\u00FCssen eine Variable w\u00E4hlen, in der das Ergebnis gespeichert werden soll."});
+    p.push_back({KeineVariable<kErgebnis>,
+                 L"Sie m\u00FCssen eine Variable w\u00E4hlen, in der das Ergebnis gespeichert werden soll."});
     return p;
 }
 
 PanelBeschreibung FarbePruefen() {
     PanelBeschreibung s = Grundgeruest(L"FarbePr\u00FCfen");
     s.Zeilen = {
-        Hinweis(L"lablInfo",
-                L"Der Farbwert an den Koordinaten wird gepr\u00FCft. Wird ein Fenster angegeben, werden X,Y relativ zur "
-                L"linken, oberen Ecke des Fenster angenommen."),
+        Hinweis(
+            L"lablInfo",
+            L"Der Farbwert an den Koordinaten wird gepr\u00FCft. Wird ein Fenster angegeben, werden X,Y relativ zur "
+            L"linken, oberen Ecke des Fenster angenommen."),
         Zahlbox(kFenster, L"Fenster"),
         Zahlbox(kX, L"X", Tastensatz::Ganzzahl),
         Zahlbox(kY, L"Y", Tastensatz::Ganzzahl),

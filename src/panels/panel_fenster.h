@@ -30,7 +30,7 @@ enum class KriteriumArt { Text, Zahl, JaNein, Groesse };
 
 struct Kriterium {
     const wchar_t* Label;
-    const wchar_t* Name;  // the combo box
+    const wchar_t* Name;   // the combo box
     const wchar_t* Stamm;  // of its two check boxes
     KriteriumArt Art;
 };

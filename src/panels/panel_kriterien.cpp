@@ -64,28 +64,87 @@ std::vector<std::wstring> Angebot(KriteriumArt art) {
 const std::vector<std::wstring>& Ereignisse() {
     static const std::vector<std::wstring> liste = [] {
         std::vector<std::wstring> l;
-        for (const wchar_t* w :
-             {L"Create", L"Close", L"Destroy", L"Show", L"Hide", L"Activate", L"ActivateByMouse", L"Deactivate",
-              L"SetFocus", L"KillFocus", L"Enable", L"Disable", L"Move", L"Size", L"SetFont", L"SetText", L"Paint",
-              L"HScroll_LeftBy1Unit", L"HScroll_RightBy1Unit", L"HScroll_LeftByWidth", L"HScroll_RightByWidth",
-              L"HScroll_UpperLeft", L"HScroll_LowerRight", L"HScroll_Dragging", L"HScroll_StopDragging",
-              L"HScroll_EndScroll", L"VScroll_LineUp", L"VScroll_LineDown", L"VScroll_PageUp", L"VScroll_PageDown",
-              L"VScroll_UpperLeft", L"VScroll_LowerRight", L"VScroll_Dragging", L"VScroll_StopDragging",
-              L"VScroll_EndScroll", L"KeyDown", L"KeyUp", L"SysKeyDown", L"SysKeyUp", L"MouseMove",
-              L"LeftMouseDown", L"LeftMouseUp", L"LeftMouseDoubleKlick", L"MiddleMouseDown", L"MiddleMouseUp",
-              L"MiddleMouseDoubleKlick", L"RightMouseDown", L"RightMouseUp", L"RightMouseDoubleKlick",
-              L"MouseWheelDown", L"MouseWheelUp", L"DropFiles", L"Cut", L"Copy", L"Paste", L"Clear", L"Undo"})
+        for (const wchar_t* w : {L"Create",
+                                 L"Close",
+                                 L"Destroy",
+                                 L"Show",
+                                 L"Hide",
+                                 L"Activate",
+                                 L"ActivateByMouse",
+                                 L"Deactivate",
+                                 L"SetFocus",
+                                 L"KillFocus",
+                                 L"Enable",
+                                 L"Disable",
+                                 L"Move",
+                                 L"Size",
+                                 L"SetFont",
+                                 L"SetText",
+                                 L"Paint",
+                                 L"HScroll_LeftBy1Unit",
+                                 L"HScroll_RightBy1Unit",
+                                 L"HScroll_LeftByWidth",
+                                 L"HScroll_RightByWidth",
+                                 L"HScroll_UpperLeft",
+                                 L"HScroll_LowerRight",
+                                 L"HScroll_Dragging",
+                                 L"HScroll_StopDragging",
+                                 L"HScroll_EndScroll",
+                                 L"VScroll_LineUp",
+                                 L"VScroll_LineDown",
+                                 L"VScroll_PageUp",
+                                 L"VScroll_PageDown",
+                                 L"VScroll_UpperLeft",
+                                 L"VScroll_LowerRight",
+                                 L"VScroll_Dragging",
+                                 L"VScroll_StopDragging",
+                                 L"VScroll_EndScroll",
+                                 L"KeyDown",
+                                 L"KeyUp",
+                                 L"SysKeyDown",
+                                 L"SysKeyUp",
+                                 L"MouseMove",
+                                 L"LeftMouseDown",
+                                 L"LeftMouseUp",
+                                 L"LeftMouseDoubleKlick",
+                                 L"MiddleMouseDown",
+                                 L"MiddleMouseUp",
+                                 L"MiddleMouseDoubleKlick",
+                                 L"RightMouseDown",
+                                 L"RightMouseUp",
+                                 L"RightMouseDoubleKlick",
+                                 L"MouseWheelDown",
+                                 L"MouseWheelUp",
+                                 L"DropFiles",
+                                 L"Cut",
+                                 L"Copy",
+                                 L"Paste",
+                                 L"Clear",
+                                 L"Undo"})
             l.push_back(Kw(w));
         return l;
     }();
     return liste;
 }
 
-// The two masks of the checked boxes.
-std::wstring Maske(const PanelState& st, std::wstring (*name)(const Kriterium&)) {
+// The names of the 28 boxes of one kind, made once.
+using Namensgeber = std::wstring (*)(const Kriterium&);
+template <Namensgeber Name>
+const std::array<std::wstring, 28>& Kaesten() {
+    static const std::array<std::wstring, 28> namen = [] {
+        std::array<std::wstring, 28> n;
+        for (size_t i = 0; i < 28; ++i) n[i] = Name(kKriterien[i]);
+        return n;
+    }();
+    return namen;
+}
+
+// A mask of the checked boxes of one kind.
+template <Namensgeber Name>
+std::wstring Maske(const PanelState& st) {
     std::int64_t summe = 0;
-    for (int i = 0; i < 28; ++i)
-        if (st.Gehakt(name(kKriterien[i]))) summe += std::int64_t{1} << i;
+    for (size_t i = 0; i < 28; ++i)
+        if (st.Gehakt(Kaesten<Name>()[i])) summe += std::int64_t{1} << i;
     return L"\u00AB" + std::to_wstring(summe) + L"\u00BB";
 }
 
@@ -107,12 +166,14 @@ PanelBeschreibung Bauen(bool pause) {
     s.Zeilen.push_back(
         {.Name = L"lablInfo",
          .Beschriftung =
-             pause ? L"Es wird pausiert, bis ein Fenster mit den folgenden Eigenschaften das ausgew\u00E4hlte Ereignis "
-                     L"ausl\u00F6st. W\u00E4hlen Sie eine Kombination von Eigenschaften, die nur das gesuchte Fenster aufweist. "
-                     L"Die Daten des gefundenen Fensters werden in einer Variablen gespeichert."
-                   : L"Es wird das Fenster mit den folgenden Eigenschaften gesucht. W\u00E4hlen Sie eine Kombination von "
-                     L"Eigenschaften, die nur das gesuchte Fenster aufweist. Die Daten des gefundenen Fensters werden "
-                     L"in einer Variablen gespeichert.",
+             pause
+                 ? L"Es wird pausiert, bis ein Fenster mit den folgenden Eigenschaften das ausgew\u00E4hlte Ereignis "
+                   L"ausl\u00F6st. W\u00E4hlen Sie eine Kombination von Eigenschaften, die nur das gesuchte Fenster "
+                   L"aufweist. "
+                   L"Die Daten des gefundenen Fensters werden in einer Variablen gespeichert."
+                 : L"Es wird das Fenster mit den folgenden Eigenschaften gesucht. W\u00E4hlen Sie eine Kombination von "
+                   L"Eigenschaften, die nur das gesuchte Fenster aufweist. Die Daten des gefundenen Fensters werden "
+                   L"in einer Variablen gespeichert.",
          .Art = Steuerung::Fest,
          .Breite = 600});
     if (pause)
@@ -155,8 +216,8 @@ PanelBeschreibung Bauen(bool pause) {
         if (pause) q.push_back({kEreignis, L""});
         for (const Kriterium& k : kKriterien) q.push_back({k.Name, L""});
         q.push_back({kErgebnis, L""});
-        q.push_back({L"", Maske(st, GrossKleinName)});
-        q.push_back({L"", Maske(st, GenauName)});
+        q.push_back({L"", Maske<GrossKleinName>(st)});
+        q.push_back({L"", Maske<GenauName>(st)});
         if (!pause) q.push_back({L"chbxWiederholung", L""});
         q.push_back({L"", std::to_wstring(common::GanzzahlLesen(st.Wert(kTimeOut)).value_or(0))});
         if (!pause) q.push_back({L"chbxAlleFenster", L""});
@@ -182,15 +243,16 @@ PanelBeschreibung Bauen(bool pause) {
         const size_t erste = pause ? 30 : 29;
         const auto maske = [&a](size_t i) { return i < a.size() ? common::MaskeAusText(a[i]) : 0; };
         const std::int32_t gross = maske(erste), genau = maske(erste + 1);
-        for (int i = 0; i < 28; ++i) {
+        for (size_t i = 0; i < 28; ++i) {
             const std::int64_t bit = std::int64_t{1} << i;
-            st.Haken(GrossKleinName(kKriterien[i]), common::FlagEnthalten(bit, gross));
-            st.Haken(GenauName(kKriterien[i]), common::FlagEnthalten(bit, genau));
+            st.Haken(Kaesten<GrossKleinName>()[i], common::FlagEnthalten(bit, gross));
+            st.Haken(Kaesten<GenauName>()[i], common::FlagEnthalten(bit, genau));
         }
     };
     if (pause)
-        s.Pruefungen.push_back({[](const PanelState& st, const BauKontext&) { return st.Wert(kEreignis).empty(); },
-                                L"Sie m\u00FCssen ein Ereignis w\u00E4hlen, auf dessen Eintreten gewartet werden soll."});
+        s.Pruefungen.push_back(
+            {[](const PanelState& st, const BauKontext&) { return st.Wert(kEreignis).empty(); },
+             L"Sie m\u00FCssen ein Ereignis w\u00E4hlen, auf dessen Eintreten gewartet werden soll."});
     s.Pruefungen.push_back(
         {[](const PanelState& st, const BauKontext& k) { return !k.Host.IstVariable(st.Wert(kErgebnis)); },
          L"Sie m\u00FCssen eine Variable w\u00E4hlen, in der das Suchergebnis gespeichert werden soll."});
@@ -199,7 +261,7 @@ PanelBeschreibung Bauen(bool pause) {
         const wchar_t* name = k.Name;
         s.Pruefungen.push_back({[name](const PanelState& st, const BauKontext& b) {
                                     const std::wstring& w = st.Wert(name);
-                                    return !w.empty() && !b.Host.IstVariable(w) && !common::IstGanzzahl(w);
+                                    return !w.empty() && !common::IstGanzzahl(w) && !b.Host.IstVariable(w);
                                 },
                                 std::wstring(k.Label) + L" muss als Integer (Ganzzahl) angegeben werden."});
     }

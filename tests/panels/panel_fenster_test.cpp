@@ -48,10 +48,13 @@ TEST(PanelFenster, ZeilenUndMeldungen) {
          {}},
         {&FensterSuchenStandardBeschreibung(),
          {{L"cmbxFensterTyp", Kw(L"Parent")}, {L"cmbxQuellVariable", F}, {L"cmbxZielVariable", Var(L"Eltern")}},
-         L"[0000000000]  Fenster_Suchen_Standard(\u00ABParent\u00BB\u201A \u00B7Fenster\u00B7\u201A \u00B7Eltern\u00B7)",
+         L"[0000000000]  Fenster_Suchen_Standard(\u00ABParent\u00BB\u201A \u00B7Fenster\u00B7\u201A "
+         L"\u00B7Eltern\u00B7)",
          {}},
         {&FensterSuchenStandardBeschreibung(),
-         {{L"cmbxFensterTyp", Kw(L"Parent")}, {L"cmbxQuellVariable", F}, {L"cmbxFensterTyp", Kw(L"Desktop")},
+         {{L"cmbxFensterTyp", Kw(L"Parent")},
+          {L"cmbxQuellVariable", F},
+          {L"cmbxFensterTyp", Kw(L"Desktop")},
           {L"cmbxZielVariable", F}},
          Zeile(L"Fenster_Suchen_Standard", {Kw(L"Desktop"), L"", F}),
          {}},
@@ -72,11 +75,13 @@ TEST(PanelFenster, ZeilenUndMeldungen) {
         {&FensterAbfragenBeschreibung(),
          {{L"cmbxFenster", L"x"}},
          L"",
-         {kFensterWaehlen, L"Sie m\u00FCssen eine Ergebnis-Variable w\u00E4hlen, die die neuen Fensterdaten aufnehmen soll."}},
+         {kFensterWaehlen,
+          L"Sie m\u00FCssen eine Ergebnis-Variable w\u00E4hlen, die die neuen Fensterdaten aufnehmen soll."}},
         // Fenster_Anpassen
         {&FensterAnpassenBeschreibung(),
          {{L"cmbxFenster", F}, {L"cmbxEigenschaft", Kw(L"Titel")}, {L"cmbxWert", L"Neuer Titel"}},
-         L"[0000000000]  Fenster_Anpassen(\u00B7Fenster\u00B7\u201A \u00ABTitel\u00BB\u201A \u2039Neuer Titel\u203A\u201A \u201A \u00ABErsetzen\u00BB)",
+         L"[0000000000]  Fenster_Anpassen(\u00B7Fenster\u00B7\u201A \u00ABTitel\u00BB\u201A \u2039Neuer "
+         L"Titel\u203A\u201A \u201A \u00ABErsetzen\u00BB)",
          {}},
         {&FensterAnpassenBeschreibung(),
          {{L"cmbxFenster", F}, {L"cmbxEigenschaft", Kw(L"X")}, {L"cmbxWert", L"100"}},
@@ -134,11 +139,13 @@ TEST(PanelFenster, ZeilenUndMeldungen) {
         // Fenster_Schließen
         {&FensterSchliessenBeschreibung(),
          {{L"cmbxFenster", F}, {L"cmbxTimeOut", L"5"}, {L"cmbxEinheit", Kw(L"Sekunden")}, {L"chbxAnwendung", L"1"}},
-         L"[0000000000]  Fenster_Schlie\u00DFen(\u00B7Fenster\u00B7\u201A 5\u201A \u00ABSekunden\u00BB\u201A \u00ABJa\u00BB)",
+         L"[0000000000]  Fenster_Schlie\u00DFen(\u00B7Fenster\u00B7\u201A 5\u201A \u00ABSekunden\u00BB\u201A "
+         L"\u00ABJa\u00BB)",
          {}},
         {&FensterSchliessenBeschreibung(),
          {{L"cmbxFenster", Var(L"v")}},
-         L"[0000000000]  Fenster_Schlie\u00DFen(\u00B7v\u00B7\u201A \u201A \u00ABMilliSekunden\u00BB\u201A \u00ABNein\u00BB)",
+         L"[0000000000]  Fenster_Schlie\u00DFen(\u00B7v\u00B7\u201A \u201A \u00ABMilliSekunden\u00BB\u201A "
+         L"\u00ABNein\u00BB)",
          {}},
         {&FensterSchliessenBeschreibung(),
          {{L"cmbxFenster", F}, {L"cmbxTimeOut", L"007"}},
@@ -165,7 +172,8 @@ TEST(PanelFenster, ZeilenUndMeldungen) {
           {L"cmbxParameter_1", L"13"},
           {L"cmbxParameter_2", L"0"},
           {L"cmbxSendeOption", Kw(L"Post")}},
-         L"[0000000000]  Fenster_Nachricht(\u00B7Fenster\u00B7\u201A \u00ABWM_KEYDOWN\u00BB\u201A 13\u201A \u201A \u201A 0\u201A \u201A \u201A \u00ABPost\u00BB\u201A \u201A )",
+         L"[0000000000]  Fenster_Nachricht(\u00B7Fenster\u00B7\u201A \u00ABWM_KEYDOWN\u00BB\u201A 13\u201A \u201A "
+         L"\u201A 0\u201A \u201A \u201A \u00ABPost\u00BB\u201A \u201A )",
          {}},
         {&FensterNachrichtBeschreibung(),
          {{L"cmbxFenster", F},
@@ -191,11 +199,13 @@ TEST(PanelFenster, ZeilenUndMeldungen) {
         {&FensterNachrichtBeschreibung(),
          {},
          L"",
-         {kFensterWaehlen, L"Sie m\u00FCssen eine SendeOption w\u00E4hlen.", L"Sie m\u00FCssen eine Nachricht w\u00E4hlen."}},
+         {kFensterWaehlen, L"Sie m\u00FCssen eine SendeOption w\u00E4hlen.",
+          L"Sie m\u00FCssen eine Nachricht w\u00E4hlen."}},
         {&FensterNachrichtBeschreibung(),
          {{L"cmbxFenster", L"12"}, {L"cmbxSendeOption", Kw(L"SendTimeOut")}, {L"cmbxTimeOut", L"abc"}},
          L"",
-         {kFensterWaehlen, L"Sie m\u00FCssen \"TimeOut\" als Integer angeben.", L"Sie m\u00FCssen eine Nachricht w\u00E4hlen."}},
+         {kFensterWaehlen, L"Sie m\u00FCssen \"TimeOut\" als Integer angeben.",
+          L"Sie m\u00FCssen eine Nachricht w\u00E4hlen."}},
         // A raw value that holds the separator would add an argument and move the result.
         {&FensterNachrichtBeschreibung(),
          {{L"cmbxFenster", F},
@@ -217,8 +227,13 @@ TEST(PanelFenster, ZeilenUndMeldungen) {
           L"Sie m\u00FCssen X als ganzzahligen (Integer) Wert eingeben.",
           L"Sie m\u00FCssen eine Variable w\u00E4hlen, in der das Ergebnis gespeichert werden soll."}},
         {&BildschirmFotoBeschreibung(),
-         {{L"cmbxX", L"0"}, {L"cmbxY", L"0"}, {L"cmbxBreite", L"0"}, {L"cmbxHoehe", L"0"}, {L"cmbxErgebnis", Var(L"Bild")}},
-         L"[0000000000]  BildschirmFoto(\u201A \u00ABNein\u00BB\u201A 0\u201A 0\u201A 0\u201A 0\u201A \u00B7Bild\u00B7)",
+         {{L"cmbxX", L"0"},
+          {L"cmbxY", L"0"},
+          {L"cmbxBreite", L"0"},
+          {L"cmbxHoehe", L"0"},
+          {L"cmbxErgebnis", Var(L"Bild")}},
+         L"[0000000000]  BildschirmFoto(\u201A \u00ABNein\u00BB\u201A 0\u201A 0\u201A 0\u201A 0\u201A "
+         L"\u00B7Bild\u00B7)",
          {}},
         {&BildschirmFotoBeschreibung(),
          {{L"cmbxFenster", F}, {L"chbxMauszeiger", L"1"}, {L"cmbxX", L"-5"}, {L"cmbxY", L"007"}},
@@ -242,9 +257,9 @@ TEST(PanelFenster, LowUndHighWortWerdenZuEinemWert) {
         const wchar_t *low, *high, *wert;
     };
     const Fall faelle[] = {
-        {L"1", L"2", L"131073"},         {L"65535", L"1", L"131071"},  {L"0", L"32768", L"-2147483648"},
-        {L"-1", L"0", L"65535"},         {L"abc", L"1", L"65536"},     {L"", L"", L"0"},
-        {L"65536", L"65537", L"65536"},  {L"-1", L"-1", L"-1"},        {L"\u00B7v\u00B7", L"", L"0"},
+        {L"1", L"2", L"131073"},        {L"65535", L"1", L"131071"}, {L"0", L"32768", L"-2147483648"},
+        {L"-1", L"0", L"65535"},        {L"abc", L"1", L"65536"},    {L"", L"", L"0"},
+        {L"65536", L"65537", L"65536"}, {L"-1", L"-1", L"-1"},       {L"\u00B7v\u00B7", L"", L"0"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(WoerterVerbinden(f.low, f.high), f.wert) << S(f.low) << "/" << S(f.high);
 }
@@ -368,24 +383,26 @@ TEST(PanelFenster, GeleseneZeilen) {
         EXPECT_FALSE(st.Gehakt(L"rbtnErsetzen"));
         EXPECT_EQ(st.Wert(L"cmbxWert"), L"x");
     }
-    PanelState st = Gelesen(a, host, Zeile(L"Fenster_Anpassen", {F, Kw(L"Fensterform"), Lit(L"b.bmp"), L"7",
-                                                                 Kw(L"kein Fensterrahmen")}));
+    PanelState st = Gelesen(
+        a, host, Zeile(L"Fenster_Anpassen", {F, Kw(L"Fensterform"), Lit(L"b.bmp"), L"7", Kw(L"kein Fensterrahmen")}));
     EXPECT_TRUE(st.Gehakt(L"chbxFensterRahmen"));
     EXPECT_TRUE(SichtbarkeitFuer(a, st).at(L"cmbxTranspFarbe"));
     EXPECT_EQ(BeschriftungenFuer(a, st).at(L"lablWert"), L"Bild als Vorlage");
 
     const PanelBeschreibung& n = FensterNachrichtBeschreibung();
     // A line with the low word alone keeps it, and the parameter shows that it comes from the words.
-    st = Gelesen(n, host, Zeile(L"Fenster_Nachricht", {F, Kw(L"WM_KEYDOWN"), L"5", L"5", L"", L"3", L"", L"",
-                                                       Kw(L"Send"), L"", L""}));
+    st = Gelesen(
+        n, host,
+        Zeile(L"Fenster_Nachricht", {F, Kw(L"WM_KEYDOWN"), L"5", L"5", L"", L"3", L"", L"", Kw(L"Send"), L"", L""}));
     EXPECT_TRUE(st.Gehakt(L"chbxLowHigh1"));
     EXPECT_EQ(st.Wert(L"cmbxParameter_1LOW"), L"5");
     EXPECT_EQ(st.Wert(L"cmbxParameter_1"), L"siehe Low/High");
     EXPECT_FALSE(st.Gehakt(L"chbxLowHigh2"));
     EXPECT_EQ(st.Wert(L"cmbxParameter_2"), L"3");
     // «WM_COPYDATA» never reads words.
-    st = Gelesen(n, host, Zeile(L"Fenster_Nachricht", {F, Kw(L"WM_COPYDATA"), L"1", L"1", L"", Lit(L"Hallo"), L"",
-                                                       L"2", Kw(L"Send"), L"", L""}));
+    st = Gelesen(n, host,
+                 Zeile(L"Fenster_Nachricht",
+                       {F, Kw(L"WM_COPYDATA"), L"1", L"1", L"", Lit(L"Hallo"), L"", L"2", Kw(L"Send"), L"", L""}));
     EXPECT_FALSE(st.Gehakt(L"chbxLowHigh1"));
     EXPECT_FALSE(st.Gehakt(L"chbxLowHigh2"));
     EXPECT_EQ(st.Wert(L"cmbxParameter_2"), L"Hallo");
@@ -455,10 +472,10 @@ TEST(PanelFenster, JedeZeileKommtGleichZurueck) {
 }
 
 TEST(PanelFenster, KlassenFindenIhrPanel) {
-    for (const wchar_t* k : {L"TframeFenster_Suchen_Standard", L"TframeFenster_Abfragen", L"TframeFenster_Anpassen",
-                             L"TframeFenster_Schlie\u00DFen", L"TframeFenster_Scrollen", L"TframeFenster_Nachricht",
-                             L"TframeFarbePruefen", L"TframeBildschirmFoto", L"TframeFenster_Suchen_Details",
-                             L"TframePause_FensterEreignis"}) {
+    for (const wchar_t* k :
+         {L"TframeFenster_Suchen_Standard", L"TframeFenster_Abfragen", L"TframeFenster_Anpassen",
+          L"TframeFenster_Schlie\u00DFen", L"TframeFenster_Scrollen", L"TframeFenster_Nachricht", L"TframeFarbePruefen",
+          L"TframeBildschirmFoto", L"TframeFenster_Suchen_Details", L"TframePause_FensterEreignis"}) {
         const PanelBeschreibung* b = PanelBeschreibungFuer(k);
         ASSERT_NE(b, nullptr) << S(k);
         EXPECT_EQ(b->Titel, b->Befehl);

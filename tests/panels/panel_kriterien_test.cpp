@@ -72,8 +72,11 @@ TEST(PanelKriterien, ZeilenUndMeldungen) {
           {L"cmbxErgebnis", E},
           {L"chbxWiederholung", L"1"},
           {L"editTimeOut", L"10"}},
-         L"[0000000000]  Fenster_Suchen_Details(\u201A \u201A \u2039Notepad\u203A\u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u00ABJa\u00BB\u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A "
-         L"\u00B7Editor\u00B7\u201A \u00AB4\u00BB\u201A \u00AB4\u00BB\u201A \u00ABJa\u00BB\u201A 10\u201A \u00ABNein\u00BB)",
+         L"[0000000000]  Fenster_Suchen_Details(\u201A \u201A \u2039Notepad\u203A\u201A \u201A \u201A \u201A \u201A "
+         L"\u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A \u00ABJa\u00BB\u201A \u201A \u201A "
+         L"\u201A \u201A \u201A \u201A \u201A \u201A \u201A \u201A "
+         L"\u00B7Editor\u00B7\u201A \u00AB4\u00BB\u201A \u00AB4\u00BB\u201A \u00ABJa\u00BB\u201A 10\u201A "
+         L"\u00ABNein\u00BB)",
          {}},
         // Text criteria: wrapped, except «leer», a variable and the empty text; case mask of Titel and Klasse.
         {&Suche(),
@@ -88,8 +91,7 @@ TEST(PanelKriterien, ZeilenUndMeldungen) {
           {L"editTimeOut", L"12s"},
           {L"chbxAlleFenster", L"1"}},
          Zeile(L"Fenster_Suchen_Details",
-               SuchArgumente({{0, Var(L"h")}, {1, Lit(L"Rechner")}, {2, Kw(L"leer")}, {26, Var(L"h")},
-                              {27, L"Riesig"}},
+               SuchArgumente({{0, Var(L"h")}, {1, Lit(L"Rechner")}, {2, Kw(L"leer")}, {26, Var(L"h")}, {27, L"Riesig"}},
                              E, Kw(L"6"), Kw(L"0"), nein, L"0", Kw(L"Ja"))),
          {}},
         {&Suche(),
@@ -100,7 +102,9 @@ TEST(PanelKriterien, ZeilenUndMeldungen) {
          {{L"cmbxErgebnis", E}, {L"editTimeOut", L"007"}},
          Zeile(L"Fenster_Suchen_Details", SuchArgumente({}, E, Kw(L"0"), Kw(L"0"), nein, L"7", nein)),
          {}},
-        {&Suche(), {{L"cmbxHandle", L"12a"}, {L"cmbxErgebnis", E}}, L"",
+        {&Suche(),
+         {{L"cmbxHandle", L"12a"}, {L"cmbxErgebnis", E}},
+         L"",
          {L"Handle muss als Integer (Ganzzahl) angegeben werden."}},
         {&Suche(), alleZahlenFalsch, L"", alleZahlenMeldungen},
         {&Pause(), alleZahlenFalsch, L"", pauseMeldungen},
@@ -122,8 +126,7 @@ TEST(PanelKriterien, ZeilenUndMeldungen) {
         EXPECT_EQ(e.Ok, !f.zeile.empty()) << S(f.zeile);
         if (e.Ok) EXPECT_EQ(e.Text, f.zeile);
         EXPECT_EQ(e.Meldungen, f.meldungen) << S(f.zeile);
-        if (e.Ok)
-            EXPECT_EQ(common::ParameterZerlegen(e.Text, L"\u201A", true).size(), f.b == &Pause() ? 33u : 34u);
+        if (e.Ok) EXPECT_EQ(common::ParameterZerlegen(e.Text, L"\u201A", true).size(), f.b == &Pause() ? 33u : 34u);
     }
 }
 
@@ -173,9 +176,15 @@ TEST(PanelKriterien, MaskenLesen) {
         std::int64_t bits;  // the boxes checked
     };
     const Fall faelle[] = {
-        {Kw(L"Ja"), 0x0FFFFFFF},   {Kw(L"Nein"), 0},       {Kw(L"abc"), 0},
-        {Kw(L"-1"), 0},            {Kw(L"268435456"), 0x0FFFFFFF}, {Kw(L"2147483647"), 0x0FFFFFFF},
-        {Kw(L"0"), 0},             {Kw(L"6"), 6},          {L"134217729", 0x08000001},
+        {Kw(L"Ja"), 0x0FFFFFFF},
+        {Kw(L"Nein"), 0},
+        {Kw(L"abc"), 0},
+        {Kw(L"-1"), 0},
+        {Kw(L"268435456"), 0x0FFFFFFF},
+        {Kw(L"2147483647"), 0x0FFFFFFF},
+        {Kw(L"0"), 0},
+        {Kw(L"6"), 6},
+        {L"134217729", 0x08000001},
         {Kw(L"178956970"), 0x0AAAAAAA},
     };
     for (const PanelBeschreibung* b : {&Suche(), &Pause()}) {
@@ -224,8 +233,8 @@ TEST(PanelKriterien, JedeZeileKommtGleichZurueck) {
     variablenEreignis.insert(variablenEreignis.end(), {E, Kw(L"0"), Kw(L"0"), L"0"});
     const std::pair<const PanelBeschreibung*, std::vector<std::wstring>> faelle[] = {
         {&Suche(), SuchArgumente(alle, E, Kw(L"268435455"), Kw(L"0"), Kw(L"Ja"), L"30", Kw(L"Ja"))},
-        {&Suche(), SuchArgumente({{1, Kw(L"leer")}, {3, Var(L"v")}, {17, Kw(L"Vielleicht")}, {27, L"7"}}, E,
-                                 Kw(L"2"), Kw(L"131072"), Kw(L"Nein"), L"-3", Kw(L"Nein"))},
+        {&Suche(), SuchArgumente({{1, Kw(L"leer")}, {3, Var(L"v")}, {17, Kw(L"Vielleicht")}, {27, L"7"}}, E, Kw(L"2"),
+                                 Kw(L"131072"), Kw(L"Nein"), L"-3", Kw(L"Nein"))},
         {&Pause(), pause},
         // A variable as event is kept, and the line comes back unchanged.
         {&Pause(), variablenEreignis},
@@ -337,20 +346,33 @@ TEST_F(PanelLauf, JedesKriteriumErreichtDieSuche) {
         std::wstring eingabe, erwartet;
         FensterEintragArt art = FensterEintragArt::Zahl;
         switch (k.Art) {
-            case KriteriumArt::Text: eingabe = L"abc"; erwartet = L"abc"; art = FensterEintragArt::Text; break;
-            case KriteriumArt::Zahl: eingabe = L"42"; erwartet = L"42"; break;
-            case KriteriumArt::JaNein: eingabe = Kw(L"Ja"); erwartet = L"Ja"; art = FensterEintragArt::Wahrheit; break;
-            case KriteriumArt::Groesse: eingabe = Kw(L"Maximiert"); erwartet = L"2"; break;
+            case KriteriumArt::Text:
+                eingabe = L"abc";
+                erwartet = L"abc";
+                art = FensterEintragArt::Text;
+                break;
+            case KriteriumArt::Zahl:
+                eingabe = L"42";
+                erwartet = L"42";
+                break;
+            case KriteriumArt::JaNein:
+                eingabe = Kw(L"Ja");
+                erwartet = L"Ja";
+                art = FensterEintragArt::Wahrheit;
+                break;
+            case KriteriumArt::Groesse:
+                eingabe = Kw(L"Maximiert");
+                erwartet = L"2";
+                break;
         }
         EXPECT_EQ(interpreter::kFensterEintraege[static_cast<size_t>(i)].Art, art) << i;
         sys.details.clear();
-        Ausfuehren(interpreter::Befehl_Fenster_Suchen_Details,
-                   Bauen(Suche(), {{k.Name, eingabe},
-                                   {GrossKleinName(k), L"1"},
-                                   {GenauName(k), L"1"},
-                                   {L"cmbxErgebnis", Var(L"E")},
-                                   {L"editTimeOut", L"3"},
-                                   {L"chbxAlleFenster", L"1"}}));
+        Ausfuehren(interpreter::Befehl_Fenster_Suchen_Details, Bauen(Suche(), {{k.Name, eingabe},
+                                                                               {GrossKleinName(k), L"1"},
+                                                                               {GenauName(k), L"1"},
+                                                                               {L"cmbxErgebnis", Var(L"E")},
+                                                                               {L"editTimeOut", L"3"},
+                                                                               {L"chbxAlleFenster", L"1"}}));
         ASSERT_FALSE(sys.details.empty()) << i;
         const interpreter::TFenster_Suchen_Details& d = sys.details.front();
         for (int j = 0; j < 28; ++j) {
@@ -366,36 +388,35 @@ TEST_F(PanelLauf, JedesKriteriumErreichtDieSuche) {
     }
     // «Maximiert» finds the maximised window.
     sys.details.clear();
-    Ausfuehren(interpreter::Befehl_Fenster_Suchen_Details,
-               Bauen(Suche(), {{L"cmbxFensterGroesse", Kw(L"Maximiert")},
-                               {L"cmbxErgebnis", Var(L"E")},
-                               {L"chbxWiederholung", L"1"}}));
+    Ausfuehren(interpreter::Befehl_Fenster_Suchen_Details, Bauen(Suche(), {{L"cmbxFensterGroesse", Kw(L"Maximiert")},
+                                                                           {L"cmbxErgebnis", Var(L"E")},
+                                                                           {L"chbxWiederholung", L"1"}}));
     EXPECT_TRUE(sys.details.front().Wiederholen);
     EXPECT_EQ(t.Variablen[0].Wert, L"13");
 }
 
 TEST_F(PanelLauf, NachrichtenErreichenDasFenster) {
     const PanelBeschreibung& n = FensterNachrichtBeschreibung();
-    Ausfuehren(interpreter::Befehl_Fenster_Nachricht,
-               Bauen(n, {{L"cmbxFenster", Var(L"F")},
-                         {L"cmbxNachricht", Kw(L"WM_KEYDOWN")},
-                         {L"chbxLowHigh1", L"1"},
-                         {L"cmbxParameter_1LOW", L"1"},
-                         {L"cmbxParameter_1HIGH", L"2"},
-                         {L"cmbxParameter_2", L"13"},
-                         {L"cmbxSendeOption", Kw(L"Post")}}));
-    Ausfuehren(interpreter::Befehl_Fenster_Nachricht,
-               Bauen(n, {{L"cmbxFenster", Var(L"F")},
-                         {L"cmbxNachricht", Kw(L"WM_COPYDATA")},
-                         {L"cmbxParameter_1", L"1234554321"},
-                         {L"cmbxParameter_2", L"Hallo"},
-                         {L"cmbxSendeOption", Kw(L"Send")}}));
+    Ausfuehren(interpreter::Befehl_Fenster_Nachricht, Bauen(n, {{L"cmbxFenster", Var(L"F")},
+                                                                {L"cmbxNachricht", Kw(L"WM_KEYDOWN")},
+                                                                {L"chbxLowHigh1", L"1"},
+                                                                {L"cmbxParameter_1LOW", L"1"},
+                                                                {L"cmbxParameter_1HIGH", L"2"},
+                                                                {L"cmbxParameter_2", L"13"},
+                                                                {L"cmbxSendeOption", Kw(L"Post")}}));
+    Ausfuehren(interpreter::Befehl_Fenster_Nachricht, Bauen(n, {{L"cmbxFenster", Var(L"F")},
+                                                                {L"cmbxNachricht", Kw(L"WM_COPYDATA")},
+                                                                {L"cmbxParameter_1", L"1234554321"},
+                                                                {L"cmbxParameter_2", L"Hallo"},
+                                                                {L"cmbxSendeOption", Kw(L"Send")}}));
     EXPECT_EQ(sys.log, (std::vector<std::wstring>{L"msg Post 77 256 131073 13", L"copydata Send 77 1234554321 Hallo"}));
 }
 
 // The keywords the window panels offer are the ones the interpreter knows.
 TEST(PanelKriterien, SchluesselwoerterSindDemInterpreterBekannt) {
-    const auto ohne = [](const std::wstring& kw) { return common::BegrenzerEntfernen(kw, L"\u00AB", L"\u00BB", 1, 1, true); };
+    const auto ohne = [](const std::wstring& kw) {
+        return common::BegrenzerEntfernen(kw, L"\u00AB", L"\u00BB", 1, 1, true);
+    };
     const auto eintraege = [](const PanelBeschreibung& b, const wchar_t* zeile) { return b.Zeile(zeile)->Eintraege; };
     const auto typen = eintraege(FensterSuchenStandardBeschreibung(), L"cmbxFensterTyp");
     EXPECT_EQ(typen.size(), 7u);
