@@ -94,12 +94,11 @@ void LadeEreignisse::LadenBegonnen(bool oben) {
         obenNavigiert_ = false;
     }
     z_.WebBeforeNavigate2(oben);
-    if (oben) {
-        // The start counts as seen by the load test: a navigation that commits before the next tick
-        // is not taken for a finished one by the progress the tick saw before it.
-        Melden();
-        z_.NachTest();
-    }
+    if (!oben) ++begonnen_;  // a frame's loading is one open item until its load
+    Melden();
+    // The start counts as seen by the load test: a navigation that commits before the next tick is
+    // not taken for a finished one by the progress the tick saw before it.
+    if (oben) z_.NachTest();
 }
 
 void LadeEreignisse::Navigiert(bool oben, const std::wstring& url) {
@@ -114,6 +113,7 @@ void LadeEreignisse::Navigiert(bool oben, const std::wstring& url) {
     }
     if (oben) obenNavigiert_ = true;
     z_.WebNavigateComplete2();
+    Melden();
 }
 
 void LadeEreignisse::Geladen(bool oben) {
@@ -122,10 +122,11 @@ void LadeEreignisse::Geladen(bool oben) {
         return;
     }
     z_.WebDocumentComplete();
-    if (oben && obenLaedt_) {
+    if (oben)
         obenLaedt_ = false;
-        Melden();
-    }
+    else if (fertig_ < begonnen_)
+        ++fertig_;
+    Melden();
 }
 
 void LadeEreignisse::Gestoppt(bool oben) {

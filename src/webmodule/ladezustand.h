@@ -81,8 +81,9 @@ private:
     TLadeZustand& z_;
     bool anfang_ = true;
     bool begonnenOffen_ = false;  // a top start of loading held back at the beginning
-    // The top document loads: its own load counts as one open item of the progress, so that the
-    // progress never reads (0, 0) before the parser has asked for the document's resources.
+    // The top document loads: its own load counts as one open item of the progress (as does a
+    // frame's), so that the progress never reads (0, 0) before the parser has asked for the
+    // document's resources. Every event of loading is a progress report.
     bool obenLaedt_ = false;
     bool obenNavigiert_ = false;  // the top document was replaced since its start of loading
     int begonnen_ = 0, fertig_ = 0;
