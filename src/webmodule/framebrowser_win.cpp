@@ -17,6 +17,7 @@ constexpr COLORREF kHell = RGB(184, 190, 250);
 constexpr int kInfoHoehe = 20;
 constexpr int kStatusHoehe = 16;
 constexpr int kRand = 3;                  // the margins of the title bar's controls
+constexpr UINT kTitelLeisteAnordnen = WM_APP + 1;  // lays out address and title after the bar's resize
 constexpr int64_t kNeuLadenFrist = 30000;  // a reload waits at most so long for the page
 
 using ui::ControlSpec;
@@ -37,7 +38,7 @@ const ControlSpec kControls[] = {
     {Kind::Edit, L"editTitel", {249, 4, 120, 13}, L"", kObenBreit, L"panlInfo", ES_READONLY},
     {Kind::Label, L"lablTimeOut", {372, 3, 34, 14}, L" ", ui::AnchorTopRight, L"panlInfo", SS_RIGHT},
     {Kind::ProgressBar, L"pbarStatus", {408, 4, 50, 12}, L"", ui::AnchorTopRight, L"panlInfo"},
-    {Kind::Label, L"imgeClose", {461, 2, 16, 16}, L"\u00D7", ui::AnchorTopRight, L"panlInfo", SS_CENTER},
+    {Kind::Label, L"imgeClose", {461, 2, 16, 16}, L"\u00D7", ui::AnchorTopRight, L"panlInfo", SS_CENTER | SS_NOTIFY},
     {Kind::Gradient, L"panlStatus", {0, 347 - kStatusHoehe, 479, kStatusHoehe}, L"", kUntenBreit},
     {Kind::Label, L"lablStatus", {3, 1, 420, 14}, L"", kObenBreit, L"panlStatus", SS_ENDELLIPSIS | SS_NOPREFIX},
     {Kind::Label, L"lablDebugInfo", {426, 1, 50, 14}, L"", ui::AnchorTopRight, L"panlStatus"},
@@ -111,8 +112,8 @@ void TframeBrowser::AktivAnzeigen(bool aktiv) {
     aktiv_ = aktiv;
     ShowGradient(L"panlInfo", aktiv);
     ShowGradient(L"panlStatus", aktiv);
-    for (const wchar_t* name : {L"lablName", L"lablStatus", L"lablTimeOut", L"imgeClose", L"lablDebugInfo"})
-        if (HWND h = Control(name)) InvalidateRect(h, nullptr, TRUE);
+    for (const wchar_t* bar : {L"panlInfo", L"panlStatus"})
+        RedrawWindow(Control(bar), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void TframeBrowser::LadenAnzeigen(bool laedt) {
@@ -142,9 +143,13 @@ void TframeBrowser::AnsichtPlatzieren() {
 }
 
 bool TframeBrowser::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    if (msg == WM_SIZE) {
-        AnsichtPlatzieren();  // the layer lays out the bars after this
+    if (msg == kTitelLeisteAnordnen) {
         panlInfoResize();
+        return true;
+    }
+    if (msg == WM_SIZE) {
+        AnsichtPlatzieren();  // the layer lays out the bars after this; the title bar's fields follow it
+        PostMessageW(Handle(), kTitelLeisteAnordnen, 0, 0);
         // A gradient changes over its whole width: the bars are painted anew, not only where they grew.
         for (const wchar_t* bar : {L"panlInfo", L"panlStatus"})
             RedrawWindow(Control(bar), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);

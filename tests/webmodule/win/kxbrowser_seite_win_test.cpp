@@ -244,5 +244,65 @@ TEST_F(KXBrowserSeite, AuswahlErsetzenImTextfeldUndImEditierbarenElement) {
         << common::Utf8Kodieren(Titel());
 }
 
+// The title and status bars under a user's input, from a helper process.
+TEST_F(KXBrowserSeite, StatusAdresseSchliessenUndAktivierenMitDerMaus) {
+    server.Seite("/status", "<title>s</title><body style='margin:0'><a href=/ziel style='position:absolute;"
+                            "left:20px;top:20px;font-size:40px'>Ziel</a></body>");
+    server.Seite("/ziel", "<title>angekommen</title>z");
+    server.Seite("/zwei", "<title>zwei</title>2");
+    ASSERT_TRUE(Oeffnen(Url("/status")));
+    ASSERT_TRUE(Oeffnen(Url("/zwei"), L"Browser 2"));
+    HWND eins = SeiteNamens(L"Browser 1"), zwei = SeiteNamens(L"Browser 2");
+    ASSERT_TRUE(eins && zwei);
+    auto punkt = [](HWND h, int x, int y) {
+        POINT p{x, y};
+        ClientToScreen(h, &p);
+        return std::to_wstring(p.x) + L" " + std::to_wstring(p.y);
+    };
+    auto hin = [](HWND h, int x, int y) {
+        POINT p{x, y};
+        ClientToScreen(h, &p);
+        return L"m:" + std::to_wstring(p.x) + L"," + std::to_wstring(p.y) + L" s:200";
+    };
+    auto titelleiste = [](HWND seite) {
+        HWND leiste = SeitenSteuerelement(seite, L"panlInfo");
+        RECT r{};
+        GetWindowRect(leiste, &r);
+        HDC dc = GetDC(nullptr);
+        const COLORREF c = GetPixel(dc, r.left + 1, (r.top + r.bottom) / 2);
+        ReleaseDC(nullptr, dc);
+        return c;
+    };
+    RECT sicht{};
+    GetClientRect(Ansicht(eins), &sicht);
+    const int leerX = sicht.right / 2, leerY = sicht.bottom - 10;  // below the link
+    // The page opened last is the active one; a press into the other's view makes that one active.
+    ASSERT_TRUE(EingabeHelfer(L"klick " + punkt(Ansicht(eins), leerX, leerY)));
+    EXPECT_TRUE(test::PumpenBis([&] { return Aehnlich(titelleiste(eins), RGB(0, 0, 128)); }, 3000))
+        << std::hex << titelleiste(eins);
+    EXPECT_TRUE(Aehnlich(titelleiste(zwei), GetSysColor(COLOR_BTNFACE))) << std::hex << titelleiste(zwei);
+
+    // The link under the mouse shows its address in the status bar; off the link the bar is empty.
+    HWND status = SeitenSteuerelement(eins, L"lablStatus");
+    ASSERT_TRUE(EingabeHelfer(hin(Ansicht(eins), leerX, leerY) + L" " + hin(Ansicht(eins), 40, 40)));
+    EXPECT_TRUE(test::PumpenBis([&] { return FensterText(status) == Url("/ziel"); }, 3000))
+        << common::Utf8Kodieren(FensterText(status));
+    ASSERT_TRUE(EingabeHelfer(hin(Ansicht(eins), leerX, leerY)));
+    EXPECT_TRUE(test::PumpenBis([&] { return FensterText(status).empty(); }, 3000))
+        << common::Utf8Kodieren(FensterText(status));
+
+    // The close picture closes its page.
+    ASSERT_TRUE(EingabeHelfer(L"klick " + punkt(SeitenSteuerelement(zwei, L"imgeClose"), 8, 8)));
+    EXPECT_TRUE(test::PumpenBis([&] { return Namen() == std::vector<std::wstring>{L"Browser 1"}; }, 5000));
+
+    // An address typed into the address field and Enter: the page goes there.
+    HWND adresse = SeitenSteuerelement(eins, L"editURL");
+    SetForegroundWindow(makro.modul);  // keys go to the active window; a click alone does not make it so here
+    ASSERT_TRUE(EingabeHelfer(L"klick " + punkt(adresse, 5, 5) + L" k:HOME d:SHIFT k:END u:SHIFT t:" + Url("/ziel") +
+                              L" k:ENTER"));
+    EXPECT_TRUE(test::PumpenBis([&] { return Titel() == L"angekommen"; }, 5000))
+        << common::Utf8Kodieren(Titel()) << " " << common::Utf8Kodieren(FensterText(adresse));
+}
+
 }  // namespace
 }  // namespace tx::webmodule
