@@ -148,6 +148,18 @@ int main() {
         }
         std::printf("HTMLSammeln: Median %.1f ms (%zu Zeichen); LinksSammeln: Median %.1f ms (%zu Zeichen)\n",
                     Median(html), f->HTMLText.size(), Median(links), f->LinksText.size());
+        // Of which: the list of the documents, and one call per document.
+        std::vector<double> liste, aufruf;
+        for (int i = 0; i < 20; ++i) {
+            double t = Jetzt();
+            const std::vector<Dokument> dokumente = s->Dokumente();
+            liste.push_back(Jetzt() - t);
+            t = Jetzt();
+            s->Aufrufen(dokumente.front(), "kx.links", {});
+            aufruf.push_back(Jetzt() - t);
+        }
+        std::printf("  davon die Dokumentliste: Median %.1f ms; kx.links im obersten Dokument: Median %.1f ms\n",
+                    Median(liste), Median(aufruf));
 
         // Remembering and restoring, as the reload does it, on the scrolled page.
         for (const Dokument& d : s->Dokumente())
