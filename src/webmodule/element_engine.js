@@ -459,7 +459,8 @@
     };
     // The HTML of the document's body.
     kx.html = function () {
-        return document.body ? document.body.outerHTML : '';
+        if (!document.body) throw new Error('Dokument ohne body');
+        return document.body.outerHTML;
     };
     // Each link's text and address, each followed by CR LF.
     kx.links = function () {
@@ -507,8 +508,10 @@
 
     // Replaces the selection (of the focused field, or of the document) by a text or by HTML.
     kx.auswahlErsetzen = function (text, alsHtml) {
+        if (document.readyState !== 'complete') return false;
         const a = document.activeElement;
-        if (feldMitAuswahl(a) && !a.readOnly) {
+        if (feldMitAuswahl(a)) {
+            if (a.readOnly || !(a.selectionEnd > a.selectionStart)) return false;
             a.setRangeText(text, a.selectionStart, a.selectionEnd, 'end');
             melden(a);
             return true;

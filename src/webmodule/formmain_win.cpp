@@ -18,8 +18,9 @@ namespace tx::webmodule {
 namespace {
 
 constexpr UINT WM_KX_BEFEHL = WM_APP + 31;   // runs the next request
-constexpr UINT WM_KX_GELADEN = WM_APP + 32;  // wParam: page, lParam: its LadeNummer at the end of loading
+constexpr UINT WM_KX_FENSTER = WM_APP + 32;  // takes on the windows sites opened
 constexpr UINT WM_KX_DIALOG = WM_APP + 33;   // shows the next dialog a command asked for
+constexpr UINT WM_KX_ZU = WM_APP + 34;       // wParam: a page that is to close
 constexpr int kBreite = 479, kHoehe = 347;
 constexpr int64_t kSeiteWegFrist = 5000;  // a closed page's target goes within it
 
@@ -99,8 +100,19 @@ void TformMainSitorra::FormCreate() {
         browserGrund_ = grund;
         for (auto& [id, f] : frames_) {
             f->SetText(L"lablStatus", grund);
-            f->AllesGeladen = true;
+            f->WebStop();
         }
+    };
+    browser_->beiNeuerSeite = [this](Seite& neu, Seite*) {
+        // Only windows a page opened: the browser may report a page the module made itself before
+        // it has answered that it made it.
+        if (neu.OeffnerId().empty()) return;
+        // Taken on outside the browser's event; what the new page reports until then waits.
+        neueFenster_.emplace_back(neu.ZielId(), neu.OeffnerId());
+        neu.beiEreignis = [this, ziel = neu.ZielId()](const SeitenEreignis& e) {
+            wartendeEreignisse_[ziel].push_back(e);
+        };
+        PostMessageW(Handle(), WM_KX_FENSTER, 0, 0);
     };
     if (!browser_->Starten()) browserGrund_ = browser_->Grund();
     BrowserOeffnen(L"");
@@ -198,7 +210,8 @@ bool TformMainSitorra::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& re
             return true;
         }
         case WM_KX_BEFEHL: timerBefehlsListeTimer(); return true;
-        case WM_KX_GELADEN: SeiteGeladen(static_cast<SeitenId>(wp), static_cast<uint32_t>(lp)); return true;
+        case WM_KX_FENSTER: NeuesFenster(); return true;
+        case WM_KX_ZU: SeiteZu(static_cast<SeitenId>(wp)); return true;
         case WM_KX_DIALOG: NaechsterDialog(); return true;
         case WM_COMMAND:
             if (lp == 0 && HIWORD(wp) == 0) {
@@ -258,7 +271,7 @@ void TformMainSitorra::timerErgebnisTimer() {
 SeitenStand TformMainSitorra::Stand(SeitenId seite) {
     const TframeBrowser* f = FrameVon(seite);
     if (!f) return SeitenStand::Weg;
-    return f->AllesGeladen ? SeitenStand::Geladen : SeitenStand::Laedt;
+    return f->AllesGeladen() ? SeitenStand::Geladen : SeitenStand::Laedt;
 }
 
 void TformMainSitorra::Senden(const std::wstring& text) {
@@ -344,17 +357,26 @@ std::wstring TformMainSitorra::TextLesen(SeitenId seite, Inhalt was) {
         if (!f) throw BefehlsFehler{};
         return f->Text(L"lablStatus");
     }
-    std::wstring text = SeitenText(WebVon(seite), was);
-    if (TframeBrowser* f = FrameVon(seite)) {
-        if (was == Inhalt::HTML) f->HTMLText = text;
-        if (was == Inhalt::Links) f->LinksText = text;
+    if (was == Inhalt::HTML || was == Inhalt::Links) {
+        TframeBrowser* f = FrameVon(seite);
+        if (!f) throw BefehlsFehler{};
+        if (was == Inhalt::HTML) {
+            f->HTMLSammeln();
+            return f->HTMLText;
+        }
+        f->LinksSammeln();
+        return f->LinksText;
     }
-    return text;
+    return SeitenText(WebVon(seite), was);
 }
 
 int TformMainSitorra::Zoom(SeitenId seite) { return WebVon(seite).Zoom(); }
 
-void TformMainSitorra::SeiteAusfuehren(SeitenId seite, Aktion aktion) { SeitenAktion(WebVon(seite), aktion); }
+void TformMainSitorra::SeiteAusfuehren(SeitenId seite, Aktion aktion) {
+    SeitenAktion(WebVon(seite), aktion);
+    if (aktion == Aktion::Stopp)
+        if (TframeBrowser* f = FrameVon(seite)) f->WebStop();
+}
 
 void TformMainSitorra::AuswahlErsetzen(SeitenId seite, const std::wstring& text, bool html) {
     SeitenAuswahlErsetzen(WebVon(seite), text, html);
@@ -440,7 +462,7 @@ int TformMainSitorra::BrowserOeffnen(const std::wstring& name) {
     if (i == -1) {
         i = liste_.Anhaengen(name);
         const SeitenId id = liste_.IdVon(i);
-        auto neu = std::make_unique<TframeBrowser>(id);
+        auto neu = std::make_unique<TframeBrowser>(id, static_cast<SeitenHalter&>(*this));
         TframeBrowser& f = *neu;
         frames_[id] = std::move(neu);
         HWND panel = Control(L"panlBrowser");
@@ -450,7 +472,9 @@ int TformMainSitorra::BrowserOeffnen(const std::wstring& name) {
         GetClientRect(panel, &r);
         f.Platzieren({0, 0, r.right, r.bottom});
         ShowWindow(f.Handle(), SW_SHOWNA);
-        if (BrowserBereit()) {
+        if (Seite* s = std::exchange(uebernehmen_, nullptr)) {
+            SeiteVerbinden(f, s);
+        } else if (BrowserBereit()) {
             Seite* s = browser_->NeueSeite(std::max(1L, r.right), std::max(1L, r.bottom - 36));
             if (TframeBrowser* jetzt = FrameVon(id)) {
                 if (s)
@@ -475,8 +499,7 @@ int TformMainSitorra::BrowserOeffnen(const std::wstring& name) {
         f->LinksText.clear();
         f->ElementListe.clear();
         f->ElementAnzahl = 0;
-        f->AllesGeladen = true;
-        f->NavigationsZaehler = 0;
+        f->LadenStarten();
     }
     return liste_.BrowserIndexVonWeb(id);
 }
@@ -485,52 +508,111 @@ void TformMainSitorra::SeiteVerbinden(TframeBrowser& frame, Seite* seite) {
     frame.WebSetzen(seite);
     const SeitenId id = frame.Id();
     seite->beiEreignis = [this, id](const SeitenEreignis& e) { SeitenEreignisVerarbeiten(id, e); };
+    // What a site's new window reported before it became a page, in order.
+    auto warten = wartendeEreignisse_.extract(seite->ZielId());
+    if (!warten.empty())
+        for (const SeitenEreignis& e : warten.mapped()) SeitenEreignisVerarbeiten(id, e);
+    if (mausMeldungen_) {
+        for (const Dokument& d : seite->Dokumente()) seite->Aufrufen(d, "kx.mausAn", {true});
+    }
 }
 
-// Until the page follows its loading in full: the page's own document starting to load makes it
-// incomplete, its end of loading complete with address and title.
 void TformMainSitorra::SeitenEreignisVerarbeiten(SeitenId id, const SeitenEreignis& e) {
-    TframeBrowser* f = FrameVon(id);
-    if (!f) return;
-    if (e.art == SeitenEreignis::Art::LadenBegonnen && e.oben) {
-        ++f->LadeNummer;
-        f->AllesGeladen = false;
-        f->LadenAnzeigen(true);
-    } else if (e.art == SeitenEreignis::Art::Gestoppt && e.oben) {
-        // Address and title are read outside the browser's event.
-        PostMessageW(Handle(), WM_KX_GELADEN, static_cast<WPARAM>(id), static_cast<LPARAM>(f->LadeNummer));
-    } else if (e.art == SeitenEreignis::Art::Weg) {
-        f->AllesGeladen = true;
-        f->LadenAnzeigen(false);
-        f->SetText(L"lablStatus", e.text);
+    if (TframeBrowser* f = FrameVon(id)) f->SeitenEreignisVerarbeiten(e);
+}
+
+void TformMainSitorra::NeuesFenster() {
+    if (neueFenster_.empty() || ende_) return;
+    const auto [ziel, oeffnerZiel] = neueFenster_.front();
+    neueFenster_.pop_front();
+    if (!neueFenster_.empty()) PostMessageW(Handle(), WM_KX_FENSTER, 0, 0);
+    Vorgang v(*this);
+    Seite* s = browser_ ? browser_->SeiteVon(ziel) : nullptr;
+    for (const auto& [id, f] : frames_)
+        if (f->Web() == s) s = nullptr;  // a page of ours already shows it
+    if (!s) {
+        wartendeEreignisse_.erase(ziel);
+        return;
+    }
+    // Named after the page that opened it; a window without a page of ours behind it gets a page's
+    // usual name.
+    std::wstring name;
+    for (const auto& [id, f] : frames_)
+        if (f->Web() && f->Web()->ZielId() == oeffnerZiel && !oeffnerZiel.empty()) name = FensterName(liste_, f->Name());
+    uebernehmen_ = s;
+    try {
+        BrowserOeffnen(name);
+    } catch (...) {
+    }
+    if (uebernehmen_ == s) {
+        // Not taken on (a page of that name existed): the window goes.
+        uebernehmen_ = nullptr;
+        wartendeEreignisse_.erase(ziel);
+        browser_->SeiteFreigeben(s);
+        return;
+    }
+    AnordnungAnwenden(anordnung_);
+}
+
+void TformMainSitorra::SeiteZu(SeitenId id) {
+    if (ende_) return;
+    Vorgang v(*this);
+    const int i = liste_.BrowserIndexVonWeb(id);
+    if (i >= 0) BrowserSchliessen(i);
+}
+
+void TformMainSitorra::MausMeldungenSchalten(bool an) {
+    Vorgang v(*this);
+    mausMeldungen_ = an;
+    for (int i = 0; i < liste_.Anzahl(); ++i) {
+        const SeitenId id = liste_.IdVon(i);
+        TframeBrowser* f = FrameVon(id);
+        if (!f || !f->Web() || f->Web()->Weg()) continue;
+        Seite* s = f->Web();
+        for (const Dokument& d : s->Dokumente()) {
+            if (!FrameVon(id)) break;
+            s->Aufrufen(d, "kx.mausAn", {an});
+        }
     }
 }
 
-void TformMainSitorra::SeiteGeladen(SeitenId id, uint32_t ladeNummer) {
+// ---- what pages need of the window --------------------------------------------------------------
+
+void TformMainSitorra::AlsVorgang(const std::function<void()>& handler) {
+    if (ende_) return;
     Vorgang v(*this);
-    TframeBrowser* f = FrameVon(id);
-    if (!f || f->LadeNummer != ladeNummer || !f->Web()) return;
-    const std::wstring url = f->Web()->Url();
-    // The new page's first empty document is no content of its own.
-    if (!(url == L"about:blank" && f->Tag == 0)) {
-        f->SetText(L"editURL", url);
-        const std::wstring titel = f->Web()->Titel();
-        f = FrameVon(id);
-        if (!f || f->LadeNummer != ladeNummer) return;
-        f->SetText(L"editTitel", titel);
-        f->Tag = 1;
+    try {
+        handler();
+    } catch (...) {
     }
-    f->AllesGeladen = true;
-    f->LadenAnzeigen(false);
+}
+
+void TformMainSitorra::ErgebnisFreigeben() { sender_.Ergebnis().RestWarten = 0; }
+
+void TformMainSitorra::SeiteSchliessen(SeitenId id) { PostMessageW(Handle(), WM_KX_ZU, static_cast<WPARAM>(id), 0); }
+
+void TformMainSitorra::SeiteAktivieren(SeitenId id) {
+    const int i = liste_.BrowserIndexVonWeb(id);
+    if (i >= 0) BrowserAktivieren(i, false);
+}
+
+void TformMainSitorra::StatusText(SeitenId id, const std::wstring& text) {
+    if (TframeBrowser* f = FrameVon(id); f && statusZeigen) statusZeigen(*f, text);
+}
+
+void TformMainSitorra::MausElement(SeitenId id, const TElemente& element) {
+    if (id == liste_.AktiveSeite() && mausElementZeigen) mausElementZeigen(element);
 }
 
 void TformMainSitorra::BrowserSchliessen(int index) {
     if (index < 0 || index >= liste_.Anzahl()) return;
     Vorgang v(*this);
     const SeitenId id = liste_.IdVon(index);
+    if (const TframeBrowser* f = FrameVon(id); f && f->Geschlossen) return;  // already closing
     if (liste_.Anzahl() == 1) BrowserOeffnen(L"");
     TframeBrowser* f = FrameVon(id);
-    if (!f) return;
+    if (!f || f->Geschlossen) return;
+    f->Geschlossen = true;
     ShowWindow(f->Handle(), SW_HIDE);
     if (Seite* s = f->Web(); s && !s->Weg()) {
         s->Stoppen();
@@ -678,7 +760,10 @@ void TformMainSitorra::MenueBefehl(UINT id) {
                 if (Seite* s = AktiveWebSeite()) s->Vor();
                 break;
             case kMenueStopp:
-                if (Seite* s = AktiveWebSeite()) s->Stoppen();
+                if (Seite* s = AktiveWebSeite()) {
+                    s->Stoppen();
+                    if (TframeBrowser* f = FrameVon(liste_.AktiveSeite())) f->WebStop();
+                }
                 break;
             case kMenueAktualisieren:
                 if (Seite* s = AktiveWebSeite()) s->Neuladen();

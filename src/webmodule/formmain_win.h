@@ -21,6 +21,8 @@
 #include "ui/form_win.h"
 #include "webmodule/antwort.h"
 #include "webmodule/befehlslauf.h"
+#include "webmodule/engine/seite_win.h"
+#include "webmodule/framebrowser_win.h"
 #include "webmodule/modulstart.h"
 #include "webmodule/seitendialoge_win.h"
 #include "webmodule/seitenliste.h"
@@ -52,7 +54,7 @@ enum MenueId : UINT {
     kMenueSeiten = 1000,
 };
 
-class TformMainSitorra : public ui::Form, private WebKontext, private AntwortUmgebung {
+class TformMainSitorra : public ui::Form, private WebKontext, private AntwortUmgebung, private SeitenHalter {
 public:
     TformMainSitorra(const StartArgumente& start, const std::wstring& programmOrdner);
     ~TformMainSitorra() override;
@@ -67,6 +69,12 @@ public:
     std::function<void()> zoomZeigen;               // "Zoom"
     std::function<void()> eigenschaftenUmschalten;  // F12: the inspector's live display
     std::function<void(TframeBrowser& seite, const std::wstring& befehl)> dialogZeigen;
+    // The status text of a page (the address of the link under the mouse), and the element under the
+    // mouse in the active page while the live display is on.
+    std::function<void(TframeBrowser& seite, const std::wstring& text)> statusZeigen;
+    std::function<void(const TElemente& element)> mausElementZeigen;
+    // Switches the reports of the element under the mouse on or off in every document of every page.
+    void MausMeldungenSchalten(bool an);
 
     // The page list, the pages and the operations on them.
     const TSeitenListe& SeitenListe() const { return liste_; }
@@ -124,7 +132,8 @@ private:
     void NaechsterDialog();
     void SeiteVerbinden(TframeBrowser& frame, Seite* seite);
     void SeitenEreignisVerarbeiten(SeitenId id, const SeitenEreignis& e);
-    void SeiteGeladen(SeitenId id, uint32_t ladeNummer);
+    void NeuesFenster();
+    void SeiteZu(SeitenId id);
     Seite* AktiveWebSeite() const;
     HWND MakroFenster() const;
 
@@ -156,6 +165,14 @@ private:
     std::wstring WortBei(SeitenId seite, int x, int y) override;
     Seite& WebVon(SeitenId seite) const;
 
+    // SeitenHalter
+    void AlsVorgang(const std::function<void()>& handler) override;
+    void ErgebnisFreigeben() override;
+    void SeiteSchliessen(SeitenId id) override;
+    void SeiteAktivieren(SeitenId id) override;
+    void StatusText(SeitenId id, const std::wstring& text) override;
+    void MausElement(SeitenId id, const TElemente& element) override;
+
     // AntwortUmgebung
     SeitenStand Stand(SeitenId seite) override;
     void Senden(const std::wstring& text) override;
@@ -177,6 +194,12 @@ private:
     std::map<SeitenId, std::unique_ptr<TframeBrowser>> frames_;
     std::vector<std::unique_ptr<TframeBrowser>> abgelegt_;  // closed, destroyed after the operations
     int anordnung_ = Kacheln;
+    // Windows a site opened, taken on as pages once the running handler is done: the target and its
+    // opener's; their events wait meanwhile.
+    std::deque<std::pair<std::string, std::string>> neueFenster_;
+    std::map<std::string, std::vector<SeitenEreignis>> wartendeEreignisse_;
+    Seite* uebernehmen_ = nullptr;  // the target BrowserOeffnen takes instead of making one
+    bool mausMeldungen_ = false;
 
     std::deque<std::wstring> anfragen_;
     std::wstring BefehlsText;  // the request being run

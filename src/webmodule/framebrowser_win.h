@@ -6,23 +6,44 @@
 #include <winsock2.h>
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "common/mmtimer.h"
 #include "ui/form_win.h"
 #include "webmodule/engine/seitenansicht_win.h"
+#include "webmodule/ladezustand.h"
 #include "webmodule/seitenliste.h"
 #include "webmodule/web_befehle.h"
 
 namespace tx::webmodule {
 
 class Seite;
+struct SeitenEreignis;
+
+// What a page needs of the main window.
+class SeitenHalter {
+public:
+    virtual ~SeitenHalter() = default;
+    // Runs a handler of the page as an operation of the main window: a page closed meanwhile is
+    // destroyed only after it. Failures end the handler quietly.
+    virtual void AlsVorgang(const std::function<void()>& handler) = 0;
+    // The pending reply waits no longer.
+    virtual void ErgebnisFreigeben() = 0;
+    // Closes the page once the running handlers are done.
+    virtual void SeiteSchliessen(SeitenId id) = 0;
+    virtual void SeiteAktivieren(SeitenId id) = 0;
+    // The status text and the element under the mouse, for the inspector.
+    virtual void StatusText(SeitenId id, const std::wstring& text) = 0;
+    virtual void MausElement(SeitenId id, const TElemente& element) = 0;
+};
 
 class TframeBrowser : public ui::Form {
 public:
-    explicit TframeBrowser(SeitenId id);
+    TframeBrowser(SeitenId id, SeitenHalter& halter);
     ~TframeBrowser() override;
 
     // The control table, for whoever looks for a control by its id.
@@ -48,30 +69,63 @@ public:
     // Shows or hides the title bar and the status bar; the view takes the rest.
     void LeistenZeigen(bool info, bool status);
 
-    // The page's state; the reply waits for AllesGeladen.
-    bool AllesGeladen = true;
-    int NavigationsZaehler = 0;
+    // The page's load state; the reply waits for its AllesGeladen.
+    TLadeZustand Laden{common::SystemClock()};
+    bool AllesGeladen() const { return Laden.AllesGeladen; }
+    // Out of the page list: its handlers stop, its load test is not armed again.
+    bool Geschlossen = false;
+
+    // Starts following the page's loading afresh (BrowserOeffnen).
+    void LadenStarten();
+    // An event of the engine page shown here.
+    void SeitenEreignisVerarbeiten(const SeitenEreignis& e);
+    // The page's stop operation was carried out.
+    void WebStop();
+    // The HTML of the bodies and the links of all documents, top document first; a failure ends the
+    // collection and reaches the caller, the text gathered so far stays.
+    void HTMLSammeln();
+    void LinksSammeln();
+    // Reloads the page and scrolls its elements back to where they were.
+    void NeuLadenMitScrollPos();
+
     std::wstring HTMLText;
     std::wstring LinksText;
     std::vector<TElemente> ElementListe;
     int ElementAnzahl = 0;
     int Tag = 0;  // 1 once the page's content was completely loaded
-    // Counts the starts of loading of the page's own document; a report of the end of loading that
-    // belongs to an earlier one is stale.
-    uint32_t LadeNummer = 0;
 
 protected:
     void FormCreate() override;
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
     HBRUSH ControlColours(const std::wstring& name, HDC dc) override;
+    bool ControlMouse(const std::wstring& name, UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
+    // Handlers.
+    void timerProgressTestTimer();
+    void WebRQ_OnAllComplete();
+    void panlInfoClick();
+    void panlInfoResize();
+    void imgeCloseClick();
+    void editURLKeyPress(wchar_t taste);
+    void WebStatusTextChange(const std::wstring& text);
+    void WebClick();
+    void WebProgressChange();
+    void Bindung(const SeitenEreignis& e);
+    static LRESULT CALLBACK AdressFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+
     void AnsichtPlatzieren();
     HBRUSH Pinsel(COLORREF farbe);
     // The colour of a gradient panel under the middle of one of its controls.
     COLORREF FarbeUnter(const std::wstring& panel, const std::wstring& control) const;
 
     SeitenId id_;
+    SeitenHalter& halter_;
+    LadeEreignisse ladeEreignisse_{Laden};
+    common::TMMTimer timerProgressTest_;
+    bool schliesstSich_ = false;
+    int ladeBeginne_ = 0;  // starts of loading of the page's own document
+    std::wstring status_;
     Seite* web_ = nullptr;
     SeitenAnsicht ansicht_;
     bool aktiv_ = false;

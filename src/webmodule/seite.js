@@ -34,5 +34,45 @@
         }
     }, true);
 
+    // The status text: the address of the link under the mouse, reported when it changes.
+    let status = '';
+    function statusMelden(ziel) {
+        let text = '';
+        try {
+            const link = ziel && ziel.closest ? ziel.closest('a[href], area[href]') : null;
+            if (link) text = String(link.href);
+        } catch (e) {
+            // an element of another kind reports no address
+        }
+        if (text === status) return;
+        status = text;
+        kx.melden('status', text);
+    }
+    document.addEventListener('mouseover', function (ereignis) { statusMelden(ereignis.target); }, true);
+    document.addEventListener('mouseout', function (ereignis) {
+        if (!ereignis.relatedTarget) statusMelden(null);
+    }, true);
+
+    // Scroll positions by the element's place among all elements of the document, for a reload.
+    kx.scrollMerken = function () {
+        const alle = document.all;
+        const stellen = [];
+        for (let i = 0; i < alle.length; ++i) {
+            const e = alle[i];
+            if (e.scrollLeft !== 0 || e.scrollTop !== 0) stellen.push([i, e.scrollLeft, e.scrollTop]);
+        }
+        return stellen;
+    };
+    kx.scrollSetzen = function (stellen) {
+        const alle = document.all;
+        for (const [i, links, oben] of stellen) {
+            const e = alle[i];
+            if (!e) continue;
+            e.scrollLeft = links;
+            e.scrollTop = oben;
+        }
+        return true;
+    };
+
     globalThis.kx = kx;
 })();

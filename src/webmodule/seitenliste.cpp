@@ -35,6 +35,13 @@ void TSeitenListe::NameSetzen(int index, const std::wstring& name) {
     if (index >= 0 && index < Anzahl()) seiten_[static_cast<size_t>(index)].name = name;
 }
 
+std::wstring FensterName(const TSeitenListe& liste, const std::wstring& oeffner) {
+    for (int n = 1;; ++n) {
+        std::wstring name = oeffner + L"." + std::to_wstring(n);
+        if (liste.BrowserIndex(name) < 0) return name;
+    }
+}
+
 int TSeitenListe::BrowserIndex(std::wstring_view name) const {
     for (int i = 0; i < Anzahl(); ++i)
         if (seiten_[static_cast<size_t>(i)].name == name) return i;

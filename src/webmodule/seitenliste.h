@@ -54,6 +54,10 @@ private:
     SeitenId naechsteId_ = 1;
 };
 
+// The name of a page that a site opens from the page `oeffner`: its name + "." + the smallest n >= 1
+// that no page has as its exact name.
+std::wstring FensterName(const TSeitenListe& liste, const std::wstring& oeffner);
+
 // Arrangements of the pages.
 enum TAnordnung : int { Einzeln = 0, Nebeneinander = 1, Untereinander = 2, Kacheln = 3 };
 

@@ -122,15 +122,10 @@ std::wstring SeitenText(Seite& seite, WebKontext::Inhalt was) {
     switch (was) {
         case T::Titel: return seite.Titel();
         case T::Text: return Pflicht(seite, seite.ObersteDokument(), "kx.text", {}).AlsWText();
-        case T::HTML:
-        case T::Links: {
-            std::wstring text;
-            for (const Dokument& d : seite.Dokumente())
-                text += Pflicht(seite, d, was == T::HTML ? "kx.html" : "kx.links", {}).AlsWText();
-            return text;
-        }
         case T::AuswahlText:
         case T::AuswahlHTML: return FokusDokument(seite, was == T::AuswahlHTML).auswahl.Feld("text").AlsWText();
+        case T::HTML:
+        case T::Links:
         case T::Status: break;
     }
     throw BefehlsFehler{};
@@ -174,9 +169,9 @@ void SeitenAktion(Seite& seite, WebKontext::Aktion aktion) {
     }
 }
 
-void SeitenAuswahlErsetzen(Seite& seite, const std::wstring& text, bool html) {
-    const Fokus f = FokusDokument(seite, false);
-    Pflicht(seite, f.dokument, "kx.auswahlErsetzen", {text, html});
+void SeitenAuswahlErsetzen(Seite& seite, const std::wstring& text, bool html, bool oben) {
+    const Dokument d = oben ? seite.ObersteDokument() : FokusDokument(seite, false).dokument;
+    Pflicht(seite, d, "kx.auswahlErsetzen", {text, html});
 }
 
 std::wstring SeitenWortBei(Seite& seite, double x, double y) {

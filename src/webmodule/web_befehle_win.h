@@ -23,11 +23,14 @@ std::optional<std::wstring> ElementLesen(Seite& seite, const ElementSuchDaten& k
 bool ElementAktionAusfuehren(Seite& seite, const ElementSuchDaten& kriterien, ElementAktion aktion,
                              const std::wstring& wert);
 
-// A text of the page (not the status label's, which is the window's); throws BefehlsFehler when the
+// A text of the page (not the status label's, nor the HTML and the links, which the page window
+// collects); throws BefehlsFehler when the
 // browser does not answer.
 std::wstring SeitenText(Seite& seite, WebKontext::Inhalt was);
 void SeitenAktion(Seite& seite, WebKontext::Aktion aktion);
-void SeitenAuswahlErsetzen(Seite& seite, const std::wstring& text, bool html);
+// Replaces the selection of the top document (`oben`) or of the focused frame's document; nothing
+// while that document is loading or has no selection.
+void SeitenAuswahlErsetzen(Seite& seite, const std::wstring& text, bool html, bool oben = false);
 // The word at a point of the top document's viewport (CSS pixels).
 std::wstring SeitenWortBei(Seite& seite, double x, double y);
 // Snapshots of every element of every document of the page, in the documents' order.

@@ -38,6 +38,24 @@ TEST(SeitenListe, StandardnamenZaehlenJedeNeueSeite) {
     EXPECT_EQ(l.IdVon(2), 4u);
 }
 
+TEST(SeitenListe, FensterEinerSeiteHeissenNachIhr) {
+    TSeitenListe l;
+    l.Anhaengen(L"Suche");
+    EXPECT_EQ(FensterName(l, L"Suche"), L"Suche.1");
+    l.Anhaengen(FensterName(l, L"Suche"));
+    l.Anhaengen(FensterName(l, L"Suche"));
+    EXPECT_EQ(Namen(l), (std::vector<std::wstring>{L"Suche", L"Suche.1", L"Suche.2"}));
+    // The smallest free number: a closed window's name is given again.
+    l.Entfernen(1);
+    EXPECT_EQ(FensterName(l, L"Suche"), L"Suche.1");
+    // Names are compared exactly: another case is another name.
+    l.Anhaengen(L"suche.1");
+    EXPECT_EQ(FensterName(l, L"Suche"), L"Suche.1");
+    // A window opened from a window.
+    l.Anhaengen(L"Browser 1.1");
+    EXPECT_EQ(FensterName(l, L"Browser 1.1"), L"Browser 1.1.1");
+}
+
 TEST(SeitenListe, AktiveSeiteNachDemSchliessen) {
     TSeitenListe l;
     l.Anhaengen(L"A");

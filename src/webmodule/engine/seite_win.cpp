@@ -169,9 +169,12 @@ void Seite::Ereignis(const CdpEreignis& e) {
                 {},
                 p.Feld("windowName").AlsWText()});
     } else if (m == "Page.javascriptDialogOpening") {
-        // Answered at once, so no script waits on a box nobody sees.
+        // Answered at once as closing the box answers it, so no script waits on a box nobody sees:
+        // confirm false, prompt null. A question before leaving the page is answered "leave", or a
+        // navigation the macro asked for would stay on the old page.
+        const std::string typ = p.FeldText("type");
         browser_.Senden("Page.handleJavaScriptDialog",
-                        JsonWert::Objekt({{"accept", true}, {"promptText", p.FeldText("defaultPrompt")}}), e.sitzung);
+                        JsonWert::Objekt({{"accept", typ == "alert" || typ == "beforeunload"}}), e.sitzung);
         Melden({SeitenEreignis::Art::Dialog, "", true, url_, p.Feld("type").AlsWText(), p.Feld("message").AlsWText()});
     } else if (m == "Runtime.bindingCalled") {
         if (p.FeldText("name") == kMeldeBindung) {

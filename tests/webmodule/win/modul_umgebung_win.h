@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/protokolltext.h"
+#include "common/protokolltext_win.h"
+#include "common/win32/message_window.h"
 #include "support/testbin.h"
 #include "ui/form_win.h"
 #include "webmodule/engine/browserprozess_win.h"
@@ -87,6 +90,46 @@ inline Rechteck Platz(HWND seite) {
     GetWindowRect(seite, &r);
     MapWindowPoints(nullptr, GetParent(seite), reinterpret_cast<POINT*>(&r), 2);
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// The macro window of a test in the main program's place: the announcement and the replies.
+class MakroFensterAttrappe {
+public:
+    MakroFensterAttrappe() : fenster_(L"TKXTestMakroFenster", Proc) {
+        ankuendigung_ = RegisterWindowMessageW(L"KXWeb_Initialisierung");
+        hwnd = fenster_.Handle();
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    std::wstring Handle() const { return std::to_wstring(static_cast<int32_t>(reinterpret_cast<intptr_t>(hwnd))); }
+    // The window goes, as when its program crashes.
+    void Schliessen() { fenster_ = common::MessageWindow(); }
+
+    HWND hwnd = nullptr;
+    HWND modul = nullptr;
+    std::vector<std::wstring> antworten;
+
+private:
+    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+        auto* self = reinterpret_cast<MakroFensterAttrappe*>(GetWindowLongPtrW(h, GWLP_USERDATA));
+        if (self && msg == self->ankuendigung_) {
+            self->modul = reinterpret_cast<HWND>(wp);
+            return 0;
+        }
+        if (self && msg == WM_COPYDATA) {
+            const auto* d = reinterpret_cast<const COPYDATASTRUCT*>(lp);
+            if (d && d->dwData == common::kProtokollKennung) self->antworten.push_back(common::CopyDataTextLesen(d));
+            return 0;
+        }
+        return DefWindowProcW(h, msg, wp, lp);
+    }
+    common::MessageWindow fenster_;
+    UINT ankuendigung_ = 0;
+};
+
+inline std::wstring Anfrage(const std::vector<std::wstring>& zeilen) {
+    std::wstring t;
+    for (const auto& z : zeilen) t += z + L"\r\n";
+    return t + L"0";
 }
 
 }  // namespace tx::webmodule

@@ -165,9 +165,10 @@ TEST_F(SeiteTest, DialogeBlockierenNichtUndWindowOpenGibtSichtbareSeiteMitOeffne
     std::wstring fehler;
     auto w = seite->Auswerten(seite->ObersteDokument(), "[alert('a'), confirm('b'), prompt('c', 'd')]", &fehler);
     ASSERT_TRUE(w) << common::Utf8Kodieren(fehler);
+    // Answered as closing the box answers it.
     EXPECT_TRUE(w->Element(0).IstNull());
-    EXPECT_TRUE(w->Element(1).AlsBool());
-    EXPECT_EQ(w->Element(2).AlsText(), "d");
+    EXPECT_TRUE(w->Element(1).IstBool() && !w->Element(1).AlsBool());
+    EXPECT_TRUE(w->Element(2).IstNull());
     EXPECT_EQ(dialoge, (std::vector<std::wstring>{L"alert:a", L"confirm:b", L"prompt:c"}));
 
     Seite* neu = nullptr;
