@@ -31,7 +31,9 @@ void SchnellStartAnbindungSetzen(TformSchnellStart& leiste) {
     };
     a.Hotkeys = [] { return SchnellStartHotkeys(SchnellStart()); };
     a.Zeigen = [&leiste](int x, int y) {
-        leiste.MenueOffen = true;
+        // Showing a hidden bar clears both flags; a bar already shown keeps its menu state, so that its
+        // auto-hide does not stay suspended.
+        if (!leiste.Visible()) leiste.MenueOffen = true;
         leiste.MausWarDrin = false;
         leiste.SchnellStartAnzeigen(x, y, true, false);
     };

@@ -91,7 +91,6 @@ void TformSchnellStart::FormCreate() {
     stil.plusMinus = true;
     auto& on = catbSchnellStart_.On();
     on.click = [this](ui::HitResult p) { catbSchnellStartButtonClicked(p); };
-    on.mouseDown = [this](ui::HitResult p) { catbSchnellStartMouseDown(p); };
     on.selectionChanged = [this](ui::HitResult p) { catbSchnellStartSelectedItemChange(p); };
     on.reordered = [this](ui::HitResult von, ui::HitResult nach) { catbSchnellStartReorderButton(von, nach); };
     on.collapsed = [this](int) { catbSchnellStartCategoryCollapase(); };
@@ -175,10 +174,6 @@ void TformSchnellStart::SchnellStartAnzeigen(int x, int y, bool zentriert, bool 
     RECT r{};
     GetWindowRect(Handle(), &r);
     int links = r.left, oben = r.top;
-    if (!behalten) {
-        links = x;
-        oben = y;
-    }
     SchnellStartPlatz(behalten ? r.left : x, behalten ? r.top : y, zentriert && !behalten, r.right - r.left,
                       r.bottom - r.top, Desktop(), links, oben);
     SetWindowPos(Handle(), HWND_TOPMOST, links, oben, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
@@ -237,11 +232,6 @@ void TformSchnellStart::catbSchnellStartButtonClicked(ui::HitResult platz) {
     const std::wstring start =
         SchnellStartStarttext(ActivePlatform().Dateien(), Prg().Dirs.Programm, verknuepfung);
     if (!start.empty()) ActivePlatform().ProgrammStarten(start, false, 0, nullptr);
-}
-
-void TformSchnellStart::catbSchnellStartMouseDown(ui::HitResult platz) {
-    // The control itself selects what lies under the cursor and scrolls it into view.
-    (void)platz;
 }
 
 void TformSchnellStart::catbSchnellStartSelectedItemChange(ui::HitResult platz) {

@@ -46,7 +46,6 @@ protected:
 
 private:
     void catbSchnellStartButtonClicked(ui::HitResult platz);
-    void catbSchnellStartMouseDown(ui::HitResult platz);
     void catbSchnellStartSelectedItemChange(ui::HitResult platz);
     void catbSchnellStartReorderButton(ui::HitResult von, ui::HitResult nach);
     void catbSchnellStartCategoryCollapase();

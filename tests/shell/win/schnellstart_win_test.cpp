@@ -19,6 +19,7 @@
 #include "shell/schnellstartoptionen_win.h"
 #include "shell/shell_platform_win.h"
 #include "support/prozess_win.h"
+#include "schnellstart_sammlung.h"
 #include "support/testbin.h"
 
 namespace tx::shell {
@@ -130,26 +131,9 @@ protected:
         InstallPlatform(nullptr);
     }
 
-    std::wstring Aus(int n) const { return dir_ + L"\\out" + std::to_wstring(n) + L".txt"; }
-    std::wstring Link(int n) const {
-        return L"\"C:\\windows\\system32\\cmd.exe\" /c echo " + std::to_wstring(n) + L" > \"" + Aus(n) + L"\"";
-    }
-    std::vector<std::wstring> Fixture() const {
-        std::vector<std::wstring> z = {L"220", L"0", L"50", L"800", L"10", L"0"};
-        auto eintrag = [&](int i, const std::wstring& name, const std::wstring& link, const wchar_t* taste,
-                           const wchar_t* code, bool kategorie, const wchar_t* farbe) {
-            for (const std::wstring& s : std::vector<std::wstring>{
-                     L"[" + std::to_wstring(i) + L"]", name, link, taste, code, L"Nein", L"Nein", L"Nein", farbe,
-                     L"16432824", L"16777215", kategorie ? L"Ja" : L"Nein", L"Nein"})
-                z.push_back(s);
-        };
-        eintrag(0, L"Pr\u00FCfungen", L"", L"", L"-2", true, L"32768");
-        eintrag(1, L"Eins \u00E4", Link(1), L"", L"-2", false, L"8388608");
-        eintrag(2, L"Zwei \u00F6", Link(2), L"", L"-2", false, L"8388608");
-        eintrag(3, L"Gr\u00FC\u00DFe", L"", L"", L"-2", true, L"128");
-        eintrag(4, L"Drei \u00FC", Link(3), L"F7", L"118", false, L"8388608");
-        return z;
-    }
+    std::wstring Aus(int n) const { return tx::test::SchnellStartAusgabe(dir_, n); }
+    std::wstring Link(int n) const { return tx::test::SchnellStartLink(dir_, n); }
+    std::vector<std::wstring> Fixture() const { return tx::test::SchnellStartSammlung(dir_); }
     // The middle of a button on the screen, from the control's client rectangle and the model's metrics.
     POINT KnopfMitte(int kategorie, int knopf) {
         ui::CategoryButtonsControl& c = leiste_->Knoepfe();
