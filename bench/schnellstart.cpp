@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     if (!SchnellStartSpeichern(Sammlung(300), dreihundert)) return 1;
     SchnellStartLaden(SchnellStart(), dreihundert);
     TformSchnellStart* leiste = SchnellStartFenster();
-    auto* optionen = static_cast<TformSchnellStartOptionen*>(FensterVonKlasse(L"TformSchnellStartOptionen"));
+    auto* optionen = static_cast<TformSchnellStartOptionen*>(FensterDesSatzes(L"TformSchnellStartOptionen"));
     if (!leiste || !optionen) return 1;
     std::vector<double> zeigen, speichern;
     for (int i = 0; i < 21; ++i) {

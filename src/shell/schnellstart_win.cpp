@@ -49,7 +49,7 @@ ui::FormStyle Stil() {
 ui::HitResult Ohne() { return {}; }
 
 TformSchnellStartOptionen* Optionen() {
-    return static_cast<TformSchnellStartOptionen*>(FensterVonKlasse(L"TformSchnellStartOptionen"));
+    return static_cast<TformSchnellStartOptionen*>(FensterDesSatzes(L"TformSchnellStartOptionen"));
 }
 
 bool OptionenSichtbar() {
@@ -65,7 +65,7 @@ SchnellStartFlaeche Desktop() {
 }  // namespace
 
 TformSchnellStart* SchnellStartFenster() {
-    return static_cast<TformSchnellStart*>(FensterVonKlasse(L"TformSchnellStart"));
+    return static_cast<TformSchnellStart*>(FensterDesSatzes(L"TformSchnellStart"));
 }
 
 TformSchnellStart::TformSchnellStart() : ui::Form(L"TformSchnellStart", L"Tavolex II - Schnellstart", Stil(), kControls) {}

@@ -2,6 +2,8 @@
 
 #include <commdlg.h>
 
+#include <memory>
+
 #include <vector>
 
 #include "common/deutsch.h"
@@ -9,6 +11,7 @@
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
+#include "shell/formwiedergabe_win.h"
 #include "shell/hotkey_belegung.h"
 #include "shell/nachfrage.h"
 #include "shell/nchittest_win.h"
@@ -83,21 +86,6 @@ ui::FormStyle Stil() {
 const wchar_t kTitel[] = L"Tavolex II - Schnellstart";
 
 TformSchnellStart& Leiste() { return *SchnellStartFenster(); }
-
-// The open dialog for a link.
-bool VerknuepfungWaehlen(HWND owner, std::wstring& gewaehlt) {
-    std::vector<wchar_t> puffer(32768, L'\0');
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = owner;
-    ofn.lpstrFile = puffer.data();
-    ofn.nMaxFile = static_cast<DWORD>(puffer.size());
-    ofn.lpstrTitle = L"Tavolex II - SchnellStart - Verkn\u00FCpfung";
-    ofn.Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameW(&ofn)) return false;
-    gewaehlt = puffer.data();
-    return true;
-}
 
 }  // namespace
 
@@ -208,7 +196,8 @@ void TformSchnellStartOptionen::FormClose(ui::CloseAction&) {
 void TformSchnellStartOptionen::butnVerknuepfungClick() {
     if (!Leiste().Auswahl().IsButton()) return;
     std::wstring datei;
-    if (VerknuepfungWaehlen(Handle(), datei)) SetText(L"editVerknuepfung", L"\"" + datei + L"\"");
+    if (DateiWaehlen(Handle(), L"Tavolex II - SchnellStart - Verkn\u00FCpfung", L"", datei))
+        SetText(L"editVerknuepfung", L"\"" + datei + L"\"");
 }
 
 void TformSchnellStartOptionen::FarbeWaehlen(const std::wstring& edit) {

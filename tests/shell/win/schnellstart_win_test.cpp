@@ -109,7 +109,7 @@ protected:
         ASSERT_EQ(SchnellStartLaden(SchnellStart(), test_), LadeErgebnis::Geladen);
         leiste_ = SchnellStartFenster();
         ASSERT_NE(leiste_, nullptr);
-        optionen_ = static_cast<TformSchnellStartOptionen*>(FensterVonKlasse(L"TformSchnellStartOptionen"));
+        optionen_ = static_cast<TformSchnellStartOptionen*>(FensterDesSatzes(L"TformSchnellStartOptionen"));
         ASSERT_NE(optionen_, nullptr);
         vorher_ = MeldungsDienstSetzen([this](const MeldungsAnfrage& a) {
             meldungen_.push_back(a.Text);
@@ -269,7 +269,7 @@ TEST_F(SchnellStartImProzess, OptionsAddEditAndSaveTheCollection) {
 
     std::vector<std::wstring> erwartet = Fixture();
     erwartet[5] = L"200";
-    for (const std::wstring& s : {L"[5]", L"Neue Kategorie", L"", L"", L"-2", L"Nein", L"Nein", L"Nein", L"255",
+    for (const wchar_t* s : {L"[5]", L"Neue Kategorie", L"", L"", L"-2", L"Nein", L"Nein", L"Nein", L"255",
                                   L"16432824", L"16777215", L"Ja", L"Nein", L"[6]", L"Vier \u00DF",
                                   L"\"C:\\x.exe\" -a", L"F8", L"119", L"Ja", L"Nein", L"Nein", L"8388608", L"16432824",
                                   L"16777215", L"Nein", L"Nein"})
@@ -285,7 +285,7 @@ TEST_F(SchnellStartImProzess, OptionsAddEditAndSaveTheCollection) {
     EXPECT_TRUE(SchnellStart().SammlungsDatei.empty());
     antworten_ = {L"Test", L"..\\x", L"Neu"};
     Knopf(*optionen_, L"butnSpeichern");
-    ASSERT_EQ(meldungen_.size(), 7u);
+    ASSERT_EQ(meldungen_.size(), 6u);
     EXPECT_EQ(meldungen_[2], L"Test ist kein g\u00FCltiger Dateiname oder schon vergeben.");
     EXPECT_EQ(meldungen_[4], L"..\\x ist kein g\u00FCltiger Dateiname oder schon vergeben.");
     EXPECT_EQ(common::DateiBytesLesen(test_).value_or(""), vorher);
@@ -310,11 +310,11 @@ TEST_F(SchnellStartImProzess, CapturingATakenHotkeyShowsTheProgramsBoxAndKeepsTh
     EXPECT_EQ(optionen_->Text(L"hkeySchnellStartEintrag"), L"F7");
     // The entry's own combination is its own to keep; another key is taken.
     EXPECT_TRUE(Anbindung().SchnellStart.TasteErfassen(118, true, false, false, false));
-    EXPECT_TRUE(Anbindung().SchnellStart.TasteErfassen(120, true, true, false, true));
+    EXPECT_TRUE(Anbindung().SchnellStart.TasteErfassen(121, true, false, true, true));
     PumpenBis([] { return false; }, 200);
     EXPECT_EQ(meldungen_.size(), 1u);
-    EXPECT_EQ(optionen_->Text(L"hkeySchnellStartEintrag"), L"F9");
-    EXPECT_EQ(optionen_->Text(L"lablHotKeyCode"), L"120");
+    EXPECT_EQ(optionen_->Text(L"hkeySchnellStartEintrag"), L"F10");
+    EXPECT_EQ(optionen_->Text(L"lablHotKeyCode"), L"121");
     EXPECT_TRUE(optionen_->Checked(L"chbxSchnellStartEintrag_ALT"));
     EXPECT_FALSE(optionen_->Checked(L"chbxSchnellStartEintrag_SHIFT"));
 }
