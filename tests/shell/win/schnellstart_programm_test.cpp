@@ -165,9 +165,10 @@ TEST_F(SchnellStartImProgramm, HotkeysShowTheBarAndStartEntriesAClickStartsAButt
     POINT p{40, 22 + 12};
     ClientToScreen(knoepfe, &p);
     Klick(p);
-    EXPECT_TRUE(WarteBis(15000, [&] { return Existiert(Aus(1)); }));
-    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(leiste_); }));
-    EXPECT_TRUE(WarteBis(3000, [&] { return GetForegroundWindow() == arbeit_; }));
+    // The work window's thread takes its focus back: it must keep handling its messages, as programs do.
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return Existiert(Aus(1)); }, 15000));
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return !IsWindowVisible(leiste_); }, 5000));
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return GetForegroundWindow() == arbeit_; }, 3000));
 
     // F7 starts entry 3 once released; the lock list blocks it while hotkeys are on.
     Tasten({{VK_F7, false}, {VK_F7, true}});
