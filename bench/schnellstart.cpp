@@ -80,9 +80,24 @@ double Programm(const std::wstring& ordner, const std::wstring& bin) {
     std::wstring befehl = L"\"" + ordner + L"\\Tavolex_II.exe\"";
     if (!CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, ordner.c_str(), &si, &pi))
         return -1;
+    // The program's bar, not this process's own.
+    auto fenster = [&](const wchar_t* klasse) {
+        HWND w = nullptr;
+        while ((w = FindWindowExW(nullptr, w, klasse, nullptr)) != nullptr) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(w, &pid);
+            if (pid == pi.dwProcessId) return w;
+        }
+        return HWND{};
+    };
     HWND leiste = nullptr;
-    for (int i = 0; i < 500 && !leiste; ++i, Sleep(20)) leiste = FindWindowW(L"TformSchnellStart", nullptr);
+    for (int i = 0; i < 500 && !leiste; ++i, Sleep(20)) leiste = fenster(L"TformSchnellStart");
     Sleep(3000);  // start-up reads the collection and starts the hooks
+    // A window of the bench in front, as the user's work: keys go to it.
+    HWND arbeit = CreateWindowExW(0, L"STATIC", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, nullptr,
+                                  nullptr, nullptr, nullptr);
+    SetForegroundWindow(arbeit);
+    Pumpen(300);
     std::vector<double> zeiten;
     for (int runde = 0; leiste && runde < 11; ++runde) {
         const double a = Jetzt();
@@ -93,10 +108,12 @@ double Programm(const std::wstring& ordner, const std::wstring& bin) {
         while (!IsWindowVisible(leiste) && Jetzt() - a < 5000) Sleep(1);
         if (IsWindowVisible(leiste)) zeiten.push_back(Jetzt() - a);
         PostMessageW(leiste, WM_CLOSE, 0, 0);
-        for (int i = 0; i < 500 && IsWindowVisible(leiste); ++i) Sleep(10);
-        Sleep(2500);  // a hide holds the program's main thread under Wine
+        for (int i = 0; i < 500 && IsWindowVisible(leiste); ++i) Pumpen(10);
+        Pumpen(2500);  // a hide holds the program's main thread under Wine
+        SetForegroundWindow(arbeit);
     }
-    if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(main, WM_CLOSE, 0, 0);
+    DestroyWindow(arbeit);
+    if (HWND main = fenster(L"TformMainTavolex_II")) PostMessageW(main, WM_CLOSE, 0, 0);
     WaitForSingleObject(pi.hProcess, 20000);
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
@@ -142,7 +159,35 @@ int main(int argc, char** argv) {
         zeigen.push_back(Jetzt() - a);
         Pumpen(20);
     }
-    std::printf("SchnellStartAnzeigen, 300 entries: median %.2f ms\n", Median(zeigen));
+    std::printf("SchnellStartAnzeigen, 300 entries, from hidden: median %.2f ms\n", Median(zeigen));
+    zeigen.clear();
+    for (int i = 0; i < 21; ++i) {
+        const double a = Jetzt();
+        leiste->SchnellStartAnzeigen(0, 0, false, true);
+        UpdateWindow(leiste->Handle());
+        UpdateWindow(leiste->Knoepfe().Handle());
+        zeigen.push_back(Jetzt() - a);
+        Pumpen(20);
+    }
+    std::printf("SchnellStartAnzeigen, 300 entries, shown again: median %.2f ms\n", Median(zeigen));
+    {
+        std::vector<double> malen, hoehe, modell;
+        for (int i = 0; i < 21; ++i) {
+            double a = Jetzt();
+            InvalidateRect(leiste->Knoepfe().Handle(), nullptr, TRUE);
+            UpdateWindow(leiste->Knoepfe().Handle());
+            malen.push_back(Jetzt() - a);
+            a = Jetzt();
+            leiste->SchnellStartHoeheAnpassen();
+            hoehe.push_back(Jetzt() - a);
+            a = Jetzt();
+            SchnellStartModellBauen(SchnellStart(), leiste->Knoepfe().Model());
+            leiste->Knoepfe().Changed();
+            modell.push_back(Jetzt() - a);
+            Pumpen(20);
+        }
+        std::printf("  paint %.2f, size %.2f, model %.2f ms\n", Median(malen), Median(hoehe), Median(modell));
+    }
     optionen->SchnellStartOptionenFuellen(0, false);
     for (int i = 0; i < 21; ++i) {
         leiste->AuswahlSetzen({i % 30, 0});

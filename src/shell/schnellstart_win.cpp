@@ -133,6 +133,8 @@ bool TformSchnellStart::Angeheftet() const { return Checked(L"chbxAnheften"); }
 
 void TformSchnellStart::SchriftSetzen() {
     const int punkte = SchnellStartSchriftGroesse(SchnellStart().SchriftGroesse);
+    if (schrift_ && punkte == schriftPunkte_) return;
+    schriftPunkte_ = punkte;
     schrift_ = std::make_unique<ui::Font>(L"Tahoma", punkte);
     // Rows grow with the font, so that a large caption still fits.
     const int pixel = punkte * 96 / 72;

@@ -66,6 +66,7 @@ private:
     ui::CategoryButtonsControl catbSchnellStart_;
     ui::PopupMenu popupSchnellStart_;
     std::unique_ptr<ui::Font> schrift_;
+    int schriftPunkte_ = 0;
     std::unique_ptr<ui::Font> titelNormal_, titelFett_;
     ui::HitResult auswahl_;
     bool titelVerfolgt_ = false;
