@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
     }
     std::printf("SchnellStartAnzeigen, 300 entries, shown again: median %.2f ms\n", Median(zeigen));
     {
-        std::vector<double> malen, hoehe, modell;
+        std::vector<double> malen, hoehe, modell, platz, titel;
         for (int i = 0; i < 21; ++i) {
             double a = Jetzt();
             InvalidateRect(leiste->Knoepfe().Handle(), nullptr, TRUE);
@@ -181,12 +181,21 @@ int main(int argc, char** argv) {
             leiste->SchnellStartHoeheAnpassen();
             hoehe.push_back(Jetzt() - a);
             a = Jetzt();
+            SetWindowPos(leiste->Handle(), HWND_TOPMOST, 100 + i, 100, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+            platz.push_back(Jetzt() - a);
+            a = Jetzt();
+            SetWindowTextW(leiste->Control(L"lablTitel"), i % 2 ? L"Dreihundert" : L"x");
+            RedrawWindow(leiste->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
+            UpdateWindow(leiste->Handle());
+            titel.push_back(Jetzt() - a);
+            a = Jetzt();
             SchnellStartModellBauen(SchnellStart(), leiste->Knoepfe().Model());
             leiste->Knoepfe().Changed();
             modell.push_back(Jetzt() - a);
             Pumpen(20);
         }
-        std::printf("  paint %.2f, size %.2f, model %.2f ms\n", Median(malen), Median(hoehe), Median(modell));
+        std::printf("  paint %.2f, size %.2f, model %.2f, place %.2f, title and redraw %.2f ms\n", Median(malen),
+                    Median(hoehe), Median(modell), Median(platz), Median(titel));
     }
     optionen->SchnellStartOptionenFuellen(0, false);
     for (int i = 0; i < 21; ++i) {

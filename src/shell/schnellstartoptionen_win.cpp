@@ -32,7 +32,6 @@ using ui::Kind;
 const ControlSpec kControls[] = {
     {Kind::Label, L"lablSammlung", {8, 11, 88, 16}, L"Sammlung"},
     {Kind::Edit, L"editSammlung", {100, 8, 220, 21}},
-    {Kind::GroupBox, L"grpbLeiste", {8, 34, 312, 98}, L""},
     {Kind::Label, L"lablBreite", {16, 55, 80, 16}, L"Breite"},
     {Kind::Edit, L"editBreite", {100, 52, 60, 21}, L"200"},
     {Kind::Label, L"lablHoehe", {170, 55, 76, 16}, L"H\u00F6he"},
@@ -56,7 +55,6 @@ const ControlSpec kControls[] = {
     {Kind::CheckBox, L"chbxSchnellStartEintrag_SHIFT", {100, 224, 66, 20}, L"SHIFT"},
     {Kind::CheckBox, L"chbxSchnellStartEintrag_STRG", {170, 224, 66, 20}, L"STRG"},
     {Kind::CheckBox, L"chbxSchnellStartEintrag_ALT", {240, 224, 66, 20}, L"ALT"},
-    {Kind::GroupBox, L"grpbFarben", {8, 248, 312, 92}, L""},
     {Kind::Label, L"lablFarbe1", {16, 267, 80, 16}, L"Farbe 1"},
     {Kind::Edit, L"editFarbe1", {100, 264, 180, 21}, L"16432824"},
     {Kind::Button, L"butnFarbe1", {284, 264, 26, 21}, L"..."},
@@ -72,6 +70,9 @@ const ControlSpec kControls[] = {
     {Kind::Button, L"butnLoeschen", {8, 382, 100, 26}, L"L\u00F6schen"},
     {Kind::Button, L"butnSpeichern", {114, 382, 100, 26}, L"Speichern"},
     {Kind::Button, L"butnSchliessen", {220, 382, 100, 26}, L"Schlie\u00DFen"},
+    // The frames last: below the controls they surround, which they must not paint over.
+    {Kind::GroupBox, L"grpbLeiste", {8, 34, 312, 98}, L"", ui::AnchorTopLeft, nullptr, WS_CLIPSIBLINGS},
+    {Kind::GroupBox, L"grpbFarben", {8, 248, 312, 92}, L"", ui::AnchorTopLeft, nullptr, WS_CLIPSIBLINGS},
 };
 
 ui::FormStyle Stil() {
