@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
     }
     std::printf("SchnellStartAnzeigen, 300 entries, shown again: median %.2f ms\n", Median(zeigen));
     {
-        std::vector<double> malen, hoehe, modell, platz, titel;
+        std::vector<double> malen, hoehe, modell, geaendert, platz, titel;
         for (int i = 0; i < 21; ++i) {
             double a = Jetzt();
             InvalidateRect(leiste->Knoepfe().Handle(), nullptr, TRUE);
@@ -190,12 +190,14 @@ int main(int argc, char** argv) {
             titel.push_back(Jetzt() - a);
             a = Jetzt();
             SchnellStartModellBauen(SchnellStart(), leiste->Knoepfe().Model());
-            leiste->Knoepfe().Changed();
             modell.push_back(Jetzt() - a);
+            a = Jetzt();
+            leiste->Knoepfe().Changed();
+            geaendert.push_back(Jetzt() - a);
             Pumpen(20);
         }
-        std::printf("  paint %.2f, size %.2f, model %.2f, place %.2f, title and redraw %.2f ms\n", Median(malen),
-                    Median(hoehe), Median(modell), Median(platz), Median(titel));
+        std::printf("  paint %.2f, size %.2f, model %.2f, scroll range %.2f, place %.2f, title and redraw %.2f ms\n",
+                    Median(malen), Median(hoehe), Median(modell), Median(geaendert), Median(platz), Median(titel));
     }
     optionen->SchnellStartOptionenFuellen(0, false);
     for (int i = 0; i < 21; ++i) {

@@ -151,6 +151,9 @@ void TformSchnellStart::SchnellStartHoeheAnpassen() {
     const SchnellStartFlaeche d = Desktop();
     g.Breite = std::clamp(g.Breite, 25, std::max(25, d.Rechts - d.Links));
     g.Hoehe = std::clamp(g.Hoehe, kTitelHoehe + 6, std::max(kTitelHoehe + 6, d.Unten - d.Oben));
+    RECT jetzt{};
+    GetWindowRect(Handle(), &jetzt);
+    if (jetzt.right - jetzt.left == g.Breite && jetzt.bottom - jetzt.top == g.Hoehe) return;
     SetWindowPos(Handle(), nullptr, 0, 0, g.Breite, g.Hoehe, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     MoveWindow(Control(L"panlTitel"), 0, 0, g.Breite, kTitelHoehe, TRUE);
     MoveWindow(Control(L"lablTitel"), 4, 3, std::max(0, g.Breite - 30), 15, TRUE);
@@ -178,7 +181,8 @@ void TformSchnellStart::SchnellStartAnzeigen(int x, int y, bool zentriert, bool 
     int links = r.left, oben = r.top;
     SchnellStartPlatz(behalten ? r.left : x, behalten ? r.top : y, zentriert && !behalten, r.right - r.left,
                       r.bottom - r.top, Desktop(), links, oben);
-    SetWindowPos(Handle(), HWND_TOPMOST, links, oben, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    if (links != r.left || oben != r.top || !warSichtbar)
+        SetWindowPos(Handle(), HWND_TOPMOST, links, oben, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 
     if (s.Transparenz > 200) s.Transparenz = 200;
     const LONG_PTR ex = GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
@@ -192,9 +196,11 @@ void TformSchnellStart::SchnellStartAnzeigen(int x, int y, bool zentriert, bool 
     std::wstring titel = L"Schnellstart";
     if (!s.SammlungsDatei.empty() && ActivePlatform().Dateien().DateiExistiert(s.SammlungsDatei))
         titel = SammlungsName(s.SammlungsDatei);
-    SetText(L"lablTitel", titel);
+    if (Text(L"lablTitel") != titel) {
+        SetText(L"lablTitel", titel);
+        InvalidateRect(Control(L"panlTitel"), nullptr, TRUE);
+    }
     if (!warSichtbar) Show();
-    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
 }
 
 void TformSchnellStart::NachWahl() {
