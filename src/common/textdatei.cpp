@@ -212,7 +212,10 @@ bool TextDateiZeilenDurchlaufen(const std::wstring& pfad, const std::function<bo
     return true;
 }
 
-bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {
+namespace {
+
+// Puts the bytes in place of the file through a temporary file beside it.
+bool DateiBytesErsetzen(const std::wstring& pfad, const std::string& bytes) {
     if (pfad.empty()) return false;
     static std::atomic<unsigned> zaehler{0};
     const fs::path ziel = DateiPfad(pfad);
@@ -220,7 +223,6 @@ bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {
     // Unique among the writers of this process and, through the clock, among processes.
     temp += ".~tmp" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "_" +
             std::to_string(++zaehler);
-    const std::string bytes = Cp1252Encode(text);
     {
         std::ofstream datei(temp, std::ios::binary | std::ios::trunc);
         if (!datei) return false;
@@ -241,6 +243,21 @@ bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {
+    return DateiBytesErsetzen(pfad, Cp1252Encode(text));
+}
+
+bool IstAnsiText(std::wstring_view text) {
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return Cp1252Byte(c) >= 0; });
+}
+
+bool TextDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {
+    if (IstAnsiText(text)) return AnsiDateiSchreiben(pfad, text);
+    return DateiBytesErsetzen(pfad, "\xEF\xBB\xBF" + Utf8Kodieren(text));
 }
 
 }  // namespace tx::common

@@ -48,4 +48,10 @@ bool TextDateiZeilenDurchlaufen(const std::wstring& pfad, const std::function<bo
 // the same folder which then replaces the target, so a failure never leaves half a file behind.
 bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text);
 
+// Whether Windows-1252 has a byte for every character of the text.
+bool IstAnsiText(std::wstring_view text);
+// Writes the text as AnsiDateiSchreiben does when Windows-1252 holds all of it, else as UTF-8 with a
+// byte-order mark (which the readers above honour), so that no character is lost.
+bool TextDateiSchreiben(const std::wstring& pfad, std::wstring_view text);
+
 }  // namespace tx::common

@@ -18,6 +18,7 @@
 #include "shell/programmfenster_win.h"
 #include "ui/list_view_win.h"
 #include "ui/message_box_win.h"
+#include "ui/tooltip_win.h"
 #include "ui/tree_view_win.h"
 
 namespace tx::shell {
@@ -223,9 +224,7 @@ void TformToolsTavolex::FormCreate() {
     SetClassLongPtrW(Handle(), GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursorW(nullptr, IDC_HELP)));
 
     // Hints.
-    hinweise_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
-                                0, 0, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(hinweise_, TTM_SETMAXTIPWIDTH, 0, 600);
+    hinweise_ = ui::TooltipCreate(Handle());
     SendMessageW(hinweise_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 30000);
     const std::pair<const wchar_t*, const wchar_t*> hinweise[] = {
         {L"butnFensterSuchen",
@@ -251,15 +250,7 @@ void TformToolsTavolex::FormCreate() {
          L"eingeblendet. Dies wird als Flackern wahrgenommen, erm\u00F6glicht jedoch die\r\nAnzeige der "
          L"Eigenschaft \"ImVordergrund\" des jeweils ausgew\u00E4hlten Fensters."},
     };
-    for (const auto& [name, text] : hinweise) {
-        TTTOOLINFOW ti{};
-        ti.cbSize = sizeof(ti);
-        ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        ti.hwnd = Handle();
-        ti.uId = reinterpret_cast<UINT_PTR>(Control(name));
-        ti.lpszText = const_cast<wchar_t*>(text);
-        SendMessageW(hinweise_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-    }
+    for (const auto& [name, text] : hinweise) ui::TooltipAddTool(hinweise_, Handle(), Control(name), text);
 
     // Centred on the screen.
     const SIZE aussen = OuterSize();

@@ -114,14 +114,15 @@ UINT_PTR CALLBACK OpenDialogHook(HWND kind, UINT msg, WPARAM, LPARAM lp) {
     return 0;
 }
 
-// The open dialog starting at `start`; the chosen file, or nothing.
-bool DateiWaehlen(HWND owner, const std::wstring& start, std::wstring& gewaehlt) {
+}  // namespace
+
+bool DateiWaehlen(HWND owner, const std::wstring& titel, const std::wstring& start, std::wstring& gewaehlt) {
     std::vector<wchar_t> puffer(32768, L'\0');
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof(ofn);
     ofn.hwndOwner = owner;
     ofn.nMaxFile = static_cast<DWORD>(puffer.size());
-    ofn.lpstrTitle = kTitel;
+    ofn.lpstrTitle = titel.c_str();
     ofn.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     ofn.lpfnHook = OpenDialogHook;
     // A start text the dialog refuses as a file name (wrong characters, too
@@ -138,8 +139,6 @@ bool DateiWaehlen(HWND owner, const std::wstring& start, std::wstring& gewaehlt)
     }
     return false;
 }
-
-}  // namespace
 
 void OpenDialogShow(HWND dialog) {
     if (dialog) SetWindowSubclass(dialog, OpenDialogProc, kOpenDialogSubclass, 0);
@@ -207,7 +206,7 @@ void TformWiedergabeTavolex::ControlCommand(const std::wstring& name, int code) 
 
 void TformWiedergabeTavolex::imgeWiedergabeMakroClick() {
     std::wstring datei;
-    if (DateiWaehlen(Handle(), Text(L"cmbxWiedergabeMakro"), datei)) SetText(L"cmbxWiedergabeMakro", datei);
+    if (DateiWaehlen(Handle(), kTitel, Text(L"cmbxWiedergabeMakro"), datei)) SetText(L"cmbxWiedergabeMakro", datei);
 }
 
 void TformWiedergabeTavolex::imgeWiedergabeStartClick() {

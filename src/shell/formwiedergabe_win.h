@@ -42,6 +42,8 @@ private:
 // the work area and sent WM_COMMAND 40964 once it is visible.
 void OpenDialogShow(HWND dialog);
 void OpenDialogClose(HWND dialog);
+// That open dialog with its title, starting at `start`; the chosen file, or nothing.
+bool DateiWaehlen(HWND owner, const std::wstring& titel, const std::wstring& start, std::wstring& gewaehlt);
 
 // The single playback window of the program, or nullptr before it exists.
 TformWiedergabeTavolex* Wiedergabefenster();

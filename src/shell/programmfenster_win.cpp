@@ -22,6 +22,8 @@
 #include "shell/formwiedergabeliste_win.h"
 #include "shell/leeres_fenster_win.h"
 #include "shell/nachfrage.h"
+#include "shell/schnellstart_win.h"
+#include "shell/schnellstartoptionen_win.h"
 
 namespace tx::shell {
 
@@ -55,8 +57,8 @@ const FensterZeile kFenster[] = {
     {L"TformTavolexDesignerMeldung", L"Tavolex II - Designer", Leer},
     {L"TformDesignerInputTavolex", L"Tavolex II - Editor", Leer},
     {L"TformToolsNachricht", L"Tavolex II - Tools - Nachricht senden", Neu<TformToolsNachricht>},
-    {L"TformSchnellStart", L"Tavolex II - Schnellstart", Leer},
-    {L"TformSchnellStartOptionen", L"SchnellStart - Optionen", Leer},
+    {L"TformSchnellStart", L"Tavolex II - Schnellstart", Neu<TformSchnellStart>},
+    {L"TformSchnellStartOptionen", L"SchnellStart - Optionen", Neu<TformSchnellStartOptionen>},
     {L"TformKontextHilfeTavolex", L"Tavolex II - Kontexthilfe (STRG = Hilfe zu Objekt unter der Maus)",
      Neu<TformKontextHilfeTavolex>},
     {L"TformHilfeTavolex", L"Tavolex II - Hilfe", Neu<TformHilfeTavolex>},

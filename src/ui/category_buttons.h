@@ -15,6 +15,7 @@ using Colour = std::uint32_t;  // 0x00BBGGRR
 struct CategoryButton {
     std::wstring caption;
     std::wstring data;  // what the owner keeps with the button (a file path, a command name ...)
+    std::wstring hint;  // shown as a tooltip while the mouse rests on the button; empty: none
 };
 
 struct Category {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "ui/tooltip_win.h"
+
 namespace tx::ui {
 
 namespace {
@@ -66,8 +68,21 @@ bool CategoryButtonsControl::Create(HWND parent, const RECT& bounds, const wchar
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CategoryButtonsControl::Proc));
     SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    tooltip_ = TooltipCreate(hwnd_);
+    TooltipAddTool(tooltip_, hwnd_, hwnd_, L"");
+    TooltipSetText(tooltip_, hwnd_, hwnd_, L"");
     UpdateScroll();
     return true;
+}
+
+void CategoryButtonsControl::UpdateHint(HitResult hit) {
+    const Category* c = model_.CategoryAt(hit.category);
+    const std::wstring text = c && hit.IsButton() && hit.button < static_cast<int>(c->buttons.size())
+                                  ? c->buttons[static_cast<size_t>(hit.button)].hint
+                                  : std::wstring();
+    if (text == hint_) return;
+    hint_ = text;
+    TooltipSetText(tooltip_, hwnd_, hwnd_, hint_);
 }
 
 void CategoryButtonsControl::SetFont(HFONT font) {
@@ -190,12 +205,14 @@ LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
                 hot_ = hit;
                 InvalidateRect(hwnd_, nullptr, FALSE);
             }
+            UpdateHint(hit);
             if (events_.mouseMove) events_.mouseMove(hit);
             return 0;
         }
         case WM_MOUSELEAVE:
             tracking_ = false;
             hot_ = {};
+            UpdateHint({});
             InvalidateRect(hwnd_, nullptr, FALSE);
             if (events_.mouseLeave) events_.mouseLeave();
             return 0;
@@ -216,6 +233,7 @@ LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
                 if (!events_.collapseChanging || events_.collapseChanging(hit.category, collapse)) {
                     model_.SetCollapsed(hit.category, collapse);
                     Changed();
+                    if (events_.collapsed) events_.collapsed(hit.category);
                 }
                 SelectItem(hit);
             } else if (hit.IsButton()) {

@@ -32,6 +32,8 @@ public:
         std::function<void()> mouseLeave;
         // Asked before a category collapses or expands; false keeps it as it is.
         std::function<bool(int category, bool collapse)> collapseChanging;
+        // After a category collapsed or expanded by a click on its header.
+        std::function<void(int category)> collapsed;
         std::function<void(HitResult)> selectionChanged;
         std::function<void(HitResult from, HitResult to)> reordered;
         // Painting a button, after its background and before its caption. Return true when the
@@ -79,6 +81,10 @@ private:
     Events events_;
     HFONT font_ = nullptr;
     HFONT boldFont_ = nullptr;
+    void UpdateHint(HitResult hit);
+
+    HWND tooltip_ = nullptr;
+    std::wstring hint_;
     HitResult hot_;
     HitResult pressed_;
     bool tracking_ = false;

@@ -6,6 +6,7 @@
 
 #include "common/win32/gdi.h"
 #include "ui/form_win.h"
+#include "ui/tooltip_win.h"
 
 namespace tx::ui {
 
@@ -37,20 +38,9 @@ bool Grid::Create(HWND parent, int x, int y, int width, int height, int id) {
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Grid::WindowProc));
     font_ = DefaultFont();
 
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-    if (tooltip_) {
-        TOOLINFOW ti{};
-        ti.cbSize = sizeof(ti);
-        ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        ti.hwnd = hwnd_;
-        ti.uId = reinterpret_cast<UINT_PTR>(hwnd_);
-        ti.lpszText = const_cast<wchar_t*>(L"");
-        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
-        SendMessageW(tooltip_, TTM_ACTIVATE, FALSE, 0);
-    }
+    tooltip_ = TooltipCreate(hwnd_);
+    TooltipAddTool(tooltip_, hwnd_, hwnd_, L"");
+    if (tooltip_) SendMessageW(tooltip_, TTM_ACTIVATE, FALSE, 0);
     UpdateScrollBars();
     return true;
 }
@@ -63,15 +53,7 @@ void Grid::SetFont(HFONT font) {
 void Grid::SetHint(const std::wstring& text) {
     if (text == hint_) return;
     hint_ = text;
-    if (!tooltip_) return;
-    TOOLINFOW ti{};
-    ti.cbSize = sizeof(ti);
-    ti.hwnd = hwnd_;
-    ti.uId = reinterpret_cast<UINT_PTR>(hwnd_);
-    ti.lpszText = const_cast<wchar_t*>(hint_.c_str());
-    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
-    SendMessageW(tooltip_, TTM_ACTIVATE, hint_.empty() ? FALSE : TRUE, 0);
-    if (hint_.empty()) SendMessageW(tooltip_, TTM_POP, 0, 0);
+    TooltipSetText(tooltip_, hwnd_, hwnd_, hint_);
 }
 
 void Grid::Refresh() {

@@ -7,6 +7,7 @@
 #include "memo/model/makro_memo.h"
 #include "panels/panel_einstellungen.h"
 #include "ui/message_box_win.h"
+#include "ui/tooltip_win.h"
 
 namespace tx::editor {
 
@@ -205,19 +206,8 @@ void TformEditorTavolex::FormCreate() {
     testBild_.Reset(Wiedergabebild());
     HWND knopf = Control(L"imgeTestAusEditor");
     SendMessageW(knopf, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(testBild_.Get()));
-    tooltip_ =
-        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (tooltip_) {
-        static wchar_t hinweis[] = L"Dieses Makro wiedergeben";
-        TOOLINFOW ti{};
-        ti.cbSize = sizeof(ti);
-        ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        ti.hwnd = Handle();
-        ti.uId = reinterpret_cast<UINT_PTR>(knopf);
-        ti.lpszText = hinweis;
-        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-    }
+    tooltip_ = ui::TooltipCreate(Handle());
+    ui::TooltipAddTool(tooltip_, Handle(), knopf, L"Dieses Makro wiedergeben");
     SetFont(L"lablSpeicherStatus", statusFont_.Handle());
     SetWindowSubclass(Control(L"lablSpeicherStatus"), HandZeiger, 1, 0);
 

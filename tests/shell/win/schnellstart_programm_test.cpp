@@ -1,0 +1,214 @@
+// The quick-start bar in the whole program, used as a user uses it: the collection named in the settings
+// file, its hotkey Strg+F11 and an entry's hotkey F7 typed with SendInput, a button clicked, another
+// collection chosen from the bar's menu by keyboard. Links write files through cmd.exe.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/textdatei.h"
+#include "shell/ini_file.h"
+#include "support/programmordner_win.h"
+#include "support/prozess_win.h"
+#include "schnellstart_sammlung.h"
+
+namespace tx::shell {
+
+namespace {
+
+using tx::test::WarteBis;
+
+bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::wstring Text(HWND h) {
+    const LRESULT n = SendMessageW(h, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring t(static_cast<size_t>(n) + 1, L'\0');
+    SendMessageW(h, WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(t.data()));
+    t.resize(static_cast<size_t>(n));
+    return t;
+}
+
+void Tasten(std::initializer_list<std::pair<WORD, bool>> folge) {
+    for (const auto& [vk, los] : folge) {
+        INPUT i{};
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = vk;
+        i.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+        i.ki.dwFlags = los ? KEYEVENTF_KEYUP : 0;
+        SendInput(1, &i, sizeof(INPUT));
+        Sleep(30);
+    }
+}
+
+void MausNach(POINT p) {
+    INPUT i{};
+    i.type = INPUT_MOUSE;
+    i.mi.dx = p.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    i.mi.dy = p.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    i.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &i, sizeof(INPUT));
+}
+
+void Klick(POINT p, DWORD unten = MOUSEEVENTF_LEFTDOWN, DWORD oben = MOUSEEVENTF_LEFTUP) {
+    MausNach(p);
+    Sleep(150);
+    INPUT i[2]{};
+    i[0].type = i[1].type = INPUT_MOUSE;
+    i[0].mi.dwFlags = unten;
+    i[1].mi.dwFlags = oben;
+    SendInput(2, i, sizeof(INPUT));
+}
+
+class SchnellStartImProgramm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ordner_ = tx::test::ProgrammOrdnerAnlegen(L"schnellstart_programm",
+                                                  {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
+        ASSERT_TRUE(ordner_.ok);
+        sammlungen_ = ordner_.dir + L"\\SchnellStart\\";
+        CreateDirectoryW(sammlungen_.c_str(), nullptr);
+        test_ = sammlungen_ + L"Test.sam";
+        for (int n = 1; n <= 3; ++n) DeleteFileW(Aus(n).c_str());
+        ASSERT_TRUE(common::AnsiDateiSchreiben(test_, common::ZeilenVerbinden(Fixture())));
+        // A small window of the test in front, as the user's work.
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"TxSchnellStartArbeit";
+        RegisterClassW(&wc);
+        arbeit_ = CreateWindowExW(0, L"TxSchnellStartArbeit", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300,
+                                  200, nullptr, nullptr, nullptr, nullptr);
+    }
+    void TearDown() override {
+        Beenden();
+        if (arbeit_) DestroyWindow(arbeit_);
+    }
+    void Starten(const std::wstring& sammlung) {
+        ordner_.einstellungen.WriteString(L"SchnellStart", L"Datei", sammlung);
+        ordner_.einstellungen.WriteInteger(L"HotKeys", L"SchnellStart_Code", 122);
+        ordner_.einstellungen.WriteString(L"HotKeys", L"SchnellStart_Bezeichnung", L"F11");
+        ordner_.einstellungen.WriteBool(L"HotKeys", L"SchnellStart_Strg", true);
+        ASSERT_TRUE(common::AnsiDateiSchreiben(ordner_.ini, ordner_.einstellungen.Format()));
+        programm_ = std::make_unique<tx::test::Prozess>(
+            tx::test::InAnfuehrungszeichen(ordner_.dir + L"\\Tavolex_II.exe"), ordner_.dir);
+        ASSERT_TRUE(programm_->ok);
+        main_ = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
+        ASSERT_NE(main_, nullptr);
+        ASSERT_TRUE(WarteBis(10000, [&] { return Existiert(ordner_.dir + L"\\Temp"); }));
+        leiste_ = tx::test::FensterVon(programm_->pi.dwProcessId, L"TformSchnellStart", nullptr);
+        ASSERT_NE(leiste_, nullptr);
+        Sleep(1500);  // the hooks start after the settings
+    }
+    void Beenden() {
+        if (main_) PostMessageW(main_, WM_CLOSE, 0, 0);
+        main_ = nullptr;
+        if (programm_ && programm_->ok) programm_->WaitExit(20000);
+        programm_.reset();
+        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
+    }
+    void Vorne() {
+        SetForegroundWindow(arbeit_);
+        SetFocus(arbeit_);
+        WarteBis(2000, [&] { return GetForegroundWindow() == arbeit_; });
+    }
+    std::wstring Aus(int n) const { return tx::test::SchnellStartAusgabe(ordner_.dir, n); }
+    std::vector<std::wstring> Fixture() const { return tx::test::SchnellStartSammlung(ordner_.dir); }
+    std::wstring Sperrliste() {
+        HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
+        return s ? Text(GetDlgItem(s, 1)) : L"";
+    }
+
+    tx::test::ProgrammOrdner ordner_;
+    std::wstring sammlungen_, test_;
+    std::unique_ptr<tx::test::Prozess> programm_;
+    HWND main_ = nullptr, leiste_ = nullptr, arbeit_ = nullptr;
+};
+
+// Start and shut-down leave a collection as it was, also one the program cannot read or shows only in
+// part.
+TEST_F(SchnellStartImProgramm, StartAndCloseKeepTheFileByteForByte) {
+    std::vector<std::vector<std::wstring>> faelle = {Fixture(), Fixture(), Fixture(), Fixture()};
+    faelle[1][6 + 13 + 6] = L"Vielleicht";
+    // A button before any category: entry 0 made a button.
+    faelle[2][6 + 11] = L"Nein";
+    faelle[3][6 + 13 + 1] = L"[2]";
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        ASSERT_TRUE(common::AnsiDateiSchreiben(test_, common::ZeilenVerbinden(faelle[i])));
+        const std::string vorher = common::DateiBytesLesen(test_).value_or("");
+        Starten(test_);
+        Beenden();
+        EXPECT_EQ(common::DateiBytesLesen(test_).value_or("<fehlt>"), vorher) << "case " << i;
+    }
+}
+
+TEST_F(SchnellStartImProgramm, HotkeysShowTheBarAndStartEntriesAClickStartsAButton) {
+    Starten(test_);
+    Vorne();
+    MausNach({640, 512});
+    Sleep(300);
+    Tasten({{VK_LCONTROL, false}, {VK_F11, false}, {VK_F11, true}, {VK_LCONTROL, true}});
+    ASSERT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(leiste_); }));
+    RECT r{};
+    GetWindowRect(leiste_, &r);
+    EXPECT_EQ(r.left, 640 - (r.right - r.left) / 2);
+    EXPECT_EQ(r.top, 512 - (r.bottom - r.top) / 2);
+    HWND titel = FindWindowExW(FindWindowExW(leiste_, nullptr, nullptr, nullptr), nullptr, L"STATIC", nullptr);
+    EXPECT_EQ(Text(titel), L"Test");
+
+    // Button 1 lies below the title (20) and its category's header (22).
+    HWND knoepfe = FindWindowExW(leiste_, nullptr, L"TCategoryButtons", nullptr);
+    ASSERT_NE(knoepfe, nullptr);
+    POINT p{40, 22 + 12};
+    ClientToScreen(knoepfe, &p);
+    Klick(p);
+    // The work window's thread takes its focus back: it must keep handling its messages, as programs do.
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return Existiert(Aus(1)); }, 15000));
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return !IsWindowVisible(leiste_); }, 5000));
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return GetForegroundWindow() == arbeit_; }, 3000));
+
+    // F7 starts entry 3 once released; the lock list blocks it while hotkeys are on.
+    Tasten({{VK_F7, false}, {VK_F7, true}});
+    EXPECT_TRUE(WarteBis(15000, [&] { return Existiert(Aus(3)); }));
+    EXPECT_TRUE(WarteBis(5000, [&] { return Sperrliste().find(L"0,118,2,0000,1") != std::wstring::npos; }))
+        << Sperrliste();
+    ASSERT_TRUE(tx::test::TrayEintragWaehlen(programm_->pi.dwProcessId, main_, 7));  // "HotKeys deaktivieren"
+    EXPECT_TRUE(WarteBis(5000, [&] { return Sperrliste().find(L"0,118,2") == std::wstring::npos; })) << Sperrliste();
+}
+
+TEST_F(SchnellStartImProgramm, ACollectionChosenFromTheMenuOpensOnTheNextStart) {
+    std::vector<std::wstring> andere = Fixture();
+    andere[6 + 1] = L"Andere Kategorie";
+    const std::wstring zweite = sammlungen_ + L"Zweite.sam";
+    ASSERT_TRUE(common::AnsiDateiSchreiben(zweite, common::ZeilenVerbinden(andere)));
+    Starten(test_);
+    Vorne();
+    MausNach({640, 512});
+    Sleep(300);
+    Tasten({{VK_LCONTROL, false}, {VK_F11, false}, {VK_F11, true}, {VK_LCONTROL, true}});
+    ASSERT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(leiste_); }));
+    // The menu on the first category's header, then by keyboard: the sub-menu, its second entry
+    // ("Zweite" after "Test").
+    HWND knoepfe = FindWindowExW(leiste_, nullptr, L"TCategoryButtons", nullptr);
+    ASSERT_NE(knoepfe, nullptr);
+    POINT p{40, 10};
+    ClientToScreen(knoepfe, &p);
+    Klick(p, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    Sleep(800);
+    Tasten({{VK_DOWN, false}, {VK_DOWN, true}, {VK_RIGHT, false}, {VK_RIGHT, true}});
+    Sleep(300);
+    Tasten({{VK_DOWN, false}, {VK_DOWN, true}});
+    Sleep(300);
+    Tasten({{VK_RETURN, false}, {VK_RETURN, true}});
+    HWND titel = FindWindowExW(FindWindowExW(leiste_, nullptr, nullptr, nullptr), nullptr, L"STATIC", nullptr);
+    EXPECT_TRUE(WarteBis(5000, [&] { return Text(titel) == L"Zweite"; })) << Text(titel);
+    Beenden();
+    const IniFile ini = IniFile::Parse(common::TextDateiLesen(ordner_.ini).value_or(L""));
+    EXPECT_EQ(ini.Find(L"SchnellStart", L"Datei").value_or(L""), zweite);
+}
+
+}  // namespace
+}  // namespace tx::shell
