@@ -340,7 +340,11 @@ void TformDebuggingTavolex::Zeigen(TMakroDaten& d, int zeile) {
     }
     VariablenAnzeigen();
     erstesZeigen_ = false;
-    memo_.UpdateCodeFolding();
+    // The fold regions of a source shown before stand as they were built, with the user's folds.
+    if (!faltungGebaut_) {
+        memo_.UpdateCodeFolding();
+        faltungGebaut_ = true;
+    }
     memo_.Invalidate();
     Show();
     SetForegroundWindow(Handle());
@@ -355,6 +359,7 @@ void TformDebuggingTavolex::QuelltextLaden(TMakroThread& t) {
         quelleGeladen_ = true;
         memo_.Lines().SetText(geladeneQuelle_);
         if (memo_.Lines().Count() > 0) memo_.Lines().Delete(memo_.Lines().Count() - 1);
+        faltungGebaut_ = false;
     }
     memo_.ClearBreakPoints();
     const int n = memo_.Lines().Count();

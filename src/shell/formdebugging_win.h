@@ -95,6 +95,7 @@ private:
     VariablenTabelle tabelle_;
     std::wstring geladeneQuelle_;  // the source text the memo shows
     bool quelleGeladen_ = false;
+    bool faltungGebaut_ = false;  // the fold regions belong to the source loaded
     int linksBreite_ = 185;
     bool erstesZeigen_ = true;
     bool abbruch_ = false;
