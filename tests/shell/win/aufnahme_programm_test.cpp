@@ -562,9 +562,9 @@ TEST_F(Aufnahmeprogramm, TheRepeatBoxesDropOrKeepAHeldKeysRepeats) {
         ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(rec); }));
         const std::vector<std::wstring> z = Zeilen(rec);
         EXPECT_EQ(z.size(), fall.zeilen) << testing::PrintToString(z);
-        if (!z.empty())
-            EXPECT_EQ(OhneZeitcode(z.back()),
-                      L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
+        ASSERT_FALSE(z.empty());
+        EXPECT_EQ(OhneZeitcode(z.back()),
+                  L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
     }
 }
 
@@ -591,6 +591,43 @@ TEST_F(Aufnahmeprogramm, TheCountdownStartsItsRecordingAlsoASecondTime) {
                   std::wstring::npos)
             << z[0];
     }
+}
+
+// A macro's own recording: the keys typed while it runs are lines with three arguments, and the file
+// plays them back.
+TEST_F(Aufnahmeprogramm, AMacrosRecordingHoldsThreeArgumentLinesThatPlay) {
+    ASSERT_NE(Starten(), nullptr);
+    Eingabefeld feld;
+    const std::wstring ziel = dir_ + L"\\makroaufnahme.kx2", fertig = dir_ + L"\\fertig.txt";
+    const std::wstring ja = Kw(L"Ja"), nein = Kw(L"Nein");
+    const std::wstring makro = dir_ + L"\\nehmen.kx2";
+    ASSERT_TRUE(common::AnsiDateiSchreiben(
+        makro, L"[Variablen<]\r\n\u00B7a\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" +
+                   Zeile(L"Makro_Aufnahme", {Kw(L"Start"), Lit(ziel), ja, nein, nein, nein, nein, nein}) + L"\r\n" +
+                   Zeile(L"Pause_Intervall", {tx::test::Zahl(2), Kw(L"Sekunden")}) + L"\r\n" +
+                   Zeile(L"Makro_Aufnahme", {Kw(L"Stopp")}) + L"\r\n" +
+                   Zeile(L"Var_Zuweisen", {tx::test::Var(L"a"), Lit(L"ja")}) + L"\r\n" +
+                   Zeile(L"Var_Datei", {Kw(L"Speichern"), tx::test::Var(L"a"), Kw(L"Wert"), Lit(fertig)}) +
+                   L"\r\n[>QuellCode]\r\n"));
+    Fernbefehl(L"<wiedergabe start><" + makro + L">");
+    Warten(500);
+    SetForegroundWindow(feld.Handle());
+    SetFocus(feld.Handle());
+    Tippen('Q');
+    ASSERT_TRUE(WarteBis(8000, [&] { return Existiert(fertig); }));
+    EXPECT_EQ(feld.Text(), L"q");
+    std::vector<std::wstring> befehle;
+    for (const std::wstring& z : Zeilen(ziel)) befehle.push_back(OhneZeitcode(z));
+    const std::vector<std::wstring> erwartet{
+        L"Tastatur_Taste_Senden(\u2039Q\u203A\u201A 81\u201A \u00ABUnten\u00BB)",
+        L"Tastatur_Taste_Senden(\u2039Q\u203A\u201A 81\u201A \u00ABOben\u00BB)"};
+    ASSERT_EQ(befehle, erwartet);
+
+    SetWindowTextW(feld.Handle(), L"");
+    SetForegroundWindow(feld.Handle());
+    SetFocus(feld.Handle());
+    Fernbefehl(L"<wiedergabe start><" + ziel + L">");
+    EXPECT_TRUE(PumpenBis([&] { return feld.Text() == L"q"; }, 5000)) << "read: " << testing::PrintToString(feld.Text());
 }
 
 }  // namespace
