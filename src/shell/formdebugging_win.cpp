@@ -7,6 +7,7 @@
 
 #include "common/win32/gdi.h"
 #include "common/zwischenablage_text_win.h"
+#include "editor/win32/formeditor_win.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/sync.h"
@@ -14,6 +15,8 @@
 #include "interpreter/win32/platform_win.h"
 #include "memo/model/makro_memo.h"
 #include "shell/nchittest_win.h"
+#include "shell/programmfenster_win.h"
+#include "ui/layout.h"
 #include "ui/list_view_win.h"
 
 namespace tx::shell {
@@ -29,6 +32,7 @@ constexpr int kBreite = 784;
 constexpr int kHoehe = 562;
 constexpr int kLeisteHoehe = 40;
 constexpr int kSplitterBreite = 3;
+constexpr int kEinrastAbstand = 10;  // moved this near to an edge of the work area, the window snaps to it
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 constexpr COLORREF kLeisteFarbe = 0xFABEB8;
 
@@ -112,12 +116,16 @@ void BildMalen(HDC dc, const Pixelbild& bild, int x, int y, const Groesse& g) {
 
 }  // namespace
 
-TformDebuggingTavolex::TformDebuggingTavolex(const std::wstring& makroDatei)
-    : ui::Form(kKlasse, L"Tavolex II - Debugging", Stil(), kControls), MakroDatei(makroDatei), font_(L"Tahoma", 10) {}
+TformDebuggingTavolex::TformDebuggingTavolex(const std::wstring& makroDatei, std::optional<DebugSchrift> schrift)
+    : ui::Form(kKlasse, L"Tavolex II - Debugging", Stil(), kControls),
+      MakroDatei(makroDatei),
+      font_(L"Tahoma", 10),
+      schrift_(std::move(schrift)) {}
 
 TformDebuggingTavolex::~TformDebuggingTavolex() {
     if (leisteBrush_) DeleteObject(leisteBrush_);
     if (markerBilder_) ImageList_Destroy(markerBilder_);
+    if (symbol_) DestroyIcon(symbol_);
 }
 
 void TformDebuggingTavolex::FormCreate() {
@@ -133,8 +141,21 @@ void TformDebuggingTavolex::FormCreate() {
     memo_.DragDropAktiv = false;
     memo_.AutoHintParameters = memo::TAutoHintParameters::hpNone;
     memo_.ActiveLineSettings = {kLeisteFarbe, 0x000000, true, true, true};
+    if (schrift_) {
+        memo_.SetFont(schrift_->Font);
+        if (styler_.AllStyles.size() > 5) {
+            styler_.AllStyles[0].FontStyle = schrift_->Stil0;
+            styler_.AllStyles[5].FontStyle = schrift_->Stil5;
+        }
+    }
     markerBilder_ = MarkerBilderErstellen();
     memo_.MarkerImageList = markerBilder_;
+    // The window's icon is the stop marker's arrow.
+    if (markerBilder_) symbol_ = ImageList_GetIcon(markerBilder_, 0, ILD_NORMAL);
+    if (symbol_) {
+        SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(symbol_));
+        SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(symbol_));
+    }
     memo_.Create(Control(L"tabsQuellCode"), 0, 0, 100, 100);
     memo_.OnGutterClick = [this](int zeile) { memoDebugEditorGutterClick(zeile); };
     memo_.OnActiveLineChange = [this](int zeile) { memoDebugEditorActiveLineChange(zeile); };
@@ -264,6 +285,19 @@ bool TformDebuggingTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESUL
         result = NCHitTestBehandeln(*this, wp, lp);
         return true;
     }
+    if (msg == WM_MOVING && EigeneBehandlung()) {
+        // Snaps to the edges of the work area of the screen it is moved on.
+        auto* r = reinterpret_cast<RECT*>(lp);
+        MONITORINFO mi{};
+        mi.cbSize = sizeof(mi);
+        if (!GetMonitorInfoW(MonitorFromRect(r, MONITOR_DEFAULTTONEAREST), &mi)) return false;
+        const RECT& w = mi.rcWork;
+        const ui::Bounds b = ui::SnappedTo({r->left, r->top, r->right - r->left, r->bottom - r->top},
+                                           {w.left, w.top, w.right - w.left, w.bottom - w.top}, kEinrastAbstand);
+        *r = RECT{b.x, b.y, b.x + b.w, b.y + b.h};
+        result = TRUE;
+        return true;
+    }
     return false;
 }
 
@@ -306,7 +340,11 @@ void TformDebuggingTavolex::Zeigen(TMakroDaten& d, int zeile) {
     }
     VariablenAnzeigen();
     erstesZeigen_ = false;
-    memo_.UpdateCodeFolding();
+    // The fold regions of a source shown before stand as they were built, with the user's folds.
+    if (!faltungGebaut_) {
+        memo_.UpdateCodeFolding();
+        faltungGebaut_ = true;
+    }
     memo_.Invalidate();
     Show();
     SetForegroundWindow(Handle());
@@ -321,6 +359,7 @@ void TformDebuggingTavolex::QuelltextLaden(TMakroThread& t) {
         quelleGeladen_ = true;
         memo_.Lines().SetText(geladeneQuelle_);
         if (memo_.Lines().Count() > 0) memo_.Lines().Delete(memo_.Lines().Count() - 1);
+        faltungGebaut_ = false;
     }
     memo_.ClearBreakPoints();
     const int n = memo_.Lines().Count();
@@ -564,12 +603,25 @@ void TformDebuggingTavolex::Freigeben() {
     DestroyWindow(Handle());
 }
 
+std::optional<DebugSchrift> EditorSchrift() {
+    auto* editor = dynamic_cast<editor::TformEditorTavolex*>(FensterVonKlasse(L"TformEditorTavolex"));
+    if (!editor || !editor->Handle()) return std::nullopt;
+    DebugSchrift s;
+    s.Font = editor->memoEditor().Font();
+    const auto& stile = editor->EditorStyler().AllStyles;
+    if (stile.size() > 5) {
+        s.Stil0 = stile[0].FontStyle;
+        s.Stil5 = stile[5].FontStyle;
+    }
+    return s;
+}
+
 HWND DebugFensterErstellen(const std::wstring& makroDatei) {
     auto& formulare = Formulare();
     formulare.erase(std::remove_if(formulare.begin(), formulare.end(),
                                    [](const std::unique_ptr<TformDebuggingTavolex>& f) { return !f->Handle(); }),
                     formulare.end());
-    auto form = std::make_unique<TformDebuggingTavolex>(makroDatei);
+    auto form = std::make_unique<TformDebuggingTavolex>(makroDatei, EditorSchrift());
     if (!form->Create(nullptr)) return nullptr;
     const HWND h = form->Handle();
     formulare.push_back(std::move(form));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "interpreter/kern/makrothread.h"
@@ -18,9 +19,18 @@
 
 namespace tx::shell {
 
+// What the source view takes over from the editor's memo: its font, and the font styles of the styler's
+// styles 0 (command names) and 5 (round brackets).
+struct DebugSchrift {
+    memo::MemoFont Font;
+    unsigned Stil0 = memo::fsBold;
+    unsigned Stil5 = memo::fsBold;
+};
+
 class TformDebuggingTavolex : public ui::Form {
 public:
-    explicit TformDebuggingTavolex(const std::wstring& makroDatei);
+    // Without a font the source view keeps its own (Courier New 13 px, bold command names).
+    explicit TformDebuggingTavolex(const std::wstring& makroDatei, std::optional<DebugSchrift> schrift = {});
     ~TformDebuggingTavolex() override;
 
     const std::wstring MakroDatei;
@@ -78,11 +88,14 @@ private:
     ui::Splitter splitter_;
     ui::PopupMenu quellMenue_, gridMenue_;
     ui::Font font_;
+    std::optional<DebugSchrift> schrift_;
     HBRUSH leisteBrush_ = nullptr;
+    HICON symbol_ = nullptr;
     HIMAGELIST markerBilder_ = nullptr;
     VariablenTabelle tabelle_;
     std::wstring geladeneQuelle_;  // the source text the memo shows
     bool quelleGeladen_ = false;
+    bool faltungGebaut_ = false;  // the fold regions belong to the source loaded
     int linksBreite_ = 185;
     bool erstesZeigen_ = true;
     bool abbruch_ = false;
@@ -93,8 +106,12 @@ private:
     int besetzt_ = 0;  // pop-up menus and button handlers running; the deferred free waits for them
 };
 
-// Makes the hidden debugger window of a macro (main thread); its window, or nullptr.
+// Makes the hidden debugger window of a macro (main thread); its source view takes the font of the
+// editor window's memo when there is an editor window. Its window, or nullptr.
 HWND DebugFensterErstellen(const std::wstring& makroDatei);
+// The editor window's memo font and the font styles of its styler's styles 0 and 5; none without an
+// editor window (main thread).
+std::optional<DebugSchrift> EditorSchrift();
 // The debugger window behind a window handle, or nullptr.
 TformDebuggingTavolex* DebugFensterVon(HWND fenster);
 

@@ -139,8 +139,9 @@ void EingabeSenden(HWND fenster, bool maus, bool relativX, bool relativY, int x,
         TasteSenden(code, 1, zustand, erweitert);
         return;
     }
+    // The pointer is read only for a move relative to it.
     POINT c{};
-    GetCursorPos(&c);
+    if (relativX || relativY) GetCursorPos(&c);
     if (relativX) x += c.x;
     if (relativY) y += c.y;
     if (fenster && IsWindow(fenster)) {

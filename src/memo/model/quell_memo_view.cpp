@@ -206,7 +206,10 @@ bool TQuellMemo::IsDelimiter(wchar_t c) const {
 
 // ---------------------------------------------------------------- notification helpers
 
-void TQuellCustomMemo::invalidate() { port_->Invalidate(); }
+// Inside an update nothing is drawn, and its end redraws the whole view: no repaint is asked for before.
+void TQuellCustomMemo::invalidate() {
+    if (!PaintSuspended()) port_->Invalidate();
+}
 void TQuellCustomMemo::doSelectionChange() {
     if (OnSelectionChange) OnSelectionChange();
 }

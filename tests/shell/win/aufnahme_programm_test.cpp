@@ -43,6 +43,15 @@ void Maustaste(DWORD flag) {
     in.mi.dwFlags = flag;
     SendInput(1, &in, sizeof(INPUT));
 }
+// A move of the mouse to a screen point, as the user's mouse gives it.
+void Bewegen(int x, int y) {
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    in.mi.dx = (x * 65535 + GetSystemMetrics(SM_CXSCREEN) / 2) / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    in.mi.dy = (y * 65535 + GetSystemMetrics(SM_CYSCREEN) / 2) / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    SendInput(1, &in, sizeof(INPUT));
+}
 void Warten(int ms) {
     PumpenBis([] { return false; }, ms);
 }
@@ -78,6 +87,25 @@ std::string Bytes(const std::wstring& pfad) {
     while (ReadFile(h, puffer, sizeof(puffer), &n, nullptr) && n > 0) b.append(puffer, n);
     CloseHandle(h);
     return b;
+}
+
+// The entries of the lock list's last text (its hidden edit, ID 1) that name no window: the program's
+// hotkeys first, in their fixed order (quick recording, start recording, ...).
+std::vector<std::wstring> SperrlistenHotkeys() {
+    HWND sperrliste = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
+    HWND text = sperrliste ? GetDlgItem(sperrliste, 1) : nullptr;
+    std::vector<std::wstring> eintraege;
+    if (!text) return eintraege;
+    std::wstring t(static_cast<size_t>(SendMessageW(text, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    t.resize(static_cast<size_t>(SendMessageW(text, WM_GETTEXT, t.size(), reinterpret_cast<LPARAM>(t.data()))));
+    size_t a = 0;
+    while (a <= t.size()) {
+        const size_t e = std::min(t.find(L';', a), t.size());
+        const std::wstring eintrag = t.substr(a, e - a);
+        if (eintrag.rfind(L"0,", 0) == 0) eintraege.push_back(eintrag);
+        a = e + 1;
+    }
+    return eintraege;
 }
 
 // The command of a recorded line: the text after the time code.
@@ -193,10 +221,11 @@ protected:
         return feld;
     }
 
-    bool ImProtokoll(const std::wstring& teil) {
-        for (const std::wstring& z : Zeilen(log_))
-            if (z.find(teil) != std::wstring::npos) return true;
-        return false;
+    bool ImProtokoll(const std::wstring& teil) { return ImProtokollAnzahl(teil) > 0; }
+    size_t ImProtokollAnzahl(const std::wstring& teil) {
+        size_t n = 0;
+        for (const std::wstring& z : Zeilen(log_)) n += z.find(teil) != std::wstring::npos;
+        return n;
     }
 
     tx::test::ProgrammOrdner ordner_;
@@ -377,6 +406,10 @@ TEST_F(Aufnahmeprogramm, TheWindowsBoxesReachTheSettingsAndItsCountdownEndsWithT
         },
         reinterpret_cast<LPARAM>(&startFeld));
     ASSERT_NE(startFeld, nullptr) << "the hotkeys come from the settings";
+    ASSERT_TRUE(WarteBis(3000, [] {
+        const auto h = SperrlistenHotkeys();
+        return h.size() > 1 && h[1] == L"0,120,2,0100,1";
+    })) << "the lock list holds Strg+F9";
     PostMessageW(startFeld, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(4, 4));
     PostMessageW(startFeld, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(4, 4));
     EXPECT_TRUE(WarteBis(3000, [&] {
@@ -384,6 +417,10 @@ TEST_F(Aufnahmeprogramm, TheWindowsBoxesReachTheSettingsAndItsCountdownEndsWithT
         SendMessageW(startFeld, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(t));
         return t[0] == 0;
     }));
+    EXPECT_TRUE(WarteBis(3000, [] {
+        const auto h = SperrlistenHotkeys();
+        return h.size() > 1 && h[1].rfind(L"0,-2,", 0) == 0;
+    })) << "the cleared hotkey locks no key: " << testing::PrintToString(SperrlistenHotkeys());
 
     HWND bewegung = FindWindowExW(fenster, nullptr, L"Button", L"Mausbewegung");
     HWND nurMitTaste = FindWindowExW(fenster, nullptr, L"Button", L"Mausbewegung NUR bei gedr\u00FCckter Maustaste");
@@ -446,6 +483,151 @@ TEST_F(Aufnahmeprogramm, StartInTheWindowSavesTheRunningRecordingAndClosingKeeps
     EXPECT_EQ(OhneZeitcode(z[1]),
               L"Tastatur_Taste_Senden(\u2039B\u203A\u201A 66\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
     EXPECT_EQ(Zeilen(rec).size(), 2u) << "the first recording's file stays as it was";
+}
+
+// Moves with "NUR bei gedrückter Maustaste": a plain move is not recorded, a drag is. The stop hotkey
+// during the window's countdown: nothing starts.
+TEST_F(Aufnahmeprogramm, MovesAreRecordedOnlyWithAButtonHeldAndTheStopHotkeyCancelsTheCountdown) {
+    ordner_.einstellungen.WriteBool(L"Aufnahme", L"RecMausbewegung", true);
+    ordner_.einstellungen.WriteBool(L"Aufnahme", L"RecMausNurMitTaste", true);
+    ASSERT_TRUE(common::AnsiDateiSchreiben(ordner_.ini, ordner_.einstellungen.Format()));
+    ASSERT_NE(Starten(), nullptr);
+    Eingabefeld feld;
+    const std::wstring rec = dir_ + L"\\rec.kx2";
+    Fernbefehl(L"<aufnahme start><" + rec + L">");
+    Warten(200);
+    for (const POINT p : {POINT{300, 300}, POINT{320, 310}}) {
+        Bewegen(p.x, p.y);
+        Warten(80);
+    }
+    Maustaste(MOUSEEVENTF_LEFTDOWN);
+    Warten(80);
+    for (const POINT p : {POINT{350, 330}, POINT{380, 350}}) {
+        Bewegen(p.x, p.y);
+        Warten(80);
+    }
+    Maustaste(MOUSEEVENTF_LEFTUP);
+    Warten(200);
+    Fernbefehl(L"<aufnahme stopp>");
+    ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(rec); }));
+    std::vector<std::wstring> befehle;
+    for (const std::wstring& z : Zeilen(rec)) befehle.push_back(OhneZeitcode(z));
+    ASSERT_GE(befehle.size(), 3u) << testing::PrintToString(befehle);
+    EXPECT_EQ(befehle.front().rfind(L"Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB", 0), 0u)
+        << "no plain move before the press: " << testing::PrintToString(befehle);
+    EXPECT_EQ(befehle.back().rfind(L"Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABOben\u00BB", 0), 0u);
+    for (size_t i = 1; i + 1 < befehle.size(); ++i)
+        EXPECT_EQ(befehle[i].rfind(L"Maus_Position_Setzen(", 0), 0u) << "the drag is recorded: " << befehle[i];
+
+    const HWND fenster = Aufnahmefenster();
+    ASSERT_NE(fenster, nullptr);
+    SendMessageW(Verzoegerungsfeld(fenster), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"3"));
+    PostMessageW(FindWindowExW(fenster, nullptr, L"Button", L"Start"), BM_CLICK, 0, 0);
+    const size_t gestartet = ImProtokollAnzahl(L"Aufnahme gestartet!");
+    ASSERT_TRUE(WarteBis(3000, [&] { return ImProtokoll(L"Aufnahme in  3  Sekunden."); }));
+    StrgTaste(VK_F10);
+    Warten(4000);
+    EXPECT_EQ(ImProtokollAnzahl(L"Aufnahme gestartet!"), gestartet) << "the stop hotkey ends the countdown";
+}
+
+// "Wiederholungen nicht aufnehmen": a held key's repeats are dropped; with "gilt nur für SHIFT, STRG und
+// ALT" too, a letter's repeats stay.
+TEST_F(Aufnahmeprogramm, TheRepeatBoxesDropOrKeepAHeldKeysRepeats) {
+    ASSERT_NE(Starten(), nullptr);
+    const HWND fenster = Aufnahmefenster();
+    ASSERT_NE(fenster, nullptr);
+    const HWND wiederholung = FindWindowExW(
+        fenster, nullptr, L"Button", L"Durch das Festhalten einer Taste bedingte Wiederholungen nicht aufnehmen");
+    const HWND nurShift = FindWindowExW(fenster, nullptr, L"Button", L"gilt nur f\u00FCr SHIFT, STRG und ALT");
+    ASSERT_NE(wiederholung, nullptr);
+    ASSERT_NE(nurShift, nullptr);
+    struct Fall {
+        HWND box;       // clicked before the recording
+        size_t zeilen;  // lines of five downs of A and one up
+    };
+    const Fall faelle[] = {{wiederholung, 2u}, {nurShift, 6u}};
+    for (const Fall& fall : faelle) {
+        SendMessageW(fall.box, BM_CLICK, 0, 0);
+        Eingabefeld feld;
+        const std::wstring rec = dir_ + L"\\wiederholung" + std::to_wstring(fall.zeilen) + L".kx2";
+        Fernbefehl(L"<aufnahme start><" + rec + L">");
+        Warten(200);
+        for (int i = 0; i < 5; ++i) {
+            Eingabe('A', false);
+            Warten(40);
+        }
+        Eingabe('A', true);
+        Warten(200);
+        Fernbefehl(L"<aufnahme stopp>");
+        ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(rec); }));
+        const std::vector<std::wstring> z = Zeilen(rec);
+        EXPECT_EQ(z.size(), fall.zeilen) << testing::PrintToString(z);
+        ASSERT_FALSE(z.empty());
+        EXPECT_EQ(OhneZeitcode(z.back()),
+                  L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
+    }
+}
+
+// The window's countdown starts its own recording, and does so again the second time.
+TEST_F(Aufnahmeprogramm, TheCountdownStartsItsRecordingAlsoASecondTime) {
+    ASSERT_NE(Starten(), nullptr);
+    const HWND fenster = Aufnahmefenster();
+    ASSERT_NE(fenster, nullptr);
+    const std::wstring letzte = dir_ + L"\\Temp\\LetzteAufnahme.txt";
+    SendMessageW(Verzoegerungsfeld(fenster), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1"));
+    for (const WORD taste : {WORD{'A'}, WORD{'B'}}) {
+        DeleteFileW(letzte.c_str());
+        const auto gestartet = [&] { return ImProtokollAnzahl(L"Aufnahme gestartet!"); };
+        const size_t vorher = gestartet();
+        PostMessageW(FindWindowExW(fenster, nullptr, L"Button", L"Start"), BM_CLICK, 0, 0);
+        ASSERT_TRUE(WarteBis(4000, [&] { return gestartet() == vorher + 1; })) << static_cast<char>(taste);
+        Eingabefeld feld;
+        Tippen(taste);
+        Fernbefehl(L"<aufnahme stopp>");
+        ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(letzte); })) << static_cast<char>(taste);
+        const std::vector<std::wstring> z = Zeilen(letzte);
+        ASSERT_EQ(z.size(), 2u) << testing::PrintToString(z);
+        EXPECT_NE(OhneZeitcode(z[0]).find(std::wstring(L"\u2039") + static_cast<wchar_t>(taste) + L"\u203A"),
+                  std::wstring::npos)
+            << z[0];
+    }
+}
+
+// A macro's own recording: the keys typed while it runs are lines with three arguments, and the file
+// plays them back.
+TEST_F(Aufnahmeprogramm, AMacrosRecordingHoldsThreeArgumentLinesThatPlay) {
+    ASSERT_NE(Starten(), nullptr);
+    Eingabefeld feld;
+    const std::wstring ziel = dir_ + L"\\makroaufnahme.kx2", fertig = dir_ + L"\\fertig.txt";
+    const std::wstring ja = Kw(L"Ja"), nein = Kw(L"Nein");
+    const std::wstring makro = dir_ + L"\\nehmen.kx2";
+    ASSERT_TRUE(common::AnsiDateiSchreiben(
+        makro, L"[Variablen<]\r\n\u00B7a\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" +
+                   Zeile(L"Makro_Aufnahme", {Kw(L"Start"), Lit(ziel), ja, nein, nein, nein, nein, nein}) + L"\r\n" +
+                   Zeile(L"Pause_Intervall", {tx::test::Zahl(2), Kw(L"Sekunden")}) + L"\r\n" +
+                   Zeile(L"Makro_Aufnahme", {Kw(L"Stopp")}) + L"\r\n" +
+                   Zeile(L"Var_Zuweisen", {tx::test::Var(L"a"), Lit(L"ja")}) + L"\r\n" +
+                   Zeile(L"Var_Datei", {Kw(L"Speichern"), tx::test::Var(L"a"), Kw(L"Wert"), Lit(fertig)}) +
+                   L"\r\n[>QuellCode]\r\n"));
+    Fernbefehl(L"<wiedergabe start><" + makro + L">");
+    Warten(500);
+    SetForegroundWindow(feld.Handle());
+    SetFocus(feld.Handle());
+    Tippen('Q');
+    ASSERT_TRUE(WarteBis(8000, [&] { return Existiert(fertig); }));
+    EXPECT_EQ(feld.Text(), L"q");
+    std::vector<std::wstring> befehle;
+    for (const std::wstring& z : Zeilen(ziel)) befehle.push_back(OhneZeitcode(z));
+    const std::vector<std::wstring> erwartet{
+        L"Tastatur_Taste_Senden(\u2039Q\u203A\u201A 81\u201A \u00ABUnten\u00BB)",
+        L"Tastatur_Taste_Senden(\u2039Q\u203A\u201A 81\u201A \u00ABOben\u00BB)"};
+    ASSERT_EQ(befehle, erwartet);
+
+    SetWindowTextW(feld.Handle(), L"");
+    SetForegroundWindow(feld.Handle());
+    SetFocus(feld.Handle());
+    Fernbefehl(L"<wiedergabe start><" + ziel + L">");
+    EXPECT_TRUE(PumpenBis([&] { return feld.Text() == L"q"; }, 5000)) << "read: " << testing::PrintToString(feld.Text());
 }
 
 }  // namespace

@@ -234,23 +234,28 @@ TEST_F(DebuggerImProgramm, EinKlickGleichBeimErscheinenLaesstJedenLaufEnden_13_b
 TEST_F(DebuggerImProgramm, EinKlickGleichBeimErscheinenLaesstJedenLaufEnden_26_bis_37) { KlickBeimErscheinen(25, 37); }
 TEST_F(DebuggerImProgramm, EinKlickGleichBeimErscheinenLaesstJedenLaufEnden_38_bis_50) { KlickBeimErscheinen(37, 50); }
 
-// The mouse position is given back as well; under Wine the pointer read back from another process stays
-// where the test put it, so only the focus is checked here.
-TEST_F(DebuggerImProgramm, FokusKommtNachDemWeiterZurueck) {
+// The user clicks "Wiedergabe fortsetzen" with the mouse: before the stop line runs, the pointer is back
+// where it was at the stop and the focus in the edit it was in.
+TEST_F(DebuggerImProgramm, MausUndFokusKommenNachDemWeiterZurueck) {
     HWND fenster = CreateWindowExW(0, L"STATIC", L"Tavolex Debugger Fokus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50,
                                    300, 150, nullptr, nullptr, nullptr, nullptr);
     HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200, 24, fenster, nullptr,
                                 nullptr, nullptr);
     SetForegroundWindow(fenster);
     SetFocus(edit);
+    const POINT p{137, 241};
+    SetCursorPos(p.x, p.y);
     tx::test::PumpenBis([] { return false; }, 100);
     ASSERT_EQ(GetFocus(), edit);
 
     Starten(MakroD());
     HWND h = WarteAufDebugger(2000);
     ASSERT_NE(h, nullptr);
-    PostMessageW(KindMitText(h, L"Wiedergabe fortsetzen"), BM_CLICK, 0, 0);
+    Klicken(Mitte(KindMitText(h, L"Wiedergabe fortsetzen")));
     ASSERT_TRUE(tx::test::PumpenBis([&] { return Existiert(Datei(L"c")); }, 5000));
+    POINT jetzt{};
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return GetCursorPos(&jetzt) && jetzt.x == p.x && jetzt.y == p.y; }, 1000))
+        << "the pointer stays at " << jetzt.x << "," << jetzt.y;
     EXPECT_TRUE(tx::test::PumpenBis([&] { return GetFocus() == edit; }, 1000)) << "the focus is back in the edit";
     DestroyWindow(fenster);
 }

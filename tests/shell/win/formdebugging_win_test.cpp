@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/textdatei.h"
 #include "common/zwischenablage_text_win.h"
+#include "editor/win32/formeditor_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
@@ -103,6 +105,7 @@ TEST_F(DebuggerImProzess, HaltepunkteUmschaltenZurueckschreibenUndAmNaechstenHal
     EXPECT_EQ(std::wstring(titel), L"Tavolex II - Debugging  [" + pfad_ + L"]");
     EXPECT_TRUE(GetWindowLongW(f->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_EQ(GetWindow(f->Handle(), GW_OWNER), nullptr);
+    EXPECT_NE(SendMessageW(f->Handle(), WM_GETICON, ICON_SMALL, 0), 0) << "an icon of its own";
     memo::MemoWindow& memo = f->memoDebugEditor();
     EXPECT_EQ(memo.Lines().Count(), 5) << "the closing line is not shown";
     EXPECT_EQ(memo.ActiveLine(), 2);
@@ -140,6 +143,103 @@ TEST_F(DebuggerImProzess, AktuelleZeileFortsetzenSpringtZurueckUndHaeltErneut) {
     ASSERT_TRUE(tx::test::PumpenBis(
         [&] { return f->FuerStoppGezeigt() && Thread(slot).VariablenFeldLesen(Var(L"a"), L"WERT") == L"xx"; }, 5000));
     f->SetChecked(L"chbxMakroZeile", false);
+    f->butnWeiterClick();
+    ASSERT_TRUE(Beendet(slot));
+}
+
+TEST_F(DebuggerImProzess, MausUndFokusKommenVorDerHaltezeileZurueck) {
+    HWND fenster = CreateWindowExW(0, L"STATIC", L"Tavolex Debugger Eingabe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40,
+                                   40, 300, 150, nullptr, nullptr, nullptr, nullptr);
+    HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200, 24, fenster, nullptr,
+                                nullptr, nullptr);
+    SetForegroundWindow(fenster);
+    SetFocus(edit);
+    SetCursorPos(123, 234);
+    tx::test::PumpenBis([] { return false; }, 100);
+    ASSERT_EQ(GetFocus(), edit);
+
+    const int slot = Starten(L"eingabe.kx2", {Setzen(L"a", L"0"), Setzen(L"b", L"1")}, L",1,");
+    TformDebuggingTavolex* f = Fenster(slot);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Gezeigt(f));
+    // The user moves the mouse to the window and clicks "Wiedergabe fortsetzen".
+    POINT knopf{5, 5};
+    ClientToScreen(f->Control(L"butnWeiter"), &knopf);
+    SetCursorPos(knopf.x, knopf.y);
+    SetFocus(f->Control(L"butnWeiter"));
+    f->butnWeiterClick();
+    ASSERT_TRUE(Beendet(slot));
+    POINT p{};
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return GetCursorPos(&p) && p.x == 123 && p.y == 234; }, 1000))
+        << p.x << "," << p.y;
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return GetFocus() == edit; }, 1000)) << "the focus is back in the edit";
+    DestroyWindow(fenster);
+}
+
+TEST_F(DebuggerImProzess, QuelleNimmtDieSchriftDesEditorsSonstIhreEigene) {
+    struct Fall {
+        bool mitEditor;
+        memo::MemoFont font;
+        unsigned stil0, stil5;
+    };
+    const Fall faelle[] = {
+        {true, {L"Liberation Mono", -17, 0, 1, 0x000000, 0}, 0, memo::fsItalic},
+        {false, {L"Courier New", -13, 0, 1, 0x000000, 0}, memo::fsBold, memo::fsBold},
+    };
+    for (const Fall& fall : faelle) {
+        std::unique_ptr<editor::TformEditorTavolex> ed;
+        if (fall.mitEditor) {
+            ed = std::make_unique<editor::TformEditorTavolex>(editor::DateiDienste(dir_ + L"\\", L""));
+            ASSERT_TRUE(ed->Create());
+            ed->memoEditor().SetFont(fall.font);
+            ed->EditorStyler().AllStyles[0].FontStyle = fall.stil0;
+            ed->EditorStyler().AllStyles[5].FontStyle = fall.stil5;
+        }
+        const int slot = Starten(L"schrift.kx2", {Setzen(L"a", L"0")}, L",0,");
+        TformDebuggingTavolex* f = Fenster(slot);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(Gezeigt(f));
+        memo::MemoWindow& memo = f->memoDebugEditor();
+        EXPECT_EQ(memo.Font(), fall.font) << fall.mitEditor;
+        ASSERT_NE(memo.SyntaxStyles(), nullptr);
+        const auto& stile = memo.SyntaxStyles()->AllStyles;
+        ASSERT_EQ(stile.size(), 6u);
+        EXPECT_EQ(stile[0].FontStyle, fall.stil0) << fall.mitEditor;
+        EXPECT_EQ(stile[5].FontStyle, fall.stil5) << fall.mitEditor;
+        EXPECT_EQ(stile[1].FontStyle, 0u) << "the other styles stay";
+        f->butnWeiterClick();
+        ASSERT_TRUE(Beendet(slot));
+    }
+}
+
+TEST_F(DebuggerImProzess, RastetBeimVerschiebenAnDenRaendernDerArbeitsflaecheEin) {
+    const int slot = Starten(L"rasten.kx2", {Setzen(L"a", L"0")}, L",0,");
+    TformDebuggingTavolex* f = Fenster(slot);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Gezeigt(f));
+    MONITORINFO mi{};
+    mi.cbSize = sizeof(mi);
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(f->Handle(), MONITOR_DEFAULTTONEAREST), &mi));
+    const RECT a = mi.rcWork;
+    const int w = 400, h = 300;
+    struct Fall {
+        int x, y;      // where the user drags the window
+        int zx, zy;    // where it stays
+    };
+    const Fall faelle[] = {
+        {a.left + 8, a.top + 100, a.left, a.top + 100},                       // left edge
+        {a.left + 100, a.top - 10, a.left + 100, a.top},                      // top edge, from above
+        {a.right - w - 10, a.bottom - h + 7, a.right - w, a.bottom - h},      // right and bottom
+        {a.left + 11, a.top + 11, a.left + 11, a.top + 11},                   // too far from every edge
+    };
+    for (const Fall& fall : faelle) {
+        RECT r{fall.x, fall.y, fall.x + w, fall.y + h};
+        SendMessageW(f->Handle(), WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&r));
+        EXPECT_EQ(r.left, fall.zx) << fall.x << "," << fall.y;
+        EXPECT_EQ(r.top, fall.zy) << fall.x << "," << fall.y;
+        EXPECT_EQ(r.right - r.left, w);
+        EXPECT_EQ(r.bottom - r.top, h);
+    }
     f->butnWeiterClick();
     ASSERT_TRUE(Beendet(slot));
 }
@@ -295,6 +395,9 @@ TEST_F(DebuggerImProzess, BeimProgrammendeWerdenZeichnungenBestaetigtUndDieAbmel
     UpdateWindow(f->Handle());
     EXPECT_FALSE(GetUpdateRect(f->Handle(), nullptr, FALSE));
     EXPECT_EQ(SendMessageW(f->Handle(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    RECT r{5, 5, 405, 305};
+    SendMessageW(f->Handle(), WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&r));
+    EXPECT_EQ(r.left, 5) << "no snapping either";
     // The window's own handlers rest: its button does not resume the macro.
     SendMessageW(f->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(f->Control(L"butnWeiter")), BN_CLICKED),
                  reinterpret_cast<LPARAM>(f->Control(L"butnWeiter")));
