@@ -1,8 +1,11 @@
 // The palette's rules over its model: searching, dropping dragged buttons, moving the selection off a
-// heading, collapsing after a load, and the panel class of a name.
+// heading, collapsing after a load, the panel class of a name, and the parameter hints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor/befehls_palette.h"
+#include "editor/parameter_hinweise.h"
 
 namespace tx::editor {
 
@@ -188,6 +191,40 @@ TEST(Palette, VarianteAusDemErstenArgument) {
     EXPECT_EQ(VarianteAusArgument(L"Zwischenablage", L"\u00ABFormate lesen\u00BB"), L"Zwischenablage_Formate");
     EXPECT_EQ(VarianteAusArgument(L"WiedergabeBlock", L"\u00ABSetzen\u00BB"), L"WiedergabeBlock");
     EXPECT_EQ(VarianteAusArgument(L"Wiederholungen", L"Anzahl"), L"Wiederholungen");
+}
+
+}  // namespace tx::editor
+
+namespace tx::editor {
+
+TEST(ParameterHinweise, EineVorlageProBefehlMitDenAuffaelligenEintraegen) {
+    const auto& h = ParameterHinweise();
+    EXPECT_EQ(h.size(), 114u);
+    EXPECT_EQ(h.back(), L"Web_CacheLeeren(*keine Parameter*);");
+    auto hat = [&](const std::wstring& t) { return std::find(h.begin(), h.end(), t) != h.end(); };
+    EXPECT_TRUE(hat(L"Makro_Abbrechen(*keine Parameter erwartet*);"));
+    EXPECT_TRUE(hat(L"Makro_Nachricht(Makro\u201A Nachricht\u201A P1\u201A P2\u201A SendeOption\u201A TimeOut);"));
+    EXPECT_TRUE(hat(L"Makro_Nachricht(Abfrage\u201A Typ\u201A Nr der Nachricht\u201A Ergebnis);"));
+    EXPECT_TRUE(hat(L"Tastatur_Text_Senden(Text, Zeilenumbruch + Pos1);"));
+    // Every command that writes a line has its template: the palette's (a variant group once), and
+    // the recorder's, Makro_Abbrechen and Pause_FensterEreignis.
+    std::vector<std::wstring> befehle = {L"Aufnahme_Positionsmarke", L"Aufnahme_Pausiert", L"Aufnahme_Fortgesetzt",
+                                         L"Makro_Abbrechen", L"Pause_FensterEreignis"};
+    for (const auto& k : EntworfenePalette()) {
+        if (k.Caption == L"Favoriten" || k.Caption == L"Kommentar") continue;
+        for (const auto& b : k.Buttons) {
+            if (b == L"Var_Verwalten") continue;
+            std::wstring name = b;
+            for (const auto& g : VariantenGruppen())
+                if (b.rfind(g, 0) == 0) name = g;
+            befehle.push_back(name);
+        }
+    }
+    for (const auto& b : befehle) {
+        const auto n = std::count_if(h.begin(), h.end(), [&](const std::wstring& t) { return t.rfind(b + L"(", 0) == 0; });
+        EXPECT_EQ(n, b == L"Makro_Nachricht" ? 2 : 1) << b;
+    }
+    for (const auto& t : h) EXPECT_EQ(t.substr(t.size() - 2), L");") << t;
 }
 
 }  // namespace tx::editor
