@@ -3,6 +3,7 @@
 #include "common/deutsch.h"
 #include "common/notation.h"
 #include "common/webbefehle.h"
+#include "panels/panel_beschreibung.h"
 
 namespace tx::editor {
 
@@ -40,21 +41,6 @@ const Variante kVarianten[] = {
 
 bool BeginntMit(const std::wstring& text, const std::wstring& anfang) {
     return text.compare(0, anfang.size(), anfang) == 0;
-}
-
-// ä, ö, ü and ß as a class name writes them.
-std::wstring KlassenSchreibweise(const std::wstring& name) {
-    std::wstring k;
-    for (wchar_t c : name) {
-        switch (c) {
-            case L'\u00E4': k += L"ae"; break;
-            case L'\u00F6': k += L"oe"; break;
-            case L'\u00FC': k += L"ue"; break;
-            case L'\u00DF': k += L"ss"; break;
-            default: k += c;
-        }
-    }
-    return k;
 }
 
 const std::vector<std::wstring> kWeb1 = {L"Web_Suchen_Dialog", L"Web_Drucken_Dialog",  L"Web_Speichern_Dialog",
@@ -197,7 +183,7 @@ std::wstring PanelKlasse(const std::wstring& roh) {
     for (const auto& k : EntworfenePalette()) {
         if (k.Caption == kFavoriten) continue;
         for (const auto& b : k.Buttons)
-            if (b == name) return L"Tframe" + KlassenSchreibweise(name);
+            if (b == name) return panels::KlassenName(name);
     }
     return {};
 }

@@ -328,21 +328,11 @@ void TformEditorTavolex::MenuesAufbauen() {
     popupEditor_.Add(L"itemSuchen", L"Suchen", [this] { find_.Execute(); }, 'F', ModCtrl);
     popupEditor_.Add(L"itemAktualisieren", L"Aktualisieren", Aktion([](MakroEditor& e) { e.EditorAktualisieren(); }),
                      VK_F5);
-    {
-        auto op = [this](std::function<void(EditorOperationen&)> tun) {
-            return [this, tun = std::move(tun)] {
-                if (!ops_) return;
-                tun(*ops_);
-                memo_.Invalidate();
-                Anzeigen();
-            };
-        };
-        ui::PopupMenu& d = popupEditor_.AddSubmenu(L"itemFehlersuche", L"Fehlersuche (Debugging)");
-        d.Add(L"itemHaltepunktUmschalten", L"Haltepunkt umschalten",
-              op([](EditorOperationen& o) { o.HaltepunktUmschalten(); }));
-        d.Add(L"itemAlleHaltepunkteLoeschen", L"Alle Haltepunkte l\u00F6schen",
-              op([](EditorOperationen& o) { o.AlleHaltepunkteLoeschen(); }));
-    }
+    ui::PopupMenu& d = popupEditor_.AddSubmenu(L"itemFehlersuche", L"Fehlersuche (Debugging)");
+    d.Add(L"itemHaltepunktUmschalten", L"Haltepunkt umschalten",
+          OpAktion([](EditorOperationen& o) { o.HaltepunktUmschalten(); }));
+    d.Add(L"itemAlleHaltepunkteLoeschen", L"Alle Haltepunkte l\u00F6schen",
+          OpAktion([](EditorOperationen& o) { o.AlleHaltepunkteLoeschen(); }));
     AnsichtsMenue();
     popupEditorPopup();
     UndoKeysFrei();
@@ -712,15 +702,17 @@ void TformEditorTavolex::OperationenEinrichten() {
     }
 }
 
-void TformEditorTavolex::OperationenMenue() {
-    auto op = [this](std::function<void(EditorOperationen&)> tun) {
-        return [this, tun = std::move(tun)] {
-            if (!ops_) return;
-            tun(*ops_);
-            memo_.Invalidate();
-            Anzeigen();
-        };
+std::function<void()> TformEditorTavolex::OpAktion(std::function<void(EditorOperationen&)> tun) {
+    return [this, tun = std::move(tun)] {
+        if (!ops_) return;
+        tun(*ops_);
+        memo_.Invalidate();
+        Anzeigen();
     };
+}
+
+void TformEditorTavolex::OperationenMenue() {
+    auto op = [this](std::function<void(EditorOperationen&)> tun) { return OpAktion(std::move(tun)); };
     ui::PopupMenu& p = popupEditor_;
     p.Add(L"itemAusschneiden", L"Ausschneiden", op([](EditorOperationen& o) { o.Ausschneiden(); }), 'X', ModCtrl);
     p.Add(L"itemKopieren", L"Kopieren", op([](EditorOperationen& o) { o.Kopieren(); }), 'C', ModCtrl);

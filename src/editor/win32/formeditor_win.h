@@ -141,6 +141,8 @@ private:
     void TabLosgelassen(int tab, ui::TabButton button, POINT screen);
     // Runs a menu action and shows its outcome.
     std::function<void()> Aktion(std::function<void(MakroEditor&)> tun);
+    // Runs a line operation and shows its outcome.
+    std::function<void()> OpAktion(std::function<void(EditorOperationen&)> tun);
     std::optional<std::wstring> DateiDialog(bool speichern, const std::wstring& vorgabe);
 
     EditorDienste dienste_;
