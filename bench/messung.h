@@ -25,4 +25,18 @@ inline double Median(std::vector<double> werte) {
     return werte.empty() ? 0 : werte[werte.size() / 2];
 }
 
+inline double P99(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    return werte.empty() ? 0 : werte[std::min(werte.size() - 1, werte.size() * 99 / 100)];
+}
+
+// Handles the messages waiting now.
+inline void Pumpen() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
 }  // namespace tx::bench

@@ -31,6 +31,8 @@ struct EditorAnbindung {
     // Once the folders and the settings are loaded: takes the work folder, the backup's place and the
     // recent files.
     std::function<void()> Einrichten;
+    // Before the settings file is written: its view and palette into the program's settings.
+    std::function<void()> EinstellungenUebernehmen;
     // A key while the editor is in front; true when its time-code field or a key box took it.
     std::function<bool(int code, bool unten)> TasteErfassen;
     // For the context help: the editor shows its designer menu; the command a web panel edits now

@@ -6,6 +6,11 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/anbindung.h"
 #include "shell/einstellungen.h"
+#include "shell/formfehlermeldung_win.h"
+#include "shell/formmenue_win.h"
+#include "shell/nchittest_win.h"
+#include "shell/palette.h"
+#include "shell/sperrliste_senden_win.h"
 #include "shell/makroversion_win.h"
 #include "shell/nachfrage.h"
 
@@ -45,6 +50,26 @@ EditorDienste Dienste() {
     return d;
 }
 
+// The designed palette as the settings file keeps it: captions and buttons.
+Palette Entwurf() {
+    Palette p;
+    for (const auto& k : editor::EntworfenePalette()) p.push_back({k.Caption, k.Buttons});
+    return p;
+}
+
+// The palette of the settings, each category coloured as at start.
+std::vector<editor::PalettenKategorie> PaletteAusEinstellungen(const Palette& befehle) {
+    std::vector<editor::PalettenKategorie> kategorien;
+    for (const auto& k : befehle) {
+        const KategorieFarben f = FarbenFuerKategorie(k.Caption);
+        editor::PalettenKategorie neu{k.Caption, k.Buttons, f.Farbe, f.Verlauf, f.Text, true};
+        for (const auto& entwurf : editor::EntworfenePalette())
+            if (entwurf.Caption == k.Caption) neu.Eingeklappt = entwurf.Eingeklappt;
+        kategorien.push_back(std::move(neu));
+    }
+    return kategorien;
+}
+
 // Fills the seams while it lives.
 class EditorFenster : public TformEditorTavolex {
 public:
@@ -68,6 +93,19 @@ protected:
             const MeldungsErgebnis e = MeldungFragen(anfrage);
             if (e.Antwort != L"Ok") return std::nullopt;
             return e.Eingabe;
+        };
+        if (!Anbindung().Designer.EntworfenePalette) Anbindung().Designer.EntworfenePalette = Entwurf;
+        SperrlisteSenden = [](intptr_t feld) { shell::SperrlisteSenden(feld); };
+        FehlerAnzeigen = [this](const std::vector<std::wstring>& zeilen) {
+            TformFehlerMeldungTavolex& f = FehlerFenster();
+            f.Leeren();
+            for (const auto& z : zeilen) f.ZeileHinzufuegen(z);
+            f.OrtSetzen(L"Editor");
+            FehlerMeldungAnzeigen(Handle());
+        };
+        NCHitTest = [this](WPARAM wp, LPARAM lp, LRESULT& ergebnis) {
+            ergebnis = NCHitTestBehandeln(*this, wp, lp);
+            return true;
         };
         EditorAnbindung& a = Anbindung().Editor;
         a.MakroLaden = [this](const std::wstring& datei) {
@@ -93,6 +131,25 @@ protected:
             auto melden = std::move(ZuletztGeaendert);
             ZuletztSetzen(ProgrammEinstellungen().ZuletztBearbeitet);
             ZuletztGeaendert = std::move(melden);
+            const Einstellungen& e = ProgrammEinstellungen();
+            PaletteSetzen(PaletteAusEinstellungen(e.Befehle.empty() ? Entwurf() : e.Befehle));
+            AnsichtSetzen({e.Schriftart, e.Schriftgroesse, e.BefehlsnamenFett, e.Befehle_AutomAusblenden});
+            Initialisieren();
+            // The tray's entry brings the editor to the front as the other callers do.
+            if (auto* menue = dynamic_cast<TformMenueTavolex*>(FensterVonKlasse(L"TformMenueTavolex")))
+                menue->AktionSetzen(kMenueEditor, [] {
+                    if (Anbindung().Editor.NachVorne) Anbindung().Editor.NachVorne();
+                });
+        };
+        a.EinstellungenUebernehmen = [this] {
+            Einstellungen& e = ProgrammEinstellungen();
+            const editor::EditorAnsicht v = Ansicht();
+            e.Schriftart = v.Schriftart;
+            e.Schriftgroesse = v.Schriftgroesse;
+            e.BefehlsnamenFett = v.BefehlsnamenFett;
+            e.Befehle_AutomAusblenden = v.AutomAusblenden;
+            e.Befehle.clear();
+            for (const auto& k : PaletteLesen()) e.Befehle.push_back({k.Caption, k.Buttons});
         };
     }
 };

@@ -35,6 +35,7 @@ void EinstellungenSpeichern() {
     if (auto text = TextDateiLesen(path)) ini = IniFile::Parse(*text);
     Einstellungen& e = ProgrammEinstellungen();
     if (TformAufnahmeTavolex* aufnahme = Aufnahmefenster()) aufnahme->EinstellungenUebernehmen();
+    if (Anbindung().Editor.EinstellungenUebernehmen) Anbindung().Editor.EinstellungenUebernehmen();
     EinstellungenAusPrg(prg, e);
     EinstellungenInIni(e, ini);
     AnsiDateiSchreiben(path, ini.Format());

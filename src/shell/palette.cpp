@@ -19,6 +19,7 @@ T* Lookup(std::vector<T>& items, const std::wstring& caption, Key key) {
 
 KategorieFarben FarbenFuerKategorie(const std::wstring& caption) {
     if (caption == L"Favoriten") return {0x008000, 0xC0DCC0, 0xFFFFFF};
+    if (caption == L"Sitorra") return {4227327, 9816831, 0x000000};
     return {0x800000, 0xFABEB8, 0xFFFFFF};
 }
 

@@ -153,4 +153,20 @@ int CategoryButtonsModel::ScrollIntoView(HitResult item, int width, int viewHeig
     return scrollY;
 }
 
+HitResult CategoryButtonsModel::NeighbourItem(HitResult item, bool up) const {
+    std::vector<HitResult> order;
+    for (int c = 0; c < CategoryCount(); ++c) {
+        order.push_back({c, -1});
+        if (categories_[c].collapsed) continue;
+        for (int b = 0; b < static_cast<int>(categories_[c].buttons.size()); ++b) order.push_back({c, b});
+    }
+    if (order.empty()) return {};
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (!(order[i] == item)) continue;
+        if (up) return i > 0 ? order[i - 1] : order[i];
+        return i + 1 < order.size() ? order[i + 1] : order[i];
+    }
+    return order.front();
+}
+
 }  // namespace tx::ui

@@ -85,6 +85,9 @@ public:
     int CategoryHeight(int category) const;
     int ContentHeight() const;
     HitResult HitTest(int x, int y, int width, int scrollY = 0) const;
+    // The item shown above (up) or below the given one: headings and the buttons of open categories
+    // in their order; the item itself at either end, the first heading from no item.
+    HitResult NeighbourItem(HitResult item, bool up) const;
     // The scroll position that brings an item fully into a view `viewHeight` high, starting from
     // `scrollY`; unchanged when the item is already visible.
     int ScrollIntoView(HitResult item, int width, int viewHeight, int scrollY) const;

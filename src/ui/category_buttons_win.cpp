@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/drag_win.h"
 #include "ui/tooltip_win.h"
 
 namespace tx::ui {
@@ -53,6 +54,7 @@ HFONT BoldOf(HFONT font) {
 
 CategoryButtonsControl::~CategoryButtonsControl() {
     if (hwnd_) {
+        common::DragZielSetzen(hwnd_, nullptr);
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);
     }
@@ -167,6 +169,9 @@ LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
             EndPaint(hwnd_, &ps);
             return 0;
         }
+        case WM_PRINTCLIENT:
+            Paint(reinterpret_cast<HDC>(wp));
+            return 0;
         case WM_SIZE:
             UpdateScroll();
             InvalidateRect(hwnd_, nullptr, TRUE);
@@ -197,6 +202,7 @@ LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
             if (!tracking_) {
                 TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, hwnd_, 0};
                 tracking_ = TrackMouseEvent(&tme) != 0;
+                if (events_.mouseEnter) events_.mouseEnter();
             }
             HitResult hit = model_.HitTest(GET_X_LPARAM(lp), GET_Y_LPARAM(lp), ClientWidth(), scrollY_);
             if (pressed_.IsButton() && options_.allowReorder && hit.category >= 0 && !(hit == pressed_))
@@ -236,6 +242,21 @@ LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
                     if (events_.collapsed) events_.collapsed(hit.category);
                 }
                 SelectItem(hit);
+            } else if (hit.IsButton() && events_.dragDrop && msg == WM_LBUTTONDOWN) {
+                // The drag layer runs its own loop until the release.
+                SelectItem(hit);
+                dragged_ = hit;
+                common::DragZielSetzen(hwnd_, this);
+                const common::DragAusgang aus =
+                    common::DragAusfuehren(this, hwnd_, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}, 5);
+                common::DragZielSetzen(hwnd_, nullptr);
+                dragged_ = {};
+                if (aus.Ergebnis == common::DragErgebnis::NichtBegonnen) {
+                    HitResult up = model_.HitTest(aus.Punkt.x, aus.Punkt.y, ClientWidth(), scrollY_);
+                    if (up == hit && events_.click) events_.click(hit);
+                    if (events_.mouseUp) events_.mouseUp(up);
+                }
+                return 0;
             } else if (hit.IsButton()) {
                 pressed_ = hit;
                 dragging_ = false;
@@ -244,8 +265,24 @@ LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
             }
             return 0;
         }
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+            if (events_.mouseUp)
+                events_.mouseUp(model_.HitTest(GET_X_LPARAM(lp), GET_Y_LPARAM(lp), ClientWidth(), scrollY_));
+            return 0;
+        case WM_KEYDOWN:
+            if (wp == VK_UP || wp == VK_DOWN) {
+                HitResult next = model_.NeighbourItem(model_.Selection(), wp == VK_UP);
+                if (next.category >= 0) SelectItem(next);
+                return 0;
+            }
+            break;
+        case WM_KEYUP:
+            if (events_.keyUp) events_.keyUp(static_cast<UINT>(wp));
+            return 0;
         case WM_LBUTTONUP: {
             HitResult hit = model_.HitTest(GET_X_LPARAM(lp), GET_Y_LPARAM(lp), ClientWidth(), scrollY_);
+            if (events_.mouseUp) events_.mouseUp(hit);
             HitResult from = pressed_;
             bool dragged = dragging_;
             // Releasing the capture reports WM_CAPTURECHANGED, which forgets the press.
@@ -327,6 +364,18 @@ void CategoryButtonsControl::PaintButton(HDC dc, HitResult item, const RECT& r) 
     DrawTextW(dc, model_.CategoryAt(item.category)->buttons[item.button].caption.c_str(), -1, &text,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     SelectObject(dc, old);
+}
+
+void CategoryButtonsControl::DragOver(common::DragSource* source, int x, int y, bool& accept) {
+    accept = false;
+    if (source != this || !events_.dragOver) return;
+    events_.dragOver(dragged_, model_.HitTest(x, y, ClientWidth(), scrollY_), accept);
+}
+
+void CategoryButtonsControl::DragDrop(common::DragSource* source, int x, int y) {
+    if (source != this || !events_.dragDrop) return;
+    const HitResult from = dragged_;
+    events_.dragDrop(from, model_.HitTest(x, y, ClientWidth(), scrollY_));
 }
 
 }  // namespace tx::ui

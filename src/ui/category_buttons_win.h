@@ -8,11 +8,12 @@
 #include <functional>
 #include <string>
 
+#include "common/drag.h"
 #include "ui/category_buttons.h"
 
 namespace tx::ui {
 
-class CategoryButtonsControl {
+class CategoryButtonsControl : public common::DragSource, public common::DragTarget {
 public:
     struct Options {
         bool allowReorder = false;  // buttons may be dragged to another place
@@ -39,6 +40,17 @@ public:
         // Painting a button, after its background and before its caption. Return true when the
         // callback has drawn the caption itself.
         std::function<bool(HDC, HitResult, const RECT&, bool hot)> drawButton;
+        // A key came up (the Up and Down arrows have moved the selection on the press).
+        std::function<void(UINT key)> keyUp;
+        // A mouse button came up over the control, with what lies under it.
+        std::function<void(HitResult)> mouseUp;
+        // The mouse came over the control.
+        std::function<void()> mouseEnter;
+        // Set: a button dragged 5 pixels or more goes through the drag layer, and the owner decides
+        // what a drop on the control does (the control moves nothing itself). `from` is the dragged
+        // button, `to` what lies under the pointer.
+        std::function<void(HitResult from, HitResult to, bool& accept)> dragOver;
+        std::function<void(HitResult from, HitResult to)> dragDrop;
     };
 
     CategoryButtonsControl() = default;
@@ -63,6 +75,11 @@ public:
     // Selects and scrolls the item into view, reporting the change.
     void SelectItem(HitResult item);
     int ScrollPos() const { return scrollY_; }
+    // The button being dragged through the drag layer (none when no drag runs).
+    HitResult DraggedItem() const { return dragged_; }
+
+    void DragOver(common::DragSource* source, int x, int y, bool& accept) override;
+    void DragDrop(common::DragSource* source, int x, int y) override;
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -90,6 +107,7 @@ private:
     bool tracking_ = false;
     bool dragging_ = false;
     int scrollY_ = 0;
+    HitResult dragged_;
 };
 
 }  // namespace tx::ui

@@ -321,6 +321,18 @@ HWND Form::Control(const std::wstring& name) const {
     return item ? item->hwnd : nullptr;
 }
 
+void Form::AdoptControl(const wchar_t* name, HWND control, const wchar_t* parent) {
+    if (!control) return;
+    Item item;
+    item.row = ControlSpec{Kind::Panel, name, {}, L"", AnchorTopLeft, parent};
+    item.hwnd = control;
+    item.parent = GetParent(control);
+    if (parent)
+        for (size_t i = 0; i < items_.size(); ++i)
+            if (items_[i].row.name && std::wstring(parent) == items_[i].row.name) item.parentIndex = static_cast<int>(i);
+    items_.push_back(std::move(item));
+}
+
 std::wstring Form::NameOf(HWND control) const {
     if (control == hwnd_) return className_;
     const Item* item = FindItem(control);

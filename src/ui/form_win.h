@@ -138,6 +138,9 @@ public:
 
     // The control with this designed name, or nullptr.
     HWND Control(const std::wstring& name) const;
+    // Takes a control that a control class of this layer made itself (the category buttons) into the
+    // table under its designed name, so that Control, NameOf and NamePath know it; its maker places it.
+    void AdoptControl(const wchar_t* name, HWND control, const wchar_t* parent = nullptr);
     // The designed name of a control (or the form's class name for the form).
     std::wstring NameOf(HWND control) const;
     // The designed names from the form (its class name) down to this control, through the designed

@@ -127,6 +127,13 @@ HMENU PopupMenu::Build(bool bar, UINT& nextId) {
         }
         item->id = nextId++;
         AppendMenuW(menu, flags, item->id, text.c_str());
+        if (item->bitmap) {
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_BITMAP;
+            info.hbmpItem = item->bitmap;
+            SetMenuItemInfoW(menu, item->id, FALSE, &info);
+        }
         if (item->radio && item->checked) CheckMenuRadioItem(menu, item->id, item->id, item->id, MF_BYCOMMAND);
     }
     handle_ = menu;

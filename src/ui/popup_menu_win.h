@@ -28,6 +28,7 @@ public:
         bool visible = true;
         bool separator = false;
         bool radio = false;  // checked shows a dot instead of a tick
+        HBITMAP bitmap = nullptr;  // a picture beside the caption, owned by the menu's owner
         std::unique_ptr<PopupMenu> sub;
         UINT id = 0;  // command id while the menu's handle exists
     };

@@ -82,6 +82,21 @@ TEST(CategoryButtons, MoveButtonAcrossCategoriesKeepsTheSelectionOnIt) {
     EXPECT_FALSE(m.MoveButton(0, 7, 1, 0));
 }
 
+TEST(CategoryButtons, NeighbourItemWalksHeadersAndOpenButtons) {
+    CategoryButtonsModel m = TwoCategories();
+    m.SetCollapsed(1, true);
+    struct Case {
+        HitResult from;
+        bool up;
+        HitResult expected;
+    } cases[] = {
+        {{0, -1}, false, {0, 0}}, {{0, 2}, false, {1, -1}}, {{1, -1}, true, {0, 2}},
+        {{1, -1}, false, {1, -1}},  // the last item stays; the collapsed buttons are skipped
+        {{0, -1}, true, {0, -1}},   {{-1, -1}, false, {0, -1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(m.NeighbourItem(c.from, c.up), c.expected) << c.from.category << c.from.button;
+}
+
 TEST(CategoryButtons, ScrollIntoViewMovesOnlyWhenNeeded) {
     CategoryButtonsModel m = TwoCategories();
     // A view 60 px high: the second category's last button (y 142..166) needs scrolling.

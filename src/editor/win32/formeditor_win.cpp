@@ -2,10 +2,14 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <windowsx.h>
 
 #include "common/zwischenablage_text_win.h"
+#include "editor/parameter_hinweise.h"
 #include "memo/model/makro_memo.h"
 #include "panels/panel_einstellungen.h"
+#include "common/uhr.h"
+#include "panels/win32/panel_fabrik_win.h"
 #include "ui/message_box_win.h"
 #include "ui/tooltip_win.h"
 
@@ -32,15 +36,29 @@ constexpr UINT kMenueNeu = WM_APP + 41;
 // Another macro came to the front (opened, new, restored): its position marks once the operation is done.
 constexpr UINT kMarkenLaden = WM_APP + 42;
 
+constexpr int kAuswahlBreite = 264, kDetailsHoehe = 350, kSplitter = 5;
+constexpr COLORREF kNavy = RGB(0, 0, 128);
+// The window's own message: a load of command details asked while a panel's handler ran.
+constexpr UINT kLadenNachHandler = WM_APP + 43;
+
+// The parts are placed by Anordnen from the splitters' positions.
 const ui::ControlSpec kControls[] = {
-    {Kind::Panel, L"panlMakro", {0, 0, kBreite, kHoehe}, L"", AnchorAll},
-    {Kind::Panel, L"panlEditor", {0, 0, kBreite, kHoehe - kStatusHoehe}, L"", AnchorAll, L"panlMakro"},
+    {Kind::Panel, L"panlMakro", {0, 0, kBreite, kHoehe}},
+    {Kind::Panel, L"panlBefehlsauswahl", {0, 0, kAuswahlBreite, kHoehe}, L"", AnchorTopLeft, L"panlMakro"},
     {Kind::Panel,
-     L"panlEditorMenu",
-     {0, 0, kBreite, kMenueHoehe},
+     L"panlHauptBereich",
+     {kAuswahlBreite + kSplitter, 0, kBreite - kAuswahlBreite - kSplitter, kHoehe},
      L"",
-     AnchorLeft | AnchorTop | AnchorRight,
-     L"panlEditor"},
+     AnchorTopLeft,
+     L"panlMakro"},
+    {Kind::Panel, L"panlBefehlsDetails", {0, 0, kBreite, kDetailsHoehe}, L"", AnchorTopLeft, L"panlHauptBereich"},
+    {Kind::Panel,
+     L"panlEditor",
+     {0, kDetailsHoehe + kSplitter, kBreite, kHoehe - kStatusHoehe},
+     L"",
+     AnchorTopLeft,
+     L"panlHauptBereich"},
+    {Kind::Panel, L"panlEditorMenu", {0, 0, kBreite, kMenueHoehe}, L"", AnchorTopLeft, L"panlEditor"},
     // A fixed list of 20 rows (CBS_DROPDOWN with CBS_SIMPLE is CBS_DROPDOWNLIST).
     {Kind::ComboBox,
      L"cmbxPositionsmarken",
@@ -67,8 +85,8 @@ const ui::ControlSpec kControls[] = {
      L"panlStatus",
      {0, kHoehe - kStatusHoehe, kBreite, kStatusHoehe},
      L"",
-     AnchorLeft | AnchorRight | AnchorBottom,
-     L"panlMakro"},
+     AnchorTopLeft,
+     L"panlHauptBereich"},
     {Kind::Label, L"lablSpeicherStatus", {10, 10, 150, 18}, L"ungespeichert", AnchorTopLeft, L"panlStatus"},
     {Kind::Label, L"lablEditorMarkierung", {180, 10, 400, 18}, L"0 Zeilen markiert", AnchorTopLeft, L"panlStatus"},
 };
@@ -120,10 +138,19 @@ TformEditorTavolex::TformEditorTavolex(EditorDienste dienste)
     : ui::Form(L"TformEditorTavolex", L"Tavolex II - Editor", Stil(), kControls), dienste_(std::move(dienste)) {}
 
 TformEditorTavolex::~TformEditorTavolex() {
+    find_.CloseDialog();
+    // The kept panels ask this window's host: they go first.
+    panels::PanelsZerstoeren();
+    lader_.reset();
+    host_.reset();
+    bereich_.reset();
     // The documents go before the text control that shows them.
     ops_.reset();
     editor_.reset();
     if (tooltip_) DestroyWindow(tooltip_);
+    if (bilder_) ImageList_Destroy(bilder_);
+    for (HBITMAP b : bildKopien_)
+        if (b) DeleteObject(b);
 }
 
 std::function<void()> TformEditorTavolex::Aktion(std::function<void(MakroEditor&)> tun) {
@@ -202,6 +229,8 @@ void TformEditorTavolex::FormCreate() {
 
     editor_ = std::make_unique<MakroEditor>(memo_, &styler_, dienste_);
     OperationenEinrichten();
+    PaletteEinrichten();
+    SplitterEinrichten();
 
     testBild_.Reset(Wiedergabebild());
     HWND knopf = Control(L"imgeTestAusEditor");
@@ -211,6 +240,9 @@ void TformEditorTavolex::FormCreate() {
     SetFont(L"lablSpeicherStatus", statusFont_.Handle());
     SetWindowSubclass(Control(L"lablSpeicherStatus"), HandZeiger, 1, 0);
 
+    BilderErstellen();
+    find_.QuellMemo = &memo_;
+    find_.NotFoundMessage = L"Suche beendet. Kein Treffer.";
     MenuesAufbauen();
     // Top left of the screen, as large as the work area.
     RECT arbeit{};
@@ -224,6 +256,7 @@ void TformEditorTavolex::FormCreate() {
 
 void TformEditorTavolex::MemoEinrichten() {
     memo::MakroMemoEinrichten(memo_, styler_, false);
+    styler_.HintParameter.Parameters = ParameterHinweise();
     memo_.OnKeyUp = [this](int&, unsigned) {
         if (editor_) editor_->EditorStatusAktualisieren();
     };
@@ -235,11 +268,12 @@ void TformEditorTavolex::MemoEinrichten() {
     };
     memo_.OnActiveLineChange = [this](int zeile) { AktiveZeileGeaendert(zeile); };
     memo_.KontextMenue = [this](POINT p) {
-        popupEditor_.SetEnabled(L"itemRueckgaengig", editor_ && editor_->Aktiv().Undo.Index > 0);
-        popupEditor_.SetEnabled(
-            L"itemWiederherstellen",
-            editor_ && editor_->Aktiv().Undo.Index + 1 < static_cast<int>(editor_->Aktiv().Undo.Daten.size()));
         popupEditor_.ShowAt(Handle(), p);
+        UndoKeysFrei();
+    };
+    memo_.OnMouseMove = [this](unsigned, int, int) {
+        // The text takes the focus back from the palette (which takes it on mouse enter).
+        if (GetFocus() == palette_.Handle()) memo_.SetFocus();
     };
 }
 
@@ -280,6 +314,18 @@ void TformEditorTavolex::MenuesAufbauen() {
                      'Z', ModCtrl);
     popupEditor_.Add(L"itemWiederherstellen", L"Wiederherstellen", Aktion([](MakroEditor& e) { e.Wiederherstellen(); }),
                      'Z', ModCtrl | ModAlt);
+    popupEditor_.AddSeparator();
+    popupEditor_.Add(L"itemSuchen", L"Suchen", [this] { find_.Execute(); }, 'F', ModCtrl);
+    popupEditor_.Add(L"itemAktualisieren", L"Aktualisieren", Aktion([](MakroEditor& e) { e.EditorAktualisieren(); }),
+                     VK_F5);
+    ui::PopupMenu& d = popupEditor_.AddSubmenu(L"itemFehlersuche", L"Fehlersuche (Debugging)");
+    d.Add(L"itemHaltepunktUmschalten", L"Haltepunkt umschalten",
+          OpAktion([](EditorOperationen& o) { o.HaltepunktUmschalten(); }));
+    d.Add(L"itemAlleHaltepunkteLoeschen", L"Alle Haltepunkte l\u00F6schen",
+          OpAktion([](EditorOperationen& o) { o.AlleHaltepunkteLoeschen(); }));
+    AnsichtsMenue();
+    popupEditorPopup();
+    UndoKeysFrei();
     // "Bearbeiten" offers the pop-up menu's entries without their shortcuts.
     ui::PopupMenu& bearbeiten = mainMenu_.AddSubmenu(L"itemMainBearbeiten", L"Bearbeiten");
     for (const auto& item : popupEditor_.Items()) {
@@ -293,11 +339,11 @@ void TformEditorTavolex::MenuesAufbauen() {
                 if (unter->separator)
                     sub.AddSeparator();
                 else
-                    sub.Add(L"itemMain" + unter->name, unter->caption, unter->action);
+                    sub.Add(L"itemMain" + unter->name, unter->caption, unter->action).bitmap = unter->bitmap;
             }
             continue;
         }
-        bearbeiten.Add(L"itemMain" + item->name, item->caption, item->action);
+        bearbeiten.Add(L"itemMain" + item->name, item->caption, item->action).bitmap = item->bitmap;
     }
 
     popupMakros_.Add(L"itemMakroSchliessen", L"Dieses Makro schlie\u00DFen",
@@ -317,11 +363,55 @@ void TformEditorTavolex::MenuesAufbauen() {
 void TformEditorTavolex::Anordnen() {
     RECT c{};
     GetClientRect(Handle(), &c);
-    const int breite = c.right, hoehe = c.bottom - kStatusHoehe;
-    if (tabs_.Handle()) MoveWindow(tabs_.Handle(), 0, kMenueHoehe, breite, kTabHoehe, TRUE);
+    const int breite = c.right, hoehe = c.bottom;
+    auto platz = [this](const wchar_t* name, int x, int y, int w, int h) {
+        if (HWND f = Control(name)) MoveWindow(f, x, y, std::max(0, w), std::max(0, h), TRUE);
+    };
+    platz(L"panlMakro", 0, 0, breite, hoehe);
+    const int links = std::clamp(auswahlBreite_, 0, std::max(0, breite - kSplitter));
+    platz(L"panlBefehlsauswahl", 0, 0, links, hoehe);
+    if (palette_.Handle()) MoveWindow(palette_.Handle(), 0, 0, links, hoehe, TRUE);
+    if (splitter1_.Handle()) splitter1_.Place(links, 0, kSplitter, hoehe);
+    const int rechts = std::max(0, breite - links - kSplitter);
+    platz(L"panlHauptBereich", links + kSplitter, 0, rechts, hoehe);
+    const int status = std::clamp(statusHoehe_, 0, hoehe);
+    const int details = std::clamp(detailsHoehe_, 0, std::max(0, hoehe - status - 2 * kSplitter));
+    platz(L"panlBefehlsDetails", 0, 0, rechts, details);
+    if (splitter2_.Handle()) splitter2_.Place(0, details, rechts, kSplitter);
+    const int editorOben = details + kSplitter;
+    const int editorHoehe = std::max(0, hoehe - editorOben - kSplitter - status);
+    platz(L"panlEditor", 0, editorOben, rechts, editorHoehe);
+    if (splitter3_.Handle()) splitter3_.Place(0, editorOben + editorHoehe, rechts, kSplitter);
+    platz(L"panlStatus", 0, hoehe - status, rechts, status);
+    platz(L"panlEditorMenu", 0, 0, rechts, kMenueHoehe);
+    if (tabs_.Handle()) MoveWindow(tabs_.Handle(), 0, kMenueHoehe, rechts, kTabHoehe, TRUE);
     if (memo_.Handle())
-        MoveWindow(memo_.Handle(), 0, kMenueHoehe + kTabHoehe, breite, std::max(0, hoehe - kMenueHoehe - kTabHoehe),
+        MoveWindow(memo_.Handle(), 0, kMenueHoehe + kTabHoehe, rechts, std::max(0, editorHoehe - kMenueHoehe - kTabHoehe),
                    TRUE);
+    if (bereich_ && bereich_->AktuellesPanel()) bereich_->AktuellesPanel()->Einpassen();
+}
+
+void TformEditorTavolex::SplitterEinrichten() {
+    splitter1_.Create(Control(L"panlMakro"), kAuswahlBreite, 0, kSplitter, kHoehe, kNavy, true);
+    splitter1_.OnMoved = [this](int x) {
+        auswahlBreite_ = x;
+        Anordnen();
+    };
+    HWND haupt = Control(L"panlHauptBereich");
+    splitter2_.Create(haupt, 0, kDetailsHoehe, kBreite, kSplitter, kNavy, false);
+    splitter2_.MinBefore = 150;
+    splitter2_.OnMoved = [this](int y) {
+        detailsHoehe_ = y;
+        Anordnen();
+    };
+    splitter3_.Create(haupt, 0, kHoehe - kStatusHoehe - kSplitter, kBreite, kSplitter, kNavy, false);
+    splitter3_.MinAfter = 35;
+    splitter3_.OnMoved = [this, haupt](int y) {
+        RECT r{};
+        GetClientRect(haupt, &r);
+        statusHoehe_ = r.bottom - y - kSplitter;
+        Anordnen();
+    };
 }
 
 void TformEditorTavolex::Anzeigen() {
@@ -395,6 +485,7 @@ void TformEditorTavolex::AktiveZeileGeaendert(int zeile) {
         eintrag = gefunden == CB_ERR ? -1 : static_cast<int>(gefunden);
     }
     SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(eintrag), 0);
+    if (Checked(L"chbxDetailsSofortAnzeigen") && BefehlsDetailsAnzeigen) BefehlsDetailsAnzeigen(std::to_wstring(zeile));
 }
 
 void TformEditorTavolex::TabGedrueckt(int tab, ui::TabButton) {
@@ -420,6 +511,27 @@ void TformEditorTavolex::EditorNachVorne() {
     Show();
     SetForegroundWindow(Handle());
     RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    common::MillisekundenWarten(100);
+    if (GetForegroundWindow() == Handle()) return;
+    // One activating click on the middle of the caption bar, away from its buttons; the cursor goes back.
+    POINT alt{};
+    GetCursorPos(&alt);
+    RECT r{};
+    GetWindowRect(Handle(), &r);
+    const POINT mitte{(r.left + r.right) / 2,
+                      r.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+    if (KlickSenden) {
+        KlickSenden(mitte);
+    } else {
+        SetCursorPos(mitte.x, mitte.y);
+        INPUT ein[2] = {};
+        ein[0].type = ein[1].type = INPUT_MOUSE;
+        ein[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        ein[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, ein, sizeof(INPUT));
+        common::MillisekundenWarten(20);
+    }
+    SetCursorPos(alt.x, alt.y);
 }
 
 void TformEditorTavolex::FormShow() {
@@ -430,6 +542,7 @@ void TformEditorTavolex::FormShow() {
 }
 
 void TformEditorTavolex::FormClose(ui::CloseAction& action) {
+    find_.CloseDialog();
     if (editor_) editor_->SicherungSchreiben();
     action = ui::CloseAction::Hide;
 }
@@ -485,6 +598,20 @@ bool TformEditorTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& 
             if (Visible() && GetForegroundWindow() == Handle()) memo_.SetFocus();
             result = 0;
             return true;
+        case kLadenNachHandler: {
+            auto warten = std::move(nachHandler_);
+            nachHandler_.clear();
+            for (auto& f : warten) f();
+            result = 0;
+            return true;
+        }
+        case WM_INITMENUPOPUP:
+            popupEditorPopup();
+            UndoKeysFrei();
+            break;
+        case WM_NCHITTEST:
+            if (NCHitTest && NCHitTest(wp, lp, result)) return true;
+            break;
         case kMarkenLaden:
             if (editor_) editor_->PositionsmarkenLaden();
             result = 0;
@@ -565,20 +692,27 @@ void TformEditorTavolex::OperationenEinrichten() {
     }
 }
 
-void TformEditorTavolex::OperationenMenue() {
-    auto op = [this](std::function<void(EditorOperationen&)> tun) {
-        return [this, tun = std::move(tun)] {
-            if (!ops_) return;
-            tun(*ops_);
-            memo_.Invalidate();
-            Anzeigen();
-        };
+std::function<void()> TformEditorTavolex::OpAktion(std::function<void(EditorOperationen&)> tun) {
+    return [this, tun = std::move(tun)] {
+        if (!ops_) return;
+        tun(*ops_);
+        memo_.Invalidate();
+        Anzeigen();
     };
+}
+
+void TformEditorTavolex::OperationenMenue() {
+    auto op = [this](std::function<void(EditorOperationen&)> tun) { return OpAktion(std::move(tun)); };
     ui::PopupMenu& p = popupEditor_;
     p.Add(L"itemAusschneiden", L"Ausschneiden", op([](EditorOperationen& o) { o.Ausschneiden(); }), 'X', ModCtrl);
     p.Add(L"itemKopieren", L"Kopieren", op([](EditorOperationen& o) { o.Kopieren(); }), 'C', ModCtrl);
     p.Add(L"itemEinfuegen", L"Einf\u00FCgen", op([](EditorOperationen& o) { o.Einfuegen(); }), 'V', ModCtrl);
     p.Add(L"itemLoeschen", L"L\u00F6schen", op([](EditorOperationen& o) { o.Loeschen(); }), VK_DELETE);
+    p.Add(L"itemAllesAuswaehlen", L"Alles ausw\u00E4hlen", [this] {
+        memo_.SelectAll();
+        if (editor_) editor_->EditorStatusAktualisieren();
+        Anzeigen();
+    }, 'A', ModCtrl);
     p.AddSeparator();
     p.Add(L"itemBefehlAktivieren", L"Befehl aktivieren",
           op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Aktivieren, false); }));
@@ -618,12 +752,6 @@ void TformEditorTavolex::OperationenMenue() {
           op([](EditorOperationen& o) { o.EinzugAendern(true, true); }));
     m.Add(L"itemMarkerEinzugVerkleinern", L"Einzug verkleinern",
           op([](EditorOperationen& o) { o.EinzugAendern(false, true); }));
-    ui::PopupMenu& d = p.AddSubmenu(L"itemFehlersuche", L"Fehlersuche (Debugging)");
-    d.Add(L"itemHaltepunktUmschalten", L"Haltepunkt umschalten",
-          op([](EditorOperationen& o) { o.HaltepunktUmschalten(); }));
-    d.Add(L"itemAlleHaltepunkteLoeschen", L"Alle Haltepunkte l\u00F6schen",
-          op([](EditorOperationen& o) { o.AlleHaltepunkteLoeschen(); }));
-    p.AddSeparator();
 }
 
 void TformEditorTavolex::TimeCodeFeldZeigen() {
@@ -705,6 +833,397 @@ LRESULT CALLBACK TformEditorTavolex::MemoFarbenProc(HWND hwnd, UINT msg, WPARAM 
     }
     if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, MemoFarbenProc, 2);
     return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+}  // namespace tx::editor
+
+namespace tx::editor {
+
+// ---------------------------------------------------------------- command palette and details
+
+void TformEditorTavolex::PaletteEinrichten() {
+    palette_.Create(Control(L"panlBefehlsauswahl"), RECT{0, 0, kAuswahlBreite, kHoehe}, L"catbtnBefehle");
+    AdoptControl(L"catbtnBefehle", palette_.Handle(), L"panlBefehlsauswahl");
+    auto& stil = palette_.Style();
+    stil.boldCaptions = true;
+    stil.plusMinus = true;
+    stil.buttonColour = 0xFFFFFF;
+    stil.buttonGradient = 0xFFFFFF;
+    stil.hotColour = 16247265;
+    stil.selectedColour = 16432824;
+    stil.background = 0xFFFFFF;
+    auto& on = palette_.On();
+    on.keyUp = [this](UINT taste) {
+        if (taste == VK_UP) CatButnSelektieren(true);
+        if (taste == VK_DOWN) CatButnSelektieren(false);
+    };
+    on.mouseUp = [this](ui::HitResult) { CatButnSelektieren(false); };
+    on.mouseEnter = [this] {
+        if (GetFocus() == memo_.Handle()) SetFocus(palette_.Handle());
+    };
+    on.dragOver = [](ui::HitResult von, ui::HitResult nach, bool& annehmen) { annehmen = !(von == nach); };
+    on.dragDrop = [this](ui::HitResult von, ui::HitResult nach) {
+        if (PaletteAblegen(palette_.Model(), von, nach)) palette_.Changed();
+        const ui::HitResult b = BefehlsButtonSuchen(palette_.Model(), panels::Panels().AktuellerBefehl);
+        palette_.Model().Select(b.category, b.button);
+        palette_.Changed();
+    };
+    SetWindowSubclass(
+        palette_.Handle(),
+        [](HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) -> LRESULT {
+            auto* self = reinterpret_cast<TformEditorTavolex*>(ref);
+            if (msg == WM_CONTEXTMENU) {
+                POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+                if (p.x == -1 && p.y == -1) GetCursorPos(&p);
+                self->popupBefehle_.ShowAt(self->Handle(), p);
+                return 0;
+            }
+            if (msg == WM_RBUTTONUP) {
+                // The control reports the release, then the menu follows.
+                const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
+                POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+                ClientToScreen(hwnd, &p);
+                self->popupBefehle_.ShowAt(self->Handle(), p);
+                return r;
+            }
+            return DefSubclassProc(hwnd, msg, wp, lp);
+        },
+        3, reinterpret_cast<DWORD_PTR>(this));
+
+    popupBefehle_.Add(L"itemBefehle_AutomAusblenden", L"Automatisch ausblenden", [this] {
+        popupBefehle_.SetChecked(L"itemBefehle_AutomAusblenden", !popupBefehle_.Checked(L"itemBefehle_AutomAusblenden"));
+    }).checked = true;
+    popupBefehle_.AddSeparator();
+    popupBefehle_.Add(L"itemBefehle_AlleEinblenden", L"Alle einblenden", [this] {
+        popupBefehle_.SetChecked(L"itemBefehle_AutomAusblenden", false);
+        palette_.Model().CollapseAll(false);
+        palette_.Changed();
+    });
+    popupBefehle_.Add(L"itemBefehle_AlleAusblenden", L"Alle ausblenden", [this] {
+        popupBefehle_.SetChecked(L"itemBefehle_AutomAusblenden", false);
+        palette_.Model().ClearSelection();
+        palette_.Model().CollapseAll(true);
+        palette_.Changed();
+    });
+
+    PaletteSetzen(EntworfenePalette());
+
+    timerBefehlCollaps_.SetInterval(10);
+    timerBefehlCollaps_.SetResolution(1);
+    timerBefehlCollaps_.SetPeriodic(false);
+    timerBefehlCollaps_.OnTimer = [this](common::TMMTimer&, unsigned) { timerBefehlCollapsTimer(); };
+
+    bereich_ = std::make_unique<PanelBereichWin>(Control(L"panlBefehlsDetails"));
+    lader_ = std::make_unique<BefehlsDetailsLader>(memo_, *bereich_, panels::Panels());
+    host_ = std::make_unique<EditorPanelHost>(*editor_, *ops_, *lader_, panels::Panels());
+    bereich_->Host = host_.get();
+    host_->Fenster = reinterpret_cast<intptr_t>(Handle());
+    host_->Fehler = [this](const std::vector<std::wstring>& zeilen) {
+        if (FehlerAnzeigen) FehlerAnzeigen(zeilen);
+    };
+    host_->StrgGedrueckt = [] { return GetKeyState(VK_CONTROL) < 0; };
+    host_->NachAenderung = [this] {
+        memo_.Invalidate();
+        Anzeigen();
+    };
+    lader_->SperrlisteSenden = [this](intptr_t feld) {
+        if (SperrlisteSenden) SperrlisteSenden(feld);
+    };
+    lader_->ButtonWaehlen = [this](const std::wstring& name) {
+        const ui::HitResult b = BefehlsButtonSuchen(palette_.Model(), name);
+        if (b.category < 0) {
+            palette_.Model().ClearSelection();
+            palette_.Changed();
+        } else {
+            palette_.SelectItem(b);
+        }
+    };
+    lader_->TimerStarten = [this] { timerBefehlCollaps_.SetEnabled(true); };
+    lader_->Posten = [this](std::function<void()> f) {
+        nachHandler_.push_back(std::move(f));
+        PostMessageW(Handle(), kLadenNachHandler, 0, 0);
+    };
+    BefehlsDetailsAnzeigen = [this](const std::wstring& text) { lader_->BefehlsDetailsAnzeigen(text); };
+}
+
+void TformEditorTavolex::CatButnSelektieren(bool hoch) {
+    const std::optional<std::wstring> name = SelektionAufButton(palette_.Model(), hoch);
+    palette_.Changed();
+    if (!name) return;
+    if (*name != L"Kommentar" && IstVariantenName(*name))
+        lader_->VarianteAnzeigen(*name);
+    else if (BefehlsDetailsAnzeigen)
+        BefehlsDetailsAnzeigen(*name);
+}
+
+void TformEditorTavolex::timerBefehlCollapsTimer() {
+    KategorienNachLaden(palette_.Model(), popupBefehle_.Checked(L"itemBefehle_AutomAusblenden"));
+    palette_.Changed();
+    const ui::HitResult auswahl = palette_.Model().Selection();
+    if (auswahl.category >= 0) {
+        // Scrolled into view once the categories have their new heights.
+        palette_.Model().ClearSelection();
+        palette_.SelectItem(auswahl);
+    }
+}
+
+void TformEditorTavolex::PaletteSetzen(const std::vector<PalettenKategorie>& kategorien) {
+    ui::CategoryButtonsModel& m = palette_.Model();
+    m.Clear();
+    for (const auto& k : kategorien) {
+        ui::Category c;
+        c.caption = k.Caption;
+        c.colour = k.Farbe;
+        c.gradientColour = k.Verlauf;
+        c.textColour = k.Text;
+        c.collapsed = k.Eingeklappt;
+        for (const auto& b : k.Buttons) c.buttons.push_back({b, {}});
+        m.AddCategory(c);
+    }
+    palette_.Changed();
+}
+
+std::vector<PalettenKategorie> TformEditorTavolex::PaletteLesen() const {
+    std::vector<PalettenKategorie> kategorien;
+    for (const auto& c : palette_.Model().Categories()) {
+        PalettenKategorie k{c.caption, {}, c.colour, c.gradientColour, c.textColour, c.collapsed};
+        for (const auto& b : c.buttons) k.Buttons.push_back(b.caption);
+        kategorien.push_back(std::move(k));
+    }
+    return kategorien;
+}
+
+void TformEditorTavolex::Initialisieren() {
+    ui::CategoryButtonsModel& m = palette_.Model();
+    const int pause = KategorieSuchen(m, L"Pause");
+    if (pause >= 0) {
+        m.SetCollapsed(pause, false);
+        palette_.SelectItem({pause, m.FindButton(pause, L"Pause_Intervall")});
+    }
+    palette_.Changed();
+    if (BefehlsDetailsAnzeigen) BefehlsDetailsAnzeigen(L"Pause_Intervall");
+    panels::PanelEinstellungen& p = panels::Panels();
+    p.AktuellerBefehl = L"Pause_Intervall";
+    p.EinfuegenAnAuswahl = true;
+    p.HervorgehobeneBefehle.clear();
+}
+
+}  // namespace tx::editor
+
+namespace tx::editor {
+
+// ---------------------------------------------------------------- pictures, fonts and views
+
+namespace {
+
+constexpr int kBild = 16;
+constexpr COLORREF kMaske = RGB(255, 0, 255);
+
+// One picture of the marker list, drawn on the mask colour.
+HBITMAP BildZeichnen(HDC bildschirm, int index) {
+    HBITMAP bild = CreateCompatibleBitmap(bildschirm, kBild, kBild);
+    common::UniqueDC dc(CreateCompatibleDC(bildschirm));
+    common::SelectGuard alt(dc.Get(), bild);
+    RECT r{0, 0, kBild, kBild};
+    common::UniqueBrush grund(CreateSolidBrush(kMaske));
+    FillRect(dc.Get(), &r, grund.Get());
+    auto flaeche = [&](COLORREF farbe, COLORREF rand) {
+        common::UniqueBrush b(CreateSolidBrush(farbe));
+        common::UniquePen p(CreatePen(PS_SOLID, 1, rand));
+        return std::make_pair(std::move(b), std::move(p));
+    };
+    switch (index) {
+        case 0: {  // marker: a blue arrow pointing right
+            auto [b, p] = flaeche(RGB(0, 90, 220), RGB(0, 40, 140));
+            common::SelectGuard sb(dc.Get(), b.Get());
+            common::SelectGuard sp(dc.Get(), p.Get());
+            const POINT ecken[] = {{2, 4}, {8, 4}, {8, 1}, {14, 7}, {8, 13}, {8, 10}, {2, 10}};
+            Polygon(dc.Get(), ecken, 7);
+            break;
+        }
+        case 2: {  // the line flag: a red flag on a pole
+            auto [b, p] = flaeche(RGB(220, 0, 0), RGB(120, 0, 0));
+            common::SelectGuard sb(dc.Get(), b.Get());
+            common::SelectGuard sp(dc.Get(), p.Get());
+            MoveToEx(dc.Get(), 3, 1, nullptr);
+            LineTo(dc.Get(), 3, 15);
+            const POINT ecken[] = {{4, 2}, {13, 5}, {4, 8}};
+            Polygon(dc.Get(), ecken, 3);
+            break;
+        }
+        case 4: {  // chosen: a green dot in a box
+            auto [b, p] = flaeche(RGB(0, 160, 0), RGB(0, 90, 0));
+            common::SelectGuard sb(dc.Get(), b.Get());
+            common::SelectGuard sp(dc.Get(), p.Get());
+            Ellipse(dc.Get(), 3, 3, 13, 13);
+            break;
+        }
+        case 5: {  // not chosen: an empty grey ring
+            auto [b, p] = flaeche(RGB(255, 255, 255), RGB(128, 128, 128));
+            common::SelectGuard sb(dc.Get(), b.Get());
+            common::SelectGuard sp(dc.Get(), p.Get());
+            Ellipse(dc.Get(), 3, 3, 13, 13);
+            break;
+        }
+        default: break;
+    }
+    return bild;
+}
+
+int CALLBACK SchriftGefunden(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM gefunden) {
+    *reinterpret_cast<bool*>(gefunden) = true;
+    return 0;
+}
+
+const wchar_t* const kSchriften[] = {L"Courier New", L"Liberation Mono", L"Consolas"};
+const wchar_t* const kSchriftItems[] = {L"itemCourierNew", L"itemLiberationMono", L"itemConsolas"};
+
+int PunktAusHoehe(int hoehe) { return MulDiv(hoehe < 0 ? -hoehe : hoehe, 72, 96); }
+
+}  // namespace
+
+void TformEditorTavolex::BilderErstellen() {
+    common::WindowDC bildschirm(nullptr);
+    bilder_ = ImageList_Create(kBild, kBild, ILC_COLOR24 | ILC_MASK, 6, 0);
+    for (int i = 0; i < 6; ++i) {
+        bildKopien_[i] = BildZeichnen(bildschirm.Get(), i);
+        HBITMAP fuerListe = BildZeichnen(bildschirm.Get(), i);
+        ImageList_AddMasked(bilder_, fuerListe, kMaske);
+        DeleteObject(fuerListe);
+    }
+    memo_.MarkerImageList = bilder_;
+}
+
+HBITMAP TformEditorTavolex::MarkerBild(int index) const {
+    return index >= 0 && index < 6 ? bildKopien_[index] : nullptr;
+}
+
+bool TformEditorTavolex::SchriftInstalliert(const std::wstring& name) {
+    LOGFONTW lf{};
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(lf.lfFaceName, name.c_str(), LF_FACESIZE);
+    bool gefunden = false;
+    common::WindowDC dc(nullptr);
+    EnumFontFamiliesExW(dc.Get(), &lf, SchriftGefunden, reinterpret_cast<LPARAM>(&gefunden), 0);
+    return gefunden;
+}
+
+void TformEditorTavolex::AnsichtsMenue() {
+    ui::PopupMenu& p = popupEditor_;
+    p.AddSeparator();
+    p.Add(L"itemAllesEinblenden", L"Alles einblenden", [this] {
+        memo_.ExpandAll();
+        memo_.Invalidate();
+    });
+    p.Add(L"itemAllesAusblenden", L"Alles ausblenden", [this] {
+        if (Checked(L"chbxEditorDragDrop")) return;
+        memo_.CollapseAll();
+        memo_.Invalidate();
+    });
+    p.AddSeparator();
+    ui::PopupMenu& schrift = p.AddSubmenu(L"itemSchriftart", L"Schriftart");
+    schrift.Add(L"itemBefehlsnamenFett", L"Befehlsnamen, Fett", [this] { itemBefehlsnamenFettClick(); });
+    schrift.AddSeparator();
+    for (int i = 0; i < 3; ++i) {
+        const std::wstring name = kSchriften[i];
+        schrift.Add(kSchriftItems[i], name, [this, name] { SchriftartWaehlen(name); });
+    }
+    ui::PopupMenu& groesse = p.AddSubmenu(L"itemSchriftGroesse", L"Schriftgr\u00F6\u00DFe");
+    for (int g = 8; g <= 20; ++g)
+        groesse.Add(L"itemSchriftGroesse_" + std::to_wstring(g), std::to_wstring(g), [this, g] { SchriftGroesseWaehlen(g); });
+    p.OnPopup = [this] { popupEditorPopup(); };
+}
+
+void TformEditorTavolex::itemBefehlsnamenFettClick() {
+    auto& stile = styler_.AllStyles;
+    if (stile.size() < 6) return;
+    const unsigned neu = stile[0].FontStyle == memo::fsBold ? 0u : static_cast<unsigned>(memo::fsBold);
+    stile[0].FontStyle = neu;
+    stile[5].FontStyle = neu;
+    if (editor_) editor_->EditorAktualisieren();
+    memo_.Invalidate();
+}
+
+void TformEditorTavolex::SchriftartWaehlen(const std::wstring& name) {
+    memo_.ScrollBars = memo::TScrollBars::ssNone;
+    memo::MemoFont f = memo_.Font();
+    f.CharSet = ANSI_CHARSET;
+    f.Pitch = FIXED_PITCH;
+    f.Name = name;
+    memo_.SetFont(f);
+    memo_.ScrollBars = memo::TScrollBars::ssBoth;
+    memo_.UpdateScrollBars(true);
+}
+
+void TformEditorTavolex::SchriftGroesseWaehlen(int groesse) {
+    memo::MemoFont f = memo_.Font();
+    f.Height = -MulDiv(groesse, 96, 72);
+    memo_.SetFont(f);
+    // The time-code field takes the memo's font when it is next shown.
+    memo_.Invalidate();
+}
+
+void TformEditorTavolex::popupEditorPopup() {
+    auto bild = [this](const std::wstring& item, bool gewaehlt) {
+        if (ui::PopupMenu::Item* i = popupEditor_.Find(item)) i->bitmap = MarkerBild(gewaehlt ? 4 : 5);
+    };
+    bild(L"itemBefehlsnamenFett", !styler_.AllStyles.empty() && styler_.AllStyles[0].FontStyle == memo::fsBold);
+    for (int i = 0; i < 3; ++i) {
+        popupEditor_.SetEnabled(kSchriftItems[i], SchriftInstalliert(kSchriften[i]));
+        bild(kSchriftItems[i], memo_.Font().Name == kSchriften[i]);
+    }
+    const int groesse = PunktAusHoehe(memo_.Font().Height);
+    for (int g = 8; g <= 20; ++g) bild(L"itemSchriftGroesse_" + std::to_wstring(g), g == groesse);
+    if (editor_) {
+        popupEditor_.SetEnabled(L"itemRueckgaengig", editor_->Aktiv().Undo.Index > 0);
+        popupEditor_.SetEnabled(
+            L"itemWiederherstellen",
+            editor_->Aktiv().Undo.Index + 1 < static_cast<int>(editor_->Aktiv().Undo.Daten.size()));
+    }
+    // "Bearbeiten" shows the same states.
+    std::function<void(const ui::PopupMenu&)> spiegeln = [&](const ui::PopupMenu& menue) {
+        for (const auto& item : menue.Items()) {
+            if (item->separator) continue;
+            if (ui::PopupMenu::Item* kopie = mainMenu_.Find(L"itemMain" + item->name)) {
+                kopie->bitmap = item->bitmap;
+                mainMenu_.SetEnabled(kopie->name, item->enabled);
+            }
+            if (item->sub) spiegeln(*item->sub);
+        }
+    };
+    spiegeln(popupEditor_);
+}
+
+void TformEditorTavolex::UndoKeysFrei() {
+    // The states shown in the menu do not bind the keys: an undo with nothing to undo does nothing.
+    popupEditor_.SetEnabled(L"itemRueckgaengig", true);
+    popupEditor_.SetEnabled(L"itemWiederherstellen", true);
+}
+
+void TformEditorTavolex::AnsichtSetzen(const EditorAnsicht& ansicht) {
+    if (SchriftInstalliert(ansicht.Schriftart) || ansicht.Schriftart == memo_.Font().Name) {
+        memo::MemoFont f = memo_.Font();
+        f.Name = ansicht.Schriftart;
+        memo_.SetFont(f);
+    }
+    if (ansicht.Schriftgroesse > 0) SchriftGroesseWaehlen(ansicht.Schriftgroesse);
+    if (styler_.AllStyles.size() >= 6) {
+        const unsigned stil = ansicht.BefehlsnamenFett ? static_cast<unsigned>(memo::fsBold) : 0u;
+        styler_.AllStyles[0].FontStyle = stil;
+        styler_.AllStyles[5].FontStyle = stil;
+    }
+    popupBefehle_.SetChecked(L"itemBefehle_AutomAusblenden", ansicht.AutomAusblenden);
+    if (editor_) editor_->EditorAktualisieren();
+    memo_.Invalidate();
+}
+
+EditorAnsicht TformEditorTavolex::Ansicht() const {
+    EditorAnsicht a;
+    a.Schriftart = memo_.Font().Name;
+    a.Schriftgroesse = PunktAusHoehe(memo_.Font().Height);
+    a.BefehlsnamenFett = !styler_.AllStyles.empty() && styler_.AllStyles[0].FontStyle == memo::fsBold;
+    a.AutomAusblenden = popupBefehle_.Checked(L"itemBefehle_AutomAusblenden");
+    return a;
 }
 
 }  // namespace tx::editor

@@ -9,16 +9,34 @@
 #include <memory>
 #include <optional>
 
+#include <commctrl.h>
+
+#include "common/mmtimer.h"
 #include "common/win32/gdi.h"
+#include "editor/befehls_details.h"
+#include "editor/befehls_palette.h"
+#include "editor/editor_panel_host.h"
 #include "editor/makro_editor.h"
 #include "editor/operationen.h"
+#include "editor/win32/panel_bereich_win.h"
 #include "memo/model/memo_styler.h"
+#include "memo/quell_memo_find_dialog_win.h"
 #include "memo/quell_memo_win.h"
+#include "ui/category_buttons_win.h"
 #include "ui/form_win.h"
 #include "ui/popup_menu_win.h"
+#include "ui/splitter_win.h"
 #include "ui/tab_strip_win.h"
 
 namespace tx::editor {
+
+// The view settings the program keeps for the editor.
+struct EditorAnsicht {
+    std::wstring Schriftart = L"Courier New";
+    int Schriftgroesse = 10;
+    bool BefehlsnamenFett = true;
+    bool AutomAusblenden = true;
+};
 
 class TformEditorTavolex : public ui::Form {
 public:
@@ -42,8 +60,47 @@ public:
     ui::PopupMenu& popupEditor() { return popupEditor_; }
     ui::PopupMenu& popupMakros() { return popupMakros_; }
 
-    // Shows the window in front: restored, visible, in the foreground.
+    // Shows the window in front: restored, visible, in the foreground, activated by one click on the
+    // middle of its caption bar unless it came to the foreground by itself.
     void EditorNachVorne();
+    // Sends the activating click (screen point); unset: the system's input.
+    std::function<void(POINT)> KlickSenden;
+
+    // ---- command palette and details
+    ui::CategoryButtonsControl& catbtnBefehle() { return palette_; }
+    ui::PopupMenu& popupBefehle() { return popupBefehle_; }
+    BefehlsDetailsLader& Lader() { return *lader_; }
+    PanelBereichWin& BefehlsDetailsBereich() { return *bereich_; }
+    EditorPanelHost& PanelHost() { return *host_; }
+    void CatButnSelektieren(bool hoch);
+    // The palette anew from categories (captions, buttons, colours), Favoriten expanded.
+    void PaletteSetzen(const std::vector<PalettenKategorie>& kategorien);
+    // The palette's categories and button captions as they stand.
+    std::vector<PalettenKategorie> PaletteLesen() const;
+    // Start-up: Pause_Intervall selected and shown, the panel settings at their start values.
+    void Initialisieren();
+    // The collapse timer's work (10 ms after each load).
+    void timerBefehlCollapsTimer();
+    // Seam of the lock list: the key field of a key panel (0: none).
+    std::function<void(intptr_t)> SperrlisteSenden;
+    // The program's error window over the editor.
+    std::function<void(const std::vector<std::wstring>&)> FehlerAnzeigen;
+
+    // ---- view settings
+    void AnsichtSetzen(const EditorAnsicht& ansicht);
+    EditorAnsicht Ansicht() const;
+    // Whether a font is installed (its items are enabled only then).
+    static bool SchriftInstalliert(const std::wstring& name);
+    void itemBefehlsnamenFettClick();
+    void SchriftartWaehlen(const std::wstring& name);
+    void SchriftGroesseWaehlen(int groesse);
+    void popupEditorPopup();
+    // The pictures of ImageListMarker by index (0 marker, 2 line flag, 4 chosen, 5 not chosen).
+    HBITMAP MarkerBild(int index) const;
+    HIMAGELIST ImageListMarker() const { return bilder_; }
+    memo::TQuellMemoFindDialog& EditorFindDialog() { return find_; }
+    // A caption-bar hit test of the program's dialogs (caption buttons); unset: the system's.
+    std::function<bool(WPARAM, LPARAM, LRESULT&)> NCHitTest;
     // Brings caption, labels, tabs and recent items in line with the open macros.
     void Anzeigen();
     // The recent files as paths, item 1 first (empty: none).
@@ -73,12 +130,19 @@ private:
     void DiensteErgaenzen();
     void MemoEinrichten();
     void Anordnen();
+    void PaletteEinrichten();
+    void SplitterEinrichten();
+    void AnsichtsMenue();
+    void BilderErstellen();
+    void UndoKeysFrei();
     void PositionsmarkenAnzeigen();
     void AktiveZeileGeaendert(int zeile);
     void TabGedrueckt(int tab, ui::TabButton button);
     void TabLosgelassen(int tab, ui::TabButton button, POINT screen);
     // Runs a menu action and shows its outcome.
     std::function<void()> Aktion(std::function<void(MakroEditor&)> tun);
+    // Runs a line operation and shows its outcome.
+    std::function<void()> OpAktion(std::function<void(EditorOperationen&)> tun);
     std::optional<std::wstring> DateiDialog(bool speichern, const std::wstring& vorgabe);
 
     EditorDienste dienste_;
@@ -99,6 +163,20 @@ private:
     ZuletztListe gezeigteZuletzt_;
     std::vector<std::wstring> gezeigteMarken_;
     bool menueNeu_ = false;
+
+    ui::CategoryButtonsControl palette_;
+    ui::PopupMenu popupBefehle_;
+    ui::Splitter splitter1_, splitter2_, splitter3_;
+    int auswahlBreite_ = 264, detailsHoehe_ = 350, statusHoehe_ = 35;
+    std::unique_ptr<BefehlsDetailsLader> lader_;
+    std::unique_ptr<PanelBereichWin> bereich_;
+    std::unique_ptr<EditorPanelHost> host_;
+    common::TMMTimer timerBefehlCollaps_;
+    memo::TQuellMemoFindDialog find_;
+    HIMAGELIST bilder_ = nullptr;
+    HBITMAP bildKopien_[6] = {};
+    ui::Font fensterFont_{L"Tahoma", 10};
+    std::vector<std::function<void()>> nachHandler_;
 };
 
 }  // namespace tx::editor

@@ -9,6 +9,7 @@
 
 #include "common/textdatei.h"
 #include "editor/win32/formeditor_win.h"
+#include "panels/win32/panel_fabrik_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "ui/form_win.h"
@@ -383,6 +384,243 @@ TEST_F(Fenster, LeertasteEntfLoeschenUndMenuePunkte) {
     EXPECT_EQ(inhalt, kT + L"drei(3)");
     // "Bearbeiten" offers the same entries, the sub-menus included.
     EXPECT_TRUE(form_->MainMenu().Find(L"itemMainitemMarkerKommentarEin"));
+}
+
+}  // namespace tx::editor
+
+// ---------------------------------------------------------------- palette, details, menus and views
+
+namespace tx::editor {
+
+namespace {
+
+// A panel for a command whose own panel is not built here: an empty description.
+panels::PanelBeschreibung StandInBeschreibung(const std::wstring& befehl) {
+    panels::PanelBeschreibung b;
+    b.Befehl = befehl;
+    b.Klasse = L"Tframe" + befehl;
+    b.Titel = befehl;
+    return b;
+}
+
+std::unique_ptr<panels::PanelFrame> StandInMaus(panels::PanelHost& host) {
+    static const panels::PanelBeschreibung b = StandInBeschreibung(L"Maus_Taste_Senden");
+    return std::make_unique<panels::PanelFrame>(b, host);
+}
+
+std::unique_ptr<panels::PanelFrame> StandInPause(panels::PanelHost& host) {
+    static const panels::PanelBeschreibung b = StandInBeschreibung(L"Pause_Intervall");
+    return std::make_unique<panels::PanelFrame>(b, host);
+}
+
+std::wstring GezeigteKlasse(TformEditorTavolex& f) {
+    panels::PanelFrame* p = f.BefehlsDetailsBereich().AktuellesPanel();
+    return p ? p->Beschreibung().Klasse : L"";
+}
+
+int FensterZaehlen() {
+    int n = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM z) -> BOOL {
+            ++*reinterpret_cast<int*>(z);
+            EnumChildWindows(
+                w, [](HWND, LPARAM z2) -> BOOL { return ++*reinterpret_cast<int*>(z2), TRUE; }, z);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
+void MenueVergleichen(const ui::PopupMenu& popup, const ui::PopupMenu& bearbeiten) {
+    ASSERT_EQ(popup.Items().size(), bearbeiten.Items().size());
+    for (size_t i = 0; i < popup.Items().size(); ++i) {
+        const auto& a = *popup.Items()[i];
+        const auto& b = *bearbeiten.Items()[i];
+        EXPECT_EQ(a.separator, b.separator);
+        EXPECT_EQ(a.caption, b.caption);
+        EXPECT_EQ(b.key, 0u) << b.caption;
+        if (!a.separator) EXPECT_EQ(L"itemMain" + a.name, b.name);
+        ASSERT_EQ(!a.sub, !b.sub) << a.caption;
+        if (a.sub) MenueVergleichen(*a.sub, *b.sub);
+    }
+}
+
+}  // namespace
+
+TEST_F(Fenster, BearbeitenZeigtDasPopupOhneTastenUndSchriftZustaende) {
+    const std::vector<std::wstring> reihenfolge = {
+        L"Ausschneiden", L"Kopieren", L"Einf\u00FCgen", L"L\u00F6schen", L"Alles ausw\u00E4hlen"};
+    for (size_t i = 0; i < reihenfolge.size(); ++i)
+        EXPECT_EQ(form_->popupEditor().Items()[i]->caption, reihenfolge[i]);
+    const ui::PopupMenu::Item* bearbeiten = form_->MainMenu().Find(L"itemMainBearbeiten");
+    ASSERT_TRUE(bearbeiten && bearbeiten->sub);
+    MenueVergleichen(form_->popupEditor(), *bearbeiten->sub);
+
+    // A font can be chosen only when installed. Under this Wine Courier New is not (Liberation Mono
+    // comes from the host); the memo's font and size carry the "chosen" picture all the same.
+    form_->popupEditorPopup();
+    ui::PopupMenu& p = form_->popupEditor();
+    EXPECT_FALSE(TformEditorTavolex::SchriftInstalliert(L"Courier New"));
+    EXPECT_FALSE(TformEditorTavolex::SchriftInstalliert(L"Gibt es nicht"));
+    for (const auto& [item, schrift] : {std::pair<std::wstring, std::wstring>{L"itemCourierNew", L"Courier New"},
+                                        {L"itemLiberationMono", L"Liberation Mono"},
+                                        {L"itemConsolas", L"Consolas"}}) {
+        EXPECT_EQ(p.Enabled(item), TformEditorTavolex::SchriftInstalliert(schrift)) << item;
+        EXPECT_EQ(form_->MainMenu().Enabled(L"itemMain" + item), p.Enabled(item)) << item;
+    }
+    EXPECT_EQ(p.Find(L"itemCourierNew")->bitmap, form_->MarkerBild(4));
+    EXPECT_EQ(p.Find(L"itemConsolas")->bitmap, form_->MarkerBild(5));
+    EXPECT_EQ(p.Find(L"itemSchriftGroesse_10")->bitmap, form_->MarkerBild(4));
+    EXPECT_EQ(p.Find(L"itemSchriftGroesse_16")->bitmap, form_->MarkerBild(5));
+    EXPECT_EQ(p.Find(L"itemBefehlsnamenFett")->bitmap, form_->MarkerBild(4));
+
+    // Size 16, then bold off: the memo, the styles and the states follow.
+    ASSERT_TRUE(p.Click(L"itemSchriftGroesse_16"));
+    ASSERT_TRUE(p.Click(L"itemBefehlsnamenFett"));
+    EXPECT_EQ(form_->EditorStyler().AllStyles[0].FontStyle, 0u);
+    EXPECT_EQ(form_->EditorStyler().AllStyles[5].FontStyle, 0u);
+    form_->popupEditorPopup();
+    EXPECT_EQ(p.Find(L"itemSchriftGroesse_16")->bitmap, form_->MarkerBild(4));
+    EXPECT_EQ(p.Find(L"itemSchriftGroesse_10")->bitmap, form_->MarkerBild(5));
+    EXPECT_EQ(p.Find(L"itemBefehlsnamenFett")->bitmap, form_->MarkerBild(5));
+    EditorAnsicht a = form_->Ansicht();
+    EXPECT_EQ(a.Schriftgroesse, 16);
+    EXPECT_FALSE(a.BefehlsnamenFett);
+    ASSERT_TRUE(p.Click(L"itemBefehlsnamenFett"));
+    EXPECT_EQ(form_->EditorStyler().AllStyles[0].FontStyle, static_cast<unsigned>(memo::fsBold));
+    EXPECT_EQ(form_->EditorStyler().AllStyles[5].FontStyle, static_cast<unsigned>(memo::fsBold));
+
+    // Settings as the program applies them at start.
+    form_->AnsichtSetzen({L"Courier New", 12, false, false});
+    a = form_->Ansicht();
+    EXPECT_EQ(a.Schriftgroesse, 12);
+    EXPECT_FALSE(a.BefehlsnamenFett);
+    EXPECT_FALSE(a.AutomAusblenden);
+}
+
+TEST_F(Fenster, AllesEinUndAusblendenUndAllesAuswaehlen) {
+    const std::wstring a = Schreiben(L"a.kx2", {kT + L"Wiederholungen(\u00ABAnzahl\u00BB\u201A 3)", kT + L"begin",
+                                                kT + L"  eins(1)", kT + L"end", kT + L"zwei(2)"});
+    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+    auto& memo = form_->memoEditor();
+    ASSERT_TRUE(memo.IsRegionStart(1) || memo.IsRegionStart(0));
+    ASSERT_TRUE(form_->popupEditor().Click(L"itemAllesAusblenden"));
+    EXPECT_LT(memo.LineToVisible(4), 4);
+    ASSERT_TRUE(form_->popupEditor().Click(L"itemAllesEinblenden"));
+    EXPECT_EQ(memo.LineToVisible(4), 4);
+    // With "Drag && Drop" on, nothing folds.
+    form_->SetChecked(L"chbxEditorDragDrop", true);
+    ASSERT_TRUE(form_->popupEditor().Click(L"itemAllesAusblenden"));
+    EXPECT_EQ(memo.LineToVisible(4), 4);
+    form_->SetChecked(L"chbxEditorDragDrop", false);
+
+    memo.SetFocus();
+    EXPECT_TRUE(Taste('A', true));
+    EXPECT_EQ(Text(L"lablEditorMarkierung").substr(0, 1), L"5");
+}
+
+TEST_F(Fenster, PaletteFarbenAusUnseremZeichnen) {
+    ui::CategoryButtonsControl& p = form_->catbtnBefehle();
+    EXPECT_EQ(form_->Control(L"catbtnBefehle"), p.Handle());
+    RECT rc{};
+    GetClientRect(p.Handle(), &rc);
+    HDC schirm = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(schirm);
+    HBITMAP bild = CreateCompatibleBitmap(schirm, rc.right, rc.bottom);
+    ReleaseDC(nullptr, schirm);
+    HGDIOBJ alt = SelectObject(mem, bild);
+    SendMessageW(p.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT);
+    const auto& m = p.Model();
+    for (const auto& [kategorie, farbe] : {std::pair<std::wstring, COLORREF>{L"Favoriten", 0x008000},
+                                           std::pair<std::wstring, COLORREF>{L"Sitorra", 4227327}}) {
+        const ui::ItemRect r = m.HeaderRect(m.FindCategory(kategorie), rc.right, p.ScrollPos());
+        ASSERT_LT(r.top + 2, rc.bottom) << kategorie;
+        EXPECT_EQ(GetPixel(mem, r.left, r.top + 2), farbe) << kategorie;
+    }
+    SelectObject(mem, alt);
+    DeleteObject(bild);
+    DeleteDC(mem);
+}
+
+TEST_F(Fenster, PfeiltastenZeigenDieDetailsJederZeileUndLadenLecktNicht) {
+    panels::PanelFabrikSetzen(L"TframeMaus_Taste_Senden", &StandInMaus);
+    panels::PanelFabrikSetzen(L"TframePause_Intervall", &StandInPause);
+    const std::wstring a = Schreiben(L"a.kx2", {kT + L"Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABKlick\u00BB)",
+                                                kT + L"Makro_Hotkeys(\u00ABaktivieren\u00BB)",
+                                                kT + L"Pause_Intervall(1\u201A \u00ABSekunden\u00BB)"});
+    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+    form_->SetChecked(L"chbxDetailsSofortAnzeigen", true);
+    SendMessageW(form_->Handle(), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(form_->Control(L"chbxDetailsSofortAnzeigen")), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(form_->Control(L"chbxDetailsSofortAnzeigen")));
+    form_->Editor().ZeileAnwaehlen(0, true);
+    form_->memoEditor().SetFocus();
+    const std::wstring erwartet[] = {L"TframeMakro_Hotkeys", L"TframePause_Intervall"};
+    for (const auto& klasse : erwartet) {
+        SendMessageW(form_->memoEditor().Handle(), WM_KEYDOWN, VK_DOWN, 0);
+        SendMessageW(form_->memoEditor().Handle(), WM_KEYUP, VK_DOWN, 0);
+        Pumpen();
+        EXPECT_EQ(GezeigteKlasse(*form_), klasse);
+    }
+    SendMessageW(form_->memoEditor().Handle(), WM_KEYDOWN, VK_UP, 0);
+    SendMessageW(form_->memoEditor().Handle(), WM_KEYDOWN, VK_UP, 0);
+    Pumpen();
+    EXPECT_EQ(GezeigteKlasse(*form_), L"TframeMaus_Taste_Senden");
+    EXPECT_EQ(panels::Panels().AktuellerBefehl, L"Maus_Taste_Senden");
+    // The line's command is selected in its own category.
+    const ui::HitResult gewaehlt = form_->catbtnBefehle().Model().Selection();
+    EXPECT_EQ(form_->catbtnBefehle().Model().CategoryAt(gewaehlt.category)->caption, L"Maus");
+
+    // A palette button: the Favoriten caption stays selected and is the name.
+    form_->BefehlsDetailsAnzeigen(L"Pause_Intervall ");
+    EXPECT_EQ(GezeigteKlasse(*form_), L"TframePause_Intervall");
+    EXPECT_EQ(form_->catbtnBefehle().Model().Selection(), (ui::HitResult{0, 3}));
+
+    // Loads made and given up many times leave no window or GDI object behind.
+    Pumpen();
+    const int fenster = FensterZaehlen();
+    const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    for (int i = 0; i < 1000; ++i) {
+        form_->BefehlsDetailsAnzeigen(std::to_wstring(i % 3));
+        if (i % 50 == 0) Pumpen();
+    }
+    Pumpen();
+    EXPECT_EQ(FensterZaehlen(), fenster);
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi + 2);
+    panels::PanelsZerstoeren();
+}
+
+TEST_F(Fenster, PaletteTastenUndKategorienEinklappen) {
+    ui::CategoryButtonsControl& p = form_->catbtnBefehle();
+    auto& m = p.Model();
+    form_->Initialisieren();
+    const int pause = m.FindCategory(L"Pause");
+    EXPECT_EQ(m.Selection(), (ui::HitResult{pause, 0}));
+    EXPECT_FALSE(m.CategoryAt(pause)->collapsed);
+    form_->timerBefehlCollapsTimer();
+    EXPECT_FALSE(m.CategoryAt(pause)->collapsed);
+    EXPECT_TRUE(m.CategoryAt(m.FindCategory(L"Sitorra"))->collapsed) << "folded by Automatisch ausblenden";
+
+    // Up from the first button reaches the heading, whose key-up selects the last button above.
+    SetFocus(p.Handle());
+    SendMessageW(p.Handle(), WM_KEYDOWN, VK_UP, 0);
+    SendMessageW(p.Handle(), WM_KEYUP, VK_UP, 0);
+    const int wdh = m.FindCategory(L"Wiederholungen");
+    EXPECT_EQ(m.Selection(), (ui::HitResult{wdh, 3}));
+    EXPECT_EQ(panels::Panels().AktuellerBefehl, L"Wiederholungen_BisVariable");
+    form_->timerBefehlCollapsTimer();
+    EXPECT_FALSE(m.CategoryAt(wdh)->collapsed);
+    EXPECT_TRUE(m.CategoryAt(pause)->collapsed);
+
+    // "Alle einblenden" unchecks the automatic folding.
+    ASSERT_TRUE(form_->popupBefehle().Click(L"itemBefehle_AlleEinblenden"));
+    EXPECT_FALSE(form_->popupBefehle().Checked(L"itemBefehle_AutomAusblenden"));
+    form_->timerBefehlCollapsTimer();
+    EXPECT_FALSE(m.CategoryAt(pause)->collapsed);
+    ASSERT_TRUE(form_->popupBefehle().Click(L"itemBefehle_AlleAusblenden"));
+    EXPECT_EQ(m.Selection().category, -1);
+    EXPECT_TRUE(m.CategoryAt(0)->collapsed);
 }
 
 }  // namespace tx::editor

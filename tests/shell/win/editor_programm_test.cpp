@@ -153,6 +153,10 @@ protected:
             return editor && IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos;
         });
         if (editor) {
+            // The pointer over the text: over the palette, the palette takes the keyboard focus.
+            RECT r{};
+            GetWindowRect(editor, &r);
+            SetCursorPos(r.right - 200, r.bottom - 200);
             SetForegroundWindow(editor);
             WarteBis(3000, [&] { return GetForegroundWindow() == editor; });
             Sleep(300);
@@ -163,6 +167,51 @@ protected:
 };
 
 const std::wstring kT = L"[0000000000]  ";
+
+// A macro file with every section as the editor writes it, empty but for the given lines.
+std::wstring VolleDatei(const std::wstring& quelle) {
+    return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
+           L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
+           L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
+           L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
+           quelle + L"[>QuellCode]\r\n";
+}
+
+std::wstring IniText(const std::wstring& pfad) {
+    std::wstring text;
+    if (auto z = TextDateiZeilenLesen(pfad))
+        for (const auto& l : *z) text += l + L"\r\n";
+    return text;
+}
+
+// The menu bar taken into keyboard use (as F10 or Alt does), its first entry highlighted.
+void MenueLeiste(HWND fenster) {
+    PostMessageW(fenster, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    Sleep(400);
+}
+
+// One mouse event where the cursor is, then a pause.
+void MausEreignis(DWORD flags, DWORD pause) {
+    INPUT i{};
+    i.type = INPUT_MOUSE;
+    i.mi.dwFlags = flags;
+    SendInput(1, &i, sizeof(INPUT));
+    Sleep(pause);
+}
+
+// Drags with the left button from one screen point to another in steps.
+void MausZiehen(POINT von, POINT nach) {
+    auto maus = [](DWORD flags) { MausEreignis(flags, 80); };
+    SetCursorPos(von.x, von.y);
+    Sleep(150);
+    maus(MOUSEEVENTF_LEFTDOWN);
+    for (int schritt = 1; schritt <= 6; ++schritt) {
+        SetCursorPos(von.x + (nach.x - von.x) * schritt / 6, von.y + (nach.y - von.y) * schritt / 6);
+        maus(MOUSEEVENTF_MOVE);
+    }
+    maus(MOUSEEVENTF_LEFTUP);
+    Sleep(300);
+}
 
 std::wstring Abschnitte(const std::wstring& texte, const std::wstring& rest) {
     return L"[Texte<]\r\n" + texte + L"[>Texte]\r\n" + rest;
@@ -562,13 +611,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
         EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
         vorher = Bytes(pfad);
     };
-    auto maus = [](DWORD flags) {
-        INPUT i{};
-        i.type = INPUT_MOUSE;
-        i.mi.dwFlags = flags;
-        SendInput(1, &i, sizeof(INPUT));
-        Sleep(100);
-    };
+    auto maus = [](DWORD flags) { MausEreignis(flags, 100); };
     // Selects the first two lines, presses on the second one, moves 10 pixels and releases `zeilen`
     // lines further down, Ctrl held for the release when asked.
     auto ziehen = [&](int zeilen, bool strg) {
@@ -658,8 +701,8 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
     }
     Druecken({VK_SHIFT, VK_F10});
     Sleep(500);
-    // "Marker" is the twelfth entry; its "Kommentar umschalten (EIN)" the tenth.
-    for (int i = 0; i < 12; ++i) Druecken({VK_DOWN});
+    // "Marker" is the thirteenth entry; its "Kommentar umschalten (EIN)" the tenth.
+    for (int i = 0; i < 13; ++i) Druecken({VK_DOWN});
     Druecken({VK_RIGHT});
     for (int i = 0; i < 9; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
@@ -726,6 +769,185 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     EXPECT_NE(datei.find(Bytes(erwartet)), std::string::npos) << datei;
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, L"[QuellCode<]\r\n" + block + L"[>QuellCode]\r\n"));
     EXPECT_NE(datei.find(Bytes(erwartet)), std::string::npos) << datei;
+}
+
+// The tray's entry and the remote command bring the editor to the front: visible, foreground, no
+// owner, over the work area, the cursor where it was.
+TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
+    const std::wstring pfad = dir_ + L"\\vorne.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n")));
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(IsWindowVisible(editor));
+    SetCursorPos(200, 300);
+    ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
+    EXPECT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    EXPECT_EQ(GetWindow(editor, GW_OWNER), nullptr);
+    RECT arbeit{}, r{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
+    GetWindowRect(editor, &r);
+    EXPECT_EQ(r.left, arbeit.left);
+    EXPECT_EQ(r.top, arbeit.top);
+    EXPECT_EQ(r.right - r.left, arbeit.right - arbeit.left);
+    Sleep(300);
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, 200);
+    EXPECT_EQ(cursor.y, 300);
+
+    // Hidden again, a remote "bearbeiten" opens the file and brings it back.
+    PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
+    Fernbefehl(main, L"<bearbeiten><" + pfad + L">");
+    EXPECT_TRUE(WarteBis(10000, [&] {
+        return IsWindowVisible(editor) && GetForegroundWindow() == editor && Titel(editor).find(pfad) != std::wstring::npos;
+    }));
+}
+
+// Ctrl+A, then "Befehl deaktivieren" from the "Bearbeiten" menu walked with the keyboard, Ctrl+S.
+TEST_F(EditorImProgramm, BefehlDeaktivierenAusDemMenueBearbeiten) {
+    auto zeile = [](int n, bool aus) {
+        return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)" + (aus ? L"\u008D" : L"") +
+               L"\r\n";
+    };
+    const std::wstring pfad = dir_ + L"\\deaktivieren.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(zeile(1, false) + zeile(2, true) + zeile(3, false))));
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    const std::string vorher = Bytes(pfad);
+    RECT caret{};
+    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
+    Druecken({VK_CONTROL, 'A'});
+    Sleep(200);
+    // The menu bar: "Makro", then "Bearbeiten"; its seventh entry is "Befehl deaktivieren".
+    MenueLeiste(editor);
+    Druecken({VK_RIGHT});
+    Druecken({VK_DOWN});
+    Sleep(300);
+    for (int i = 0; i < 6; ++i) Druecken({VK_DOWN});
+    Druecken({VK_RETURN});
+    Sleep(500);
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(zeile(1, true) + zeile(2, true) + zeile(3, true))));
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+}
+
+// A button dragged from its category onto "Favoriten" is kept there once in the settings; the next
+// start shows it and writes it back, with the font size of the settings.
+TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
+    // The palette at start (the test folder's settings hold two Favoriten, the design adds two more):
+    // Favoriten open (header 22, four buttons of 24, gap 2), the categories below folded to their
+    // headers (24 each) except Pause, which shows Pause_Intervall.
+    auto start = [&](HWND& main, HWND& editor, tx::test::Prozess& p) {
+        main = Gestartet();
+        ASSERT_NE(main, nullptr);
+        editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
+        ASSERT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+        Sleep(500);
+    };
+    auto palettePunkt = [](HWND editor, int y) {
+        POINT pt{60, y};
+        ClientToScreen(tx::test::KindDerKlasse(editor, L"TCategoryButtons"), &pt);
+        return pt;
+    };
+    const int pauseMaus = 120 + 5 * 24 + 22 + 3 * 24 + 12;  // Kommentar .. Wiederholungen, Pause's fourth
+    const std::wstring entwurf = L"Pause_Intervall ,Tastatur_Taste_Senden ,Maus_Taste_Senden ,Maus_Position_Setzen ,";
+    {
+        tx::test::Prozess p(Exe());
+        ASSERT_TRUE(p.ok);
+        HWND main = nullptr, editor = nullptr;
+        start(main, editor, p);
+        MausZiehen(palettePunkt(editor, pauseMaus), palettePunkt(editor, 22 + 12));
+        // Favoriten has grown by one button: the same button lies 24 pixels lower now.
+        MausZiehen(palettePunkt(editor, pauseMaus + 24), palettePunkt(editor, 22 + 24 + 12));
+        Fernbefehl(main, L"<tavolex beenden>");
+        ASSERT_EQ(p.WaitExit(20000), 0u);
+    }
+    IniFile ini = IniFile::Parse(IniText(ini_));
+    EXPECT_EQ(ini.ReadString(L"Befehle", L"Favoriten", L""), L"Pause_Maus ," + entwurf);
+    EXPECT_NE(ini.ReadString(L"Befehle", L"Pause", L"").find(L"Pause_Fenster,Pause_Maus,"), std::wstring::npos)
+        << "it stays in its category";
+    EXPECT_EQ(ini.ReadString(L"Editor", L"Schriftgr\u00F6\u00DFe", L""), L"13");
+    EXPECT_EQ(ini.ReadString(L"Editor", L"BefehlsnamenFett", L""), L"1");
+    // The next start applies the settings (the palette shows the new Favoriten) and writes them back.
+    {
+        tx::test::Prozess p(Exe());
+        ASSERT_TRUE(p.ok);
+        HWND main = nullptr, editor = nullptr;
+        start(main, editor, p);
+        Fernbefehl(main, L"<tavolex beenden>");
+        ASSERT_EQ(p.WaitExit(20000), 0u);
+    }
+    ini = IniFile::Parse(IniText(ini_));
+    EXPECT_EQ(ini.ReadString(L"Befehle", L"Favoriten", L""), L"Pause_Maus ," + entwurf);
+    EXPECT_EQ(ini.ReadString(L"Editor", L"Schriftgr\u00F6\u00DFe", L""), L"13");
+}
+
+// "Editor schließen" and Alt+F4 hide the window and write the backup; a search for an absent text
+// ends with the program's message.
+TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTreffer) {
+    const std::wstring pfad = dir_ + L"\\sicher.kx2";
+    const std::wstring quelle = kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(quelle)));
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    RECT caret{};
+    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
+
+    Druecken({VK_CONTROL, 'F'});
+    HWND suche = nullptr;
+    ASSERT_TRUE(WarteBis(5000, [&] {
+        suche = GetForegroundWindow();
+        return suche && suche != editor && IsWindowVisible(suche);
+    }));
+    for (wchar_t c : std::wstring(L"QQQ")) Druecken({static_cast<WORD>(c)});
+    Druecken({VK_RETURN});
+    EXPECT_TRUE(WarteBis(5000, [&] {
+        HWND f = GetForegroundWindow();
+        return f && KindMitTextTeil(f, L"Suche beendet. Kein Treffer.");
+    }));
+    Druecken({VK_RETURN});
+    Sleep(300);
+    if (IsWindow(suche)) PostMessageW(suche, WM_CLOSE, 0, 0);
+    SetForegroundWindow(editor);
+    Sleep(300);
+
+    const std::wstring sicherung = dir_ + L"\\AutomatischeSicherung.~kx2~";
+    DeleteFileW(sicherung.c_str());
+    // "Makro" -> "Editor schließen", the last entry.
+    MenueLeiste(editor);
+    Druecken({VK_DOWN});
+    Sleep(300);
+    Druecken({VK_UP});
+    Druecken({VK_RETURN});
+    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
+    EXPECT_TRUE(WarteBis(5000, [&] { return GetFileAttributesW(sicherung.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    const std::string erste = Bytes(sicherung);
+    EXPECT_NE(erste.find("[Makro<"), std::string::npos);
+    EXPECT_NE(erste.find("Pause_Intervall(1"), std::string::npos);
+
+    DeleteFileW(sicherung.c_str());
+    ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
+    ASSERT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    Druecken({VK_MENU, VK_F4});
+    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
+    EXPECT_TRUE(WarteBis(5000, [&] { return Bytes(sicherung) == erste; }));
+    EXPECT_TRUE(IsWindow(main)) << "the program goes on";
 }
 
 }  // namespace tx::shell

@@ -1,0 +1,149 @@
+// The editor window on the 100,000-line macro of the memo benchmarks, with a stand-in panel for every
+// command of the text: opening the file and bringing the window to the front until painted, the Down
+// key at line 90,000 with "Befehlsdetails sofort anzeigen" on, a palette click until the panel shows
+// and the palette has folded, a font size change, and folding and unfolding all. Each step ends with
+// its repaint. Prints medians (and p99 where asked) in milliseconds.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/textdatei.h"
+#include "editor/win32/formeditor_win.h"
+#include "makrotext.h"
+#include "messung.h"
+#include "panels/panel_beschreibung.h"
+#include "panels/win32/panel_fabrik_win.h"
+
+using namespace tx;
+using tx::bench::Jetzt;
+using tx::bench::Median;
+using tx::bench::P99;
+using tx::bench::Pumpen;
+
+namespace {
+
+template <const wchar_t* Befehl>
+std::unique_ptr<panels::PanelFrame> StandIn(panels::PanelHost& host) {
+    static const panels::PanelBeschreibung b = [] {
+        panels::PanelBeschreibung d;
+        d.Befehl = Befehl;
+        d.Klasse = std::wstring(L"Tframe") + Befehl;
+        d.Titel = Befehl;
+        return d;
+    }();
+    return std::make_unique<panels::PanelFrame>(b, host);
+}
+
+constexpr wchar_t kVar[] = L"Var_Wenn_Dann", kZuweisen[] = L"Var_Zuweisen", kPause[] = L"Pause_Intervall",
+                  kText[] = L"Tastatur_Text_Senden", kMaus[] = L"Maus_Position_Setzen";
+
+}  // namespace
+
+int main() {
+    panels::PanelFabrikSetzen(L"TframeVar_Wenn_Dann", &StandIn<kVar>);
+    panels::PanelFabrikSetzen(L"TframeVar_Zuweisen", &StandIn<kZuweisen>);
+    panels::PanelFabrikSetzen(L"TframePause_Intervall", &StandIn<kPause>);
+    panels::PanelFabrikSetzen(L"TframeTastatur_Text_Senden", &StandIn<kText>);
+    panels::PanelFabrikSetzen(L"TframeMaus_Position_Setzen", &StandIn<kMaus>);
+
+    wchar_t temp[MAX_PATH] = L"";
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring ordner = std::wstring(temp) + L"editor_fenster_bench";
+    CreateDirectoryW(ordner.c_str(), nullptr);
+    const std::wstring datei = ordner + L"\\gross.kx2";
+    std::wstring text = L"[QuellCode<]\r\n";
+    for (wchar_t c : bench::Makrotext(100000)) text += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+    text += L"[>QuellCode]\r\n";
+    common::AnsiDateiSchreiben(datei, text);
+
+    editor::TformEditorTavolex form(editor::DateiDienste(ordner + L"\\", ordner + L"\\Sicherung.~kx2~"));
+    form.Create();
+    // No activating click from the benchmark: the foreground either comes or it does not.
+    form.KlickSenden = [](POINT) {};
+    Pumpen();
+    HWND memo = form.memoEditor().Handle();
+    const auto zeichnen = [&] { RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW); };
+
+    double t0 = Jetzt();
+    form.Editor().MakroLaden(datei, L"");
+    form.Anzeigen();
+    form.EditorNachVorne();
+    zeichnen();
+    const double oeffnen = Jetzt() - t0;
+    std::printf("MakroLaden + EditorNachVorne until painted: %.1f ms (%d lines, including the 100 ms wait)\n", oeffnen,
+                form.memoEditor().Lines().Count());
+
+    form.SetChecked(L"chbxDetailsSofortAnzeigen", true);
+    SendMessageW(form.Handle(), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(form.Control(L"chbxDetailsSofortAnzeigen")), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(form.Control(L"chbxDetailsSofortAnzeigen")));
+    form.Editor().ZeileAnwaehlen(90000, true);
+    SetFocus(memo);
+    Pumpen();
+    std::vector<double> runter;
+    for (int i = 0; i < 300; ++i) {
+        t0 = Jetzt();
+        SendMessageW(memo, WM_KEYDOWN, VK_DOWN, 0);
+        UpdateWindow(form.Handle());
+        RedrawWindow(form.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        runter.push_back(Jetzt() - t0);
+        SendMessageW(memo, WM_KEYUP, VK_DOWN, 0);
+        Pumpen();
+    }
+    std::printf("Down key at line 90,000 with details shown: median %.2f ms, p99 %.2f ms (300 keys)\n", Median(runter),
+                P99(runter));
+
+    ui::CategoryButtonsControl& palette = form.catbtnBefehle();
+    auto& m = palette.Model();
+    std::vector<double> klick;
+    for (int i = 0; i < 100; ++i) {
+        // Pause_Intervall in Favoriten, then Var_Zuweisen in Variablen, in turn.
+        const bool favorit = i % 2 == 0;
+        const int k = favorit ? 0 : m.FindCategory(L"Variablen");
+        m.SetCollapsed(k, false);
+        palette.Changed();
+        Pumpen();
+        const ui::ItemRect r = m.ButtonRect(k, favorit ? 3 : 1, 200, palette.ScrollPos());
+        const LPARAM stelle = MAKELPARAM(40, (r.top + r.bottom) / 2);
+        t0 = Jetzt();
+        SendMessageW(palette.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, stelle);
+        SendMessageW(palette.Handle(), WM_LBUTTONUP, 0, stelle);
+        form.timerBefehlCollapsTimer();
+        zeichnen();
+        klick.push_back(Jetzt() - t0);
+        Pumpen();
+    }
+    std::printf("Palette click until the panel shows and the palette has folded: median %.2f ms (100 clicks)\n",
+                Median(klick));
+
+    std::vector<double> groesse;
+    for (int i = 0; i < 40; ++i) {
+        t0 = Jetzt();
+        form.SchriftGroesseWaehlen(i % 2 ? 10 : 14);
+        zeichnen();
+        groesse.push_back(Jetzt() - t0);
+    }
+    std::printf("Font size change with repaint: median %.2f ms (40 changes)\n", Median(groesse));
+
+    std::vector<double> aus, ein;
+    for (int i = 0; i < 20; ++i) {
+        t0 = Jetzt();
+        form.popupEditor().Click(L"itemAllesAusblenden");
+        zeichnen();
+        aus.push_back(Jetzt() - t0);
+        t0 = Jetzt();
+        form.popupEditor().Click(L"itemAllesEinblenden");
+        zeichnen();
+        ein.push_back(Jetzt() - t0);
+    }
+    std::printf("\"Alles ausblenden\" with repaint: median %.2f ms; \"Alles einblenden\": median %.2f ms (20 each)\n",
+                Median(aus), Median(ein));
+
+    std::error_code f;
+    std::filesystem::remove_all(ordner, f);
+    return 0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// What the command panels ask of the editor, answered from the macro shown: its names and lines, the
+// selection, and the editor's operations. A panel's insert and replace run as a panel handler of
+// the loader, so that the caret moving meanwhile loads no panel until the handler has returned.
+
+#include <functional>
+
+#include "editor/befehls_details.h"
+#include "editor/makro_editor.h"
+#include "editor/operationen.h"
+#include "panels/panel_host.h"
+
+namespace tx::editor {
+
+class EditorPanelHost : public panels::PanelHost {
+public:
+    EditorPanelHost(MakroEditor& editor, EditorOperationen& ops, BefehlsDetailsLader& lader,
+                    panels::PanelEinstellungen& einstellungen);
+
+    // The error window over the editor; unset: nothing shown.
+    std::function<void(const std::vector<std::wstring>&)> Fehler;
+    std::function<std::optional<std::wstring>(const std::wstring&)> DateiDialog;
+    std::function<bool()> StrgGedrueckt;
+    std::function<void()> NachAenderung;  // caption, labels and view after a change
+    intptr_t Fenster = 0;
+
+    panels::PanelEinstellungen& Einstellungen() override { return einstellungen_; }
+    std::vector<std::wstring> Variablen() const override;
+    bool IstVariable(const std::wstring& name) const override;
+    std::vector<std::wstring> Positionsmarken() const override;
+    bool PositionsmarkeVorhanden(const std::wstring& name) const override;
+    std::vector<std::wstring> WiedergabeBloecke() const override;
+    bool WiedergabeBlockVorhanden(const std::wstring& name) const override;
+    panels::PanelAuswahl Auswahl() const override;
+    int MarkerZeilen() const override;
+    std::wstring ErsetzZiel() const override;
+    panels::KommentarBlock KommentarBlockUm(int zeile) const override;
+    bool StrgTasteGedrueckt() const override { return StrgGedrueckt && StrgGedrueckt(); }
+    std::vector<std::wstring> MakroZeilen() const override;
+    intptr_t EditorFenster() const override { return Fenster; }
+
+    void BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
+                         const std::wstring& blockVariante) override;
+    void BefehlErsetzen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
+                        const std::wstring& blockVariante) override;
+    void PositionsmarkeRegistrieren(const std::wstring& name) override;
+    void WiedergabeBlockRegistrieren(const std::wstring& name) override;
+    void UndoSchritt(bool vorher) override;
+    void ZeileAnwaehlen(int zeile) override;
+    void ZeilenAendern(const std::vector<std::pair<int, std::wstring>>& zeilen) override;
+    void EditorAktualisieren() override;
+    void EditorStatusAktualisieren() override;
+    void FehlerAnzeigen(const std::vector<std::wstring>& zeilen) override;
+    std::optional<std::wstring> DateiWaehlen(const std::wstring& titel) override;
+
+private:
+    MakroEditor& editor_;
+    EditorOperationen& ops_;
+    BefehlsDetailsLader& lader_;
+    panels::PanelEinstellungen& einstellungen_;
+};
+
+}  // namespace tx::editor
