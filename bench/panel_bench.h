@@ -1,5 +1,4 @@
-// What the panel benchmarks share: a host over a list of lines and variables, the message pump,
-// and opening a panel with a line as the editor's loader does.
+// What the panel benchmarks share: a host over a list of lines and variables, and opening a panel with a line as the editor's loader does.
 #pragma once
 
 #include <windows.h>
@@ -34,14 +33,6 @@ public:
     void ZeilenAendern(const std::vector<std::pair<int, std::wstring>>&) override {}
     void FehlerAnzeigen(const std::vector<std::wstring>&) override {}
 };
-
-inline void Pumpen() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 
 // Gives up `vorher`, opens the panel of the class (a web panel for `befehl`) filled from line 0 of
 // the host's macro as the editor's loader does, and paints it; milliseconds.
