@@ -326,6 +326,13 @@ void PanelFrame::SetUp() {
     unten_->AusEinstellungen();
     ShowWindow(unten_->Handle(), SW_SHOWNA);
     Anordnen();
+    // Lists that are not refilled when they drop down get their entries here, once per opening.
+    if (beschreibung_.ListenBeimEinrichten) {
+        fuellt_ = true;
+        for (const ArgRow& row : beschreibung_.Zeilen)
+            if (IstListe(row)) ListeAuffrischen(row.Name);
+        fuellt_ = false;
+    }
 }
 
 void PanelFrame::Fill(const common::TStringArray& argumente, int zeile) {
@@ -460,6 +467,16 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
         switch (row.Art) {
             // The lists are filled when they drop down; until then a pick list holds only its choice.
             case Steuerung::Auswahlliste: {
+                if (beschreibung_.ListenBeimEinrichten) {
+                    // The list keeps the entries of the set-up; a value it does not offer is added.
+                    if (wert.empty()) {
+                        if (SendMessageW(h, CB_GETCURSEL, 0, 0) != CB_ERR) SendMessageW(h, CB_SETCURSEL, WPARAM(-1), 0);
+                    } else if (ui::ComboText(h) != wert && ui::ComboSelectExact(h, wert) < 0) {
+                        SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wert.c_str()));
+                        ui::ComboSelectExact(h, wert);
+                    }
+                    break;
+                }
                 const LRESULT anzahl = SendMessageW(h, CB_GETCOUNT, 0, 0);
                 const LRESULT gewaehlt = SendMessageW(h, CB_GETCURSEL, 0, 0);
                 if (wert.empty()) {
@@ -472,7 +489,8 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
             }
             case Steuerung::Kombibox:
                 // Emptying the list empties the edit field too.
-                if (SendMessageW(h, CB_GETCOUNT, 0, 0) != 0) SendMessageW(h, CB_RESETCONTENT, 0, 0);
+                if (!beschreibung_.ListenBeimEinrichten && SendMessageW(h, CB_GETCOUNT, 0, 0) != 0)
+                    SendMessageW(h, CB_RESETCONTENT, 0, 0);
                 TextSetzen(row.Name, wert);
                 break;
             case Steuerung::Eingabe:
@@ -490,10 +508,6 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
         for (size_t i = 0; i < s.Seiten.size(); ++i)
             if (s.Seiten[i].first == state.Wert(s.Name) && ActivePage(s.Name) != static_cast<int>(i))
                 SelectPage(s.Name, static_cast<int>(i));
-    // Lists that are not refilled on drop-down get their entries now, with the values just set.
-    if (beschreibung_.ListenBeimEinrichten)
-        for (const ArgRow& row : beschreibung_.Zeilen)
-            if (IstListe(row)) ListeAuffrischen(row.Name);
     fuellt_ = false;
     AnsichtAktualisieren();
 }

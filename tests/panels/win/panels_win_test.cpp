@@ -614,6 +614,13 @@ TEST_F(PanelFenster, WebListenEinmalBeimEinrichtenAusserBeimElementPanel) {
     p = host->Oeffnen(kWebKlasse2, -1, L"", L"Web_URL_Abfragen");
     EXPECT_EQ(Aufgeklappt(p->Control(L"cmbxParam_2")), (std::vector<std::wstring>{Var(L"a"), Var(L"neu")}));
 
+    // A keyword the list does not offer stays chosen, and the line comes back unchanged.
+    const std::wstring fokus = test::Zeile(L"Web_Fokus", {Lit(L"Browser 1"), Kw(L"Fenster")});
+    host->Zeilen = {fokus};
+    p = host->Oeffnen(kWebKlasse2, 0, L"", L"Web_Fokus");
+    EXPECT_EQ(Wert(*p, L"cmbxParam_2"), Kw(L"Fenster"));
+    EXPECT_EQ(Einfuegen(*p, *host, L"butnErsetzen"), L"Ersetzen|" + fokus + L"|Auswahl,TimeCode|");
+
     host->VariablenListe = {Var(L"a")};
     p = host->Oeffnen(kWebKlasse3, -1, L"", L"Web_Element_Abfragen");
     host->VariablenListe.push_back(Var(L"neu"));
