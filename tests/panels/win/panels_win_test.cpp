@@ -166,6 +166,15 @@ protected:
         Pumpen(100);
     }
 
+    // Types into an edit combo from another process, its edit field focused.
+    static void Tippen(PanelFrame& p, const std::wstring& box, const std::wstring& text) {
+        HWND feld = ui::ComboEditField(p.Control(box));
+        ASSERT_NE(feld, nullptr);
+        Vordergrund();
+        SetFocus(feld);
+        Eingabe({L"t:" + text});
+    }
+
     static std::wstring Mitte(HWND h) {
         RECT r{};
         GetWindowRect(h, &r);
@@ -506,11 +515,7 @@ TEST_F(PanelFenster, DialogMeldungOhneKnopfUndGetipptesXWerdenAbgelehnt) {
     ASSERT_NE(p, nullptr);
     for (const wchar_t* name : {L"cmbxY", L"cmbxBreite", L"cmbxHoehe"}) Eintragen(*p, name, L"10");
     // Typed by a user: the box has no key filter.
-    HWND x = ui::ComboEditField(p->Control(L"cmbxX"));
-    ASSERT_NE(x, nullptr);
-    Vordergrund();
-    SetFocus(x);
-    Eingabe({L"t:abc"});
+    Tippen(*p, L"cmbxX", L"abc");
     EXPECT_EQ(Wert(*p, L"cmbxX"), L"abc");
 
     shell::TformFehlerMeldungTavolex& f = shell::FehlerFenster();
@@ -561,11 +566,7 @@ TEST_F(PanelFenster, WebPanelsJeBefehl) {
     std::wstring adresse = L"http";
     while (adresse.size() < 300) adresse += L"abcdefghij0123456789";
     adresse.resize(300);
-    HWND feld = ui::ComboEditField(p->Control(L"cmbxParam_2"));
-    ASSERT_NE(feld, nullptr);
-    Vordergrund();
-    SetFocus(feld);
-    Eingabe({L"t:" + adresse});
+    Tippen(*p, L"cmbxParam_2", adresse);
     EXPECT_EQ(Wert(*p, L"cmbxParam_2"), adresse);
     Eintragen(*p, L"cmbxParam_3", Kw(L"Einzeln"));
     Eintragen(*p, L"cmbxParam_4", L"100");
