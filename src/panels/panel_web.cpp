@@ -303,6 +303,7 @@ PanelBeschreibung ElementPanel(const WebSchema& schema) {
     auto gemeinsam = std::make_shared<const std::vector<std::wstring>>(std::move(folge));
     s.Argumente = [gemeinsam](const PanelState&) {
         std::vector<ArgQuelle> q;
+        q.reserve(gemeinsam->size());
         for (const std::wstring& n : *gemeinsam) q.push_back({n, L""});
         return q;
     };

@@ -89,7 +89,12 @@ void UpdateScrollBox(HWND box) {
             si.nMin = 0;
             si.nMax = reach > page ? reach : 0;
             si.nPage = reach > page ? static_cast<UINT>(page) : 0;
-            SetScrollInfo(box, bar, &si, TRUE);
+            // Set only when it changes: each setting redraws the bar, and showing or hiding one
+            // resizes the box, which updates it again.
+            SCROLLINFO jetzt{sizeof(jetzt), SIF_RANGE | SIF_PAGE};
+            if (!GetScrollInfo(box, bar, &jetzt)) jetzt = {sizeof(jetzt), 0, 0, 0, 0, 0, 0};
+            if (jetzt.nMin != si.nMin || jetzt.nMax != si.nMax || jetzt.nPage != si.nPage)
+                SetScrollInfo(box, bar, &si, TRUE);
             if (reach <= page) Scroll(box, bar, 0);
         }
 }

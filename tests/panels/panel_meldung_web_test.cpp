@@ -179,7 +179,7 @@ TEST(MeldungDialogWebPanels, ZeilenUndMeldungen) {
          {Var(L"a"), L"12", L"1,5"}, {}},
         {"Seitenname leer", L"Web_Stopp", {{L"cmbxParam_1", L""}}, {},
          {L"Sie m\u00FCssen den Namen des Browserfensters angeben."}},
-        {"Seitenname BEGIN", L"Web_Stopp", {{L"cmbxParam_1", L"BEGIN"}}, {}, {}},
+        {"Seitenname BEGIN", L"Web_Stopp", {{L"cmbxParam_1", L"BEGIN"}}, {}, reserviert},
         {"Schliessen Alles", L"Web_Schlie\u00DFen", {{L"cmbxParam_1", Kw(L"Alles")}}, {Kw(L"Alles")}, {}},
         {"CacheLeeren", L"Web_CacheLeeren", {}, {Lit(L"")}, {}},
         {"Ergebnis nicht deklariert", L"Web_Titel_Abfragen", {{L"cmbxParam_2", Var(L"z")}}, {}, {kVariable}},
@@ -200,8 +200,7 @@ TEST(MeldungDialogWebPanels, ZeilenUndMeldungen) {
             EXPECT_EQ(e.Text, Zeile(f.befehl, f.args)) << f.name;
         } else {
             EXPECT_FALSE(e.Ok) << f.name;
-            if (!f.meldungen.empty()) EXPECT_EQ(e.Meldungen, f.meldungen) << f.name;
-            else EXPECT_FALSE(e.Meldungen.empty()) << f.name;
+            EXPECT_EQ(e.Meldungen, f.meldungen) << f.name;
         }
     }
 }

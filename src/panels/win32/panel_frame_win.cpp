@@ -339,6 +339,13 @@ void PanelFrame::SetUp() {
     unten_->AusEinstellungen();
     ShowWindow(unten_->Handle(), SW_SHOWNA);
     Anordnen();
+    // Lists that are not refilled when they drop down get their entries here, once per opening.
+    if (beschreibung_.ListenBeimEinrichten) {
+        fuellt_ = true;
+        for (const ArgRow& row : beschreibung_.Zeilen)
+            if (IstListe(row)) ListeAuffrischen(row.Name);
+        fuellt_ = false;
+    }
 }
 
 void PanelFrame::Fill(const common::TStringArray& argumente, int zeile) {
@@ -525,6 +532,16 @@ void PanelFrame::WertSetzen(const ArgRow& row, const PanelState& state) {
         switch (art) {
             // The lists are filled when they drop down; until then a pick list holds only its choice.
             case Steuerung::Auswahlliste: {
+                if (beschreibung_.ListenBeimEinrichten) {
+                    // The list keeps the entries of the set-up; a value it does not offer is added.
+                    if (wert.empty()) {
+                        if (SendMessageW(h, CB_GETCURSEL, 0, 0) != CB_ERR) SendMessageW(h, CB_SETCURSEL, WPARAM(-1), 0);
+                    } else if (ui::ComboText(h) != wert && ui::ComboSelectExact(h, wert) < 0) {
+                        SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wert.c_str()));
+                        ui::ComboSelectExact(h, wert);
+                    }
+                    break;
+                }
                 const LRESULT anzahl = SendMessageW(h, CB_GETCOUNT, 0, 0);
                 const LRESULT gewaehlt = SendMessageW(h, CB_GETCURSEL, 0, 0);
                 if (wert.empty()) {
@@ -537,7 +554,8 @@ void PanelFrame::WertSetzen(const ArgRow& row, const PanelState& state) {
             }
             case Steuerung::Kombibox:
                 // Emptying the list empties the edit field too.
-                if (SendMessageW(h, CB_GETCOUNT, 0, 0) != 0) SendMessageW(h, CB_RESETCONTENT, 0, 0);
+                if (!beschreibung_.ListenBeimEinrichten && SendMessageW(h, CB_GETCOUNT, 0, 0) != 0)
+                    SendMessageW(h, CB_RESETCONTENT, 0, 0);
                 TextSetzen(row.Name, wert);
                 break;
             case Steuerung::Eingabe:

@@ -167,6 +167,15 @@ protected:
         Pumpen(100);
     }
 
+    // Types into an edit combo from another process, its edit field focused.
+    static void Tippen(PanelFrame& p, const std::wstring& box, const std::wstring& text) {
+        HWND feld = ui::ComboEditField(p.Control(box));
+        ASSERT_NE(feld, nullptr);
+        Vordergrund();
+        SetFocus(feld);
+        Eingabe({L"t:" + text});
+    }
+
     static std::wstring Mitte(HWND h) {
         RECT r{};
         GetWindowRect(h, &r);
@@ -591,11 +600,7 @@ TEST_F(PanelFenster, DialogMeldungOhneKnopfUndGetipptesXWerdenAbgelehnt) {
     ASSERT_NE(p, nullptr);
     for (const wchar_t* name : {L"cmbxY", L"cmbxBreite", L"cmbxHoehe"}) Eintragen(*p, name, L"10");
     // Typed by a user: the box has no key filter.
-    HWND x = ui::ComboEditField(p->Control(L"cmbxX"));
-    ASSERT_NE(x, nullptr);
-    Vordergrund();
-    SetFocus(x);
-    Eingabe({L"t:abc"});
+    Tippen(*p, L"cmbxX", L"abc");
     EXPECT_EQ(Wert(*p, L"cmbxX"), L"abc");
 
     shell::TformFehlerMeldungTavolex& f = shell::FehlerFenster();
@@ -646,11 +651,7 @@ TEST_F(PanelFenster, WebPanelsJeBefehl) {
     std::wstring adresse = L"http";
     while (adresse.size() < 300) adresse += L"abcdefghij0123456789";
     adresse.resize(300);
-    HWND feld = ui::ComboEditField(p->Control(L"cmbxParam_2"));
-    ASSERT_NE(feld, nullptr);
-    Vordergrund();
-    SetFocus(feld);
-    Eingabe({L"t:" + adresse});
+    Tippen(*p, L"cmbxParam_2", adresse);
     EXPECT_EQ(Wert(*p, L"cmbxParam_2"), adresse);
     Eintragen(*p, L"cmbxParam_3", Kw(L"Einzeln"));
     Eintragen(*p, L"cmbxParam_4", L"100");
@@ -698,6 +699,13 @@ TEST_F(PanelFenster, WebListenEinmalBeimEinrichtenAusserBeimElementPanel) {
     EXPECT_EQ(Aufgeklappt(p->Control(L"cmbxParam_2")), std::vector<std::wstring>{Var(L"a")});
     p = host->Oeffnen(kWebKlasse2, -1, L"", L"Web_URL_Abfragen");
     EXPECT_EQ(Aufgeklappt(p->Control(L"cmbxParam_2")), (std::vector<std::wstring>{Var(L"a"), Var(L"neu")}));
+
+    // A keyword the list does not offer stays chosen, and the line comes back unchanged.
+    const std::wstring fokus = test::Zeile(L"Web_Fokus", {Lit(L"Browser 1"), Kw(L"Fenster")});
+    host->Zeilen = {fokus};
+    p = host->Oeffnen(kWebKlasse2, 0, L"", L"Web_Fokus");
+    EXPECT_EQ(Wert(*p, L"cmbxParam_2"), Kw(L"Fenster"));
+    EXPECT_EQ(Einfuegen(*p, *host, L"butnErsetzen"), L"Ersetzen|" + fokus + L"|Auswahl,TimeCode|");
 
     host->VariablenListe = {Var(L"a")};
     p = host->Oeffnen(kWebKlasse3, -1, L"", L"Web_Element_Abfragen");
