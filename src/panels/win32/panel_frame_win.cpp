@@ -76,9 +76,11 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
         int& zeileY = y[eltern];
         const wchar_t* name = t.Text(row.Name);
         const int breite = row.Breite ? row.Breite : 260;
-        if (row.Neben) {
+        if (row.Neben && row.Art != Steuerung::Optionen) {
             const int x = letzteRechts + 4;
-            const Kind k = row.Art == Steuerung::Knopf || row.Art == Steuerung::Schalter ? Kind::Button : Kind::Label;
+            const Kind k = row.Art == Steuerung::Knopf || row.Art == Steuerung::Schalter ? Kind::Button
+                           : row.Art == Steuerung::Haken                                 ? Kind::CheckBox
+                                                                                         : Kind::Label;
             t.zeilen.push_back(
                 {k, name, {x, letztesY, breite, 23}, t.Text(row.Beschriftung), ui::AnchorTopLeft, eltern});
             letzteRechts = x + breite;
@@ -129,18 +131,22 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
                                     t.Text(row.Beschriftung),
                                     ui::AnchorTopLeft,
                                     eltern});
+                letzteRechts = 12 + (row.Breite ? breite : 400);
+                letztesY = zeileY;
                 zeileY += 24;
                 break;
             case Steuerung::Optionen:
+                // Side by side when the row says so, else one below the other.
                 for (size_t i = 0; i < row.Optionen.size(); ++i) {
+                    const int optX = row.Neben ? 12 + static_cast<int>(i) * 140 : 12;
                     t.zeilen.push_back({Kind::RadioButton,
                                         t.Text(row.Optionen[i].Name),
-                                        {12, zeileY, 240, 20},
+                                        {optX, zeileY, row.Neben ? 136 : 240, 20},
                                         t.Text(row.Optionen[i].Beschriftung),
                                         ui::AnchorTopLeft,
                                         eltern,
                                         i == 0 ? static_cast<DWORD>(WS_GROUP) : 0u});
-                    zeileY += 24;
+                    if (!row.Neben || i + 1 == row.Optionen.size()) zeileY += 24;
                 }
                 break;
             case Steuerung::Fest: {
