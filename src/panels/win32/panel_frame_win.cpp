@@ -338,10 +338,13 @@ void PanelFrame::SetVariant(const std::wstring& name) {
         bool passt = false;
         for (const Option& o : row.Optionen) passt = passt || (!o.Variante.empty() && o.Variante == name);
         if (!passt) continue;
-        for (const Option& o : row.Optionen) SetChecked(o.Name, o.Variante == name);
-        // As if the user had clicked it: its handler shows, hides and empties what it governs.
+        // As if the user had clicked it: its handler shows, hides and empties what it governs; a
+        // mode that a read line already set keeps the values read.
+        std::wstring neu;
         for (const Option& o : row.Optionen)
-            if (o.Variante == name) Geaendert(o.Name);
+            if (o.Variante == name && !Checked(o.Name)) neu = o.Name;
+        for (const Option& o : row.Optionen) SetChecked(o.Name, o.Variante == name);
+        if (!neu.empty()) Geaendert(neu);
     }
     if (unten_) unten_->AusEinstellungen();
     AnsichtAktualisieren();
