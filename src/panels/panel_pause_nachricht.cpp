@@ -25,8 +25,9 @@ Modus ModusVon(const PanelState& st, int p) {
 bool CopyData(const PanelState& st) { return st.Wert(L"cmbxNachricht") == kWmCopyData; }
 
 // The parameter as the builder sees it: emptied when its mode is "ignorieren".
-std::wstring Parameter(const PanelState& st, int p) {
-    return ModusVon(st, p) == Modus::Ignorieren ? std::wstring() : st.Wert(kBox[p]);
+const std::wstring& Parameter(const PanelState& st, int p) {
+    static const std::wstring leer;
+    return ModusVon(st, p) == Modus::Ignorieren ? leer : st.Wert(kBox[p]);
 }
 
 std::wstring ModusWort(const PanelState& st, int p) {
@@ -44,7 +45,7 @@ bool ZuRegistrieren(const PanelState& st, const PanelHost& host) {
 }
 
 std::wstring ParameterSchreiben(const PanelState& st, const PanelHost& host, int p) {
-    const std::wstring wert = Parameter(st, p);
+    const std::wstring& wert = Parameter(st, p);
     if (host.IstVariable(wert) || ModusVon(st, p) == Modus::Speichern) return wert;
     return L"\u2039" + wert + L"\u203A";
 }
@@ -54,7 +55,7 @@ bool KeineVariable(const PanelState& st, const BauKontext& k, int p) {
 }
 
 bool KeineGanzzahl(const PanelState& st, const BauKontext& k, int p) {
-    const std::wstring wert = Parameter(st, p);
+    const std::wstring& wert = Parameter(st, p);
     return !wert.empty() && !k.Host.IstVariable(wert) && !common::IstGanzzahl(wert);
 }
 
