@@ -83,7 +83,7 @@ struct ArgRow {
     std::wstring Vorgabe;    // the value when the panel opens ("1" checks a box or option)
     std::wstring LabelName;  // designed name of the label before the control, when it has one
     std::wstring Seite;      // designed name of the tab page it lies on, when it lies on one
-    bool Neben = false;      // placed beside the control before it
+    bool Neben = false;      // placed beside the control before it; a radio group: its options side by side
     int Breite = 0;          // 0: the default width
     int Spalte = 0;          // 0: the whole width; 1, 2: the left or right half, the caption above
     // Writes the value in place of the rule, when set.

@@ -4,19 +4,21 @@ namespace tx::panels {
 
 namespace {
 
-ArgRow Haken(const wchar_t* name, const wchar_t* text, int breite) {
+ArgRow Haken(const wchar_t* name, const wchar_t* text, int breite, bool neben = false) {
     return {.Name = name,
             .Beschriftung = text,
             .Art = Steuerung::Haken,
             .Schreiben = Schreibregel::JaNein,
             .Lesen = Leseregel::HakenBeiJa,
+            .Neben = neben,
             .Breite = breite};
 }
 
 }  // namespace
 
 std::vector<ArgRow> ModifikatorHaken() {
-    return {Haken(L"chbxSHIFT", L"SHIFT", 120), Haken(L"chbxSTRG", L"STRG", 120), Haken(L"chbxALT", L"ALT", 120),
+    return {Haken(L"chbxSHIFT", L"SHIFT", 100), Haken(L"chbxSTRG", L"STRG", 100, true),
+            Haken(L"chbxALT", L"ALT", 100, true),
             Haken(L"chbxSperren",
                   L"Diese Kombination aus Taste, Shift, Strg, Alt einmalig sperren (Status: Taste wird komplett "
                   L"gespert).",

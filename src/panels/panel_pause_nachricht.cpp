@@ -10,18 +10,24 @@ const std::wstring kZeichen = L"AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXx
 
 enum class Modus { Ignorieren, Vergleichen, Speichern };
 
+// The radio buttons and the box of parameter 1 and 2 (index 1 and 2).
+const wchar_t* const kIgnorieren[] = {L"", L"rbtnP1Ignorieren", L"rbtnP2Ignorieren"};
+const wchar_t* const kVergleichen[] = {L"", L"rbtnP1Vergleichen", L"rbtnP2Vergleichen"};
+const wchar_t* const kSpeichern[] = {L"", L"rbtnP1Speichern", L"rbtnP2Speichern"};
+const wchar_t* const kBox[] = {L"", L"cmbxParameter1", L"cmbxParameter2"};
+
 Modus ModusVon(const PanelState& st, int p) {
-    const std::wstring n = L"rbtnP" + std::to_wstring(p);
-    if (st.Gehakt(n + L"Vergleichen")) return Modus::Vergleichen;
-    if (st.Gehakt(n + L"Speichern")) return Modus::Speichern;
+    if (st.Gehakt(kVergleichen[p])) return Modus::Vergleichen;
+    if (st.Gehakt(kSpeichern[p])) return Modus::Speichern;
     return Modus::Ignorieren;
 }
 
 bool CopyData(const PanelState& st) { return st.Wert(L"cmbxNachricht") == kWmCopyData; }
 
 // The parameter as the builder sees it: emptied when its mode is "ignorieren".
-std::wstring Parameter(const PanelState& st, int p) {
-    return ModusVon(st, p) == Modus::Ignorieren ? std::wstring() : st.Wert(L"cmbxParameter" + std::to_wstring(p));
+const std::wstring& Parameter(const PanelState& st, int p) {
+    static const std::wstring leer;
+    return ModusVon(st, p) == Modus::Ignorieren ? leer : st.Wert(kBox[p]);
 }
 
 std::wstring ModusWort(const PanelState& st, int p) {
@@ -39,7 +45,7 @@ bool ZuRegistrieren(const PanelState& st, const PanelHost& host) {
 }
 
 std::wstring ParameterSchreiben(const PanelState& st, const PanelHost& host, int p) {
-    const std::wstring wert = Parameter(st, p);
+    const std::wstring& wert = Parameter(st, p);
     if (host.IstVariable(wert) || ModusVon(st, p) == Modus::Speichern) return wert;
     return L"\u2039" + wert + L"\u203A";
 }
@@ -49,27 +55,26 @@ bool KeineVariable(const PanelState& st, const BauKontext& k, int p) {
 }
 
 bool KeineGanzzahl(const PanelState& st, const BauKontext& k, int p) {
-    const std::wstring wert = Parameter(st, p);
+    const std::wstring& wert = Parameter(st, p);
     return !wert.empty() && !k.Host.IstVariable(wert) && !common::IstGanzzahl(wert);
 }
 
 ArgRow ModusZeile(int p) {
-    const std::wstring n = L"rbtnP" + std::to_wstring(p);
     return {.Name = L"ModusP" + std::to_wstring(p),
             .Art = Steuerung::Optionen,
-            .Optionen = {{n + L"Ignorieren", L"ignorieren", L"", L""},
-                         {n + L"Vergleichen", L"vergleichen", L"", L""},
-                         {n + L"Speichern", L"speichern", L"", L""}},
-            .Vorgabe = n + L"Ignorieren"};
+            .Optionen = {{kIgnorieren[p], L"ignorieren", L"", L""},
+                         {kVergleichen[p], L"vergleichen", L"", L""},
+                         {kSpeichern[p], L"speichern", L"", L""}},
+            .Vorgabe = kIgnorieren[p],
+            .Neben = true};
 }
 
 void ModusLesen(PanelState& st, int p, const std::wstring& arg) {
-    const std::wstring n = L"rbtnP" + std::to_wstring(p);
     const bool ignorieren = arg.find(L" ignorieren\u00BB") != std::wstring::npos;
     const bool vergleichen = !ignorieren && arg.find(L" vergleichen\u00BB") != std::wstring::npos;
-    st.Haken(n + L"Ignorieren", ignorieren);
-    st.Haken(n + L"Vergleichen", vergleichen);
-    st.Haken(n + L"Speichern", !ignorieren && !vergleichen);
+    st.Haken(kIgnorieren[p], ignorieren);
+    st.Haken(kVergleichen[p], vergleichen);
+    st.Haken(kSpeichern[p], !ignorieren && !vergleichen);
 }
 
 PanelBeschreibung Bauen() {

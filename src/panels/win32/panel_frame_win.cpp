@@ -101,7 +101,7 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
             continue;
         }
         paarY = -1;
-        if (row.Neben) {
+        if (row.Neben && row.Art != Steuerung::Optionen) {
             const int x = letzteRechts + 4;
             const Kind k = row.Art == Steuerung::Knopf || row.Art == Steuerung::Schalter ? Kind::Button
                            : row.Art == Steuerung::Haken                                  ? Kind::CheckBox
@@ -156,18 +156,22 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
                                     t.Text(row.Beschriftung),
                                     ui::AnchorTopLeft,
                                     eltern});
+                letzteRechts = 12 + (row.Breite ? breite : 400);
+                letztesY = zeileY;
                 zeileY += 24;
                 break;
             case Steuerung::Optionen:
+                // Side by side when the row says so, else one below the other.
                 for (size_t i = 0; i < row.Optionen.size(); ++i) {
+                    const int optX = row.Neben ? 12 + static_cast<int>(i) * 140 : 12;
                     t.zeilen.push_back({Kind::RadioButton,
                                         t.Text(row.Optionen[i].Name),
-                                        {12, zeileY, 240, 20},
+                                        {optX, zeileY, row.Neben ? 136 : 240, 20},
                                         t.Text(row.Optionen[i].Beschriftung),
                                         ui::AnchorTopLeft,
                                         eltern,
                                         i == 0 ? static_cast<DWORD>(WS_GROUP) : 0u});
-                    zeileY += 24;
+                    if (!row.Neben || i + 1 == row.Optionen.size()) zeileY += 24;
                 }
                 break;
             case Steuerung::Fest: {
@@ -366,10 +370,13 @@ void PanelFrame::SetVariant(const std::wstring& name) {
         bool passt = false;
         for (const Option& o : row.Optionen) passt = passt || (!o.Variante.empty() && o.Variante == name);
         if (!passt) continue;
-        for (const Option& o : row.Optionen) SetChecked(o.Name, o.Variante == name);
-        // As if the user had clicked it: its handler shows, hides and empties what it governs.
+        // As if the user had clicked it: its handler shows, hides and empties what it governs; a
+        // mode that a read line already set keeps the values read.
+        std::wstring neu;
         for (const Option& o : row.Optionen)
-            if (o.Variante == name) Geaendert(o.Name);
+            if (o.Variante == name && !Checked(o.Name)) neu = o.Name;
+        for (const Option& o : row.Optionen) SetChecked(o.Name, o.Variante == name);
+        if (!neu.empty()) Geaendert(neu);
     }
     if (unten_) unten_->AusEinstellungen();
     AnsichtAktualisieren();

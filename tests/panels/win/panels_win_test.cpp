@@ -1072,6 +1072,11 @@ TEST_F(PanelFenster, ModusKnoepfeSchaltenDieBoxen) {
     EXPECT_TRUE(p->IsShown(L"cmbxParam2"));
     Eintragen(*p, L"cmbxParam2", Kw(L"Minuten"));
     EXPECT_EQ(Wert(*p, L"cmbxParam2"), Kw(L"Minuten"));
+    // A line read back keeps its values when the loader names the same variant afterwards.
+    host->Zeilen = {test::Zeile(L"Wiederholungen", {Kw(L"Anzahl"), L"3", Lit(L"")})};
+    p = host->Oeffnen(L"TframeWiederholungen", 0, L"Wiederholungen_Anzahl");
+    EXPECT_EQ(Wert(*p, L"cmbxParam1"), L"3");
+    EXPECT_FALSE(p->IsShown(L"cmbxParam2"));
 
     p = host->Oeffnen(L"TframeWiedergabeBlock");
     Eintragen(*p, L"chbxUeberspringen", L"1");
