@@ -115,6 +115,14 @@ protected:
         SetFocus(arbeit_);
         WarteBis(2000, [&] { return GetForegroundWindow() == arbeit_; });
     }
+    // Strg+F11 with the cursor at (640, 512) and the work window in front.
+    bool MitHotkeyZeigen() {
+        Vorne();
+        MausNach({640, 512});
+        Sleep(300);
+        Tasten({{VK_LCONTROL, false}, {VK_F11, false}, {VK_F11, true}, {VK_LCONTROL, true}});
+        return WarteBis(5000, [&] { return IsWindowVisible(leiste_); });
+    }
     std::wstring Aus(int n) const { return tx::test::SchnellStartAusgabe(ordner_.dir, n); }
     std::vector<std::wstring> Fixture() const { return tx::test::SchnellStartSammlung(ordner_.dir); }
     std::wstring Sperrliste() {
@@ -147,11 +155,7 @@ TEST_F(SchnellStartImProgramm, StartAndCloseKeepTheFileByteForByte) {
 
 TEST_F(SchnellStartImProgramm, HotkeysShowTheBarAndStartEntriesAClickStartsAButton) {
     Starten(test_);
-    Vorne();
-    MausNach({640, 512});
-    Sleep(300);
-    Tasten({{VK_LCONTROL, false}, {VK_F11, false}, {VK_F11, true}, {VK_LCONTROL, true}});
-    ASSERT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(leiste_); }));
+    ASSERT_TRUE(MitHotkeyZeigen());
     RECT r{};
     GetWindowRect(leiste_, &r);
     EXPECT_EQ(r.left, 640 - (r.right - r.left) / 2);
@@ -185,11 +189,7 @@ TEST_F(SchnellStartImProgramm, ACollectionChosenFromTheMenuOpensOnTheNextStart) 
     const std::wstring zweite = sammlungen_ + L"Zweite.sam";
     ASSERT_TRUE(common::AnsiDateiSchreiben(zweite, common::ZeilenVerbinden(andere)));
     Starten(test_);
-    Vorne();
-    MausNach({640, 512});
-    Sleep(300);
-    Tasten({{VK_LCONTROL, false}, {VK_F11, false}, {VK_F11, true}, {VK_LCONTROL, true}});
-    ASSERT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(leiste_); }));
+    ASSERT_TRUE(MitHotkeyZeigen());
     // The menu on the first category's header, then by keyboard: the sub-menu, its second entry
     // ("Zweite" after "Test").
     HWND knoepfe = FindWindowExW(leiste_, nullptr, L"TCategoryButtons", nullptr);

@@ -242,6 +242,27 @@ TEST_F(SchnellStartImProzess, ARealClickStartsTheLinkAndHidesTheBarUnlessPinned)
     leiste_->SetChecked(L"chbxAnheften", false);
 }
 
+TEST_F(SchnellStartImProzess, TheBarHidesOnceTheCursorLeftItUnlessPinnedOrItsMenuIsOpen) {
+    ASSERT_TRUE(Anbindung().SchnellStart.MausBewegt);
+    auto& bewegt = Anbindung().SchnellStart.MausBewegt;
+    const struct {
+        bool angeheftet, menueOffen, versteckt;
+    } faelle[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    for (const auto& f : faelle) {
+        leiste_->Hide();
+        leiste_->SchnellStartAnzeigen(640, 512, true, false);
+        leiste_->SetChecked(L"chbxAnheften", f.angeheftet);
+        bewegt(100, 100);  // outside before it was inside: nothing
+        EXPECT_TRUE(IsWindowVisible(leiste_->Handle()));
+        bewegt(640, 512);
+        leiste_->MenueOffen = f.menueOffen;
+        bewegt(100, 100);
+        EXPECT_EQ(!IsWindowVisible(leiste_->Handle()), f.versteckt) << f.angeheftet << f.menueOffen;
+        leiste_->MenueOffen = false;
+    }
+    leiste_->SetChecked(L"chbxAnheften", false);
+}
+
 TEST_F(SchnellStartImProzess, OptionsAddEditAndSaveTheCollection) {
     leiste_->SchnellStartAnzeigen(640, 512, true, false);
     ASSERT_TRUE(leiste_->Menue().Click(L"itemOptionen"));
