@@ -85,6 +85,13 @@ protected:
     static bool Gezeigt(TformDebuggingTavolex* f) {
         return tx::test::PumpenBis([f] { return f->Visible() && f->FuerStoppGezeigt(); }, 5000);
     }
+    // Starts the macro and waits for its window to show the first stop; nullptr when it does not.
+    TformDebuggingTavolex* BisZumStopp(int& slot, const std::wstring& name, const std::vector<std::wstring>& quelle,
+                                       const std::wstring& haltepunkte) {
+        slot = Starten(name, quelle, haltepunkte);
+        TformDebuggingTavolex* f = slot >= 0 ? Fenster(slot) : nullptr;
+        return f && Gezeigt(f) ? f : nullptr;
+    }
 
     std::wstring dir_, pfad_;
 };
@@ -158,10 +165,9 @@ TEST_F(DebuggerImProzess, MausUndFokusKommenVorDerHaltezeileZurueck) {
     tx::test::PumpenBis([] { return false; }, 100);
     ASSERT_EQ(GetFocus(), edit);
 
-    const int slot = Starten(L"eingabe.kx2", {Setzen(L"a", L"0"), Setzen(L"b", L"1")}, L",1,");
-    TformDebuggingTavolex* f = Fenster(slot);
+    int slot = -1;
+    TformDebuggingTavolex* f = BisZumStopp(slot, L"eingabe.kx2", {Setzen(L"a", L"0"), Setzen(L"b", L"1")}, L",1,");
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(Gezeigt(f));
     // The user moves the mouse to the window and clicks "Wiedergabe fortsetzen".
     POINT knopf{5, 5};
     ClientToScreen(f->Control(L"butnWeiter"), &knopf);
@@ -195,10 +201,9 @@ TEST_F(DebuggerImProzess, QuelleNimmtDieSchriftDesEditorsSonstIhreEigene) {
             ed->EditorStyler().AllStyles[0].FontStyle = fall.stil0;
             ed->EditorStyler().AllStyles[5].FontStyle = fall.stil5;
         }
-        const int slot = Starten(L"schrift.kx2", {Setzen(L"a", L"0")}, L",0,");
-        TformDebuggingTavolex* f = Fenster(slot);
+        int slot = -1;
+        TformDebuggingTavolex* f = BisZumStopp(slot, L"schrift.kx2", {Setzen(L"a", L"0")}, L",0,");
         ASSERT_NE(f, nullptr);
-        ASSERT_TRUE(Gezeigt(f));
         memo::MemoWindow& memo = f->memoDebugEditor();
         EXPECT_EQ(memo.Font(), fall.font) << fall.mitEditor;
         ASSERT_NE(memo.SyntaxStyles(), nullptr);
@@ -213,10 +218,9 @@ TEST_F(DebuggerImProzess, QuelleNimmtDieSchriftDesEditorsSonstIhreEigene) {
 }
 
 TEST_F(DebuggerImProzess, RastetBeimVerschiebenAnDenRaendernDerArbeitsflaecheEin) {
-    const int slot = Starten(L"rasten.kx2", {Setzen(L"a", L"0")}, L",0,");
-    TformDebuggingTavolex* f = Fenster(slot);
+    int slot = -1;
+    TformDebuggingTavolex* f = BisZumStopp(slot, L"rasten.kx2", {Setzen(L"a", L"0")}, L",0,");
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(Gezeigt(f));
     MONITORINFO mi{};
     mi.cbSize = sizeof(mi);
     ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(f->Handle(), MONITOR_DEFAULTTONEAREST), &mi));
