@@ -257,15 +257,22 @@ bool PaletteAblegen(ui::CategoryButtonsModel& palette, ui::HitResult gezogen, ui
     return false;
 }
 
-void KategorienNachLaden(ui::CategoryButtonsModel& palette, bool automatisch) {
+bool KategorienNachLaden(ui::CategoryButtonsModel& palette, bool automatisch) {
     const ui::HitResult auswahl = palette.Selection();
+    bool geaendert = false;
     for (int k = 0; k < palette.CategoryCount(); ++k) {
-        if (palette.CategoryAt(k)->caption == kFavoriten) continue;
+        const ui::Category* kat = palette.CategoryAt(k);
+        if (kat->caption == kFavoriten) continue;
+        bool zu = kat->collapsed;
         if (auswahl.IsButton() && k == auswahl.category)
-            palette.SetCollapsed(k, false);
+            zu = false;
         else if (automatisch)
-            palette.SetCollapsed(k, true);
+            zu = true;
+        if (zu == kat->collapsed) continue;
+        palette.SetCollapsed(k, zu);
+        geaendert = true;
     }
+    return geaendert;
 }
 
 }  // namespace tx::editor

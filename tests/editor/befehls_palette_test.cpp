@@ -178,11 +178,12 @@ TEST(Palette, EinklappenNachDemLaden) {
         const int maus = m.FindCategory(L"Maus"), sitorra = m.FindCategory(L"Sitorra");
         m.SetCollapsed(0, true);
         m.Select(maus, 2);
-        KategorienNachLaden(m, automatisch);
+        EXPECT_TRUE(KategorienNachLaden(m, automatisch));
         EXPECT_TRUE(m.CategoryAt(0)->collapsed) << "Favoriten stays as it is";
         EXPECT_FALSE(m.CategoryAt(maus)->collapsed);
         EXPECT_EQ(m.CategoryAt(sitorra)->collapsed, automatisch);
         EXPECT_TRUE(m.CategoryAt(m.FindCategory(L"Pause"))->collapsed);
+        EXPECT_FALSE(KategorienNachLaden(m, automatisch)) << "nothing left to change";
     }
 }
 

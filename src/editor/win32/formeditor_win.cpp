@@ -967,7 +967,8 @@ void TformEditorTavolex::CatButnSelektieren(bool hoch) {
 }
 
 void TformEditorTavolex::timerBefehlCollapsTimer() {
-    KategorienNachLaden(palette_.Model(), popupBefehle_.Checked(L"itemBefehle_AutomAusblenden"));
+    // Painted again only when a category opened or folded.
+    if (!KategorienNachLaden(palette_.Model(), popupBefehle_.Checked(L"itemBefehle_AutomAusblenden"))) return;
     palette_.Changed();
     const ui::HitResult auswahl = palette_.Model().Selection();
     if (auswahl.category >= 0) {
