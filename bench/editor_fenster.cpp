@@ -66,7 +66,9 @@ int main() {
     form.KlickSenden = [](POINT) {};
     Pumpen();
     HWND memo = form.memoEditor().Handle();
-    const auto zeichnen = [&] { RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW); };
+    const auto zeichnen = [&] {
+        RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    };
 
     double t0 = Jetzt();
     form.Editor().MakroLaden(datei, L"");
