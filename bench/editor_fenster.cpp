@@ -66,7 +66,9 @@ int main() {
     form.KlickSenden = [](POINT) {};
     Pumpen();
     HWND memo = form.memoEditor().Handle();
-    const auto zeichnen = [&] { RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW); };
+    const auto zeichnen = [&] {
+        RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    };
 
     double t0 = Jetzt();
     form.Editor().MakroLaden(datei, L"");
@@ -107,11 +109,11 @@ int main() {
         m.SetCollapsed(k, false);
         palette.Changed();
         Pumpen();
-        const ui::ItemRect r = m.ButtonRect(k, favorit ? 3 : 1, 200, palette.ScrollPos());
-        const LPARAM stelle = MAKELPARAM(40, (r.top + r.bottom) / 2);
+        // A press on a button selects it; the release shows its panel (the press itself would start the
+        // drag layer's loop, which waits for the real mouse).
         t0 = Jetzt();
-        SendMessageW(palette.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, stelle);
-        SendMessageW(palette.Handle(), WM_LBUTTONUP, 0, stelle);
+        palette.SelectItem({k, favorit ? 3 : 1});
+        form.CatButnSelektieren(false);
         form.timerBefehlCollapsTimer();
         zeichnen();
         klick.push_back(Jetzt() - t0);

@@ -61,8 +61,8 @@ public:
     // Seams the window fills; unset ones are skipped.
     std::function<void(intptr_t fenster)> SperrlisteSenden;
     std::function<void(const std::wstring& name)> ButtonWaehlen;  // the palette's button of the name
-    std::function<void()> TimerStarten;                         // the collapse timer
-    std::function<void(std::function<void()>)> Posten;          // runs it from the message queue
+    std::function<void()> TimerStarten;                           // the collapse timer
+    std::function<void(std::function<void()>)> Posten;            // runs it from the message queue
 
     // `text`: a line index or a command name (a palette caption).
     void BefehlsDetailsAnzeigen(const std::wstring& text);

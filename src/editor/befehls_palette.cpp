@@ -43,8 +43,8 @@ bool BeginntMit(const std::wstring& text, const std::wstring& anfang) {
     return text.compare(0, anfang.size(), anfang) == 0;
 }
 
-const std::vector<std::wstring> kWeb1 = {L"Web_Suchen_Dialog", L"Web_Drucken_Dialog",  L"Web_Speichern_Dialog",
-                                         L"Web_Seiten_Dialog", L"Web_DruckVorschau", L"Web_CacheLeeren"};
+const std::vector<std::wstring> kWeb1 = {L"Web_Suchen_Dialog", L"Web_Drucken_Dialog", L"Web_Speichern_Dialog",
+                                         L"Web_Seiten_Dialog", L"Web_DruckVorschau",  L"Web_CacheLeeren"};
 const std::vector<std::wstring> kWeb3 = {L"Web_Element_Abfragen", L"Web_Element_Anpassen"};
 
 bool Enthalten(const std::vector<std::wstring>& liste, const std::wstring& name) {
@@ -72,12 +72,12 @@ const std::vector<PalettenKategorie>& EntworfenePalette() {
         p.push_back(Eingeklappt(L"WiedergabeBlock", {L"WiedergabeBlock_Erstellen", L"WiedergabeBlock_GeheZu"}));
         p.push_back(Eingeklappt(L"Wiederholungen", {L"Wiederholungen_Intervall", L"Wiederholungen_DatumZeit",
                                                     L"Wiederholungen_Anzahl", L"Wiederholungen_BisVariable"}));
-        p.push_back(Eingeklappt(L"Pause", {L"Pause_Intervall", L"Pause_DatumZeit", L"Pause_Fenster", L"Pause_Maus",
-                                           L"Pause_Tastatur", L"Pause_Nachricht", L"Pause_ScrollRad",
-                                           L"Pause_Zwischenablage"}));
-        p.push_back(Eingeklappt(L"Maus", {L"Maus_Taste_Senden", L"Maus_Position_Setzen", L"Maus_ScrollRad",
-                                          L"Maus_Position_Relativieren", L"Maus_Taste_Abfragen",
-                                          L"Maus_Position_Abfragen"}));
+        p.push_back(Eingeklappt(
+            L"Pause", {L"Pause_Intervall", L"Pause_DatumZeit", L"Pause_Fenster", L"Pause_Maus", L"Pause_Tastatur",
+                       L"Pause_Nachricht", L"Pause_ScrollRad", L"Pause_Zwischenablage"}));
+        p.push_back(
+            Eingeklappt(L"Maus", {L"Maus_Taste_Senden", L"Maus_Position_Setzen", L"Maus_ScrollRad",
+                                  L"Maus_Position_Relativieren", L"Maus_Taste_Abfragen", L"Maus_Position_Abfragen"}));
         p.push_back(
             Eingeklappt(L"Tastatur", {L"Tastatur_Taste_Senden", L"Tastatur_Text_Senden", L"Tastatur_Taste_Abfragen"}));
         p.push_back(Eingeklappt(L"Variablen", {L"Var_Verwalten", L"Var_Zuweisen", L"Var_Pr\u00FCfen", L"Var_Wenn_Dann",
@@ -85,20 +85,20 @@ const std::vector<PalettenKategorie>& EntworfenePalette() {
         p.push_back(Eingeklappt(L"Zwischenablage", {L"Zwischenablage_Speichern", L"Zwischenablage_Laden",
                                                     L"Zwischenablage_Leeren", L"Zwischenablage_Formate"}));
         p.push_back(Eingeklappt(L"Datei / Ordner", {L"Datei_\u00D6ffnen", L"Datei_Suchen", L"Datei_Operation"}));
-        p.push_back(Eingeklappt(L"Strings", {L"Strings_Suchen", L"Strings_Kopieren", L"Strings_L\u00F6schen",
-                                             L"Strings_Ersetzen", L"Strings_Einf\u00FCgen", L"Strings_Trimmen",
-                                             L"Strings_Sortieren", L"Strings_GrossKleinschreibung",
-                                             L"Strings_Pr\u00FCfsumme", L"Strings_Dateinamen"}));
+        p.push_back(Eingeklappt(L"Strings",
+                                {L"Strings_Suchen", L"Strings_Kopieren", L"Strings_L\u00F6schen", L"Strings_Ersetzen",
+                                 L"Strings_Einf\u00FCgen", L"Strings_Trimmen", L"Strings_Sortieren",
+                                 L"Strings_GrossKleinschreibung", L"Strings_Pr\u00FCfsumme", L"Strings_Dateinamen"}));
         p.push_back(Eingeklappt(L"Zahlen", {L"Zahlen_Rechnen"}));
         p.push_back(Eingeklappt(L"Informationen", {L"Infos_System", L"Infos_Makro"}));
-        p.push_back(Eingeklappt(L"Fenster", {L"Fenster_Suchen_Standard", L"Fenster_Suchen_Details", L"Fenster_Scrollen",
-                                             L"Fenster_Abfragen", L"Fenster_Anpassen", L"Fenster_Nachricht",
-                                             L"Fenster_Schlie\u00DFen"}));
+        p.push_back(Eingeklappt(
+            L"Fenster", {L"Fenster_Suchen_Standard", L"Fenster_Suchen_Details", L"Fenster_Scrollen",
+                         L"Fenster_Abfragen", L"Fenster_Anpassen", L"Fenster_Nachricht", L"Fenster_Schlie\u00DFen"}));
         p.push_back(Eingeklappt(L"Meldungen", {L"Meldung_Anzeigen", L"Meldung_Schlie\u00DFen",
                                                L"Meldung_Element_Anpassen", L"Meldung_Element_Abfragen"}));
-        p.push_back(Eingeklappt(L"Dialoge", {L"Dialog_Meldung", L"Dialog_Eingabe", L"Dialog_Verzeichniswahl",
-                                             L"Dialog_Datei_\u00D6ffnen", L"Dialog_Datei_Speichern", L"Dialog_Farbwahl",
-                                             L"Dialog_Men\u00FC"}));
+        p.push_back(Eingeklappt(
+            L"Dialoge", {L"Dialog_Meldung", L"Dialog_Eingabe", L"Dialog_Verzeichniswahl", L"Dialog_Datei_\u00D6ffnen",
+                         L"Dialog_Datei_Speichern", L"Dialog_Farbwahl", L"Dialog_Men\u00FC"}));
         p.push_back(Eingeklappt(L"Sonstiges", {L"FarbePr\u00FCfen", L"BildschirmFoto"}));
         p.push_back({L"Sitorra",
                      {L"Web_Gr\u00F6\u00DFe",
@@ -206,8 +206,7 @@ std::optional<std::wstring> SelektionAufButton(ui::CategoryButtonsModel& palette
     ui::HitResult auswahl = palette.Selection();
     if (auswahl.category < 0) return std::nullopt;
     const ui::Category* aktuell = palette.CategoryAt(auswahl.category);
-    const std::wstring eintrag =
-        auswahl.button >= 0 ? aktuell->buttons[auswahl.button].caption : aktuell->caption;
+    const std::wstring eintrag = auswahl.button >= 0 ? aktuell->buttons[auswahl.button].caption : aktuell->caption;
     const int k = KategorieSuchen(palette, eintrag);
     if (k >= 0) {
         const ui::Category* kat = palette.CategoryAt(k);
@@ -257,15 +256,22 @@ bool PaletteAblegen(ui::CategoryButtonsModel& palette, ui::HitResult gezogen, ui
     return false;
 }
 
-void KategorienNachLaden(ui::CategoryButtonsModel& palette, bool automatisch) {
+bool KategorienNachLaden(ui::CategoryButtonsModel& palette, bool automatisch) {
     const ui::HitResult auswahl = palette.Selection();
+    bool geaendert = false;
     for (int k = 0; k < palette.CategoryCount(); ++k) {
-        if (palette.CategoryAt(k)->caption == kFavoriten) continue;
+        const ui::Category* kat = palette.CategoryAt(k);
+        if (kat->caption == kFavoriten) continue;
+        bool zu = kat->collapsed;
         if (auswahl.IsButton() && k == auswahl.category)
-            palette.SetCollapsed(k, false);
+            zu = false;
         else if (automatisch)
-            palette.SetCollapsed(k, true);
+            zu = true;
+        if (zu == kat->collapsed) continue;
+        palette.SetCollapsed(k, zu);
+        geaendert = true;
     }
+    return geaendert;
 }
 
 }  // namespace tx::editor

@@ -52,7 +52,7 @@ std::optional<std::wstring> SelektionAufButton(ui::CategoryButtonsModel& palette
 bool PaletteAblegen(ui::CategoryButtonsModel& palette, ui::HitResult gezogen, ui::HitResult ziel);
 
 // After a load: every category but Favoriten folds, except the one of the selected button, which
-// opens; with `automatisch` off the others stay as they are.
-void KategorienNachLaden(ui::CategoryButtonsModel& palette, bool automatisch);
+// opens; with `automatisch` off the others stay as they are. True when a category changed.
+bool KategorienNachLaden(ui::CategoryButtonsModel& palette, bool automatisch);
 
 }  // namespace tx::editor

@@ -329,7 +329,8 @@ void Form::AdoptControl(const wchar_t* name, HWND control, const wchar_t* parent
     item.parent = GetParent(control);
     if (parent)
         for (size_t i = 0; i < items_.size(); ++i)
-            if (items_[i].row.name && std::wstring(parent) == items_[i].row.name) item.parentIndex = static_cast<int>(i);
+            if (items_[i].row.name && std::wstring(parent) == items_[i].row.name)
+                item.parentIndex = static_cast<int>(i);
     items_.push_back(std::move(item));
 }
 

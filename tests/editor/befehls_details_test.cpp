@@ -16,8 +16,8 @@ const std::wstring kSep = L"\u201A ";
 // Records what the loader asks of the panel area; panels exist for the classes in `klassen`.
 struct StandIn : PanelBereich {
     std::vector<std::wstring> klassen = {L"TframeMaus_Taste_Senden", L"TframeTastatur_Taste_Senden",
-                                         L"TframeVar_Wenn_Dann", L"TframeWiederholungen", L"TframeKommentar",
-                                         L"TframePause_Intervall"};
+                                         L"TframeVar_Wenn_Dann",     L"TframeWiederholungen",
+                                         L"TframeKommentar",         L"TframePause_Intervall"};
     std::vector<std::wstring> log;
     std::wstring gezeigt;  // the panel in view
     int freigaben = 0;
@@ -59,12 +59,9 @@ protected:
     std::vector<std::wstring> gewaehlt;
 
     void SetUp() override {
-        m.Setze({Z(L"Var_Wenn_Dann(\u00B7a\u00B7" + kSep + L"\u00ABWert\u00BB" + kSep + L"\u2039x\u203A)"),
-                 Z(L"begin"),
-                 Z(L"Maus_Taste_Senden(\u00ABLinks\u00BB" + kSep + L"\u00ABKlick\u00BB)"),
-                 Z(L"end"),
-                 Z(L"Wiederholungen(\u00ABAnzahl\u00BB" + kSep + L"3)"),
-                 Z(L"Aufnahme_Pausiert()"),
+        m.Setze({Z(L"Var_Wenn_Dann(\u00B7a\u00B7" + kSep + L"\u00ABWert\u00BB" + kSep + L"\u2039x\u203A)"), Z(L"begin"),
+                 Z(L"Maus_Taste_Senden(\u00ABLinks\u00BB" + kSep + L"\u00ABKlick\u00BB)"), Z(L"end"),
+                 Z(L"Wiederholungen(\u00ABAnzahl\u00BB" + kSep + L"3)"), Z(L"Aufnahme_Pausiert()"),
                  L"  eins\u201A zwei \u008F"});
         lader.Posten = [this](std::function<void()> f) { queue.push_back(std::move(f)); };
         lader.SperrlisteSenden = [this](intptr_t h) { sperrliste.push_back(h); };
@@ -124,7 +121,7 @@ TEST_F(Lader, ZeigtPanelFuelltUndMerktDenNamen) {
     lader.BefehlsDetailsAnzeigen(L"-1");
     EXPECT_EQ(werte.AktuellerBefehl, L"");
     EXPECT_EQ(gewaehlt, (std::vector<std::wstring>{L"Maus_Taste_Senden ", L"Var_Wenn_Dann", L"Aufnahme_Pausiert",
-                                                    L"Pause_Maus", L""}));
+                                                   L"Pause_Maus", L""}));
 
     lader.VarianteAnzeigen(L"Wiederholungen_Anzahl");
     EXPECT_EQ(bereich.log.back(), L"Variante Wiederholungen_Anzahl");
@@ -172,8 +169,10 @@ TEST_F(Lader, TastenfeldKommtInDieSperrlisteUndGehtMitDemPanel) {
 TEST_F(Lader, EinGeposteterAufrufNachDemEndeDesLadersTutNichts) {
     auto eigener = std::make_unique<BefehlsDetailsLader>(m.memo, bereich, werte);
     eigener->Posten = [this](std::function<void()> f) { queue.push_back(std::move(f)); };
-    { BefehlsDetailsLader::HandlerLaeuft h(*eigener);
-        eigener->BefehlsDetailsAnzeigen(L"Kommentar"); }
+    {
+        BefehlsDetailsLader::HandlerLaeuft h(*eigener);
+        eigener->BefehlsDetailsAnzeigen(L"Kommentar");
+    }
     eigener.reset();
     ASSERT_EQ(queue.size(), 1u);
     queue.front()();

@@ -130,11 +130,14 @@ TEST(Palette, VerschiebenInnerhalbDerKategorie) {
         std::vector<std::wstring> danach;
     };
     const Fall faelle[] = {
-        {L"Tastatur_Taste_Senden", L"Tastatur_Taste_Abfragen",
+        {L"Tastatur_Taste_Senden",
+         L"Tastatur_Taste_Abfragen",
          {L"Tastatur_Text_Senden", L"Tastatur_Taste_Senden", L"Tastatur_Taste_Abfragen"}},
-        {L"Tastatur_Taste_Abfragen", L"Tastatur_Taste_Senden",
+        {L"Tastatur_Taste_Abfragen",
+         L"Tastatur_Taste_Senden",
          {L"Tastatur_Taste_Abfragen", L"Tastatur_Taste_Senden", L"Tastatur_Text_Senden"}},
-        {L"Tastatur_Taste_Senden", L"Tastatur_Text_Senden",
+        {L"Tastatur_Taste_Senden",
+         L"Tastatur_Text_Senden",
          {L"Tastatur_Taste_Senden", L"Tastatur_Text_Senden", L"Tastatur_Taste_Abfragen"}},
     };
     for (const auto& f : faelle) {
@@ -178,11 +181,12 @@ TEST(Palette, EinklappenNachDemLaden) {
         const int maus = m.FindCategory(L"Maus"), sitorra = m.FindCategory(L"Sitorra");
         m.SetCollapsed(0, true);
         m.Select(maus, 2);
-        KategorienNachLaden(m, automatisch);
+        EXPECT_TRUE(KategorienNachLaden(m, automatisch));
         EXPECT_TRUE(m.CategoryAt(0)->collapsed) << "Favoriten stays as it is";
         EXPECT_FALSE(m.CategoryAt(maus)->collapsed);
         EXPECT_EQ(m.CategoryAt(sitorra)->collapsed, automatisch);
         EXPECT_TRUE(m.CategoryAt(m.FindCategory(L"Pause"))->collapsed);
+        EXPECT_FALSE(KategorienNachLaden(m, automatisch)) << "nothing left to change";
     }
 }
 
@@ -221,7 +225,8 @@ TEST(ParameterHinweise, EineVorlageProBefehlMitDenAuffaelligenEintraegen) {
         }
     }
     for (const auto& b : befehle) {
-        const auto n = std::count_if(h.begin(), h.end(), [&](const std::wstring& t) { return t.rfind(b + L"(", 0) == 0; });
+        const auto n =
+            std::count_if(h.begin(), h.end(), [&](const std::wstring& t) { return t.rfind(b + L"(", 0) == 0; });
         EXPECT_EQ(n, b == L"Makro_Nachricht" ? 2 : 1) << b;
     }
     for (const auto& t : h) EXPECT_EQ(t.substr(t.size() - 2), L");") << t;

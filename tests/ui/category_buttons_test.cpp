@@ -90,11 +90,12 @@ TEST(CategoryButtons, NeighbourItemWalksHeadersAndOpenButtons) {
         bool up;
         HitResult expected;
     } cases[] = {
-        {{0, -1}, false, {0, 0}}, {{0, 2}, false, {1, -1}}, {{1, -1}, true, {0, 2}},
-        {{1, -1}, false, {1, -1}},  // the last item stays; the collapsed buttons are skipped
-        {{0, -1}, true, {0, -1}},   {{-1, -1}, false, {0, -1}},
+        {{0, -1}, false, {0, 0}}, {{0, 2}, false, {1, -1}},
+        {{1, -1}, true, {0, 2}},  {{1, -1}, false, {1, -1}},  // the last item stays; the collapsed buttons are skipped
+        {{0, -1}, true, {0, -1}}, {{-1, -1}, false, {0, -1}},
     };
-    for (const auto& c : cases) EXPECT_EQ(m.NeighbourItem(c.from, c.up), c.expected) << c.from.category << c.from.button;
+    for (const auto& c : cases)
+        EXPECT_EQ(m.NeighbourItem(c.from, c.up), c.expected) << c.from.category << c.from.button;
 }
 
 TEST(CategoryButtons, ScrollIntoViewMovesOnlyWhenNeeded) {

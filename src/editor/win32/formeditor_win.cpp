@@ -315,7 +315,8 @@ void TformEditorTavolex::MenuesAufbauen() {
     popupEditor_.Add(L"itemWiederherstellen", L"Wiederherstellen", Aktion([](MakroEditor& e) { e.Wiederherstellen(); }),
                      'Z', ModCtrl | ModAlt);
     popupEditor_.AddSeparator();
-    popupEditor_.Add(L"itemSuchen", L"Suchen", [this] { find_.Execute(); }, 'F', ModCtrl);
+    popupEditor_.Add(
+        L"itemSuchen", L"Suchen", [this] { find_.Execute(); }, 'F', ModCtrl);
     popupEditor_.Add(L"itemAktualisieren", L"Aktualisieren", Aktion([](MakroEditor& e) { e.EditorAktualisieren(); }),
                      VK_F5);
     ui::PopupMenu& d = popupEditor_.AddSubmenu(L"itemFehlersuche", L"Fehlersuche (Debugging)");
@@ -386,8 +387,8 @@ void TformEditorTavolex::Anordnen() {
     platz(L"panlEditorMenu", 0, 0, rechts, kMenueHoehe);
     if (tabs_.Handle()) MoveWindow(tabs_.Handle(), 0, kMenueHoehe, rechts, kTabHoehe, TRUE);
     if (memo_.Handle())
-        MoveWindow(memo_.Handle(), 0, kMenueHoehe + kTabHoehe, rechts, std::max(0, editorHoehe - kMenueHoehe - kTabHoehe),
-                   TRUE);
+        MoveWindow(memo_.Handle(), 0, kMenueHoehe + kTabHoehe, rechts,
+                   std::max(0, editorHoehe - kMenueHoehe - kTabHoehe), TRUE);
     if (bereich_ && bereich_->AktuellesPanel()) bereich_->AktuellesPanel()->Einpassen();
 }
 
@@ -708,11 +709,14 @@ void TformEditorTavolex::OperationenMenue() {
     p.Add(L"itemKopieren", L"Kopieren", op([](EditorOperationen& o) { o.Kopieren(); }), 'C', ModCtrl);
     p.Add(L"itemEinfuegen", L"Einf\u00FCgen", op([](EditorOperationen& o) { o.Einfuegen(); }), 'V', ModCtrl);
     p.Add(L"itemLoeschen", L"L\u00F6schen", op([](EditorOperationen& o) { o.Loeschen(); }), VK_DELETE);
-    p.Add(L"itemAllesAuswaehlen", L"Alles ausw\u00E4hlen", [this] {
-        memo_.SelectAll();
-        if (editor_) editor_->EditorStatusAktualisieren();
-        Anzeigen();
-    }, 'A', ModCtrl);
+    p.Add(
+        L"itemAllesAuswaehlen", L"Alles ausw\u00E4hlen",
+        [this] {
+            memo_.SelectAll();
+            if (editor_) editor_->EditorStatusAktualisieren();
+            Anzeigen();
+        },
+        'A', ModCtrl);
     p.AddSeparator();
     p.Add(L"itemBefehlAktivieren", L"Befehl aktivieren",
           op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Aktivieren, false); }));
@@ -890,9 +894,13 @@ void TformEditorTavolex::PaletteEinrichten() {
         },
         3, reinterpret_cast<DWORD_PTR>(this));
 
-    popupBefehle_.Add(L"itemBefehle_AutomAusblenden", L"Automatisch ausblenden", [this] {
-        popupBefehle_.SetChecked(L"itemBefehle_AutomAusblenden", !popupBefehle_.Checked(L"itemBefehle_AutomAusblenden"));
-    }).checked = true;
+    popupBefehle_
+        .Add(L"itemBefehle_AutomAusblenden", L"Automatisch ausblenden",
+             [this] {
+                 popupBefehle_.SetChecked(L"itemBefehle_AutomAusblenden",
+                                          !popupBefehle_.Checked(L"itemBefehle_AutomAusblenden"));
+             })
+        .checked = true;
     popupBefehle_.AddSeparator();
     popupBefehle_.Add(L"itemBefehle_AlleEinblenden", L"Alle einblenden", [this] {
         popupBefehle_.SetChecked(L"itemBefehle_AutomAusblenden", false);
@@ -957,7 +965,8 @@ void TformEditorTavolex::CatButnSelektieren(bool hoch) {
 }
 
 void TformEditorTavolex::timerBefehlCollapsTimer() {
-    KategorienNachLaden(palette_.Model(), popupBefehle_.Checked(L"itemBefehle_AutomAusblenden"));
+    // Painted again only when a category opened or folded.
+    if (!KategorienNachLaden(palette_.Model(), popupBefehle_.Checked(L"itemBefehle_AutomAusblenden"))) return;
     palette_.Changed();
     const ui::HitResult auswahl = palette_.Model().Selection();
     if (auswahl.category >= 0) {
@@ -1130,7 +1139,8 @@ void TformEditorTavolex::AnsichtsMenue() {
     }
     ui::PopupMenu& groesse = p.AddSubmenu(L"itemSchriftGroesse", L"Schriftgr\u00F6\u00DFe");
     for (int g = 8; g <= 20; ++g)
-        groesse.Add(L"itemSchriftGroesse_" + std::to_wstring(g), std::to_wstring(g), [this, g] { SchriftGroesseWaehlen(g); });
+        groesse.Add(L"itemSchriftGroesse_" + std::to_wstring(g), std::to_wstring(g),
+                    [this, g] { SchriftGroesseWaehlen(g); });
     p.OnPopup = [this] { popupEditorPopup(); };
 }
 
@@ -1176,9 +1186,8 @@ void TformEditorTavolex::popupEditorPopup() {
     for (int g = 8; g <= 20; ++g) bild(L"itemSchriftGroesse_" + std::to_wstring(g), g == groesse);
     if (editor_) {
         popupEditor_.SetEnabled(L"itemRueckgaengig", editor_->Aktiv().Undo.Index > 0);
-        popupEditor_.SetEnabled(
-            L"itemWiederherstellen",
-            editor_->Aktiv().Undo.Index + 1 < static_cast<int>(editor_->Aktiv().Undo.Daten.size()));
+        popupEditor_.SetEnabled(L"itemWiederherstellen",
+                                editor_->Aktiv().Undo.Index + 1 < static_cast<int>(editor_->Aktiv().Undo.Daten.size()));
     }
     // "Bearbeiten" shows the same states.
     std::function<void(const ui::PopupMenu&)> spiegeln = [&](const ui::PopupMenu& menue) {

@@ -449,10 +449,9 @@ void MenueVergleichen(const ui::PopupMenu& popup, const ui::PopupMenu& bearbeite
 }  // namespace
 
 TEST_F(Fenster, BearbeitenZeigtDasPopupOhneTastenUndSchriftZustaende) {
-    const std::vector<std::wstring> reihenfolge = {
-        L"Ausschneiden", L"Kopieren", L"Einf\u00FCgen", L"L\u00F6schen", L"Alles ausw\u00E4hlen"};
-    for (size_t i = 0; i < reihenfolge.size(); ++i)
-        EXPECT_EQ(form_->popupEditor().Items()[i]->caption, reihenfolge[i]);
+    const std::vector<std::wstring> reihenfolge = {L"Ausschneiden", L"Kopieren", L"Einf\u00FCgen", L"L\u00F6schen",
+                                                   L"Alles ausw\u00E4hlen"};
+    for (size_t i = 0; i < reihenfolge.size(); ++i) EXPECT_EQ(form_->popupEditor().Items()[i]->caption, reihenfolge[i]);
     const ui::PopupMenu::Item* bearbeiten = form_->MainMenu().Find(L"itemMainBearbeiten");
     ASSERT_TRUE(bearbeiten && bearbeiten->sub);
     MenueVergleichen(form_->popupEditor(), *bearbeiten->sub);

@@ -804,7 +804,8 @@ TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
     ASSERT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
     Fernbefehl(main, L"<bearbeiten><" + pfad + L">");
     EXPECT_TRUE(WarteBis(10000, [&] {
-        return IsWindowVisible(editor) && GetForegroundWindow() == editor && Titel(editor).find(pfad) != std::wstring::npos;
+        return IsWindowVisible(editor) && GetForegroundWindow() == editor &&
+               Titel(editor).find(pfad) != std::wstring::npos;
     }));
 }
 
