@@ -93,9 +93,10 @@ void BefehlsDetailsLader::Laden(const std::wstring& text, const std::wstring& va
     try {
         LaderZiel ziel = LaderZielErmitteln(memo_, text);
         name = ziel.Name;
-        if (!ziel.Klasse.empty() && bereich_.HatPanel(ziel.Klasse)) {
+        const std::wstring befehl = common::Trimmen(ziel.Name);
+        if (!ziel.Klasse.empty() && bereich_.HatPanel(ziel.Klasse, befehl)) {
             PanelFreigeben();
-            if (!bereich_.Erstellen(ziel.Klasse, common::Trimmen(ziel.Name))) return;
+            if (!bereich_.Erstellen(ziel.Klasse, befehl)) return;
             aktuell_ = ziel.Klasse;
             if (IstTastenBefehl(ziel.Name)) {
                 tastenfeld_ = bereich_.Tastenfeld();

@@ -21,8 +21,9 @@ namespace tx::editor {
 class PanelBereich {
 public:
     virtual ~PanelBereich() = default;
-    // Whether the framework can make a panel of the class (asked before anything is freed).
-    virtual bool HatPanel(const std::wstring& klasse) = 0;
+    // Whether the framework can make a panel of the class for the command (asked before anything is
+    // freed).
+    virtual bool HatPanel(const std::wstring& klasse, const std::wstring& befehl) = 0;
     // Makes the panel of the class for the command in the details area with its bottom bar wired and
     // set from the settings; false when none could be made.
     virtual bool Erstellen(const std::wstring& klasse, const std::wstring& befehl) = 0;

@@ -25,7 +25,7 @@ struct StandIn : PanelBereich {
     common::TStringArray gefuellt;
     int gefuellteZeile = -2;
 
-    bool HatPanel(const std::wstring& k) override {
+    bool HatPanel(const std::wstring& k, const std::wstring&) override {
         return std::find(klassen.begin(), klassen.end(), k) != klassen.end();
     }
     bool Erstellen(const std::wstring& k, const std::wstring& befehl) override {

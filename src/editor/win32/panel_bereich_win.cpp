@@ -17,12 +17,14 @@ BOOL CALLBACK KombiEinrichten(HWND fenster, LPARAM) {
 
 }  // namespace
 
-bool PanelBereichWin::HatPanel(const std::wstring& klasse) { return panels::HatPanel(klasse); }
+bool PanelBereichWin::HatPanel(const std::wstring& klasse, const std::wstring& befehl) {
+    return panels::HatPanel(klasse, befehl);
+}
 
 bool PanelBereichWin::Erstellen(const std::wstring& klasse, const std::wstring& befehl) {
-    (void)befehl;  // the web panels are kept per command once the framework takes it
     if (!Host) return false;
-    panel_ = panels::CreatePanel(klasse, *Host, details_);
+    // The web panels are kept per command.
+    panel_ = panels::CreatePanel(klasse, *Host, details_, befehl);
     if (!panel_) return false;
     panel_->SetUp();
     return true;

@@ -16,7 +16,7 @@ public:
     // What the panels ask of the editor; no panel is made without it.
     panels::PanelHost* Host = nullptr;
 
-    bool HatPanel(const std::wstring& klasse) override;
+    bool HatPanel(const std::wstring& klasse, const std::wstring& befehl) override;
     bool Erstellen(const std::wstring& klasse, const std::wstring& befehl) override;
     void Freigeben() override;
     void Fuellen(const common::TStringArray& argumente, int zeile) override;
