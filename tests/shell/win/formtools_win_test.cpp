@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "common/uhr.h"
 #include "interpreter/win32/fenster_hilfen_win.h"
@@ -334,6 +335,37 @@ TEST(StyleEditorFenster, LabelClicksColourAndOkReturnsTheBits) {
     EXPECT_EQ(editor.Modell.Farbe(StyleLabelIndex(L"VISIBLE")), LabelFarbe::Rot);
     editor.butnOkClick();
     EXPECT_EQ(editor.Modell.StyleErgebnis, 0x40010044u);
+}
+
+// The pixels of a window's client area as the screen shows them.
+std::vector<COLORREF> BildschirmPunkte(HWND w) {
+    RECT r{};
+    GetClientRect(w, &r);
+    MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    std::vector<COLORREF> punkte;
+    HDC dc = GetDC(nullptr);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) punkte.push_back(GetPixel(dc, x, y));
+    ReleaseDC(nullptr, dc);
+    return punkte;
+}
+
+TEST(StyleEditorFenster, ResetButtonShowsItsTextInBlue) {
+    TformWindowStyleTavolex editor;
+    ASSERT_TRUE(editor.Create());
+    editor.Show();
+    SetWindowPos(editor.Handle(), HWND_TOPMOST, 10, 10, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    UpdateWindow(editor.Handle());
+    PumpenBis([] { return false; }, 300);
+    std::size_t blau = 0;
+    for (COLORREF c : BildschirmPunkte(editor.Control(L"butnZuruecksetzen")))
+        if (GetBValue(c) > 160 && GetRValue(c) < 100 && GetGValue(c) < 100) ++blau;
+    EXPECT_GT(blau, 20u);
+    // The Ok button beside it writes in the ordinary colour.
+    std::size_t blauOk = 0;
+    for (COLORREF c : BildschirmPunkte(editor.Control(L"butnOk")))
+        if (GetBValue(c) > 160 && GetRValue(c) < 100 && GetGValue(c) < 100) ++blauOk;
+    EXPECT_EQ(blauOk, 0u);
 }
 
 class SenderImProzess : public ToolsImProzess {
