@@ -290,6 +290,34 @@ TEST_F(ToolsImProzess, ThePhotoIsABitmapOfTheWindowsSize) {
     EXPECT_EQ(bm.bmHeight, 80);
 }
 
+TEST_F(ToolsImProzess, TheFrameIsRedOnScreenWhileHeldAndGoneOnceReleased) {
+    HWND w = Neu(WS_POPUP | WS_VISIBLE, nullptr, 300, 300);
+    SetWindowPos(w, HWND_TOPMOST, 300, 300, 120, 90, SWP_SHOWWINDOW);
+    UpdateWindow(w);
+    Pumpen();
+    Zeigen(w);
+    auto punkt = [](POINT p) {
+        HDC dc = GetDC(nullptr);
+        const COLORREF c = GetPixel(dc, p.x, p.y);
+        ReleaseDC(nullptr, dc);
+        return c;
+    };
+    // A point on each edge of the window, one pixel inside.
+    const POINT rand[] = {{301, 345}, {418, 345}, {360, 301}, {360, 388}};
+    auto alle = [&](COLORREF farbe) {
+        for (const POINT& p : rand)
+            if (punkt(p) != farbe) return false;
+        return true;
+    };
+    ASSERT_TRUE(PumpenBis([&] { return alle(RGB(0, 0, 255)); }, 2000));  // the test window's own colour
+
+    HWND knopf = tools_.Control(L"butnRahmen");
+    SendMessageW(knopf, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_TRUE(PumpenBis([&] { return alle(RGB(255, 0, 0)); }, 2000));
+    SendMessageW(knopf, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_TRUE(PumpenBis([&] { return alle(RGB(0, 0, 255)); }, 2000));
+}
+
 TEST_F(ToolsImProzess, TheEraserCoversTheRectangleForAMomentFromAnyThread) {
     std::thread([] { BereichNeuZeichnen(RECT{10, 20, 110, 70}); }).join();
     Pumpen();
