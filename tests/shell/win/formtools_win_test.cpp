@@ -23,6 +23,7 @@
 #include "shell/formwindowstyle_win.h"
 #include "ui/list_view_win.h"
 #include "support/prozess_win.h"
+#include "support/testbin.h"
 #include "ui/message_box_win.h"
 
 namespace tx::shell {
@@ -271,6 +272,23 @@ TEST_F(ToolsImProzess, OurOwnWindowsAreNotClosedFromHere) {
     EXPECT_TRUE(IsWindow(w));
     ASSERT_EQ(boxen_.size(), 1u);
     EXPECT_NE(boxen_[0].find(L"nicht geschlossen"), std::wstring::npos);
+}
+
+TEST_F(ToolsImProzess, AProgramIgnoringTheCloseRequestEndsAllTheSame) {
+    tx::test::Prozess p(L"\"" + tx::test::BinDir() + L"\\tests\\SchliessenIgnorierer.exe\"");
+    ASSERT_TRUE(p.ok);
+    HWND w = nullptr;
+    ASSERT_TRUE(PumpenBis(
+        [&] { return (w = tx::test::FensterVon(p.pi.dwProcessId, L"TxSchliessenIgnorierer", nullptr)) != nullptr; },
+        10000));
+    Zeigen(w);
+    boxen_.clear();
+    antwort_ = IDYES;  // the program as well
+    const auto start = std::chrono::steady_clock::now();
+    tools_.butnSchliessenClick();
+    EXPECT_NE(p.WaitExit(2500), static_cast<DWORD>(STILL_ACTIVE));
+    EXPECT_LE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+    EXPECT_EQ(boxen_.size(), 1u);  // the question only
 }
 
 TEST_F(ToolsImProzess, ThePhotoIsABitmapOfTheWindowsSize) {
