@@ -52,6 +52,9 @@ void TformEraser::Bereich(const RECT& r) {
     SetWindowPos(Handle(), HWND_TOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW);
     ShowWindow(Handle(), SW_HIDE);
+    // Where the system composes layered windows on their own, hiding this one leaves the windows below
+    // untouched: they are asked to repaint the area as well.
+    RedrawWindow(nullptr, &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 bool TformEraser::HandleMessage(UINT msg, WPARAM, LPARAM lp, LRESULT& result) {

@@ -722,7 +722,18 @@ void TformToolsTavolex::butnListeAktualisierenClick() {
     for (const auto& e : liste)
         fenster.push_back({e.handle, e.daten[FD_Parent].Zahl, e.daten[FD_Handle].Text, e.daten[FD_Parent].Text,
                            e.daten[FD_Klasse].Text, e.daten[FD_Index].Text, e.daten[FD_Titel].Text});
-    baum_ = FensterBaumBauen(fenster, [bar] { SendMessageW(bar, PBM_STEPIT, 0, 0); });
+    // A node is a step; the bar repaints on every change, so the steps of a few milliseconds go together.
+    int offen = 0;
+    std::uint64_t letzter = GetTickCount64();
+    baum_ = FensterBaumBauen(fenster, [bar, &offen, &letzter] {
+        ++offen;
+        const std::uint64_t jetzt = GetTickCount64();
+        if (jetzt - letzter < 15) return;
+        letzter = jetzt;
+        SendMessageW(bar, PBM_DELTAPOS, static_cast<WPARAM>(offen), 0);
+        offen = 0;
+    });
+    if (offen > 0) SendMessageW(bar, PBM_DELTAPOS, static_cast<WPARAM>(offen), 0);
     tree.BeginUpdate();
     baumKnoten_.reserve(baum_.size());
     for (const BaumKnoten& k : baum_)

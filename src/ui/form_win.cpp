@@ -758,7 +758,7 @@ bool Form::CommonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& res
         case WM_DRAWITEM: {
             const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
             const Item* item = draw ? FindItem(draw->hwndItem) : nullptr;
-            if (!item || item->row.kind != Kind::ImageButton) return false;
+            if (!item || (item->row.kind != Kind::ImageButton && item->row.kind != Kind::Button)) return false;
             DrawImageButton(*item, *draw);
             result = TRUE;
             return true;
@@ -781,7 +781,9 @@ void Form::DrawImageButton(const Item& item, const DRAWITEMSTRUCT& draw) {
         RECT text = rc;
         if (item.glyph) text.left = glyph.right + 2;
         SetBkMode(draw.hDC, TRANSPARENT);
-        SetTextColor(draw.hDC, GetSysColor((draw.itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+        SetTextColor(draw.hDC, (draw.itemState & ODS_DISABLED)   ? GetSysColor(COLOR_GRAYTEXT)
+                               : item.textColour != kNoColour ? item.textColour
+                                                              : GetSysColor(COLOR_BTNTEXT));
         HGDIOBJ old = SelectObject(draw.hDC, reinterpret_cast<HFONT>(SendMessageW(item.hwnd, WM_GETFONT, 0, 0)));
         DrawTextW(draw.hDC, caption.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         SelectObject(draw.hDC, old);
@@ -803,6 +805,12 @@ void Form::SetControlColours(const std::wstring& name, COLORREF text, COLORREF b
         }
         item.backColour = background;
         if (background != kNoColour && !item.backBrush) item.backBrush = CreateSolidBrush(background);
+        // A push button ignores the text colour its parent hands it: one with a colour of its own is drawn
+        // here, as the image buttons are.
+        if (item.row.kind == Kind::Button && text != kNoColour && item.hwnd) {
+            const LONG_PTR style = GetWindowLongPtrW(item.hwnd, GWL_STYLE);
+            SetWindowLongPtrW(item.hwnd, GWL_STYLE, (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | BS_OWNERDRAW);
+        }
         if (item.hwnd) InvalidateRect(item.hwnd, nullptr, TRUE);
         return;
     }

@@ -204,8 +204,9 @@ public:
     // Makes the menu the form's menu bar; its commands run its items. The menu must outlive the form.
     bool SetMenuBar(PopupMenu& menu);
 
-    // The text and background colour of one label, check box or edit (kNoColour: the usual one). Asked
-    // after ControlColours, which may still decide otherwise.
+    // The text and background colour of one label, check box, edit or push button (kNoColour: the usual
+    // one; a push button takes the text colour only, once created). Asked after ControlColours, which may
+    // still decide otherwise.
     void SetControlColours(const std::wstring& name, COLORREF text, COLORREF background = kNoColour);
     // Paints the glyph of an image button into the given rectangle (the part left of its caption).
     void SetGlyph(const std::wstring& name, std::function<void(HDC, const RECT&)> paint);

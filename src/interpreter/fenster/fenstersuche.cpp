@@ -94,8 +94,12 @@ std::int32_t FensterIndexZaehlen(FensterQuelle& quelle, FensterHandle fenster) {
         if (quelle.ParentVon(h) == p && quelle.KlasseVon(h) == klasse) ++n;
         return false;
     };
+    // Below other top-level windows no window has this parent, nor does the window itself live there: those
+    // trees are left out.
+    const std::optional<FensterHandle> baum = quelle.BaumVon(p);
     for (FensterHandle t : quelle.TopLevelFenster()) {
         if (zaehlen(t)) return n;
+        if (baum && *baum != t) continue;
         for (FensterHandle k : quelle.Nachfahren(t))
             if (zaehlen(k)) return n;
     }

@@ -42,6 +42,10 @@ public:
     // A number that stands for the window's class name, cheaper to read than the name: windows with equal
     // keys have equal class names. 0 when there is no key or it cannot be read; the name is read then.
     virtual std::uint32_t KlassenSchluessel(FensterHandle) { return 0; }
+    // The top-level window below which the windows whose parent this window is live (the window itself
+    // when it is a top-level window); 0 for the window 0, whose children are all top-level windows. Empty
+    // when the source cannot tell: every window is looked at then.
+    virtual std::optional<FensterHandle> BaumVon(FensterHandle) { return std::nullopt; }
 };
 
 // Whether bit i is one of the powers of two the mask is made of when taken apart greedily from 2^27 down:

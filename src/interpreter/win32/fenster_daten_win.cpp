@@ -113,6 +113,13 @@ std::uint32_t Win32FensterQuelle::KlassenSchluessel(FensterHandle fenster) {
     return static_cast<ATOM>(GetClassLongW(FensterAusHandle(fenster), GCW_ATOM));
 }
 
+std::optional<FensterHandle> Win32FensterQuelle::BaumVon(FensterHandle fenster) {
+    if (fenster == 0) return 0;
+    const HWND wurzel = GetAncestor(FensterAusHandle(fenster), GA_ROOT);
+    if (!wurzel) return std::nullopt;
+    return HandleAusFenster(wurzel);
+}
+
 void FensterListeErstellen(FensterHandle filter) {
     Win32FensterQuelle q;
     Runde().Beginnen(q, filter);

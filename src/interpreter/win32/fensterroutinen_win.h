@@ -110,6 +110,7 @@ public:
     FensterHandle ParentVon(FensterHandle fenster) override;
     std::wstring KlasseVon(FensterHandle fenster) override;
     std::uint32_t KlassenSchluessel(FensterHandle fenster) override;
+    std::optional<FensterHandle> BaumVon(FensterHandle fenster) override;
 };
 
 // The search list of the calling thread: every thread keeps its own, so searches of several macros do

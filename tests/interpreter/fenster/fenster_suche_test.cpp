@@ -166,6 +166,14 @@ public:
         return oben;
     }
     std::vector<FensterHandle> Nachfahren(FensterHandle h) override { return kinder[h]; }
+    // Whether the source tells the tree a parent's children live in.
+    bool mitBaeumen = false;
+    std::optional<FensterHandle> BaumVon(FensterHandle h) override {
+        if (!mitBaeumen) return std::nullopt;
+        if (h == 0) return 0;
+        while (fenster.count(h) && std::find(oben.begin(), oben.end(), h) == oben.end()) h = fenster[h].parent;
+        return h;
+    }
     // Whether the enumeration tells each descendant's parent.
     bool mitParents = false;
     std::vector<FensterHandle> NachfahrenMitParents(FensterHandle h, std::vector<FensterHandle>& parents) override {
@@ -246,10 +254,13 @@ TEST(FensterIndex, ZaehltGeschwisterDerselbenKlasseInListenfolge) {
         {400, 1},            // owned by 200: its siblings are those with owner 200
         {100, 1}, {101, 1}, {0, 0},
     };
-    for (const auto& f : faelle) EXPECT_EQ(FensterIndexZaehlen(q, f.h), f.index) << f.h;
     // A window missing from the enumeration counts every sibling of its class.
     q.fenster[999] = {0, L"TestFenster", L""};
-    EXPECT_EQ(FensterIndexZaehlen(q, 999), 3);
+    for (const bool baeume : {false, true}) {
+        q.mitBaeumen = baeume;
+        for (const auto& f : faelle) EXPECT_EQ(FensterIndexZaehlen(q, f.h), f.index) << f.h << " trees " << baeume;
+        EXPECT_EQ(FensterIndexZaehlen(q, 999), 3);
+    }
 }
 
 // A larger desktop: top-level windows of a few classes, some owned by earlier ones, each with children
@@ -308,9 +319,14 @@ TEST(FensterIndex, EinmalGezaehltGleichWieJedesFensterEinzeln) {
                 EXPECT_LE(q.parentsGelesen - parents,
                           static_cast<int>(q.mitParents ? q.oben.size() + 4 : fenster.size()));
 
-                for (std::size_t i = 0; i < fenster.size(); ++i)
-                    EXPECT_EQ(einmal[i], FensterIndexZaehlen(q, fenster[i]))
-                        << fenster[i] << " backwards " << rueckwaerts;
+                // Also when only the tree of the window's parent is walked.
+                for (const bool baeume : {false, true}) {
+                    q.mitBaeumen = baeume;
+                    for (std::size_t i = 0; i < fenster.size(); ++i)
+                        EXPECT_EQ(einmal[i], FensterIndexZaehlen(q, fenster[i]))
+                            << fenster[i] << " backwards " << rueckwaerts << " trees " << baeume;
+                }
+                q.mitBaeumen = false;
                 EXPECT_GE(*std::max_element(einmal.begin(), einmal.end()), 3);  // siblings of one class do occur
             }
         }

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "common/uhr.h"
 #include "interpreter/win32/fenster_hilfen_win.h"
@@ -22,6 +23,7 @@
 #include "shell/formwindowstyle_win.h"
 #include "ui/list_view_win.h"
 #include "support/prozess_win.h"
+#include "support/testbin.h"
 #include "ui/message_box_win.h"
 
 namespace tx::shell {
@@ -272,6 +274,23 @@ TEST_F(ToolsImProzess, OurOwnWindowsAreNotClosedFromHere) {
     EXPECT_NE(boxen_[0].find(L"nicht geschlossen"), std::wstring::npos);
 }
 
+TEST_F(ToolsImProzess, AProgramIgnoringTheCloseRequestEndsAllTheSame) {
+    tx::test::Prozess p(L"\"" + tx::test::BinDir() + L"\\tests\\SchliessenIgnorierer.exe\"");
+    ASSERT_TRUE(p.ok);
+    HWND w = nullptr;
+    ASSERT_TRUE(PumpenBis(
+        [&] { return (w = tx::test::FensterVon(p.pi.dwProcessId, L"TxSchliessenIgnorierer", nullptr)) != nullptr; },
+        10000));
+    Zeigen(w);
+    boxen_.clear();
+    antwort_ = IDYES;  // the program as well
+    const auto start = std::chrono::steady_clock::now();
+    tools_.butnSchliessenClick();
+    EXPECT_NE(p.WaitExit(2500), static_cast<DWORD>(STILL_ACTIVE));
+    EXPECT_LE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+    EXPECT_EQ(boxen_.size(), 1u);  // the question only
+}
+
 TEST_F(ToolsImProzess, ThePhotoIsABitmapOfTheWindowsSize) {
     HWND w = Neu(WS_POPUP | WS_VISIBLE, nullptr, 50, 50);
     SetWindowPos(w, HWND_TOPMOST, 50, 50, 120, 80, SWP_SHOWWINDOW);
@@ -287,6 +306,34 @@ TEST_F(ToolsImProzess, ThePhotoIsABitmapOfTheWindowsSize) {
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(bm.bmWidth, 120);
     EXPECT_EQ(bm.bmHeight, 80);
+}
+
+TEST_F(ToolsImProzess, TheFrameIsRedOnScreenWhileHeldAndGoneOnceReleased) {
+    HWND w = Neu(WS_POPUP | WS_VISIBLE, nullptr, 300, 300);
+    SetWindowPos(w, HWND_TOPMOST, 300, 300, 120, 90, SWP_SHOWWINDOW);
+    UpdateWindow(w);
+    Pumpen();
+    Zeigen(w);
+    auto punkt = [](POINT p) {
+        HDC dc = GetDC(nullptr);
+        const COLORREF c = GetPixel(dc, p.x, p.y);
+        ReleaseDC(nullptr, dc);
+        return c;
+    };
+    // A point on each edge of the window, one pixel inside.
+    const POINT rand[] = {{301, 345}, {418, 345}, {360, 301}, {360, 388}};
+    auto alle = [&](COLORREF farbe) {
+        for (const POINT& p : rand)
+            if (punkt(p) != farbe) return false;
+        return true;
+    };
+    ASSERT_TRUE(PumpenBis([&] { return alle(RGB(0, 0, 255)); }, 2000));  // the test window's own colour
+
+    HWND knopf = tools_.Control(L"butnRahmen");
+    SendMessageW(knopf, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_TRUE(PumpenBis([&] { return alle(RGB(255, 0, 0)); }, 2000));
+    SendMessageW(knopf, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_TRUE(PumpenBis([&] { return alle(RGB(0, 0, 255)); }, 2000));
 }
 
 TEST_F(ToolsImProzess, TheEraserCoversTheRectangleForAMomentFromAnyThread) {
@@ -334,6 +381,37 @@ TEST(StyleEditorFenster, LabelClicksColourAndOkReturnsTheBits) {
     EXPECT_EQ(editor.Modell.Farbe(StyleLabelIndex(L"VISIBLE")), LabelFarbe::Rot);
     editor.butnOkClick();
     EXPECT_EQ(editor.Modell.StyleErgebnis, 0x40010044u);
+}
+
+// The pixels of a window's client area as the screen shows them.
+std::vector<COLORREF> BildschirmPunkte(HWND w) {
+    RECT r{};
+    GetClientRect(w, &r);
+    MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    std::vector<COLORREF> punkte;
+    HDC dc = GetDC(nullptr);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) punkte.push_back(GetPixel(dc, x, y));
+    ReleaseDC(nullptr, dc);
+    return punkte;
+}
+
+TEST(StyleEditorFenster, ResetButtonShowsItsTextInBlue) {
+    TformWindowStyleTavolex editor;
+    ASSERT_TRUE(editor.Create());
+    editor.Show();
+    SetWindowPos(editor.Handle(), HWND_TOPMOST, 10, 10, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    UpdateWindow(editor.Handle());
+    PumpenBis([] { return false; }, 300);
+    std::size_t blau = 0;
+    for (COLORREF c : BildschirmPunkte(editor.Control(L"butnZuruecksetzen")))
+        if (GetBValue(c) > 160 && GetRValue(c) < 100 && GetGValue(c) < 100) ++blau;
+    EXPECT_GT(blau, 20u);
+    // The Ok button beside it writes in the ordinary colour.
+    std::size_t blauOk = 0;
+    for (COLORREF c : BildschirmPunkte(editor.Control(L"butnOk")))
+        if (GetBValue(c) > 160 && GetRValue(c) < 100 && GetGValue(c) < 100) ++blauOk;
+    EXPECT_EQ(blauOk, 0u);
 }
 
 class SenderImProzess : public ToolsImProzess {

@@ -120,6 +120,42 @@ TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen)
     Pumpen(300);
     EXPECT_EQ(tx::test::ListViewZelle(details, 0, 1), handle);
 
+    // A right drag: the search goes on after the release, follows the pointer and ends at Ctrl.
+    RECT zr{};
+    GetWindowRect(ziel, &zr);
+    HWND zweites = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"Zweites Ziel", WS_POPUP | WS_VISIBLE | WS_BORDER,
+                                   zr.left, zr.bottom + 20, 160, 100, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                   nullptr);
+    ASSERT_NE(zweites, nullptr);
+    Pumpen(200);
+    Bewegen(Mitte(GetDlgItem(tools, kFinder)));
+    Pumpen(100);
+    Taste(MOUSEEVENTF_RIGHTDOWN);
+    Pumpen(150);
+    Bewegen(Mitte(ziel));
+    EXPECT_TRUE(WarteBis(3000, [&] {
+        Pumpen(20);
+        return tx::test::ListViewZelle(details, 0, 1) == handle;
+    }));
+    Taste(MOUSEEVENTF_RIGHTUP);
+    Pumpen(200);
+    Bewegen(Mitte(zweites));
+    const std::wstring zweitesHandle = std::to_wstring(reinterpret_cast<std::intptr_t>(zweites));
+    EXPECT_TRUE(WarteBis(3000, [&] {
+        Pumpen(20);
+        return tx::test::ListViewZelle(details, 0, 1) == zweitesHandle;
+    }));
+    INPUT strg[2]{};
+    strg[0].type = strg[1].type = INPUT_KEYBOARD;
+    strg[0].ki.wVk = strg[1].ki.wVk = VK_LCONTROL;
+    strg[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, strg, sizeof(INPUT));
+    Pumpen(300);
+    Bewegen(Mitte(ziel));
+    Pumpen(400);
+    EXPECT_EQ(tx::test::ListViewZelle(details, 0, 1), zweitesHandle);
+    DestroyWindow(zweites);
+
     // Pointing at the tools window's own grid, then "Fenster schließen": refused with a box.
     Bewegen(Mitte(GetDlgItem(tools, kFinder)));
     Pumpen(100);
