@@ -622,10 +622,7 @@ TEST_F(Aufnahmeprogramm, TheRepeatBoxesDropOrKeepAHeldKeysRepeats) {
 // the second time.
 TEST_F(Aufnahmeprogramm, TheCountdownStartsItsRecordingAlsoASecondTime) {
     ASSERT_NE(Starten(), nullptr);
-    const HWND fenster = Aufnahmefenster();
-    ASSERT_NE(fenster, nullptr);
     const std::wstring letzte = dir_ + L"\\Temp\\LetzteAufnahme.txt", fremd = dir_ + L"\\fremd.kx2";
-    SendMessageW(Verzoegerungsfeld(fenster), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2"));
     const auto anzahl = [&](const wchar_t* text) { return [this, text] { return ImProtokollAnzahl(text); }; };
     const auto gestartet = anzahl(L"Aufnahme gestartet!"), zwei = anzahl(L"Aufnahme in  2  Sekunden."),
                eins = anzahl(L"Aufnahme in  1  Sekunden.");
@@ -633,6 +630,10 @@ TEST_F(Aufnahmeprogramm, TheCountdownStartsItsRecordingAlsoASecondTime) {
         SCOPED_TRACE(static_cast<char>(taste));
         DeleteFileW(letzte.c_str());
         const size_t gestartetVorher = gestartet(), zweiVorher = zwei(), einsVorher = eins();
+        // Start hides the window: the user opens it from the tray each time.
+        const HWND fenster = Aufnahmefenster();
+        ASSERT_NE(fenster, nullptr);
+        SendMessageW(Verzoegerungsfeld(fenster), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2"));
         PostMessageW(FindWindowExW(fenster, nullptr, L"Button", L"Start"), BM_CLICK, 0, 0);
         // The countdown counts from its first hint: the click waits its turn while the window first shows.
         ASSERT_TRUE(WarteBis(5000, [&] { return zwei() > zweiVorher; }));
