@@ -16,6 +16,7 @@ namespace {
 
 constexpr COLORREF kHintergrund = 0xEFD3C6;
 constexpr COLORREF kNavy = RGB(0, 0, 128);
+constexpr UINT kAktivierungAbgeben = WM_APP + 1;  // to the toast itself
 
 const ui::ControlSpec kControls[] = {
     {ui::Kind::Label, L"lablTitel", {8, 8, 233, 18}},
@@ -52,6 +53,15 @@ void TformHinweisTavolex::FormCreate() {
     ShowWindow(Control(L"lablText"), SW_HIDE);
 }
 
+void TformHinweisTavolex::AktivierungAbgeben() {
+    // The toast never takes the activation, but some window systems hand it over anyway when the active
+    // window hides while the toast shows. Changed while active, the toast turns into a framed window
+    // there, and each later hiding waits up to two seconds for a confirmation that never comes, holding
+    // up the main thread (a recording's countdown, the input hooks). It gives the activation up before
+    // it changes.
+    if (Handle() && GetActiveWindow() == Handle()) SetActiveWindow(nullptr);
+}
+
 void TformHinweisTavolex::Anzeigen(const std::wstring& titel, const std::wstring& text) {
     if (!Handle()) Create();
     Ausblenden();
@@ -71,10 +81,12 @@ void TformHinweisTavolex::Ausblenden() {
     timerHinweis_->SetEnabled(false);
     verlauf_.Aktiv = false;
     if (!Handle()) return;
+    AktivierungAbgeben();
     SetWindowPos(Handle(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
 }
 
 void TformHinweisTavolex::timerHinweisTimer() {
+    AktivierungAbgeben();
     if (verlauf_.Tick()) {
         Ausblenden();
         return;
@@ -114,6 +126,11 @@ bool TformHinweisTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
             return true;
         }
         case WM_MOUSEACTIVATE: result = MA_NOACTIVATE; return true;
+        case WM_ACTIVATE:
+            // Given up once the activation is complete, not inside it.
+            if (LOWORD(wp) != WA_INACTIVE) PostMessageW(Handle(), kAktivierungAbgeben, 0, 0);
+            return false;
+        case kAktivierungAbgeben: AktivierungAbgeben(); result = 0; return true;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:

@@ -28,6 +28,7 @@ protected:
 
 private:
     void timerHinweisTimer();
+    void AktivierungAbgeben();
 
     std::unique_ptr<common::TMMTimer> timerHinweis_;
     HinweisVerlauf verlauf_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <string>
@@ -221,6 +222,27 @@ protected:
         return feld;
     }
 
+    // Inputs ahead of the tray click: a tap of A and a left press held; or a pause and its resumption.
+    void TippenUndDruecken() {
+        Tippen('A');
+        SetCursorPos(50, 50);
+        Warten(100);
+        Maustaste(MOUSEEVENTF_LEFTDOWN);
+        Warten(300);
+    }
+    void PauseUndFortsetzen() {
+        Fernbefehl(L"<aufnahme pause>");
+        Fernbefehl(L"<aufnahme fortsetzen>");
+        Warten(300);
+    }
+    // Ends the program as the user closes it; it exits with code 0 and its lock list goes with it.
+    void Beenden() {
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+        EXPECT_EQ(prozess_->WaitExit(15000), 0u);
+        prozess_.reset();
+        EXPECT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"); }));
+    }
+
     bool ImProtokoll(const std::wstring& teil) { return ImProtokollAnzahl(teil) > 0; }
     size_t ImProtokollAnzahl(const std::wstring& teil) {
         size_t n = 0;
@@ -271,9 +293,15 @@ TEST_F(Aufnahmeprogramm, HotkeysRecordKeysAndClicksWithoutTheirOwnKeystrokes) {
     const std::wstring rec = dir_ + L"\\rec.kx2";
     Fernbefehl(L"<aufnahme start><" + rec + L">");
     Warten(200);
+    // The key is held 120 ms; the gap the recording must show is the one the input really had.
+    LARGE_INTEGER frequenz{}, unten{}, oben{};
+    QueryPerformanceFrequency(&frequenz);
     Eingabe('A', false);
+    QueryPerformanceCounter(&unten);
     Warten(120);
+    QueryPerformanceCounter(&oben);
     Eingabe('A', true);
+    const int gehaltenWirklich = static_cast<int>((oben.QuadPart - unten.QuadPart) * 1000 / frequenz.QuadPart);
     Warten(100);
     SetCursorPos(200, 150);
     Warten(100);
@@ -290,23 +318,27 @@ TEST_F(Aufnahmeprogramm, HotkeysRecordKeysAndClicksWithoutTheirOwnKeystrokes) {
     EXPECT_EQ(OhneZeitcode(z[1]),
               L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
     const int gehalten = std::stoi(z[1].substr(1, 10));
-    EXPECT_GE(gehalten, 100);
-    EXPECT_LE(gehalten, 140);
+    EXPECT_NEAR(gehalten, gehaltenWirklich, 20);
     EXPECT_EQ(OhneZeitcode(z[2]), L"Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB\u201A 200\u201A 150)");
     EXPECT_EQ(OhneZeitcode(z[3]), L"Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABOben\u00BB\u201A 200\u201A 150)");
 
-    // Strg+F9, a tap of A, Strg+F10: only A's lines.
+    // Strg+F9, a tap of A, a lone tap of F9, Strg+F10: the hotkeys' keys are gone, A and the lone F9 stay.
     const std::wstring letzte = dir_ + L"\\Temp\\LetzteAufnahme.txt";
     StrgTaste(VK_F9);
     Tippen('A');
+    Tippen(VK_F9);
     StrgTaste(VK_F10);
     ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(letzte); }));
     z = Zeilen(letzte);
-    ASSERT_EQ(z.size(), 2u);
+    ASSERT_EQ(z.size(), 4u) << testing::PrintToString(z);
     EXPECT_EQ(OhneZeitcode(z[0]),
               L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABUnten\u00BB\u201A \u2039\u203A)");
     EXPECT_EQ(OhneZeitcode(z[1]),
               L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
+    EXPECT_EQ(OhneZeitcode(z[2]),
+              L"Tastatur_Taste_Senden(\u2039F9\u203A\u201A 120\u201A \u00ABUnten\u00BB\u201A \u2039\u203A)");
+    EXPECT_EQ(OhneZeitcode(z[3]),
+              L"Tastatur_Taste_Senden(\u2039F9\u203A\u201A 120\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
 
     // Pause, marks: the press after the pause counts without it; the marks carry no time code.
     DeleteFileW(letzte.c_str());
@@ -353,27 +385,44 @@ TEST_F(Aufnahmeprogramm, AQuickRecordingPlaysBackWithTheQuickPlaybackHotkey) {
     Eingabe(VK_LMENU, true);
     EXPECT_TRUE(PumpenBis([&] { return feld.Text() == L"hallo"; }, 8000))
         << "read: " << testing::PrintToString(feld.Text());
+    // The hotkey's Alt did not reach the window as a menu key.
+    Warten(300);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &info));
+    EXPECT_EQ(info.flags & (GUI_INMENUMODE | GUI_SYSTEMMENUMODE | GUI_POPUPMENUMODE), 0u);
 }
 
-// The tray callback of a press ends the recording; the press it recorded last is not in the file, and
-// the save is reported.
+// The tray callback ends the recording. A press recorded last is the tray click's own and is not in the
+// file; any other last line stays. The save is reported.
 TEST_F(Aufnahmeprogramm, TheTrayClickEndsTheRecordingWithoutItsOwnPress) {
     ASSERT_NE(Starten(), nullptr);
-    const std::wstring rec = dir_ + L"\\rec.kx2";
-    Fernbefehl(L"<aufnahme start><" + rec + L">");
-    Tippen('A');
-    SetCursorPos(50, 50);
-    Warten(100);
-    Maustaste(MOUSEEVENTF_LEFTDOWN);
-    Warten(300);
-    PostMessageW(main_, kTrayRueckruf, 1, WM_LBUTTONDOWN);
-    ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(rec); }));
-    Maustaste(MOUSEEVENTF_LEFTUP);
-    const std::vector<std::wstring> z = Zeilen(rec);
-    ASSERT_EQ(z.size(), 2u);
-    EXPECT_EQ(OhneZeitcode(z[1]),
-              L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
-    EXPECT_TRUE(WarteBis(3000, [&] { return ImProtokoll(L"Das Makro wurde gespeichert:"); }));
+    const struct Fall {
+        const char* name;
+        std::function<void()> eingabe;
+        const wchar_t* letzte;  // the file's last line, without its time code
+    } faelle[] = {
+        {"a press last", [this] { TippenUndDruecken(); },
+         L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABOben\u00BB\u201A \u2039\u203A)"},
+        {"resumed last", [this] { PauseUndFortsetzen(); }, L"Aufnahme_Fortgesetzt(\u2039"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::wstring rec = dir_ + L"\\rec_" + std::to_wstring(&fall - faelle) + L".kx2";
+        const size_t gespeichert = ImProtokollAnzahl(L"Das Makro wurde gespeichert:");
+        Fernbefehl(L"<aufnahme start><" + rec + L">");
+        fall.eingabe();
+        PostMessageW(main_, kTrayRueckruf, 1, WM_LBUTTONDOWN);
+        ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(rec); }));
+        if (GetAsyncKeyState(VK_LBUTTON) & 0x8000) {
+            Maustaste(MOUSEEVENTF_LEFTUP);
+            Warten(200);  // the release belongs to no recording
+        }
+        const std::vector<std::wstring> z = Zeilen(rec);
+        ASSERT_EQ(z.size(), 2u) << testing::PrintToString(z);
+        EXPECT_EQ(OhneZeitcode(z[1]).rfind(fall.letzte, 0), 0u) << z[1];
+        EXPECT_TRUE(WarteBis(3000, [&] { return ImProtokollAnzahl(L"Das Makro wurde gespeichert:") > gespeichert; }));
+    }
 }
 
 // The recording window: the move boxes, the settings file, the countdown of the Start button and a
@@ -568,28 +617,87 @@ TEST_F(Aufnahmeprogramm, TheRepeatBoxesDropOrKeepAHeldKeysRepeats) {
     }
 }
 
-// The window's countdown starts its own recording, and does so again the second time.
+// The window's countdown: its hints count the seconds down, the recording starts only once they have
+// run out, a remote start meanwhile changes nothing, and the countdown starts its own recording again
+// the second time.
 TEST_F(Aufnahmeprogramm, TheCountdownStartsItsRecordingAlsoASecondTime) {
     ASSERT_NE(Starten(), nullptr);
-    const HWND fenster = Aufnahmefenster();
-    ASSERT_NE(fenster, nullptr);
-    const std::wstring letzte = dir_ + L"\\Temp\\LetzteAufnahme.txt";
-    SendMessageW(Verzoegerungsfeld(fenster), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1"));
+    const std::wstring letzte = dir_ + L"\\Temp\\LetzteAufnahme.txt", fremd = dir_ + L"\\fremd.kx2";
+    const auto anzahl = [&](const wchar_t* text) { return [this, text] { return ImProtokollAnzahl(text); }; };
+    const auto gestartet = anzahl(L"Aufnahme gestartet!"), zwei = anzahl(L"Aufnahme in  2  Sekunden."),
+               eins = anzahl(L"Aufnahme in  1  Sekunden.");
     for (const WORD taste : {WORD{'A'}, WORD{'B'}}) {
+        SCOPED_TRACE(static_cast<char>(taste));
         DeleteFileW(letzte.c_str());
-        const auto gestartet = [&] { return ImProtokollAnzahl(L"Aufnahme gestartet!"); };
-        const size_t vorher = gestartet();
+        const size_t gestartetVorher = gestartet(), zweiVorher = zwei(), einsVorher = eins();
+        // Start hides the window: the user opens it from the tray each time.
+        const HWND fenster = Aufnahmefenster();
+        ASSERT_NE(fenster, nullptr);
+        SendMessageW(Verzoegerungsfeld(fenster), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"2"));
         PostMessageW(FindWindowExW(fenster, nullptr, L"Button", L"Start"), BM_CLICK, 0, 0);
-        ASSERT_TRUE(WarteBis(4000, [&] { return gestartet() == vorher + 1; })) << static_cast<char>(taste);
+        // The countdown counts from its first hint: the click waits its turn while the window first shows.
+        ASSERT_TRUE(WarteBis(5000, [&] { return zwei() > zweiVorher; }));
+        const DWORD beginn = GetTickCount();
+        Fernbefehl(L"<aufnahme start><" + fremd + L">");
+        EXPECT_FALSE(WarteBis(1700 - std::min<DWORD>(GetTickCount() - beginn, 1700),
+                              [&] { return gestartet() > gestartetVorher; }))
+            << "started " << GetTickCount() - beginn << " ms after the first hint";
+        EXPECT_GT(eins(), einsVorher);
+        ASSERT_TRUE(WarteBis(3000, [&] { return gestartet() == gestartetVorher + 1; }));
         Eingabefeld feld;
         Tippen(taste);
         Fernbefehl(L"<aufnahme stopp>");
-        ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(letzte); })) << static_cast<char>(taste);
+        ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(letzte); }));
         const std::vector<std::wstring> z = Zeilen(letzte);
         ASSERT_EQ(z.size(), 2u) << testing::PrintToString(z);
         EXPECT_NE(OhneZeitcode(z[0]).find(std::wstring(L"\u2039") + static_cast<wchar_t>(taste) + L"\u203A"),
                   std::wstring::npos)
             << z[0];
+        EXPECT_FALSE(Existiert(fremd)) << "the remote start during the countdown started nothing";
+    }
+}
+
+// Refused starts of a user recording: while a macro runs (unless recording during playback is allowed)
+// and without a hotkey that stops playback. The reason is logged and no file is written.
+TEST_F(Aufnahmeprogramm, RefusedStartsLogTheReasonAndWriteNoFile) {
+    const std::wstring makro = dir_ + L"\\warten.kx2", rec = dir_ + L"\\rec.kx2";
+    ASSERT_TRUE(common::AnsiDateiSchreiben(
+        makro, L"[QuellCode<]\r\n" + Zeile(L"Pause_Intervall", {tx::test::Zahl(3), Kw(L"Sekunden")}) +
+                   L"\r\n[>QuellCode]\r\n"));
+    const struct Fall {
+        const char* name;
+        bool makroLaeuft, waehrendWiedergabe;
+        int stoppCode;
+        const wchar_t* grund;  // the logged refusal; nullptr: the recording is made
+    } faelle[] = {
+        {"a macro runs", true, false, 123, L"Es werden zurzeit Makros wiedergegeben."},
+        {"a macro runs, recording during playback allowed", true, true, 123, nullptr},
+        {"no stop hotkey", false, false, 0,
+         L"Sie haben keinen Hotkey zum Beenden (Abbrechen) einer Wiedergabe vergeben!"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ordner_.einstellungen.WriteBool(L"Aufnahme", L"AufnahmeWaehrendWiedergabe", fall.waehrendWiedergabe);
+        ordner_.einstellungen.WriteInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", fall.stoppCode);
+        ASSERT_TRUE(common::AnsiDateiSchreiben(ordner_.ini, ordner_.einstellungen.Format()));
+        DeleteFileW(rec.c_str());
+        DeleteFileW(log_.c_str());
+        ASSERT_NE(Starten(), nullptr);
+        if (fall.makroLaeuft) {
+            Fernbefehl(L"<wiedergabe start><" + makro + L">");
+            Warten(300);
+        }
+        Fernbefehl(L"<aufnahme start><" + rec + L">");
+        Fernbefehl(L"<aufnahme stopp>");
+        if (fall.grund) {
+            EXPECT_TRUE(WarteBis(3000, [&] { return ImProtokoll(fall.grund); }));
+            Warten(500);
+            EXPECT_FALSE(Existiert(rec));
+        } else {
+            EXPECT_TRUE(WarteBis(5000, [&] { return Existiert(rec); }));
+            EXPECT_FALSE(ImProtokoll(L"Aufnahme kann nicht gestartet werden!"));
+        }
+        Beenden();
     }
 }
 

@@ -77,5 +77,30 @@ TEST(Hinweis, FadesOutAndIsLogged) {
     Prg().HinweiseWiedergabe = true;
 }
 
+// The window system may hand the activation to the toast when the active window above it hides. The
+// toast gives it up, and hiding it and showing the next one stay quick.
+TEST(Hinweis, GivesUpAnActivationItWasHandedAndStaysQuick) {
+    HinweisAnzeigen(L"Tavolex - Aufnahme", L"erster", true);
+    TformHinweisTavolex& h = HinweisFenster();
+    ASSERT_TRUE(IsWindowVisible(h.Handle()));
+    HWND oben = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"oben", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200,
+                                100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(oben, nullptr);
+    SetForegroundWindow(oben);
+    SetActiveWindow(oben);
+    PumpFor(200);
+    ShowWindow(oben, SW_HIDE);
+    PumpFor(300);
+    EXPECT_NE(GetActiveWindow(), h.Handle());
+    const DWORD beginn = GetTickCount();
+    HinweisAnzeigen(L"Tavolex - Aufnahme", L"zweiter", true);
+    HinweisAusblenden();
+    HinweisAnzeigen(L"Tavolex - Aufnahme", L"dritter", true);
+    HinweisAusblenden();
+    EXPECT_LT(GetTickCount() - beginn, 500u);
+    EXPECT_FALSE(IsWindowVisible(h.Handle()));
+    DestroyWindow(oben);
+}
+
 }  // namespace
 }  // namespace tx::shell
