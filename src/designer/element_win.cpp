@@ -354,6 +354,22 @@ HFONT SchriftErstellen(const TMeldungsElement& e) {
     return CreateFontIndirectW(&lf);
 }
 
+SIZE InnenGroesse(HWND container) {
+    RECT k{};
+    if (IsIconic(container)) {
+        WINDOWPLACEMENT wp{};
+        wp.length = sizeof(wp);
+        GetWindowPlacement(container, &wp);
+        k = wp.rcNormalPosition;
+        RECT rahmen{};
+        AdjustWindowRectEx(&rahmen, static_cast<DWORD>(GetWindowLongPtrW(container, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(container, GWL_EXSTYLE)));
+        return SIZE{(k.right - k.left) - (rahmen.right - rahmen.left), (k.bottom - k.top) - (rahmen.bottom - rahmen.top)};
+    }
+    GetClientRect(container, &k);
+    return SIZE{k.right, k.bottom};
+}
+
 std::wstring FensterText(HWND hwnd) {
     const int n = GetWindowTextLengthW(hwnd);
     std::wstring t(static_cast<size_t>(n) + 1, L'\0');
@@ -382,6 +398,12 @@ void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, H
     MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
     if (r.left != e.X || r.top != e.Y || r.right - r.left != e.Breite || r.bottom - r.top != e.Hoehe)
         SetWindowPos(h, nullptr, e.X, e.Y, e.Breite, e.Hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+    el.Anker = (e.AnkerLinks ? ui::AnchorLeft : 0u) | (e.AnkerOben ? ui::AnchorTop : 0u) |
+               (e.AnkerRechts ? ui::AnchorRight : 0u) | (e.AnkerUnten ? ui::AnchorBottom : 0u);
+    el.Ursprung = {e.X, e.Y, e.Breite, e.Hoehe};
+    const SIZE innen = InnenGroesse(GetParent(h));
+    el.UrsprungBreite = innen.cx;
+    el.UrsprungHoehe = innen.cy;
 
     // Font and colours; made anew only when they change.
     if (art != ElementArt::Image) {

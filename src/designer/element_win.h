@@ -13,6 +13,7 @@
 
 #include "common/elementtext.h"
 #include "interpreter/werte/bild.h"
+#include "ui/layout.h"
 
 namespace tx::designer {
 
@@ -41,6 +42,11 @@ public:
     HBITMAP Bild = nullptr;
     int BildBreite = 0, BildHoehe = 0;
     bool Zentrieren = false, Strecken = false, Proportional = false;
+    // The anchors, and the bounds and parent client size they were last set for: a resized parent
+    // moves and sizes the control from there.
+    unsigned Anker = 0;
+    ui::Bounds Ursprung;
+    int UrsprungBreite = 0, UrsprungHoehe = 0;
 
     // The element of a control made by ElementErstellen (its label or picture counts), or nullptr.
     static ElementFenster* Von(HWND hwnd);
@@ -73,6 +79,9 @@ void ElementDatenAktualisieren(const ElementFenster& element, common::TMeldungsE
 
 // The font of a record: name, size in points, the four styles; nullptr when it cannot be made.
 HFONT SchriftErstellen(const common::TMeldungsElement& e);
+
+// The client size of a container; for a minimised window the size it has when restored.
+SIZE InnenGroesse(HWND container);
 
 // The window's text and a control's text.
 std::wstring FensterText(HWND hwnd);

@@ -270,38 +270,55 @@ void TformMakroMeldung::FensterLesen(TMeldungsElement& e) {
     e.FensterStatus = IsIconic(h) ? L"Minimiert" : IsZoomed(h) ? L"Maximiert" : L"Normal";
 }
 
+namespace {
+
+void BoundsSetzen(HWND h, const ui::Bounds& b) {
+    RECT r;
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+    if (r.left != b.x || r.top != b.y || r.right - r.left != b.w || r.bottom - r.top != b.h)
+        SetWindowPos(h, nullptr, b.x, b.y, b.w, b.h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
 void TformMakroMeldung::Ausrichten() {
+    const auto ausgerichtet = [this](size_t i) {
+        const auto a = AusrichtungAus(elemente_[i].Position);
+        return a && *a != ui::Align::None;
+    };
     bool noetig = false;
-    for (const TMeldungsElement& e : elemente_) {
-        const auto a = AusrichtungAus(e.Position);
-        noetig = noetig || (a && *a != ui::Align::None);
-    }
+    for (size_t i = 1; i < elemente_.size() && !noetig; ++i)
+        noetig = steuerungen_[i] && (ausgerichtet(i) || steuerungen_[i]->Anker != ui::AnchorTopLeft);
     if (!noetig) return;
-    for (size_t c = 0; c < elemente_.size(); ++c) {
-        HWND container = c == 0 ? Handle() : (steuerungen_[c] ? steuerungen_[c]->Hwnd : nullptr);
-        if (!container) continue;
+    std::vector<HWND> eltern(elemente_.size(), nullptr);
+    for (size_t i = 1; i < elemente_.size(); ++i)
+        if (steuerungen_[i]) eltern[i] = GetParent(steuerungen_[i]->Hwnd);
+    // From the window down: a container has its new size before its own elements are placed.
+    std::vector<std::pair<HWND, size_t>> container{{Handle(), 0}};
+    for (size_t n = 0; n < container.size(); ++n) {
+        const auto [hwnd, c] = container[n];
+        const SIZE k = InnenGroesse(hwnd);
         std::vector<ui::Aligned> liste;
         std::vector<size_t> welche;
         for (size_t i = 1; i < elemente_.size(); ++i) {
-            if (!steuerungen_[i] || GetParent(steuerungen_[i]->Hwnd) != container) continue;
-            const auto a = AusrichtungAus(elemente_[i].Position);
-            if (!a || *a == ui::Align::None) continue;
-            RECT r;
-            GetWindowRect(steuerungen_[i]->Hwnd, &r);
-            MapWindowPoints(nullptr, container, reinterpret_cast<POINT*>(&r), 2);
-            liste.push_back({*a, {r.left, r.top, r.right - r.left, r.bottom - r.top}});
-            welche.push_back(i);
+            if (eltern[i] != hwnd) continue;
+            const ElementFenster& el = *steuerungen_[i];
+            container.emplace_back(el.Hwnd, i);
+            if (ausgerichtet(i)) {
+                RECT r;
+                GetWindowRect(el.Hwnd, &r);
+                MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+                liste.push_back({*AusrichtungAus(elemente_[i].Position), {r.left, r.top, r.right - r.left, r.bottom - r.top}});
+                welche.push_back(i);
+            } else if (el.Anker != ui::AnchorTopLeft) {
+                BoundsSetzen(el.Hwnd, ui::Anchored(el.Ursprung, el.Anker, el.UrsprungBreite, el.UrsprungHoehe, k.cx, k.cy));
+            }
         }
         if (liste.empty()) continue;
-        RECT k;
-        GetClientRect(container, &k);
         const int kante = c == 0 ? 0 : steuerungen_[c]->Kanten;
-        ui::AlignWithin({kante, kante, k.right - 2 * kante, k.bottom - 2 * kante}, liste.data(),
-                        static_cast<int>(liste.size()));
-        for (size_t n = 0; n < liste.size(); ++n) {
-            const ui::Bounds& b = liste[n].bounds;
-            SetWindowPos(steuerungen_[welche[n]]->Hwnd, nullptr, b.x, b.y, b.w, b.h, SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+        ui::AlignWithin({kante, kante, k.cx - 2 * kante, k.cy - 2 * kante}, liste.data(), static_cast<int>(liste.size()));
+        for (size_t j = 0; j < liste.size(); ++j) BoundsSetzen(steuerungen_[welche[j]]->Hwnd, liste[j].bounds);
     }
 }
 
@@ -339,9 +356,7 @@ void TformMakroMeldung::VariableSetzen(const std::wstring& name, const std::wstr
 }
 
 void TformMakroMeldung::Ausblenden() {
-    if (!Visible()) return;
-    Hide();
-    FormHide();
+    if (Visible()) Hide();
 }
 
 void TformMakroMeldung::FormHide() {
@@ -533,7 +548,16 @@ bool TformMakroMeldung::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& r
                 return true;
             }
             return false;
-        case WM_SIZE: Ausrichten(); return false;
+        case WM_SIZE:
+            if (wp != SIZE_MINIMIZED) Ausrichten();
+            return false;
+        case WM_SHOWWINDOW:
+            // However the window is hidden, a macro waiting for its messages goes on.
+            if (!wp) FormHide();
+            return false;
+        case WM_NCHITTEST:
+            if (NCHitTest && NCHitTest(wp, lp, result)) return true;
+            return false;
         case WM_NCDESTROY: RemovePropW(h, L"TxMeldungGedrueckt"); return false;
         default: return false;
     }

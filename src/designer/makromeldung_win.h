@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     void Ausblenden();
     // Handles a command text as the WM_COPYDATA handler does.
     void BefehlAusfuehren(const std::wstring& text);
+
+    // The caption buttons' hit test, installed by the program (it knows the input hook's presses);
+    // true when it gave the result.
+    std::function<bool(WPARAM, LPARAM, LRESULT&)> NCHitTest;
 
     const common::TElementArray& Elemente() const { return elemente_; }
     const std::wstring& ErgebnisVariable() const { return ergebnisVariable_; }

@@ -9,6 +9,7 @@
 #include "shell/formwiedergabeliste_win.h"
 #include "shell/anbindung.h"
 #include "shell/makroversion_win.h"
+#include "shell/nchittest_win.h"
 #include "shell/programmfenster_win.h"
 #include "shell/sperrliste_senden_win.h"
 #include "shell/protokoll.h"
@@ -42,6 +43,16 @@ void ShellPlatform::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
     RunOnMainThread([&] { debug = DebugFensterErstellen(t.Datei); });
     daten.DebugFormular = reinterpret_cast<intptr_t>(debug);
     t.DebugFenster = daten.DebugFormular;
+}
+
+std::intptr_t ShellPlatform::MeldungsfensterErstellen(TMakroDaten& daten, int slot, int index) {
+    const std::intptr_t h = designer::MeldungsPlattform::MeldungsfensterErstellen(daten, slot, index);
+    if (designer::TformMakroMeldung* form = designer::MakroMeldungVon(reinterpret_cast<HWND>(h)))
+        form->NCHitTest = [form](WPARAM wp, LPARAM lp, LRESULT& ergebnis) {
+            ergebnis = NCHitTestBehandeln(*form, wp, lp);
+            return true;
+        };
+    return h;
 }
 
 void ShellPlatform::ProgrammBeendenAusloesen() { tx::shell::ProgrammBeendenAusloesen(); }

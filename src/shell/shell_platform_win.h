@@ -38,6 +38,8 @@ public:
     void ZuletztGestartetGeaendert() override;
     // The macro window, then the macro's hidden debugger window.
     void FensterErstellen(interpreter::TMakroDaten& daten, interpreter::TMakroThread& t) override;
+    // A message window whose caption buttons react to the presses the input hook saw.
+    std::intptr_t MeldungsfensterErstellen(interpreter::TMakroDaten& daten, int slot, int index) override;
 
 private:
     // Hints are shown on the main thread, whichever thread asks.

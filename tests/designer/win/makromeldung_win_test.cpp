@@ -258,6 +258,98 @@ TEST_F(Meldungsfenster, PropertyChangesOfThePart) {
     EXPECT_EQ(r.top, vorher.top);
 }
 
+// Bounds of a control in its parent's client area.
+std::vector<LONG> Lage(HWND h) {
+    RECT r;
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+TEST_F(Meldungsfenster, ElementsFollowTheirAnchorsWhenTheWindowIsResized) {
+    struct Fall {
+        const wchar_t* Name;
+        bool L, O, R, U;
+        std::vector<LONG> Nachher;  // after the client area grew by 100 × 60
+    };
+    // Placed at (20, 30), 100 × 40 in a client area of 400 × 300.
+    const Fall faelle[] = {
+        {L"LinksOben", true, true, false, false, {20, 30, 100, 40}},
+        {L"Rechts", false, true, true, false, {120, 30, 100, 40}},
+        {L"Breit", true, true, true, false, {20, 30, 200, 40}},
+        {L"Unten", true, false, false, true, {20, 90, 100, 40}},
+        {L"Alle", true, true, true, true, {20, 30, 200, 100}},
+        // No anchor: the centre keeps its share of the client area.
+        {L"Keiner", false, false, false, false, {37, 40, 100, 40}},
+    };
+    TElementArray m = {Formular(L"Anker")};
+    m[0].RahmenStil = L"Sizeable";
+    for (const Fall& f : faelle) {
+        m.push_back(Element(f.Name, L"TButton", 20, 30, 100, 40));
+        m.back().AnkerLinks = f.L;
+        m.back().AnkerOben = f.O;
+        m.back().AnkerRechts = f.R;
+        m.back().AnkerUnten = f.U;
+    }
+    // A panel anchored to all edges carries a button anchored to its right edge.
+    m.push_back(Element(L"Panel1", L"TPanel", 10, 10, 200, 100));
+    m.back().AnkerLinks = m.back().AnkerOben = m.back().AnkerRechts = m.back().AnkerUnten = true;
+    m.push_back(Element(L"Innen", L"TButton", 120, 10, 50, 20));
+    m.back().Kontainer = L"Panel1";
+    m.back().AnkerOben = m.back().AnkerRechts = true;
+    // Aligned elements keep their alignment, whatever their anchors.
+    m.push_back(Element(L"Fuss", L"TPanel", 0, 0, 10, 25));
+    m.back().Position = L"Unten";
+    m.back().AnkerLinks = m.back().AnkerOben = true;
+
+    TformMakroMeldung f(-1, 0, ordner + L"x.kx2");
+    ASSERT_TRUE(f.Create(nullptr));
+    f.MeldungErstellen(ElementText(m), L"Anker");
+    // The client area as the test needs it, the elements placed in it anew as written.
+    RECT aussen, innen;
+    GetWindowRect(f.Handle(), &aussen);
+    GetClientRect(f.Handle(), &innen);
+    const int rahmenB = (aussen.right - aussen.left) - innen.right, rahmenH = (aussen.bottom - aussen.top) - innen.bottom;
+    SetWindowPos(f.Handle(), nullptr, 0, 0, 400 + rahmenB, 300 + rahmenH, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const Fall& fall : faelle) EXPECT_TRUE(f.EigenschaftSchreiben(fall.Name, L"X", L"20"));
+    EXPECT_TRUE(f.EigenschaftSchreiben(L"Panel1", L"X", L"10"));
+
+    SetWindowPos(f.Handle(), nullptr, 0, 0, 500 + rahmenB, 360 + rahmenH, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const Fall& fall : faelle) EXPECT_EQ(Lage(f.ElementHandle(fall.Name)), fall.Nachher) << fall.Name;
+    EXPECT_EQ(Lage(f.ElementHandle(L"Panel1")), (std::vector<LONG>{10, 10, 300, 160}));
+    EXPECT_EQ(Lage(f.ElementHandle(L"Innen")), (std::vector<LONG>{220, 10, 50, 20})) << "inside the grown panel";
+    EXPECT_EQ(Lage(f.ElementHandle(L"Fuss")), (std::vector<LONG>{0, 335, 500, 25}));
+
+    // Minimised and restored, everything is where it was; shrunk back, where it began.
+    ShowWindow(f.Handle(), SW_SHOWMINNOACTIVE);
+    ShowWindow(f.Handle(), SW_SHOWNOACTIVATE);
+    EXPECT_EQ(Lage(f.ElementHandle(L"Alle")), (std::vector<LONG>{20, 30, 200, 100}));
+    SetWindowPos(f.Handle(), nullptr, 0, 0, 400 + rahmenB, 300 + rahmenH, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const Fall& fall : faelle) EXPECT_EQ(Lage(f.ElementHandle(fall.Name)), (std::vector<LONG>{20, 30, 100, 40})) << fall.Name;
+    EXPECT_EQ(Lage(f.ElementHandle(L"Innen")), (std::vector<LONG>{120, 10, 50, 20}));
+    // What is read back is where the element is now.
+    EXPECT_EQ(f.EigenschaftLesen(L"Panel1", L"Breite"), L"200");
+}
+
+// However a shown message window is hidden (here as the caption buttons do it), a macro waiting for
+// its messages goes on.
+TEST_F(Meldungsfenster, HidingTheWindowAnyWayResumesTheWaitingMacro) {
+    const int slot = Starten(L"warten.kx2", {{L"Frage", Frage()}}, {Var(L"c")},
+                             {Zeile(L"Meldung_Anzeigen", {Lit(L"Frage"), Kw(L"Ja")}),
+                              Zeile(L"Var_Zuweisen", {Var(L"c"), Lit(L"weiter")}),
+                              Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")})});
+    ASSERT_GE(slot, 0);
+    HWND fenster = nullptr;
+    ASSERT_TRUE(Pumpen(
+        [&] {
+            fenster = FindWindowW(L"TformMakroMeldung", L"Bitte antworten");
+            return fenster && IsWindowVisible(fenster) && MakroWartet(slot);
+        },
+        5000));
+    MakroMeldungVon(fenster)->Hide();
+    EXPECT_TRUE(Pumpen([&] { return Wert(slot, Var(L"c")) == L"weiter"; }, 5000)) << "the macro went on";
+}
+
 TEST_F(Meldungsfenster, AMacroShowsWaitsAndReadsItsMessage) {
     const int slot = Starten(
         L"frage.kx2", {{L"Frage", Frage()}}, {Var(L"e"), Var(L"d"), Var(L"t"), Var(L"c"), Var(L"l")},
