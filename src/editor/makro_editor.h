@@ -224,6 +224,7 @@ private:
     void SchnappschussAuffrischen(TEditorMakro& m);
     void SchnappschussHerstellen(TEditorMakro& m, int ziel);
     void GanzenTextSetzen(const std::vector<std::wstring>& zeilen);
+    void TextAngleichen(const std::vector<std::shared_ptr<const std::wstring>>& ziel);
     bool ImArbeitsOrdner(const std::wstring& pfad) const;
     bool NachPfadSpeichern(TEditorMakro& m, const std::wstring& pfad);
     // Asks before characters without a byte in the file's code page are written as "?".
