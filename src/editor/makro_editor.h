@@ -179,7 +179,8 @@ public:
 
     // ---- position marks
     std::wstring SeitenDatei(const std::wstring& pfad) const;  // work folder + "WP_" + MD5
-    void PositionsmarkenLaden();
+    // True when marks were added to lines of the text.
+    bool PositionsmarkenLaden();
     const std::vector<std::wstring>& PositionsmarkenEintraege() const { return marken_; }
     void PositionsmarkeGewaehlt(int eintrag);
     int PositionsmarkeZeileSuchen(const std::wstring& name);

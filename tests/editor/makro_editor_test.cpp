@@ -328,6 +328,25 @@ TEST_F(Editor, UndoEinerZeileBehaeltDieFaltungDarunter) {
     EXPECT_FALSE(memo.GetLineModified(5));
 }
 
+// A tab switch shows each document's own regions, collapsed as they were left.
+TEST_F(Editor, TabwechselZeigtDieFaltungDesDokuments) {
+    dateien[kA] = Datei(L"0,", L"", {Z(L"Wiederholungen(2)"), Z(L"begin"), Z(L"  a(1)"), Z(L"end"), Z(L"b(1)")});
+    dateien[E().SeitenDatei(kA)] = L"M\r\n4\r\n";
+    ASSERT_TRUE(E().MakroLaden(kA, L""));
+    const int a = E().AktiverTab();
+    E().MakroNeu(L"", L"");
+    Text({Z(L"b(1)"), Z(L"Wiederholungen(3)"), Z(L"begin"), Z(L"  c(1)"), Z(L"end")});
+    EXPECT_TRUE(memo.IsRegionStart(1));
+    E().MakroAktivieren(a);
+    EXPECT_TRUE(memo.IsRegionStart(0));
+    EXPECT_FALSE(memo.IsExpanded(0));
+    EXPECT_FALSE(memo.IsRegionStart(1));
+    E().MakroAktivieren(a + 1);
+    EXPECT_FALSE(memo.IsRegionStart(0));
+    EXPECT_TRUE(memo.IsRegionStart(1));
+    EXPECT_TRUE(memo.IsExpanded(1));
+}
+
 // ---------------------------------------------------------------- the macro file
 
 TEST_F(Editor, DateiSchreibenUndLesen) {
