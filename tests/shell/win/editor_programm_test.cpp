@@ -173,6 +173,11 @@ protected:
         }
         return editor;
     }
+    // The tray entry "Editor" chosen: true once the editor shows in front.
+    static bool VomTrayGezeigt(DWORD pid, HWND main, HWND editor) {
+        return tx::test::TrayEintragWaehlen(pid, main, 3) &&
+               WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; });
+    }
     // The file dialog of the program with this caption, once it shows.
     static HWND DateiDialog(DWORD pid, const wchar_t* titel) {
         HWND dialog = nullptr;
@@ -871,8 +876,7 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         ASSERT_NE(main, nullptr);
         editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
         ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
-        ASSERT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+        ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
         Sleep(500);
     };
     auto palettePunkt = [](HWND editor, int y) {
@@ -961,8 +965,7 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
     EXPECT_NE(erste.find("Pause_Intervall(1"), std::string::npos);
 
     DeleteFileW(sicherung.c_str());
-    ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
-    ASSERT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
     Druecken({VK_MENU, VK_F4});
     EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
     EXPECT_TRUE(WarteBis(5000, [&] { return Bytes(sicherung) == erste; }));
@@ -979,8 +982,7 @@ TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
     ASSERT_NE(main, nullptr);
     HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
-    ASSERT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
     Sleep(300);
     Druecken({VK_CONTROL, 'N'});
     Sleep(500);
@@ -1038,8 +1040,7 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
     EXPECT_EQ(Bytes(sicherung), Bytes(erwartet));
 
     // The tray entry "Editor" shows it again.
-    ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
-    ASSERT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
     Sleep(300);
     // "Makro": "Neu", "\u00D6ffnen", "Zuletzt bearbeitet", "Automatische Sicherung laden".
     MenueLeiste(editor);
