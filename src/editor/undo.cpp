@@ -76,7 +76,7 @@ void MakroEditor::GanzenTextSetzen(const std::vector<std::wstring>& zeilen) {
     for (int z = 0; z < memo_.Lines().Count(); ++z)
         if (memo_.IsRegionStart(z) && !memo_.IsExpanded(z)) eingeklappt.push_back(z);
     memo_.Lines().Assign(zeilen);
-    memo_.UpdateCodeFolding();
+    EditorAktualisieren();
     memo_.SetExpandedLines(eingeklappt, false);
 }
 
@@ -125,10 +125,12 @@ void MakroEditor::TextAngleichen(const std::vector<std::shared_ptr<const std::ws
     memo_.ClearBreakPoints();
     lines.ChangeHandlerAttached = angehaengt;
     // Folding is rebuilt from the lines; region starts that kept their line keep their state.
-    memo_.UpdateCodeFolding();
+    EditorAktualisieren();
     lines.Changed();
 }
 
+// Restoring the text refreshes the editor (folding) before the view is placed; nothing after it
+// changes a line, so undo and redo need no second refresh.
 void MakroEditor::SchnappschussHerstellen(TEditorMakro& m, int ziel) {
     const TUndoDaten& d = m.Undo.Daten[ziel];
     BeginUpdate();
@@ -156,7 +158,6 @@ void MakroEditor::Rueckgaengig() {
     const int index = AktuellerMakroIndex();
     if (index < 0 || makros_[index].Undo.Index < 1) return;
     SchnappschussHerstellen(makros_[index], makros_[index].Undo.Index - 1);
-    EditorAktualisieren();
 }
 
 void MakroEditor::Wiederherstellen() {
@@ -165,7 +166,6 @@ void MakroEditor::Wiederherstellen() {
     TEditorMakro& m = makros_[index];
     if (m.Undo.Index + 1 >= static_cast<int>(m.Undo.Daten.size())) return;
     SchnappschussHerstellen(m, m.Undo.Index + 1);
-    EditorAktualisieren();
 }
 
 }  // namespace tx::editor
