@@ -244,7 +244,8 @@ std::wstring Abschnitte(const std::wstring& texte, const std::wstring& rest) {
 }  // namespace
 
 // Every section, the notation and state characters, an unused named text (not written again), a text
-// that starts with an empty line, a collapsed region, a breakpoint and a version section (not written).
+// that starts with an empty line, a collapsed region, a breakpoint and a version section (not written),
+// saved with Ctrl+S once the editor is shown from the tray.
 TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert) {
     const std::wstring benutzt =
         L"[Text<0]\r\nGruss\r\nHallo\r\nWelt\r\n[0>Text]\r\n[Text<2]\r\nLeerzeile\r\n\r\nzweite\r\n[2>Text]\r\n";
@@ -273,6 +274,11 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(Titel(editor), L"Tavolex II - Editor   [" + pfad + L"]");
+    // Hidden, then shown again from the tray entry "Editor".
+    PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
+    ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
+    Sleep(300);
 
     Druecken({VK_CONTROL, 'S'});
     EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
