@@ -154,8 +154,9 @@ void MakroEditor::MakroAktivieren(int tab) {
     memo_.MarkerList.Markers = m.Markerliste->Markers;
     memo_.SetTopLine(m.ObersteZeile);
     ZeileAnwaehlen(m.Quelle->SelEndY, false);
-    PositionsmarkenLaden();
-    EditorAktualisieren();
+    // Taking the document rebuilt its folding (or left it to be rebuilt before use): it is rebuilt
+    // again only when position marks were added to its lines.
+    if (PositionsmarkenLaden()) EditorAktualisieren();
     Melden();
 }
 
@@ -473,7 +474,7 @@ std::wstring MakroEditor::SeitenDatei(const std::wstring& pfad) const {
     return dienste_.ArbeitsOrdner + L"WP_" + MD5Pruefsumme(pfad, false);
 }
 
-void MakroEditor::PositionsmarkenLaden() {
+bool MakroEditor::PositionsmarkenLaden() {
     TEditorMakro& m = Aktiv();
     marken_ = {L"Positionsmarken", L"Alle farblich hervorheben", L"Hervorhebungen entfernen"};
     auto& lines = memo_.Lines();
@@ -484,6 +485,7 @@ void MakroEditor::PositionsmarkenLaden() {
             m.Positionsmarken.AufnahmeMarken.push_back({text.substr(0, text.empty() ? 0 : text.size() - 1), z});
     }
     m.Positionsmarken.WiedergabeMarken.clear();
+    bool geaendert = false;
     // A side file that cannot be read counts as absent.
     std::optional<std::vector<std::wstring>> datei;
     const std::wstring seite = SeitenDatei(m.Pfad);
@@ -497,8 +499,10 @@ void MakroEditor::PositionsmarkenLaden() {
             if (*zeile < lines.Count()) {
                 const std::wstring& text = lines.Get(*zeile);
                 if (text.find(kZeichenMarke) == std::wstring::npos &&
-                    text.find(kZeichenMarkeHervorgehoben) == std::wstring::npos)
+                    text.find(kZeichenMarkeHervorgehoben) == std::wstring::npos) {
                     lines.Put(*zeile, text + kZeichenMarke);
+                    geaendert = true;
+                }
             }
         }
     }
@@ -508,6 +512,7 @@ void MakroEditor::PositionsmarkenLaden() {
         if (marke.Zeile < lines.Count()) marken_.push_back(marke.Text);
     PositionsmarkenAuflisten(m.Id, marken_);
     if (dienste_.PositionsmarkenGeaendert) dienste_.PositionsmarkenGeaendert();
+    return geaendert;
 }
 
 void MakroEditor::PositionsmarkeGewaehlt(int eintrag) {

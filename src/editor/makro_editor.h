@@ -179,7 +179,8 @@ public:
 
     // ---- position marks
     std::wstring SeitenDatei(const std::wstring& pfad) const;  // work folder + "WP_" + MD5
-    void PositionsmarkenLaden();
+    // True when marks were added to lines of the text.
+    bool PositionsmarkenLaden();
     const std::vector<std::wstring>& PositionsmarkenEintraege() const { return marken_; }
     void PositionsmarkeGewaehlt(int eintrag);
     int PositionsmarkeZeileSuchen(const std::wstring& name);
@@ -224,6 +225,7 @@ private:
     void SchnappschussAuffrischen(TEditorMakro& m);
     void SchnappschussHerstellen(TEditorMakro& m, int ziel);
     void GanzenTextSetzen(const std::vector<std::wstring>& zeilen);
+    void TextAngleichen(const std::vector<std::shared_ptr<const std::wstring>>& ziel);
     bool ImArbeitsOrdner(const std::wstring& pfad) const;
     bool NachPfadSpeichern(TEditorMakro& m, const std::wstring& pfad);
     // Asks before characters without a byte in the file's code page are written as "?".

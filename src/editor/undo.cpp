@@ -5,6 +5,7 @@
 #include "editor/makro_editor.h"
 #include "memo/model/memo_source.h"
 #include "memo/model/quell_memo.h"
+#include "memo/model/undo_list.h"
 
 namespace tx::editor {
 
@@ -75,17 +76,65 @@ void MakroEditor::GanzenTextSetzen(const std::vector<std::wstring>& zeilen) {
     for (int z = 0; z < memo_.Lines().Count(); ++z)
         if (memo_.IsRegionStart(z) && !memo_.IsExpanded(z)) eingeklappt.push_back(z);
     memo_.Lines().Assign(zeilen);
-    memo_.UpdateCodeFolding();
+    EditorAktualisieren();
     memo_.SetExpandedLines(eingeklappt, false);
 }
 
+// Brings the text to a snapshot's lines. Only the lines between the equal start and end are replaced;
+// the others keep their places, their folding and their cached styling, and lose every other line
+// property, as a whole new text would. A change over most of the text sets the whole text instead.
+void MakroEditor::TextAngleichen(const std::vector<std::shared_ptr<const std::wstring>>& ziel) {
+    auto& lines = memo_.Lines();
+    const int n = lines.Count(), k = static_cast<int>(ziel.size());
+    int vorne = 0;
+    while (vorne < n && vorne < k && *ziel[vorne] == lines.Get(vorne)) ++vorne;
+    int hinten = 0;
+    while (hinten < n - vorne && hinten < k - vorne && *ziel[k - 1 - hinten] == lines.Get(n - 1 - hinten)) ++hinten;
+    const int alt = n - vorne - hinten, neu = k - vorne - hinten;
+    if (n == 0 || std::max(alt, neu) > n / 2) {
+        std::vector<std::wstring> zeilen;
+        zeilen.reserve(ziel.size());
+        for (const auto& z : ziel) zeilen.push_back(*z);
+        GanzenTextSetzen(zeilen);
+        return;
+    }
+    const bool trimmen = memo_.TrimTrailingSpaces();
+    auto zeile = [&](int i) {
+        std::wstring z = *ziel[i];
+        if (trimmen) z.erase(z.find_last_not_of(L' ') + 1);
+        return z;
+    };
+    const bool angehaengt = lines.ChangeHandlerAttached;
+    lines.ChangeHandlerAttached = false;
+    for (int i = 0; i < std::min(alt, neu); ++i) {
+        lines.PlainDelete(vorne + i);
+        lines.PlainInsert(vorne + i, zeile(vorne + i));
+    }
+    for (int i = neu; i < alt; ++i) lines.PlainDelete(vorne + neu);
+    for (int i = alt; i < neu; ++i) lines.PlainInsert(vorne + i, zeile(vorne + i));
+    if (lines.Undo) lines.Undo->Clear();
+    for (int z = 0; z < lines.Count(); ++z)
+        if (memo::TLineProp* p = lines.Prop(z)) {
+            p->UserObject = nullptr;
+            p->ErrorStarts.clear();
+            p->ErrorLengths.clear();
+            p->Executable = false;
+            p->Modified = false;
+            p->Saved = false;
+        }
+    memo_.ClearBreakPoints();
+    lines.ChangeHandlerAttached = angehaengt;
+    // Folding is rebuilt from the lines; region starts that kept their line keep their state.
+    EditorAktualisieren();
+    lines.Changed();
+}
+
+// Restoring the text refreshes the editor (folding) before the view is placed; nothing after it
+// changes a line, so undo and redo need no second refresh.
 void MakroEditor::SchnappschussHerstellen(TEditorMakro& m, int ziel) {
     const TUndoDaten& d = m.Undo.Daten[ziel];
     BeginUpdate();
-    std::vector<std::wstring> zeilen;
-    zeilen.reserve(d.Text.size());
-    for (const auto& z : d.Text) zeilen.push_back(*z);
-    GanzenTextSetzen(zeilen);
+    TextAngleichen(d.Text);
     editor::ZeilenAuswaehlen(memo_, d.Markierung.Von, d.Markierung.Bis, d.Markierung.Bis);
     memo_.SetTopLine(d.ObersteZeile);
     EndUpdate();
@@ -109,7 +158,6 @@ void MakroEditor::Rueckgaengig() {
     const int index = AktuellerMakroIndex();
     if (index < 0 || makros_[index].Undo.Index < 1) return;
     SchnappschussHerstellen(makros_[index], makros_[index].Undo.Index - 1);
-    EditorAktualisieren();
 }
 
 void MakroEditor::Wiederherstellen() {
@@ -118,7 +166,6 @@ void MakroEditor::Wiederherstellen() {
     TEditorMakro& m = makros_[index];
     if (m.Undo.Index + 1 >= static_cast<int>(m.Undo.Daten.size())) return;
     SchnappschussHerstellen(m, m.Undo.Index + 1);
-    EditorAktualisieren();
 }
 
 }  // namespace tx::editor

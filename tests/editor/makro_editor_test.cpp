@@ -295,6 +295,58 @@ TEST_F(Editor, FaltungUeberstehtUndo) {
     EXPECT_FALSE(memo.IsExpanded(0));
 }
 
+// A step replaces only the lines it changed: a region below keeps its line and stays collapsed, and
+// the flags and breakpoints are those of the snapshot, not of the lines before the step.
+TEST_F(Editor, UndoEinerZeileBehaeltDieFaltungDarunter) {
+    std::vector<std::wstring> zeilen;
+    for (int i = 0; i < 10; ++i) zeilen.push_back(Z(L"a(" + std::to_wstring(i) + L")"));
+    for (const auto* z : {L"Wiederholungen(2)", L"begin", L"  b(1)", L"end"}) zeilen.push_back(Z(z));
+    for (int i = 0; i < 6; ++i) zeilen.push_back(Z(L"c(" + std::to_wstring(i) + L")"));
+    Text(zeilen);
+    memo.SetExpanded(10, false);
+    memo.SetBreakPoint(16, true);
+    Einfuegen(2, Z(L"neu(1)"));
+    memo.SetLineModified(5, true);  // not in any snapshot
+    std::wstring vorher;
+    for (const auto& z : zeilen) vorher += (vorher.empty() ? L"" : L"\r\n") + z;
+
+    E().Rueckgaengig();
+    EXPECT_EQ(Inhalt(), vorher);
+    EXPECT_TRUE(memo.IsRegionStart(10));
+    EXPECT_FALSE(memo.IsExpanded(10));
+    EXPECT_TRUE(memo.GetBreakPoint(16));
+    for (int z = 0; z < memo.Lines().Count(); ++z) EXPECT_FALSE(memo.GetLineModified(z)) << z;
+
+    E().Wiederherstellen();
+    EXPECT_EQ(memo.Lines().Get(2), Z(L"neu(1)"));
+    EXPECT_EQ(memo.Lines().Count(), 21);
+    EXPECT_TRUE(memo.IsRegionStart(11));
+    EXPECT_FALSE(memo.IsExpanded(11));
+    EXPECT_TRUE(memo.GetBreakPoint(17));
+    EXPECT_FALSE(memo.GetBreakPoint(16));
+    EXPECT_TRUE(memo.GetLineModified(2));
+    EXPECT_FALSE(memo.GetLineModified(5));
+}
+
+// A tab switch shows each document's own regions, collapsed as they were left.
+TEST_F(Editor, TabwechselZeigtDieFaltungDesDokuments) {
+    dateien[kA] = Datei(L"0,", L"", {Z(L"Wiederholungen(2)"), Z(L"begin"), Z(L"  a(1)"), Z(L"end"), Z(L"b(1)")});
+    dateien[E().SeitenDatei(kA)] = L"M\r\n4\r\n";
+    ASSERT_TRUE(E().MakroLaden(kA, L""));
+    const int a = E().AktiverTab();
+    E().MakroNeu(L"", L"");
+    Text({Z(L"b(1)"), Z(L"Wiederholungen(3)"), Z(L"begin"), Z(L"  c(1)"), Z(L"end")});
+    EXPECT_TRUE(memo.IsRegionStart(1));
+    E().MakroAktivieren(a);
+    EXPECT_TRUE(memo.IsRegionStart(0));
+    EXPECT_FALSE(memo.IsExpanded(0));
+    EXPECT_FALSE(memo.IsRegionStart(1));
+    E().MakroAktivieren(a + 1);
+    EXPECT_FALSE(memo.IsRegionStart(0));
+    EXPECT_TRUE(memo.IsRegionStart(1));
+    EXPECT_TRUE(memo.IsExpanded(1));
+}
+
 // ---------------------------------------------------------------- the macro file
 
 TEST_F(Editor, DateiSchreibenUndLesen) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "common/textdatei.h"
 #include "shell/ini_file.h"
@@ -90,26 +91,35 @@ bool CaretRechteck(HWND fenster, RECT& r) {
     return true;
 }
 
-// A visible edit field anywhere in the window.
-HWND SichtbaresEdit(HWND fenster) {
-    HWND gefunden = nullptr;
-    EnumChildWindows(
-        fenster,
-        [](HWND h, LPARAM lp) -> BOOL {
-            wchar_t klasse[32] = {};
-            GetClassNameW(h, klasse, 32);
-            if (lstrcmpiW(klasse, L"Edit") != 0 || !IsWindowVisible(h)) return TRUE;
-            *reinterpret_cast<HWND*>(lp) = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&gefunden));
-    return gefunden;
+// The edit field that holds the keyboard focus in the window's thread (the window also has other
+// visible edit fields, in its panels).
+HWND FokusEdit(HWND fenster) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(fenster, nullptr), &info) || !info.hwndFocus) return nullptr;
+    wchar_t klasse[32] = {};
+    GetClassNameW(info.hwndFocus, klasse, 32);
+    return lstrcmpiW(klasse, L"Edit") == 0 && IsWindowVisible(info.hwndFocus) ? info.hwndFocus : nullptr;
 }
 
 std::wstring Titel(HWND w) {
     wchar_t t[1024] = L"";
     GetWindowTextW(w, t, 1024);
     return t;
+}
+
+// Types a text into the focused field as Unicode characters.
+void Tippen(const std::wstring& text) {
+    std::vector<INPUT> ein;
+    for (wchar_t c : text)
+        for (DWORD flags : {DWORD(KEYEVENTF_UNICODE), DWORD(KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)}) {
+            INPUT i{};
+            i.type = INPUT_KEYBOARD;
+            i.ki.wScan = c;
+            i.ki.dwFlags = flags;
+            ein.push_back(i);
+        }
+    SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
 }
 
 class EditorImProgramm : public ::testing::Test {
@@ -162,6 +172,20 @@ protected:
             Sleep(300);
         }
         return editor;
+    }
+    // The tray entry "Editor" chosen: true once the editor shows in front.
+    static bool VomTrayGezeigt(DWORD pid, HWND main, HWND editor) {
+        return tx::test::TrayEintragWaehlen(pid, main, 3) &&
+               WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; });
+    }
+    // The file dialog of the program with this caption, once it shows.
+    static HWND DateiDialog(DWORD pid, const wchar_t* titel) {
+        HWND dialog = nullptr;
+        WarteBis(10000, [&] {
+            dialog = tx::test::FensterVon(pid, L"#32770", titel);
+            return dialog && IsWindowVisible(dialog);
+        });
+        return dialog;
     }
     std::wstring dir_, ini_;
 };
@@ -220,7 +244,8 @@ std::wstring Abschnitte(const std::wstring& texte, const std::wstring& rest) {
 }  // namespace
 
 // Every section, the notation and state characters, an unused named text (not written again), a text
-// that starts with an empty line, a collapsed region, a breakpoint and a version section (not written).
+// that starts with an empty line, a collapsed region, a breakpoint and a version section (not written),
+// saved with Ctrl+S once the editor is shown from the tray.
 TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert) {
     const std::wstring benutzt =
         L"[Text<0]\r\nGruss\r\nHallo\r\nWelt\r\n[0>Text]\r\n[Text<2]\r\nLeerzeile\r\n\r\nzweite\r\n[2>Text]\r\n";
@@ -249,6 +274,11 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(Titel(editor), L"Tavolex II - Editor   [" + pfad + L"]");
+    // Hidden, then shown again from the tray entry "Editor".
+    PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
+    ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
+    Sleep(300);
 
     Druecken({VK_CONTROL, 'S'});
     EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
@@ -512,7 +542,7 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
     Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
     HWND feld = nullptr;
-    ASSERT_TRUE(WarteBis(3000, [&] { return (feld = SichtbaresEdit(editor)) != nullptr; }));
+    ASSERT_TRUE(WarteBis(3000, [&] { return (feld = FokusEdit(editor)) != nullptr; }));
     wchar_t text[32] = {};
     // Another process's edit field gives its text only when asked by message.
     SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
@@ -853,8 +883,7 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         ASSERT_NE(main, nullptr);
         editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
         ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
-        ASSERT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+        ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
         Sleep(500);
     };
     auto palettePunkt = [](HWND editor, int y) {
@@ -943,12 +972,139 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
     EXPECT_NE(erste.find("Pause_Intervall(1"), std::string::npos);
 
     DeleteFileW(sicherung.c_str());
-    ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
-    ASSERT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
     Druecken({VK_MENU, VK_F4});
     EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
     EXPECT_TRUE(WarteBis(5000, [&] { return Bytes(sicherung) == erste; }));
     EXPECT_TRUE(IsWindow(main)) << "the program goes on";
+}
+
+// A new macro from Ctrl+N, saved with Ctrl+S under a path typed into the save dialog: the file holds
+// every section and the one placeholder line.
+TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
+    const std::wstring neu = dir_ + L"\\getippt.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
+    Sleep(300);
+    Druecken({VK_CONTROL, 'N'});
+    Sleep(500);
+    Druecken({VK_CONTROL, 'S'});
+    HWND dialog = DateiDialog(p.pi.dwProcessId, L"Makro speichern");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(WarteBis(3000, [&] { return GetForegroundWindow() == dialog; }));
+    Sleep(300);
+    // The name box has the focus: its proposal is replaced by the typed path.
+    Druecken({VK_CONTROL, 'A'});
+    Tippen(neu);
+    Druecken({VK_RETURN});
+    ASSERT_TRUE(WarteBis(10000, [&] { return GetFileAttributesW(neu.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    Sleep(500);
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(L" \r\n")));
+    EXPECT_EQ(Bytes(neu), Bytes(erwartet));
+    EXPECT_EQ(Titel(editor), L"Tavolex II - Editor   [" + neu + L"]");
+}
+
+// Ctrl+T saves the macro and the backup, hides the editor and plays the macro, which writes its
+// file. Shown again from the tray, "Automatische Sicherung laden" chosen with the keyboard opens the
+// backup's macros from the work folder; Ctrl+S there asks for a file.
+TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
+    const std::wstring ausgabe = dir_ + L"\\gelaufen.txt";
+    const std::wstring pfad = dir_ + L"\\schreibt.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    const std::wstring quelle = kT + L"Var_Zuweisen(\u00B7v\u00B7\u201A \u2039ja\u203A)\r\n" + kT +
+                                L"Var_Datei(\u00ABSpeichern\u00BB\u201A \u00B7v\u00B7\u201A \u00ABWert\u00BB\u201A \u2039" +
+                                ausgabe + L"\u203A)\r\n";
+    auto datei = [&](const std::wstring& zeilen) {
+        std::wstring t = VolleDatei(zeilen);
+        return t.replace(t.find(L"[>Variablen]"), 0, L"\u00B7v\u00B7\r\n");
+    };
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(quelle)));
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    const std::wstring sicherung = dir_ + L"\\AutomatischeSicherung.~kx2~";
+    DeleteFileW(sicherung.c_str());
+
+    // Space puts an empty comment line first: the test run saves the changed macro.
+    Druecken({VK_SPACE});
+    Sleep(300);
+    const std::wstring geaendert = std::wstring(14, L' ') + L"\u008F\r\n" + quelle;
+    Druecken({VK_CONTROL, 'T'});
+    EXPECT_TRUE(WarteBis(10000, [&] { return GetFileAttributesW(ausgabe.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(geaendert)));
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+    const std::string makro = Bytes(erwartet);
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, L"[Makro<Neues Makro 1>]\r\n" + VolleDatei(L" \r\n") +
+                                                 L"\r\n[Makro<schreibt.kx2>]\r\n" + datei(geaendert) + L"\r\n"));
+    EXPECT_EQ(Bytes(sicherung), Bytes(erwartet));
+
+    // The tray entry "Editor" shows it again.
+    ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
+    Sleep(300);
+    // "Makro": "Neu", "\u00D6ffnen", "Zuletzt bearbeitet", "Automatische Sicherung laden".
+    MenueLeiste(editor);
+    Druecken({VK_DOWN});
+    Sleep(300);
+    for (int i = 0; i < 3; ++i) Druecken({VK_DOWN});
+    Druecken({VK_RETURN});
+    const std::wstring temp = dir_ + L"\\Temp\\";
+    const std::wstring zweite = temp + L"~Sicherung2 schreibt.kx2~";
+    EXPECT_TRUE(WarteBis(10000, [&] { return Titel(editor) == L"Tavolex II - Editor   [" + zweite + L"]"; }))
+        << std::string(Titel(editor).begin(), Titel(editor).end());
+    // Each part as gathered: the empty line after a macro's text ends only the last part.
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(L" \r\n") + L"\r\n"));
+    EXPECT_EQ(Bytes(temp + L"~Sicherung1 Neues Makro 1~"), Bytes(erwartet));
+    EXPECT_EQ(Bytes(zweite), makro);
+    SetForegroundWindow(editor);
+    Sleep(300);
+    Druecken({VK_CONTROL, 'S'});
+    HWND dialog = DateiDialog(p.pi.dwProcessId, L"Makro speichern");
+    ASSERT_NE(dialog, nullptr);
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindow(dialog); }));
+}
+
+// A file cut short opens with the message; Ctrl+S writes what was read.
+TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
+    const std::wstring pfad = dir_ + L"\\kaputt.kx2", erwartet = dir_ + L"\\erwartet.kx2";
+    const std::wstring quelle = kT + L"Pause_Intervall(7\u201A \u00ABms\u00BB)\r\n";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" +
+                                             quelle + L"[>QuellCode]\r\n[HaltePunkte<]\r\n"));
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    // The message is modal inside the remote command: it is sent from a thread of its own.
+    std::thread befehl([&] { Fernbefehl(main, L"<bearbeiten><" + pfad + L">"); });
+    HWND meldung = nullptr;
+    EXPECT_TRUE(WarteBis(15000, [&] {
+        meldung = tx::test::FensterVon(p.pi.dwProcessId, L"#32770", L"Tavolex II");
+        return meldung && IsWindowVisible(meldung) &&
+               KindMitTextTeil(meldung, L"Die Datei konnte nicht vollst\u00E4ndig gelesen werden.");
+    }));
+    if (meldung) PostMessageW(meldung, WM_COMMAND, IDOK, 0);
+    befehl.join();
+    HWND editor = FindWindowW(L"TformEditorTavolex", nullptr);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos; }));
+    SetForegroundWindow(editor);
+    ASSERT_TRUE(WarteBis(3000, [&] { return GetForegroundWindow() == editor; }));
+    Sleep(300);
+    const std::string vorher = Bytes(pfad);
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    std::wstring gelesen = VolleDatei(quelle);
+    gelesen.replace(gelesen.find(L"[>Variablen]"), 0, L"\u00B7Zahl\u00B7\r\n");
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, gelesen));
+    EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
 }  // namespace tx::shell
