@@ -90,15 +90,18 @@ bool CaretRechteck(HWND fenster, RECT& r) {
     return true;
 }
 
-// A visible edit field anywhere in the window.
-HWND SichtbaresEdit(HWND fenster) {
+// The visible edit field lying on the text (the time-code field).
+HWND TimeCodeFeld(HWND fenster) {
     HWND gefunden = nullptr;
     EnumChildWindows(
         fenster,
         [](HWND h, LPARAM lp) -> BOOL {
-            wchar_t klasse[32] = {};
+            wchar_t klasse[32] = {}, eltern[32] = {};
             GetClassNameW(h, klasse, 32);
-            if (lstrcmpiW(klasse, L"Edit") != 0 || !IsWindowVisible(h)) return TRUE;
+            // The command panel beside the text has edit fields of its own.
+            GetClassNameW(GetParent(h), eltern, 32);
+            if (lstrcmpiW(klasse, L"Edit") != 0 || lstrcmpW(eltern, L"TQuellMemo") != 0 || !IsWindowVisible(h))
+                return TRUE;
             *reinterpret_cast<HWND*>(lp) = h;
             return FALSE;
         },
@@ -512,7 +515,7 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
     Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
     HWND feld = nullptr;
-    ASSERT_TRUE(WarteBis(3000, [&] { return (feld = SichtbaresEdit(editor)) != nullptr; }));
+    ASSERT_TRUE(WarteBis(3000, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; }));
     wchar_t text[32] = {};
     // Another process's edit field gives its text only when asked by message.
     SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
