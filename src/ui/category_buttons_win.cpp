@@ -267,7 +267,9 @@ LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_MBUTTONUP:
             if (events_.mouseUp)
                 events_.mouseUp(model_.HitTest(GET_X_LPARAM(lp), GET_Y_LPARAM(lp), ClientWidth(), scrollY_));
-            return 0;
+            // The default handling of the right button's release asks for the context menu, which
+            // goes on to the parent when no one on the way shows one.
+            break;
         case WM_KEYDOWN:
             if (wp == VK_UP || wp == VK_DOWN) {
                 HitResult next = model_.NeighbourItem(model_.Selection(), wp == VK_UP);

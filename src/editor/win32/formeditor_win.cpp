@@ -876,19 +876,12 @@ void TformEditorTavolex::PaletteEinrichten() {
         palette_.Handle(),
         [](HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) -> LRESULT {
             auto* self = reinterpret_cast<TformEditorTavolex*>(ref);
+            // The control reports a right button's release first, then asks for the menu.
             if (msg == WM_CONTEXTMENU) {
                 POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
                 if (p.x == -1 && p.y == -1) GetCursorPos(&p);
                 self->popupBefehle_.ShowAt(self->Handle(), p);
                 return 0;
-            }
-            if (msg == WM_RBUTTONUP) {
-                // The control reports the release, then the menu follows.
-                const LRESULT r = DefSubclassProc(hwnd, msg, wp, lp);
-                POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-                ClientToScreen(hwnd, &p);
-                self->popupBefehle_.ShowAt(self->Handle(), p);
-                return r;
             }
             return DefSubclassProc(hwnd, msg, wp, lp);
         },

@@ -91,15 +91,23 @@ bool CaretRechteck(HWND fenster, RECT& r) {
     return true;
 }
 
-// The edit field that holds the keyboard focus in the window's thread (the window also has other
-// visible edit fields, in its panels).
-HWND FokusEdit(HWND fenster) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(fenster, nullptr), &info) || !info.hwndFocus) return nullptr;
-    wchar_t klasse[32] = {};
-    GetClassNameW(info.hwndFocus, klasse, 32);
-    return lstrcmpiW(klasse, L"Edit") == 0 && IsWindowVisible(info.hwndFocus) ? info.hwndFocus : nullptr;
+// The visible edit field lying on the text (the time-code field).
+HWND TimeCodeFeld(HWND fenster) {
+    HWND gefunden = nullptr;
+    EnumChildWindows(
+        fenster,
+        [](HWND h, LPARAM lp) -> BOOL {
+            wchar_t klasse[32] = {}, eltern[32] = {};
+            GetClassNameW(h, klasse, 32);
+            // The command panel beside the text has edit fields of its own.
+            GetClassNameW(GetParent(h), eltern, 32);
+            if (lstrcmpiW(klasse, L"Edit") != 0 || lstrcmpW(eltern, L"TQuellMemo") != 0 || !IsWindowVisible(h))
+                return TRUE;
+            *reinterpret_cast<HWND*>(lp) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&gefunden));
+    return gefunden;
 }
 
 std::wstring Titel(HWND w) {
@@ -542,7 +550,7 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
     Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
     HWND feld = nullptr;
-    ASSERT_TRUE(WarteBis(3000, [&] { return (feld = FokusEdit(editor)) != nullptr; }));
+    ASSERT_TRUE(WarteBis(3000, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; }));
     wchar_t text[32] = {};
     // Another process's edit field gives its text only when asked by message.
     SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));

@@ -183,8 +183,13 @@ TEST_F(Hauptprogramm, SettingsComeBackAsTheyWereRead) {
     const IniFile zurueck = IniLesen(ini_);
     for (const auto& section : geschrieben_.Sections())
         for (const auto& key : geschrieben_.Keys(section))
-            EXPECT_EQ(zurueck.Find(section, key), geschrieben_.Find(section, key))
-                << section.c_str() << " " << key.size();
+            if (section != L"Befehle")
+                EXPECT_EQ(zurueck.Find(section, key), geschrieben_.Find(section, key))
+                    << section.c_str() << " " << key.size();
+    // A stored palette category keeps its buttons in its order; the designed buttons it lacks are
+    // added after them, so commands of a newer program show up.
+    EXPECT_EQ(zurueck.ReadString(L"Befehle", L"Favoriten", L""),
+              geschrieben_.ReadString(L"Befehle", L"Favoriten", L"") + L"Maus_Taste_Senden ,Maus_Position_Setzen ,");
     // Every key is written, in the file's own spelling.
     EXPECT_EQ(zurueck.ReadString(L"Einstellungen", L"HinWeiseWiedergabe", L"?"), L"1");
     EXPECT_EQ(zurueck.Sections().front(), L"HotKeys");

@@ -1,7 +1,11 @@
 #include "ui/category_buttons_win.h"
 
+#include <commctrl.h>
+#include <windowsx.h>
+
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace tx::ui {
@@ -65,6 +69,35 @@ TEST_F(CategoryButtonsWin, HeaderClickCollapsesUnlessTheOwnerRefuses) {
     control_.On().collapseChanging = [](int, bool collapse) { return !collapse; };
     Press(WM_LBUTTONDOWN, WM_LBUTTONUP, 40, 5);
     EXPECT_FALSE(control_.Model().CategoryAt(0)->collapsed);
+}
+
+// The owner's window shows the menu: a right-button release over the control is reported first and
+// then asks the parent for its context menu, once, at the release's screen point.
+TEST_F(CategoryButtonsWin, ARightButtonReleaseReportsItThenAsksTheParentForItsMenu) {
+    struct Gefragt {
+        std::vector<std::string> folge;
+        POINT punkt{};
+    } gefragt;
+    control_.On().mouseUp = [&](HitResult h) { gefragt.folge.push_back(h == HitResult{0, 1} ? "up" : "up?"); };
+    SetWindowSubclass(
+        host_,
+        [](HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) -> LRESULT {
+            if (msg == WM_CONTEXTMENU) {
+                auto* g = reinterpret_cast<Gefragt*>(ref);
+                g->folge.push_back("menu");
+                g->punkt = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+                return 0;
+            }
+            return DefSubclassProc(h, msg, wp, lp);
+        },
+        1, reinterpret_cast<DWORD_PTR>(&gefragt));
+    Press(WM_RBUTTONDOWN, WM_RBUTTONUP, 40, 22 + 24 + 5);  // second button
+    EXPECT_EQ(gefragt.folge, (std::vector<std::string>{"up", "menu"}));
+    POINT erwartet{40, 22 + 24 + 5};
+    ClientToScreen(control_.Handle(), &erwartet);
+    EXPECT_EQ(gefragt.punkt.x, erwartet.x);
+    EXPECT_EQ(gefragt.punkt.y, erwartet.y);
+    EXPECT_EQ(control_.Model().Selection(), (HitResult{0, 1}));
 }
 
 }  // namespace

@@ -18,6 +18,23 @@ bool KernelHandleOpen(HANDLE h) {
     return GetHandleInformation(h, &flags) != 0;
 }
 
+// A second handle to the object `h` names, kept by the test to tell that object apart.
+HANDLE Zeuge(HANDLE h) {
+    HANDLE kopie = nullptr;
+    DuplicateHandle(GetCurrentProcess(), h, GetCurrentProcess(), &kopie, 0, FALSE, DUPLICATE_SAME_ACCESS);
+    return kopie;
+}
+
+// Whether `h` still names the object `zeuge` names. Once `h` is closed, another thread may be given
+// the same value for a new handle at once, so an open value alone does not prove it is still ours.
+bool NochOffen(HANDLE h, HANDLE zeuge) {
+    if (!KernelHandleOpen(h)) return false;
+    using Vergleich = BOOL(WINAPI*)(HANDLE, HANDLE);
+    static const auto vergleichen = reinterpret_cast<Vergleich>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernelbase.dll"), "CompareObjectHandles")));
+    return !vergleichen || vergleichen(h, zeuge);
+}
+
 HANDLE NewEvent() { return CreateEventW(nullptr, TRUE, FALSE, nullptr); }
 
 std::wstring TempFolder() {
@@ -31,6 +48,8 @@ std::wstring TempFolder() {
 TEST(UniqueHandle, ClosesOnceWhenItsLastOwnerGoes) {
     const HANDLE raw = NewEvent();
     ASSERT_TRUE(KernelHandleOpen(raw));
+    const UniqueHandle zeuge(Zeuge(raw));
+    ASSERT_TRUE(zeuge);
     {
         UniqueHandle first(raw);
         UniqueHandle second(std::move(first));
@@ -41,26 +60,28 @@ TEST(UniqueHandle, ClosesOnceWhenItsLastOwnerGoes) {
             UniqueHandle third;
             third = std::move(second);
             EXPECT_FALSE(second);
-            EXPECT_TRUE(KernelHandleOpen(raw));  // moving closes nothing
+            EXPECT_TRUE(NochOffen(raw, zeuge.Get()));  // moving closes nothing
         }
-        EXPECT_FALSE(KernelHandleOpen(raw));  // the last owner closed it
+        EXPECT_FALSE(NochOffen(raw, zeuge.Get()));  // the last owner closed it
     }
 }
 
 TEST(UniqueHandle, ResetClosesTheOldHandleAndReleaseClosesNothing) {
     const HANDLE a = NewEvent();
     const HANDLE b = NewEvent();
+    const UniqueHandle zeugeA(Zeuge(a)), zeugeB(Zeuge(b));
+    ASSERT_TRUE(zeugeA && zeugeB);
     UniqueHandle h(a);
     h.Reset(b);
-    EXPECT_FALSE(KernelHandleOpen(a));
-    EXPECT_TRUE(KernelHandleOpen(b));
+    EXPECT_FALSE(NochOffen(a, zeugeA.Get()));
+    EXPECT_TRUE(NochOffen(b, zeugeB.Get()));
     h.Reset(b);  // taking the handle it holds again keeps it open
-    EXPECT_TRUE(KernelHandleOpen(b));
+    EXPECT_TRUE(NochOffen(b, zeugeB.Get()));
     const HANDLE released = h.Release();
     EXPECT_EQ(released, b);
     EXPECT_FALSE(h);
     h.Reset();
-    EXPECT_TRUE(KernelHandleOpen(b));
+    EXPECT_TRUE(NochOffen(b, zeugeB.Get()));
     CloseHandle(b);
 }
 
@@ -87,8 +108,10 @@ TEST(UniqueHandle, SnapshotAndFindHandlesWalkAndClose) {
         selbst = selbst || pe.th32ProcessID == GetCurrentProcessId();
     EXPECT_TRUE(selbst);
     const HANDLE raw = snapshot.Get();
+    const UniqueHandle zeuge(Zeuge(raw));
+    ASSERT_TRUE(zeuge);
     snapshot.Reset();
-    EXPECT_FALSE(KernelHandleOpen(raw));
+    EXPECT_FALSE(NochOffen(raw, zeuge.Get()));
 
     WIN32_FIND_DATAW fd{};
     UniqueFind suche(FindFirstFileW((TempFolder() + L"*").c_str(), &fd));
