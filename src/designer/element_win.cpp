@@ -354,6 +354,22 @@ HFONT SchriftErstellen(const TMeldungsElement& e) {
     return CreateFontIndirectW(&lf);
 }
 
+void ElementLageSetzen(const ElementFenster& el, const ui::Bounds& b) {
+    HWND h = el.Hwnd;
+    RECT r;
+    if (el.Art == ElementArt::ComboBox) {
+        GetWindowRect(h, &r);
+        RECT offen{};
+        SendMessageW(h, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&offen));
+        r.bottom = r.top + (offen.bottom - offen.top);
+    } else {
+        GetWindowRect(h, &r);
+    }
+    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+    if (r.left != b.x || r.top != b.y || r.right - r.left != b.w || r.bottom - r.top != b.h)
+        SetWindowPos(h, nullptr, b.x, b.y, b.w, b.h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 SIZE InnenGroesse(HWND container) {
     RECT k{};
     if (IsIconic(container)) {
@@ -393,11 +409,7 @@ void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, H
     }
     HWND h = el.Hwnd;
     if (parent && GetParent(h) != parent) SetParent(h, parent);
-    RECT r;
-    GetWindowRect(h, &r);
-    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
-    if (r.left != e.X || r.top != e.Y || r.right - r.left != e.Breite || r.bottom - r.top != e.Hoehe)
-        SetWindowPos(h, nullptr, e.X, e.Y, e.Breite, e.Hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+    ElementLageSetzen(el, {e.X, e.Y, e.Breite, e.Hoehe});
     el.Anker = (e.AnkerLinks ? ui::AnchorLeft : 0u) | (e.AnkerOben ? ui::AnchorTop : 0u) |
                (e.AnkerRechts ? ui::AnchorRight : 0u) | (e.AnkerUnten ? ui::AnchorBottom : 0u);
     el.Ursprung = {e.X, e.Y, e.Breite, e.Hoehe};

@@ -80,6 +80,10 @@ void ElementDatenAktualisieren(const ElementFenster& element, common::TMeldungsE
 // The font of a record: name, size in points, the four styles; nullptr when it cannot be made.
 HFONT SchriftErstellen(const common::TMeldungsElement& e);
 
+// Moves and sizes a control in its parent unless it is there already; a combo box's height is that of
+// its open list.
+void ElementLageSetzen(const ElementFenster& element, const ui::Bounds& b);
+
 // The client size of a container; for a minimised window the size it has when restored.
 SIZE InnenGroesse(HWND container);
 

@@ -187,11 +187,15 @@ void TformMakroMeldung::TabReihenfolge(size_t i, int32_t tabIndex) {
 
 void TformMakroMeldung::TabOrdnen(size_t container) {
     // The order of the siblings is the order of the Tab key.
+    // Controls already in their place (made in that order) are not moved.
     HWND davor = HWND_TOP;
     for (size_t k : tabReihen_[container]) {
         if (!steuerungen_[k]) continue;
-        SetWindowPos(steuerungen_[k]->Hwnd, davor, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        davor = steuerungen_[k]->Hwnd;
+        HWND h = steuerungen_[k]->Hwnd;
+        const HWND vorher = GetWindow(h, GW_HWNDPREV);
+        if (vorher != (davor == HWND_TOP ? nullptr : davor))
+            SetWindowPos(h, davor, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        davor = h;
     }
 }
 
@@ -270,18 +274,6 @@ void TformMakroMeldung::FensterLesen(TMeldungsElement& e) {
     e.FensterStatus = IsIconic(h) ? L"Minimiert" : IsZoomed(h) ? L"Maximiert" : L"Normal";
 }
 
-namespace {
-
-void BoundsSetzen(HWND h, const ui::Bounds& b) {
-    RECT r;
-    GetWindowRect(h, &r);
-    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
-    if (r.left != b.x || r.top != b.y || r.right - r.left != b.w || r.bottom - r.top != b.h)
-        SetWindowPos(h, nullptr, b.x, b.y, b.w, b.h, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-}  // namespace
-
 void TformMakroMeldung::Ausrichten() {
     const auto ausgerichtet = [this](size_t i) {
         const auto a = AusrichtungAus(elemente_[i].Position);
@@ -312,13 +304,13 @@ void TformMakroMeldung::Ausrichten() {
                 liste.push_back({*AusrichtungAus(elemente_[i].Position), {r.left, r.top, r.right - r.left, r.bottom - r.top}});
                 welche.push_back(i);
             } else if (el.Anker != ui::AnchorTopLeft) {
-                BoundsSetzen(el.Hwnd, ui::Anchored(el.Ursprung, el.Anker, el.UrsprungBreite, el.UrsprungHoehe, k.cx, k.cy));
+                ElementLageSetzen(el, ui::Anchored(el.Ursprung, el.Anker, el.UrsprungBreite, el.UrsprungHoehe, k.cx, k.cy));
             }
         }
         if (liste.empty()) continue;
         const int kante = c == 0 ? 0 : steuerungen_[c]->Kanten;
         ui::AlignWithin({kante, kante, k.cx - 2 * kante, k.cy - 2 * kante}, liste.data(), static_cast<int>(liste.size()));
-        for (size_t j = 0; j < liste.size(); ++j) BoundsSetzen(steuerungen_[welche[j]]->Hwnd, liste[j].bounds);
+        for (size_t j = 0; j < liste.size(); ++j) ElementLageSetzen(*steuerungen_[welche[j]], liste[j].bounds);
     }
 }
 

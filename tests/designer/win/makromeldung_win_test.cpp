@@ -297,6 +297,9 @@ TEST_F(Meldungsfenster, ElementsFollowTheirAnchorsWhenTheWindowIsResized) {
     m.push_back(Element(L"Innen", L"TButton", 120, 10, 50, 20));
     m.back().Kontainer = L"Panel1";
     m.back().AnkerOben = m.back().AnkerRechts = true;
+    // A combo box anchored right keeps the height of its list.
+    m.push_back(Element(L"Combo1", L"TComboBoxNeu", 20, 200, 100, 120));
+    m.back().AnkerOben = m.back().AnkerRechts = true;
     // Aligned elements keep their alignment, whatever their anchors.
     m.push_back(Element(L"Fuss", L"TPanel", 0, 0, 10, 25));
     m.back().Position = L"Unten";
@@ -313,12 +316,19 @@ TEST_F(Meldungsfenster, ElementsFollowTheirAnchorsWhenTheWindowIsResized) {
     SetWindowPos(f.Handle(), nullptr, 0, 0, 400 + rahmenB, 300 + rahmenH, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const Fall& fall : faelle) EXPECT_TRUE(f.EigenschaftSchreiben(fall.Name, L"X", L"20"));
     EXPECT_TRUE(f.EigenschaftSchreiben(L"Panel1", L"X", L"10"));
+    EXPECT_TRUE(f.EigenschaftSchreiben(L"Combo1", L"X", L"20"));
+    RECT offen{};
+    SendMessageW(f.ElementHandle(L"Combo1"), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&offen));
+    const LONG listenHoehe = offen.bottom - offen.top;
 
     SetWindowPos(f.Handle(), nullptr, 0, 0, 500 + rahmenB, 360 + rahmenH, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const Fall& fall : faelle) EXPECT_EQ(Lage(f.ElementHandle(fall.Name)), fall.Nachher) << fall.Name;
     EXPECT_EQ(Lage(f.ElementHandle(L"Panel1")), (std::vector<LONG>{10, 10, 300, 160}));
     EXPECT_EQ(Lage(f.ElementHandle(L"Innen")), (std::vector<LONG>{220, 10, 50, 20})) << "inside the grown panel";
     EXPECT_EQ(Lage(f.ElementHandle(L"Fuss")), (std::vector<LONG>{0, 335, 500, 25}));
+    SendMessageW(f.ElementHandle(L"Combo1"), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&offen));
+    EXPECT_EQ(Lage(f.ElementHandle(L"Combo1"))[0], 120);
+    EXPECT_EQ(offen.bottom - offen.top, listenHoehe);
 
     // Minimised and restored, everything is where it was; shrunk back, where it began.
     ShowWindow(f.Handle(), SW_SHOWMINNOACTIVE);
