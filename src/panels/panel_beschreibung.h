@@ -94,11 +94,20 @@ struct ArgRow {
 
 // Designed names by their place in a panel's values, made once per description.
 struct StateNamen {
+    // Designed names differ in length or in a few characters after the kind prefix and at the end:
+    // those few are hashed.
     struct Hash {
         using is_transparent = void;
-        size_t operator()(std::wstring_view s) const { return std::hash<std::wstring_view>{}(s); }
+        size_t operator()(std::wstring_view s) const {
+            size_t h = s.size();
+            for (const size_t i : {size_t{4}, size_t{5}, size_t{6}, s.size() / 2})
+                if (i < s.size()) h = h * 131 + static_cast<size_t>(s[i]);
+            for (size_t i = s.size() > 3 ? s.size() - 3 : 0; i < s.size(); ++i) h = h * 131 + static_cast<size_t>(s[i]);
+            return h;
+        }
     };
     std::unordered_map<std::wstring, size_t, Hash, std::equal_to<>> Platz;
+    std::vector<std::wstring> Namen;  // by place
     // The place of a name; -1 when it has none.
     size_t PlatzVon(std::wstring_view name) const {
         const auto it = Platz.find(name);
@@ -209,12 +218,15 @@ struct PanelBeschreibung {
     const ArgRow* Zeile(std::wstring_view name) const;
     // The places of the values of a state made for it: rows, options and tab controls.
     const std::shared_ptr<const StateNamen>& Namen() const;
+    // The place of a row's value in a state made for this description; -1 when it has none there.
+    size_t Platz(const ArgRow& row, const PanelState& state) const;
 
 private:
     void IndexMachen() const;
     // Row positions by name and the state's places, made at the first look-up.
     mutable std::unordered_map<std::wstring, size_t, StateNamen::Hash, std::equal_to<>> zeilenIndex_;
     mutable std::shared_ptr<const StateNamen> namen_;
+    mutable std::vector<size_t> zeilenPlatz_;
     mutable size_t indexZeilen_ = static_cast<size_t>(-1);
     mutable size_t indexSeiten_ = static_cast<size_t>(-1);
 };
