@@ -305,9 +305,11 @@ void Form::CreateControl(size_t index) {
 }
 
 const Form::Item* Form::FindItem(const std::wstring& name) const {
-    for (const auto& item : items_)
-        if (item.row.name && name == item.row.name) return &item;
-    return nullptr;
+    // Items are only ever added, and their names stay where they are.
+    for (; itemsIndexed_ < items_.size(); ++itemsIndexed_)
+        if (const wchar_t* n = items_[itemsIndexed_].row.name) itemsByName_.emplace(n, itemsIndexed_);
+    const auto it = itemsByName_.find(name);
+    return it == itemsByName_.end() ? nullptr : &items_[it->second];
 }
 
 const Form::Item* Form::FindItem(HWND hwnd) const {
