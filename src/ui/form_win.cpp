@@ -178,6 +178,9 @@ Form::Form(const wchar_t* className, const wchar_t* caption, const FormStyle& st
            std::span<const ControlSpec> controls)
     : className_(className), caption_(caption), style_(style) {
     for (const auto& row : controls) items_.push_back(Item{row});
+    // Items are only ever added, and their names stay where they are: each is indexed as it comes.
+    for (; itemsIndexed_ < items_.size(); ++itemsIndexed_)
+        if (const wchar_t* n = items_[itemsIndexed_].row.name) itemsByName_.emplace(n, itemsIndexed_);
 }
 
 Form::~Form() {
@@ -305,9 +308,6 @@ void Form::CreateControl(size_t index) {
 }
 
 const Form::Item* Form::FindItem(const std::wstring& name) const {
-    // Items are only ever added, and their names stay where they are.
-    for (; itemsIndexed_ < items_.size(); ++itemsIndexed_)
-        if (const wchar_t* n = items_[itemsIndexed_].row.name) itemsByName_.emplace(n, itemsIndexed_);
     const auto it = itemsByName_.find(name);
     return it == itemsByName_.end() ? nullptr : &items_[it->second];
 }
@@ -333,6 +333,8 @@ void Form::AdoptControl(const wchar_t* name, HWND control, const wchar_t* parent
         for (size_t i = 0; i < items_.size(); ++i)
             if (items_[i].row.name && std::wstring(parent) == items_[i].row.name) item.parentIndex = static_cast<int>(i);
     items_.push_back(std::move(item));
+    for (; itemsIndexed_ < items_.size(); ++itemsIndexed_)
+        if (const wchar_t* n = items_[itemsIndexed_].row.name) itemsByName_.emplace(n, itemsIndexed_);
 }
 
 std::wstring Form::NameOf(HWND control) const {

@@ -282,7 +282,7 @@ private:
     std::wstring caption_;
     FormStyle style_;
     std::vector<Item> items_;
-    // The first item of each name, made when items were added since the last look-up.
+    // The first item of each name, indexed as items are added.
     mutable std::unordered_map<std::wstring_view, size_t> itemsByName_;
     mutable size_t itemsIndexed_ = 0;
     HWND hwnd_ = nullptr;
