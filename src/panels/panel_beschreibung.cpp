@@ -18,33 +18,98 @@ bool Traegt(const ArgRow& row) { return row.Art != Steuerung::Fest && row.Art !=
 
 std::wstring Klammern(const std::wstring& wert) { return L"\u2039" + wert + L"\u203A"; }
 
+// A row's value, by its place when the state was made for the description.
+const std::wstring& WertVon(const PanelBeschreibung* beschreibung, const ArgRow& row, const PanelState& state) {
+    if (beschreibung)
+        if (const size_t platz = beschreibung->Platz(row, state); platz != static_cast<size_t>(-1))
+            return state.WertAn(platz);
+    return state.Wert(row.Name);
+}
+
+void SetzenVon(const PanelBeschreibung& beschreibung, const ArgRow& row, PanelState& state, std::wstring_view wert) {
+    if (const size_t platz = beschreibung.Platz(row, state); platz != static_cast<size_t>(-1))
+        state.SetzenAn(platz, wert);
+    else
+        state.Setzen(row.Name, wert);
+}
+
+void HakenVon(const PanelBeschreibung& beschreibung, const ArgRow& row, PanelState& state, bool an) {
+    SetzenVon(beschreibung, row, state, an ? L"1" : L"");
+}
+
 }  // namespace
 
+PanelState::PanelState(std::shared_ptr<const StateNamen> namen) : namen_(std::move(namen)) {
+    if (namen_) werte_.resize(namen_->Platz.size());
+}
+
 const std::wstring& PanelState::Wert(std::wstring_view name) const {
-    const auto it = Werte.find(name);
-    return it == Werte.end() ? kLeer : it->second;
+    if (namen_)
+        if (const size_t platz = namen_->PlatzVon(name); platz < werte_.size()) return werte_[platz];
+    for (const auto& [n, w] : weitere_)
+        if (n == name) return w;
+    return kLeer;
 }
 
 void PanelState::Setzen(std::wstring_view name, std::wstring_view wert) {
-    const auto it = Werte.find(name);
-    if (it != Werte.end())
-        it->second.assign(wert);
-    else if (!wert.empty())  // a missing value reads as empty
-        Werte.emplace(std::wstring(name), std::wstring(wert));
+    if (namen_)
+        if (const size_t platz = namen_->PlatzVon(name); platz < werte_.size()) {
+            werte_[platz].assign(wert);
+            return;
+        }
+    for (auto& [n, w] : weitere_)
+        if (n == name) {
+            w.assign(wert);
+            return;
+        }
+    if (!wert.empty()) weitere_.emplace_back(name, wert);  // a missing value reads as empty
 }
 
-const ArgRow* PanelBeschreibung::Zeile(const std::wstring& name) const {
-    if (indexZeilen_ != Zeilen.size()) {
-        zeilenIndex_.clear();
-        for (size_t i = 0; i < Zeilen.size(); ++i) zeilenIndex_.emplace(Zeilen[i].Name, i);
-        indexZeilen_ = Zeilen.size();
+void PanelBeschreibung::IndexMachen() const {
+    if (indexZeilen_ == Zeilen.size() && indexSeiten_ == Seitensteuerungen.size()) return;
+    zeilenIndex_.clear();
+    auto namen = std::make_shared<StateNamen>();
+    const auto platz = [&namen](const std::wstring& name) {
+        const auto [it, neu] = namen->Platz.emplace(name, namen->Namen.size());
+        if (neu) namen->Namen.push_back(name);
+        return it->second;
+    };
+    zeilenPlatz_.clear();
+    for (size_t i = 0; i < Zeilen.size(); ++i) {
+        zeilenIndex_.emplace(Zeilen[i].Name, i);
+        zeilenPlatz_.push_back(platz(Zeilen[i].Name));
+        for (const Option& o : Zeilen[i].Optionen) platz(o.Name);
     }
+    for (const Seitensteuerung& s : Seitensteuerungen) platz(s.Name);
+    namen_ = std::move(namen);
+    indexZeilen_ = Zeilen.size();
+    indexSeiten_ = Seitensteuerungen.size();
+}
+
+const ArgRow* PanelBeschreibung::Zeile(std::wstring_view name) const {
+    IndexMachen();
     const auto it = zeilenIndex_.find(name);
     if (it != zeilenIndex_.end() && Zeilen[it->second].Name == name) return &Zeilen[it->second];
     // Rows changed in place since the index was made are looked for one by one.
     for (const ArgRow& row : Zeilen)
         if (row.Name == name) return &row;
     return nullptr;
+}
+
+const std::shared_ptr<const StateNamen>& PanelBeschreibung::Namen() const {
+    IndexMachen();
+    return namen_;
+}
+
+size_t PanelBeschreibung::Platz(const ArgRow& row, const PanelState& state) const {
+    constexpr size_t keiner = static_cast<size_t>(-1);
+    if (!state.Namen() || state.Namen() != namen_.get() || &row < Zeilen.data() || &row >= Zeilen.data() + Zeilen.size())
+        return keiner;
+    const size_t zeile = static_cast<size_t>(&row - Zeilen.data());
+    if (zeile >= zeilenPlatz_.size()) return keiner;
+    // A row renamed in place since the places were made keeps its value by name.
+    const size_t platz = zeilenPlatz_[zeile];
+    return namen_->Namen[platz] == row.Name ? platz : keiner;
 }
 
 PanelBeschreibung PanelMitEinleitung(const std::wstring& befehl, const std::wstring& einleitung) {
@@ -57,12 +122,12 @@ PanelBeschreibung PanelMitEinleitung(const std::wstring& befehl, const std::wstr
 }
 
 PanelState Anfangszustand(const PanelBeschreibung& beschreibung) {
-    PanelState state;
+    PanelState state(beschreibung.Namen());
     for (const ArgRow& row : beschreibung.Zeilen) {
         if (row.Art == Steuerung::Optionen) {
             for (const Option& o : row.Optionen) state.Haken(o.Name, o.Name == row.Vorgabe);
         } else if (Traegt(row)) {
-            state.Setzen(row.Name, row.Vorgabe);
+            SetzenVon(beschreibung, row, state, row.Vorgabe);
         }
     }
     for (const Seitensteuerung& s : beschreibung.Seitensteuerungen)
@@ -174,13 +239,16 @@ void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, Pa
 
 // ---- the builder ------------------------------------------------------------------------------
 
-std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host) {
+namespace {
+
+std::wstring Schreiben(const PanelBeschreibung* beschreibung, const ArgRow& row, const PanelState& state,
+                       const PanelHost& host) {
     if (row.Art == Steuerung::Optionen || row.Schreiben == Schreibregel::OptionsWort) {
         for (const Option& o : row.Optionen)
             if (state.Gehakt(o.Name)) return o.Wort;
         return L"";
     }
-    const std::wstring& wert = state.Wert(row.Name);
+    const std::wstring& wert = WertVon(beschreibung, row, state);
     // A pick list's kept extra entry came from the line read: it goes back as it stood, so that
     // "‹x›" does not become "‹‹x››" nor an undeclared "·z·" a literal "‹·z·›".
     if (row.Art == Steuerung::Auswahlliste && !wert.empty()) {
@@ -204,21 +272,36 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
         case Schreibregel::UmschlossenWennTextWert:
             return !host.IstVariable(wert) && IstTextWert(wert, L"") ? Klammern(wert) : wert;
         case Schreibregel::GanzzahlOhneNullen: return host.IstVariable(wert) ? wert : FuehrendeNullenEntfernen(wert);
-        case Schreibregel::JaNein: return state.Gehakt(row.Name) ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
-        case Schreibregel::WortWennGehakt: return state.Gehakt(row.Name) ? row.Wort : L"";
+        case Schreibregel::JaNein: return wert == L"1" ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
+        case Schreibregel::WortWennGehakt: return wert == L"1" ? row.Wort : L"";
         case Schreibregel::OptionsWort: break;
     }
     return wert;
 }
 
+}  // namespace
+
+std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host) {
+    return Schreiben(nullptr, row, state, host);
+}
+
 BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelState& state, const BauKontext& kontext) {
     BauErgebnis ergebnis;
-    const std::vector<ArgQuelle> quellen = beschreibung.ArgumenteBeimBauen
-                                               ? beschreibung.ArgumenteBeimBauen(state, kontext.Host)
-                                               : ArgumenteFuer(beschreibung, state);
-    for (const ArgQuelle& q : quellen) {
-        const ArgRow* row = q.Zeile.empty() ? nullptr : beschreibung.Zeile(q.Zeile);
-        ergebnis.Argumente.push_back(row ? WertSchreiben(*row, state, kontext.Host) : q.Fest);
+    const auto schreiben = [&](const std::wstring& zeile, const std::wstring& fest) {
+        const ArgRow* row = zeile.empty() ? nullptr : beschreibung.Zeile(zeile);
+        ergebnis.Argumente.push_back(row ? Schreiben(&beschreibung, *row, state, kontext.Host) : fest);
+    };
+    if (beschreibung.ArgumenteBeimBauen || beschreibung.Argumente) {
+        const std::vector<ArgQuelle> quellen = beschreibung.ArgumenteBeimBauen
+                                                   ? beschreibung.ArgumenteBeimBauen(state, kontext.Host)
+                                                   : beschreibung.Argumente(state);
+        ergebnis.Argumente.reserve(quellen.size());
+        for (const ArgQuelle& q : quellen) schreiben(q.Zeile, q.Fest);
+    } else {
+        // Every argument row in order, as ArgumenteFuer lists them.
+        for (const ArgRow& row : beschreibung.Zeilen)
+            if (Traegt(row) && row.Art != Steuerung::CodeLabel)
+                ergebnis.Argumente.push_back(Schreiben(&beschreibung, row, state, kontext.Host));
     }
     // Every check runs, so that the error window lists every problem at once.
     for (const Pruefung& p : beschreibung.Pruefungen)
@@ -267,29 +350,26 @@ TStringArray LadeArgumente(const PanelBeschreibung& beschreibung, const std::wst
 
 void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argumente, const PanelHost& host,
                 PanelState& state) {
-    std::vector<std::wstring> eigeneFolge;
-    if (!beschreibung.LeseFolge)
-        for (const ArgQuelle& q : ArgumenteFuer(beschreibung, state)) eigeneFolge.push_back(q.Zeile);
-    const std::vector<std::wstring>& folge = beschreibung.LeseFolge ? beschreibung.LeseFolge(argumente) : eigeneFolge;
-    for (size_t i = 0; i < folge.size(); ++i) {
-        const ArgRow* row = folge[i].empty() ? nullptr : beschreibung.Zeile(folge[i]);
-        if (!row) continue;
+    const auto lesen = [&](size_t i, const ArgRow* row) {
+        if (!row) return;
         const bool vorhanden = i < argumente.size();
-        if (!vorhanden && row->NurWennVorhanden) continue;
+        if (!vorhanden && row->NurWennVorhanden) return;
         const std::wstring& arg = vorhanden ? argumente[i] : kLeer;
         switch (row->Lesen) {
             case Leseregel::Auswaehlen:
-                state.Zusatz.erase(row->Name);
+                if (!state.Zusatz.empty()) state.Zusatz.erase(row->Name);
                 if (!arg.empty() && !IstEintrag(beschreibung, row->Name, state, host, arg))
                     state.Zusatz[row->Name] = arg;
-                state.Setzen(row->Name, arg);
+                SetzenVon(beschreibung, *row, state, arg);
                 break;
             case Leseregel::Entklammern:
-                state.Setzen(row->Name, BegrenzerEntfernen(arg, L"\u2039", L"\u203A", 1, 1, true));
+                SetzenVon(beschreibung, *row, state, BegrenzerEntfernen(arg, L"\u2039", L"\u203A", 1, 1, true));
                 break;
-            case Leseregel::Unveraendert: state.Setzen(row->Name, arg); break;
-            case Leseregel::HakenBeiJa: state.Haken(row->Name, arg == L"\u00ABJa\u00BB"); break;
-            case Leseregel::HakenBeiWort: state.Haken(row->Name, !row->Wort.empty() && arg == row->Wort); break;
+            case Leseregel::Unveraendert: SetzenVon(beschreibung, *row, state, arg); break;
+            case Leseregel::HakenBeiJa: HakenVon(beschreibung, *row, state, arg == L"\u00ABJa\u00BB"); break;
+            case Leseregel::HakenBeiWort:
+                HakenVon(beschreibung, *row, state, !row->Wort.empty() && arg == row->Wort);
+                break;
             case Leseregel::OptionNachWort: {
                 const Option* gewaehlt = nullptr;
                 for (const Option& o : row->Optionen)
@@ -298,8 +378,23 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
                     state.Haken(o.Name, gewaehlt ? &o == gewaehlt : o.Name == row->Vorgabe);
                 break;
             }
-            case Leseregel::CodeLabel: state.Setzen(row->Name, L"Code: " + arg); break;
+            case Leseregel::CodeLabel: SetzenVon(beschreibung, *row, state, L"Code: " + arg); break;
         }
+    };
+    const auto zeileVon = [&beschreibung](const std::wstring& name) {
+        return name.empty() ? nullptr : beschreibung.Zeile(name);
+    };
+    if (beschreibung.LeseFolge) {
+        const std::vector<std::wstring>& folge = beschreibung.LeseFolge(argumente);
+        for (size_t i = 0; i < folge.size(); ++i) lesen(i, zeileVon(folge[i]));
+    } else if (beschreibung.Argumente) {
+        // In the order of the arguments for the state the read starts from.
+        const std::vector<ArgQuelle> quellen = beschreibung.Argumente(state);
+        for (size_t i = 0; i < quellen.size(); ++i) lesen(i, zeileVon(quellen[i].Zeile));
+    } else {
+        size_t i = 0;
+        for (const ArgRow& row : beschreibung.Zeilen)
+            if (Traegt(row) && row.Art != Steuerung::CodeLabel) lesen(i++, &row);
     }
     if (beschreibung.NachLesen) beschreibung.NachLesen(state, argumente);
 }
@@ -307,7 +402,8 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
 // ---- storage ----------------------------------------------------------------------------------
 
 PanelArtSpeicher& SpeicherFuer(const std::wstring& klasse) {
-    static std::map<std::wstring, PanelArtSpeicher> speicher;
+    // Entries stay where they are when others are added.
+    static std::unordered_map<std::wstring, PanelArtSpeicher> speicher;
     return speicher[klasse];
 }
 

@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/notation.h"
@@ -90,9 +92,36 @@ struct ArgRow {
     std::function<std::wstring(const std::wstring& wert, const PanelHost& host)> Schreiber;
 };
 
+// Designed names by their place in a panel's values, made once per description.
+struct StateNamen {
+    // Designed names differ in length or in a few characters after the kind prefix and at the end:
+    // those few are hashed.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view s) const {
+            size_t h = s.size();
+            for (const size_t i : {size_t{4}, size_t{5}, size_t{6}, s.size() / 2})
+                if (i < s.size()) h = h * 131 + static_cast<size_t>(s[i]);
+            for (size_t i = s.size() > 3 ? s.size() - 3 : 0; i < s.size(); ++i) h = h * 131 + static_cast<size_t>(s[i]);
+            return h;
+        }
+    };
+    std::unordered_map<std::wstring, size_t, Hash, std::equal_to<>> Platz;
+    std::vector<std::wstring> Namen;  // by place
+    // The place of a name; -1 when it has none.
+    size_t PlatzVon(std::wstring_view name) const {
+        const auto it = Platz.find(name);
+        return it == Platz.end() ? static_cast<size_t>(-1) : it->second;
+    }
+};
+
 // The values of a panel's controls by designed name: texts; "1" for a checked box or option.
+// A state made for a description keeps each of its names' values in a fixed place; other names
+// are kept beside them.
 struct PanelState {
-    std::map<std::wstring, std::wstring, std::less<>> Werte;
+    PanelState() = default;
+    explicit PanelState(std::shared_ptr<const StateNamen> namen);
+
     // Read-back arguments that no list holds: kept as an extra last entry of their list.
     std::map<std::wstring, std::wstring, std::less<>> Zusatz;
 
@@ -100,6 +129,16 @@ struct PanelState {
     bool Gehakt(std::wstring_view name) const { return Wert(name) == L"1"; }
     void Setzen(std::wstring_view name, std::wstring_view wert);
     void Haken(std::wstring_view name, bool an) { Setzen(name, an ? L"1" : L""); }
+
+    // The same by place (a place of the description's names; see PanelBeschreibung::Platz).
+    const std::wstring& WertAn(size_t platz) const { return werte_[platz]; }
+    void SetzenAn(size_t platz, std::wstring_view wert) { werte_[platz].assign(wert); }
+    const StateNamen* Namen() const { return namen_.get(); }
+
+private:
+    std::shared_ptr<const StateNamen> namen_;
+    std::vector<std::wstring> werte_;
+    std::vector<std::pair<std::wstring, std::wstring>> weitere_;  // names without a place
 };
 
 // One argument of the line: a row's value, or a fixed text.
@@ -176,12 +215,20 @@ struct PanelBeschreibung {
     // After a successful insert or replace: the names the line defines go into their registry.
     std::function<void(const PanelState&, PanelHost&)> Registrieren;
 
-    const ArgRow* Zeile(const std::wstring& name) const;
+    const ArgRow* Zeile(std::wstring_view name) const;
+    // The places of the values of a state made for it: rows, options and tab controls.
+    const std::shared_ptr<const StateNamen>& Namen() const;
+    // The place of a row's value in a state made for this description; -1 when it has none there.
+    size_t Platz(const ArgRow& row, const PanelState& state) const;
 
 private:
-    // Row positions by name, made at the first look-up.
-    mutable std::map<std::wstring, size_t, std::less<>> zeilenIndex_;
+    void IndexMachen() const;
+    // Row positions by name and the state's places, made at the first look-up.
+    mutable std::unordered_map<std::wstring, size_t, StateNamen::Hash, std::equal_to<>> zeilenIndex_;
+    mutable std::shared_ptr<const StateNamen> namen_;
+    mutable std::vector<size_t> zeilenPlatz_;
     mutable size_t indexZeilen_ = static_cast<size_t>(-1);
+    mutable size_t indexSeiten_ = static_cast<size_t>(-1);
 };
 
 // A panel of `befehl` ("Tframe" + name, titled with the name) whose first control is its

@@ -178,6 +178,9 @@ Form::Form(const wchar_t* className, const wchar_t* caption, const FormStyle& st
            std::span<const ControlSpec> controls)
     : className_(className), caption_(caption), style_(style) {
     for (const auto& row : controls) items_.push_back(Item{row});
+    // Items are only ever added, and their names stay where they are: each is indexed as it comes.
+    for (; itemsIndexed_ < items_.size(); ++itemsIndexed_)
+        if (const wchar_t* n = items_[itemsIndexed_].row.name) itemsByName_.emplace(n, itemsIndexed_);
 }
 
 Form::~Form() {
@@ -305,9 +308,8 @@ void Form::CreateControl(size_t index) {
 }
 
 const Form::Item* Form::FindItem(const std::wstring& name) const {
-    for (const auto& item : items_)
-        if (item.row.name && name == item.row.name) return &item;
-    return nullptr;
+    const auto it = itemsByName_.find(name);
+    return it == itemsByName_.end() ? nullptr : &items_[it->second];
 }
 
 const Form::Item* Form::FindItem(HWND hwnd) const {
@@ -332,6 +334,8 @@ void Form::AdoptControl(const wchar_t* name, HWND control, const wchar_t* parent
             if (items_[i].row.name && std::wstring(parent) == items_[i].row.name)
                 item.parentIndex = static_cast<int>(i);
     items_.push_back(std::move(item));
+    for (; itemsIndexed_ < items_.size(); ++itemsIndexed_)
+        if (const wchar_t* n = items_[itemsIndexed_].row.name) itemsByName_.emplace(n, itemsIndexed_);
 }
 
 std::wstring Form::NameOf(HWND control) const {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/layout.h"
@@ -281,6 +283,9 @@ private:
     std::wstring caption_;
     FormStyle style_;
     std::vector<Item> items_;
+    // The first item of each name, indexed as items are added.
+    mutable std::unordered_map<std::wstring_view, size_t> itemsByName_;
+    mutable size_t itemsIndexed_ = 0;
     HWND hwnd_ = nullptr;
     bool mainForm_ = false;
     bool inModal_ = false;

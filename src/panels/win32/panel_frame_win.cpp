@@ -431,7 +431,7 @@ bool PanelFrame::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
 }
 
 PanelState PanelFrame::Zustand() const {
-    PanelState st;
+    PanelState st(beschreibung_.Namen());
     st.Zusatz = zusatz_.Zusatz;
     for (const ArgRow& row : beschreibung_.Zeilen) {
         HWND h = Control(row.Name);
