@@ -79,17 +79,29 @@ std::map<std::wstring, std::wstring> BeschriftungenFuer(const PanelBeschreibung&
 
 // ---- list fillers -----------------------------------------------------------------------------
 
+std::vector<std::wstring> VariablenSortiert(const PanelHost& host) {
+    std::vector<std::wstring> variablen = host.Variablen();
+    std::stable_sort(variablen.begin(), variablen.end(),
+                     [](const std::wstring& a, const std::wstring& b) { return KleinSchreiben(a) < KleinSchreiben(b); });
+    return variablen;
+}
+
 std::vector<std::wstring> ListeFuellen(const PanelBeschreibung& beschreibung, const std::wstring& zeile,
                                        const PanelState& state, const PanelHost& host) {
     const ArgRow* row = beschreibung.Zeile(zeile);
     if (!row) return {};
+    if (beschreibung.EigeneListe)
+        if (auto eigene = beschreibung.EigeneListe(zeile, state, host)) {
+            const auto zusatz = state.Zusatz.find(zeile);
+            if (zusatz != state.Zusatz.end() && !zusatz->second.empty() &&
+                std::find(eigene->begin(), eigene->end(), zusatz->second) == eigene->end())
+                eigene->push_back(zusatz->second);
+            return std::move(*eigene);
+        }
     std::vector<std::wstring> liste =
         beschreibung.FesteEintraege ? beschreibung.FesteEintraege(zeile, state) : row->Eintraege;
     if (row->MitVariablen) {
-        std::vector<std::wstring> variablen = host.Variablen();
-        std::stable_sort(variablen.begin(), variablen.end(), [](const std::wstring& a, const std::wstring& b) {
-            return KleinSchreiben(a) < KleinSchreiben(b);
-        });
+        const std::vector<std::wstring> variablen = VariablenSortiert(host);
         liste.insert(liste.end(), variablen.begin(), variablen.end());
     }
     const auto zusatz = state.Zusatz.find(zeile);
@@ -103,6 +115,9 @@ bool IstEintrag(const PanelBeschreibung& beschreibung, const std::wstring& zeile
                 const PanelHost& host, const std::wstring& text) {
     const ArgRow* row = beschreibung.Zeile(zeile);
     if (!row) return false;
+    if (beschreibung.EigeneListe)
+        if (const auto eigene = beschreibung.EigeneListe(zeile, state, host))
+            return std::find(eigene->begin(), eigene->end(), text) != eigene->end();
     if (beschreibung.FesteEintraege) {
         const std::vector<std::wstring> fest = beschreibung.FesteEintraege(zeile, state);
         if (std::find(fest.begin(), fest.end(), text) != fest.end()) return true;
@@ -125,10 +140,12 @@ bool TasteErlaubt(Tastensatz satz, wchar_t zeichen, bool strgGedrueckt, bool str
 // ---- the builder ------------------------------------------------------------------------------
 
 std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host) {
+    if (row.Schreiber) return row.Schreiber(state, host);
     if (row.Art == Steuerung::Optionen || row.Schreiben == Schreibregel::OptionsWort) {
         for (const Option& o : row.Optionen)
             if (state.Gehakt(o.Name)) return o.Wort;
-        return L"";
+        const auto gelesen = state.Zusatz.find(row.Name);
+        return gelesen == state.Zusatz.end() ? L"" : gelesen->second;
     }
     const std::wstring& wert = state.Wert(row.Name);
     switch (row.Schreiben) {
@@ -147,6 +164,8 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
         case Schreibregel::GanzzahlOhneNullen: return host.IstVariable(wert) ? wert : FuehrendeNullenEntfernen(wert);
         case Schreibregel::JaNein: return state.Gehakt(row.Name) ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
         case Schreibregel::WortWennGehakt: return state.Gehakt(row.Name) ? row.Wort : L"";
+        case Schreibregel::TextOderSchluessel:
+            return host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos ? wert : Klammern(wert);
         case Schreibregel::OptionsWort: break;
     }
     return wert;
@@ -234,10 +253,23 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
                     state.Haken(o.Name, gewaehlt ? &o == gewaehlt : o.Name == row->Vorgabe);
                 break;
             }
+            case Leseregel::OptionNachWortOderKeine: {
+                bool gefunden = false;
+                for (const Option& o : row->Optionen) {
+                    state.Haken(o.Name, o.Wort == arg);
+                    gefunden = gefunden || o.Wort == arg;
+                }
+                if (gefunden)
+                    state.Zusatz.erase(row->Name);
+                else
+                    state.Zusatz[row->Name] = arg;
+                break;
+            }
             case Leseregel::CodeLabel: state.Setzen(row->Name, L"Code: " + arg); break;
         }
     }
     if (beschreibung.NachLesen) beschreibung.NachLesen(state, argumente);
+    if (beschreibung.HostLesen) beschreibung.HostLesen(state, argumente, host);
 }
 
 // ---- storage ----------------------------------------------------------------------------------

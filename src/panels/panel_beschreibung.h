@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,7 @@ enum class Schreibregel {
     JaNein,                       // "«Ja»" / "«Nein»"
     WortWennGehakt,               // the row's word when checked, else empty
     OptionsWort,                  // the word of the checked option
+    TextOderSchluessel,           // wrapped, the empty text too, unless a variable or holding "«"
 };
 
 // How an argument is put back into its control.
@@ -51,6 +53,9 @@ enum class Leseregel {
     HakenBeiWort,  // checked when the row's word
     OptionNachWort,
     CodeLabel,  // "Code: " + argument
+    // As OptionNachWort, but an argument no option carries checks none and is kept to be written
+    // again until an option is clicked.
+    OptionNachWortOderKeine,
 };
 
 // Keys a box accepts when typed.
@@ -62,6 +67,8 @@ struct Option {
     std::wstring Wort;      // what the line carries when it is checked
     std::wstring Variante;  // the palette's variant name that checks it
 };
+
+struct PanelState;
 
 // One control of a panel, in the order the panel shows them.
 struct ArgRow {
@@ -82,6 +89,9 @@ struct ArgRow {
     std::wstring Seite;      // designed name of the tab page it lies on, when it lies on one
     bool Neben = false;      // placed beside the control before it
     int Breite = 0;          // 0: the default width
+    // Writes the argument in place of the rule (a value the rules cannot express).
+    std::function<std::wstring(const PanelState&, const PanelHost&)> Schreiber;
+    bool DreiStufen = false;  // check box: "2" is grayed
 };
 
 // The values of a panel's controls by designed name: texts; "1" for a checked box or option.
@@ -118,6 +128,7 @@ struct Pruefung {
 struct Seitensteuerung {
     std::wstring Name;
     std::vector<std::pair<std::wstring, std::wstring>> Seiten;  // designed name, caption
+    std::wstring Eltern;  // the page it lies on, when it lies inside another page control
 };
 
 struct PanelBeschreibung {
@@ -144,6 +155,18 @@ struct PanelBeschreibung {
     std::function<std::map<std::wstring, bool>(const PanelState&)> Sichtbarkeit;
     // Captions that follow the state (designed name → caption).
     std::function<std::map<std::wstring, std::wstring>(const PanelState&)> Beschriftungen;
+    // After a line was built, before it is inserted or replaced: false ends silently.
+    std::function<bool(const PanelState&, PanelHost&)> VorDemEinfuegen;
+    // A list whose entries come from the host (named texts, printers, add-ons): its whole list,
+    // or nothing for the row's usual one.
+    std::function<std::optional<std::vector<std::wstring>>(const std::wstring& zeile, const PanelState&,
+                                                           const PanelHost&)>
+        EigeneListe;
+    // After NachLesen: what the read-back takes from the host.
+    std::function<void(PanelState&, const common::TStringArray&, const PanelHost&)> HostLesen;
+    // The user changed a control (chose an entry, clicked, typed): the panel's handler for it
+    // changes the state, and the controls that differ follow.
+    std::function<void(const std::wstring& name, PanelState&, PanelHost&)> BeiAenderung;
 
     const ArgRow* Zeile(const std::wstring& name) const;
 };
@@ -159,6 +182,9 @@ std::map<std::wstring, bool> SichtbarkeitFuer(const PanelBeschreibung& beschreib
 std::map<std::wstring, std::wstring> BeschriftungenFuer(const PanelBeschreibung& beschreibung, const PanelState& state);
 
 // ---- list fillers
+
+// The host's variables sorted without regard to case.
+std::vector<std::wstring> VariablenSortiert(const PanelHost& host);
 
 // Fixed entries, then the host's variables sorted without regard to case (where the row takes
 // them), then the row's kept extra entry.
