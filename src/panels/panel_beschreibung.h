@@ -167,6 +167,8 @@ struct PanelBeschreibung {
     // The user changed a control (chose an entry, clicked, typed): the panel's handler for it
     // changes the state, and the controls that differ follow.
     std::function<void(const std::wstring& name, PanelState&, PanelHost&)> BeiAenderung;
+    // Edit combos that are pick lists in this state.
+    std::function<std::vector<std::wstring>(const PanelState&)> Auswahllisten;
 
     const ArgRow* Zeile(const std::wstring& name) const;
 };

@@ -183,6 +183,10 @@ PanelBeschreibung Bauen() {
                 .Antwort == L"Ja")
             st.Setzen(L"memoText", Verbunden(host.TextLesen(z)));
     };
+    // In the "Variable" mode the assignment is chosen from the variables only.
+    s.Auswahllisten = [](const PanelState& st) {
+        return Modus(st, kVariable) ? std::vector<std::wstring>{L"cmbxZuweisung"} : std::vector<std::wstring>{};
+    };
     s.Sichtbarkeit = [](const PanelState& st) {
         const bool variable = Modus(st, kVariable), text = Modus(st, kText);
         return std::map<std::wstring, bool>{{L"butnDatei", Modus(st, kDatei)},

@@ -40,6 +40,10 @@ PanelBeschreibung Bauen() {
          },
          L"Sie m\u00FCssen eine Datei w\u00E4hlen."},
     };
+    // The formats go into a variable chosen from the list.
+    s.Auswahllisten = [](const PanelState& st) {
+        return st.Gehakt(L"rbtnFormate") ? std::vector<std::wstring>{L"cmbxDatei"} : std::vector<std::wstring>{};
+    };
     s.Sichtbarkeit = [](const PanelState& st) {
         const bool leeren = st.Gehakt(L"rbtnLeeren");
         return std::map<std::wstring, bool>{{L"lablDatei", !leeren},

@@ -578,7 +578,9 @@ TEST(PanelBefehle, VarVerwalten) {
         EXPECT_EQ(host.IstGespeichert, !f.neu);
         EXPECT_EQ(host.VariablenListe.size(), f.neu ? 2u : 1u);
         EXPECT_EQ(host.Gefragt.front().MitEingabe, true);
-        if (host.Gefragt.size() > 1 && host.Gefragt[1].Text == reserviert) EXPECT_FALSE(host.Gefragt[1].MitEingabe);
+        if (host.Gefragt.size() > 1 && host.Gefragt[1].Text == reserviert) {
+            EXPECT_FALSE(host.Gefragt[1].MitEingabe);
+        }
     }
     BefehlsHost host;
     host.VariablenListe = {Var(L"a"), Var(L"b")};

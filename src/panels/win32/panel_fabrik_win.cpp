@@ -3,6 +3,7 @@
 #include <map>
 
 #include "panels/panel_tabelle.h"
+#include "panels/win32/panel_befehle_win.h"
 
 namespace tx::panels {
 
@@ -26,6 +27,7 @@ std::map<std::wstring, Gehalten>& Gehaltene() {
 std::unique_ptr<PanelFrame> Machen(const std::wstring& klasse, PanelHost& host) {
     const auto it = Fabriken().find(klasse);
     if (it != Fabriken().end()) return it->second(host);
+    if (PanelFabrik eigene = EigeneFabrik(klasse)) return eigene(host);
     if (const PanelBeschreibung* beschreibung = PanelBeschreibungFuer(klasse))
         return std::make_unique<PanelFrame>(*beschreibung, host);
     return nullptr;
@@ -36,7 +38,7 @@ std::unique_ptr<PanelFrame> Machen(const std::wstring& klasse, PanelHost& host) 
 void PanelFabrikSetzen(const std::wstring& klasse, PanelFabrik fabrik) { Fabriken()[klasse] = fabrik; }
 
 bool HatPanel(const std::wstring& klasse) {
-    return Fabriken().count(klasse) > 0 || PanelBeschreibungFuer(klasse) != nullptr;
+    return Fabriken().count(klasse) > 0 || EigeneFabrik(klasse) || PanelBeschreibungFuer(klasse) != nullptr;
 }
 
 PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent) {

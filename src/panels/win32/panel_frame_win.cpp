@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -60,13 +61,16 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
     std::map<std::wstring, int> y;
     y[L"ScrollBox"] = 8;
     for (const Seitensteuerung& s : beschreibung.Seitensteuerungen) {
+        // A page control inside a page is placed on it like a row.
+        const std::wstring eltern = s.Eltern.empty() ? L"ScrollBox" : s.Eltern;
+        const int breite = s.Eltern.empty() ? 600 : 570;
         t.zeilen.push_back(
-            {Kind::Tabs, t.Text(s.Name), {8, y[L"ScrollBox"], 600, 260}, L"", ui::AnchorTopLeft, L"ScrollBox"});
+            {Kind::Tabs, t.Text(s.Name), {8, y[eltern], breite, 260}, L"", ui::AnchorTopLeft, t.Text(eltern)});
         for (const auto& [name, titel] : s.Seiten) {
             t.zeilen.push_back({Kind::TabPage, t.Text(name), {}, t.Text(titel), ui::AnchorTopLeft, t.Text(s.Name)});
             y[name] = 10;
         }
-        y[L"ScrollBox"] += 268;
+        y[eltern] += 268;
     }
     int letzteRechts = 0, letztesY = 0;
     for (const ArgRow& row : beschreibung.Zeilen) {
@@ -161,6 +165,13 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
                 break;
         }
     }
+    // A page control grows to hold its fullest page.
+    for (const Seitensteuerung& s : beschreibung.Seitensteuerungen) {
+        int hoehe = 260;
+        for (const auto& seite : s.Seiten) hoehe = std::max(hoehe, y[seite.first] + 36);
+        for (ui::ControlSpec& spec : t.zeilen)
+            if (spec.name == s.Name) spec.bounds.h = hoehe;
+    }
     return t;
 }
 
@@ -254,8 +265,10 @@ void PanelFrame::FormCreate() {
             return TasteErlaubt(satz, c, host_.StrgTasteGedrueckt(), frei);
         });
     }
-    for (const ArgRow& row : beschreibung_.Zeilen)
+    for (const ArgRow& row : beschreibung_.Zeilen) {
         if (IstListe(row)) SendMessageW(Control(row.Name), CB_SETMINVISIBLE, 25, 0);
+        if (row.DreiStufen) SendMessageW(Control(row.Name), BM_SETSTYLE, BS_AUTO3STATE, FALSE);
+    }
     if (beschreibung_.Kommentar) {
         memoMenue_ = std::make_unique<ui::PopupMenu>();
         memoMenue_->Add(
@@ -383,12 +396,19 @@ PanelState PanelFrame::Zustand() const {
         switch (row.Art) {
             case Steuerung::Auswahlliste: st.Setzen(row.Name, ui::ComboText(h)); break;
             case Steuerung::Kombibox:
-                st.Setzen(row.Name, row.Name == geaendert_ ? ui::ComboSelectedItem(h) : Text(row.Name));
+                if (AlsListe(row.Name))
+                    st.Setzen(row.Name, ui::ComboText(h));
+                else
+                    st.Setzen(row.Name, row.Name == geaendert_ ? ui::ComboSelectedItem(h) : Text(row.Name));
                 break;
             case Steuerung::Eingabe:
             case Steuerung::Memo:
             case Steuerung::CodeLabel: st.Setzen(row.Name, Text(row.Name)); break;
-            case Steuerung::Haken: st.Haken(row.Name, Checked(row.Name)); break;
+            case Steuerung::Haken: {
+                const LRESULT c = SendMessageW(h, BM_GETCHECK, 0, 0);
+                st.Setzen(row.Name, c == BST_CHECKED ? L"1" : c == BST_INDETERMINATE && row.DreiStufen ? L"2" : L"");
+                break;
+            }
             case Steuerung::Optionen:
                 for (const Option& o : row.Optionen) st.Haken(o.Name, Checked(o.Name));
                 break;
@@ -426,41 +446,48 @@ void PanelFrame::HakenSetzen(const std::wstring& name, bool an) {
     if (Checked(name) != an) SetChecked(name, an);
 }
 
+void PanelFrame::ZeileSetzen(const ArgRow& row, const PanelState& state) {
+    HWND h = Control(row.Name);
+    const std::wstring& wert = state.Wert(row.Name);
+    const bool alsListe = row.Art == Steuerung::Auswahlliste || (row.Art == Steuerung::Kombibox && AlsListe(row.Name));
+    if (alsListe) {
+        // The lists are filled when they drop down; until then a pick list holds only its choice.
+        const LRESULT anzahl = SendMessageW(h, CB_GETCOUNT, 0, 0);
+        const LRESULT gewaehlt = SendMessageW(h, CB_GETCURSEL, 0, 0);
+        if (wert.empty()) {
+            if (anzahl != 0 || gewaehlt != CB_ERR) SendMessageW(h, CB_RESETCONTENT, 0, 0);
+        } else if (anzahl != 1 || gewaehlt != 0 || ui::ComboText(h) != wert) {
+            ui::ComboSetItems(h, {wert});
+            ui::ComboSelectExact(h, wert);
+        }
+        return;
+    }
+    switch (row.Art) {
+        case Steuerung::Kombibox:
+            // Emptying the list empties the edit field too.
+            if (SendMessageW(h, CB_GETCOUNT, 0, 0) != 0) SendMessageW(h, CB_RESETCONTENT, 0, 0);
+            TextSetzen(row.Name, wert);
+            break;
+        case Steuerung::Eingabe:
+        case Steuerung::CodeLabel: TextSetzen(row.Name, wert); break;
+        case Steuerung::Memo: TextSetzen(row.Name, MitCrLf(wert)); break;
+        case Steuerung::Haken: {
+            const WPARAM c = wert == L"1" ? BST_CHECKED : wert == L"2" && row.DreiStufen ? BST_INDETERMINATE : BST_UNCHECKED;
+            if (static_cast<WPARAM>(SendMessageW(h, BM_GETCHECK, 0, 0)) != c) SendMessageW(h, BM_SETCHECK, c, 0);
+            break;
+        }
+        case Steuerung::Optionen:
+            for (const Option& o : row.Optionen) HakenSetzen(o.Name, state.Gehakt(o.Name));
+            break;
+        default: break;
+    }
+}
+
 void PanelFrame::ZustandSetzen(const PanelState& state) {
     fuellt_ = true;
     zusatz_.Zusatz = state.Zusatz;
-    for (const ArgRow& row : beschreibung_.Zeilen) {
-        HWND h = Control(row.Name);
-        const std::wstring& wert = state.Wert(row.Name);
-        switch (row.Art) {
-            // The lists are filled when they drop down; until then a pick list holds only its choice.
-            case Steuerung::Auswahlliste: {
-                const LRESULT anzahl = SendMessageW(h, CB_GETCOUNT, 0, 0);
-                const LRESULT gewaehlt = SendMessageW(h, CB_GETCURSEL, 0, 0);
-                if (wert.empty()) {
-                    if (anzahl != 0 || gewaehlt != CB_ERR) SendMessageW(h, CB_RESETCONTENT, 0, 0);
-                } else if (anzahl != 1 || gewaehlt != 0 || ui::ComboText(h) != wert) {
-                    ui::ComboSetItems(h, {wert});
-                    ui::ComboSelectExact(h, wert);
-                }
-                break;
-            }
-            case Steuerung::Kombibox:
-                // Emptying the list empties the edit field too.
-                if (SendMessageW(h, CB_GETCOUNT, 0, 0) != 0) SendMessageW(h, CB_RESETCONTENT, 0, 0);
-                TextSetzen(row.Name, wert);
-                break;
-            case Steuerung::Eingabe:
-            case Steuerung::CodeLabel: TextSetzen(row.Name, wert); break;
-            case Steuerung::Memo: TextSetzen(row.Name, MitCrLf(wert)); break;
-            case Steuerung::Haken: HakenSetzen(row.Name, state.Gehakt(row.Name)); break;
-            case Steuerung::Optionen:
-                for (const Option& o : row.Optionen) HakenSetzen(o.Name, state.Gehakt(o.Name));
-                break;
-            case Steuerung::Fest:
-            case Steuerung::Knopf: break;
-        }
-    }
+    ListenArtAnpassen(state);
+    for (const ArgRow& row : beschreibung_.Zeilen) ZeileSetzen(row, state);
     for (const Seitensteuerung& s : beschreibung_.Seitensteuerungen)
         for (size_t i = 0; i < s.Seiten.size(); ++i)
             if (s.Seiten[i].first == state.Wert(s.Name) && ActivePage(s.Name) != static_cast<int>(i))
@@ -469,7 +496,45 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
     AnsichtAktualisieren();
 }
 
+bool PanelFrame::AlsListe(const std::wstring& name) const {
+    const auto it = alsListe_.find(name);
+    return it != alsListe_.end() && it->second;
+}
+
+void PanelFrame::ListenArtAnpassen(const PanelState& state) {
+    if (!beschreibung_.Auswahllisten) return;
+    const std::vector<std::wstring> listen = beschreibung_.Auswahllisten(state);
+    for (const ArgRow& row : beschreibung_.Zeilen) {
+        if (row.Art != Steuerung::Kombibox) continue;
+        const bool soll = std::find(listen.begin(), listen.end(), row.Name) != listen.end();
+        if (soll == AlsListe(row.Name)) continue;
+        // A live combo box cannot change between pick list and edit field: it is made anew.
+        RecreateAs(row.Name, soll ? Kind::PickList : Kind::ComboBox);
+        SendMessageW(Control(row.Name), CB_SETMINVISIBLE, 25, 0);
+        alsListe_[row.Name] = soll;
+        ZeileSetzen(row, state);
+    }
+}
+
+// The handler of a changed control, and the controls whose values it changed.
+void PanelFrame::AenderungBehandeln(const std::wstring& name) {
+    if (!beschreibung_.BeiAenderung) return;
+    const PanelState alt = Zustand();
+    PanelState neu = alt;
+    beschreibung_.BeiAenderung(name, neu, host_);
+    fuellt_ = true;
+    zusatz_.Zusatz = neu.Zusatz;
+    ListenArtAnpassen(neu);
+    for (const ArgRow& row : beschreibung_.Zeilen) {
+        bool anders = alt.Wert(row.Name) != neu.Wert(row.Name);
+        for (const Option& o : row.Optionen) anders = anders || alt.Gehakt(o.Name) != neu.Gehakt(o.Name);
+        if (anders) ZeileSetzen(row, neu);
+    }
+    fuellt_ = false;
+}
+
 void PanelFrame::AnsichtAktualisieren() {
+    ListenArtAnpassen(Zustand());
     const PanelState st = Zustand();
     for (const auto& [name, sichtbar] : SichtbarkeitFuer(beschreibung_, st))
         if (Control(name) && IsShown(name) != sichtbar) SetVisible(name, sichtbar);
@@ -492,9 +557,11 @@ void PanelFrame::ControlCommand(const std::wstring& name, int code) {
             ListeAuffrischen(name);
         } else if (code == CBN_SELCHANGE) {
             geaendert_ = name;
+            AenderungBehandeln(name);
             AnsichtAktualisieren();
             geaendert_.clear();
         } else if (code == CBN_EDITCHANGE) {
+            AenderungBehandeln(name);
             AnsichtAktualisieren();
         }
         return;
@@ -503,6 +570,7 @@ void PanelFrame::ControlCommand(const std::wstring& name, int code) {
         butnDateiClick();
         return;
     }
+    if (code == BN_CLICKED) AenderungBehandeln(name);
     if (code == BN_CLICKED || code == static_cast<int>(TCN_SELCHANGE)) AnsichtAktualisieren();
 }
 
@@ -517,6 +585,7 @@ void PanelFrame::Ausfuehren(bool einfuegen) {
         if (!e.Meldungen.empty()) host_.FehlerAnzeigen(e.Meldungen);
         return;
     }
+    if (beschreibung_.VorDemEinfuegen && !beschreibung_.VorDemEinfuegen(st, host_)) return;
     // The host may replace this panel in answer (by a posted message): nothing of it is used after.
     if (einfuegen)
         host_.BefehlEinfuegen(e.Text, anAuswahl, timeCode, e.BlockVariante);

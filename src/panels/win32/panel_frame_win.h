@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,10 @@ private:
     void Anordnen();
     void TextSetzen(const std::wstring& name, const std::wstring& text);
     void HakenSetzen(const std::wstring& name, bool an);
+    void ZeileSetzen(const ArgRow& row, const PanelState& state);
+    bool AlsListe(const std::wstring& name) const;
+    void ListenArtAnpassen(const PanelState& state);
+    void AenderungBehandeln(const std::wstring& name);
 
     const PanelBeschreibung& beschreibung_;
     PanelHost& host_;
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<TframeBefehlsDetailsMenueUnten> unten_;
     std::unique_ptr<ui::PopupMenu> memoMenue_;
     PanelState zusatz_;  // extra entries of the lists, kept across refills
+    std::map<std::wstring, bool> alsListe_;  // edit combos made pick lists for the state
     std::wstring variante_;
     std::wstring geaendert_;  // the combo box whose selection just changed
     bool fuellt_ = false;
