@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/addon_beschreibung.h"
@@ -23,15 +24,12 @@ using namespace tx::panels;
 class BenchHost : public PanelHost {
 public:
     std::vector<std::wstring> vars, zeilen, texte;
+    std::unordered_set<std::wstring> varMenge;  // the editor's registry answers without a scan
     PanelEinstellungen werte;
     std::wstring ordner;
     PanelEinstellungen& Einstellungen() override { return werte; }
     std::vector<std::wstring> Variablen() const override { return vars; }
-    bool IstVariable(const std::wstring& name) const override {
-        for (const std::wstring& v : vars)
-            if (v == name) return true;
-        return false;
-    }
+    bool IstVariable(const std::wstring& name) const override { return varMenge.count(name) > 0; }
     KommentarBlock KommentarBlockUm(int zeile) const override { return KommentarBlockFinden(zeilen, zeile); }
     std::vector<std::wstring> MakroZeilen() const override { return zeilen; }
     std::vector<std::wstring> TextNamen() const override { return texte; }
@@ -129,6 +127,7 @@ std::wstring ProgrammOrdner() {
 int main() {
     BenchHost host;
     for (int i = 0; i < 500; ++i) host.vars.push_back(V(i));
+    host.varMenge.insert(host.vars.begin(), host.vars.end());
     for (int i = 0; i < 50; ++i) host.texte.push_back(L"t" + std::to_wstring(i));
     host.ordner = ProgrammOrdner() + L"Addons\\";
 

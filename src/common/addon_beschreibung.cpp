@@ -92,8 +92,18 @@ std::vector<std::wstring> AddonAbschnitt(const std::vector<std::wstring>& zeilen
 }
 
 std::optional<std::vector<std::wstring>> AddonAbschnittLesen(const std::wstring& pfad, std::wstring_view kopf) {
+    // It runs on every keystroke in the add-on box: the text is decoded once and its lines are
+    // looked at where they stand.
+    const std::optional<std::string> bytes = DateiBytesLesen(pfad);
+    if (!bytes) return std::nullopt;
+    const std::wstring text = TextDekodieren(*bytes);
     AbschnittLeser leser(kopf);
-    if (!TextDateiZeilenDurchlaufen(pfad, [&](std::wstring_view z) { return leser.Zeile(z); })) return std::nullopt;
+    for (size_t a = 0; a < text.size();) {
+        size_t e = text.find_first_of(L"\r\n", a);
+        if (e == std::wstring::npos) e = text.size();
+        if (!leser.Zeile(std::wstring_view(text).substr(a, e - a))) break;
+        a = e + (e + 1 < text.size() && text[e] == L'\r' && text[e + 1] == L'\n' ? 2 : 1);
+    }
     return std::move(leser).Eintraege();
 }
 

@@ -35,7 +35,9 @@ PanelBeschreibung Bauen() {
     s.Titel = s.Befehl;
     ArgRow addon = TextFeld(L"cmbxAddon", L"Addon", Schreibregel::TextOderSchluessel);
     addon.Breite = 300;
+    // Read back without opening the description: the result is kept as an entry of its list.
     ArgRow ergebnis = Auswahl(L"cmbxErgebnis", L"Ergebnis");
+    ergebnis.Lesen = Leseregel::Unveraendert;
     s.Zeilen = {
         Hinweis(L"lablInfo", L"W\u00E4hlen Sie ein Addon, sowie die Daten und evtl. zus\u00E4tzlichen Optionen."),
         Hinweis(L"lablInfo2", L"Das Addon wird mit den Daten und Optionen aufgerufen und das Ergebnis wird in der "
@@ -51,8 +53,8 @@ PanelBeschreibung Bauen() {
         return std::vector<ArgQuelle>{
             {L"cmbxAddon", L""}, {L"cmbxDaten", L""}, {L"cmbxOptionen", L""}, {L"cmbxErgebnis", L""}};
     };
-    s.HostLesen = [](PanelState& st, const common::TStringArray& a, const PanelHost& host) {
-        if (!a.empty()) st.Setzen(L"memoInfo", AddonBeschreibung(host.AddonOrdner(), st.Wert(L"cmbxAddon")));
+    s.NachLesen = [](PanelState& st, const common::TStringArray& a) {
+        if (a.size() > 3 && !a[3].empty()) st.Zusatz[L"cmbxErgebnis"] = a[3];
     };
     s.BeiAenderung = [](const std::wstring& name, PanelState& st, PanelHost& host) {
         if (name == L"cmbxAddon") st.Setzen(L"memoInfo", AddonBeschreibung(host.AddonOrdner(), st.Wert(L"cmbxAddon")));

@@ -98,14 +98,14 @@ TEST_F(AddonOrdner, ListenUndBeschreibungen) {
         EXPECT_EQ(ListeFuellen(b, L"cmbxOptionen", st, host), mitVar(f.optionen));
         EXPECT_EQ(ListeFuellen(b, L"cmbxErgebnis", st, host), mitVar(f.ergebnis));
     }
-    // Read back, a plain name goes back into the box and its description is shown.
+    // Read back, a plain name goes back into the box and leads to its description.
     const PanelState st = [&] {
         PanelState s = Anfangszustand(b);
         ZeileLesen(b, LadeArgumente(b, test::Zeile(b.Befehl, {L"\u2039Tool\u203A", L"", L"", L""})), host, s);
         return s;
     }();
     EXPECT_EQ(st.Wert(L"cmbxAddon"), L"Tool");
-    EXPECT_TRUE(st.Wert(L"memoInfo").starts_with(L"Tool f\u00FCr Texte"));
+    EXPECT_TRUE(AddonBeschreibung(host.Ordner, st.Wert(L"cmbxAddon")).starts_with(L"Tool f\u00FCr Texte"));
     // A folder that cannot be listed gives the variables alone.
     host.Ordner = (ordner / "fehlt").wstring() + L"/";
     EXPECT_EQ(ListeFuellen(b, L"cmbxAddon", st, host), std::vector<std::wstring>{Var(L"v")});

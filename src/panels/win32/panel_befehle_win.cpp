@@ -176,4 +176,8 @@ void TframeAddons::FormCreate() {
     SetWindowPos(memo, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
+void TframeAddons::NachFuellen(const common::TStringArray& argumente) {
+    if (!argumente.empty()) SetText(L"memoInfo", AddonBeschreibung(Host().AddonOrdner(), Text(L"cmbxAddon")));
+}
+
 }  // namespace tx::panels

@@ -83,6 +83,8 @@ public:
 
 protected:
     void FormCreate() override;
+    // A line read back shows its add-on's description, as a change of the add-on box does.
+    void NachFuellen(const common::TStringArray& argumente) override;
 };
 
 }  // namespace tx::panels

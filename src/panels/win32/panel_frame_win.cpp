@@ -326,6 +326,7 @@ void PanelFrame::Fill(const common::TStringArray& argumente, int zeile) {
         ZeileLesen(beschreibung_, argumente, host_, st);
     }
     ZustandSetzen(st);
+    NachFuellen(argumente);
 }
 
 void PanelFrame::SetVariant(const std::wstring& name) {

@@ -67,6 +67,8 @@ public:
     void ListeAuffrischen(const std::wstring& name);
 
 protected:
+    // After Fill has put a line's arguments into the controls.
+    virtual void NachFuellen(const common::TStringArray& argumente) { (void)argumente; }
     void FormCreate() override;
     void ControlCommand(const std::wstring& name, int code) override;
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
