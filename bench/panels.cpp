@@ -100,18 +100,8 @@ std::wstring Zeile(const std::wstring& klasse) {
     return L"";
 }
 
-double Perzentil(std::vector<double> w, double p) {
-    std::sort(w.begin(), w.end());
-    return w.empty() ? 0 : w[std::min(w.size() - 1, static_cast<size_t>(p * double(w.size())))];
-}
-
-void Pumpen() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+using bench::Perzentil;
+using bench::Pumpen;
 
 // The program folder: the benchmark lies in its "bench\" folder.
 std::wstring ProgrammOrdner() {
