@@ -80,9 +80,14 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
         const int breite = row.Breite ? row.Breite : 260;
         if (row.Neben) {
             const int x = letzteRechts + 4;
-            const Kind k = row.Art == Steuerung::Knopf ? Kind::Button : Kind::Label;
-            t.zeilen.push_back(
-                {k, name, {x, letztesY, breite, 23}, t.Text(row.Beschriftung), ui::AnchorTopLeft, eltern});
+            const Kind k = row.Art == Steuerung::Knopf          ? Kind::Button
+                           : row.Art == Steuerung::Auswahlliste ? Kind::PickList
+                           : row.Art == Steuerung::Kombibox     ? Kind::ComboBox
+                           : row.Art == Steuerung::Eingabe      ? Kind::Edit
+                                                                : Kind::Label;
+            const bool liste = IstListe(row);
+            t.zeilen.push_back({k, name, {x, letztesY, breite, liste ? 240 : 23},
+                                liste ? L"" : t.Text(row.Beschriftung), ui::AnchorTopLeft, eltern});
             letzteRechts = x + breite;
             continue;
         }
@@ -131,6 +136,9 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
                                     t.Text(row.Beschriftung),
                                     ui::AnchorTopLeft,
                                     eltern});
+                // A box beside it (a date bound) stands on its line.
+                letzteRechts = 12 + (row.Breite ? breite : 400);
+                letztesY = zeileY;
                 zeileY += 24;
                 break;
             case Steuerung::Optionen:

@@ -294,6 +294,13 @@ TEST_F(PanelBefehlsFenster, AktiverSuchreiterIstBlau) {
     PanelFrame* p = host->Oeffnen(L"TframeDatei_Suchen");
     HWND tabs = p->Control(L"pgctSuchen");
     ASSERT_NE(tabs, nullptr);
+    // A bound's box stands beside its check box on the inner page.
+    EXPECT_EQ(Klasse(p->Control(L"cmbxCBD")), L"ComboBox");
+    RECT haken{}, feld{};
+    GetWindowRect(p->Control(L"chbxCBD"), &haken);
+    GetWindowRect(p->Control(L"cmbxCBD"), &feld);
+    EXPECT_GE(feld.left, haken.right);
+    EXPECT_EQ(GetParent(p->Control(L"cmbxCBD")), p->Control(L"tabsErstellt"));
     p->SelectPage(L"pgctSuchen", 1);
     Pumpen(50);
     RECT client{};
