@@ -100,10 +100,25 @@ std::map<std::wstring, bool> FreigabeFuer(const PanelBeschreibung& beschreibung,
 
 // ---- list fillers -----------------------------------------------------------------------------
 
+std::vector<std::wstring> VariablenSortiert(const PanelHost& host) {
+    std::vector<std::wstring> variablen = host.Variablen();
+    std::stable_sort(variablen.begin(), variablen.end(),
+                     [](const std::wstring& a, const std::wstring& b) { return KleinSchreiben(a) < KleinSchreiben(b); });
+    return variablen;
+}
+
 std::vector<std::wstring> ListeFuellen(const PanelBeschreibung& beschreibung, const std::wstring& zeile,
                                        const PanelState& state, const PanelHost& host) {
     const ArgRow* row = beschreibung.Zeile(zeile);
     if (!row) return {};
+    if (beschreibung.EigeneListe)
+        if (auto eigene = beschreibung.EigeneListe(zeile, state, host)) {
+            const auto zusatz = state.Zusatz.find(zeile);
+            if (zusatz != state.Zusatz.end() && !zusatz->second.empty() &&
+                std::find(eigene->begin(), eigene->end(), zusatz->second) == eigene->end())
+                eigene->push_back(zusatz->second);
+            return std::move(*eigene);
+        }
     std::vector<std::wstring> liste;
     if (row->MitMeldungen)
         for (const std::wstring& m : host.Meldungen()) liste.push_back(Klammern(m));
@@ -115,10 +130,7 @@ std::vector<std::wstring> ListeFuellen(const PanelBeschreibung& beschreibung, co
         liste.insert(liste.end(), namen.begin(), namen.end());
     }
     if (row->MitVariablen) {
-        std::vector<std::wstring> variablen = host.Variablen();
-        std::stable_sort(variablen.begin(), variablen.end(), [](const std::wstring& a, const std::wstring& b) {
-            return KleinSchreiben(a) < KleinSchreiben(b);
-        });
+        const std::vector<std::wstring> variablen = VariablenSortiert(host);
         liste.insert(liste.end(), variablen.begin(), variablen.end());
     }
     const auto zusatz = state.Zusatz.find(zeile);
@@ -132,6 +144,9 @@ bool IstEintrag(const PanelBeschreibung& beschreibung, const std::wstring& zeile
                 const PanelHost& host, const std::wstring& text) {
     const ArgRow* row = beschreibung.Zeile(zeile);
     if (!row) return false;
+    if (beschreibung.EigeneListe)
+        if (const auto eigene = beschreibung.EigeneListe(zeile, state, host))
+            return std::find(eigene->begin(), eigene->end(), text) != eigene->end();
     if (row->MitMeldungen && text.size() >= 2 && text.front() == L'\u2039' && text.back() == L'\u203A') {
         const std::wstring name = text.substr(1, text.size() - 2);
         for (const std::wstring& m : host.Meldungen())
@@ -168,17 +183,19 @@ Tastensatz TastensatzFuer(const PanelBeschreibung& beschreibung, const ArgRow& r
     return beschreibung.TastenFuer ? beschreibung.TastenFuer(row.Name, state) : row.Tasten;
 }
 
-void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& state) {
-    if (beschreibung.Geaendert) beschreibung.Geaendert(name, state);
+void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& state, PanelHost& host) {
+    if (beschreibung.Geaendert) beschreibung.Geaendert(name, state, host);
 }
 
 // ---- the builder ------------------------------------------------------------------------------
 
 std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host) {
     if (row.Art == Steuerung::Optionen || row.Schreiben == Schreibregel::OptionsWort) {
+        if (row.Schreiber) return row.Schreiber(L"", state, host);
         for (const Option& o : row.Optionen)
             if (state.Gehakt(o.Name)) return o.Wort;
-        return L"";
+        const auto gelesen = state.Zusatz.find(row.Name);
+        return gelesen == state.Zusatz.end() ? L"" : gelesen->second;
     }
     const std::wstring& wert = state.Wert(row.Name);
     // A pick list's kept extra entry came from the line read: it goes back as it stood, so that
@@ -187,7 +204,7 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
         const auto zusatz = state.Zusatz.find(row.Name);
         if (zusatz != state.Zusatz.end() && zusatz->second == wert) return wert;
     }
-    if (row.Schreiber) return row.Schreiber(wert, host);
+    if (row.Schreiber) return row.Schreiber(wert, state, host);
     switch (row.Schreiben) {
         case Schreibregel::WieAngezeigt: return wert;
         case Schreibregel::Umschlossen: return host.IstVariable(wert) ? wert : Klammern(wert);
@@ -206,6 +223,8 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
         case Schreibregel::GanzzahlOhneNullen: return host.IstVariable(wert) ? wert : FuehrendeNullenEntfernen(wert);
         case Schreibregel::JaNein: return state.Gehakt(row.Name) ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
         case Schreibregel::WortWennGehakt: return state.Gehakt(row.Name) ? row.Wort : L"";
+        case Schreibregel::TextOderSchluessel:
+            return host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos ? wert : Klammern(wert);
         case Schreibregel::OptionsWort: break;
     }
     return wert;
@@ -298,10 +317,23 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
                     state.Haken(o.Name, gewaehlt ? &o == gewaehlt : o.Name == row->Vorgabe);
                 break;
             }
+            case Leseregel::OptionNachWortOderKeine: {
+                bool gefunden = false;
+                for (const Option& o : row->Optionen) {
+                    state.Haken(o.Name, o.Wort == arg);
+                    gefunden = gefunden || o.Wort == arg;
+                }
+                if (gefunden)
+                    state.Zusatz.erase(row->Name);
+                else
+                    state.Zusatz[row->Name] = arg;
+                break;
+            }
             case Leseregel::CodeLabel: state.Setzen(row->Name, L"Code: " + arg); break;
         }
     }
     if (beschreibung.NachLesen) beschreibung.NachLesen(state, argumente);
+    if (beschreibung.HostLesen) beschreibung.HostLesen(state, argumente, host);
 }
 
 // ---- storage ----------------------------------------------------------------------------------
