@@ -135,9 +135,10 @@ TEST_F(PanelLauf, ZwischenablageUndDateiHinUndZurueck) {
     ASSERT_GE(m, 0);
     ASSERT_TRUE(Pumpen([&] { return Wert(m, B) == L"Hallo"; }, 15000)) << testing::PrintToString(Wert(m, B));
     EXPECT_TRUE(fs::exists(fs::path(ablage)));
-    // A field's file ends every line with a line break, and loading keeps it.
+    // A field's file ends every line with a line break, and loading keeps it (the file lines run
+    // after the clipboard's).
+    EXPECT_TRUE(Pumpen([&] { return Wert(m, A) == L"Hallo\r\n"; }, 15000)) << testing::PrintToString(Wert(m, A));
     EXPECT_EQ(common::TextDateiLesen(datei), L"Hallo\r\n");
-    EXPECT_EQ(Wert(m, A), L"Hallo\r\n");
 }
 
 // Waiting for a program with a time-out of one second goes on after about a second while the
