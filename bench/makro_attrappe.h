@@ -47,11 +47,6 @@ bool Pumpen(double ms, F fertig) {
     }
 }
 
-inline double Perzentil(std::vector<double> w, double p) {
-    std::sort(w.begin(), w.end());
-    return w.empty() ? 0 : w[std::min(w.size() - 1, static_cast<size_t>(p * w.size()))];
-}
-
 // A new folder in the temporary folder, named `name` and a number, with a copy of KXBrowser.exe from
 // the build and its settings: the profiles below the folder. Its path, without a trailing backslash.
 inline std::wstring ModulOrdner(const wchar_t* name) {

@@ -106,10 +106,7 @@ std::vector<std::wstring> Zeilen(const std::wstring& klasse) {
             Z(L"Makro_Nachricht", {Kw(L"Abfragen"), Kw(L"ID einer Nachricht"), L"3", L"\u00B7v5\u00B7"})};
 }
 
-double Perzentil(std::vector<double> w, double p) {
-    std::sort(w.begin(), w.end());
-    return w.empty() ? 0 : w[std::min(w.size() - 1, static_cast<size_t>(p * double(w.size())))];
-}
+using bench::Perzentil;
 
 size_t PrivateBytes() {
     PROCESS_MEMORY_COUNTERS_EX pmc{};

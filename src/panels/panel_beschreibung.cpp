@@ -165,10 +165,25 @@ std::map<std::wstring, bool> FreigabeFuer(const PanelBeschreibung& beschreibung,
 
 // ---- list fillers -----------------------------------------------------------------------------
 
+std::vector<std::wstring> VariablenSortiert(const PanelHost& host) {
+    std::vector<std::wstring> variablen = host.Variablen();
+    std::stable_sort(variablen.begin(), variablen.end(),
+                     [](const std::wstring& a, const std::wstring& b) { return KleinSchreiben(a) < KleinSchreiben(b); });
+    return variablen;
+}
+
 std::vector<std::wstring> ListeFuellen(const PanelBeschreibung& beschreibung, const std::wstring& zeile,
                                        const PanelState& state, const PanelHost& host) {
     const ArgRow* row = beschreibung.Zeile(zeile);
     if (!row) return {};
+    if (beschreibung.EigeneListe)
+        if (auto eigene = beschreibung.EigeneListe(zeile, state, host)) {
+            const auto zusatz = state.Zusatz.find(zeile);
+            if (zusatz != state.Zusatz.end() && !zusatz->second.empty() &&
+                std::find(eigene->begin(), eigene->end(), zusatz->second) == eigene->end())
+                eigene->push_back(zusatz->second);
+            return std::move(*eigene);
+        }
     std::vector<std::wstring> liste;
     if (row->MitMeldungen)
         for (const std::wstring& m : host.Meldungen()) liste.push_back(Klammern(m));
@@ -180,10 +195,7 @@ std::vector<std::wstring> ListeFuellen(const PanelBeschreibung& beschreibung, co
         liste.insert(liste.end(), namen.begin(), namen.end());
     }
     if (row->MitVariablen) {
-        std::vector<std::wstring> variablen = host.Variablen();
-        std::stable_sort(variablen.begin(), variablen.end(), [](const std::wstring& a, const std::wstring& b) {
-            return KleinSchreiben(a) < KleinSchreiben(b);
-        });
+        const std::vector<std::wstring> variablen = VariablenSortiert(host);
         liste.insert(liste.end(), variablen.begin(), variablen.end());
     }
     const auto zusatz = state.Zusatz.find(zeile);
@@ -197,6 +209,9 @@ bool IstEintrag(const PanelBeschreibung& beschreibung, const std::wstring& zeile
                 const PanelHost& host, const std::wstring& text) {
     const ArgRow* row = beschreibung.Zeile(zeile);
     if (!row) return false;
+    if (beschreibung.EigeneListe)
+        if (const auto eigene = beschreibung.EigeneListe(zeile, state, host))
+            return std::find(eigene->begin(), eigene->end(), text) != eigene->end();
     if (row->MitMeldungen && text.size() >= 2 && text.front() == L'\u2039' && text.back() == L'\u203A') {
         const std::wstring name = text.substr(1, text.size() - 2);
         for (const std::wstring& m : host.Meldungen())
@@ -233,8 +248,8 @@ Tastensatz TastensatzFuer(const PanelBeschreibung& beschreibung, const ArgRow& r
     return beschreibung.TastenFuer ? beschreibung.TastenFuer(row.Name, state) : row.Tasten;
 }
 
-void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& state) {
-    if (beschreibung.Geaendert) beschreibung.Geaendert(name, state);
+void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& state, PanelHost& host) {
+    if (beschreibung.Geaendert) beschreibung.Geaendert(name, state, host);
 }
 
 // ---- the builder ------------------------------------------------------------------------------
@@ -244,9 +259,11 @@ namespace {
 std::wstring Schreiben(const PanelBeschreibung* beschreibung, const ArgRow& row, const PanelState& state,
                        const PanelHost& host) {
     if (row.Art == Steuerung::Optionen || row.Schreiben == Schreibregel::OptionsWort) {
+        if (row.Schreiber) return row.Schreiber(L"", state, host);
         for (const Option& o : row.Optionen)
             if (state.Gehakt(o.Name)) return o.Wort;
-        return L"";
+        const auto gelesen = state.Zusatz.find(row.Name);
+        return gelesen == state.Zusatz.end() ? L"" : gelesen->second;
     }
     const std::wstring& wert = WertVon(beschreibung, row, state);
     // A pick list's kept extra entry came from the line read: it goes back as it stood, so that
@@ -255,7 +272,7 @@ std::wstring Schreiben(const PanelBeschreibung* beschreibung, const ArgRow& row,
         const auto zusatz = state.Zusatz.find(row.Name);
         if (zusatz != state.Zusatz.end() && zusatz->second == wert) return wert;
     }
-    if (row.Schreiber) return row.Schreiber(wert, host);
+    if (row.Schreiber) return row.Schreiber(wert, state, host);
     switch (row.Schreiben) {
         case Schreibregel::WieAngezeigt: return wert;
         case Schreibregel::Umschlossen: return host.IstVariable(wert) ? wert : Klammern(wert);
@@ -274,6 +291,8 @@ std::wstring Schreiben(const PanelBeschreibung* beschreibung, const ArgRow& row,
         case Schreibregel::GanzzahlOhneNullen: return host.IstVariable(wert) ? wert : FuehrendeNullenEntfernen(wert);
         case Schreibregel::JaNein: return wert == L"1" ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
         case Schreibregel::WortWennGehakt: return wert == L"1" ? row.Wort : L"";
+        case Schreibregel::TextOderSchluessel:
+            return host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos ? wert : Klammern(wert);
         case Schreibregel::OptionsWort: break;
     }
     return wert;
@@ -378,6 +397,18 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
                     state.Haken(o.Name, gewaehlt ? &o == gewaehlt : o.Name == row->Vorgabe);
                 break;
             }
+            case Leseregel::OptionNachWortOderKeine: {
+                bool gefunden = false;
+                for (const Option& o : row->Optionen) {
+                    state.Haken(o.Name, o.Wort == arg);
+                    gefunden = gefunden || o.Wort == arg;
+                }
+                if (gefunden)
+                    state.Zusatz.erase(row->Name);
+                else
+                    state.Zusatz[row->Name] = arg;
+                break;
+            }
             case Leseregel::CodeLabel: SetzenVon(beschreibung, *row, state, L"Code: " + arg); break;
         }
     };
@@ -397,6 +428,7 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
             if (Traegt(row) && row.Art != Steuerung::CodeLabel) lesen(i++, &row);
     }
     if (beschreibung.NachLesen) beschreibung.NachLesen(state, argumente);
+    if (beschreibung.HostLesen) beschreibung.HostLesen(state, argumente, host);
 }
 
 // ---- storage ----------------------------------------------------------------------------------

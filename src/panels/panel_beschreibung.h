@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,6 +45,7 @@ enum class Schreibregel {
     JaNein,                       // "«Ja»" / "«Nein»"
     WortWennGehakt,               // the row's word when checked, else empty
     OptionsWort,                  // the word of the checked option
+    TextOderSchluessel,           // wrapped, the empty text too, unless a variable or holding "«"
 };
 
 // How an argument is put back into its control.
@@ -55,6 +57,9 @@ enum class Leseregel {
     HakenBeiWort,  // checked when the row's word
     OptionNachWort,
     CodeLabel,  // "Code: " + argument
+    // As OptionNachWort, but an argument no option carries checks none and is kept to be written
+    // again until an option is clicked.
+    OptionNachWortOderKeine,
 };
 
 // Keys a box accepts when typed.
@@ -66,6 +71,8 @@ struct Option {
     std::wstring Wort;      // what the line carries when it is checked
     std::wstring Variante;  // the palette's variant name that checks it
 };
+
+struct PanelState;
 
 // One control of a panel, in the order the panel shows them.
 struct ArgRow {
@@ -88,8 +95,10 @@ struct ArgRow {
     bool Neben = false;      // placed beside the control before it; a radio group: its options side by side
     int Breite = 0;          // 0: the default width
     int Spalte = 0;          // 0: the whole width; 1, 2: the left or right half, the caption above
-    // Writes the value in place of the rule, when set.
-    std::function<std::wstring(const std::wstring& wert, const PanelHost& host)> Schreiber;
+    // Writes the value in place of the rule, when set; the state gives the other controls' values
+    // for an argument made of several.
+    std::function<std::wstring(const std::wstring& wert, const PanelState& state, const PanelHost& host)> Schreiber;
+    bool DreiStufen = false;  // check box: "2" is grayed
 };
 
 // Designed names by their place in a panel's values, made once per description.
@@ -165,6 +174,7 @@ struct Pruefung {
 struct Seitensteuerung {
     std::wstring Name;
     std::vector<std::pair<std::wstring, std::wstring>> Seiten;  // designed name, caption
+    std::wstring Eltern;  // the page it lies on, when it lies inside another page control
 };
 
 struct PanelBeschreibung {
@@ -195,8 +205,9 @@ struct PanelBeschreibung {
     // Controls enabled or disabled for a state (designed name → enabled); names missing stay enabled.
     std::function<std::map<std::wstring, bool>(const PanelState&)> Freigabe;
     // A user's edit, choice or click on the control `name` (its Change, Select or Click handler);
-    // it may change other values that follow from it. Not run while the panel itself sets values.
-    std::function<void(const std::wstring& name, PanelState&)> Geaendert;
+    // it may change other values that follow from it, and ask or tell the host. Not run while the
+    // panel itself sets values.
+    std::function<void(const std::wstring& name, PanelState&, PanelHost&)> Geaendert;
 
     // The arguments when writing them needs the host (a date converted unless it is a variable);
     // none: Argumente. A panel with it reads back by its LeseFolge.
@@ -214,6 +225,15 @@ struct PanelBeschreibung {
     std::function<bool(const PanelState&)> Block;
     // After a successful insert or replace: the names the line defines go into their registry.
     std::function<void(const PanelState&, PanelHost&)> Registrieren;
+    // After a line was built, before it is inserted or replaced: false ends silently.
+    std::function<bool(const PanelState&, PanelHost&)> VorDemEinfuegen;
+    // A list whose entries come from the host and follow the state (named texts, add-ons): its
+    // whole list, or nothing for the row's usual one.
+    std::function<std::optional<std::vector<std::wstring>>(const std::wstring& zeile, const PanelState&,
+                                                           const PanelHost&)>
+        EigeneListe;
+    // After NachLesen: what the read-back takes from the host.
+    std::function<void(PanelState&, const common::TStringArray&, const PanelHost&)> HostLesen;
 
     const ArgRow* Zeile(std::wstring_view name) const;
     // The places of the values of a state made for it: rows, options and tab controls.
@@ -236,7 +256,7 @@ private:
 PanelBeschreibung PanelMitEinleitung(const std::wstring& befehl, const std::wstring& einleitung);
 
 // Runs the change handler of `name`, when the panel has one.
-void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& state);
+void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& state, PanelHost& host);
 
 // The state a panel opens with.
 PanelState Anfangszustand(const PanelBeschreibung& beschreibung);
@@ -250,6 +270,9 @@ std::map<std::wstring, std::wstring> BeschriftungenFuer(const PanelBeschreibung&
 std::map<std::wstring, bool> FreigabeFuer(const PanelBeschreibung& beschreibung, const PanelState& state);
 
 // ---- list fillers
+
+// The host's variables sorted without regard to case.
+std::vector<std::wstring> VariablenSortiert(const PanelHost& host);
 
 // Fixed entries, then the host's variables sorted without regard to case (where the row takes
 // them), then the row's kept extra entry.

@@ -29,7 +29,7 @@ void TasteErfasst(PanelState& state, const std::wstring& name, int code) {
     state.Setzen(L"lablCode", L"Code: " + std::to_wstring(code));
 }
 
-void TastenboxGeaendert(const std::wstring& name, PanelState& state) {
+void TastenboxGeaendert(const std::wstring& name, PanelState& state, PanelHost&) {
     if (name == L"cmbxTaste") state.Setzen(L"lablCode", kTasteCodeFehlt);
 }
 

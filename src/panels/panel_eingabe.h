@@ -25,7 +25,7 @@ std::wstring TastenCode(const PanelState& state);
 // A pressed key: the box shows "‹" + name + "›", the label "Code: " + code.
 void TasteErfasst(PanelState& state, const std::wstring& name, int code);
 // A user's edit of the key box: the captured code no longer holds.
-void TastenboxGeaendert(const std::wstring& name, PanelState& state);
+void TastenboxGeaendert(const std::wstring& name, PanelState& state, PanelHost& host);
 // The panels that capture keys.
 bool IstTastenPanel(const std::wstring& klasse);
 

@@ -403,7 +403,7 @@ PanelBeschreibung Nachricht() {
             st.Setzen(p.high, woerter ? high : L"");
         }
     };
-    s.Geaendert = [](const std::wstring& name, PanelState& st) {
+    s.Geaendert = [](const std::wstring& name, PanelState& st, PanelHost&) {
         if (name == L"cmbxNachricht" && st.Wert(name) == kWmCopyData) {
             for (const Wortpaar& p : kPaare) {
                 if (!st.Gehakt(p.haken)) continue;

@@ -28,6 +28,29 @@ struct KommentarBlock {
     std::vector<std::wstring> Zeilen;
 };
 
+// A question in the program's message box: its answer ("Ok", "Abbrechen", "Ja", "Nein") and the
+// text of its input field.
+struct PanelFrage {
+    std::wstring Ueberschrift;
+    std::wstring Text;
+    bool MitEingabe = false;
+    bool MitOK = true;
+    bool MitNein = false;
+    bool MitJa = false;
+};
+struct PanelAntwort {
+    std::wstring Antwort;
+    std::wstring Eingabe;
+};
+
+// A font as the font dialog takes and gives it.
+struct PanelSchrift {
+    std::wstring Name;
+    int Groesse = 10;
+    int Farbe = 0;
+    bool Fett = false, Kursiv = false, Unterstrichen = false, Durchgestrichen = false;
+};
+
 class PanelHost {
 public:
     virtual ~PanelHost() = default;
@@ -89,6 +112,51 @@ public:
         (void)titel;
         return std::nullopt;
     }
+    // A file-save dialog; nothing when cancelled.
+    virtual std::optional<std::wstring> DateiSpeichernWaehlen(const std::wstring& titel) {
+        (void)titel;
+        return std::nullopt;
+    }
+    // The font dialog prepared with `vorgabe`; nothing when cancelled.
+    virtual std::optional<PanelSchrift> SchriftWaehlen(const PanelSchrift& vorgabe) {
+        (void)vorgabe;
+        return std::nullopt;
+    }
+    // The message box, centred over the editor.
+    virtual PanelAntwort Fragen(const PanelFrage& frage) {
+        (void)frage;
+        return {L"Abbrechen", L""};
+    }
+
+    // ---- the active macro's named texts (names compared without regard to case)
+    virtual std::vector<std::wstring> TextNamen() const { return {}; }
+    virtual bool TextVorhanden(const std::wstring& name) const {
+        (void)name;
+        return false;
+    }
+    // The lines of the named text.
+    virtual std::vector<std::wstring> TextLesen(const std::wstring& name) const {
+        (void)name;
+        return {};
+    }
+    // Stores the lines under the name: a new named text, or the content of the one there is.
+    virtual void TextSpeichern(const std::wstring& name, const std::vector<std::wstring>& zeilen) {
+        (void)name, (void)zeilen;
+    }
+
+    // ---- the active macro's variables (names with their "·")
+    virtual void VariableRegistrieren(const std::wstring& name) { (void)name; }
+    // Renames in the list and throughout the macro text.
+    virtual void VariableUmbenennen(const std::wstring& alt, const std::wstring& neu) { (void)alt, (void)neu; }
+    virtual void VariableEntfernen(const std::wstring& name) { (void)name; }
+    // The saved flag of the active macro.
+    virtual void Gespeichert(bool gespeichert) { (void)gespeichert; }
+
+    // ---- the program's surroundings
+    // The add-on folder, with its final "\".
+    virtual std::wstring AddonOrdner() const { return {}; }
+    // The installed printers, in the platform's order.
+    virtual std::vector<std::wstring> Drucker() const { return {}; }
 };
 
 }  // namespace tx::panels

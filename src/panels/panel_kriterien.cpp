@@ -195,7 +195,9 @@ PanelBeschreibung Bauen(bool pause) {
                  .Breite = 230};
         const std::wstring name = k.Name;
         if (k.Art == K::Text)
-            r.Schreiber = AlsTextParameter;
+            r.Schreiber = [](const std::wstring& wert, const PanelState&, const PanelHost& host) {
+                return AlsTextParameter(wert, host);
+            };
         else if (name != L"cmbxEingabeFokus" && name != L"cmbxImVordergrund")
             r.Tasten = Tastensatz::Koordinate;
         s.Zeilen.push_back(std::move(r));

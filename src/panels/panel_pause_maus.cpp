@@ -76,7 +76,7 @@ PanelBeschreibung Bauen() {
         st.Setzen(L"butnY", VergleichLesen(args.size() > 4 ? args[4] : L"", L"Y"));
     };
     // "=" → "<" → ">" → "=".
-    s.Geaendert = [](const std::wstring& name, PanelState& st) {
+    s.Geaendert = [](const std::wstring& name, PanelState& st, PanelHost&) {
         if (name != L"butnX" && name != L"butnY") return;
         const std::wstring& jetzt = st.Wert(name);
         st.Setzen(name, jetzt == L"=" ? L"<" : jetzt == L"<" ? L">" : L"=");

@@ -8,6 +8,10 @@
 #include "panels/panel_meldung.h"
 #include "panels/panel_pause.h"
 #include "panels/panel_web.h"
+#include "panels/panel_addon.h"
+#include "panels/panel_datei.h"
+#include "panels/panel_strings.h"
+#include "panels/panel_variablen.h"
 
 namespace tx::panels {
 
@@ -41,6 +45,19 @@ const std::vector<const PanelBeschreibung*>& AllePanelBeschreibungen() {
         // Blocks and playback positions.
         dazu({&VarWennDannBeschreibung(), &WiederholungenBeschreibung(), &WiedergabePositionBeschreibung(),
               &WiedergabeBlockBeschreibung()});
+        // Variables, facts of the system and the macro, texts, numbers, files, the clipboard, add-ons.
+        dazu({&VarVerwaltenBeschreibung(),     &VarZuweisenBeschreibung(),
+              &VarPruefenBeschreibung(),       &VarZwischenablageBeschreibung(),
+              &VarDateiBeschreibung(),         &VarDruckenBeschreibung(),
+              &InfosSystemBeschreibung(),      &InfosMakroBeschreibung(),
+              &StringsSuchenBeschreibung(),    &StringsPruefsummeBeschreibung(),
+              &StringsTrimmenBeschreibung(),   &StringsEinfuegenBeschreibung(),
+              &StringsErsetzenBeschreibung(),  &StringsKopierenBeschreibung(),
+              &StringsLoeschenBeschreibung(),  &StringsGrossKleinschreibungBeschreibung(),
+              &StringsSortierenBeschreibung(), &StringsDateinamenBeschreibung(),
+              &ZahlenRechnenBeschreibung(),    &DateiSuchenBeschreibung(),
+              &DateiOeffnenBeschreibung(),     &DateiOperationBeschreibung(),
+              &ZwischenablageBeschreibung(),   &AddonsBeschreibung()});
         return a;
     }();
     return alle;

@@ -51,7 +51,7 @@ PanelBeschreibung Bauen() {
     s.Sichtbarkeit = [](const PanelState& st) {
         return std::map<std::wstring, bool>{{L"chbxUeberspringen", Erstellen(st)}};
     };
-    s.Geaendert = [](const std::wstring& name, PanelState& st) {
+    s.Geaendert = [](const std::wstring& name, PanelState& st, PanelHost&) {
         if (name == L"rbtnGeheZu") st.Haken(L"chbxUeberspringen", false);
     };
     s.Pruefungen = NamensPruefungen(L"cmbxWiedergabeBlock", L"Sie m\u00FCssen einen WiedergabeBlock w\u00E4hlen.",

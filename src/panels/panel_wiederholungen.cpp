@@ -107,7 +107,7 @@ PanelBeschreibung Bauen() {
         const Modus& m = ModusVon(st);
         return std::map<std::wstring, std::wstring>{{L"lablParam1", m.Label1}, {L"lablParam2", m.Label2}};
     };
-    s.Geaendert = [](const std::wstring& name, PanelState& st) {
+    s.Geaendert = [](const std::wstring& name, PanelState& st, PanelHost&) {
         for (const Modus& m : kModi)
             if (name == m.Radio) ModusSetzen(st, name);
     };

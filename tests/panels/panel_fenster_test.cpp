@@ -22,7 +22,8 @@ using test::Zeile;
 // Sets a value as the user does: the panel's change handler follows.
 void Eingeben(const PanelBeschreibung& b, PanelState& st, const std::wstring& name, const std::wstring& wert) {
     st.Setzen(name, wert);
-    if (b.Geaendert) b.Geaendert(name, st);
+    TestPanelHost host;
+    Aendern(b, name, st, host);
 }
 
 const std::wstring F = Var(L"Fenster");

@@ -327,7 +327,7 @@ protected:
         PanelState st = Anfangszustand(b);
         for (const auto& [n, w] : werte) {
             st.Setzen(n, w);
-            if (b.Geaendert) b.Geaendert(n, st);
+            Aendern(b, n, st, host);
         }
         const BauErgebnis e = BefehlErstellen(b, st, BauKontext{host});
         EXPECT_TRUE(e.Ok) << S(e.Meldungen.empty() ? L"" : e.Meldungen.front());

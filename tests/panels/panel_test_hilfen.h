@@ -20,6 +20,12 @@ inline BauErgebnis BaueZeile(const PanelBeschreibung& beschreibung, const PanelS
     return BefehlErstellen(beschreibung, st, BauKontext{host, einfuegen, anAuswahl});
 }
 
+// A user's change of `name`, its handler run with a host that answers nothing.
+inline void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& st) {
+    TestPanelHost host;
+    Aendern(beschreibung, name, st, host);
+}
+
 // For failure output: the text with non-ASCII characters as "?".
 inline std::string Ascii(const std::wstring& w) {
     std::string s;

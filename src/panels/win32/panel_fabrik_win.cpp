@@ -4,13 +4,15 @@
 
 #include "common/notation.h"
 #include "panels/panel_tabelle.h"
+#include "panels/win32/panel_befehle_win.h"
 
 namespace tx::panels {
 
 namespace {
 
+// The panels with a window class of their own are there from the start; a test may replace any.
 std::map<std::wstring, PanelFabrik>& Fabriken() {
-    static std::map<std::wstring, PanelFabrik> fabriken;
+    static std::map<std::wstring, PanelFabrik> fabriken = EigeneFenster();
     return fabriken;
 }
 

@@ -65,13 +65,16 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
     std::map<std::wstring, int> y;
     y[L"ScrollBox"] = 8;
     for (const Seitensteuerung& s : beschreibung.Seitensteuerungen) {
+        // A page control inside a page is placed on it like a row.
+        const std::wstring eltern = s.Eltern.empty() ? L"ScrollBox" : s.Eltern;
+        const int breite = s.Eltern.empty() ? 600 : 570;
         t.zeilen.push_back(
-            {Kind::Tabs, t.Text(s.Name), {8, y[L"ScrollBox"], 600, 260}, L"", ui::AnchorTopLeft, L"ScrollBox"});
+            {Kind::Tabs, t.Text(s.Name), {8, y[eltern], breite, 260}, L"", ui::AnchorTopLeft, t.Text(eltern)});
         for (const auto& [name, titel] : s.Seiten) {
             t.zeilen.push_back({Kind::TabPage, t.Text(name), {}, t.Text(titel), ui::AnchorTopLeft, t.Text(s.Name)});
             y[name] = 10;
         }
-        y[L"ScrollBox"] += 268;
+        y[eltern] += 268;
     }
     int letzteRechts = 0, letztesY = 0;
     int paarY = -1;  // the top of a left-half row, for the right half beside it
@@ -103,11 +106,15 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
         paarY = -1;
         if (row.Neben && row.Art != Steuerung::Optionen) {
             const int x = letzteRechts + 4;
+            const bool liste = IstListe(row);
             const Kind k = row.Art == Steuerung::Knopf || row.Art == Steuerung::Schalter ? Kind::Button
                            : row.Art == Steuerung::Haken                                  ? Kind::CheckBox
+                           : row.Art == Steuerung::Auswahlliste                           ? Kind::PickList
+                           : row.Art == Steuerung::Kombibox                               ? Kind::ComboBox
+                           : row.Art == Steuerung::Eingabe                                ? Kind::Edit
                                                                                           : Kind::Label;
-            t.zeilen.push_back(
-                {k, name, {x, letztesY, breite, 23}, t.Text(row.Beschriftung), ui::AnchorTopLeft, eltern});
+            t.zeilen.push_back({k, name, {x, letztesY, breite, liste ? 240 : 23},
+                                liste ? L"" : t.Text(row.Beschriftung), ui::AnchorTopLeft, eltern});
             letzteRechts = x + breite;
             continue;
         }
@@ -156,6 +163,7 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
                                     t.Text(row.Beschriftung),
                                     ui::AnchorTopLeft,
                                     eltern});
+                // A box beside it (a date bound) stands on its line.
                 letzteRechts = 12 + (row.Breite ? breite : 400);
                 letztesY = zeileY;
                 zeileY += 24;
@@ -197,6 +205,13 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
                 zeileY += 28;
                 break;
         }
+    }
+    // A page control grows to hold its fullest page.
+    for (const Seitensteuerung& s : beschreibung.Seitensteuerungen) {
+        int hoehe = 260;
+        for (const auto& seite : s.Seiten) hoehe = std::max(hoehe, y[seite.first] + 36);
+        for (ui::ControlSpec& spec : t.zeilen)
+            if (spec.name == s.Name) spec.bounds.h = hoehe;
     }
     return t;
 }
@@ -296,8 +311,10 @@ void PanelFrame::TastenFilterSetzen(const ArgRow& row) {
 
 void PanelFrame::FormCreate() {
     for (const ArgRow& row : beschreibung_.Zeilen) TastenFilterSetzen(row);
-    for (const ArgRow& row : beschreibung_.Zeilen)
+    for (const ArgRow& row : beschreibung_.Zeilen) {
         if (IstListe(row)) SendMessageW(Control(row.Name), CB_SETMINVISIBLE, 25, 0);
+        if (row.DreiStufen) SendMessageW(Control(row.Name), BM_SETSTYLE, BS_AUTO3STATE, FALSE);
+    }
     if (beschreibung_.Kommentar) {
         memoMenue_ = std::make_unique<ui::PopupMenu>();
         memoMenue_->Add(
@@ -314,8 +331,11 @@ void PanelFrame::FormCreate() {
 }
 
 void PanelFrame::itemAusschneidenClick() { SendMessageW(Control(L"memoKommentar"), WM_CUT, 0, 0); }
+
 void PanelFrame::itemKopierenClick() { SendMessageW(Control(L"memoKommentar"), WM_COPY, 0, 0); }
+
 void PanelFrame::itemEinfuegenClick() { SendMessageW(Control(L"memoKommentar"), WM_PASTE, 0, 0); }
+
 void PanelFrame::itemAllesAuswaehlenClick() { SendMessageW(Control(L"memoKommentar"), EM_SETSEL, 0, -1); }
 
 void PanelFrame::Zuruecksetzen() {
@@ -362,6 +382,7 @@ void PanelFrame::Fill(const common::TStringArray& argumente, int zeile) {
         ZeileLesen(beschreibung_, argumente, host_, st);
     }
     ZustandSetzen(st);
+    NachFuellen(argumente);
 }
 
 void PanelFrame::SetVariant(const std::wstring& name) {
@@ -448,7 +469,11 @@ PanelState PanelFrame::Zustand() const {
             case Steuerung::Memo:
             case Steuerung::CodeLabel:
             case Steuerung::Schalter: st.Setzen(row.Name, Text(row.Name)); break;
-            case Steuerung::Haken: st.Haken(row.Name, Checked(row.Name)); break;
+            case Steuerung::Haken: {
+                const LRESULT c = SendMessageW(h, BM_GETCHECK, 0, 0);
+                st.Setzen(row.Name, c == BST_CHECKED ? L"1" : c == BST_INDETERMINATE && row.DreiStufen ? L"2" : L"");
+                break;
+            }
             case Steuerung::Optionen:
                 for (const Option& o : row.Optionen) st.Haken(o.Name, Checked(o.Name));
                 break;
@@ -486,6 +511,7 @@ void PanelFrame::HakenSetzen(const std::wstring& name, bool an) {
     if (Checked(name) != an) SetChecked(name, an);
 }
 
+
 void PanelFrame::ZustandSetzen(const PanelState& state) {
     fuellt_ = true;
     zusatz_.Zusatz = state.Zusatz;
@@ -513,6 +539,8 @@ void PanelFrame::ListenartAnpassen(const PanelState& state) {
         if (!neu) continue;
         SendMessageW(neu, CB_SETMINVISIBLE, 25, 0);
         TastenFilterSetzen(*row);
+        // The new box shows the value the old one held.
+        WertSetzen(*row, state);
     }
 }
 
@@ -569,7 +597,13 @@ void PanelFrame::WertSetzen(const ArgRow& row, const PanelState& state) {
             case Steuerung::CodeLabel:
             case Steuerung::Schalter: TextSetzen(row.Name, wert); break;
             case Steuerung::Memo: TextSetzen(row.Name, MitCrLf(wert)); break;
-            case Steuerung::Haken: HakenSetzen(row.Name, state.Gehakt(row.Name)); break;
+            case Steuerung::Haken: {
+                const WPARAM c = wert == L"1"                     ? BST_CHECKED
+                                 : wert == L"2" && row.DreiStufen ? BST_INDETERMINATE
+                                                                  : BST_UNCHECKED;
+                if (static_cast<WPARAM>(SendMessageW(h, BM_GETCHECK, 0, 0)) != c) SendMessageW(h, BM_SETCHECK, c, 0);
+                break;
+            }
             case Steuerung::Optionen:
                 for (const Option& o : row.Optionen) HakenSetzen(o.Name, state.Gehakt(o.Name));
                 break;
@@ -583,7 +617,7 @@ void PanelFrame::Geaendert(const std::wstring& name) {
     if (!beschreibung_.Geaendert) return;
     const PanelState alt = Zustand();
     PanelState neu = alt;
-    Aendern(beschreibung_, name, neu);
+    Aendern(beschreibung_, name, neu, host_);
     ZustandAendern(alt, neu);
 }
 
@@ -597,6 +631,9 @@ bool PanelFrame::TasteErfassen(const std::wstring& name, int code) {
     ZustandAendern(alt, neu);
     return true;
 }
+
+
+
 
 void PanelFrame::AnsichtAktualisieren() {
     if (beschreibung_.Listenart) ListenartAnpassen(Zustand());
@@ -653,6 +690,7 @@ void PanelFrame::Ausfuehren(bool einfuegen) {
         if (!e.Meldungen.empty()) host_.FehlerAnzeigen(e.Meldungen);
         return;
     }
+    if (beschreibung_.VorDemEinfuegen && !beschreibung_.VorDemEinfuegen(st, host_)) return;
     // The host may replace this panel in answer (by a posted message): nothing of it is used after.
     if (beschreibung_.Kommentar) {
         if (einfuegen)

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,8 @@ public:
     bool TasteErfassen(const std::wstring& name, int code);
 
 protected:
+    // After Fill has put a line's arguments into the controls.
+    virtual void NachFuellen(const common::TStringArray& argumente) { (void)argumente; }
     void FormCreate() override;
     void ControlCommand(const std::wstring& name, int code) override;
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/deutsch.h"
 #include "panels/panel_kommentar.h"
 #include "panels/panel_tabelle.h"
 #include "shell/formfehlermeldung_win.h"
@@ -124,5 +125,64 @@ std::optional<std::wstring> TformPanelTestHost::DateiWaehlen(const std::wstring&
     Log.push_back(L"DateiWaehlen|" + titel);
     return Datei;
 }
+
+std::optional<std::wstring> TformPanelTestHost::DateiSpeichernWaehlen(const std::wstring& titel) {
+    Log.push_back(L"DateiSpeichernWaehlen|" + titel);
+    return Datei;
+}
+
+PanelAntwort TformPanelTestHost::Fragen(const PanelFrage& frage) {
+    Log.push_back(L"Fragen|" + frage.Ueberschrift + L"|" + frage.Text);
+    if (Antworten.empty()) return {L"Abbrechen", L""};
+    PanelAntwort a = Antworten.front();
+    Antworten.pop_front();
+    return a;
+}
+
+std::vector<std::wstring> TformPanelTestHost::TextNamen() const {
+    std::vector<std::wstring> namen;
+    for (const auto& t : Texte) namen.push_back(t.first);
+    return namen;
+}
+
+bool TformPanelTestHost::TextVorhanden(const std::wstring& name) const {
+    for (const auto& t : Texte)
+        if (common::GleichOhneGrossKlein(t.first, name)) return true;
+    return false;
+}
+
+std::vector<std::wstring> TformPanelTestHost::TextLesen(const std::wstring& name) const {
+    for (const auto& t : Texte)
+        if (common::GleichOhneGrossKlein(t.first, name)) return t.second;
+    return {};
+}
+
+void TformPanelTestHost::TextSpeichern(const std::wstring& name, const std::vector<std::wstring>& zeilen) {
+    Log.push_back(L"TextSpeichern|" + name);
+    for (auto& t : Texte)
+        if (common::GleichOhneGrossKlein(t.first, name)) {
+            t.second = zeilen;
+            return;
+        }
+    Texte.emplace_back(name, zeilen);
+}
+
+void TformPanelTestHost::VariableRegistrieren(const std::wstring& name) {
+    Log.push_back(L"VariableRegistrieren|" + name);
+    VariablenListe.push_back(name);
+}
+
+void TformPanelTestHost::VariableUmbenennen(const std::wstring& alt, const std::wstring& neu) {
+    Log.push_back(L"VariableUmbenennen|" + alt + L"|" + neu);
+    for (auto& v : VariablenListe)
+        if (v == alt) v = neu;
+}
+
+void TformPanelTestHost::VariableEntfernen(const std::wstring& name) {
+    Log.push_back(L"VariableEntfernen|" + name);
+    std::erase(VariablenListe, name);
+}
+
+void TformPanelTestHost::Gespeichert(bool gespeichert) { Log.push_back(gespeichert ? L"Gespeichert" : L"Geaendert"); }
 
 }  // namespace tx::panels

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     // The selected lines; while one is selected, BefehlEinfuegen puts its lines before it, as the
     // editor does at the caret line.
     PanelAuswahl Gewaehlt;
+    // Answers to the message box, given in order (none left: "Abbrechen"); named texts; the
+    // add-on folder.
+    std::deque<PanelAntwort> Antworten;
+    std::vector<std::pair<std::wstring, std::vector<std::wstring>>> Texte;
+    std::wstring Addons;
 
     // The loader: `zeile` -1 opens the panel empty. Sets AktuellerBefehl to `name` (the command
     // name when empty); a web panel is made for the command `name`.
@@ -61,6 +67,17 @@ public:
     void EditorAktualisieren() override { Log.push_back(L"Aktualisieren"); }
     void FehlerAnzeigen(const std::vector<std::wstring>& zeilen) override;
     std::optional<std::wstring> DateiWaehlen(const std::wstring& titel) override;
+    std::optional<std::wstring> DateiSpeichernWaehlen(const std::wstring& titel) override;
+    PanelAntwort Fragen(const PanelFrage& frage) override;
+    std::vector<std::wstring> TextNamen() const override;
+    bool TextVorhanden(const std::wstring& name) const override;
+    std::vector<std::wstring> TextLesen(const std::wstring& name) const override;
+    void TextSpeichern(const std::wstring& name, const std::vector<std::wstring>& zeilen) override;
+    void VariableRegistrieren(const std::wstring& name) override;
+    void VariableUmbenennen(const std::wstring& alt, const std::wstring& neu) override;
+    void VariableEntfernen(const std::wstring& name) override;
+    void Gespeichert(bool gespeichert) override;
+    std::wstring AddonOrdner() const override { return Addons; }
 
 protected:
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 
+#include "common/addon_beschreibung.h"
 #include "common/textdatei.h"
 #include "interpreter/werte/bild.h"
 #include "interpreter/win32/platform_win.h"
@@ -150,14 +151,7 @@ TEST_F(CompanionAnfragen, AddonKannJedeOptionSeinerBeschreibung) {
     const std::optional<std::vector<std::wstring>> info =
         TextDateiZeilenLesen(tx::test::BinDir() + L"\\Addons\\Textwerkzeug.info");
     ASSERT_TRUE(info);
-    std::vector<std::wstring> optionen;
-    bool drin = false;
-    for (const std::wstring& zeile : *info) {
-        if (!zeile.empty() && zeile.front() == L'[')
-            drin = zeile == L"[Optionen]";
-        else if (drin && zeile.size() > 2 && zeile.front() == L'\u00AB' && zeile.back() == L'\u00BB')
-            optionen.push_back(zeile);
-    }
+    const std::vector<std::wstring> optionen = AddonAbschnitt(*info, L"[Optionen]");
     const std::map<std::wstring, std::wstring> erwartet = {{K(L"Gro\u00DFbuchstaben"), L"HALLO SCH\u00D6NE  WELT"},
                                                            {K(L"Kleinbuchstaben"), L"hallo sch\u00F6ne  welt"},
                                                            {K(L"Umkehren"), L"tleW  en\u00F6hcs ollaH"},

@@ -1,0 +1,261 @@
+#include "common/notation.h"
+#include "common/zahlen.h"
+#include "panels/panel_argumente.h"
+#include "panels/panel_datei.h"
+
+namespace tx::panels {
+
+namespace {
+
+const std::wstring kSeiten = L"pgctSuchen";
+const std::wstring kDatumSeiten = L"pgctDatum";
+
+struct Grenze {
+    const wchar_t* kuerzel;  // CBD, CBT, …
+    const wchar_t* label;
+    const wchar_t* wort;  // for the message
+    const wchar_t* seite;
+    bool datum;
+};
+
+const Grenze kGrenzen[] = {
+    {L"CBD", L"Vor Datum:", L"ein ErstelltVorDatum", L"tabsErstellt", true},
+    {L"CBT", L"Vor Zeit:", L"eine ErstelltVorZeit", L"tabsErstellt", false},
+    {L"CAD", L"Nach Datum:", L"ein ErstelltNachDatum", L"tabsErstellt", true},
+    {L"CAT", L"Nach Zeit", L"eine ErstelltNachZeit", L"tabsErstellt", false},
+    {L"MBD", L"Vor Datum:", L"ein GeaendertVorDatum", L"tabsGeaendert", true},
+    {L"MBT", L"Vor Zeit:", L"eine GeaendertVorZeit", L"tabsGeaendert", false},
+    {L"MAD", L"Nach Datum:", L"ein GeaendertNachDatum", L"tabsGeaendert", true},
+    {L"MAT", L"Nach Zeit", L"eine GeaendertNachZeit", L"tabsGeaendert", false},
+    {L"ABD", L"Vor Datum:", L"ein ZugegriffenVorDatum", L"tabsZugegriffen", true},
+    {L"ABT", L"Vor Zeit:", L"eine ZugegriffenVorZeit", L"tabsZugegriffen", false},
+    {L"AAD", L"Nach Datum:", L"ein ZugegriffenNachDatum", L"tabsZugegriffen", true},
+    {L"AAT", L"Nach Zeit", L"eine ZugegriffenNachZeit", L"tabsZugegriffen", false},
+};
+
+// Fifteen attribute boxes in the order of their digits; System, Hidden and Directory start
+// unchecked, the others grayed.
+const std::pair<const wchar_t*, const wchar_t*> kAttribute[] = {
+    {L"chbxArchive", L"Archive"},     {L"chbxReadonly", L"Readonly"},
+    {L"chbxDirectory", L"Directory"}, {L"chbxNormal", L"Normal"},
+    {L"chbxSystem", L"System"},       {L"chbxHidden", L"Hidden"},
+    {L"chbxOffline", L"Offline"},     {L"chbxVirtual", L"Virtual"},
+    {L"chbxCompressed", L"Compressed"}, {L"chbxEncrypted", L"Encrypted"},
+    {L"chbxTemporary", L"Temporary"}, {L"chbxNotContentIndexed", L"Not Content Indexed"},
+    {L"chbxReparsePoint", L"Reparse Point"}, {L"chbxSparseFile", L"Sparse File"},
+    {L"chbxDevice", L"Device"},
+};
+
+std::wstring Cmbx(const Grenze& g) { return std::wstring(L"cmbx") + g.kuerzel; }
+std::wstring Chbx(const Grenze& g) { return std::wstring(L"chbx") + g.kuerzel; }
+
+std::wstring AttributZiffern(const PanelState& st) {
+    std::wstring z;
+    for (const auto& [name, caption] : kAttribute) {
+        const std::wstring& w = st.Wert(name);
+        z += w == L"1" ? L'1' : w == L"2" ? L'2' : L'0';
+    }
+    return z;
+}
+
+// A bound is read only while its box is ticked.
+std::wstring GrenzText(const PanelState& st, const Grenze& g) {
+    return st.Gehakt(Chbx(g)) ? st.Wert(Cmbx(g)) : std::wstring();
+}
+
+ArgRow Feld(std::wstring name, std::wstring label, const wchar_t* seite) {
+    ArgRow row = TextFeld(std::move(name), std::move(label), Schreibregel::Umschlossen);
+    row.Seite = seite;
+    row.Breite = 360;
+    return row;
+}
+
+ArgRow Groesse(const wchar_t* name, const wchar_t* label) {
+    ArgRow row = RohFeld(name, label);
+    row.Lesen = Leseregel::Entklammern;
+    row.Tasten = Tastensatz::Ganzzahl;
+    row.Seite = L"tabsGroesse";
+    row.Schreiber = [n = std::wstring(name)](const std::wstring&, const PanelState& st, const PanelHost&) {
+        return st.Wert(n).empty() ? std::wstring(L"0") : st.Wert(n);
+    };
+    return row;
+}
+
+ArgRow Einheit(const wchar_t* name) {
+    ArgRow row = Auswahl(name, L"Einheit", {Kw(L"Bytes"), Kw(L"KB"), Kw(L"MB"), Kw(L"GB")});
+    row.Seite = L"tabsGroesse";
+    row.Neben = false;
+    row.Schreiber = [n = std::wstring(name)](const std::wstring&, const PanelState& st, const PanelHost&) {
+        return st.Wert(n).empty() ? Kw(L"Bytes") : st.Wert(n);
+    };
+    return row;
+}
+
+std::vector<std::wstring> Folge() {
+    std::vector<std::wstring> f = {L"cmbxFileName", L"cmbxLocation", L"chbxSubfolders",
+                                   L"cmbxPhrase",   L"chbxWholeWord", L"chbxCaseSenstitive"};
+    for (const Grenze& g : kGrenzen) f.push_back(Cmbx(g));
+    f.insert(f.end(), {L"cmbxSizeMin", L"cmbxSizeMinUnit", L"cmbxSizeMax", L"cmbxSizeMaxUnit", L"", L"cmbxFilter",
+                       L"cmbxAbbruchTreffer", L"cmbxErgebnis"});
+    return f;
+}
+
+PanelBeschreibung Bauen() {
+    PanelBeschreibung s;
+    s.Befehl = L"Datei_Suchen";
+    s.Klasse = KlassenName(s.Befehl);
+    s.Titel = s.Befehl;
+    s.Seitensteuerungen = {{kSeiten,
+                            {{L"tabsName", L"Name und Verzeichnis"},
+                             {L"tabsDatum", L"Datum und Zeit"},
+                             {L"tabsGroesse", L"Gr\u00F6\u00DFe und Attribute"},
+                             {L"tabsFilter", L"Filter"},
+                             {L"tabsErgebnis", L"Ergebnis"}}},
+                           {kDatumSeiten,
+                            {{L"tabsErstellt", L"Erstellt"},
+                             {L"tabsGeaendert", L"Ge\u00E4ndert"},
+                             {L"tabsZugegriffen", L"Zugegriffen"}},
+                            L"tabsDatum"}};
+    ArgRow unter = Flagge(L"chbxSubfolders", L"Unterverzeichnisse durchsuchen");
+    unter.Vorgabe = L"1";
+    unter.Seite = L"tabsName";
+    ArgRow ganz = Flagge(L"chbxWholeWord", L"Nur ganze W\u00F6rter");
+    ganz.Seite = L"tabsName";
+    ArgRow gross = Flagge(L"chbxCaseSenstitive", L"Gro\u00DF-/Kleinschreibung");
+    gross.Seite = L"tabsName";
+    s.Zeilen = {
+        Feld(L"cmbxFileName",
+             L"Name (mehrere Namen durch Semikolon trennen, und/oder pro Zeile in einer Variable)", L"tabsName"),
+        Feld(L"cmbxLocation",
+             L"Ort (mehrere Orte durch Semikolon trennen, und/oder pro Zeile in einer Variable)", L"tabsName"),
+        unter,
+        Feld(L"cmbxPhrase", L"Enthaltener Text", L"tabsName"),
+        ganz,
+        gross,
+    };
+    for (const wchar_t* seite : {L"tabsErstellt", L"tabsGeaendert", L"tabsZugegriffen"}) {
+        for (const Grenze& g : kGrenzen) {
+            if (std::wstring(g.seite) != seite) continue;
+            s.Zeilen.push_back({.Name = Chbx(g), .Beschriftung = g.label, .Art = Steuerung::Haken,
+                                .Seite = g.seite, .Breite = 120});
+            ArgRow feld = RohFeld(Cmbx(g), L"");
+            feld.Seite = g.seite;
+            feld.Neben = true;
+            feld.Breite = 160;
+            feld.Lesen = Leseregel::Entklammern;
+            feld.Schreiber = [g](const std::wstring&, const PanelState& st, const PanelHost& host) {
+                const std::wstring t = GrenzText(st, g);
+                return GrenzeSchreiben(t, g.datum, host).value_or(t);
+            };
+            s.Zeilen.push_back(feld);
+        }
+        s.Zeilen.push_back(Hinweis(std::wstring(L"lablBeispielDatum") + (seite + 4), L"Beispiel:   15.07.2008", 200));
+        s.Zeilen.back().Seite = seite;
+        s.Zeilen.push_back(Hinweis(std::wstring(L"lablBeispielZeit") + (seite + 4), L"Beispiel:   13:26:03", 200));
+        s.Zeilen.back().Seite = seite;
+    }
+    s.Zeilen.push_back(Groesse(L"cmbxSizeMin", L"Mindestens"));
+    s.Zeilen.push_back(Einheit(L"cmbxSizeMinUnit"));
+    s.Zeilen.push_back(Groesse(L"cmbxSizeMax", L"Maximal"));
+    s.Zeilen.push_back(Einheit(L"cmbxSizeMaxUnit"));
+    s.Zeilen.push_back(Hinweis(L"lablAttribute", L" Attribute ", 200));
+    s.Zeilen.back().Seite = L"tabsGroesse";
+    for (const auto& [name, caption] : kAttribute) {
+        const std::wstring n = name;
+        const bool aus = n == L"chbxSystem" || n == L"chbxHidden" || n == L"chbxDirectory";
+        s.Zeilen.push_back({.Name = n,
+                            .Beschriftung = caption,
+                            .Art = Steuerung::Haken,
+                            .Vorgabe = aus ? L"" : L"2",
+                            .Seite = L"tabsGroesse",
+                            .Breite = 180,
+                            .DreiStufen = true});
+    }
+    s.Zeilen.push_back(Feld(
+        L"cmbxFilter", L"Filter (mehrere Filter durch Semikolon trennen, und/oder pro Zeile in einer Variable)",
+        L"tabsFilter"));
+    for (const wchar_t* t :
+         {L"F\u00FCgen Sie ein \"Gr\u00F6\u00DFer Zeichen\" (>) vor dem Filter ein, um ihn als einschlie\u00DFenden Filter zu kennzeichnen.",
+          L"Standardm\u00E4\u00DFig sind alle Filter ausschlie\u00DFende Filter (Treffer werden nicht ins Ergebnis aufgenommen). ",
+          L"Filter beziehen sich immer auf den vollst\u00E4ndige Pfad der Datei, nicht nur auf den Dateinamen!"}) {
+        s.Zeilen.push_back(Hinweis(L"lablFilterHinweis" + std::to_wstring(s.Zeilen.size()), t));
+        s.Zeilen.back().Seite = L"tabsFilter";
+    }
+    ArgRow abbruch = RohFeld(L"cmbxAbbruchTreffer", L"Abbruch nach X Treffern");
+    abbruch.Seite = L"tabsErgebnis";
+    abbruch.MitVariablen = false;
+    abbruch.Lesen = Leseregel::Entklammern;
+    abbruch.Schreiber = [](const std::wstring&, const PanelState& st, const PanelHost&) {
+        const std::wstring& t = st.Wert(L"cmbxAbbruchTreffer");
+        return common::IstGanzzahl(t) ? t : std::wstring(L"0");
+    };
+    s.Zeilen.push_back(abbruch);
+    ArgRow ergebnis = Auswahl(L"cmbxErgebnis", L"Ergebnis");
+    ergebnis.Seite = L"tabsErgebnis";
+    s.Zeilen.push_back(ergebnis);
+    NurVorhandeneLesen(s);
+
+    s.Argumente = [](const PanelState& st) {
+        std::vector<ArgQuelle> q;
+        for (const std::wstring& n : Folge()) q.push_back(n.empty() ? ArgQuelle{L"", AttributZiffern(st)} : ArgQuelle{n, L""});
+        return q;
+    };
+    s.LeseFolge = [](const common::TStringArray&) -> const std::vector<std::wstring>& {
+        static const std::vector<std::wstring> folge = Folge();
+        return folge;
+    };
+    s.NachLesen = [](PanelState& st, const common::TStringArray& a) {
+        for (size_t i = 0; i < std::size(kGrenzen); ++i)
+            if (6 + i < a.size()) st.Haken(Chbx(kGrenzen[i]), !st.Wert(Cmbx(kGrenzen[i])).empty());
+        if (a.size() > 22 && a[22].size() >= 15)
+            for (size_t i = 0; i < std::size(kAttribute); ++i) {
+                const int z = common::CheckboxStatusAusText(std::wstring(1, a[22][i]));
+                st.Setzen(kAttribute[i].first, z == 1 ? L"1" : z == 2 ? L"2" : L"");
+            }
+    };
+    s.Pruefungen = {
+        MussWert(L"cmbxLocation", L"Sie m\u00FCssen einen Ort (Verzeichnis) angeben, in dem gesucht werden soll."),
+        MussWert(L"cmbxErgebnis", L"Sie m\u00FCssen eine Variable f\u00FCr das Suchergebnis w\u00E4hlen."),
+    };
+    for (bool datum : {true, false})
+        for (const Grenze& g : kGrenzen) {
+            if (g.datum != datum) continue;
+            s.Pruefungen.push_back({[g](const PanelState& st, const BauKontext& k) {
+                                        return !GrenzeSchreiben(GrenzText(st, g), g.datum, k.Host);
+                                    },
+                                    std::wstring(L"Geben Sie ") + g.wort + L" an (Beispiel: " +
+                                        (datum ? L"12.03.2008" : L"13:26:03") + L")."});
+        }
+    return s;
+}
+
+}  // namespace
+
+std::optional<std::wstring> GrenzeSchreiben(const std::wstring& text, bool datum, const PanelHost& host) {
+    if (text.empty()) return L"\u2039\u203A";
+    if (host.IstVariable(text)) return text;
+    // A date, optionally followed by a time; a time, optionally after a date.
+    const std::wstring t = common::Trimmen(text);
+    const size_t blank = t.find(L' ');
+    const std::wstring vorne = blank == std::wstring::npos ? t : t.substr(0, blank);
+    const std::wstring hinten = blank == std::wstring::npos ? L"" : common::Trimmen(t.substr(blank + 1));
+    if (datum) {
+        const auto d = common::DatumLesen(vorne);
+        if (!d || (!hinten.empty() && !common::UhrzeitLesen(hinten))) return std::nullopt;
+        return L"\u2039" + common::DatumText(*d) + L"\u203A";
+    }
+    std::optional<common::Tageszeit> z;
+    if (hinten.empty())
+        z = common::UhrzeitLesen(vorne);
+    else if (common::DatumLesen(vorne))
+        z = common::UhrzeitLesen(hinten);
+    if (!z) return std::nullopt;
+    return L"\u2039" + common::UhrzeitText(*z) + L"\u203A";
+}
+
+const PanelBeschreibung& DateiSuchenBeschreibung() {
+    static const PanelBeschreibung beschreibung = Bauen();
+    return beschreibung;
+}
+
+}  // namespace tx::panels
