@@ -33,13 +33,14 @@ ArgRow RohFeld(std::wstring name, std::wstring label, std::vector<std::wstring> 
             .Eintraege = std::move(eintraege)};
 }
 
-ArgRow Flagge(std::wstring name, std::wstring caption) {
+ArgRow Flagge(std::wstring name, std::wstring caption, int breite, bool neben) {
     return {.Name = std::move(name),
             .Beschriftung = std::move(caption),
             .Art = Steuerung::Haken,
             .Schreiben = Schreibregel::JaNein,
             .Lesen = Leseregel::HakenBeiJa,
-            .Breite = 480};
+            .Neben = neben,
+            .Breite = breite};
 }
 
 ArgRow Hinweis(std::wstring name, std::wstring text, int breite) {
@@ -70,6 +71,5 @@ Pruefung MussGanzzahl(std::wstring name, std::wstring meldung, bool schluessel) 
 void NurVorhandeneLesen(PanelBeschreibung& beschreibung) {
     for (ArgRow& row : beschreibung.Zeilen) row.NurWennVorhanden = true;
 }
-
 
 }  // namespace tx::panels

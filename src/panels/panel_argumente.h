@@ -14,7 +14,6 @@ namespace tx::panels {
 // "«" + word + "»".
 std::wstring Kw(std::wstring_view wort);
 
-
 // A pick list (the entries, then the variables unless `mitVariablen` is false); read back by
 // selecting the argument.
 ArgRow Auswahl(std::wstring name, std::wstring label, std::vector<std::wstring> eintraege = {},
@@ -23,8 +22,9 @@ ArgRow Auswahl(std::wstring name, std::wstring label, std::vector<std::wstring> 
 ArgRow TextFeld(std::wstring name, std::wstring label, Schreibregel regel, std::vector<std::wstring> eintraege = {});
 // An edit combo written exactly as typed, read back as it stands.
 ArgRow RohFeld(std::wstring name, std::wstring label, std::vector<std::wstring> eintraege = {});
-// A check box written "«Ja»" or "«Nein»".
-ArgRow Flagge(std::wstring name, std::wstring caption);
+// A check box written "«Ja»" or "«Nein»", `breite` wide (0: the default width), beside the control
+// before it when `neben`.
+ArgRow Flagge(std::wstring name, std::wstring caption, int breite = 480, bool neben = false);
 // A label carrying no argument.
 ArgRow Hinweis(std::wstring name, std::wstring text, int breite = 580);
 
@@ -39,6 +39,5 @@ Pruefung MussGanzzahl(std::wstring name, std::wstring meldung, bool schluessel);
 // Every argument row is read back only when the line carries it: a short hand-edited line leaves
 // the controls of its missing arguments as they were created.
 void NurVorhandeneLesen(PanelBeschreibung& beschreibung);
-
 
 }  // namespace tx::panels

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/zahlen.h"
+#include "panels/panel_argumente.h"
 #include "panels/panel_makro.h"
 #include "panels/panel_meldung.h"
 
@@ -40,15 +41,6 @@ ArgRow ZahlBox(const wchar_t* name, const wchar_t* label) {
             .Lesen = Leseregel::Entklammern};
 }
 
-ArgRow Haken(const wchar_t* name, const wchar_t* text) {
-    return {.Name = name,
-            .Beschriftung = text,
-            .Art = Steuerung::Haken,
-            .Schreiben = Schreibregel::JaNein,
-            .Lesen = Leseregel::HakenBeiJa,
-            .Breite = 260};
-}
-
 // One argument of the family: its control, and the check box that centres it (a centred coordinate
 // is written as typed and not checked).
 struct DialogArgument {
@@ -64,17 +56,17 @@ const std::vector<DialogArgument>& Argumente() {
         {L"Text", TextBox(L"cmbxText", L"Text")},
         {L"Textbereich", ZahlBox(L"cmbxTextbereich", L"H\u00F6he des oberen Textbereichs")},
         {L"Vorgabe", TextBox(L"cmbxVorgabe", L"Vorgabe")},
-        {L"Ja", Haken(L"chbxJa", L"Ja")},
-        {L"Nein", Haken(L"chbxNein", L"Nein")},
-        {L"Ok", Haken(L"chbxOk", L"Ok")},
-        {L"Abbrechen", Haken(L"chbxAbbrechen", L"Abbrechen")},
+        {L"Ja", Flagge(L"chbxJa", L"Ja", 260)},
+        {L"Nein", Flagge(L"chbxNein", L"Nein", 260)},
+        {L"Ok", Flagge(L"chbxOk", L"Ok", 260)},
+        {L"Abbrechen", Flagge(L"chbxAbbrechen", L"Abbrechen", 260)},
         {L"X", ZahlBox(L"cmbxX", L"X"), L"chbxHZentrieren"},
         {L"Y", ZahlBox(L"cmbxY", L"Y"), L"chbxVZentrieren"},
         {L"Breite", ZahlBox(L"cmbxBreite", L"Breite")},
         {L"Hoehe", ZahlBox(L"cmbxHoehe", L"H\u00F6he")},
-        {L"HZentrieren", Haken(L"chbxHZentrieren", L"horiz. zentrieren")},
-        {L"VZentrieren", Haken(L"chbxVZentrieren", L"vert. zentrieren")},
-        {L"ZeilenUmbruch", Haken(L"chbxZeilenUmbruch", L"Zeilenumbruch")},
+        {L"HZentrieren", Flagge(L"chbxHZentrieren", L"horiz. zentrieren", 260)},
+        {L"VZentrieren", Flagge(L"chbxVZentrieren", L"vert. zentrieren", 260)},
+        {L"ZeilenUmbruch", Flagge(L"chbxZeilenUmbruch", L"Zeilenumbruch", 260)},
         {L"Ergebnis",
          {.Name = L"cmbxErgebnis",
           .Beschriftung = L"Ergebnis",
@@ -95,7 +87,7 @@ struct Mitglied {
     std::vector<std::wstring> Folge;  // argument keys in line order
 };
 
-const std::vector<std::wstring> kDateiFolge = {L"Titel",  L"Vorgabe",     L"X",           L"Y",       L"Breite",
+const std::vector<std::wstring> kDateiFolge = {L"Titel", L"Vorgabe",     L"X",           L"Y",       L"Breite",
                                                L"Hoehe", L"HZentrieren", L"VZentrieren", L"Ergebnis"};
 
 const std::vector<Mitglied>& Mitglieder() {
@@ -116,7 +108,9 @@ const std::vector<Mitglied>& Mitglieder() {
 
 PanelBeschreibung FamilienPanel(const Mitglied& m) {
     PanelBeschreibung s = PanelMitEinleitung(m.Befehl, kEinleitung);
-    const auto hat = [&m](const std::wstring& k) { return std::find(m.Folge.begin(), m.Folge.end(), k) != m.Folge.end(); };
+    const auto hat = [&m](const std::wstring& k) {
+        return std::find(m.Folge.begin(), m.Folge.end(), k) != m.Folge.end();
+    };
     for (const DialogArgument& a : Argumente())
         if (hat(a.Schluessel)) s.Zeilen.push_back(a.Zeile);
 
@@ -150,13 +144,12 @@ PanelBeschreibung FamilienPanel(const Mitglied& m) {
         const DialogArgument& a = Argument(k);
         const std::wstring name = a.Zeile.Name;
         const std::wstring zentriert = a.ZentriertDurch ? a.ZentriertDurch : L"";
-        s.Pruefungen.push_back({[name, zentriert](const PanelState& st, const BauKontext& kontext) {
-                                    if (!zentriert.empty() && st.Gehakt(zentriert)) return false;
-                                    return KeineGanzzahl(st, kontext, name);
-                                },
-                                GanzzahlMeldung(k == std::wstring(L"Textbereich")
-                                                    ? L"die Hoehe des oberen Textbereichs"
-                                                    : k)});
+        s.Pruefungen.push_back(
+            {[name, zentriert](const PanelState& st, const BauKontext& kontext) {
+                 if (!zentriert.empty() && st.Gehakt(zentriert)) return false;
+                 return KeineGanzzahl(st, kontext, name);
+             },
+             GanzzahlMeldung(k == std::wstring(L"Textbereich") ? L"die Hoehe des oberen Textbereichs" : k)});
     }
     if (hat(L"Ja"))
         s.Pruefungen.push_back({[](const PanelState& st, const BauKontext&) {
@@ -175,16 +168,17 @@ PanelBeschreibung MenuePanel() {
         return ArgRow{
             .Name = name, .Beschriftung = label, .Art = Steuerung::Auswahlliste, .Lesen = Leseregel::Auswaehlen};
     };
-    s.Zeilen.insert(s.Zeilen.end(), {ZahlBox(L"cmbxX", L"X"), ZahlBox(L"cmbxY", L"Y"),
-                                     variable(L"cmbxKonfig", L"Konfigurationsdaten"),
-                                     variable(L"cmbxErgebnis", L"Ergebnis")});
+    s.Zeilen.insert(s.Zeilen.end(),
+                    {ZahlBox(L"cmbxX", L"X"), ZahlBox(L"cmbxY", L"Y"), variable(L"cmbxKonfig", L"Konfigurationsdaten"),
+                     variable(L"cmbxErgebnis", L"Ergebnis")});
     const auto keineVariable = [](const wchar_t* name) {
         const std::wstring n = name;
         return [n](const PanelState& st, const BauKontext& k) { return !k.Host.IstVariable(st.Wert(n)); };
     };
     s.Pruefungen = {
-        {keineVariable(L"cmbxKonfig"), L"Sie m\u00FCssen eine Variable w\u00E4hlen, die die Men\u00FCkonfiguration "
-                                       L"enth\u00E4lt."},
+        {keineVariable(L"cmbxKonfig"),
+         L"Sie m\u00FCssen eine Variable w\u00E4hlen, die die Men\u00FCkonfiguration "
+         L"enth\u00E4lt."},
         {[](const PanelState& st, const BauKontext& k) { return KeineGanzzahl(st, k, L"cmbxX"); },
          GanzzahlMeldung(L"X")},
         {[](const PanelState& st, const BauKontext& k) { return KeineGanzzahl(st, k, L"cmbxY"); },

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/zahlen.h"
+#include "panels/panel_argumente.h"
 
 namespace tx::panels {
 
@@ -37,14 +38,6 @@ ArgRow Zahlbox(const wchar_t* name, const wchar_t* label, Tastensatz tasten = Ta
 
 ArgRow Hinweis(const wchar_t* name, const wchar_t* text) {
     return {.Name = name, .Beschriftung = text, .Art = Steuerung::Fest, .Breite = 600};
-}
-
-ArgRow Haken(const wchar_t* name, const wchar_t* text) {
-    return {.Name = name,
-            .Beschriftung = text,
-            .Art = Steuerung::Haken,
-            .Schreiben = Schreibregel::JaNein,
-            .Lesen = Leseregel::HakenBeiJa};
 }
 
 using Test = bool (*)(const PanelState&, const BauKontext&);
@@ -254,7 +247,7 @@ PanelBeschreibung Schliessen() {
         Liste(kFenster, L"Fenster"),
         Zahlbox(L"cmbxTimeOut", L"TimeOut", Tastensatz::Ganzzahl),
         einheit,
-        Haken(L"chbxAnwendung", L"Inklusive der zugeh\u00F6rigen Anwendung"),
+        Flagge(L"chbxAnwendung", L"Inklusive der zugeh\u00F6rigen Anwendung", 0),
     };
     s.Pruefungen = {
         {KeineVariable<kFenster>, kFensterWaehlen},
@@ -502,7 +495,7 @@ PanelBeschreibung BildschirmFoto() {
                 L"Es wird ein Foto des angegebenen Bereichs erstellt. Wird ein Fenster angegeben, werden X,Y relativ "
                 L"zur linken, oberen Ecke des Fenster angenommen."),
         Zahlbox(kFenster, L"Fenster (0 = Desktop)"),
-        Haken(L"chbxMauszeiger", L"Mit Mauszeiger"),
+        Flagge(L"chbxMauszeiger", L"Mit Mauszeiger", 0),
         Zahlbox(kX, L"X"),
         Zahlbox(kY, L"Y"),
         Zahlbox(L"cmbxBreite", L"Breite (0 = Breite des Fensters)"),

@@ -2,6 +2,7 @@
 
 #include "common/befehlszeile.h"
 #include "common/zahlen.h"
+#include "panels/panel_argumente.h"
 #include "panels/panel_fenster.h"
 
 namespace tx::panels {
@@ -148,16 +149,6 @@ std::wstring Maske(const PanelState& st) {
     return L"\u00AB" + std::to_wstring(summe) + L"\u00BB";
 }
 
-ArgRow Haken(std::wstring name, const wchar_t* text, bool neben, int breite) {
-    return {.Name = std::move(name),
-            .Beschriftung = text,
-            .Art = Steuerung::Haken,
-            .Schreiben = Schreibregel::JaNein,
-            .Lesen = Leseregel::HakenBeiJa,
-            .Neben = neben,
-            .Breite = breite};
-}
-
 PanelBeschreibung Bauen(bool pause) {
     PanelBeschreibung s;
     s.Befehl = pause ? L"Pause_FensterEreignis" : L"Fenster_Suchen_Details";
@@ -201,17 +192,17 @@ PanelBeschreibung Bauen(bool pause) {
         else if (name != L"cmbxEingabeFokus" && name != L"cmbxImVordergrund")
             r.Tasten = Tastensatz::Koordinate;
         s.Zeilen.push_back(std::move(r));
-        s.Zeilen.push_back(Haken(GrossKleinName(k), L"Gro\u00DF-/Klein", true, 92));
-        s.Zeilen.push_back(Haken(GenauName(k), L"genau", true, 64));
+        s.Zeilen.push_back(Flagge(GrossKleinName(k), L"Gro\u00DF-/Klein", 92, true));
+        s.Zeilen.push_back(Flagge(GenauName(k), L"genau", 64, true));
     }
     s.Zeilen.push_back({.Name = kErgebnis,
                         .Beschriftung = L"Ergebnis speichern in:",
                         .Art = Steuerung::Auswahlliste,
                         .Eintraege = {L""},
                         .Lesen = Leseregel::Auswaehlen});
-    if (!pause) s.Zeilen.push_back(Haken(L"chbxWiederholung", L"Wiederholen bis Erfolg", false, 0));
+    if (!pause) s.Zeilen.push_back(Flagge(L"chbxWiederholung", L"Wiederholen bis Erfolg", 0));
     s.Zeilen.push_back({.Name = kTimeOut, .Beschriftung = L"TimeOut (Sek)", .Art = Steuerung::Eingabe, .Breite = 80});
-    if (!pause) s.Zeilen.push_back(Haken(L"chbxAlleFenster", L"Trefferliste", false, 0));
+    if (!pause) s.Zeilen.push_back(Flagge(L"chbxAlleFenster", L"Trefferliste", 0));
 
     s.Argumente = [pause](const PanelState& st) {
         std::vector<ArgQuelle> q;
