@@ -31,7 +31,7 @@ struct TSchnellStartEintrag {
     uint8_t IsKategorie = 0;
     uint8_t Eingeklappt = 0;
     // Where the bar shows the entry, by index: category, and button (-1 for a category). -1 and -1 when
-    // the bar does not show it (not built yet, or a button before the first category).
+    // the bar does not show it (its buttons not made yet, or a button before the first category).
     int Kategorie = -1;
     int Button = -1;
 

@@ -210,8 +210,8 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
     for (const Seitensteuerung& s : beschreibung.Seitensteuerungen) {
         int hoehe = 260;
         for (const auto& seite : s.Seiten) hoehe = std::max(hoehe, y[seite.first] + 36);
-        for (ui::ControlSpec& spec : t.zeilen)
-            if (spec.name == s.Name) spec.bounds.h = hoehe;
+        for (ui::ControlSpec& control : t.zeilen)
+            if (control.name == s.Name) control.bounds.h = hoehe;
     }
     return t;
 }
