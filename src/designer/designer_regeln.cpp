@@ -1,0 +1,328 @@
+#include "designer/designer_regeln.h"
+
+#include <algorithm>
+
+#include "common/deutsch.h"
+#include "common/notation.h"
+#include "common/zahlen.h"
+
+namespace tx::designer {
+
+using common::ElementArt;
+using common::TElementArray;
+
+namespace {
+
+bool AsciiBuchstabe(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
+
+constexpr std::wstring_view kFormularTeile[] = {
+    L"Node0", L"Node1", L"Node2", L"Node3", L"Node4", L"Node5", L"Node6", L"Node7",
+    L"PopupDesigner", L"SaveDialog", L"OpenDialog",
+    L"itemPopupDesignerNeu", L"itemPopupDesignerOeffnen", L"itemPopupDesignerSpeichern",
+    L"itemPopupDesignerLoeschen", L"itemPopupDesignerElementEinfuegen", L"itemPopupDesignerButton",
+    L"itemPopupDesignerPanel", L"itemPopupDesignerLabel", L"itemPopupDesignerEdit", L"itemPopupDesignerMemo",
+    L"itemPopupDesignerComboBox", L"itemPopupDesignerListBox", L"itemPopupDesignerImage",
+    L"itemPopupDesignerCheckBox", L"itemPopupDesignerRadioButton", L"itemPopupDesignerElementLoeschen",
+    L"itemPopupDesignerImportieren", L"itemPopupDesignerExportieren", L"itemPopupDesignerSchliessen",
+    L"N1", L"N2", L"N3", L"N4", L"N5",
+};
+
+// The rows shared by every control up to the size, and the tail most of them end with.
+#define TX_KOPF L"Klasse", L"Name", L"Kontainer", L"Position", L"AnkerLinks", L"AnkerOben", L"AnkerRechts", \
+                L"AnkerUnten", L"X", L"Y", L"Breite", L"Hoehe"
+#define TX_SCHRIFT L"Schriftart", L"SchriftFarbe", L"SchriftGroesse", L"SchriftFett", L"SchriftKursiv", \
+                   L"SchriftUnterstrichen", L"SchriftDurchgestrichen"
+
+constexpr std::wstring_view kFormZeilen[] = {
+    TX_KOPF, L"Text", TX_SCHRIFT, L"RahmenStil", L"IconSys", L"IconMin", L"IconMax", L"FormStil", L"Ctl3D",
+    L"Farbe", L"Magnetisch", L"Durchsichtigkeit", L"TransparenteFarbe", L"FensterStatus", L"TabIndex",
+    L"Variable", L"Aktion"};
+constexpr std::wstring_view kButtonZeilen[] = {TX_KOPF, L"Text", TX_SCHRIFT, L"TabIndex", L"Variable", L"Aktion"};
+constexpr std::wstring_view kPanelZeilen[] = {TX_KOPF,        L"Text",       TX_SCHRIFT, L"Farbe",
+                                              L"KanteAussen", L"KanteInnen", L"KantenBreite",
+                                              L"TabIndex",    L"Variable",   L"Aktion"};
+constexpr std::wstring_view kLabelZeilen[] = {TX_KOPF, L"Text", TX_SCHRIFT, L"Farbe", L"Variable", L"Aktion"};
+constexpr std::wstring_view kEditZeilen[] = {TX_KOPF,     L"Text",     TX_SCHRIFT,
+                                             L"Farbe",    L"TabIndex", L"Variable",
+                                             L"Aktion"};
+constexpr std::wstring_view kComboZeilen[] = {TX_KOPF,    L"Text",     L"Items",    L"ItemIndex", TX_SCHRIFT,
+                                              L"Farbe",   L"NurListe", L"TabIndex", L"Variable",  L"Aktion"};
+constexpr std::wstring_view kListZeilen[] = {TX_KOPF,  L"Items",    L"ItemIndex", TX_SCHRIFT,
+                                             L"Farbe", L"TabIndex", L"Variable",  L"Aktion"};
+constexpr std::wstring_view kImageZeilen[] = {TX_KOPF,           L"BildVariable", L"Datei",    L"Zentrieren",
+                                              L"Strecken",       L"Proportional", L"Variable", L"Aktion"};
+constexpr std::wstring_view kCheckZeilen[] = {TX_KOPF,    L"Text",     TX_SCHRIFT, L"Farbe",
+                                              L"Checked", L"TabIndex", L"Variable", L"Aktion"};
+#undef TX_KOPF
+#undef TX_SCHRIFT
+
+constexpr std::wstring_view kJaNein[] = {L"Ja", L"Nein"};
+constexpr std::wstring_view kPositionen[] = {L"Ohne", L"Oben", L"Unten", L"Links", L"Rechts", L"F\u00FCllend"};
+constexpr std::wstring_view kRahmen[] = {L"None", L"Dialog", L"Single", L"Sizeable", L"SizeToolWin", L"ToolWindow"};
+constexpr std::wstring_view kKanten[] = {L"Ohne", L"Gesenkt", L"Erhoben", L"Abstand"};
+constexpr std::wstring_view kFormStile[] = {L"Normal", L"Vordergrund"};
+constexpr std::wstring_view kFensterStati[] = {L"Normal", L"Minimiert", L"Maximiert"};
+constexpr std::wstring_view kAktionen[] = {L"",
+                                           L"Meldung schlie\u00DFen",
+                                           L"Makro fortsetzen",
+                                           L"Makro beenden",
+                                           L"Tavolex beenden",
+                                           L"Makro aus Variable starten",
+                                           L"Datei aus Variable starten",
+                                           L"Elementname in Variable speichern",
+                                           L"Daten in Variable speichern"};
+
+constexpr std::wstring_view kJaNeinZeilen[] = {
+    L"AnkerLinks", L"AnkerOben",     L"AnkerRechts", L"AnkerUnten",           L"IconSys",
+    L"IconMin",    L"IconMax",       L"Ctl3D",       L"Zentrieren",           L"Strecken",
+    L"Proportional", L"SchriftFett", L"SchriftKursiv", L"SchriftUnterstrichen", L"SchriftDurchgestrichen",
+    L"Magnetisch", L"NurListe",      L"Checked"};
+constexpr std::wstring_view kZahlZeilen[] = {L"X",           L"Y",        L"Breite",           L"Hoehe",
+                                             L"KantenBreite", L"SchriftGroesse", L"Durchsichtigkeit",
+                                             L"TransparenteFarbe", L"TabIndex", L"ItemIndex"};
+
+template <size_t N>
+bool In(const std::wstring_view (&tabelle)[N], std::wstring_view wort) {
+    return std::find(std::begin(tabelle), std::end(tabelle), wort) != std::end(tabelle);
+}
+
+template <size_t N>
+std::vector<std::wstring> Liste(const std::wstring_view (&tabelle)[N]) {
+    return {std::begin(tabelle), std::end(tabelle)};
+}
+
+ZeilenEditor Auswahl(std::vector<std::wstring> liste, std::wstring typ = L"String") {
+    ZeilenEditor e;
+    e.Stil = EditStil::Auswahl;
+    e.Liste = std::move(liste);
+    e.Typ = std::move(typ);
+    return e;
+}
+
+ZeilenEditor Einfach(std::wstring typ) {
+    ZeilenEditor e;
+    e.Typ = std::move(typ);
+    return e;
+}
+
+ZeilenEditor Ellipse(std::wstring typ, bool nurLesen = false) {
+    ZeilenEditor e;
+    e.Stil = EditStil::Ellipse;
+    e.Typ = std::move(typ);
+    e.NurLesen = nurLesen;
+    return e;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- names
+
+bool KomponentenNameGueltig(std::wstring_view name) {
+    if (name.empty() || !(AsciiBuchstabe(name[0]) || name[0] == L'_')) return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](wchar_t c) { return AsciiBuchstabe(c) || (c >= L'0' && c <= L'9') || c == L'_'; });
+}
+
+bool FormularTeilName(std::wstring_view name) {
+    return std::any_of(std::begin(kFormularTeile), std::end(kFormularTeile),
+                       [&](std::wstring_view t) { return common::GleichOhneGrossKlein(t, name); });
+}
+
+bool ElementNameVorhanden(const TElementArray& elemente, std::wstring_view name) {
+    return std::any_of(elemente.begin(), elemente.end(),
+                       [&](const common::TMeldungsElement& e) { return common::GleichOhneGrossKlein(e.Name, name); });
+}
+
+std::wstring_view DesignerKlasse(ElementArt art) {
+    return art == ElementArt::Formular ? kDesignerFormKlasse : common::KlassenWort(art);
+}
+
+std::wstring NeuerElementName(const TElementArray& elemente, ElementArt art,
+                              const std::function<bool(std::wstring_view)>& vergeben) {
+    const std::wstring_view klasse = DesignerKlasse(art);
+    std::wstring_view stamm = klasse.substr(1);
+    std::wstring_view gezaehlt = klasse;
+    if (art == ElementArt::Label) stamm = gezaehlt = L"Label";
+    if (art == ElementArt::Image) stamm = gezaehlt = L"Image";
+    const std::wstring gezaehltT = art == ElementArt::Label || art == ElementArt::Image
+                                       ? L"T" + std::wstring(gezaehlt)
+                                       : std::wstring(klasse);
+    long long n = 1;
+    for (const common::TMeldungsElement& e : elemente)
+        if (common::GleichOhneGrossKlein(e.Klasse, gezaehltT) || common::GleichOhneGrossKlein(e.Klasse, klasse)) ++n;
+    for (;; ++n) {
+        std::wstring name = std::wstring(stamm) + std::to_wstring(n);
+        if (!FormularTeilName(name) && !(vergeben && vergeben(name))) return name;
+    }
+}
+
+bool NameAnnehmbar(std::wstring_view name, const TElementArray& elemente,
+                   std::span<const std::wstring> andereMeldungen) {
+    if (!KomponentenNameGueltig(name) || FormularTeilName(name) || ElementNameVorhanden(elemente, name)) return false;
+    if (common::ReservierteZeichenInWert(name)) return false;
+    return std::none_of(andereMeldungen.begin(), andereMeldungen.end(),
+                        [&](const std::wstring& m) { return common::GleichOhneGrossKlein(m, name); });
+}
+
+// ---------------------------------------------------------------- nodes
+
+std::array<Punkt, 8> ControlNodes(const ui::Bounds& b) {
+    const int a = b.x, t = b.y, m = b.x + b.w / 2 - 3, c = b.y + b.h / 2 - 3;
+    const int r = b.x + b.w - 5, u = b.y + b.h - 5;
+    return {{{a, t}, {m, t}, {r, t}, {r, c}, {r, u}, {m, u}, {a, u}, {a, c}}};
+}
+
+std::array<Punkt, 8> FormNodes(Punkt formEcke, int w, int h) {
+    int a = formEcke.x, t = formEcke.y;
+    const int m = a + w / 2 - 3, c = t + h / 2 - 3;
+    int r = a + w, u = t + h;
+    a -= 10;
+    t -= 10;
+    r += 5;
+    u += 5;
+    return {{{a, t}, {m, t}, {r, t}, {r, c}, {r, u}, {m, u}, {a, u}, {a, c}}};
+}
+
+Punkt DesignerPosition(int splitterRechts, int panelOben) { return {splitterRechts + 20, panelOben + 20}; }
+
+ui::Bounds NodeGezogen(const ui::Bounds& alt, int node, int dx, int dy, bool formular) {
+    int l = alt.x, t = alt.y, r = alt.x + alt.w, u = alt.y + alt.h;
+    const bool links = node == 0 || node == 6 || node == 7;
+    const bool oben = node == 0 || node == 1 || node == 2;
+    const bool rechts = node == 2 || node == 3 || node == 4;
+    const bool unten = node == 4 || node == 5 || node == 6;
+    if (links && !formular) l += dx;
+    if (oben && !formular) t += dy;
+    if (rechts) r += dx;
+    if (unten) u += dy;
+    if (r - l < kMindestGroesse) {
+        l = alt.x;
+        r = alt.x + alt.w;
+    }
+    if (u - t < kMindestGroesse) {
+        t = alt.y;
+        u = alt.y + alt.h;
+    }
+    return {l, t, r - l, u - t};
+}
+
+// ---------------------------------------------------------------- property rows
+
+std::span<const std::wstring_view> ZeilenSchluessel(ElementArt art) {
+    switch (art) {
+        case ElementArt::Formular: return kFormZeilen;
+        case ElementArt::Button: return kButtonZeilen;
+        case ElementArt::Panel: return kPanelZeilen;
+        case ElementArt::Label: return kLabelZeilen;
+        case ElementArt::Edit:
+        case ElementArt::Memo: return kEditZeilen;
+        case ElementArt::ComboBox: return kComboZeilen;
+        case ElementArt::ListBox: return kListZeilen;
+        case ElementArt::Image: return kImageZeilen;
+        case ElementArt::CheckBox:
+        case ElementArt::RadioButton: return kCheckZeilen;
+    }
+    return {};
+}
+
+bool LiegtIn(const TElementArray& elemente, std::wstring_view kandidat, std::wstring_view element) {
+    std::wstring_view aktuell = kandidat;
+    // A chain longer than the list has a cycle in it already; it ends there.
+    for (size_t schritt = 0; schritt <= elemente.size(); ++schritt) {
+        auto it = std::find_if(elemente.begin(), elemente.end(),
+                               [&](const common::TMeldungsElement& e) { return e.Name == aktuell; });
+        if (it == elemente.end() || it->Kontainer.empty()) return false;
+        if (it->Kontainer == element) return true;
+        aktuell = it->Kontainer;
+    }
+    return false;
+}
+
+std::vector<size_t> ElementMitInhalt(const TElementArray& elemente, size_t index) {
+    std::vector<size_t> ergebnis;
+    if (index >= elemente.size()) return ergebnis;
+    for (size_t i = 0; i < elemente.size(); ++i)
+        if (i == index || (i != 0 && LiegtIn(elemente, elemente[i].Name, elemente[index].Name))) ergebnis.push_back(i);
+    return ergebnis;
+}
+
+ZeilenEditor ZeilenEditorFuer(std::wstring_view schluessel, const TElementArray& elemente, size_t ausgewaehlt,
+                              std::span<const std::wstring> variablen) {
+    if (schluessel == L"Klasse") {
+        ZeilenEditor e = Einfach(L"String");
+        e.NurLesen = true;
+        e.Waehlbar = false;
+        return e;
+    }
+    if (schluessel == L"Name") return Ellipse(L"String", true);
+    if (schluessel == L"Kontainer") {
+        std::vector<std::wstring> liste;
+        const std::wstring eigener = ausgewaehlt < elemente.size() ? elemente[ausgewaehlt].Name : std::wstring();
+        for (size_t i = 0; i < elemente.size(); ++i) {
+            if (i == ausgewaehlt || elemente[i].Name.empty()) continue;
+            if (!eigener.empty() && LiegtIn(elemente, elemente[i].Name, eigener)) continue;
+            liste.push_back(elemente[i].Name);
+        }
+        return Auswahl(std::move(liste));
+    }
+    if (schluessel == L"Position") return Auswahl(Liste(kPositionen));
+    if (In(kJaNeinZeilen, schluessel)) return Auswahl(Liste(kJaNein), L"Boolean");
+    if (In(kZahlZeilen, schluessel)) return Einfach(L"Integer");
+    if (schluessel == L"Text" || schluessel == L"Items") return Ellipse(L"String");
+    if (schluessel == L"RahmenStil") return Auswahl(Liste(kRahmen));
+    if (schluessel == L"KanteAussen" || schluessel == L"KanteInnen") return Auswahl(Liste(kKanten));
+    if (schluessel == L"FormStil") return Auswahl(Liste(kFormStile));
+    if (schluessel == L"FensterStatus") return Auswahl(Liste(kFensterStati));
+    if (schluessel == L"Schriftart") return Ellipse(L"String");
+    if (schluessel == L"SchriftFarbe" || schluessel == L"Farbe") return Ellipse(L"Integer");
+    if (schluessel == L"Datei") return Einfach(L"String");
+    if (schluessel == L"BildVariable" || schluessel == L"Variable") {
+        std::vector<std::wstring> liste{L""};
+        liste.insert(liste.end(), variablen.begin(), variablen.end());
+        return Auswahl(std::move(liste));
+    }
+    if (schluessel == L"Aktion") return Auswahl(Liste(kAktionen));
+    return {};
+}
+
+std::optional<std::wstring> WertPruefen(std::wstring_view typ, std::span<const std::wstring> liste,
+                                        std::wstring_view wert) {
+    if (!liste.empty()) {
+        for (const std::wstring& eintrag : liste)
+            if (common::GleichOhneGrossKlein(eintrag, wert)) return eintrag;
+        return std::nullopt;
+    }
+    if (typ == L"String") return common::ZeilenumbruchWandeln(wert, 0);
+    if (typ == L"Integer" && common::IstGanzzahl(wert)) return std::wstring(wert);
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- opening
+
+GeleseneMeldung MeldungLesen(std::wstring_view text) {
+    common::GelesenerElementText gelesen = common::ElementTextLesen(text);
+    GeleseneMeldung ergebnis;
+    for (const common::ElementTextSchaden& s : gelesen.Schaeden)
+        ergebnis.Fehler.push_back(L"Zeile " + std::to_wstring(s.Zeile) + L": Wert nicht lesbar: " + s.Text);
+    TElementArray& elemente = ergebnis.Elemente = std::move(gelesen.Elemente);
+    for (size_t i = 0; i < elemente.size(); ++i) {
+        common::TMeldungsElement& e = elemente[i];
+        const TElementArray davor(elemente.begin(), elemente.begin() + static_cast<std::ptrdiff_t>(i));
+        if (KomponentenNameGueltig(e.Name) && !FormularTeilName(e.Name) && !ElementNameVorhanden(davor, e.Name))
+            continue;
+        const std::optional<ElementArt> art = common::ElementArtAusKlasse(e.Klasse);
+        // A record of an unknown class builds no control; its name stays as written.
+        if (i > 0 && !art) continue;
+        // Record 0 comes first, so only an invalid name brings it here.
+        std::wstring neu = i == 0 ? std::wstring(kLeereMeldungName)
+                                  : NeuerElementName(davor, *art, [&](std::wstring_view n) {
+                                        return ElementNameVorhanden(elemente, n);
+                                    });
+        ergebnis.Fehler.push_back(L"Element \"" + e.Name + L"\": Name ung\u00FCltig oder vergeben, umbenannt in \"" +
+                                  neu + L"\"");
+        e.Name = std::move(neu);
+    }
+    return ergebnis;
+}
+
+}  // namespace tx::designer
