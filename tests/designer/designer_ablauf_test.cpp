@@ -1,0 +1,282 @@
+#include "designer/designer_ablauf.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+
+#include "common/textdatei.h"
+#include "designer/designer_regeln.h"
+
+namespace tx::designer {
+namespace {
+
+using common::MakroDateiMeldung;
+using common::TElementArray;
+using common::TMeldungsElement;
+
+// Two macros, as the editor holds them; the active one can change while the view is open.
+struct TestHost : DesignerHost {
+    std::map<int, std::vector<MakroDateiMeldung>> makros{{1, {}}, {2, {}}};
+    int aktiv = 1;
+    std::vector<int> ungespeichert;
+    std::vector<bool> ansicht;
+    int AktiverMakro() override { return aktiv; }
+    std::vector<MakroDateiMeldung>* Meldungen(int m) override {
+        auto it = makros.find(m);
+        return it == makros.end() ? nullptr : &it->second;
+    }
+    std::wstring MakroPfad(int m) override { return L"C:\\m" + std::to_wstring(m) + L".txt"; }
+    std::vector<std::wstring> Variablen(int) override { return {}; }
+    void MakroUngespeichert(int m) override { ungespeichert.push_back(m); }
+    void* EditorFenster() override { return nullptr; }
+    void AnsichtZeigen(bool d) override { ansicht.push_back(d); }
+};
+
+// The form as far as the operations see it: which records have live controls, and the label.
+struct TestFlaeche : DesignerFlaeche {
+    bool sichtbar = false;
+    size_t controls = 0;  // live element controls
+    std::optional<bool> gespeichert;
+    int geleert = 0;
+    bool FormSichtbar() const override { return sichtbar; }
+    void NodesVerbergen() override {}
+    void ControlsFreigeben() override {
+        controls = 0;
+        sichtbar = false;
+    }
+    TMeldungsElement NeuesFormular(const std::wstring& name) override {
+        sichtbar = true;
+        TMeldungsElement e;
+        e.Name = name;
+        e.Klasse = std::wstring(kDesignerFormKlasse);
+        e.Breite = 400;
+        e.Hoehe = 200;
+        return e;
+    }
+    void MeldungAufbauen(TElementArray& elemente) override {
+        sichtbar = true;
+        controls = elemente.size() - 1;
+    }
+    void SpeicherStatusAnzeigen(bool g) override { gespeichert = g; }
+    void AnsichtLeeren() override {
+        ++geleert;
+        sichtbar = false;
+    }
+};
+
+struct Antworten {
+    std::deque<std::optional<std::wstring>> namen;
+    std::deque<std::wstring> speichern;
+    std::vector<std::wstring> texte;
+    std::vector<std::vector<std::wstring>> fehler;
+};
+
+class DesignerAblaufTest : public ::testing::Test {
+protected:
+    DesignerAblaufTest() : ablauf(host, flaeche, dienste) {
+        dienste.NameFragen = [this](const std::wstring&, const std::wstring& text) {
+            a.texte.push_back(text);
+            auto n = a.namen.front();
+            a.namen.pop_front();
+            return n;
+        };
+        dienste.SpeichernFragen = [this](const std::wstring&) {
+            auto s = a.speichern.front();
+            a.speichern.pop_front();
+            return s;
+        };
+        dienste.Bestaetigen = [](const std::wstring&, const std::wstring&) { return true; };
+        dienste.Fehler = [this](const std::wstring& ort, const std::vector<std::wstring>& z) {
+            EXPECT_EQ(ort, L"MeldungsDesigner");
+            a.fehler.push_back(z);
+        };
+        ablauf.AnsichtOeffnen();
+    }
+
+    // A shown message with one button.
+    void Start(const std::wstring& name) {
+        a.namen.push_back(name);
+        ablauf.NeueMeldung(false);
+        TMeldungsElement b;
+        b.Name = L"Button1";
+        b.Klasse = L"TButton";
+        b.Kontainer = name;
+        ablauf.Elemente.push_back(b);
+        flaeche.controls = 1;
+    }
+
+    TestHost host;
+    TestFlaeche flaeche;
+    DesignerDienste dienste;
+    Antworten a;
+    DesignerAblauf ablauf;
+};
+
+TEST_F(DesignerAblaufTest, NewSaveReplaceAndDelete) {
+    Start(L"Start");
+    ablauf.MeldungSpeichern(L"");
+    auto& meldungen = host.makros[1];
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].Name, L"Start");
+    EXPECT_EQ(meldungen[0].Text, common::ElementText(ablauf.Elemente));
+    EXPECT_EQ(flaeche.gespeichert, true);
+    // Saving again replaces the entry.
+    ablauf.Elemente[1].Breite = 99;
+    ablauf.MeldungSpeichern(L"");
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].Text.find(L"Breite=99"), std::wstring::npos);
+
+    // Reopening builds the same records.
+    const TElementArray vorher = ablauf.Elemente;
+    a.speichern.push_back(L"Nein");
+    dienste.AuswahlFragen = [](const std::wstring&, const std::wstring&, const std::vector<std::wstring>& l) {
+        EXPECT_EQ(l, std::vector<std::wstring>{L"Start"});
+        return std::optional<std::wstring>(l[0]);
+    };
+    ablauf.Oeffnen();
+    EXPECT_EQ(ablauf.Elemente, vorher);
+    EXPECT_EQ(flaeche.controls, 1u);
+
+    ablauf.Loeschen();
+    EXPECT_EQ(meldungen[0].Name, L"");
+    ASSERT_EQ(ablauf.Elemente.size(), 1u);
+    EXPECT_EQ(ablauf.Elemente[0].Name, L"TavolexMeldung");
+    EXPECT_EQ(flaeche.gespeichert, true);
+
+    // A message that was never saved is not touched by a deletion.
+    flaeche.gespeichert.reset();
+    ablauf.Loeschen();
+    EXPECT_FALSE(flaeche.gespeichert.has_value());
+    EXPECT_EQ(ablauf.Elemente[0].Name, L"TavolexMeldung");
+}
+
+TEST_F(DesignerAblaufTest, NewMessageNamePrompt) {
+    host.makros[1] = {{L"Abfrage", L"x"}, {L"", L"geloescht"}};
+    Start(L"Start");
+    // "Ja" saves the shown message first; then refused names bring the refusal text.
+    a.speichern.push_back(L"Ja");
+    a.namen = {L"a b", L"button1", L"ABFRAGE", L"Node3", L"Zweite"};
+    ablauf.NeueMeldung(false);
+    ASSERT_EQ(a.texte.size(), 6u);
+    EXPECT_EQ(a.texte[1], L"Geben Sie einen Namen f\u00FCr die neue Meldung an:");
+    for (size_t i = 2; i < 6; ++i) EXPECT_NE(a.texte[i].find(L"bereits vergeben"), std::wstring::npos) << i;
+    ASSERT_EQ(ablauf.Elemente.size(), 1u);
+    EXPECT_EQ(ablauf.Elemente[0].Name, L"Zweite");
+    // "Start" was saved by the "Ja", the other message kept its text.
+    ASSERT_EQ(host.makros[1].size(), 3u);
+    EXPECT_EQ(host.makros[1][0].Text, L"x");
+    EXPECT_EQ(host.makros[1][2].Name, L"Start");
+
+    // "Abbrechen" to the save question changes nothing.
+    a.speichern.push_back(L"Abbrechen");
+    ablauf.NeueMeldung(false);
+    EXPECT_EQ(ablauf.Elemente[0].Name, L"Zweite");
+}
+
+TEST_F(DesignerAblaufTest, CancelledPromptsLeaveNoReleasedControlInTheList) {
+    Start(L"Start");
+    // A refused name releases the controls; "Abbrechen" at the repeated prompt leaves no message.
+    a.speichern.push_back(L"Nein");
+    a.namen = {L"1x", std::nullopt};
+    ablauf.NeueMeldung(false);
+    EXPECT_TRUE(ablauf.Elemente.empty());
+    EXPECT_FALSE(flaeche.sichtbar);
+    ablauf.MeldungSpeichern(L"");
+    EXPECT_TRUE(host.makros[1].empty());
+
+    Start(L"Start");
+    a.speichern.push_back(L"Nein");
+    dienste.DateiOeffnen = [](const std::wstring&) { return std::optional<std::wstring>(); };
+    ablauf.Importieren();
+    EXPECT_TRUE(ablauf.Elemente.empty());
+    EXPECT_EQ(flaeche.controls, 0u);
+    EXPECT_FALSE(flaeche.sichtbar);
+}
+
+TEST_F(DesignerAblaufTest, SavesIntoTheMacroTheViewWasOpenedFor) {
+    Start(L"Start");
+    // A file opened while the view is open becomes the active tab.
+    host.aktiv = 2;
+    ablauf.MeldungSpeichern(L"");
+    EXPECT_EQ(host.makros[1].size(), 1u);
+    EXPECT_TRUE(host.makros[2].empty());
+    // The macro closed meanwhile: nothing is saved, and the user is told.
+    host.makros.erase(1);
+    flaeche.gespeichert.reset();
+    ablauf.MeldungSpeichern(L"");
+    EXPECT_FALSE(flaeche.gespeichert.has_value());
+    EXPECT_EQ(a.fehler.size(), 1u);
+}
+
+TEST_F(DesignerAblaufTest, RenameMessageAndElement) {
+    host.makros[1] = {{L"Abfrage", L"x"}};
+    Start(L"Start");
+    ablauf.MeldungSpeichern(L"");
+    a.namen = {L"Abfrage", L"Button1", L"Neu"};
+    EXPECT_EQ(ablauf.Umbenennen(0), L"Neu");
+    EXPECT_EQ(a.texte.size(), 4u);
+    EXPECT_EQ(host.makros[1][1].Name, L"Neu");
+    EXPECT_EQ(host.makros[1][0].Name, L"Abfrage");
+    // An element may take a name another message has; not one of its own message.
+    a.namen = {L"start", L"Abfrage"};
+    EXPECT_EQ(ablauf.Umbenennen(1), L"Abfrage");
+    a.namen = {std::nullopt};
+    EXPECT_EQ(ablauf.Umbenennen(1), std::nullopt);
+}
+
+TEST_F(DesignerAblaufTest, OpenReportsDamageAndExportImportRoundTrip) {
+    host.makros[1] = {{L"Kaputt", L"[<\"K\"]\r\nName=K\r\nKlasse=TformTavolexDesignerMeldung\r\nX=zwei\r\n[>\"K\"]\r\n"
+                                  L"[<\"B\"]\r\nName=K\r\nKlasse=TButton\r\nBreite=75\r\n[>\"B\"]\r\n"}};
+    ablauf.MeldungOeffnen(L"Kaputt");
+    ASSERT_EQ(ablauf.Elemente.size(), 2u);
+    EXPECT_EQ(ablauf.Elemente[1].Name, L"Button1");
+    EXPECT_EQ(ablauf.Elemente[1].Breite, 75);
+    ASSERT_EQ(a.fehler.size(), 1u);
+    EXPECT_EQ(a.fehler[0].size(), 2u);
+
+    const auto datei = std::filesystem::temp_directory_path() / "designer_ablauf_export.txt";
+    std::filesystem::remove(datei);
+    dienste.DateiSpeichern = [&](const std::wstring&) { return std::optional<std::wstring>(datei.wstring()); };
+    ablauf.Exportieren();
+    const TElementArray exportiert = ablauf.Elemente;
+    a.speichern.push_back(L"Nein");
+    dienste.DateiOeffnen = [&](const std::wstring&) { return std::optional<std::wstring>(datei.wstring()); };
+    ablauf.Importieren();
+    EXPECT_EQ(ablauf.Elemente, exportiert);
+    std::filesystem::remove(datei);
+
+    // A folder cannot be written as a file: the error window, the list unchanged.
+    dienste.DateiSpeichern = [&](const std::wstring&) {
+        return std::optional<std::wstring>(std::filesystem::temp_directory_path().wstring());
+    };
+    ablauf.Exportieren();
+    ASSERT_EQ(a.fehler.size(), 2u);
+    EXPECT_EQ(a.fehler[1], std::vector<std::wstring>{L"Die Meldung konnte nicht exportiert werden."});
+    EXPECT_EQ(ablauf.Elemente, exportiert);
+
+    // A name that is neither a message nor a file opens nothing.
+    ablauf.MeldungOeffnen(L"Gibt es nicht");
+    EXPECT_EQ(ablauf.Elemente, exportiert);
+}
+
+TEST_F(DesignerAblaufTest, CloseAsksAndMarksTheMacroUnsaved) {
+    Start(L"Start");
+    a.speichern.push_back(L"Abbrechen");
+    ablauf.Schliessen();
+    EXPECT_TRUE(ablauf.AnsichtOffen());
+    EXPECT_EQ(host.ungespeichert, std::vector<int>{1});
+    EXPECT_TRUE(flaeche.sichtbar);
+
+    a.speichern.push_back(L"Nein");
+    ablauf.Schliessen();
+    EXPECT_FALSE(ablauf.AnsichtOffen());
+    EXPECT_TRUE(ablauf.Elemente.empty());
+    EXPECT_FALSE(flaeche.sichtbar);
+    EXPECT_EQ(host.ansicht, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(host.makros[1].empty());
+}
+
+}  // namespace
+}  // namespace tx::designer
