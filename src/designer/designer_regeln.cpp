@@ -93,8 +93,8 @@ std::vector<std::wstring> Liste(const std::wstring_view (&tabelle)[N]) {
 
 ZeilenEditor Auswahl(std::vector<std::wstring> liste, std::wstring typ = L"String") {
     ZeilenEditor e;
-    e.Stil = EditStil::Auswahl;
-    e.Liste = std::move(liste);
+    e.Prop.editStyle = ui::EditStyle::PickList;
+    e.Prop.pickList = std::move(liste);
     e.Typ = std::move(typ);
     return e;
 }
@@ -107,9 +107,9 @@ ZeilenEditor Einfach(std::wstring typ) {
 
 ZeilenEditor Ellipse(std::wstring typ, bool nurLesen = false) {
     ZeilenEditor e;
-    e.Stil = EditStil::Ellipse;
+    e.Prop.editStyle = ui::EditStyle::Ellipsis;
     e.Typ = std::move(typ);
-    e.NurLesen = nurLesen;
+    e.Prop.readOnly = nurLesen;
     return e;
 }
 
@@ -250,7 +250,7 @@ ZeilenEditor ZeilenEditorFuer(std::wstring_view schluessel, const TElementArray&
                               std::span<const std::wstring> variablen) {
     if (schluessel == L"Klasse") {
         ZeilenEditor e = Einfach(L"String");
-        e.NurLesen = true;
+        e.Prop.readOnly = true;
         e.Waehlbar = false;
         return e;
     }
@@ -285,13 +285,9 @@ ZeilenEditor ZeilenEditorFuer(std::wstring_view schluessel, const TElementArray&
     return {};
 }
 
-std::optional<std::wstring> WertPruefen(std::wstring_view typ, std::span<const std::wstring> liste,
+std::optional<std::wstring> WertPruefen(std::wstring_view typ, const std::vector<std::wstring>& liste,
                                         std::wstring_view wert) {
-    if (!liste.empty()) {
-        for (const std::wstring& eintrag : liste)
-            if (common::GleichOhneGrossKlein(eintrag, wert)) return eintrag;
-        return std::nullopt;
-    }
+    if (!liste.empty()) return ui::PickListEntry(liste, wert);
     if (typ == L"String") return common::ZeilenumbruchWandeln(wert, 0);
     if (typ == L"Integer" && common::IstGanzzahl(wert)) return std::wstring(wert);
     return std::nullopt;

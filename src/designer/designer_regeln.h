@@ -13,6 +13,7 @@
 
 #include "common/elementtext.h"
 #include "ui/layout.h"
+#include "ui/value_list.h"
 
 namespace tx::designer {
 
@@ -78,15 +79,11 @@ inline constexpr int kMindestGroesse = 13;
 // The keys the grid lists for an element of that kind, in their order (34 for the form).
 std::span<const std::wstring_view> ZeilenSchluessel(common::ElementArt art);
 
-enum class EditStil { Einfach, Ellipse, Auswahl };
-
-// How the row of a key is edited: its style, pick list, check type ("String", "Integer",
-// "Boolean") and whether the cell is read-only or the row cannot be selected at all.
+// How the row of a key is edited: its grid editor (style, pick list, read-only), its check type
+// ("String", "Integer", "Boolean") and whether the row can be selected at all.
 struct ZeilenEditor {
-    EditStil Stil = EditStil::Einfach;
-    std::vector<std::wstring> Liste;
+    ui::ItemProp Prop;
     std::wstring Typ;  // empty for a key of no row: the last type stays
-    bool NurLesen = false;
     bool Waehlbar = true;
 };
 
@@ -99,7 +96,7 @@ ZeilenEditor ZeilenEditorFuer(std::wstring_view schluessel, const common::TEleme
 // The value to store for a value typed or chosen in a row, or nothing when it is refused: a row with
 // a pick list takes an entry of its list, letter case ignored, in the list's own spelling; a "String"
 // row anything (line breaks in their one-line form); an "Integer" row what IstGanzzahl accepts.
-std::optional<std::wstring> WertPruefen(std::wstring_view typ, std::span<const std::wstring> liste,
+std::optional<std::wstring> WertPruefen(std::wstring_view typ, const std::vector<std::wstring>& liste,
                                         std::wstring_view wert);
 
 // True when `kandidat` lies inside `element` (its container, or its container's, and so on).

@@ -154,7 +154,7 @@ TEST(DesignerZeilen, EditorsAndAcceptCheck) {
     const std::vector<std::wstring> variablen{L"a", L"b"};
     auto pruefen = [&](std::wstring_view schluessel, size_t element, std::wstring_view wert) {
         const ZeilenEditor z = ZeilenEditorFuer(schluessel, e, element, variablen);
-        return WertPruefen(z.Typ, z.Liste, wert);
+        return WertPruefen(z.Typ, z.Prop.pickList, wert);
     };
     struct Fall {
         const wchar_t* schluessel;
@@ -188,11 +188,11 @@ TEST(DesignerZeilen, EditorsAndAcceptCheck) {
     const ZeilenEditor klasse = ZeilenEditorFuer(L"Klasse", e, 3, variablen);
     EXPECT_FALSE(klasse.Waehlbar);
     const ZeilenEditor name = ZeilenEditorFuer(L"Name", e, 3, variablen);
-    EXPECT_EQ(name.Stil, EditStil::Ellipse);
-    EXPECT_TRUE(name.NurLesen);
-    EXPECT_EQ(ZeilenEditorFuer(L"Kontainer", e, 3, variablen).Liste,
+    EXPECT_EQ(name.Prop.editStyle, ui::EditStyle::Ellipsis);
+    EXPECT_TRUE(name.Prop.readOnly);
+    EXPECT_EQ(ZeilenEditorFuer(L"Kontainer", e, 3, variablen).Prop.pickList,
               (std::vector<std::wstring>{L"Start", L"Panel1", L"Panel2", L"Edit1"}));
-    EXPECT_EQ(ZeilenEditorFuer(L"BildVariable", e, 3, variablen).Liste, (std::vector<std::wstring>{L"", L"a", L"b"}));
+    EXPECT_EQ(ZeilenEditorFuer(L"BildVariable", e, 3, variablen).Prop.pickList, (std::vector<std::wstring>{L"", L"a", L"b"}));
     EXPECT_EQ(ZeilenEditorFuer(L"Unbekannt", e, 3, variablen).Typ, L"");
 }
 
