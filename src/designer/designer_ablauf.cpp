@@ -97,7 +97,7 @@ void DesignerAblauf::NeueMeldung(bool nachLoeschen) {
         Freigeben();
     }
     Elemente.clear();
-    Elemente.push_back(flaeche_.NeuesFormular(name));
+    flaeche_.NeuesFormular(Elemente, name);
 }
 
 void DesignerAblauf::Oeffnen() {

@@ -19,8 +19,8 @@ public:
     virtual void NodesVerbergen() = 0;
     // Releases the controls of records 1 on and hides the form.
     virtual void ControlsFreigeben() = 0;
-    // Starts an empty message form of that name, shows it and gives its record.
-    virtual common::TMeldungsElement NeuesFormular(const std::wstring& name) = 0;
+    // Starts an empty message form of that name and shows it; `elemente` (empty) gets its record.
+    virtual void NeuesFormular(common::TElementArray& elemente, const std::wstring& name) = 0;
     // Builds the form and a control for each record, applies the records and shows the form.
     virtual void MeldungAufbauen(common::TElementArray& elemente) = 0;
     virtual void SpeicherStatusAnzeigen(bool gespeichert) = 0;

@@ -59,6 +59,10 @@ struct DesignerDienste {
     // The colour and font dialogs, preset with the current value.
     std::function<std::optional<int32_t>(int32_t farbe)> FarbeWaehlen;
     std::function<std::optional<SchriftWahl>(const SchriftWahl& schrift)> SchriftWaehlen;
+    // The input dialog of the Text and Items rows, given the row's value and the macro's variables:
+    // the variable's name or the entered text in its one-line form; nothing when cancelled.
+    std::function<std::optional<std::wstring>(const std::wstring& wert, const std::vector<std::wstring>& variablen)>
+        TextEingeben;
 };
 
 }  // namespace tx::designer

@@ -46,14 +46,13 @@ struct TestFlaeche : DesignerFlaeche {
         controls = 0;
         sichtbar = false;
     }
-    TMeldungsElement NeuesFormular(const std::wstring& name) override {
+    void NeuesFormular(TElementArray& elemente, const std::wstring& name) override {
         sichtbar = true;
-        TMeldungsElement e;
+        TMeldungsElement& e = elemente.emplace_back();
         e.Name = name;
         e.Klasse = std::wstring(kDesignerFormKlasse);
         e.Breite = 400;
         e.Hoehe = 200;
-        return e;
     }
     void MeldungAufbauen(TElementArray& elemente) override {
         sichtbar = true;
