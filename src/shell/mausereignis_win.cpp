@@ -104,7 +104,7 @@ void MausBewegungBehandeln(TShiftState s, int x, int y) {
     }
     if (MakrosWarten())
         MausBewegungWarteBeenden(x, y, (s & ssLeft) != 0, (s & ssMiddle) != 0, (s & ssRight) != 0, Zustand(s));
-    if (Anbindung().Designer.Maus) Anbindung().Designer.Maus(0, 0, x, y);
+    if (Anbindung().Designer.Maus) Anbindung().Designer.Maus(0, (s & ssLeft) ? 1 : 0, x, y);
     if (Anbindung().SchnellStart.MausBewegt) Anbindung().SchnellStart.MausBewegt(x, y);
     if (Anbindung().Hilfe.KontextHilfeAnMaus && (TasteGedrueckt(162) || TasteGedrueckt(163)))
         Anbindung().Hilfe.KontextHilfeAnMaus(x, y);

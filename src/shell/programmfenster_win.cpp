@@ -3,6 +3,8 @@
 #include <atomic>
 #include <vector>
 
+#include "designer/designer_win.h"
+#include "shell/anbindung.h"
 #include "shell/editorfenster_win.h"
 #include "shell/formaufnahme_win.h"
 #include "shell/formeinstellungen_win.h"
@@ -34,6 +36,15 @@ std::unique_ptr<ui::Form> Neu(const FensterZeile&) {
     return std::make_unique<T>();
 }
 
+// The designer form takes the mouse hook's events for its own window.
+std::unique_ptr<ui::Form> Designer(const FensterZeile&) {
+    auto form = std::make_unique<designer::TformTavolexDesignerMeldung>();
+    Anbindung().Designer.Maus = [](int art, int taste, int x, int y) {
+        if (designer::TformTavolexDesignerMeldung* d = designer::DesignerForm()) d->DesignerMaus(art, taste, x, y);
+    };
+    return form;
+}
+
 std::unique_ptr<ui::Form> Leer(const FensterZeile& zeile) {
     return std::make_unique<LeeresFenster>(zeile.klasse, zeile.titel);
 }
@@ -54,7 +65,7 @@ const FensterZeile kFenster[] = {
     {L"TformMeldungTavolex", L"\u00DCberschrift", Neu<TformMeldungTavolex>},
     {L"TformEditorTavolex", L"Tavolex II - Editor", EditorFensterErstellen},
     {L"TformProtokollTavolex", L"Tavolex II - Protokoll", Neu<TformProtokollTavolex>},
-    {L"TformTavolexDesignerMeldung", L"Tavolex II - Designer", Leer},
+    {L"TformTavolexDesignerMeldung", L"Tavolex II - Meldung", Designer},
     {L"TformDesignerInputTavolex", L"Tavolex II - Editor", Leer},
     {L"TformToolsNachricht", L"Tavolex II - Tools - Nachricht senden", Neu<TformToolsNachricht>},
     {L"TformSchnellStart", L"Tavolex II - Schnellstart", Neu<TformSchnellStart>},
