@@ -329,7 +329,7 @@ void TformTavolexDesignerMeldung::AnsichtErstellen(HWND parent) {
             grid_.SetEditing(false);
             return false;
         }
-        grid_.SetProp(row, z.Prop);
+        grid_.SetItemProp(row, z.Prop);
         if (!z.Typ.empty()) {
             zeilenTyp_ = z.Typ;
             zeilenListe_ = z.Prop.pickList;
@@ -436,6 +436,11 @@ POINT TformTavolexDesignerMeldung::DesignerPunkt() const {
     if (panel_) ClientToScreen(panel_, &p);
     const Punkt d = DesignerPosition(p.x, p.y);
     return {d.x, d.y};
+}
+
+void TformTavolexDesignerMeldung::Zeigen() {
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+    SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TformTavolexDesignerMeldung::FormPlatzieren() {
@@ -564,15 +569,15 @@ void TformTavolexDesignerMeldung::SetNodesVisible(bool sichtbar) {
     if (!sichtbar) nodeElement_ = nullptr;
 }
 
-void TformTavolexDesignerMeldung::NodeMouseDown(int) {
+void TformTavolexDesignerMeldung::NodeMouseDown(int node) {
+    if (node < 0 || node > 7) return;
     nodeZiehen_ = true;
+    SetCapture(nodes_[static_cast<size_t>(node)]);
     mausPosition_ = Cursor();
 }
 
 void TformTavolexDesignerMeldung::NodeMouseMove(int node) {
     if (!nodeZiehen_ || node < 0 || node > 7) return;
-    HWND n = nodes_[static_cast<size_t>(node)];
-    if (GetCapture() != n) SetCapture(n);
     const POINT p = Cursor();
     if (p.x == mausPosition_.x && p.y == mausPosition_.y) return;
     HWND element = nodeElement_;
@@ -1243,7 +1248,7 @@ void TformTavolexDesignerMeldung::NeuesFormular(TElementArray& elemente, const s
     SetWindowPos(h, nullptr, p.x, p.y, e.Breite, e.Hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
     aktiv_ = h;
     rahmenZiehen_ = false;
-    ShowWindow(h, SW_SHOWNOACTIVATE);
+    Zeigen();
     laden_ = false;
     elemente.clear();
     elemente.push_back(e);
@@ -1277,7 +1282,7 @@ void TformTavolexDesignerMeldung::MeldungAufbauen(TElementArray& elemente) {
         ControlSetzen(*s, elemente[i]);
     }
     SendMessageW(h, WM_SETREDRAW, TRUE, 0);
-    ShowWindow(h, SW_SHOWNOACTIVATE);
+    Zeigen();
     RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     laden_ = false;
     timerDesigner_.SetEnabled(true);
@@ -1305,7 +1310,12 @@ void TformTavolexDesignerMeldung::DesignerMaus(int art, int taste, int x, int y)
     if (!FormSichtbar()) return;
     HWND h = Handle();
     if (art == 1) {
-        if (taste != 1 || WindowFromPoint(POINT{x, y}) != h) return;
+        // WindowFromPoint hit-tests the form once more; RahmenZiehen keeps what the mouse's own hit
+        // test said before the press.
+        const bool rahmen = rahmenZiehen_;
+        const bool getroffen = taste == 1 && WindowFromPoint(POINT{x, y}) == h;
+        rahmenZiehen_ = rahmen;
+        if (!getroffen) return;
         if (!rahmenZiehen_ && LinksLoslassen) LinksLoslassen(x, y);
         aktiv_ = h;
         ElementEigenschaftenAnzeigen(h, false, false);

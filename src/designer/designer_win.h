@@ -124,6 +124,8 @@ private:
     void AnsichtBefehl(HWND quelle, int code);
     void CreateNodes();
     void FormPlatzieren();
+    // Shows the form above its owner without taking the focus.
+    void Zeigen();
     void timerDesignerTimer();
     void SplittDesignerMoved();
 

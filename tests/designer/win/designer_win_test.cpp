@@ -1,0 +1,524 @@
+// The message designer in the test process: a test host window with a client area and two macros,
+// answers given in advance through the message box service and the dialog seams, keys and mouse by
+// SendInput.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/cp1252.h"
+#include "common/elementtext.h"
+#include "common/textdatei.h"
+#include "designer/designer_regeln.h"
+#include "designer/designer_win.h"
+#include "shell/designer_fragen.h"
+#include "shell/nachfrage.h"
+#include "support/prozess_win.h"
+#include "ui/form_win.h"
+
+namespace tx::designer {
+namespace {
+
+using common::ElementArt;
+using common::MakroDateiMeldung;
+using test::PumpenBis;
+
+void Pumpen(int ms = 60) {
+    PumpenBis([] { return false; }, ms);
+}
+
+class TestHostFenster : public ui::Form {
+public:
+    TestHostFenster() : ui::Form(L"TTestDesignerHost", L"Testhost", Stil()) {}
+    ui::PopupMenu menue;
+
+private:
+    static ui::FormStyle Stil() {
+        ui::FormStyle s;
+        s.clientWidth = 1000;
+        s.clientHeight = 640;
+        s.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+        return s;
+    }
+};
+
+struct TestHost : DesignerHost {
+    TestHostFenster fenster;
+    TformTavolexDesignerMeldung* designer = nullptr;
+    std::map<int, std::vector<MakroDateiMeldung>> makros;
+    int aktiv = 1;
+    int ungespeichert = 0;
+    bool designerMenue = false;
+
+    int AktiverMakro() override { return aktiv; }
+    std::vector<MakroDateiMeldung>* Meldungen(int m) override {
+        auto it = makros.find(m);
+        return it == makros.end() ? nullptr : &it->second;
+    }
+    std::wstring MakroPfad(int) override { return L"C:\\makro.txt"; }
+    std::vector<std::wstring> Variablen(int) override { return {L"\u00B7a\u00B7", L"\u00B7b\u00B7"}; }
+    void MakroUngespeichert(int) override { ++ungespeichert; }
+    void* EditorFenster() override { return fenster.Handle(); }
+    void AnsichtZeigen(bool d) override {
+        designerMenue = d;
+        fenster.SetMenuBar(d ? designer->DesignerMenu() : fenster.menue);
+        ShowWindow(designer->panlMeldungsDesigner(), d ? SW_SHOW : SW_HIDE);
+    }
+};
+
+// Answers of the message box, in order; an unexpected question answers "Abbrechen".
+std::deque<shell::MeldungsErgebnis> gAntworten;
+std::vector<shell::MeldungsAnfrage> gFragen;
+std::vector<std::vector<std::wstring>> gFehler;
+std::optional<std::wstring> gDatei;
+std::optional<int32_t> gFarbe;
+
+void Antwort(const std::wstring& antwort, const std::wstring& eingabe = L"", const std::wstring& auswahl = L"") {
+    shell::MeldungsErgebnis e;
+    e.Antwort = antwort;
+    e.Eingabe = eingabe;
+    e.Auswahl = auswahl;
+    gAntworten.push_back(e);
+}
+
+class DesignerWin : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        host_ = new TestHost;
+        host_->fenster.Create();
+        host_->fenster.menue.AddSubmenu(L"itemMainDatei", L"Datei").Add(L"itemMainNeu", L"Neu", [] {});
+        host_->fenster.SetMenuBar(host_->fenster.menue);
+        host_->fenster.Show();
+        SetWindowPos(host_->fenster.Handle(), nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        form_ = new TformTavolexDesignerMeldung;
+        form_->Create();
+        host_->designer = form_;
+        DesignerDienste d = shell::DesignerFragen();
+        d.DateiOeffnen = [](const std::wstring&) { return gDatei; };
+        d.DateiSpeichern = [](const std::wstring&) { return gDatei; };
+        d.FarbeWaehlen = [](int32_t) { return gFarbe; };
+        form_->Verbinden(*host_, host_->fenster.Handle(), d);
+        shell::MeldungsDienstSetzen([](const shell::MeldungsAnfrage& a) {
+            gFragen.push_back(a);
+            if (gAntworten.empty()) return shell::MeldungsErgebnis{L"Abbrechen", L"", L""};
+            shell::MeldungsErgebnis e = gAntworten.front();
+            gAntworten.pop_front();
+            return e;
+        });
+        shell::FehlerDienstSetzen(
+            [](const std::wstring&, const std::vector<std::wstring>& z) { gFehler.push_back(z); });
+    }
+
+    void SetUp() override {
+        gAntworten.clear();
+        gFragen.clear();
+        gFehler.clear();
+        gDatei.reset();
+        host_->makros = {{1, {}}, {2, {}}};
+        host_->aktiv = 1;
+        host_->ungespeichert = 0;
+        form_->LinksLoslassen = [this](int, int) { ++losgelassen_; };
+        SetForegroundWindow(host_->fenster.Handle());
+        form_->DesignerOeffnen();
+        Pumpen();
+    }
+
+    void TearDown() override {
+        if (form_->DesignerMenueAktiv()) {
+            gAntworten.clear();
+            Antwort(L"Nein");
+            form_->itemPopupDesignerSchliessenClick();
+        }
+        Pumpen();
+    }
+
+    TformTavolexDesignerMeldung& F() { return *form_; }
+    ui::ValueListEditor& G() { return form_->ValueListEditor(); }
+
+    void NeueMeldung(const std::wstring& name) {
+        if (F().FormSichtbar()) Antwort(L"Nein");
+        Antwort(L"Ok", name);
+        F().DesignerMenu().Click(L"itemDesignerNeu");
+        Pumpen();
+    }
+
+    // Inserts an element through the pop-up item at a point of the form's client area.
+    HWND Einfuegen(const wchar_t* item, int x = 10, int y = 10) {
+        POINT p{x, y};
+        ClientToScreen(F().Handle(), &p);
+        if (HWND aktiv = F().AktivesElement(); aktiv && aktiv != F().Handle()) {
+            p = {x, y};
+            ClientToScreen(aktiv, &p);
+        }
+        F().SetPopupPosition(p);
+        EXPECT_TRUE(F().PopupDesigner().Click(item)) << std::string(item, item + wcslen(item));
+        Pumpen(30);
+        return F().AktivesElement();
+    }
+
+    std::wstring Wert(const std::wstring& key) { return G().ValueOf(key); }
+
+    // Types into the cell editor of a row as the user does: select the row, focus its editor, select
+    // its text and type over it.
+    void Tippen(const std::wstring& key, const std::wstring& text, bool enter) {
+        const int row = G().FindRow(key);
+        ASSERT_GE(row, 0) << std::string(key.begin(), key.end());
+        ASSERT_TRUE(G().SelectRow(row));
+        Pumpen(30);
+        HWND editor = G().Prop(row).editStyle == ui::EditStyle::PickList ? GetWindow(G().CellCombo(), GW_CHILD)
+                                                                         : G().CellEdit();
+        ASSERT_NE(editor, nullptr);
+        SetForegroundWindow(host_->fenster.Handle());
+        SetFocus(editor);
+        SendMessageW(editor, EM_SETSEL, 0, -1);
+        std::vector<INPUT> ein;
+        for (wchar_t c : text) {
+            INPUT i{};
+            i.type = INPUT_KEYBOARD;
+            i.ki.wScan = c;
+            i.ki.dwFlags = KEYEVENTF_UNICODE;
+            ein.push_back(i);
+            i.ki.dwFlags |= KEYEVENTF_KEYUP;
+            ein.push_back(i);
+        }
+        if (enter) {
+            INPUT i{};
+            i.type = INPUT_KEYBOARD;
+            i.ki.wVk = VK_RETURN;
+            ein.push_back(i);
+            i.ki.dwFlags = KEYEVENTF_KEYUP;
+            ein.push_back(i);
+        }
+        SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
+        Pumpen(150);
+    }
+
+    // Leaves the cell being edited by selecting the first row that can be selected.
+    void Verlassen() {
+        G().SelectRow(G().FindRow(L"Name"));
+        Pumpen(30);
+    }
+
+    static void Maus(DWORD flags, int x, int y) {
+        INPUT i{};
+        i.type = INPUT_MOUSE;
+        const int b = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
+        i.mi.dx = MulDiv(x, 65535, b);
+        i.mi.dy = MulDiv(y, 65535, h);
+        i.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+        SendInput(1, &i, sizeof(i));
+        Pumpen(40);
+    }
+
+    static RECT Rechteck(HWND h) {
+        RECT r{};
+        GetWindowRect(h, &r);
+        return r;
+    }
+
+    static TestHost* host_;
+    static TformTavolexDesignerMeldung* form_;
+    int losgelassen_ = 0;
+};
+
+TestHost* DesignerWin::host_ = nullptr;
+TformTavolexDesignerMeldung* DesignerWin::form_ = nullptr;
+
+TEST_F(DesignerWin, OpenAndNewMessage) {
+    EXPECT_EQ(GetMenu(host_->fenster.Handle()), F().DesignerMenu().Handle());
+    EXPECT_FALSE(F().FormSichtbar());
+    NeueMeldung(L"Start");
+    ASSERT_TRUE(F().FormSichtbar());
+    POINT erwartet{F().splittDesigner().Position() + 5, 0};
+    ClientToScreen(F().panlMeldungsDesigner(), &erwartet);
+    const RECT r = Rechteck(F().Handle());
+    EXPECT_EQ(r.left, erwartet.x + 20);
+    EXPECT_EQ(r.top, erwartet.y + 20);
+    wchar_t titel[64] = {};
+    GetWindowTextW(F().Handle(), titel, 64);
+    EXPECT_STREQ(titel, L"Tavolex II - Meldung");
+    EXPECT_EQ(G().RowCount(), 34);
+    EXPECT_EQ(Wert(L"Name"), L"Start");
+    EXPECT_EQ(Wert(L"Breite"), L"400");
+    EXPECT_EQ(F().Ablauf().Elemente.size(), 1u);
+    // Selected, the form has its nodes 5 pixels outside its frame, on the designer panel.
+    F().ElementAuswaehlen(F().Handle());
+    EXPECT_EQ(GetParent(F().Node(4)), F().panlMeldungsDesigner());
+    EXPECT_TRUE(IsWindowVisible(F().Node(4)));
+}
+
+TEST_F(DesignerWin, InsertEachKind) {
+    NeueMeldung(L"Start");
+    struct Fall {
+        const wchar_t* item;
+        const wchar_t* name;
+        const wchar_t* klasse;
+        int b, h;
+    } faelle[] = {
+        {L"itemPopupDesignerButton", L"Button1", L"TButton", 75, 25},
+        {L"itemPopupDesignerPanel", L"Panel1", L"TPanel", 75, 25},
+        {L"itemPopupDesignerLabel", L"Label1", L"TLabelPanel", 75, 13},
+        {L"itemPopupDesignerEdit", L"Edit1", L"TEdit", 120, 21},
+        {L"itemPopupDesignerMemo", L"Memo1", L"TMemo", 100, 100},
+        {L"itemPopupDesignerComboBox", L"ComboBoxNeu1", L"TComboBoxNeu", 120, 21},
+        {L"itemPopupDesignerListBox", L"ListBox1", L"TListBox", 150, 75},
+        {L"itemPopupDesignerImage", L"Image1", L"TImagePanel", 50, 50},
+        {L"itemPopupDesignerCheckBox", L"CheckBox1", L"TCheckBox", 100, 17},
+        {L"itemPopupDesignerRadioButton", L"RadioButton1", L"TRadioButton", 100, 17},
+    };
+    for (const Fall& f : faelle) {
+        F().ElementAuswaehlen(F().Handle());
+        HWND h = Einfuegen(f.item, 30, 40);
+        ASSERT_NE(h, F().Handle()) << std::string(f.item, f.item + wcslen(f.item));
+        EXPECT_EQ(F().NameVon(h), f.name);
+        EXPECT_EQ(Wert(L"Klasse"), f.klasse);
+        EXPECT_EQ(Wert(L"Breite"), std::to_wstring(f.b)) << std::wstring(f.name);
+        EXPECT_EQ(Wert(L"X"), L"30");
+        EXPECT_EQ(Wert(L"Y"), L"40");
+        EXPECT_EQ(Wert(L"Kontainer"), L"Start");
+        // The nodes surround the new element, inside it.
+        EXPECT_EQ(GetParent(F().Node(0)), h);
+    }
+    // A button inserted while Panel1 is selected goes into the panel.
+    F().ElementAuswaehlen(F().ElementControlSuchen(L"Panel1"));
+    HWND b = Einfuegen(L"itemPopupDesignerButton", 2, 3);
+    EXPECT_EQ(F().NameVon(b), L"Button2");
+    EXPECT_EQ(Wert(L"Kontainer"), L"Panel1");
+    EXPECT_EQ(GetParent(b), F().ElementControlSuchen(L"Panel1"));
+    EXPECT_EQ(F().Ablauf().Elemente.size(), 12u);
+}
+
+TEST_F(DesignerWin, GridTyping) {
+    NeueMeldung(L"Start");
+    HWND knopf = Einfuegen(L"itemPopupDesignerButton", 40, 40);
+    Tippen(L"X", L"12a", false);
+    Verlassen();
+    EXPECT_EQ(Wert(L"X"), L"40");
+    Tippen(L"X", L"-5", true);
+    EXPECT_EQ(F().Ablauf().Elemente[1].X, -5);
+    RECT r = Rechteck(knopf);
+    MapWindowPoints(nullptr, F().Handle(), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, -5);
+
+    // "füllend" fills at once, without leaving the cell, and is stored as the list writes it.
+    Tippen(L"Position", L"f\u00FCllend", false);
+    RECT k{};
+    GetClientRect(F().Handle(), &k);
+    r = Rechteck(knopf);
+    EXPECT_EQ(r.right - r.left, k.right);
+    EXPECT_EQ(F().Ablauf().Elemente[1].Position, L"F\u00FCllend");
+    EXPECT_EQ(Wert(L"Position"), L"F\u00FCllend");
+
+    Tippen(L"SchriftFett", L"ja", false);
+    EXPECT_TRUE(F().Ablauf().Elemente[1].SchriftFett);
+    LOGFONTW lf{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(knopf, WM_GETFONT, 0, 0)), sizeof(lf), &lf);
+    EXPECT_GE(lf.lfWeight, FW_BOLD);
+
+    // Klasse cannot be selected.
+    const int vorher = G().Row();
+    EXPECT_FALSE(G().SelectRow(G().FindRow(L"Klasse")));
+    EXPECT_EQ(G().Row(), vorher);
+
+    // The form: Durchsichtigkeit 300 is its low byte.
+    F().ElementAuswaehlen(F().Handle());
+    Tippen(L"Durchsichtigkeit", L"300", true);
+    EXPECT_EQ(Wert(L"Durchsichtigkeit"), L"44");
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    GetLayeredWindowAttributes(F().Handle(), nullptr, &alpha, &flags);
+    EXPECT_EQ(alpha, 255 - 44);
+}
+
+TEST_F(DesignerWin, RenameRefusalAndSwatch) {
+    NeueMeldung(L"Start");
+    Einfuegen(L"itemPopupDesignerButton");
+    F().ElementAuswaehlen(F().Handle());
+    Einfuegen(L"itemPopupDesignerEdit", 10, 60);
+    ASSERT_TRUE(G().SelectRow(G().FindRow(L"Name")));
+    Antwort(L"Ok", L"Button1");
+    Antwort(L"Ok", L"Eingabe");
+    ASSERT_NE(G().EllipsisButton(), nullptr);
+    SendMessageW(G().EllipsisButton(), BM_CLICK, 0, 0);
+    Pumpen();
+    ASSERT_EQ(gFragen.size(), 3u);  // the new message's name, then the two rename prompts
+    EXPECT_EQ(gFragen[1].Ueberschrift, L"Element umbenennen");
+    EXPECT_NE(gFragen[2].Text.find(L"bereits vergeben"), std::wstring::npos);
+    EXPECT_EQ(F().NameVon(F().AktivesElement()), L"Eingabe");
+    EXPECT_EQ(Wert(L"Name"), L"Eingabe");
+
+    // The Farbe swatch is painted in the row's colour.
+    gFarbe = 0x0000FF;
+    const int row = G().FindRow(L"Farbe");
+    ASSERT_TRUE(G().SelectRow(row));
+    SendMessageW(G().EllipsisButton(), BM_CLICK, 0, 0);
+    Pumpen();
+    EXPECT_EQ(Wert(L"Farbe"), L"255");
+    G().SelectRow(G().FindRow(L"Name"));
+    RedrawWindow(G().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const RECT zelle = G().ValueCellRect(row);
+    HDC dc = GetDC(G().Handle());
+    const COLORREF farbe = GetPixel(dc, zelle.left + 6, (zelle.top + zelle.bottom) / 2);
+    ReleaseDC(G().Handle(), dc);
+    EXPECT_EQ(farbe, RGB(255, 0, 0));
+}
+
+TEST_F(DesignerWin, MouseDragsNodesAndWindowBehaviour) {
+    NeueMeldung(L"Start");
+    HWND knopf = Einfuegen(L"itemPopupDesignerButton", 40, 40);
+    SetForegroundWindow(F().Handle());
+    RECT r = Rechteck(knopf);
+    Maus(0, r.left + 10, r.top + 10);
+    Maus(MOUSEEVENTF_LEFTDOWN, r.left + 10, r.top + 10);
+    Maus(0, r.left + 25, r.top + 25);
+    Maus(0, r.left + 40, r.top + 40);
+    Maus(MOUSEEVENTF_LEFTUP, r.left + 40, r.top + 40);
+    EXPECT_EQ(Wert(L"X"), L"70");
+    EXPECT_EQ(Wert(L"Y"), L"70");
+    EXPECT_EQ(F().AktivesElement(), knopf);
+
+    // The form's bottom-right node enlarges it.
+    F().ElementAuswaehlen(F().Handle());
+    const RECT vorher = Rechteck(F().Handle());
+    const RECT node = Rechteck(F().Node(4));
+    Maus(0, node.left + 2, node.top + 2);
+    Maus(MOUSEEVENTF_LEFTDOWN, node.left + 2, node.top + 2);
+    Maus(0, node.left + 22, node.top + 12);
+    Maus(0, node.left + 42, node.top + 22);
+    Maus(MOUSEEVENTF_LEFTUP, node.left + 42, node.top + 22);
+    const RECT nachher = Rechteck(F().Handle());
+    EXPECT_EQ(nachher.right - nachher.left, vorher.right - vorher.left + 40);
+    EXPECT_EQ(nachher.bottom - nachher.top, vorher.bottom - vorher.top + 20);
+    EXPECT_EQ(nachher.left, vorher.left);
+    EXPECT_EQ(Wert(L"Breite"), std::to_wstring(nachher.right - nachher.left));
+
+    SendMessageW(F().Handle(), WM_CLOSE, 0, 0);
+    Pumpen();
+    EXPECT_TRUE(IsWindowVisible(F().Handle()));
+    ShowWindow(F().Handle(), SW_MINIMIZE);
+    EXPECT_TRUE(PumpenBis([&] { return !IsIconic(F().Handle()); }, 2000));
+
+    // Moving the host moves the form along within 100 ms.
+    const RECT host = Rechteck(host_->fenster.Handle());
+    SetWindowPos(host_->fenster.Handle(), nullptr, host.left + 37, host.top + 11, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const DWORD start = GetTickCount();
+    const POINT ziel = F().DesignerPunkt();
+    EXPECT_TRUE(PumpenBis([&] { return Rechteck(F().Handle()).left == ziel.x && Rechteck(F().Handle()).top == ziel.y; },
+                          1000));
+    EXPECT_LE(GetTickCount() - start, 100u);
+    SetWindowPos(host_->fenster.Handle(), nullptr, host.left, host.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+TEST_F(DesignerWin, SaveCloseOpenExportImportDelete) {
+    NeueMeldung(L"Start");
+    Einfuegen(L"itemPopupDesignerPanel");
+    Einfuegen(L"itemPopupDesignerButton", 3, 3);
+    EXPECT_EQ(FensterText(F().lablDesignerSpeicherStatus()), L"ungespeichert");
+    F().DesignerMenu().Click(L"itemDesignerSpeichern");
+    ASSERT_EQ(host_->makros[1].size(), 1u);
+    const std::wstring t1 = host_->makros[1][0].Text;
+    EXPECT_EQ(host_->makros[1][0].Name, L"Start");
+    EXPECT_EQ(t1, common::ElementText(F().Ablauf().Elemente));
+    EXPECT_EQ(FensterText(F().lablDesignerSpeicherStatus()), L"GESPEICHERT");
+
+    Antwort(L"Nein");
+    F().DesignerMenu().Click(L"itemDesignerSchliessen");
+    Pumpen();
+    EXPECT_FALSE(F().FormSichtbar());
+    EXPECT_EQ(GetMenu(host_->fenster.Handle()), host_->fenster.menue.Handle());
+    EXPECT_EQ(host_->ungespeichert, 1);
+
+    F().DesignerOeffnen();
+    Antwort(L"Ok", L"", L"Start");
+    F().DesignerMenu().Click(L"itemDesignerOeffnen");
+    Pumpen();
+    ASSERT_TRUE(F().FormSichtbar());
+    EXPECT_EQ(GetParent(F().ElementControlSuchen(L"Button1")), F().ElementControlSuchen(L"Panel1"));
+    F().DesignerMenu().Click(L"itemDesignerSpeichern");
+    EXPECT_EQ(host_->makros[1][0].Text, t1);
+
+    const std::filesystem::path datei = std::filesystem::temp_directory_path() / L"designer_export_\u00E4.txt";
+    gDatei = datei.wstring();
+    F().DesignerMenu().Click(L"itemDesignerExportieren");
+    const std::optional<std::string> bytes = common::DateiBytesLesen(datei.wstring());
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, common::Cp1252Encode(t1));
+
+    host_->makros[1].clear();
+    Antwort(L"Nein");
+    F().DesignerMenu().Click(L"itemDesignerImportieren");
+    Pumpen();
+    F().DesignerMenu().Click(L"itemDesignerSpeichern");
+    ASSERT_EQ(host_->makros[1].size(), 1u);
+    EXPECT_EQ(host_->makros[1][0].Text, t1);
+    std::filesystem::remove(datei);
+
+    Antwort(L"Ok");
+    F().DesignerMenu().Click(L"itemDesignerLoeschen");
+    Pumpen();
+    EXPECT_EQ(host_->makros[1][0].Name, L"");
+    EXPECT_EQ(Wert(L"Name"), L"TavolexMeldung");
+    EXPECT_EQ(FensterText(F().lablDesignerSpeicherStatus()), L"GESPEICHERT");
+}
+
+TEST_F(DesignerWin, HookPressesOnTheForm) {
+    NeueMeldung(L"Start");
+    Einfuegen(L"itemPopupDesignerButton");
+    const RECT r = Rechteck(F().Handle());
+    // A press on the bare client area (under Wine, WindowFromPoint over a caption gives another window).
+    const int cx = (r.left + r.right) / 2, cy = r.bottom - 20;
+    ASSERT_EQ(WindowFromPoint(POINT{cx, cy}), F().Handle());
+    F().DesignerMaus(1, 1, cx, cy);
+    EXPECT_EQ(losgelassen_, 1);
+    EXPECT_EQ(F().AktivesElement(), F().Handle());
+    EXPECT_EQ(G().RowCount(), 34);
+
+    // On the right border the press is a frame drag: no release is injected.
+    const POINT rand{r.right - 2, (r.top + r.bottom) / 2};
+    SendMessageW(F().Handle(), WM_NCHITTEST, 0, MAKELPARAM(rand.x, rand.y));
+    ASSERT_TRUE(F().RahmenZiehen());
+    F().DesignerMaus(1, 1, cx, cy);
+    EXPECT_EQ(losgelassen_, 1);
+    SetWindowPos(F().Handle(), nullptr, 0, 0, r.right - r.left + 30, r.bottom - r.top + 10,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    F().DesignerMaus(0, 1, rand.x + 30, rand.y);
+    EXPECT_EQ(Wert(L"Breite"), std::to_wstring(r.right - r.left + 30));
+    EXPECT_EQ(Wert(L"Hoehe"), std::to_wstring(r.bottom - r.top + 10));
+    const LONG_PTR stil = GetWindowLongPtrW(F().Handle(), GWL_STYLE);
+    F().DesignerMaus(2, 1, rand.x + 30, rand.y);
+    EXPECT_FALSE(F().RahmenZiehen());
+    EXPECT_EQ(GetWindowLongPtrW(F().Handle(), GWL_STYLE), stil);
+}
+
+TEST_F(DesignerWin, DeletingAContainerDeletesItsElements) {
+    NeueMeldung(L"Start");
+    HWND panel = Einfuegen(L"itemPopupDesignerPanel");
+    Einfuegen(L"itemPopupDesignerButton", 2, 2);
+    F().ElementAuswaehlen(panel);
+    F().PopupDesigner().Click(L"itemPopupDesignerElementLoeschen");
+    Pumpen();
+    ASSERT_EQ(F().Ablauf().Elemente.size(), 1u);
+    EXPECT_FALSE(IsWindowVisible(panel));
+    EXPECT_EQ(F().AktivesElement(), F().Handle());
+    // The deleted controls keep their names taken.
+    F().ElementAuswaehlen(F().Handle());
+    EXPECT_EQ(F().NameVon(Einfuegen(L"itemPopupDesignerButton")), L"Button2");
+    F().DesignerMenu().Click(L"itemDesignerSpeichern");
+    EXPECT_EQ(host_->makros[1][0].Text.find(L"Panel1"), std::wstring::npos);
+}
+
+TEST_F(DesignerWin, SavesIntoTheMacroTheViewWasOpenedFor) {
+    NeueMeldung(L"Start");
+    host_->aktiv = 2;
+    F().DesignerMenu().Click(L"itemDesignerSpeichern");
+    EXPECT_EQ(host_->makros[1].size(), 1u);
+    EXPECT_TRUE(host_->makros[2].empty());
+}
+
+}  // namespace
+}  // namespace tx::designer
