@@ -301,22 +301,29 @@ GeleseneMeldung MeldungLesen(std::wstring_view text) {
     for (const common::ElementTextSchaden& s : gelesen.Schaeden)
         ergebnis.Fehler.push_back(L"Zeile " + std::to_wstring(s.Zeile) + L": Wert nicht lesbar: " + s.Text);
     TElementArray& elemente = ergebnis.Elemente = std::move(gelesen.Elemente);
+    // The names taken so far, folded: an element may not take one of them.
+    std::vector<std::wstring> vergeben;
+    auto genommen = [&](std::wstring_view n) {
+        const std::wstring k = common::KleinSchreiben(n);
+        return std::find(vergeben.begin(), vergeben.end(), k) != vergeben.end();
+    };
     for (size_t i = 0; i < elemente.size(); ++i) {
         common::TMeldungsElement& e = elemente[i];
-        const TElementArray davor(elemente.begin(), elemente.begin() + static_cast<std::ptrdiff_t>(i));
-        if (KomponentenNameGueltig(e.Name) && !FormularTeilName(e.Name) && !ElementNameVorhanden(davor, e.Name))
-            continue;
         const std::optional<ElementArt> art = common::ElementArtAusKlasse(e.Klasse);
+        const bool gut = KomponentenNameGueltig(e.Name) && !FormularTeilName(e.Name) && !genommen(e.Name);
         // A record of an unknown class builds no control; its name stays as written.
-        if (i > 0 && !art) continue;
-        // Record 0 comes first, so only an invalid name brings it here.
-        std::wstring neu = i == 0 ? std::wstring(kLeereMeldungName)
-                                  : NeuerElementName(davor, *art, [&](std::wstring_view n) {
-                                        return ElementNameVorhanden(elemente, n);
-                                    });
-        ergebnis.Fehler.push_back(L"Element \"" + e.Name + L"\": Name ung\u00FCltig oder vergeben, umbenannt in \"" +
-                                  neu + L"\"");
-        e.Name = std::move(neu);
+        if (!gut && (i == 0 || art)) {
+            // Record 0 comes first, so only an invalid name brings it here.
+            std::wstring neu = i == 0 ? std::wstring(kLeereMeldungName)
+                                      : NeuerElementName(TElementArray(elemente.begin(), elemente.begin() + static_cast<std::ptrdiff_t>(i)),
+                                                         *art, [&](std::wstring_view n) {
+                                                             return genommen(n) || ElementNameVorhanden(elemente, n);
+                                                         });
+            ergebnis.Fehler.push_back(L"Element \"" + e.Name +
+                                      L"\": Name ung\u00FCltig oder vergeben, umbenannt in \"" + neu + L"\"");
+            e.Name = std::move(neu);
+        }
+        vergeben.push_back(common::KleinSchreiben(e.Name));
     }
     return ergebnis;
 }

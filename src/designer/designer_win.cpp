@@ -38,6 +38,7 @@ constexpr UINT kWiederherstellen = WM_APP + 0x151;
 
 TformTavolexDesignerMeldung* gDesigner = nullptr;
 
+
 ui::FormStyle Stil() {
     ui::FormStyle s;
     s.clientWidth = 384;
@@ -407,9 +408,15 @@ void TformTavolexDesignerMeldung::AnsichtBefehl(HWND quelle, int code) {
 
 void TformTavolexDesignerMeldung::ElementeListen() {
     if (!combo_) return;
-    SendMessageW(combo_, CB_RESETCONTENT, 0, 0);
+    std::vector<std::wstring> namen;
     for (const TMeldungsElement& e : ablauf_->Elemente)
-        if (!e.Name.empty()) SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(e.Name.c_str()));
+        if (!e.Name.empty()) namen.push_back(e.Name);
+    // The same names in the same order: the box already shows them.
+    const int anzahl = static_cast<int>(SendMessageW(combo_, CB_GETCOUNT, 0, 0));
+    if (namen == comboNamen_ && anzahl == static_cast<int>(namen.size())) return;
+    SendMessageW(combo_, CB_RESETCONTENT, 0, 0);
+    for (const std::wstring& n : namen) SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.c_str()));
+    comboNamen_ = std::move(namen);
 }
 
 void TformTavolexDesignerMeldung::SpeicherStatusAnzeigen(bool gespeichert) {
@@ -424,6 +431,7 @@ void TformTavolexDesignerMeldung::AnsichtLeeren() {
     laden_ = true;
     SetNodesVisible(false);
     if (combo_) SendMessageW(combo_, CB_RESETCONTENT, 0, 0);
+    comboNamen_.clear();
     grid_.Clear();
     timerDesigner_.SetEnabled(false);
     if (Handle()) ShowWindow(Handle(), SW_HIDE);
@@ -547,11 +555,12 @@ void TformTavolexDesignerMeldung::PositionNodes(HWND control) {
         }
         eltern = control;
     }
-    for (size_t i = 0; i < 8; ++i) {
-        HWND n = nodes_[i];
+    for (HWND n : nodes_)
         if (GetParent(n) != eltern) SetParent(n, eltern);
-        SetWindowPos(n, HWND_TOP, punkte[i].x, punkte[i].y, 5, 5, SWP_NOACTIVATE);
-    }
+    HDWP lage = BeginDeferWindowPos(8);
+    for (size_t i = 0; i < 8 && lage; ++i)
+        lage = DeferWindowPos(lage, nodes_[i], HWND_TOP, punkte[i].x, punkte[i].y, 5, 5, SWP_NOACTIVATE);
+    if (lage) EndDeferWindowPos(lage);
     nodeElement_ = control;
     SetNodesVisible(true);
 }
@@ -560,7 +569,7 @@ void TformTavolexDesignerMeldung::SetNodesVisible(bool sichtbar) {
     for (HWND n : nodes_) {
         if (!n) continue;
         if (sichtbar) {
-            ShowWindow(n, SW_SHOWNA);
+            if (!(GetWindowLongPtrW(n, GWL_STYLE) & WS_VISIBLE)) ShowWindow(n, SW_SHOWNA);
         } else {
             ShowWindow(n, SW_HIDE);
             if (GetParent(n) != Handle()) SetParent(n, Handle());
@@ -706,14 +715,18 @@ TformTavolexDesignerMeldung::Steuerung* TformTavolexDesignerMeldung::ControlErst
 
 void TformTavolexDesignerMeldung::ControlsFreigeben() {
     SetNodesVisible(false);
-    if (Handle()) ShowWindow(Handle(), SW_HIDE);
     ReleaseCapture();
     ziehen_ = nodeZiehen_ = false;
+    // The form stays where it is: what follows either builds the next message into it or hides it.
+    HWND h = Handle();
+    SendMessageW(h, WM_SETREDRAW, FALSE, 0);
     // The innermost first: a container's window takes its children with it.
     for (auto it = steuerungen_.rbegin(); it != steuerungen_.rend(); ++it)
         if (it->Fenster && IsWindow(it->Fenster->Hwnd)) DestroyWindow(it->Fenster->Hwnd);
     steuerungen_.clear();
-    aktiv_ = Handle();
+    SendMessageW(h, WM_SETREDRAW, TRUE, 0);
+    if (IsWindowVisible(h)) RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    aktiv_ = h;
 }
 
 void TformTavolexDesignerMeldung::ControlMouseDown(HWND control) {
@@ -1283,7 +1296,8 @@ void TformTavolexDesignerMeldung::MeldungAufbauen(TElementArray& elemente) {
     }
     SendMessageW(h, WM_SETREDRAW, TRUE, 0);
     Zeigen();
-    RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // Painted once, with the next messages.
+    RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     laden_ = false;
     timerDesigner_.SetEnabled(true);
     aktiv_ = h;

@@ -169,6 +169,7 @@ private:
 
     // The view.
     HWND panel_ = nullptr, links_ = nullptr, combo_ = nullptr, unten_ = nullptr, label_ = nullptr;
+    std::vector<std::wstring> comboNamen_;  // what the element combo box lists
     ui::Splitter splitter_;
     ui::ValueListEditor grid_;
     ui::PopupMenu designerMenu_;
