@@ -17,7 +17,8 @@ public:
     virtual ~DesignerFlaeche() = default;
     virtual bool FormSichtbar() const = 0;
     virtual void NodesVerbergen() = 0;
-    // Releases the controls of records 1 on and hides the form.
+    // Releases the controls of records 1 on; the form stays until a message is built into it or the
+    // view is emptied.
     virtual void ControlsFreigeben() = 0;
     // Starts an empty message form of that name and shows it; `elemente` (empty) gets its record.
     virtual void NeuesFormular(common::TElementArray& elemente, const std::wstring& name) = 0;

@@ -42,10 +42,7 @@ struct TestFlaeche : DesignerFlaeche {
     int geleert = 0;
     bool FormSichtbar() const override { return sichtbar; }
     void NodesVerbergen() override {}
-    void ControlsFreigeben() override {
-        controls = 0;
-        sichtbar = false;
-    }
+    void ControlsFreigeben() override { controls = 0; }
     void NeuesFormular(TElementArray& elemente, const std::wstring& name) override {
         sichtbar = true;
         TMeldungsElement& e = elemente.emplace_back();
