@@ -16,6 +16,7 @@
 #include "common/textdatei.h"
 #include "designer/designer_regeln.h"
 #include "designer/designer_win.h"
+#include "designer/makromeldung_win.h"
 #include "shell/designer_fragen.h"
 #include "shell/nachfrage.h"
 #include "support/prozess_win.h"
@@ -499,7 +500,11 @@ TEST_F(DesignerWin, DeletingAContainerDeletesItsElements) {
     NeueMeldung(L"Start");
     HWND panel = Einfuegen(L"itemPopupDesignerPanel");
     Einfuegen(L"itemPopupDesignerButton", 2, 2);
+    // The panel cannot go into the button it holds.
     F().ElementAuswaehlen(panel);
+    Tippen(L"Kontainer", L"Button1", true);
+    EXPECT_EQ(Wert(L"Kontainer"), L"Start");
+    EXPECT_EQ(GetParent(panel), F().Handle());
     F().PopupDesigner().Click(L"itemPopupDesignerElementLoeschen");
     Pumpen();
     ASSERT_EQ(F().Ablauf().Elemente.size(), 1u);
@@ -518,6 +523,45 @@ TEST_F(DesignerWin, SavesIntoTheMacroTheViewWasOpenedFor) {
     F().DesignerMenu().Click(L"itemDesignerSpeichern");
     EXPECT_EQ(host_->makros[1].size(), 1u);
     EXPECT_TRUE(host_->makros[2].empty());
+}
+
+}  // namespace
+}  // namespace tx::designer
+
+namespace tx::designer {
+namespace {
+
+TEST_F(DesignerWin, TheRunTimeWindowBuildsEveryElementOfTheDesigner) {
+    NeueMeldung(L"Alle");
+    HWND panel = Einfuegen(L"itemPopupDesignerPanel", 200, 10);
+    for (const wchar_t* item : {L"itemPopupDesignerButton", L"itemPopupDesignerLabel", L"itemPopupDesignerEdit",
+                                L"itemPopupDesignerMemo", L"itemPopupDesignerComboBox", L"itemPopupDesignerListBox",
+                                L"itemPopupDesignerImage", L"itemPopupDesignerCheckBox",
+                                L"itemPopupDesignerRadioButton"}) {
+        F().ElementAuswaehlen(F().Handle());
+        Einfuegen(item, 10, 10);
+    }
+    F().ElementAuswaehlen(panel);
+    Einfuegen(L"itemPopupDesignerButton", 2, 2);
+    F().DesignerMenu().Click(L"itemDesignerSpeichern");
+    ASSERT_EQ(host_->makros[1].size(), 1u);
+    const common::TElementArray& entwurf = F().Ablauf().Elemente;
+
+    TformMakroMeldung laufzeit(-1, 0, L"C:\\makro.txt");
+    ASSERT_TRUE(laufzeit.Create(nullptr));
+    laufzeit.MeldungErstellen(host_->makros[1][0].Text, L"Alle");
+    ASSERT_EQ(laufzeit.Elemente().size(), entwurf.size());
+    for (size_t i = 1; i < entwurf.size(); ++i) {
+        SCOPED_TRACE(std::string(entwurf[i].Name.begin(), entwurf[i].Name.end()));
+        HWND h = laufzeit.ElementHandle(entwurf[i].Name);
+        ASSERT_NE(h, nullptr);
+        RECT r{};
+        GetWindowRect(h, &r);
+        if (entwurf[i].Klasse != L"TComboBoxNeu") EXPECT_EQ(r.bottom - r.top, entwurf[i].Hoehe);
+        EXPECT_EQ(r.right - r.left, entwurf[i].Breite);
+        HWND container = entwurf[i].Kontainer == L"Panel1" ? laufzeit.ElementHandle(L"Panel1") : laufzeit.Handle();
+        EXPECT_EQ(GetParent(h), container);
+    }
 }
 
 }  // namespace
