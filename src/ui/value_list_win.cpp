@@ -377,8 +377,9 @@ void ValueListEditor::Command(HWND control, int code) {
 }
 
 bool ValueListEditor::HandleEditorKey(HWND editor, UINT msg, WPARAM wp) {
+    // While the pick list is open, its keys (Enter and Escape close it) are the list's.
+    if (editor == comboEdit_ && SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0)) return false;
     if (msg == WM_KEYDOWN) {
-        if (editor == comboEdit_ && SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0)) return false;
         switch (wp) {
             case VK_UP: MoveBy(-1); return true;
             case VK_DOWN:
