@@ -187,8 +187,8 @@ bool ValueListEditor::SelectRowAt(int row, int col) {
         RECT rc{};
         GetClientRect(grid_.Handle(), &rc);
         model_.Grid().ScrollToCurrent(rc.right, rc.bottom);
-        grid_.Refresh();
-        if (hadFocus) SetFocus(ActiveEditor() ? ActiveEditor() : grid_.Handle());
+        Layout();
+        if (hadFocus && redrawOn_) SetFocus(ActiveEditor() ? ActiveEditor() : grid_.Handle());
     }
     return model_.Row() == row;
 }
