@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ void Auflisten(tx::ui::ValueListEditor& liste, int runde, bool zeichnen = true) 
 }
 
 void Zeigen(const char* was, const std::vector<double>& ms) {
-    std::printf("%-34s median %.2f ms  p99 %.2f ms  (%zu runs)\n", was, Median(ms), P99(ms), ms.size());
+    std::printf("%-34s median %.2f ms  p99 %.2f ms  fastest %.2f ms  (%zu runs)\n", was, Median(ms), P99(ms),
+                *std::min_element(ms.begin(), ms.end()), ms.size());
 }
 
 }  // namespace

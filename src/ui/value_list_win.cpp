@@ -340,14 +340,13 @@ void ValueListEditor::LoadEditor() {
     const int row = loadedRow_;
     const std::wstring& value = model_.Value(row);
     const bool readOnly = !model_.CanType(row);
-    if (loadedStyle_ == EditStyle::PickList) {
-        ComboSetItems(combo_, model_.Prop(row).pickList);
-        SetWindowTextW(combo_, value.c_str());
-        if (comboEdit_) SendMessageW(comboEdit_, EM_SETREADONLY, readOnly, 0);
-    } else {
-        SetWindowTextW(edit_, value.c_str());
-        SendMessageW(edit_, EM_SETREADONLY, readOnly, 0);
-    }
+    // Text and flag are set only when they differ: each costs an edit its layout of the text anew.
+    const HWND textFenster = loadedStyle_ == EditStyle::PickList ? combo_ : edit_;
+    const HWND feld = loadedStyle_ == EditStyle::PickList ? comboEdit_ : edit_;
+    if (loadedStyle_ == EditStyle::PickList) ComboSetItems(combo_, model_.Prop(row).pickList);
+    if (TextOf(textFenster) != value) SetWindowTextW(textFenster, value.c_str());
+    if (feld && ((GetWindowLongW(feld, GWL_STYLE) & ES_READONLY) != 0) != readOnly)
+        SendMessageW(feld, EM_SETREADONLY, readOnly, 0);
     loading_ = false;
 }
 
