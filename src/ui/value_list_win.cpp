@@ -80,7 +80,7 @@ bool ValueListEditor::Create(HWND parent, int x, int y, int width, int height, i
         return OnDrawCell(dc, col, row - 1, rect);
     };
     grid_.Color = color_;
-    SetFont(DefaultFont());
+    SetFont(font_ ? font_ : DefaultFont());
     grid_.Refresh();
     return true;
 }
