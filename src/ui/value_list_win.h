@@ -82,7 +82,8 @@ public:
     // The grid's colour: the background of the key and value cells.
     COLORREF Color() const { return color_; }
     void SetColor(COLORREF color);
-    // Repaints the window and its children at once (after a bulk change).
+    // Paints at once what changed since the last paint (after a bulk change): the rows whose values
+    // were set, or all of it after any other change; all of it when no change is known.
     void Redraw();
 
     // The value cell of a row in client coordinates; empty when scrolled out.
@@ -123,6 +124,9 @@ private:
     void LeaveCell();
     void Layout();
     void InvalidateRow(int row);
+    void InvalidateAll();
+    void InvalidateChanges();
+    bool UpdatePending() const;
     bool Ours(HWND hwnd) const;
     HWND ActiveEditor() const;
     template <typename F, typename... A>
@@ -136,6 +140,9 @@ private:
     HBRUSH brush_ = nullptr;
     bool redrawOn_ = true;
     bool layoutPending_ = false;
+    // Not painted yet: all of the window, or these rows.
+    bool fullDirty_ = true;
+    std::vector<int> dirtyRows_;
     bool loading_ = false;   // the program fills the cell editor: its change notices are not the user's
     bool modified_ = false;  // the user typed or picked since the row was entered
     bool destroying_ = false;

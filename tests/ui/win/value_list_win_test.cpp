@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -339,6 +340,34 @@ TEST_F(ValueListFenster, OhneNeuzeichnenWirdErstAmEndeEinmalGemalt) {
     EXPECT_EQ(gemalt, einmal);  // nothing left to paint afterwards
     EXPECT_TRUE(Sichtbar(liste.CellEdit()));
     EXPECT_EQ(liste.EditText(), L"neu2");
+
+    // A step that only sets values (as a drag step lists the position rows) paints those rows.
+    std::vector<int> zeilen;
+    liste.OnDrawCell = [&](HDC, int, int row, const RECT&) {
+        zeilen.push_back(row);
+        return false;
+    };
+    SendMessageW(liste.Handle(), WM_SETREDRAW, FALSE, 0);
+    liste.SetValue(2, L"x2");
+    liste.SetValue(3, L"x3");
+    liste.SetValue(3, L"y3");
+    SendMessageW(liste.Handle(), WM_SETREDRAW, TRUE, 0);
+    liste.Redraw();
+    std::sort(zeilen.begin(), zeilen.end());
+    EXPECT_EQ(zeilen, (std::vector<int>{2, 2, 3, 3}));
+    EXPECT_EQ(liste.EditText(), L"x2");
+    // A covered part that waited for its paint when redrawing went off is not lost.
+    zeilen.clear();
+    InvalidateRect(liste.Handle(), nullptr, FALSE);
+    SendMessageW(liste.Handle(), WM_SETREDRAW, FALSE, 0);
+    liste.SetValue(5, L"z5");
+    SendMessageW(liste.Handle(), WM_SETREDRAW, TRUE, 0);
+    liste.Redraw();
+    EXPECT_EQ(zeilen.size(), static_cast<size_t>(einmal));
+    // Asked to redraw with nothing changed, it paints all.
+    zeilen.clear();
+    liste.Redraw();
+    EXPECT_EQ(zeilen.size(), static_cast<size_t>(einmal));
     const RECT zelle = liste.ValueCellRect(2);
     RECT e = BildschirmRechteck(liste.CellEdit());
     MapWindowPoints(nullptr, liste.Handle(), reinterpret_cast<POINT*>(&e), 2);
