@@ -411,7 +411,7 @@ void ValueListEditor::Command(HWND control, int code) {
     }
 }
 
-bool ValueListEditor::HandleEditorKey(HWND editor, UINT msg, WPARAM wp) {
+bool ValueListEditor::HandleEditorKey(HWND editor, UINT msg, WPARAM& wp) {
     // While the pick list is open, its keys (Enter and Escape close it) are the list's.
     if (editor == comboEdit_ && SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0)) return false;
     if (msg == WM_KEYDOWN) {
@@ -435,7 +435,9 @@ bool ValueListEditor::HandleEditorKey(HWND editor, UINT msg, WPARAM wp) {
     if (msg == WM_CHAR && editor != button_) {
         wchar_t key = static_cast<wchar_t>(wp);
         Fire(OnKeyPress, key);
-        // Enter and dropped keys do not reach the edit (a single-line edit would only beep).
+        // Enter and dropped keys do not reach the edit (a single-line edit would only beep); a key
+        // the handler changed reaches it changed.
+        wp = key;
         return key == 0 || key == L'\r';
     }
     return false;
@@ -501,7 +503,7 @@ bool ValueListEditor::HandleGrid(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result
             return true;
         case WM_GETDLGCODE: result = DLGC_WANTARROWS | DLGC_WANTCHARS; return true;
         case WM_KEYDOWN:
-            if (HandleEditorKey(h, msg, wp)) {
+            if (WPARAM taste = wp; HandleEditorKey(h, msg, taste)) {
                 result = 0;
                 return true;
             }

@@ -95,7 +95,7 @@ public:
     std::function<bool(int col, int row)> OnSelectCell;
     // The cell being left had its value typed or picked: the owner checks it.
     std::function<void(int col, int row, const std::wstring& key, const std::wstring& value)> OnValidate;
-    // A character typed into the cell editor (Enter is 13); set it to 0 to drop it.
+    // A character typed into the cell editor (Enter is 13); set it to 0 to drop it, or change it.
     std::function<void(wchar_t& key)> OnKeyPress;
     // A value changed: typed, picked, or set through this window.
     std::function<void()> OnStringsChange;
@@ -113,7 +113,7 @@ public:
 private:
     static LRESULT CALLBACK EditorProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
     bool HandleGrid(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
-    bool HandleEditorKey(HWND editor, UINT msg, WPARAM wp);
+    bool HandleEditorKey(HWND editor, UINT msg, WPARAM& wp);
     void Command(HWND control, int code);
     bool SelectRowAt(int row, int col);
     void MoveBy(int delta);

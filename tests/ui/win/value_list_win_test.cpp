@@ -140,6 +140,7 @@ TEST_F(ValueListFenster, TippenMeldetJedesZeichenUndPruefungBeimVerlassen) {
     liste.OnStringsChange = [&] { ++geaendert; };
     liste.OnKeyPress = [&](wchar_t& c) {
         if (c == L'q') c = 0;  // dropped
+        if (c == L'a') c = L'A';  // changed
         if (c == L'\r') ++enter;
     };
     liste.OnValidate = [&](int col, int row, const std::wstring& key, const std::wstring& value) {
@@ -148,18 +149,18 @@ TEST_F(ValueListFenster, TippenMeldetJedesZeichenUndPruefungBeimVerlassen) {
     };
     ASSERT_EQ(GetFocus(), liste.CellEdit());
     Eingabe({L"k:END", L"k:BACK", L"k:BACK", L"t:12qa", L"k:ENTER"});
-    EXPECT_EQ(liste.Value(3), L"12a");
-    EXPECT_EQ(liste.EditText(), L"12a");
+    EXPECT_EQ(liste.Value(3), L"12A");
+    EXPECT_EQ(liste.EditText(), L"12A");
     EXPECT_EQ(enter, 1);
-    ASSERT_EQ(gesetzt.size(), 5u);  // two deletions, "1", "2", "a"; "q" and Enter never arrive
-    EXPECT_EQ(gesetzt.back(), L"1:3=12a");
+    ASSERT_EQ(gesetzt.size(), 5u);  // two deletions, "1", "2", "A"; "q" and Enter never arrive
+    EXPECT_EQ(gesetzt.back(), L"1:3=12A");
     EXPECT_EQ(geaendert, 5);
     EXPECT_TRUE(geprueft.empty());  // still in the cell
 
     // Down leaves the cell: checked, refused, set back.
     Eingabe({L"k:DOWN"});
     ASSERT_EQ(geprueft.size(), 1u);
-    EXPECT_EQ(geprueft[0], L"X=12a");
+    EXPECT_EQ(geprueft[0], L"X=12A");
     EXPECT_EQ(liste.Value(3), L"10");
     EXPECT_EQ(liste.Row(), 4);
     // Leaving an untouched cell checks nothing.
