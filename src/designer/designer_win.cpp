@@ -7,6 +7,7 @@
 #include "common/deutsch.h"
 #include "common/notation.h"
 #include "common/zahlen.h"
+#include "designer/designer_input_win.h"
 #include "designer/designer_regeln.h"
 #include "designer/makromeldung.h"
 #include "interpreter/kern/platform.h"
@@ -217,6 +218,17 @@ void TformTavolexDesignerMeldung::FormClose(ui::CloseAction& action) {
 void TformTavolexDesignerMeldung::Verbinden(DesignerHost& host, HWND parent, DesignerDienste dienste) {
     host_ = &host;
     dienste_ = std::move(dienste);
+    if (!dienste_.TextEingeben)
+        dienste_.TextEingeben = [this](const std::wstring& wert,
+                                       const std::vector<std::wstring>& variablen) -> std::optional<std::wstring> {
+            DesignerEingabeAnfrage a;
+            a.editor = host_ ? static_cast<HWND>(host_->EditorFenster()) : nullptr;
+            a.variablen = variablen;
+            a.wert = wert;
+            const DesignerEingabe e = DesignerEingabeZeigen(a);
+            if (e.ErgebnisArt.empty()) return std::nullopt;
+            return e.ErgebnisWert;
+        };
     ablauf_ = std::make_unique<DesignerAblauf>(host, *this, dienste_);
     if (Handle()) {
         HWND besitzer = GetAncestor(parent, GA_ROOT);

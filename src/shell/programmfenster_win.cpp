@@ -3,6 +3,7 @@
 #include <atomic>
 #include <vector>
 
+#include "designer/designer_input_win.h"
 #include "designer/designer_win.h"
 #include "shell/anbindung.h"
 #include "shell/editorfenster_win.h"
@@ -22,7 +23,6 @@
 #include "shell/formprotokoll_win.h"
 #include "shell/formwiedergabe_win.h"
 #include "shell/formwiedergabeliste_win.h"
-#include "shell/leeres_fenster_win.h"
 #include "shell/nachfrage.h"
 #include "shell/schnellstart_win.h"
 #include "shell/schnellstartoptionen_win.h"
@@ -45,10 +45,6 @@ std::unique_ptr<ui::Form> Designer(const FensterZeile&) {
     return form;
 }
 
-std::unique_ptr<ui::Form> Leer(const FensterZeile& zeile) {
-    return std::make_unique<LeeresFenster>(zeile.klasse, zeile.titel);
-}
-
 // The first row is the main window.
 const FensterZeile kFenster[] = {
     {L"TformMainTavolex_II", L"Tavolex_II", Neu<TformMainTavolex_II>},
@@ -66,7 +62,7 @@ const FensterZeile kFenster[] = {
     {L"TformEditorTavolex", L"Tavolex II - Editor", EditorFensterErstellen},
     {L"TformProtokollTavolex", L"Tavolex II - Protokoll", Neu<TformProtokollTavolex>},
     {L"TformTavolexDesignerMeldung", L"Tavolex II - Meldung", Designer},
-    {L"TformDesignerInputTavolex", L"Tavolex II - Editor", Leer},
+    {L"TformDesignerInputTavolex", L"Tavolex II - Editor", Neu<designer::TformDesignerInputTavolex>},
     {L"TformToolsNachricht", L"Tavolex II - Tools - Nachricht senden", Neu<TformToolsNachricht>},
     {L"TformSchnellStart", L"Tavolex II - Schnellstart", Neu<TformSchnellStart>},
     {L"TformSchnellStartOptionen", L"SchnellStart - Optionen", Neu<TformSchnellStartOptionen>},

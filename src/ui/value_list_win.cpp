@@ -74,13 +74,16 @@ bool ValueListEditor::Create(HWND parent, int x, int y, int width, int height, i
     for (HWND e : {edit_, comboEdit_, button_})
         if (e) SetWindowSubclass(e, &ValueListEditor::EditorProc, kEditorSubclass, reinterpret_cast<DWORD_PTR>(this));
     grid_.OnMessage = [this](UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) { return HandleGrid(msg, wp, lp, result); };
-    grid_.OnViewChanged = [this] { PlaceEditor(); };
+    grid_.OnViewChanged = [this] {
+        fullDirty_ = true;  // the grid invalidated all of itself
+        PlaceEditor();
+    };
     grid_.OnDrawCell = [this](HDC dc, int col, int row, const RECT& rect) {
         if (row < 1 || !OnDrawCell) return false;
         return OnDrawCell(dc, col, row - 1, rect);
     };
     grid_.Color = color_;
-    SetFont(DefaultFont());
+    SetFont(font_ ? font_ : DefaultFont());
     grid_.Refresh();
     return true;
 }
@@ -187,8 +190,8 @@ bool ValueListEditor::SelectRowAt(int row, int col) {
         RECT rc{};
         GetClientRect(grid_.Handle(), &rc);
         model_.Grid().ScrollToCurrent(rc.right, rc.bottom);
-        grid_.Refresh();
-        if (hadFocus) SetFocus(ActiveEditor() ? ActiveEditor() : grid_.Handle());
+        Layout();
+        if (hadFocus && redrawOn_) SetFocus(ActiveEditor() ? ActiveEditor() : grid_.Handle());
     }
     return model_.Row() == row;
 }
@@ -228,7 +231,7 @@ bool ValueListEditor::Ours(HWND hwnd) const {
 void ValueListEditor::SetTitles(const std::wstring& keyTitle, const std::wstring& valueTitle) {
     model_.SetTitle(0, keyTitle);
     model_.SetTitle(1, valueTitle);
-    if (HWND h = grid_.Handle()) InvalidateRect(h, nullptr, FALSE);
+    InvalidateAll();
 }
 
 void ValueListEditor::SetColWidth(int col, int width) {
@@ -255,12 +258,43 @@ void ValueListEditor::SetColor(COLORREF color) {
     grid_.Color = color;
     if (brush_) DeleteObject(brush_);
     brush_ = nullptr;
-    if (HWND h = grid_.Handle()) RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    InvalidateAll();
 }
 
 void ValueListEditor::Redraw() {
-    if (HWND h = grid_.Handle())
-        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const HWND h = grid_.Handle();
+    if (!h || !redrawOn_) return;
+    // Asked without a change known: all of it.
+    if (!fullDirty_ && dirtyRows_.empty()) fullDirty_ = true;
+    InvalidateChanges();
+    RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void ValueListEditor::InvalidateAll() {
+    fullDirty_ = true;
+    if (HWND h = grid_.Handle(); h && redrawOn_)
+        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void ValueListEditor::InvalidateChanges() {
+    const HWND h = grid_.Handle();
+    if (!h || !redrawOn_) return;
+    if (fullDirty_) {
+        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+        return;
+    }
+    for (int row : dirtyRows_) {
+        const GridRect k = model_.Grid().CellRect(0, row + 1), v = model_.ValueRect(row);
+        if (k.Height() <= 0) continue;
+        const RECT r{k.left, k.top, v.right + 1, k.bottom + 1};
+        RedrawWindow(h, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+}
+
+bool ValueListEditor::UpdatePending() const {
+    for (HWND w : {grid_.Handle(), edit_, combo_, comboEdit_, button_})
+        if (w && GetUpdateRect(w, nullptr, FALSE)) return true;
+    return false;
 }
 
 RECT ValueListEditor::ValueCellRect(int row) const {
@@ -273,12 +307,13 @@ void ValueListEditor::DrawCellDefault(HDC dc, int col, int row, const RECT& rect
 }
 
 void ValueListEditor::InvalidateRow(int row) {
-    const HWND h = grid_.Handle();
-    if (!h || !redrawOn_) return;
+    if (row < 0 || !grid_.Handle()) return;
+    if (std::find(dirtyRows_.begin(), dirtyRows_.end(), row) == dirtyRows_.end()) dirtyRows_.push_back(row);
+    if (!redrawOn_ || fullDirty_) return;
     const GridRect k = model_.Grid().CellRect(0, row + 1), v = model_.ValueRect(row);
     if (k.Height() <= 0) return;
     RECT r{k.left, k.top, v.right + 1, k.bottom + 1};
-    InvalidateRect(h, &r, FALSE);
+    InvalidateRect(grid_.Handle(), &r, FALSE);
 }
 
 // ---- layout and cell editor
@@ -287,6 +322,7 @@ void ValueListEditor::Layout() {
     if (!grid_.Handle()) return;
     if (!redrawOn_) {
         layoutPending_ = true;
+        fullDirty_ = true;
         return;
     }
     layoutPending_ = false;
@@ -340,14 +376,13 @@ void ValueListEditor::LoadEditor() {
     const int row = loadedRow_;
     const std::wstring& value = model_.Value(row);
     const bool readOnly = !model_.CanType(row);
-    if (loadedStyle_ == EditStyle::PickList) {
-        ComboSetItems(combo_, model_.Prop(row).pickList);
-        SetWindowTextW(combo_, value.c_str());
-        if (comboEdit_) SendMessageW(comboEdit_, EM_SETREADONLY, readOnly, 0);
-    } else {
-        SetWindowTextW(edit_, value.c_str());
-        SendMessageW(edit_, EM_SETREADONLY, readOnly, 0);
-    }
+    // Text and flag are set only when they differ: each costs an edit its layout of the text anew.
+    const HWND textFenster = loadedStyle_ == EditStyle::PickList ? combo_ : edit_;
+    const HWND feld = loadedStyle_ == EditStyle::PickList ? comboEdit_ : edit_;
+    if (loadedStyle_ == EditStyle::PickList) ComboSetItems(combo_, model_.Prop(row).pickList);
+    if (TextOf(textFenster) != value) SetWindowTextW(textFenster, value.c_str());
+    if (feld && ((GetWindowLongW(feld, GWL_STYLE) & ES_READONLY) != 0) != readOnly)
+        SendMessageW(feld, EM_SETREADONLY, readOnly, 0);
     loading_ = false;
 }
 
@@ -376,9 +411,10 @@ void ValueListEditor::Command(HWND control, int code) {
     }
 }
 
-bool ValueListEditor::HandleEditorKey(HWND editor, UINT msg, WPARAM wp) {
+bool ValueListEditor::HandleEditorKey(HWND editor, UINT msg, WPARAM& wp) {
+    // While the pick list is open, its keys (Enter and Escape close it) are the list's.
+    if (editor == comboEdit_ && SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0)) return false;
     if (msg == WM_KEYDOWN) {
-        if (editor == comboEdit_ && SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0)) return false;
         switch (wp) {
             case VK_UP: MoveBy(-1); return true;
             case VK_DOWN:
@@ -399,7 +435,9 @@ bool ValueListEditor::HandleEditorKey(HWND editor, UINT msg, WPARAM wp) {
     if (msg == WM_CHAR && editor != button_) {
         wchar_t key = static_cast<wchar_t>(wp);
         Fire(OnKeyPress, key);
-        // Enter and dropped keys do not reach the edit (a single-line edit would only beep).
+        // Enter and dropped keys do not reach the edit (a single-line edit would only beep); a key
+        // the handler changed reaches it changed.
+        wp = key;
         return key == 0 || key == L'\r';
     }
     return false;
@@ -428,13 +466,22 @@ bool ValueListEditor::HandleGrid(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result
     const HWND h = grid_.Handle();
     switch (msg) {
         case WM_SETREDRAW:
-            redrawOn_ = wp != 0;
-            if (redrawOn_ && layoutPending_) {
-                // The window's own flag first, so that the children placed now are shown with it.
-                result = DefWindowProcW(h, msg, wp, lp);
-                Layout();
-                return true;
+            if (!wp) {
+                // Switching off drops what waits to be painted: it is painted in full afterwards.
+                if (redrawOn_ && UpdatePending()) fullDirty_ = true;
+                redrawOn_ = false;
+                return false;
             }
+            redrawOn_ = true;
+            // The window's own flag first, so that the children placed now are shown with it.
+            result = DefWindowProcW(h, msg, wp, lp);
+            if (layoutPending_) Layout();
+            // What changed meanwhile is invalid again; Redraw or the next paint shows it.
+            InvalidateChanges();
+            return true;
+        case WM_PAINT:
+            fullDirty_ = false;
+            dirtyRows_.clear();
             return false;
         case WM_COMMAND:
             Command(reinterpret_cast<HWND>(lp), HIWORD(wp));
@@ -456,7 +503,7 @@ bool ValueListEditor::HandleGrid(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result
             return true;
         case WM_GETDLGCODE: result = DLGC_WANTARROWS | DLGC_WANTCHARS; return true;
         case WM_KEYDOWN:
-            if (HandleEditorKey(h, msg, wp)) {
+            if (WPARAM taste = wp; HandleEditorKey(h, msg, taste)) {
                 result = 0;
                 return true;
             }

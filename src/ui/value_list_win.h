@@ -82,7 +82,8 @@ public:
     // The grid's colour: the background of the key and value cells.
     COLORREF Color() const { return color_; }
     void SetColor(COLORREF color);
-    // Repaints the window and its children at once (after a bulk change).
+    // Paints at once what changed since the last paint (after a bulk change): the rows whose values
+    // were set, or all of it after any other change; all of it when no change is known.
     void Redraw();
 
     // The value cell of a row in client coordinates; empty when scrolled out.
@@ -94,7 +95,7 @@ public:
     std::function<bool(int col, int row)> OnSelectCell;
     // The cell being left had its value typed or picked: the owner checks it.
     std::function<void(int col, int row, const std::wstring& key, const std::wstring& value)> OnValidate;
-    // A character typed into the cell editor (Enter is 13); set it to 0 to drop it.
+    // A character typed into the cell editor (Enter is 13); set it to 0 to drop it, or change it.
     std::function<void(wchar_t& key)> OnKeyPress;
     // A value changed: typed, picked, or set through this window.
     std::function<void()> OnStringsChange;
@@ -112,7 +113,7 @@ public:
 private:
     static LRESULT CALLBACK EditorProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
     bool HandleGrid(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
-    bool HandleEditorKey(HWND editor, UINT msg, WPARAM wp);
+    bool HandleEditorKey(HWND editor, UINT msg, WPARAM& wp);
     void Command(HWND control, int code);
     bool SelectRowAt(int row, int col);
     void MoveBy(int delta);
@@ -123,6 +124,9 @@ private:
     void LeaveCell();
     void Layout();
     void InvalidateRow(int row);
+    void InvalidateAll();
+    void InvalidateChanges();
+    bool UpdatePending() const;
     bool Ours(HWND hwnd) const;
     HWND ActiveEditor() const;
     template <typename F, typename... A>
@@ -136,6 +140,9 @@ private:
     HBRUSH brush_ = nullptr;
     bool redrawOn_ = true;
     bool layoutPending_ = false;
+    // Not painted yet: all of the window, or these rows.
+    bool fullDirty_ = true;
+    std::vector<int> dirtyRows_;
     bool loading_ = false;   // the program fills the cell editor: its change notices are not the user's
     bool modified_ = false;  // the user typed or picked since the row was entered
     bool destroying_ = false;

@@ -14,6 +14,7 @@
 #include "common/cp1252.h"
 #include "common/elementtext.h"
 #include "common/textdatei.h"
+#include "designer/designer_input_win.h"
 #include "designer/designer_regeln.h"
 #include "designer/designer_win.h"
 #include "designer/makromeldung_win.h"
@@ -352,6 +353,24 @@ TEST_F(DesignerWin, RenameRefusalAndSwatch) {
     EXPECT_NE(gFragen[2].Text.find(L"bereits vergeben"), std::wstring::npos);
     EXPECT_EQ(F().NameVon(F().AktivesElement()), L"Eingabe");
     EXPECT_EQ(Wert(L"Name"), L"Eingabe");
+
+    // The input dialog's text goes into the row and is applied.
+    HWND label = Einfuegen(L"itemPopupDesignerLabel", 10, 90);
+    DesignerEingabeAnfrage gefragt;
+    DesignerEingabeDienstSetzen([&](const DesignerEingabeAnfrage& a) {
+        gefragt = a;
+        return DesignerEingabe{L"Text", L"zwei\u00AC\u00A4Zeilen"};
+    });
+    ASSERT_TRUE(G().SelectRow(G().FindRow(L"Text")));
+    SendMessageW(G().EllipsisButton(), BM_CLICK, 0, 0);
+    Pumpen();
+    DesignerEingabeDienstSetzen({});
+    EXPECT_EQ(gefragt.wert, L"Label1");
+    EXPECT_EQ(gefragt.variablen.size(), 2u);
+    EXPECT_EQ(Wert(L"Text"), L"zwei\u00AC\u00A4Zeilen");
+    ASSERT_NE(ElementFenster::Von(label), nullptr);
+    EXPECT_EQ(FensterText(ElementFenster::Von(label)->Innen), L"zwei\r\nZeilen");
+    F().ElementAuswaehlen(F().ElementControlSuchen(L"Eingabe"));
 
     // The Farbe swatch is painted in the row's colour.
     gFarbe = 0x0000FF;
