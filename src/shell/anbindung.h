@@ -71,7 +71,8 @@ struct HookAnbindung {
 // The message designer.
 struct DesignerAnbindung {
     std::function<Palette()> EntworfenePalette;
-    // A mouse event for the designer's own form; art 0 move, 1 press, 2 release; taste 0 to 3.
+    // A mouse event for the designer's own form; art 0 move, 1 press, 2 release; taste the button 1 to 3
+    // (for a move 1 while the left button is held, else 0).
     std::function<void(int art, int taste, int x, int y)> Maus;
 };
 
