@@ -1135,17 +1135,7 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
     SetForegroundWindow(arbeit);
     ASSERT_TRUE(WarteBis(3000, [&] { return GetForegroundWindow() == arbeit; }));
     ASSERT_FALSE(IsWindowVisible(editor));
-    for (const auto& [vk, los] : std::initializer_list<std::pair<WORD, bool>>{
-             {VK_LCONTROL, false}, {VK_LMENU, false}, {VK_F11, false}, {VK_F11, true}, {VK_LMENU, true},
-             {VK_LCONTROL, true}}) {
-        INPUT i{};
-        i.type = INPUT_KEYBOARD;
-        i.ki.wVk = vk;
-        i.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-        i.ki.dwFlags = los ? KEYEVENTF_KEYUP : 0;
-        SendInput(1, &i, sizeof(INPUT));
-        Sleep(30);
-    }
+    Druecken({VK_LCONTROL, VK_LMENU, VK_F11});
     EXPECT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
     EXPECT_EQ(GetWindow(editor, GW_OWNER), nullptr);
     DestroyWindow(arbeit);
