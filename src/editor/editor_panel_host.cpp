@@ -74,8 +74,12 @@ std::wstring EditorPanelHost::ErsetzZiel() const {
 }
 
 panels::KommentarBlock EditorPanelHost::KommentarBlockUm(int zeile) const {
-    return panels::KommentarBlockFinden(MakroZeilen(), zeile);
+    const memo::TQuellMemoStrings& zeilen = editor_.Memo().Lines();
+    return panels::KommentarBlockFinden(
+        zeilen.Count(), [&](int i) -> const std::wstring& { return zeilen.Get(i); }, zeile);
 }
+
+std::wstring EditorPanelHost::MakroZeile(int zeile) const { return editor_.Memo().Lines().Get(zeile); }
 
 std::vector<std::wstring> EditorPanelHost::MakroZeilen() const {
     memo::TQuellMemo& memo = editor_.Memo();

@@ -43,6 +43,7 @@ public:
     panels::KommentarBlock KommentarBlockUm(int zeile) const override;
     bool StrgTasteGedrueckt() const override { return StrgGedrueckt && StrgGedrueckt(); }
     std::vector<std::wstring> MakroZeilen() const override;
+    std::wstring MakroZeile(int zeile) const override;
     intptr_t EditorFenster() const override { return Fenster; }
 
     void BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,

@@ -190,4 +190,18 @@ TEST_F(Host, UmgebungUndDialoge) {
     EXPECT_EQ(host->Drucker(), (std::vector<std::wstring>{L"Laser", L"PDF"}));
 }
 
+// A titled comment block and single lines are read from the text shown.
+TEST_F(Host, KommentarBlockUndZeilenAusDemText) {
+    memo.Lines().Assign({Z(L"Pause_Intervall(1)"), Z(L"\u2026( Titel )"), Z(L"\u201E"), Z(L"  eins"), Z(L"\u201C"),
+                         Z(L"Pause_Intervall(2)")});
+    const panels::KommentarBlock b = host->KommentarBlockUm(3);
+    ASSERT_TRUE(b.Gefunden);
+    EXPECT_EQ(b.Kopf, Z(L"\u2026( Titel )"));
+    EXPECT_EQ(b.Zeilen, std::vector<std::wstring>{Z(L"  eins")});
+    EXPECT_FALSE(host->KommentarBlockUm(5).Gefunden);
+    EXPECT_FALSE(host->KommentarBlockUm(6).Gefunden);
+    EXPECT_EQ(host->MakroZeile(5), Z(L"Pause_Intervall(2)"));
+    EXPECT_EQ(host->MakroZeile(6), L"");
+}
+
 }  // namespace tx::editor
