@@ -137,9 +137,10 @@ std::optional<std::vector<std::wstring>> AbschnittZeilen(const std::vector<std::
                                                          bool kopfOhneGrossKlein) {
     const size_t k = KopfSuchen(zeilen, kopf, kopfOhneGrossKlein);
     if (k == std::wstring::npos) return std::nullopt;
-    std::vector<std::wstring> inhalt;
-    for (size_t i = k + 1; i < zeilen.size() && zeilen[i] != ende; ++i) inhalt.push_back(zeilen[i]);
-    return inhalt;
+    size_t e = k + 1;
+    while (e < zeilen.size() && zeilen[e] != ende) ++e;
+    return std::vector<std::wstring>(zeilen.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                                     zeilen.begin() + static_cast<std::ptrdiff_t>(e));
 }
 
 MakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art) {

@@ -74,8 +74,12 @@ std::wstring EditorPanelHost::ErsetzZiel() const {
 }
 
 panels::KommentarBlock EditorPanelHost::KommentarBlockUm(int zeile) const {
-    return panels::KommentarBlockFinden(MakroZeilen(), zeile);
+    const memo::TQuellMemoStrings& zeilen = editor_.Memo().Lines();
+    return panels::KommentarBlockFinden(
+        zeilen.Count(), [&](int i) -> const std::wstring& { return zeilen.Get(i); }, zeile);
 }
+
+std::wstring EditorPanelHost::MakroZeile(int zeile) const { return editor_.Memo().Lines().Get(zeile); }
 
 std::vector<std::wstring> EditorPanelHost::MakroZeilen() const {
     memo::TQuellMemo& memo = editor_.Memo();
@@ -133,6 +137,85 @@ void EditorPanelHost::FehlerAnzeigen(const std::vector<std::wstring>& zeilen) {
 std::optional<std::wstring> EditorPanelHost::DateiWaehlen(const std::wstring& titel) {
     if (DateiDialog) return DateiDialog(titel);
     return std::nullopt;
+}
+
+std::optional<std::wstring> EditorPanelHost::DateiSpeichernWaehlen(const std::wstring& titel) {
+    if (SpeichernDialog) return SpeichernDialog(titel);
+    return std::nullopt;
+}
+
+std::optional<panels::PanelSchrift> EditorPanelHost::SchriftWaehlen(const panels::PanelSchrift& vorgabe) {
+    if (SchriftDialog) return SchriftDialog(vorgabe);
+    return std::nullopt;
+}
+
+panels::PanelAntwort EditorPanelHost::Fragen(const panels::PanelFrage& frage) {
+    if (Frage) return Frage(frage);
+    return PanelHost::Fragen(frage);
+}
+
+// ---------------------------------------------------------------- named texts
+
+namespace {
+
+// A named text keeps its lines joined with CRLF; every line comes back, empty ones at either end too.
+std::vector<std::wstring> TextZeilen(const std::wstring& inhalt) {
+    std::vector<std::wstring> zeilen;
+    if (inhalt.empty()) return zeilen;
+    size_t anfang = 0;
+    for (size_t ende; (ende = inhalt.find(L"\r\n", anfang)) != std::wstring::npos; anfang = ende + 2)
+        zeilen.push_back(inhalt.substr(anfang, ende - anfang));
+    zeilen.push_back(inhalt.substr(anfang));
+    return zeilen;
+}
+
+}  // namespace
+
+std::vector<std::wstring> EditorPanelHost::TextNamen() const {
+    std::vector<std::wstring> namen;
+    if (!MakroDa()) return namen;
+    for (const auto& t : editor_.Aktiv().Texte) namen.push_back(t.Name);
+    return namen;
+}
+
+bool EditorPanelHost::TextVorhanden(const std::wstring& name) const { return MakroDa() && editor_.TextVorhanden(name); }
+
+std::vector<std::wstring> EditorPanelHost::TextLesen(const std::wstring& name) const {
+    if (!MakroDa()) return {};
+    return TextZeilen(editor_.TextLesen(name));
+}
+
+void EditorPanelHost::TextSpeichern(const std::wstring& name, const std::vector<std::wstring>& zeilen) {
+    if (!MakroDa()) return;
+    std::wstring inhalt;
+    for (size_t i = 0; i < zeilen.size(); ++i) inhalt += (i ? L"\r\n" : L"") + zeilen[i];
+    const bool vorhanden = editor_.TextVorhanden(name);
+    if (vorhanden && editor_.TextLesen(name) == inhalt) return;
+    editor_.TextSpeichern(name, inhalt, vorhanden);
+    // A stored text is part of the macro file: the macro is no longer as saved.
+    editor_.Aktiv().Gespeichert = false;
+    editor_.EditorStatusAktualisieren();
+}
+
+// ---------------------------------------------------------------- variables and the saved flag
+
+void EditorPanelHost::VariableRegistrieren(const std::wstring& name) {
+    if (MakroDa()) editor_.VariableRegistrieren(name);
+}
+
+void EditorPanelHost::VariableUmbenennen(const std::wstring& alt, const std::wstring& neu) {
+    if (!MakroDa()) return;
+    BefehlsDetailsLader::HandlerLaeuft handler(lader_);
+    editor_.VariableUmbenennen(alt, neu);
+    if (NachAenderung) NachAenderung();
+}
+
+void EditorPanelHost::VariableEntfernen(const std::wstring& name) {
+    if (MakroDa()) editor_.VariableEntfernen(name);
+}
+
+void EditorPanelHost::Gespeichert(bool gespeichert) {
+    if (MakroDa()) editor_.Aktiv().Gespeichert = gespeichert;
 }
 
 }  // namespace tx::editor

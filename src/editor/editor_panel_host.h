@@ -19,7 +19,13 @@ public:
 
     // The error window over the editor; unset: nothing shown.
     std::function<void(const std::vector<std::wstring>&)> Fehler;
+    // The window's dialogs and lists; unset: cancelled or empty.
     std::function<std::optional<std::wstring>(const std::wstring&)> DateiDialog;
+    std::function<std::optional<std::wstring>(const std::wstring&)> SpeichernDialog;
+    std::function<std::optional<panels::PanelSchrift>(const panels::PanelSchrift&)> SchriftDialog;
+    std::function<std::vector<std::wstring>()> DruckerListe;
+    // The program's message box over the editor; unset: "Abbrechen".
+    std::function<panels::PanelAntwort(const panels::PanelFrage&)> Frage;
     std::function<bool()> StrgGedrueckt;
     std::function<void()> NachAenderung;  // caption, labels and view after a change
     intptr_t Fenster = 0;
@@ -37,6 +43,7 @@ public:
     panels::KommentarBlock KommentarBlockUm(int zeile) const override;
     bool StrgTasteGedrueckt() const override { return StrgGedrueckt && StrgGedrueckt(); }
     std::vector<std::wstring> MakroZeilen() const override;
+    std::wstring MakroZeile(int zeile) const override;
     intptr_t EditorFenster() const override { return Fenster; }
 
     void BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
@@ -52,8 +59,27 @@ public:
     void EditorStatusAktualisieren() override;
     void FehlerAnzeigen(const std::vector<std::wstring>& zeilen) override;
     std::optional<std::wstring> DateiWaehlen(const std::wstring& titel) override;
+    std::optional<std::wstring> DateiSpeichernWaehlen(const std::wstring& titel) override;
+    std::optional<panels::PanelSchrift> SchriftWaehlen(const panels::PanelSchrift& vorgabe) override;
+    panels::PanelAntwort Fragen(const panels::PanelFrage& frage) override;
+
+    std::vector<std::wstring> TextNamen() const override;
+    bool TextVorhanden(const std::wstring& name) const override;
+    std::vector<std::wstring> TextLesen(const std::wstring& name) const override;
+    void TextSpeichern(const std::wstring& name, const std::vector<std::wstring>& zeilen) override;
+
+    void VariableRegistrieren(const std::wstring& name) override;
+    void VariableUmbenennen(const std::wstring& alt, const std::wstring& neu) override;
+    void VariableEntfernen(const std::wstring& name) override;
+    void Gespeichert(bool gespeichert) override;
+
+    std::wstring AddonOrdner() const override { return editor_.Dienste().AddonOrdner; }
+    std::vector<std::wstring> Drucker() const override { return DruckerListe ? DruckerListe() : std::vector<std::wstring>{}; }
 
 private:
+    // A macro is shown (the editor keeps one at all times; an empty table answers nothing).
+    bool MakroDa() const { return editor_.AktuellerMakroIndex() >= 0; }
+
     MakroEditor& editor_;
     EditorOperationen& ops_;
     BefehlsDetailsLader& lader_;

@@ -141,12 +141,13 @@ bool MakroEditor::MakroLaden(const std::wstring& pfad, const std::wstring& name)
     // A text without lines opens as the placeholder an empty macro consists of.
     if (datei.QuellCode.empty()) datei.QuellCode.push_back(L" ");
     BeginUpdate();
-    memo_.Lines().Assign(datei.QuellCode);
+    memo_.Lines().Assign(std::move(datei.QuellCode));
     EndUpdate();
     const int n = memo_.Lines().Count();
     for (int z : HaltePunktZeilen(datei.HaltePunkte))
         if (z < n) memo_.SetBreakPoint(z, true);
-    EditorAktualisieren();
+    // The memo rebuilt the fold regions for the text it was given (and rebuilds them before any
+    // question about them while they are stale): building them once more here would give the same.
     // All at once: collapsing region by region would lay out the view after every one.
     std::vector<int> eingeklappt;
     for (int z : CodefoldingZeilen(datei.Codefolding))
@@ -158,8 +159,8 @@ bool MakroEditor::MakroLaden(const std::wstring& pfad, const std::wstring& name)
     m.Meldungen = std::move(datei.Meldungen);
     m.Texte = std::move(datei.Texte);
     m.Gespeichert = !ImArbeitsOrdner(pfad) && !beschaedigt;
+    // The text has not changed since: the regions stand as built.
     ZeileAnwaehlen(0, true);
-    EditorAktualisieren();
     UndoSchritt(false);
     if (m.Gespeichert) m.Undo.GespeichertBei = m.Undo.Index;
     EditorStatusAktualisieren();

@@ -93,6 +93,7 @@ struct EditorDienste {
     std::wstring ArbeitsOrdner;    // "Temp\" of the program folder, with its trailing "\"
     std::wstring SicherungsDatei;  // "AutomatischeSicherung.~kx2~" in the program folder
     std::wstring SchnelleAufnahmeDatei;  // "SchnelleAufnahme.kx2" in the program folder
+    std::wstring AddonOrdner;            // "Addons\" of the program folder, with its trailing "\"
     std::function<std::optional<std::vector<std::wstring>>(const std::wstring&)> ZeilenLesen;
     std::function<bool(const std::wstring&, std::wstring_view)> DateiSchreiben;  // ANSI, whole file
     std::function<bool(const std::wstring&)> DateiExistiert;

@@ -27,7 +27,12 @@ void MakroEditor::SchnappschussAnhaengen(TEditorMakro& m) {
     while (hinten < n - vorne && hinten < k - vorne && *vorher[k - 1 - hinten] == lines.Get(n - 1 - hinten)) ++hinten;
     d.Text.reserve(n);
     for (int z = 0; z < vorne; ++z) d.Text.push_back(vorher[z]);
-    for (int z = vorne; z < n - hinten; ++z) d.Text.push_back(std::make_shared<const std::wstring>(lines.Get(z)));
+    // The new lines live in one block (one allocation for all of them, not one per line); each line
+    // shares the block's lifetime.
+    auto neu = std::make_shared<std::vector<std::wstring>>();
+    neu->reserve(static_cast<size_t>(std::max(0, n - hinten - vorne)));
+    for (int z = vorne; z < n - hinten; ++z) neu->push_back(lines.Get(z));
+    for (const std::wstring& zeile : *neu) d.Text.push_back(std::shared_ptr<const std::wstring>(neu, &zeile));
     for (int z = n - hinten; z < n; ++z) d.Text.push_back(vorher[k - n + z]);
     for (int z = 0; z < n; ++z)
         if (const auto* p = lines.Prop(z); p && p->Breakpoint) d.Haltepunkte.push_back(z);

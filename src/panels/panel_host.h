@@ -37,6 +37,7 @@ struct PanelFrage {
     bool MitOK = true;
     bool MitNein = false;
     bool MitJa = false;
+    bool MitAbbrechen = true;
 };
 struct PanelAntwort {
     std::wstring Antwort;

@@ -142,10 +142,16 @@ void KommentarLesen(const std::wstring& zeile, int index, const PanelHost& host,
 }
 
 KommentarBlock KommentarBlockFinden(const std::vector<std::wstring>& zeilen, int index) {
+    return KommentarBlockFinden(
+        static_cast<int>(zeilen.size()), [&](int i) -> const std::wstring& { return zeilen[static_cast<size_t>(i)]; },
+        index);
+}
+
+KommentarBlock KommentarBlockFinden(int anzahl, const std::function<const std::wstring&(int)>& zeile, int index) {
     KommentarBlock block;
-    if (index < 0 || index >= static_cast<int>(zeilen.size())) return block;
+    if (index < 0 || index >= anzahl) return block;
     const auto beginnt = [&](int i, wchar_t c) {
-        const std::wstring_view t = BefehlsText(zeilen[static_cast<size_t>(i)]);
+        const std::wstring_view t = BefehlsText(zeile(i));
         return !t.empty() && t.front() == c;
     };
     int kopf = index;
@@ -153,13 +159,13 @@ KommentarBlock KommentarBlockFinden(const std::vector<std::wstring>& zeilen, int
         if (kopf < index && beginnt(kopf, L'\u201C')) return block;  // the end of an earlier block
         --kopf;
     }
-    if (kopf < 0 || kopf + 1 >= static_cast<int>(zeilen.size()) || !beginnt(kopf + 1, L'\u201E')) return block;
+    if (kopf < 0 || kopf + 1 >= anzahl || !beginnt(kopf + 1, L'\u201E')) return block;
     int ende = kopf + 2;
-    while (ende < static_cast<int>(zeilen.size()) && !beginnt(ende, L'\u201C')) ++ende;
-    if (ende >= static_cast<int>(zeilen.size()) || index > ende) return block;
+    while (ende < anzahl && !beginnt(ende, L'\u201C')) ++ende;
+    if (ende >= anzahl || index > ende) return block;
     block.Gefunden = true;
-    block.Kopf = zeilen[static_cast<size_t>(kopf)];
-    for (int i = kopf + 2; i < ende; ++i) block.Zeilen.push_back(zeilen[static_cast<size_t>(i)]);
+    block.Kopf = zeile(kopf);
+    for (int i = kopf + 2; i < ende; ++i) block.Zeilen.push_back(zeile(i));
     return block;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The comment panel: comment lines and titled comment blocks.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,7 @@ void KommentarLesen(const std::wstring& zeile, int index, const PanelHost& host,
 // The titled comment block around a line of `zeilen`: the header above (or at) the line, and the
 // body between "„" and "“".
 KommentarBlock KommentarBlockFinden(const std::vector<std::wstring>& zeilen, int index);
+// The same over `anzahl` lines read one at a time (a host that keeps its lines elsewhere).
+KommentarBlock KommentarBlockFinden(int anzahl, const std::function<const std::wstring&(int)>& zeile, int index);
 
 }  // namespace tx::panels

@@ -179,7 +179,8 @@ PanelBeschreibung Bauen() {
                          .Text = L"Soll der zugeh\u00F6rige Text geladen werden?",
                          .MitOK = false,
                          .MitNein = true,
-                         .MitJa = true})
+                         .MitJa = true,
+                         .MitAbbrechen = false})
                 .Antwort == L"Ja")
             st.Setzen(L"memoText", Verbunden(host.TextLesen(z)));
     };

@@ -13,6 +13,7 @@
 #include "shell/sperrliste_senden_win.h"
 #include "shell/makroversion_win.h"
 #include "shell/nachfrage.h"
+#include "ui/layout.h"
 
 namespace tx::shell {
 
@@ -35,6 +36,7 @@ void OrdnerSetzen(EditorDienste& d) {
     d.ArbeitsOrdner = dirs.Temp;
     d.SicherungsDatei = dirs.Programm.empty() ? L"" : dirs.Programm + L"AutomatischeSicherung.~kx2~";
     d.SchnelleAufnahmeDatei = dirs.Programm.empty() ? L"" : dirs.Programm + L"SchnelleAufnahme.kx2";
+    d.AddonOrdner = dirs.Addons;
 }
 
 EditorDienste Dienste() {
@@ -93,6 +95,25 @@ protected:
             const MeldungsErgebnis e = MeldungFragen(anfrage);
             if (e.Antwort != L"Ok") return std::nullopt;
             return e.Eingabe;
+        };
+        // The panels ask through the program's message box, 400 by 200, centred over the editor.
+        PanelHost().Frage = [this](const panels::PanelFrage& frage) {
+            MeldungsAnfrage anfrage;
+            anfrage.Ueberschrift = frage.Ueberschrift;
+            anfrage.Text = frage.Text;
+            anfrage.MitAbbrechen = frage.MitAbbrechen;
+            anfrage.MitOK = frage.MitOK;
+            anfrage.MitNein = frage.MitNein;
+            anfrage.MitJa = frage.MitJa;
+            anfrage.MitEingabe = frage.MitEingabe;
+            RECT r{};
+            GetWindowRect(Handle(), &r);
+            const ui::Bounds lage =
+                ui::CentredOver({r.left, r.top, r.right - r.left, r.bottom - r.top}, anfrage.Breite, anfrage.Hoehe);
+            anfrage.Links = lage.x;
+            anfrage.Oben = lage.y;
+            const MeldungsErgebnis e = MeldungFragen(anfrage);
+            return panels::PanelAntwort{e.Antwort, e.Eingabe};
         };
         if (!Anbindung().Designer.EntworfenePalette) Anbindung().Designer.EntworfenePalette = Entwurf;
         SperrlisteSenden = [](intptr_t feld) { shell::SperrlisteSenden(feld); };

@@ -1,5 +1,9 @@
 #include "ui/combo_box_win.h"
 
+#include <commctrl.h>
+
+#include "common/win32/gdi.h"
+
 namespace tx::ui {
 
 namespace {
@@ -21,7 +25,44 @@ std::wstring ItemText(HWND combo, int index) {
     return text;
 }
 
+constexpr UINT_PTR kDoubleBufferId = 0x4442;
+
+LRESULT CALLBACK DoubleBufferProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+    switch (msg) {
+        case WM_ERASEBKGND:
+            // The paint below covers the whole client area.
+            return 1;
+        case WM_PAINT: {
+            if (wp) break;  // painting into a given DC already
+            PAINTSTRUCT ps{};
+            HDC target = BeginPaint(hwnd, &ps);
+            RECT c{};
+            GetClientRect(hwnd, &c);
+            if (c.right > 0 && c.bottom > 0) {
+                common::UniqueDC dc(CreateCompatibleDC(target));
+                common::UniqueBitmap bild(CreateCompatibleBitmap(target, c.right, c.bottom));
+                {
+                    common::SelectGuard alt(dc.Get(), bild.Get());
+                    FillRect(dc.Get(), &c, GetSysColorBrush(COLOR_WINDOW));
+                    DefSubclassProc(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(dc.Get()), 0);
+                    BitBlt(target, 0, 0, c.right, c.bottom, dc.Get(), 0, 0, SRCCOPY);
+                }
+            }
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(hwnd, DoubleBufferProc, kDoubleBufferId);
+            break;
+    }
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
 }  // namespace
+
+void ComboDoubleBuffered(HWND combo) {
+    if (combo) SetWindowSubclass(combo, DoubleBufferProc, kDoubleBufferId, 0);
+}
 
 bool IsPickList(HWND combo) { return (GetWindowLongW(combo, GWL_STYLE) & 3) == CBS_DROPDOWNLIST; }
 

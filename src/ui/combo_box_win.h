@@ -21,5 +21,8 @@ std::wstring ComboSelectedItem(HWND combo);
 // The edit field inside an editable combo box, nullptr for a pick list.
 HWND ComboEditField(HWND combo);
 bool IsPickList(HWND combo);
+// Paints the box off-screen first and lets no background erase show through: no flicker while its
+// text or selection changes. Calling it again changes nothing.
+void ComboDoubleBuffered(HWND combo);
 
 }  // namespace tx::ui

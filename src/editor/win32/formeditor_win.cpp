@@ -9,6 +9,7 @@
 #include "memo/model/makro_memo.h"
 #include "panels/panel_einstellungen.h"
 #include "common/uhr.h"
+#include "panels/win32/panel_dienste_win.h"
 #include "panels/win32/panel_fabrik_win.h"
 #include "ui/message_box_win.h"
 #include "ui/tooltip_win.h"
@@ -131,6 +132,7 @@ HBITMAP Wiedergabebild() {
 }
 
 const wchar_t kFilter[] = L"Tavolex_II Makros (*.kx2)\0*.kx2\0Alle Dateien (*.*)\0*.*\0";
+const wchar_t kAlleDateien[] = L"Alle Dateien (*.*)\0*.*\0";
 
 }  // namespace
 
@@ -192,17 +194,22 @@ void TformEditorTavolex::DiensteErgaenzen() {
 }
 
 std::optional<std::wstring> TformEditorTavolex::DateiDialog(bool speichern, const std::wstring& vorgabe) {
+    return DateiDialog(speichern, vorgabe, speichern ? L"Makro speichern" : L"Makro \u00F6ffnen", true);
+}
+
+std::optional<std::wstring> TformEditorTavolex::DateiDialog(bool speichern, const std::wstring& vorgabe,
+                                                            const std::wstring& titel, bool makro) {
     wchar_t datei[32768] = L"";
     if (vorgabe.size() < 32767) wcscpy_s(datei, vorgabe.c_str());
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof(ofn);
     ofn.hwndOwner = Handle();
-    ofn.lpstrFilter = kFilter;
+    ofn.lpstrFilter = makro ? kFilter : kAlleDateien;
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = datei;
     ofn.nMaxFile = 32768;
-    ofn.lpstrDefExt = L"kx2";
-    ofn.lpstrTitle = speichern ? L"Makro speichern" : L"Makro \u00F6ffnen";
+    ofn.lpstrDefExt = makro ? L"kx2" : nullptr;
+    ofn.lpstrTitle = titel.c_str();
     ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER |
                 (speichern ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
     const BOOL ok = speichern ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
@@ -923,6 +930,12 @@ void TformEditorTavolex::PaletteEinrichten() {
         if (FehlerAnzeigen) FehlerAnzeigen(zeilen);
     };
     host_->StrgGedrueckt = [] { return GetKeyState(VK_CONTROL) < 0; };
+    host_->DateiDialog = [this](const std::wstring& titel) { return DateiDialog(false, L"", titel, false); };
+    host_->SpeichernDialog = [this](const std::wstring& titel) { return DateiDialog(true, L"", titel, false); };
+    host_->SchriftDialog = [this](const panels::PanelSchrift& vorgabe) {
+        return panels::SchriftDialog(Handle(), vorgabe);
+    };
+    host_->DruckerListe = [] { return panels::InstallierteDrucker(); };
     host_->NachAenderung = [this] {
         memo_.Invalidate();
         Anzeigen();

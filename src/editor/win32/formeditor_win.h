@@ -144,6 +144,9 @@ private:
     // Runs a line operation and shows its outcome.
     std::function<void()> OpAktion(std::function<void(EditorOperationen&)> tun);
     std::optional<std::wstring> DateiDialog(bool speichern, const std::wstring& vorgabe);
+    // `makro`: the macro files' filter and extension; otherwise all files.
+    std::optional<std::wstring> DateiDialog(bool speichern, const std::wstring& vorgabe, const std::wstring& titel,
+                                            bool makro);
 
     EditorDienste dienste_;
     memo::TQuellPascalMemoStyler styler_;

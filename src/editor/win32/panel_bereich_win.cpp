@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "panels/win32/panel_fabrik_win.h"
+#include "ui/combo_box_win.h"
 
 namespace tx::editor {
 
@@ -11,7 +12,9 @@ namespace {
 BOOL CALLBACK KombiEinrichten(HWND fenster, LPARAM) {
     wchar_t klasse[32] = L"";
     GetClassNameW(fenster, klasse, 32);
-    if (lstrcmpiW(klasse, L"ComboBox") == 0) SendMessageW(fenster, CB_SETMINVISIBLE, 25, 0);
+    if (lstrcmpiW(klasse, L"ComboBox") != 0) return TRUE;
+    SendMessageW(fenster, CB_SETMINVISIBLE, 25, 0);
+    ui::ComboDoubleBuffered(fenster);
     return TRUE;
 }
 

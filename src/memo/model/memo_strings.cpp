@@ -46,7 +46,8 @@ void TQuellMemoStrings::countWidth(std::size_t len, int delta) {
 }
 
 std::wstring TQuellMemoStrings::prepareTabs(std::wstring text) const {
-    if (Memo) return TabsErsetzen(text, Memo->TabSize);
+    // Most lines hold no tab: they are taken as they are, without a copy.
+    if (Memo && text.find(L'\t') != std::wstring::npos) return TabsErsetzen(text, Memo->TabSize);
     return text;
 }
 
@@ -207,15 +208,16 @@ void TQuellMemoStrings::Clear() {
     Changed();
 }
 
-void TQuellMemoStrings::Assign(const std::vector<std::wstring>& lines) {
+void TQuellMemoStrings::Assign(std::vector<std::wstring> lines) {
     const bool attached = ChangeHandlerAttached;
     ChangeHandlerAttached = false;
     PlainClear();
     if (Undo) Undo->Clear();
     // A trimming memo takes the lines without their trailing blanks (U+0020 only).
     const bool trimmen = Memo && Memo->TrimTrailingSpaces();
-    for (const auto& l : lines) {
-        std::wstring z = prepareTabs(l);
+    reserve(lines.size());
+    for (auto& l : lines) {
+        std::wstring z = prepareTabs(std::move(l));
         if (trimmen) z.erase(z.find_last_not_of(L' ') + 1);
         addOne(std::move(z), nullptr);
     }

@@ -57,7 +57,7 @@ public:
     int Add(std::wstring text);
     int AddObject(std::wstring text, void* object);
     void AddStrings(const std::vector<std::wstring>& lines);
-    void Assign(const std::vector<std::wstring>& lines);
+    void Assign(std::vector<std::wstring> lines);
     void Clear();
 
     void* GetObject(int i) const;

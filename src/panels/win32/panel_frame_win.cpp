@@ -375,9 +375,8 @@ void PanelFrame::SetUp() {
 void PanelFrame::Fill(const common::TStringArray& argumente, int zeile) {
     PanelState st = Anfangszustand(beschreibung_);
     if (beschreibung_.Kommentar) {
-        const std::vector<std::wstring> zeilen = host_.MakroZeilen();
-        if (zeile >= 0 && zeile < static_cast<int>(zeilen.size()))
-            KommentarLesen(zeilen[static_cast<size_t>(zeile)], zeile, host_, st);
+        // One line asked of the host, not a copy of the whole text.
+        if (zeile >= 0) KommentarLesen(host_.MakroZeile(zeile), zeile, host_, st);
     } else {
         ZeileLesen(beschreibung_, argumente, host_, st);
     }

@@ -9,7 +9,9 @@
 
 #include "common/textdatei.h"
 #include "editor/win32/formeditor_win.h"
+#include "panels/win32/panel_dienste_win.h"
 #include "panels/win32/panel_fabrik_win.h"
+#include "ui/combo_box_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "ui/form_win.h"
@@ -57,6 +59,7 @@ protected:
         d.Hinweis = [this](const std::wstring& text) { fragen.push_back(text); };
         d.SpeichernDialog = [this](const std::wstring&) { return speichernUnter; };
         d.MakroStarten = [this](const std::wstring& pfad) { gestartet.push_back(pfad); };
+        d.AddonOrdner = ordner_ + L"\\Addons\\";
         form_ = std::make_unique<TformEditorTavolex>(d);
         ASSERT_TRUE(form_->Create());
         form_->Show();
@@ -620,6 +623,48 @@ TEST_F(Fenster, PaletteTastenUndKategorienEinklappen) {
     ASSERT_TRUE(form_->popupBefehle().Click(L"itemBefehle_AlleAusblenden"));
     EXPECT_EQ(m.Selection().category, -1);
     EXPECT_TRUE(m.CategoryAt(0)->collapsed);
+}
+
+// The real panels ask the editor: Var_Verwalten's questions change the macro shown, the add-on panel
+// lists the program's add-on folder, Var_Drucken the installed printers.
+TEST_F(Fenster, PanelsFragenDenEditor) {
+    std::vector<panels::PanelFrage> gefragt;
+    form_->PanelHost().Frage = [&](const panels::PanelFrage& f) {
+        gefragt.push_back(f);
+        return panels::PanelAntwort{L"Ok", L"z\u00E4hler"};
+    };
+    const std::wstring a = Schreiben(L"a.kx2", {kT + L"Pause_Intervall(1\u201A \u00ABSekunden\u00BB)"});
+    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+    form_->Anzeigen();
+    EXPECT_EQ(Text(L"lablSpeicherStatus"), L"GESPEICHERT");
+    const auto liste = [&](const wchar_t* box) {
+        HWND b = form_->BefehlsDetailsBereich().AktuellesPanel()->Control(box);
+        SendMessageW(GetParent(b), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(b), CBN_DROPDOWN), reinterpret_cast<LPARAM>(b));
+        return ui::ComboItems(b);
+    };
+
+    form_->BefehlsDetailsAnzeigen(L"Var_Verwalten");
+    ASSERT_EQ(GezeigteKlasse(*form_), L"TframeVar_Verwalten");
+    SendMessageW(form_->BefehlsDetailsBereich().AktuellesPanel()->Control(L"butnNeu"), BM_CLICK, 0, 0);
+    Pumpen();
+    ASSERT_EQ(gefragt.size(), 1u);
+    EXPECT_EQ(gefragt[0].Ueberschrift, L"Neue Variable");
+    EXPECT_TRUE(form_->Editor().IstVariable(L"\u00B7z\u00E4hler\u00B7"));
+    EXPECT_EQ(Text(L"lablSpeicherStatus"), L"ungespeichert");
+
+    CreateDirectoryW(Pfad(L"Addons").c_str(), nullptr);
+    common::AnsiDateiSchreiben(Pfad(L"Addons\\Werkzeug.exe"), L"");
+    form_->BefehlsDetailsAnzeigen(L"Addon_Ausf\u00FChren");
+    ASSERT_EQ(GezeigteKlasse(*form_), L"TframeAddons");
+    const std::vector<std::wstring> addons = liste(L"cmbxAddon");
+    EXPECT_NE(std::find(addons.begin(), addons.end(), L"\u00ABWerkzeug\u00BB"), addons.end());
+
+    form_->BefehlsDetailsAnzeigen(L"Var_Drucken");
+    ASSERT_EQ(GezeigteKlasse(*form_), L"TframeVar_Drucken");
+    std::vector<std::wstring> drucker = panels::InstallierteDrucker();
+    drucker.push_back(L"\u00B7z\u00E4hler\u00B7");
+    EXPECT_EQ(liste(L"cmbxDrucker"), drucker);
+    panels::PanelsZerstoeren();
 }
 
 }  // namespace tx::editor

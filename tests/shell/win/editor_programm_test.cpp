@@ -918,17 +918,21 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         << "it stays in its category";
     EXPECT_EQ(ini.ReadString(L"Editor", L"Schriftgr\u00F6\u00DFe", L""), L"13");
     EXPECT_EQ(ini.ReadString(L"Editor", L"BefehlsnamenFett", L""), L"1");
-    // The next start applies the settings (the palette shows the new Favoriten) and writes them back.
+    // The next start applies the settings: Pause_Maus is Favoriten's first button, and dragged from
+    // there onto another category it leaves Favoriten (and only Favoriten).
     {
         tx::test::Prozess p(Exe());
         ASSERT_TRUE(p.ok);
         HWND main = nullptr, editor = nullptr;
         start(main, editor, p);
+        Sleep(1500);  // the hooks start after the settings; a drag must not span their start
+        MausZiehen(palettePunkt(editor, 22 + 12), palettePunkt(editor, pauseMaus + 24));
         Fernbefehl(main, L"<tavolex beenden>");
         ASSERT_EQ(p.WaitExit(20000), 0u);
     }
     ini = IniFile::Parse(IniText(ini_));
-    EXPECT_EQ(ini.ReadString(L"Befehle", L"Favoriten", L""), L"Pause_Maus ," + entwurf);
+    EXPECT_EQ(ini.ReadString(L"Befehle", L"Favoriten", L""), entwurf);
+    EXPECT_NE(ini.ReadString(L"Befehle", L"Pause", L"").find(L"Pause_Fenster,Pause_Maus,"), std::wstring::npos);
     EXPECT_EQ(ini.ReadString(L"Editor", L"Schriftgr\u00F6\u00DFe", L""), L"13");
 }
 
@@ -1113,6 +1117,28 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     gelesen.replace(gelesen.find(L"[>Variablen]"), 0, L"\u00B7Zahl\u00B7\r\n");
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, gelesen));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
+}
+
+// The "Editor öffnen" hotkey (Strg+Alt+F11 in the test folder's settings), pressed while another
+// program's window is in front, brings the editor to the front through the input hook.
+TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
+    ASSERT_NE(editor, nullptr);
+    Sleep(1500);  // the hooks start after the settings
+    HWND arbeit = CreateWindowExW(0, L"STATIC", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(arbeit, nullptr);
+    SetForegroundWindow(arbeit);
+    ASSERT_TRUE(WarteBis(3000, [&] { return GetForegroundWindow() == arbeit; }));
+    ASSERT_FALSE(IsWindowVisible(editor));
+    Druecken({VK_LCONTROL, VK_LMENU, VK_F11});
+    EXPECT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    EXPECT_EQ(GetWindow(editor, GW_OWNER), nullptr);
+    DestroyWindow(arbeit);
 }
 
 }  // namespace tx::shell
