@@ -286,14 +286,15 @@ void ValueListEditor::InvalidateChanges() {
     for (int row : dirtyRows_) {
         const GridRect k = model_.Grid().CellRect(0, row + 1), v = model_.ValueRect(row);
         if (k.Height() <= 0) continue;
+        // The cell editor invalidates itself when its text changes.
         const RECT r{k.left, k.top, v.right + 1, k.bottom + 1};
-        RedrawWindow(h, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        InvalidateRect(h, &r, FALSE);
     }
 }
 
 bool ValueListEditor::UpdatePending() const {
     for (HWND w : {grid_.Handle(), edit_, combo_, comboEdit_, button_})
-        if (w && GetUpdateRect(w, nullptr, FALSE)) return true;
+        if (w && IsWindowVisible(w) && GetUpdateRect(w, nullptr, FALSE)) return true;
     return false;
 }
 
