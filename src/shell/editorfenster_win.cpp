@@ -1,10 +1,14 @@
 #include "shell/editorfenster_win.h"
 
 #include "common/notation.h"
+#include "designer/designer_dialoge_win.h"
+#include "designer/designer_host.h"
+#include "designer/designer_win.h"
 #include "editor/win32/formeditor_win.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/anbindung.h"
+#include "shell/designer_fragen.h"
 #include "shell/einstellungen.h"
 #include "shell/formfehlermeldung_win.h"
 #include "shell/formmenue_win.h"
@@ -72,13 +76,90 @@ std::vector<editor::PalettenKategorie> PaletteAusEinstellungen(const Palette& be
     return kategorien;
 }
 
+// The message designer's host in the editor window. A macro is known to the designer by its index,
+// which the editor never gives to another macro; a closed macro has no text.
+class DesignerImEditor : public designer::DesignerHost {
+public:
+    explicit DesignerImEditor(TformEditorTavolex& editor) : editor_(editor) {}
+
+    int AktiverMakro() override { return editor_.Editor().AktuellerMakroIndex(); }
+    std::vector<common::MakroDateiMeldung>* Meldungen(int makro) override {
+        editor::TEditorMakro* m = Offen(makro);
+        return m ? &m->Meldungen : nullptr;
+    }
+    std::wstring MakroPfad(int makro) override {
+        editor::TEditorMakro* m = Offen(makro);
+        return m ? m->Pfad : std::wstring();
+    }
+    std::vector<std::wstring> Variablen(int makro) override {
+        std::vector<std::wstring> liste;
+        if (Offen(makro)) editor_.Editor().VariablenAuflisten(makro, liste);
+        return liste;
+    }
+    void MakroUngespeichert(int makro) override {
+        if (editor::TEditorMakro* m = Offen(makro)) m->Gespeichert = false;
+        editor_.Editor().EditorStatusAktualisieren();
+        editor_.Anzeigen();
+    }
+    void* EditorFenster() override { return editor_.Handle(); }
+    void AnsichtZeigen(bool designer) override {
+        designer::TformTavolexDesignerMeldung* d = designer::DesignerForm();
+        if (!d) return;
+        editor_.SetMenuBar(designer ? d->DesignerMenu() : editor_.MainMenu());
+        if (HWND panel = d->panlMeldungsDesigner()) {
+            Einpassen();
+            if (designer) SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            ShowWindow(panel, designer ? SW_SHOW : SW_HIDE);
+        }
+        if (!designer) editor_.Anzeigen();
+    }
+
+    // The view covers the client area.
+    void Einpassen() {
+        designer::TformTavolexDesignerMeldung* d = designer::DesignerForm();
+        if (!d || !d->Verbunden() || !d->panlMeldungsDesigner()) return;
+        RECT c{};
+        GetClientRect(editor_.Handle(), &c);
+        MoveWindow(d->panlMeldungsDesigner(), 0, 0, c.right, c.bottom, TRUE);
+    }
+
+    // The designer form is made after the editor window: the view is built on first use.
+    designer::TformTavolexDesignerMeldung* Designer() {
+        designer::TformTavolexDesignerMeldung* d = designer::DesignerForm();
+        if (d && !d->Verbunden()) {
+            designer::DesignerDienste dienste = DesignerFragen();
+            designer::SystemDialogeEinsetzen(dienste, [this] { return editor_.Handle(); });
+            d->Verbinden(*this, editor_.Handle(), std::move(dienste));
+        }
+        return d;
+    }
+
+private:
+    editor::TEditorMakro* Offen(int makro) {
+        if (makro < 0 || makro >= static_cast<int>(editor_.Editor().Makros().size())) return nullptr;
+        editor::TEditorMakro& m = editor_.Editor().Makro(makro);
+        return m.Quelle ? &m : nullptr;
+    }
+
+    TformEditorTavolex& editor_;
+};
+
 // Fills the seams while it lives.
 class EditorFenster : public TformEditorTavolex {
 public:
-    EditorFenster() : TformEditorTavolex(Dienste()) {}
+    EditorFenster() : TformEditorTavolex(Dienste()), designer_(*this) {}
     ~EditorFenster() override { Anbindung().Editor = {}; }
 
+private:
+    DesignerImEditor designer_;
+
 protected:
+    bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override {
+        const bool behandelt = TformEditorTavolex::HandleMessage(msg, wp, lp, result);
+        if (msg == WM_SIZE) designer_.Einpassen();
+        return behandelt;
+    }
+
     void FormCreate() override {
         TformEditorTavolex::FormCreate();
         ZuletztGeaendert = [](const std::array<std::wstring, 10>& pfade) {
@@ -117,6 +198,16 @@ protected:
         };
         if (!Anbindung().Designer.EntworfenePalette) Anbindung().Designer.EntworfenePalette = Entwurf;
         SperrlisteSenden = [](intptr_t feld) { shell::SperrlisteSenden(feld); };
+        DesignerOeffnen = [this] {
+            if (designer::TformTavolexDesignerMeldung* d = designer_.Designer()) d->DesignerOeffnen();
+        };
+        DesignerMenueAktiv = [] {
+            designer::TformTavolexDesignerMeldung* d = designer::DesignerForm();
+            return d && d->DesignerMenueAktiv();
+        };
+        DesignerSchliessen = [] {
+            if (designer::TformTavolexDesignerMeldung* d = designer::DesignerForm()) d->itemPopupDesignerSchliessenClick();
+        };
         FehlerAnzeigen = [this](const std::vector<std::wstring>& zeilen) {
             TformFehlerMeldungTavolex& f = FehlerFenster();
             f.Leeren();
@@ -134,6 +225,7 @@ protected:
             Anzeigen();
         };
         a.NachVorne = [this] { EditorNachVorne(); };
+        a.DesignerMenueSichtbar = DesignerMenueAktiv;
         a.Testlauf = [this] { MainMenu().Click(L"itemMainMakroTest"); };
         a.SicherungSchreiben = [this] { Editor().SicherungSchreiben(); };
         a.LetzteAufnahmeLaden = [this] {

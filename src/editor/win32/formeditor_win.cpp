@@ -354,6 +354,10 @@ void TformEditorTavolex::MenuesAufbauen() {
         bearbeiten.Add(L"itemMain" + item->name, item->caption, item->action).bitmap = item->bitmap;
     }
 
+    mainMenu_.Add(L"itemMainMeldungsDesigner", L"MeldungsDesigner", [this] {
+        if (DesignerOeffnen) DesignerOeffnen();
+    });
+
     popupMakros_.Add(L"itemMakroSchliessen", L"Dieses Makro schlie\u00DFen",
                      Aktion([](MakroEditor& e) { e.MakroSchliessen(); }));
     popupMakros_.Add(L"itemAlleAnderenSchliessen", L"Alle anderen Makros schlie\u00DFen",
@@ -550,6 +554,11 @@ void TformEditorTavolex::FormShow() {
 }
 
 void TformEditorTavolex::FormClose(ui::CloseAction& action) {
+    if (DesignerMenueAktiv && DesignerMenueAktiv()) {
+        if (DesignerSchliessen) DesignerSchliessen();
+        action = ui::CloseAction::None;
+        return;
+    }
     find_.CloseDialog();
     if (editor_) editor_->SicherungSchreiben();
     action = ui::CloseAction::Hide;
@@ -626,7 +635,8 @@ bool TformEditorTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& 
             return true;
         case kMenueNeu:
             menueNeu_ = false;
-            mainMenu_.AttachAsMenuBar(Handle());
+            // The designer's menu stays; the main menu is built anew when it comes back.
+            if (!(DesignerMenueAktiv && DesignerMenueAktiv())) mainMenu_.AttachAsMenuBar(Handle());
             result = 0;
             return true;
     }

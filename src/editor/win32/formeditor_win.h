@@ -111,6 +111,11 @@ public:
     std::function<void(const std::wstring&)> BefehlsDetailsAnzeigen;
     // Runs after the recent list changed (a save), with the paths.
     std::function<void(const std::array<std::wstring, 10>&)> ZuletztGeaendert;
+    // The message designer's view in this window, connected by the program: "MeldungsDesigner" opens
+    // it; while its menu is the window's, closing the window runs the view's "Schließen" instead.
+    std::function<void()> DesignerOeffnen;
+    std::function<bool()> DesignerMenueAktiv;
+    std::function<void()> DesignerSchliessen;
 
 protected:
     void FormCreate() override;

@@ -1141,4 +1141,104 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
     DestroyWindow(arbeit);
 }
 
+// "MeldungsDesigner" in the editor: a new message with one button, saved into the macro and the macro
+// saved with Ctrl+S; the file holds the message, and the test run shows it.
+TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
+    const std::wstring pfad = dir_ + L"\\meldung.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Meldung_Anzeigen(\u2039Start\u203A\u201A \u00ABJa\u00BB)\r\n")));
+    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(p.ok);
+    HWND main = Gestartet();
+    ASSERT_NE(main, nullptr);
+    HWND editor = Bearbeiten(main, pfad);
+    ASSERT_NE(editor, nullptr);
+    const std::string vorher = Bytes(pfad);
+
+    // The menu bar's third entry, "MeldungsDesigner", brings the designer's panel in front.
+    auto ansicht = [&] {
+        HWND panel = FindWindowExW(editor, nullptr, nullptr, L"panlMeldungsDesigner");
+        return panel && IsWindowVisible(panel);
+    };
+    EXPECT_FALSE(ansicht());
+    MenueLeiste(editor);
+    Druecken({VK_RIGHT});
+    Druecken({VK_RIGHT});
+    Druecken({VK_RETURN});
+    ASSERT_TRUE(WarteBis(5000, ansicht));
+    Sleep(300);
+
+    // "Designer": "Neue Meldung", named "Start" in the prompt.
+    MenueLeiste(editor);
+    Druecken({VK_DOWN});
+    Sleep(300);
+    Druecken({VK_RETURN});
+    HWND box = nullptr;
+    ASSERT_TRUE(WarteBis(10000, [&] {
+        box = FindWindowW(L"TformMeldungTavolex", nullptr);
+        return box && IsWindowVisible(box);
+    }));
+    EXPECT_EQ(Titel(box), L"Neue Meldung");
+    Sleep(300);
+    Tippen(L"Start");
+    Sleep(200);
+    HWND ok = KindMitTextTeil(box, L"OK");
+    ASSERT_NE(ok, nullptr);
+    PostMessageW(ok, BM_CLICK, 0, 0);
+    HWND form = nullptr;
+    ASSERT_TRUE(WarteBis(10000, [&] {
+        form = FindWindowW(L"TformTavolexDesignerMeldung", nullptr);
+        return form && IsWindowVisible(form);
+    }));
+    EXPECT_EQ(Titel(form), L"Tavolex II - Meldung");
+
+    // The form's pop-up menu: "Element einfügen", "Button".
+    RECT r{};
+    GetWindowRect(form, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Sleep(150);
+    MausEreignis(MOUSEEVENTF_RIGHTDOWN, 80);
+    MausEreignis(MOUSEEVENTF_RIGHTUP, 600);
+    for (WORD taste : {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN}) {
+        Druecken({taste});
+        Sleep(150);
+    }
+    ASSERT_TRUE(WarteBis(5000, [&] { return KindMitTextTeil(form, L"Button1") != nullptr; }));
+
+    // "Designer": "Speichern (in Makro)", then the macro with Ctrl+S.
+    SetForegroundWindow(editor);
+    Sleep(300);
+    MenueLeiste(editor);
+    Druecken({VK_DOWN});
+    Sleep(300);
+    Druecken({VK_DOWN});
+    Druecken({VK_DOWN});
+    Druecken({VK_RETURN});
+    Sleep(500);
+    SetForegroundWindow(editor);
+    Sleep(300);
+    Druecken({VK_CONTROL, 'S'});
+    ASSERT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    const std::string datei = Bytes(pfad);
+    const size_t abschnitt = datei.find("[Meldungen<]\r\n[Meldung<]\r\n");
+    ASSERT_NE(abschnitt, std::string::npos) << datei;
+    EXPECT_LT(datei.find("Start", abschnitt), datei.find("[>Meldungen]")) << datei;
+    EXPECT_LT(datei.find("Button1", abschnitt), datei.find("[>Meldungen]")) << datei;
+
+    // The test run closes the editor window: with the designer open, that is the designer's
+    // "Schließen", which asks first; then the run shows the message as designed.
+    Druecken({VK_CONTROL, 'T'});
+    ASSERT_TRUE(WarteBis(10000, [&] {
+        box = FindWindowW(L"TformMeldungTavolex", nullptr);
+        return box && IsWindowVisible(box) && Titel(box) == L"Designer schlie\u00DFen";
+    }));
+    HWND nein = KindMitTextTeil(box, L"Nein");
+    ASSERT_NE(nein, nullptr);
+    PostMessageW(nein, BM_CLICK, 0, 0);
+    HWND meldung = nullptr;
+    EXPECT_TRUE(WarteBis(15000, [&] {
+        meldung = tx::test::FensterVon(p.pi.dwProcessId, L"TformMakroMeldung", nullptr);
+        return meldung && IsWindowVisible(meldung) && KindMitTextTeil(meldung, L"Button1");
+    }));
+}
+
 }  // namespace tx::shell
