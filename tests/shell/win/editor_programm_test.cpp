@@ -1191,7 +1191,8 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     }));
     EXPECT_EQ(Titel(form), L"Tavolex II - Meldung");
 
-    // The form's pop-up menu: "Element einfügen", "Button".
+    // The form's pop-up menu: "Element einfügen", "Button"; once the form has settled beside the panel.
+    Sleep(700);
     RECT r{};
     GetWindowRect(form, &r);
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
