@@ -27,11 +27,14 @@ Grid::~Grid() {
 
 Grid* Grid::FromHandle(HWND hwnd) { return static_cast<Grid*>(GetPropW(hwnd, kGridProp)); }
 
-bool Grid::Create(HWND parent, int x, int y, int width, int height, int id) {
-    RegisterControlClass(kGridClass, CS_DBLCLKS);
-    hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, kGridClass, L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL | WS_CLIPSIBLINGS, x, y, width,
-                            height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+bool Grid::Create(HWND parent, int x, int y, int width, int height, int id, const wchar_t* className,
+                  DWORD exStyle, bool tabStop) {
+    if (!className) className = kGridClass;
+    RegisterControlClass(className, CS_DBLCLKS);
+    hwnd_ = CreateWindowExW(exStyle, className, L"",
+                            WS_CHILD | WS_VISIBLE | (tabStop ? WS_TABSTOP : 0) | WS_HSCROLL | WS_VSCROLL |
+                                WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                            x, y, width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                             GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_) return false;
     SetPropW(hwnd_, kGridProp, this);
@@ -60,6 +63,7 @@ void Grid::Refresh() {
     if (!hwnd_) return;
     UpdateScrollBars();
     InvalidateRect(hwnd_, nullptr, TRUE);
+    if (OnViewChanged) OnViewChanged();
 }
 
 void Grid::UpdateScrollBars() {
@@ -117,8 +121,9 @@ void Grid::Scroll(bool vertical, int code) {
 
 void Grid::DrawCellDefault(HDC dc, int col, int row, const RECT& rect) {
     const bool fixed = col < model_.FixedCols() || row < model_.FixedRows();
-    const bool current = !fixed && col == model_.Col() && row == model_.Row();
+    const bool current = HighlightCurrent && !fixed && col == model_.Col() && row == model_.Row();
     COLORREF back = GetSysColor(fixed ? COLOR_BTNFACE : current ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+    if (!fixed && !current && Color != CLR_INVALID) back = Color;
     COLORREF text = GetSysColor(fixed ? COLOR_BTNTEXT : current ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
     SetBkColor(dc, back);
     SetTextColor(dc, text);
@@ -185,6 +190,10 @@ LRESULT CALLBACK Grid::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT Grid::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+    if (OnMessage && msg != WM_NCDESTROY) {
+        LRESULT result = 0;
+        if (OnMessage(msg, wp, lp, result)) return result;
+    }
     switch (msg) {
         case WM_PAINT: {
             common::PaintDC pdc(hwnd_);
@@ -193,7 +202,10 @@ LRESULT Grid::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         }
         case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wp)); return 0;
         case WM_ERASEBKGND: return 1;
-        case WM_SIZE: UpdateScrollBars(); return 0;
+        case WM_SIZE:
+            UpdateScrollBars();
+            if (OnViewChanged) OnViewChanged();
+            return 0;
         case WM_GETDLGCODE: return DLGC_WANTARROWS;
         case WM_HSCROLL: Scroll(false, static_cast<int>(wp)); return 0;
         case WM_VSCROLL: Scroll(true, static_cast<int>(wp)); return 0;

@@ -16,12 +16,16 @@ namespace tx::ui {
 class Grid {
 public:
     Grid() = default;
+    // A grid that paints a model its owner keeps (which outlives the grid).
+    explicit Grid(GridModel& model) : model_(model) {}
     ~Grid();
     Grid(const Grid&) = delete;
     Grid& operator=(const Grid&) = delete;
 
-    // Creates the child window (visible, tab stop, client edge) and its tooltip.
-    bool Create(HWND parent, int x, int y, int width, int height, int id = 0);
+    // Creates the child window (visible, tab stop, client edge) and its tooltip. A control built on
+    // the grid gives its own window class name, extended style and tab stop.
+    bool Create(HWND parent, int x, int y, int width, int height, int id = 0, const wchar_t* className = nullptr,
+                DWORD exStyle = WS_EX_CLIENTEDGE, bool tabStop = true);
     HWND Handle() const { return hwnd_; }
     static Grid* FromHandle(HWND hwnd);
 
@@ -41,6 +45,16 @@ public:
     // shows its pop-up menu.
     std::function<void(POINT screen)> OnContextMenu;
 
+    // Sees every message first; true when it handled the message (`result` is returned).
+    std::function<bool(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)> OnMessage;
+    // Scrolling, the size or column widths changed (after the scroll bars followed).
+    std::function<void()> OnViewChanged;
+
+    // Background of the non-fixed cells; CLR_INVALID: the window colour.
+    COLORREF Color = CLR_INVALID;
+    // The current cell is drawn highlighted.
+    bool HighlightCurrent = true;
+
     // The tooltip's text; empty hides it.
     void SetHint(const std::wstring& text);
     const std::wstring& Hint() const { return hint_; }
@@ -59,7 +73,8 @@ private:
     HWND hwnd_ = nullptr;
     HWND tooltip_ = nullptr;
     HFONT font_ = nullptr;
-    GridModel model_;
+    GridModel own_;
+    GridModel& model_ = own_;
     std::wstring hint_;
 };
 
