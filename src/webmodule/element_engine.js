@@ -440,6 +440,16 @@
         return kx.schnappschuss(e, kx.mausLage);
     };
 
+    // The parent of the element the inspector shows (the last under the mouse, or a parent taken
+    // before): its snapshot, and it is the shown one from now on; null when there is none.
+    kx.elternSchnappschuss = function (lage) {
+        const e = kx.maus;
+        const eltern = e && e.parentElement;
+        if (!eltern) return null;
+        kx.maus = eltern;
+        return kx.schnappschuss(eltern, lage);
+    };
+
     // Snapshots of every element of this document, in order.
     kx.alleSchnappschuesse = function (lage) {
         return Array.from(document.getElementsByTagName('*'), function (e) {

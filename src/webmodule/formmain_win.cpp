@@ -21,6 +21,7 @@ constexpr UINT WM_KX_BEFEHL = WM_APP + 31;   // runs the next request
 constexpr UINT WM_KX_FENSTER = WM_APP + 32;  // takes on the windows sites opened
 constexpr UINT WM_KX_DIALOG = WM_APP + 33;   // shows the next dialog a command asked for
 constexpr UINT WM_KX_ZU = WM_APP + 34;       // wParam: a page that is to close
+constexpr UINT WM_KX_MAUS = WM_APP + 35;     // wParam: a page whose documents report the mouse
 constexpr int kBreite = 479, kHoehe = 347;
 constexpr int64_t kSeiteWegFrist = 5000;  // a closed page's target goes within it
 
@@ -212,6 +213,7 @@ bool TformMainSitorra::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& re
         case WM_KX_BEFEHL: timerBefehlsListeTimer(); return true;
         case WM_KX_FENSTER: NeuesFenster(); return true;
         case WM_KX_ZU: SeiteZu(static_cast<SeitenId>(wp)); return true;
+        case WM_KX_MAUS: MausMeldungenAn(static_cast<SeitenId>(wp)); return true;
         case WM_KX_DIALOG: NaechsterDialog(); return true;
         case WM_COMMAND:
             if (lp == 0 && HIWORD(wp) == 0) {
@@ -513,12 +515,30 @@ void TformMainSitorra::SeiteVerbinden(TframeBrowser& frame, Seite* seite) {
     if (!warten.empty())
         for (const SeitenEreignis& e : warten.mapped()) SeitenEreignisVerarbeiten(id, e);
     if (mausMeldungen_) {
-        for (const Dokument& d : seite->Dokumente()) seite->Aufrufen(d, "kx.mausAn", {true});
+        const JsonWert lage = SeitenLage(*seite);
+        for (const Dokument& d : seite->Dokumente()) seite->Aufrufen(d, "kx.mausAn", {true, lage});
     }
 }
 
 void TformMainSitorra::SeitenEreignisVerarbeiten(SeitenId id, const SeitenEreignis& e) {
     if (TframeBrowser* f = FrameVon(id)) f->SeitenEreignisVerarbeiten(e);
+    // A document loaded meanwhile reports the element under the mouse too; switched on once this
+    // event is done.
+    if (mausMeldungen_ && e.art == SeitenEreignis::Art::Geladen)
+        PostMessageW(Handle(), WM_KX_MAUS, static_cast<WPARAM>(id), 0);
+}
+
+void TformMainSitorra::MausMeldungenAn(SeitenId id) {
+    if (!mausMeldungen_ || ende_) return;
+    Vorgang v(*this);
+    TframeBrowser* f = FrameVon(id);
+    if (!f || !f->Web() || f->Web()->Weg()) return;
+    Seite* s = f->Web();
+    const JsonWert lage = SeitenLage(*s);
+    for (const Dokument& d : s->Dokumente()) {
+        if (!FrameVon(id)) break;
+        s->Aufrufen(d, "kx.mausAn", {true, lage});
+    }
 }
 
 void TformMainSitorra::NeuesFenster() {
@@ -569,9 +589,10 @@ void TformMainSitorra::MausMeldungenSchalten(bool an) {
         TframeBrowser* f = FrameVon(id);
         if (!f || !f->Web() || f->Web()->Weg()) continue;
         Seite* s = f->Web();
+        const JsonWert lage = SeitenLage(*s);
         for (const Dokument& d : s->Dokumente()) {
             if (!FrameVon(id)) break;
-            s->Aufrufen(d, "kx.mausAn", {an});
+            s->Aufrufen(d, "kx.mausAn", {an, lage});
         }
     }
 }
@@ -585,6 +606,12 @@ void TformMainSitorra::AlsVorgang(const std::function<void()>& handler) {
         handler();
     } catch (...) {
     }
+}
+
+void TformMainSitorra::AlsOperation(const std::function<void()>& handler) {
+    if (ende_) return;
+    Vorgang v(*this);
+    handler();
 }
 
 void TformMainSitorra::ErgebnisFreigeben() { sender_.Ergebnis().RestWarten = 0; }

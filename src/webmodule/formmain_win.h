@@ -76,6 +76,12 @@ public:
     // Switches the reports of the element under the mouse on or off in every document of every page.
     void MausMeldungenSchalten(bool an);
 
+    // Runs `handler` as an operation of the window, as a tool window's button does: pages closed
+    // meanwhile go only after it. Its failures reach the caller.
+    void AlsOperation(const std::function<void()>& handler);
+    // The active page; nullptr when there is none.
+    TframeBrowser* AktiverFrame() const { return FrameVon(liste_.AktiveSeite()); }
+
     // The page list, the pages and the operations on them.
     const TSeitenListe& SeitenListe() const { return liste_; }
     TframeBrowser* FrameVon(SeitenId id) const;
@@ -132,6 +138,8 @@ private:
     void NaechsterDialog();
     void SeiteVerbinden(TframeBrowser& frame, Seite* seite);
     void SeitenEreignisVerarbeiten(SeitenId id, const SeitenEreignis& e);
+    // The documents of the page report the element under the mouse, while the reports are on.
+    void MausMeldungenAn(SeitenId id);
     void NeuesFenster();
     void SeiteZu(SeitenId id);
     Seite* AktiveWebSeite() const;

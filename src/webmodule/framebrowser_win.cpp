@@ -380,6 +380,23 @@ void TframeBrowser::LinksSammeln() {
     }
 }
 
+void TframeBrowser::ElementeAktualisieren() {
+    HTMLText.clear();
+    ElementListe.clear();
+    if (!web_ || web_->Weg()) throw BefehlsFehler{};
+    Seite& s = *web_;
+    const JsonWert lage = SeitenLage(s);
+    for (const Dokument& d : s.Dokumente()) {
+        const auto html = s.Aufrufen(d, "kx.html", {});
+        if (!html || !html->IstText()) throw BefehlsFehler{};
+        HTMLText += html->AlsWText();
+        const auto alle = s.Aufrufen(d, "kx.alleSchnappschuesse", {lage});
+        if (!alle || !alle->IstListe()) throw BefehlsFehler{};
+        for (size_t i = 0; i < alle->Laenge(); ++i) ElementListe.push_back(SchnappschussAusJson(alle->Element(i), d.frameId));
+    }
+    ElementAnzahl = static_cast<int>(ElementListe.size());
+}
+
 void TframeBrowser::NeuLadenMitScrollPos() {
     if (Geschlossen || !web_ || web_->Weg()) return;
     Seite* s = web_;
