@@ -85,7 +85,7 @@ const ItemProp& ValueListModel::Prop(int row) const {
     return row >= 0 && row < RowCount() ? props_[static_cast<size_t>(row)] : none;
 }
 
-void ValueListModel::SetProp(int row, ItemProp prop) {
+void ValueListModel::SetItemProp(int row, ItemProp prop) {
     if (row >= 0 && row < RowCount()) props_[static_cast<size_t>(row)] = std::move(prop);
 }
 

@@ -52,7 +52,7 @@ public:
 
     // ---- row editors
     const ItemProp& Prop(int row) const;
-    void SetProp(int row, ItemProp prop);
+    void SetItemProp(int row, ItemProp prop);
     void SetEditStyle(int row, EditStyle style);
     void SetPickList(int row, std::vector<std::wstring> list);
     void SetReadOnly(int row, bool readOnly);

@@ -52,7 +52,7 @@ public:
 
     // ---- row editors (the cell editor changes at once when the row is the selected one)
     const ItemProp& Prop(int row) const { return model_.Prop(row); }
-    void SetProp(int row, ItemProp prop);
+    void SetItemProp(int row, ItemProp prop);
     void SetEditStyle(int row, EditStyle style);
     void SetPickList(int row, std::vector<std::wstring> list);
     void SetReadOnly(int row, bool readOnly);
@@ -110,11 +110,38 @@ public:
     void DrawCellDefault(HDC dc, int col, int row, const RECT& rect);
 
 private:
+    static LRESULT CALLBACK EditorProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+    bool HandleGrid(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    bool HandleEditorKey(HWND editor, UINT msg, WPARAM wp);
+    void Command(HWND control, int code);
+    bool SelectRowAt(int row, int col);
+    void MoveBy(int delta);
+    // The cell editor of the selected row is placed (or hidden) and, for a new row or style, loaded.
+    void PlaceEditor();
+    void LoadEditor();
+    void EditorTyped(const std::wstring& text);
+    void LeaveCell();
+    void Layout();
+    void InvalidateRow(int row);
+    bool Ours(HWND hwnd) const;
+    HWND ActiveEditor() const;
+    template <typename F, typename... A>
+    void Fire(F& handler, A&&... args);
+
     ValueListModel model_;
     Grid grid_{model_.Grid()};
-    HWND edit_ = nullptr, combo_ = nullptr, button_ = nullptr;
+    HWND edit_ = nullptr, combo_ = nullptr, comboEdit_ = nullptr, button_ = nullptr;
     HFONT font_ = nullptr;
     COLORREF color_ = RGB(255, 255, 255);
+    HBRUSH brush_ = nullptr;
+    bool redrawOn_ = true;
+    bool layoutPending_ = false;
+    bool loading_ = false;   // the program fills the cell editor: its change notices are not the user's
+    bool modified_ = false;  // the user typed or picked since the row was entered
+    bool destroying_ = false;
+    int loadedRow_ = -1;     // the row and style the cell editor holds
+    EditStyle loadedStyle_ = EditStyle::Simple;
+    bool loadedEditing_ = false;
 };
 
 }  // namespace tx::ui

@@ -104,9 +104,9 @@ TEST(ValueListModel, ZeilenEditorUndSchreibschutz) {
     m.DeleteRow(0);
     EXPECT_TRUE(m.Prop(0).readOnly);
     EXPECT_EQ(m.Prop(1).pickList, (std::vector<std::wstring>{L"Ja", L"Nein"}));
-    m.SetProp(0, {});
+    m.SetItemProp(0, {});
     EXPECT_FALSE(m.Prop(0).readOnly);
-    m.SetProp(7, {EditStyle::PickList, {L"x"}, true});  // ignored
+    m.SetItemProp(7, {EditStyle::PickList, {L"x"}, true});  // ignored
     EXPECT_EQ(m.Prop(7), ItemProp{});
     m.AddRow(L"Neu", L"");
     EXPECT_EQ(m.Prop(2), ItemProp{});  // a row added later starts plain even where one was removed
