@@ -22,6 +22,7 @@ using ui::Kind;
 
 constexpr int kBreite = 698, kHoehe = 564;
 constexpr int kObenHoehe = 27, kUntenHoehe = 23, kSplitterBreite = 3;
+constexpr UINT kMausAbgleichen = WM_APP + 0x61;  // the window was shown or hidden
 
 const ui::ControlSpec kToolsSteuerelemente[] = {
     {Kind::Panel, L"panlOben", {0, 0, kBreite, kObenHoehe}},
@@ -78,7 +79,6 @@ ui::FormStyle ToolsStil() {
     return s;
 }
 
-// The four rows whose values are long texts: shown in the multi-line view, not edited in the grid.
 constexpr int kObenKnopf = 31;  // the memos below the "Aktualisieren" buttons
 
 void PfeilZeichnen(HDC dc, const RECT& r) {
@@ -210,9 +210,9 @@ bool TformTools::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
     if (msg == WM_SIZE && wp != SIZE_MINIMIZED && LOWORD(lp) > 0) Anordnen();
     if (msg == WM_SHOWWINDOW) {
         // The engine reports the element under the mouse only while the display can show it.
-        PostMessageW(Handle(), WM_APP + 1, 0, 0);
+        PostMessageW(Handle(), kMausAbgleichen, 0, 0);
     }
-    if (msg == WM_APP + 1) {
+    if (msg == kMausAbgleichen) {
         MausMeldungenAbgleichen();
         return true;
     }

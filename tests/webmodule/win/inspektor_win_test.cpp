@@ -11,6 +11,7 @@
 #include "common/zwischenablage_text_win.h"
 #include "support/prozess_win.h"
 #include "ui/form_win.h"
+#include "webmodule/engine/maschinen_warten_win.h"
 #include "webmodule/inspektor_win.h"
 #include "webmodule/win/modul_umgebung_win.h"
 #include "webmodule/zoom_win.h"
@@ -85,11 +86,15 @@ protected:
         tools_ = new TformTools(*haupt_);
         zoom_ = new TformZoom(*haupt_);
         WerkzeugeVerbinden(*haupt_, *tools_, *zoom_);
+        WartenNachrichtenBeobachter() = [](const MSG& m) {
+            if (m.message == WM_KEYUP && m.wParam == VK_F12) haupt_->F12Losgelassen();
+        };
         haupt_->Anzeigen();
         ShowWindow(haupt_->Handle(), SW_RESTORE);
         MoveWindow(haupt_->Handle(), 0, 0, 540, 600, TRUE);
     }
     static void TearDownTestSuite() {
+        WartenNachrichtenBeobachter() = nullptr;
         delete tools_;
         delete zoom_;
         if (haupt_) {
@@ -205,10 +210,10 @@ TEST_F(Inspektor, LiveAnzeigeGridUndParent) {
     ASSERT_TRUE(Oeffnen(Url("/test")));
     tools_->MoveTo(560, 0);
     if (tools_->Checked(L"chbxEigenschaften")) tools_->EigenschaftenUmschalten();
-    // F12 released over the page view switches the display on.
+    // F12 released over the page view switches the display on, also while the module waits.
     SetForegroundWindow(haupt_->Handle());
     SetFocus(Ansicht());
-    ASSERT_TRUE(EingabeImLauf(haupt_, L"m:" + Punkt(Ansicht(), 400, 400) + L" ld lu s:100 k:F12"));
+    ASSERT_TRUE(EingabeHelfer(L"m:" + Punkt(Ansicht(), 400, 400) + L" ld lu s:100 k:F12"));
     EXPECT_TRUE(tools_->Checked(L"chbxEigenschaften"));
 
     Pumpen(haupt_, nullptr, 300);
