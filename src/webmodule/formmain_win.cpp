@@ -531,13 +531,17 @@ void TformMainSitorra::SeitenEreignisVerarbeiten(SeitenId id, const SeitenEreign
 void TformMainSitorra::MausMeldungenAn(SeitenId id) {
     if (!mausMeldungen_ || ende_) return;
     Vorgang v(*this);
+    SeiteMausMeldungen(id, true);
+}
+
+void TformMainSitorra::SeiteMausMeldungen(SeitenId id, bool an) {
     TframeBrowser* f = FrameVon(id);
     if (!f || !f->Web() || f->Web()->Weg()) return;
     Seite* s = f->Web();
     const JsonWert lage = SeitenLage(*s);
     for (const Dokument& d : s->Dokumente()) {
         if (!FrameVon(id)) break;
-        s->Aufrufen(d, "kx.mausAn", {true, lage});
+        s->Aufrufen(d, "kx.mausAn", {an, lage});
     }
 }
 
@@ -584,17 +588,7 @@ void TformMainSitorra::SeiteZu(SeitenId id) {
 void TformMainSitorra::MausMeldungenSchalten(bool an) {
     Vorgang v(*this);
     mausMeldungen_ = an;
-    for (int i = 0; i < liste_.Anzahl(); ++i) {
-        const SeitenId id = liste_.IdVon(i);
-        TframeBrowser* f = FrameVon(id);
-        if (!f || !f->Web() || f->Web()->Weg()) continue;
-        Seite* s = f->Web();
-        const JsonWert lage = SeitenLage(*s);
-        for (const Dokument& d : s->Dokumente()) {
-            if (!FrameVon(id)) break;
-            s->Aufrufen(d, "kx.mausAn", {an, lage});
-        }
-    }
+    for (int i = 0; i < liste_.Anzahl(); ++i) SeiteMausMeldungen(liste_.IdVon(i), an);
 }
 
 // ---- what pages need of the window --------------------------------------------------------------

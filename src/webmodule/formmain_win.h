@@ -140,6 +140,7 @@ private:
     void SeitenEreignisVerarbeiten(SeitenId id, const SeitenEreignis& e);
     // The documents of the page report the element under the mouse, while the reports are on.
     void MausMeldungenAn(SeitenId id);
+    void SeiteMausMeldungen(SeitenId id, bool an);
     void NeuesFenster();
     void SeiteZu(SeitenId id);
     Seite* AktiveWebSeite() const;

@@ -159,9 +159,6 @@ void TformTools::FormCreate() {
                                                                   {&memoLinks, L"tabsLinks"}};
     for (const auto& [m, seite] : memos) {
         memo::InspektorMemoEinrichten(*m);
-        m->WantTab = true;
-        m->SetUseStyler(false);
-        m->AutoHintParameters = memo::TAutoHintParameters::hpNone;
         m->Create(Control(seite), 0, 0, 100, 100);
         m->KontextMenue = [this](POINT p) { PopupMenu1.ShowAt(Handle(), p); };
     }
