@@ -3,6 +3,7 @@
 #include <atomic>
 #include <vector>
 
+#include "designer/designer_input_win.h"
 #include "shell/editorfenster_win.h"
 #include "shell/formaufnahme_win.h"
 #include "shell/formeinstellungen_win.h"
@@ -55,7 +56,7 @@ const FensterZeile kFenster[] = {
     {L"TformEditorTavolex", L"Tavolex II - Editor", EditorFensterErstellen},
     {L"TformProtokollTavolex", L"Tavolex II - Protokoll", Neu<TformProtokollTavolex>},
     {L"TformTavolexDesignerMeldung", L"Tavolex II - Designer", Leer},
-    {L"TformDesignerInputTavolex", L"Tavolex II - Editor", Leer},
+    {L"TformDesignerInputTavolex", L"Tavolex II - Editor", Neu<designer::TformDesignerInputTavolex>},
     {L"TformToolsNachricht", L"Tavolex II - Tools - Nachricht senden", Neu<TformToolsNachricht>},
     {L"TformSchnellStart", L"Tavolex II - Schnellstart", Neu<TformSchnellStart>},
     {L"TformSchnellStartOptionen", L"SchnellStart - Optionen", Neu<TformSchnellStartOptionen>},

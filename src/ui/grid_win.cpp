@@ -136,8 +136,10 @@ void Grid::DrawCellDefault(HDC dc, int col, int row, const RECT& rect) {
 void Grid::Paint(HDC dc) {
     RECT rc{};
     GetClientRect(hwnd_, &rc);
+    RECT bereich{};
+    if (GetClipBox(dc, &bereich) == ERROR || IsRectEmpty(&bereich)) bereich = rc;
     common::SelectGuard f(dc, font_ ? font_ : DefaultFont());
-    FillRect(dc, &rc, GetSysColorBrush(COLOR_WINDOW));
+    FillRect(dc, &bereich, GetSysColorBrush(COLOR_WINDOW));
     common::UniquePen pen(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
     common::SelectGuard p(dc, pen.Get());
     for (int row = 0; row < model_.RowCount(); ++row) {
@@ -148,17 +150,22 @@ void Grid::Paint(HDC dc) {
             if (g.Width() <= 0 && g.Height() <= 0) continue;
             if (g.left > rc.right) break;
             const RECT r{g.left, g.top, g.right, g.bottom};
-            const int saved = SaveDC(dc);
-            IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+            // Only the cells (with their grid lines) in the area to paint.
+            if (r.right + 1 <= bereich.left || r.left >= bereich.right || r.bottom + 1 <= bereich.top ||
+                r.top >= bereich.bottom)
+                continue;
             bool drawn = false;
             if (OnDrawCell) {
+                const int saved = SaveDC(dc);
+                IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
                 try {
                     drawn = OnDrawCell(dc, col, row, r);
                 } catch (...) {
                 }
+                RestoreDC(dc, saved);
             }
+            // The default drawing clips its text to the cell itself.
             if (!drawn) DrawCellDefault(dc, col, row, r);
-            RestoreDC(dc, saved);
             // Grid lines right of and below the cell.
             MoveToEx(dc, r.right, r.top, nullptr);
             LineTo(dc, r.right, r.bottom + 1);

@@ -80,7 +80,7 @@ bool ValueListEditor::Create(HWND parent, int x, int y, int width, int height, i
         return OnDrawCell(dc, col, row - 1, rect);
     };
     grid_.Color = color_;
-    SetFont(DefaultFont());
+    SetFont(font_ ? font_ : DefaultFont());
     grid_.Refresh();
     return true;
 }
@@ -187,8 +187,8 @@ bool ValueListEditor::SelectRowAt(int row, int col) {
         RECT rc{};
         GetClientRect(grid_.Handle(), &rc);
         model_.Grid().ScrollToCurrent(rc.right, rc.bottom);
-        grid_.Refresh();
-        if (hadFocus) SetFocus(ActiveEditor() ? ActiveEditor() : grid_.Handle());
+        Layout();
+        if (hadFocus && redrawOn_) SetFocus(ActiveEditor() ? ActiveEditor() : grid_.Handle());
     }
     return model_.Row() == row;
 }
@@ -340,14 +340,13 @@ void ValueListEditor::LoadEditor() {
     const int row = loadedRow_;
     const std::wstring& value = model_.Value(row);
     const bool readOnly = !model_.CanType(row);
-    if (loadedStyle_ == EditStyle::PickList) {
-        ComboSetItems(combo_, model_.Prop(row).pickList);
-        SetWindowTextW(combo_, value.c_str());
-        if (comboEdit_) SendMessageW(comboEdit_, EM_SETREADONLY, readOnly, 0);
-    } else {
-        SetWindowTextW(edit_, value.c_str());
-        SendMessageW(edit_, EM_SETREADONLY, readOnly, 0);
-    }
+    // Text and flag are set only when they differ: each costs an edit its layout of the text anew.
+    const HWND textFenster = loadedStyle_ == EditStyle::PickList ? combo_ : edit_;
+    const HWND feld = loadedStyle_ == EditStyle::PickList ? comboEdit_ : edit_;
+    if (loadedStyle_ == EditStyle::PickList) ComboSetItems(combo_, model_.Prop(row).pickList);
+    if (TextOf(textFenster) != value) SetWindowTextW(textFenster, value.c_str());
+    if (feld && ((GetWindowLongW(feld, GWL_STYLE) & ES_READONLY) != 0) != readOnly)
+        SendMessageW(feld, EM_SETREADONLY, readOnly, 0);
     loading_ = false;
 }
 
@@ -377,8 +376,9 @@ void ValueListEditor::Command(HWND control, int code) {
 }
 
 bool ValueListEditor::HandleEditorKey(HWND editor, UINT msg, WPARAM wp) {
+    // While the pick list is open, its keys (Enter and Escape close it) are the list's.
+    if (editor == comboEdit_ && SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0)) return false;
     if (msg == WM_KEYDOWN) {
-        if (editor == comboEdit_ && SendMessageW(combo_, CB_GETDROPPEDSTATE, 0, 0)) return false;
         switch (wp) {
             case VK_UP: MoveBy(-1); return true;
             case VK_DOWN:
