@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     // 2,000 cells; an input with its own click handler beside them.
     std::string html = "<title>Zellen</title><body style='margin:0'><input id=ziel name=ziel value=x "
                        "style='position:absolute;left:600px;top:10px' onclick=\"this.title='geklickt'\">"
+                       "<style>table{border-spacing:0}td{width:30px;height:16px;padding:0}</style>"
                        "<table style='margin-top:40px'>";
     for (int r = 0; r < 100; ++r) {
         html += "<tr>";
@@ -126,7 +127,8 @@ int main(int argc, char** argv) {
         const std::wstring erwartet = aufsFeld ? L"INPUT" : L"TD";
         tools.ValueListEditor1.SetValue(tools.ValueListEditor1.FindRow(L"TagName"), L"");
         const double t0 = Jetzt();
-        MausNach(ansicht, aufsFeld ? 620 : 30 + (i % 10) * 20, aufsFeld ? 18 : 60 + (i % 20) * 20);
+        // Cells of 30 x 16 pixels from (0, 40) on, without gaps: the middle of one.
+        MausNach(ansicht, aufsFeld ? 620 : 15 + (i % 10) * 30, aufsFeld ? 18 : 48 + (i % 20) * 16);
         if (Warten(5000, [&] { return tag() == erwartet; })) maus.push_back(Jetzt() - t0);
     }
     Zeile("Maus aufs Element -> TagName im Grid", maus);

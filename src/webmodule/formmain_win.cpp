@@ -214,6 +214,11 @@ bool TformMainSitorra::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& re
         case WM_KX_FENSTER: NeuesFenster(); return true;
         case WM_KX_ZU: SeiteZu(static_cast<SeitenId>(wp)); return true;
         case WM_KX_MAUS: MausMeldungenAn(static_cast<SeitenId>(wp)); return true;
+        case WM_EXITSIZEMOVE:
+        case WM_MOVE:
+            // The views moved with the window.
+            for (int i = 0; i < liste_.Anzahl(); ++i) MausLageErneuern(liste_.IdVon(i));
+            return false;
         case WM_KX_DIALOG: NaechsterDialog(); return true;
         case WM_COMMAND:
             if (lp == 0 && HIWORD(wp) == 0) {
@@ -318,7 +323,10 @@ Seite& TformMainSitorra::WebVon(SeitenId seite) const {
     return *f->Web();
 }
 
-void TformMainSitorra::ZoomSetzen(SeitenId seite, int prozent) { WebVon(seite).ZoomSetzen(prozent); }
+void TformMainSitorra::ZoomSetzen(SeitenId seite, int prozent) {
+    WebVon(seite).ZoomSetzen(prozent);
+    MausLageErneuern(seite);
+}
 
 void TformMainSitorra::Navigieren(SeitenId seite, const std::wstring& adresse) {
     // A path of Windows is a file of the host for the browser.
@@ -524,11 +532,17 @@ void TformMainSitorra::SeitenEreignisVerarbeiten(SeitenId id, const SeitenEreign
     if (TframeBrowser* f = FrameVon(id)) f->SeitenEreignisVerarbeiten(e);
     // A document loaded meanwhile reports the element under the mouse too; switched on once this
     // event is done.
-    if (mausMeldungen_ && e.art == SeitenEreignis::Art::Geladen)
+    if (e.art == SeitenEreignis::Art::Geladen) MausLageErneuern(id);
+}
+
+void TformMainSitorra::MausLageErneuern(SeitenId id) {
+    // Once per page until it is done: a window dragged moves many times.
+    if (mausMeldungen_ && !ende_ && mausLageOffen_.insert(id).second)
         PostMessageW(Handle(), WM_KX_MAUS, static_cast<WPARAM>(id), 0);
 }
 
 void TformMainSitorra::MausMeldungenAn(SeitenId id) {
+    mausLageOffen_.erase(id);
     if (!mausMeldungen_ || ende_) return;
     Vorgang v(*this);
     SeiteMausMeldungen(id, true);
@@ -680,6 +694,8 @@ void TformMainSitorra::AnordnungAnwenden(int anordnung) {
         case Kacheln: itemMainKachelnClick(); break;
         default: break;
     }
+    // The views have new places.
+    for (int i = 0; i < liste_.Anzahl(); ++i) MausLageErneuern(liste_.IdVon(i));
 }
 
 void TformMainSitorra::itemMainEinzelnClick() { AnordnungSetzen(Einzeln); }

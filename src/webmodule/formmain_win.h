@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
     std::function<void(const TElemente& element)> mausElementZeigen;
     // Switches the reports of the element under the mouse on or off in every document of every page.
     void MausMeldungenSchalten(bool an);
+    // The page's view moved or was zoomed: its reports take the new place, while they are on.
+    void MausLageErneuern(SeitenId id);
 
     // Runs `handler` as an operation of the window, as a tool window's button does: pages closed
     // meanwhile go only after it. Its failures reach the caller.
@@ -209,6 +212,7 @@ private:
     std::map<std::string, std::vector<SeitenEreignis>> wartendeEreignisse_;
     Seite* uebernehmen_ = nullptr;  // the target BrowserOeffnen takes instead of making one
     bool mausMeldungen_ = false;
+    std::set<SeitenId> mausLageOffen_;  // pages whose reports are to take their view's new place
 
     std::deque<std::wstring> anfragen_;
     std::wstring BefehlsText;  // the request being run

@@ -57,7 +57,10 @@ void TformZoom::butnOkClick() {
                 const SeitenId id = liste.IdVon(i);
                 if (!alle && id != liste.AktiveSeite()) continue;
                 const TframeBrowser* f = haupt_.FrameVon(id);
-                if (f && f->Web() && !f->Web()->Weg()) f->Web()->ZoomSetzen(z);
+                if (f && f->Web() && !f->Web()->Weg()) {
+                    f->Web()->ZoomSetzen(z);
+                    haupt_.MausLageErneuern(id);
+                }
             }
         });
     } catch (...) {

@@ -150,6 +150,7 @@ protected:
     // The mouse onto the input (from elsewhere first, so that the engine sees it enter); whether the grid
     // shows the input within `ms`.
     static bool AufsEingabefeld(int ms = 5000) {
+        tools_->ValueListEditor1.SetValueOf(L"Name", L"");
         if (!EingabeHelfer(L"m:" + Punkt(Ansicht(), 400, 400) + L" s:150 m:" + Punkt(Ansicht(), 110, 205) + L" s:150"))
             return false;
         return Pumpen(haupt_, [] { return Wert(L"Name") == L"benutzer"; }, ms);
@@ -224,6 +225,16 @@ TEST_F(Inspektor, LiveAnzeigeGridUndParent) {
     EXPECT_EQ(Wert(L"Screen_X (ohne Frames)"), std::to_wstring(ursprung.x + 100));
     EXPECT_EQ(Wert(L"X"), L"100");
     EXPECT_EQ(Wert(L"Y"), L"200");
+    // The window moved: the screen position follows the view's new place.
+    MoveWindow(haupt_->Handle(), 12, 0, 540, 600, TRUE);
+    Pumpen(haupt_, nullptr, 300);
+    ASSERT_TRUE(EingabeHelfer(L"m:" + Punkt(Ansicht(), 400, 400) + L" s:150"));
+    ursprung = {0, 0};
+    ClientToScreen(Ansicht(), &ursprung);
+    ASSERT_TRUE(AufsEingabefeld());
+    EXPECT_EQ(Wert(L"Screen_X (ohne Frames)"), std::to_wstring(ursprung.x + 100));
+    MoveWindow(haupt_->Handle(), 0, 0, 540, 600, TRUE);
+    Pumpen(haupt_, nullptr, 300);
 
     // Parent of the input is the body.
     SendMessageW(tools_->Control(L"butnParent"), BM_CLICK, 0, 0);
