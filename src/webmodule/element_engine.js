@@ -450,11 +450,12 @@
         return kx.schnappschuss(eltern, lage);
     };
 
-    // Snapshots of every element of this document, in order.
+    // Snapshots of every element of this document, in order, as one JSON text: a text goes to the
+    // module much faster than the same values as objects.
     kx.alleSchnappschuesse = function (lage) {
-        return Array.from(document.getElementsByTagName('*'), function (e) {
+        return JSON.stringify(Array.from(document.getElementsByTagName('*'), function (e) {
             return kx.schnappschuss(e, lage);
-        });
+        }));
     };
 
     // ---- the page's texts ---------------------------------------------------------------------------

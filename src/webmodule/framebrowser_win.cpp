@@ -390,9 +390,7 @@ void TframeBrowser::ElementeAktualisieren() {
         const auto html = s.Aufrufen(d, "kx.html", {});
         if (!html || !html->IstText()) throw BefehlsFehler{};
         HTMLText += html->AlsWText();
-        const auto alle = s.Aufrufen(d, "kx.alleSchnappschuesse", {lage});
-        if (!alle || !alle->IstListe()) throw BefehlsFehler{};
-        for (size_t i = 0; i < alle->Laenge(); ++i) ElementListe.push_back(SchnappschussAusJson(alle->Element(i), d.frameId));
+        if (!DokumentElemente(s, d, lage, ElementListe)) throw BefehlsFehler{};
     }
     ElementAnzahl = static_cast<int>(ElementListe.size());
 }

@@ -223,9 +223,13 @@ TElemente SchnappschussAusJson(const JsonWert& s, const std::string& frame) {
     TElemente e;
     e.Frame = frame;
     const JsonWert werte = s.Feld("werte");
-    const auto& namen = SchnappschussNamen();
+    static const auto namen = [] {
+        std::array<std::string, kSchnappschussWerte> n;
+        for (size_t i = 0; i < n.size(); ++i) n[i] = common::Utf8Kodieren(SchnappschussNamen()[i]);
+        return n;
+    }();
     for (size_t i = 0; i < namen.size(); ++i) {
-        const JsonWert w = werte.Feld(common::Utf8Kodieren(namen[i]));
+        const JsonWert w = werte.Feld(namen[i]);
         if (w.IstText())
             e.Werte[i] = w.AlsWText();
         else if (w.IstBool())
@@ -239,15 +243,20 @@ TElemente SchnappschussAusJson(const JsonWert& s, const std::string& frame) {
     return e;
 }
 
+bool DokumentElemente(Seite& seite, const Dokument& d, const JsonWert& lage, std::vector<TElemente>& liste) {
+    const auto text = seite.Aufrufen(d, "kx.alleSchnappschuesse", {lage});
+    if (!text || !text->IstText()) return false;
+    const auto alle = JsonWert::Lesen(text->AlsText());
+    if (!alle || !alle->IstListe()) return false;
+    for (size_t i = 0; i < alle->Laenge(); ++i) liste.push_back(SchnappschussAusJson(alle->Element(i), d.frameId));
+    return true;
+}
+
 std::vector<TElemente> SeitenElemente(Seite& seite) {
     std::vector<TElemente> liste;
     const JsonWert lage = Lage(seite);
-    for (const Dokument& d : seite.Dokumente()) {
-        // A document that fails adds nothing; the others go on.
-        const auto alle = seite.Aufrufen(d, "kx.alleSchnappschuesse", {lage});
-        if (!alle) continue;
-        for (size_t i = 0; i < alle->Laenge(); ++i) liste.push_back(SchnappschussAusJson(alle->Element(i), d.frameId));
-    }
+    // A document that fails adds nothing; the others go on.
+    for (const Dokument& d : seite.Dokumente()) DokumentElemente(seite, d, lage, liste);
     return liste;
 }
 

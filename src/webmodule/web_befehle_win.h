@@ -45,6 +45,8 @@ void SeitenAktion(Seite& seite, WebKontext::Aktion aktion);
 void SeitenAuswahlErsetzen(Seite& seite, const std::wstring& text, bool html, bool oben = false);
 // The word at a point of the top document's viewport (CSS pixels).
 std::wstring SeitenWortBei(Seite& seite, double x, double y);
+// Snapshots of every element of the document appended to `liste`; false when the document fails.
+bool DokumentElemente(Seite& seite, const Dokument& d, const JsonWert& lage, std::vector<TElemente>& liste);
 // Snapshots of every element of every document of the page, in the documents' order.
 std::vector<TElemente> SeitenElemente(Seite& seite);
 // A snapshot as the page script reports it (for the element under the mouse, too).
