@@ -132,6 +132,15 @@ int main(int argc, char** argv) {
         if (Warten(5000, [&] { return tag() == erwartet; })) maus.push_back(Jetzt() - t0);
     }
     Zeile("Maus aufs Element -> TagName im Grid", maus);
+    // The inspector's share: a snapshot shown in the grid and the multi-line view.
+    std::vector<double> zeigen;
+    const TElemente gezeigt = tools.AnzeigeElement;
+    for (int i = 0; i < laeufe; ++i) {
+        const double t0 = Jetzt();
+        tools.WebRQ_OnMouseOver(gezeigt);
+        zeigen.push_back(Jetzt() - t0);
+    }
+    Zeile("  davon: Schnappschuss in Grid und Ansicht zeigen", zeigen);
 
     // The input shown; only TagName and Value left in the grid, Klick checked.
     MausNach(ansicht, 30, 60);
