@@ -440,11 +440,22 @@
         return kx.schnappschuss(e, kx.mausLage);
     };
 
-    // Snapshots of every element of this document, in order.
+    // The parent of the element the inspector shows (the last under the mouse, or a parent taken
+    // before): its snapshot, and it is the shown one from now on; null when there is none.
+    kx.elternSchnappschuss = function (lage) {
+        const e = kx.maus;
+        const eltern = e && e.parentElement;
+        if (!eltern) return null;
+        kx.maus = eltern;
+        return kx.schnappschuss(eltern, lage);
+    };
+
+    // Snapshots of every element of this document, in order, as one JSON text: a text goes to the
+    // module much faster than the same values as objects.
     kx.alleSchnappschuesse = function (lage) {
-        return Array.from(document.getElementsByTagName('*'), function (e) {
+        return JSON.stringify(Array.from(document.getElementsByTagName('*'), function (e) {
             return kx.schnappschuss(e, lage);
-        });
+        }));
     };
 
     // ---- the page's texts ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@ constexpr UINT WM_KX_BEFEHL = WM_APP + 31;   // runs the next request
 constexpr UINT WM_KX_FENSTER = WM_APP + 32;  // takes on the windows sites opened
 constexpr UINT WM_KX_DIALOG = WM_APP + 33;   // shows the next dialog a command asked for
 constexpr UINT WM_KX_ZU = WM_APP + 34;       // wParam: a page that is to close
+constexpr UINT WM_KX_MAUS = WM_APP + 35;     // wParam: a page whose documents report the mouse
 constexpr int kBreite = 479, kHoehe = 347;
 constexpr int64_t kSeiteWegFrist = 5000;  // a closed page's target goes within it
 
@@ -212,6 +213,12 @@ bool TformMainSitorra::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& re
         case WM_KX_BEFEHL: timerBefehlsListeTimer(); return true;
         case WM_KX_FENSTER: NeuesFenster(); return true;
         case WM_KX_ZU: SeiteZu(static_cast<SeitenId>(wp)); return true;
+        case WM_KX_MAUS: MausMeldungenAn(static_cast<SeitenId>(wp)); return true;
+        case WM_EXITSIZEMOVE:
+        case WM_MOVE:
+            // The views moved with the window.
+            for (int i = 0; i < liste_.Anzahl(); ++i) MausLageErneuern(liste_.IdVon(i));
+            return false;
         case WM_KX_DIALOG: NaechsterDialog(); return true;
         case WM_COMMAND:
             if (lp == 0 && HIWORD(wp) == 0) {
@@ -316,7 +323,10 @@ Seite& TformMainSitorra::WebVon(SeitenId seite) const {
     return *f->Web();
 }
 
-void TformMainSitorra::ZoomSetzen(SeitenId seite, int prozent) { WebVon(seite).ZoomSetzen(prozent); }
+void TformMainSitorra::ZoomSetzen(SeitenId seite, int prozent) {
+    WebVon(seite).ZoomSetzen(prozent);
+    MausLageErneuern(seite);
+}
 
 void TformMainSitorra::Navigieren(SeitenId seite, const std::wstring& adresse) {
     // A path of Windows is a file of the host for the browser.
@@ -513,12 +523,40 @@ void TformMainSitorra::SeiteVerbinden(TframeBrowser& frame, Seite* seite) {
     if (!warten.empty())
         for (const SeitenEreignis& e : warten.mapped()) SeitenEreignisVerarbeiten(id, e);
     if (mausMeldungen_) {
-        for (const Dokument& d : seite->Dokumente()) seite->Aufrufen(d, "kx.mausAn", {true});
+        const JsonWert lage = SeitenLage(*seite);
+        for (const Dokument& d : seite->Dokumente()) seite->Aufrufen(d, "kx.mausAn", {true, lage});
     }
 }
 
 void TformMainSitorra::SeitenEreignisVerarbeiten(SeitenId id, const SeitenEreignis& e) {
     if (TframeBrowser* f = FrameVon(id)) f->SeitenEreignisVerarbeiten(e);
+    // A document loaded meanwhile reports the element under the mouse too; switched on once this
+    // event is done.
+    if (e.art == SeitenEreignis::Art::Geladen) MausLageErneuern(id);
+}
+
+void TformMainSitorra::MausLageErneuern(SeitenId id) {
+    // Once per page until it is done: a window dragged moves many times.
+    if (mausMeldungen_ && !ende_ && mausLageOffen_.insert(id).second)
+        PostMessageW(Handle(), WM_KX_MAUS, static_cast<WPARAM>(id), 0);
+}
+
+void TformMainSitorra::MausMeldungenAn(SeitenId id) {
+    mausLageOffen_.erase(id);
+    if (!mausMeldungen_ || ende_) return;
+    Vorgang v(*this);
+    SeiteMausMeldungen(id, true);
+}
+
+void TformMainSitorra::SeiteMausMeldungen(SeitenId id, bool an) {
+    TframeBrowser* f = FrameVon(id);
+    if (!f || !f->Web() || f->Web()->Weg()) return;
+    Seite* s = f->Web();
+    const JsonWert lage = SeitenLage(*s);
+    for (const Dokument& d : s->Dokumente()) {
+        if (!FrameVon(id)) break;
+        s->Aufrufen(d, "kx.mausAn", {an, lage});
+    }
 }
 
 void TformMainSitorra::NeuesFenster() {
@@ -564,16 +602,7 @@ void TformMainSitorra::SeiteZu(SeitenId id) {
 void TformMainSitorra::MausMeldungenSchalten(bool an) {
     Vorgang v(*this);
     mausMeldungen_ = an;
-    for (int i = 0; i < liste_.Anzahl(); ++i) {
-        const SeitenId id = liste_.IdVon(i);
-        TframeBrowser* f = FrameVon(id);
-        if (!f || !f->Web() || f->Web()->Weg()) continue;
-        Seite* s = f->Web();
-        for (const Dokument& d : s->Dokumente()) {
-            if (!FrameVon(id)) break;
-            s->Aufrufen(d, "kx.mausAn", {an});
-        }
-    }
+    for (int i = 0; i < liste_.Anzahl(); ++i) SeiteMausMeldungen(liste_.IdVon(i), an);
 }
 
 // ---- what pages need of the window --------------------------------------------------------------
@@ -585,6 +614,12 @@ void TformMainSitorra::AlsVorgang(const std::function<void()>& handler) {
         handler();
     } catch (...) {
     }
+}
+
+void TformMainSitorra::AlsOperation(const std::function<void()>& handler) {
+    if (ende_) return;
+    Vorgang v(*this);
+    handler();
 }
 
 void TformMainSitorra::ErgebnisFreigeben() { sender_.Ergebnis().RestWarten = 0; }
@@ -659,6 +694,8 @@ void TformMainSitorra::AnordnungAnwenden(int anordnung) {
         case Kacheln: itemMainKachelnClick(); break;
         default: break;
     }
+    // The views have new places.
+    for (int i = 0; i < liste_.Anzahl(); ++i) MausLageErneuern(liste_.IdVon(i));
 }
 
 void TformMainSitorra::itemMainEinzelnClick() { AnordnungSetzen(Einzeln); }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,14 @@ public:
     std::function<void(const TElemente& element)> mausElementZeigen;
     // Switches the reports of the element under the mouse on or off in every document of every page.
     void MausMeldungenSchalten(bool an);
+    // The page's view moved or was zoomed: its reports take the new place, while they are on.
+    void MausLageErneuern(SeitenId id);
+
+    // Runs `handler` as an operation of the window, as a tool window's button does: pages closed
+    // meanwhile go only after it. Its failures reach the caller.
+    void AlsOperation(const std::function<void()>& handler);
+    // The active page; nullptr when there is none.
+    TframeBrowser* AktiverFrame() const { return FrameVon(liste_.AktiveSeite()); }
 
     // The page list, the pages and the operations on them.
     const TSeitenListe& SeitenListe() const { return liste_; }
@@ -132,6 +141,9 @@ private:
     void NaechsterDialog();
     void SeiteVerbinden(TframeBrowser& frame, Seite* seite);
     void SeitenEreignisVerarbeiten(SeitenId id, const SeitenEreignis& e);
+    // The documents of the page report the element under the mouse, while the reports are on.
+    void MausMeldungenAn(SeitenId id);
+    void SeiteMausMeldungen(SeitenId id, bool an);
     void NeuesFenster();
     void SeiteZu(SeitenId id);
     Seite* AktiveWebSeite() const;
@@ -200,6 +212,7 @@ private:
     std::map<std::string, std::vector<SeitenEreignis>> wartendeEreignisse_;
     Seite* uebernehmen_ = nullptr;  // the target BrowserOeffnen takes instead of making one
     bool mausMeldungen_ = false;
+    std::set<SeitenId> mausLageOffen_;  // pages whose reports are to take their view's new place
 
     std::deque<std::wstring> anfragen_;
     std::wstring BefehlsText;  // the request being run

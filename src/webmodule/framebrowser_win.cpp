@@ -380,6 +380,21 @@ void TframeBrowser::LinksSammeln() {
     }
 }
 
+void TframeBrowser::ElementeAktualisieren() {
+    HTMLText.clear();
+    ElementListe.clear();
+    if (!web_ || web_->Weg()) throw BefehlsFehler{};
+    Seite& s = *web_;
+    const JsonWert lage = SeitenLage(s);
+    for (const Dokument& d : s.Dokumente()) {
+        const auto html = s.Aufrufen(d, "kx.html", {});
+        if (!html || !html->IstText()) throw BefehlsFehler{};
+        HTMLText += html->AlsWText();
+        if (!DokumentElemente(s, d, lage, ElementListe)) throw BefehlsFehler{};
+    }
+    ElementAnzahl = static_cast<int>(ElementListe.size());
+}
+
 void TframeBrowser::NeuLadenMitScrollPos() {
     if (Geschlossen || !web_ || web_->Weg()) return;
     Seite* s = web_;

@@ -85,6 +85,10 @@ public:
     // collection and reaches the caller, the text gathered so far stays.
     void HTMLSammeln();
     void LinksSammeln();
+    // Snapshots of every element of every document into ElementListe, top document first, and the
+    // bodies' HTML into HTMLText; a failing document ends the work with the list read so far and
+    // reaches the caller, ElementAnzahl then stays as it was.
+    void ElementeAktualisieren();
     // Reloads the page and scrolls its elements back to where they were.
     void NeuLadenMitScrollPos();
 

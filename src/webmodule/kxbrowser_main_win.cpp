@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "ui/form_win.h"
+#include "webmodule/engine/maschinen_warten_win.h"
 #include "webmodule/formmain_win.h"
+#include "webmodule/inspektor_win.h"
+#include "webmodule/zoom_win.h"
 #include "webmodule/modulstart.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -24,8 +27,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     GetModuleFileNameW(nullptr, pfad, MAX_PATH * 2);
     tx::webmodule::TformMainSitorra hauptfenster(start, tx::webmodule::ProgrammOrdnerVon(pfad));
     if (!hauptfenster.Create()) return 1;
+    tx::webmodule::TformTools tools(hauptfenster);
+    tx::webmodule::TformZoom zoom(hauptfenster);
+    tx::webmodule::WerkzeugeVerbinden(hauptfenster, tools, zoom);
     hauptfenster.Anzeigen();
-    return tx::ui::RunMessageLoop([&hauptfenster](const MSG& m) {
+    // F12 released anywhere in the module, also while it waits for its browser.
+    auto f12 = [&hauptfenster](const MSG& m) {
         if (m.message == WM_KEYUP && m.wParam == VK_F12) hauptfenster.F12Losgelassen();
-    });
+    };
+    tx::webmodule::WartenNachrichtenBeobachter() = f12;
+    const int ergebnis = tx::ui::RunMessageLoop(f12);
+    tx::webmodule::WartenNachrichtenBeobachter() = nullptr;
+    return ergebnis;
 }

@@ -17,9 +17,11 @@
 
     // The one mouse-over listener of the document. While it is switched on, every element the mouse
     // enters is handed to kx.beiMaus, and what that returns is reported as "maus".
+    // `lage`: the page view's screen origin and zoom, for the screen positions of the snapshots.
     let mausAn = false;
-    kx.mausAn = function (an) {
+    kx.mausAn = function (an, lage) {
         mausAn = !!an;
+        if (lage) kx.mausLage = lage;
         return mausAn;
     };
     kx.beiMaus = function (element) {

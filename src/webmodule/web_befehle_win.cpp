@@ -100,22 +100,63 @@ std::optional<std::wstring> ElementLesen(Seite& seite, const ElementSuchDaten& k
 
 bool ElementAktionAusfuehren(Seite& seite, const ElementSuchDaten& kriterien, ElementAktion aktion,
                              const std::wstring& wert) {
-    if (aktion != ElementAktion::Klick) {
-        const auto r = Suchen(seite, kriterien, true,
-                              JsonWert::Objekt({{"aktionen", JsonWert::Objekt({{AktionsSchluessel(aktion), wert}})}}));
-        return r && r->second.Feld("ok").AlsBool();
+    return ElementAktionenAusfuehren(seite, kriterien, {{aktion, wert}});
+}
+
+bool ElementAktionenAusfuehren(Seite& seite, const ElementSuchDaten& kriterien,
+                               const std::vector<std::pair<ElementAktion, std::wstring>>& aktionen) {
+    if (aktionen.empty()) return false;
+    // The actions before the click go with the search; the click follows as a user's, and what comes
+    // after it goes to the hit kept in its document.
+    JsonWert vor = JsonWert::Objekt(), nach = JsonWert::Objekt();
+    bool klick = false, hatVor = false, hatNach = false;
+    for (const auto& [aktion, wert] : aktionen) {
+        if (aktion == ElementAktion::Klick) {
+            klick = true;
+        } else if (klick) {
+            nach.Setzen(AktionsSchluessel(aktion), wert);
+            hatNach = true;
+        } else {
+            vor.Setzen(AktionsSchluessel(aktion), wert);
+            hatVor = true;
+        }
     }
-    // A click as a user's: at the element's centre, in the top viewport; without a box, or where the
-    // centre shows another element, the element's own click().
-    const auto r = Suchen(seite, kriterien, true, JsonWert::Objekt({{"klick", true}}));
+    JsonWert auftrag = JsonWert::Objekt();
+    if (hatVor) auftrag.Setzen("aktionen", vor);
+    if (klick) auftrag.Setzen("klick", true);
+    const auto r = Suchen(seite, kriterien, true, auftrag);
     if (!r) return false;
     const Dokument& d = r->first;
-    const JsonWert punkt = r->second.Feld("punkt");
-    if (punkt.Feld("trifft").AlsBool())
-        return seite.Klicken(d.versatz.x + punkt.Feld("x").AlsZahl(), d.versatz.y + punkt.Feld("y").AlsZahl());
-    const auto ok = seite.Aufrufen(d, "kx.klickErsatz", {});
-    return ok && ok->AlsBool();
+    bool ok = hatVor && r->second.Feld("ok").AlsBool();
+    if (klick) {
+        // A click at the element's centre, in the top viewport; without a box, or where the centre
+        // shows another element, the element's own click().
+        const JsonWert punkt = r->second.Feld("punkt");
+        if (punkt.Feld("trifft").AlsBool()) {
+            ok = seite.Klicken(d.versatz.x + punkt.Feld("x").AlsZahl(), d.versatz.y + punkt.Feld("y").AlsZahl());
+        } else {
+            const auto k = seite.Aufrufen(d, "kx.klickErsatz", {});
+            ok = k && k->AlsBool();
+        }
+    }
+    if (hatNach) {
+        const auto n = seite.Aufrufen(d, "kx.elementAnpassen", {nach});
+        ok = n && n->AlsBool();
+    }
+    return ok;
 }
+
+std::optional<TElemente> ElternSchnappschuss(Seite& seite, const std::string& frame) {
+    for (const Dokument& d : seite.Dokumente()) {
+        if (d.frameId != frame) continue;
+        const auto s = seite.Aufrufen(d, "kx.elternSchnappschuss", {Lage(seite)});
+        if (!s || s->IstNull()) return std::nullopt;
+        return SchnappschussAusJson(*s, frame);
+    }
+    return std::nullopt;
+}
+
+JsonWert SeitenLage(Seite& seite) { return Lage(seite); }
 
 std::wstring SeitenText(Seite& seite, WebKontext::Inhalt was) {
     using T = WebKontext::Inhalt;
@@ -182,9 +223,13 @@ TElemente SchnappschussAusJson(const JsonWert& s, const std::string& frame) {
     TElemente e;
     e.Frame = frame;
     const JsonWert werte = s.Feld("werte");
-    const auto& namen = SchnappschussNamen();
+    static const auto namen = [] {
+        std::array<std::string, kSchnappschussWerte> n;
+        for (size_t i = 0; i < n.size(); ++i) n[i] = common::Utf8Kodieren(SchnappschussNamen()[i]);
+        return n;
+    }();
     for (size_t i = 0; i < namen.size(); ++i) {
-        const JsonWert w = werte.Feld(common::Utf8Kodieren(namen[i]));
+        const JsonWert w = werte.Feld(namen[i]);
         if (w.IstText())
             e.Werte[i] = w.AlsWText();
         else if (w.IstBool())
@@ -198,15 +243,20 @@ TElemente SchnappschussAusJson(const JsonWert& s, const std::string& frame) {
     return e;
 }
 
+bool DokumentElemente(Seite& seite, const Dokument& d, const JsonWert& lage, std::vector<TElemente>& liste) {
+    const auto text = seite.Aufrufen(d, "kx.alleSchnappschuesse", {lage});
+    if (!text || !text->IstText()) return false;
+    const auto alle = JsonWert::Lesen(text->AlsText());
+    if (!alle || !alle->IstListe()) return false;
+    for (size_t i = 0; i < alle->Laenge(); ++i) liste.push_back(SchnappschussAusJson(alle->Element(i), d.frameId));
+    return true;
+}
+
 std::vector<TElemente> SeitenElemente(Seite& seite) {
     std::vector<TElemente> liste;
     const JsonWert lage = Lage(seite);
-    for (const Dokument& d : seite.Dokumente()) {
-        // A document that fails adds nothing; the others go on.
-        const auto alle = seite.Aufrufen(d, "kx.alleSchnappschuesse", {lage});
-        if (!alle) continue;
-        for (size_t i = 0; i < alle->Laenge(); ++i) liste.push_back(SchnappschussAusJson(alle->Element(i), d.frameId));
-    }
+    // A document that fails adds nothing; the others go on.
+    for (const Dokument& d : seite.Dokumente()) DokumentElemente(seite, d, lage, liste);
     return liste;
 }
 

@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "webmodule/befehlslauf.h"
 #include "webmodule/engine/seite_win.h"
@@ -23,6 +25,16 @@ std::optional<std::wstring> ElementLesen(Seite& seite, const ElementSuchDaten& k
 bool ElementAktionAusfuehren(Seite& seite, const ElementSuchDaten& kriterien, ElementAktion aktion,
                              const std::wstring& wert);
 
+// Several actions on the first element that meets all criteria, in their order; the last one
+// applied decides the result, false when none was given or nothing found.
+bool ElementAktionenAusfuehren(Seite& seite, const ElementSuchDaten& kriterien,
+                               const std::vector<std::pair<ElementAktion, std::wstring>>& aktionen);
+// The snapshot of the parent of the element the inspector shows in the document `frame`, which then
+// shows that parent; nothing when there is none.
+std::optional<TElemente> ElternSchnappschuss(Seite& seite, const std::string& frame);
+// The page view's screen origin and zoom, as the page script takes them for screen positions.
+JsonWert SeitenLage(Seite& seite);
+
 // A text of the page (not the status label's, nor the HTML and the links, which the page window
 // collects); throws BefehlsFehler when the
 // browser does not answer.
@@ -33,6 +45,8 @@ void SeitenAktion(Seite& seite, WebKontext::Aktion aktion);
 void SeitenAuswahlErsetzen(Seite& seite, const std::wstring& text, bool html, bool oben = false);
 // The word at a point of the top document's viewport (CSS pixels).
 std::wstring SeitenWortBei(Seite& seite, double x, double y);
+// Snapshots of every element of the document appended to `liste`; false when the document fails.
+bool DokumentElemente(Seite& seite, const Dokument& d, const JsonWert& lage, std::vector<TElemente>& liste);
 // Snapshots of every element of every document of the page, in the documents' order.
 std::vector<TElemente> SeitenElemente(Seite& seite);
 // A snapshot as the page script reports it (for the element under the mouse, too).

@@ -26,7 +26,8 @@ WORD Taste(const std::wstring& name) {
         {L"SPACE", VK_SPACE},  {L"INSERT", VK_INSERT}, {L"DELETE", VK_DELETE}, {L"DOWN", VK_DOWN},
         {L"UP", VK_UP},        {L"LEFT", VK_LEFT},     {L"RIGHT", VK_RIGHT},   {L"HOME", VK_HOME},
         {L"END", VK_END},      {L"PRIOR", VK_PRIOR},   {L"NEXT", VK_NEXT},     {L"CONTROL", VK_CONTROL},
-        {L"SHIFT", VK_SHIFT},  {L"MENU", VK_MENU},     {L"F5", VK_F5}};
+        {L"SHIFT", VK_SHIFT},  {L"MENU", VK_MENU},     {L"F5", VK_F5},
+        {L"F12", VK_F12}};
     const auto it = kNamen.find(name);
     if (it != kNamen.end()) return it->second;
     return name.size() == 1 ? static_cast<WORD>(std::towupper(name[0])) : 0;

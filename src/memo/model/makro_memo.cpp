@@ -41,6 +41,8 @@ void InspektorMemoEinrichten(TQuellCustomMemo& m) {
     m.SmartTabs = false;
     m.AutoIndent = false;
     m.DelErase = true;
+    m.WantTab = true;
+    m.SetUseStyler(false);
     m.SetReadOnly(false);
 }
 

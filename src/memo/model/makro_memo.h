@@ -11,8 +11,8 @@ namespace tx::memo {
 // description has them.
 void MakroMemoEinrichten(TQuellCustomMemo& memo, TQuellCustomMemoStyler& styler, bool debugger);
 
-// Sets a memo as the element inspector's memos are: no macro mode, no drag, no smart tabs and no
-// auto indent, writable.
+// Sets a memo as the element inspector's memos are: no macro mode, no styler, no drag, no smart tabs
+// and no auto indent, Tab typed into the text, writable.
 void InspektorMemoEinrichten(TQuellCustomMemo& memo);
 
 }  // namespace tx::memo

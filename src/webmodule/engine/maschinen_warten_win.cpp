@@ -5,6 +5,11 @@
 
 namespace tx::webmodule {
 
+std::function<void(const MSG&)>& WartenNachrichtenBeobachter() {
+    static std::function<void(const MSG&)> beobachter;
+    return beobachter;
+}
+
 bool MaschinenWarten(int64_t ms, const std::function<bool()>& fertig) {
     const int64_t ende = common::MillisekundenZaehler() + ms;
     for (;;) {
@@ -14,6 +19,7 @@ bool MaschinenWarten(int64_t ms, const std::function<bool()>& fertig) {
                 PostQuitMessage(static_cast<int>(msg.wParam));
                 return false;
             }
+            if (const auto& beobachter = WartenNachrichtenBeobachter()) beobachter(msg);
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
             if (fertig()) return true;
