@@ -48,6 +48,17 @@ inline std::intptr_t HookMausLParam(std::uint32_t nachricht, std::int32_t x, std
     return static_cast<std::intptr_t>(static_cast<std::int32_t>(wert));
 }
 
+// When the event happened, on the performance counter: the hook thread can see it late when it had to
+// wait for the processor. The event carries its own time as a tick count (ms, wrapping, advancing in
+// steps of `tickSchritt` ms); only the part of its age the ticks surely show is counted back. An age
+// beyond 10 s (or from the future) is a time of some other origin and counts nothing.
+inline std::int64_t HookEreignisZaehler(std::int64_t zaehlerJetzt, std::int64_t frequenz, std::uint32_t tickJetzt,
+                                        std::uint32_t tickEreignis, std::uint32_t tickSchritt) {
+    const std::uint32_t alter = tickJetzt - tickEreignis;
+    if (alter <= tickSchritt || alter > 10000) return zaehlerJetzt;
+    return zaehlerJetzt - static_cast<std::int64_t>(alter - tickSchritt) * frequenz / 1000;
+}
+
 struct HookNotiz {
     bool maus = false;          // false: a key notification
     std::uintptr_t wParam = 0;  // key code, or mouse message

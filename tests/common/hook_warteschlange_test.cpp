@@ -82,6 +82,28 @@ TEST(HookWarteschlange, ABurstOfKeysWhileTheReceiverIsBlockedArrivesWhole) {
     for (int i = 0; i < 2000; ++i) ASSERT_EQ(tasten[static_cast<size_t>(i)], static_cast<std::uintptr_t>(65 + i % 26));
 }
 
+// The hook thread may see an event late; the event's own tick stamp tells how late, as far as the
+// tick's step can show it.
+TEST(HookEreignisZaehler, CountsBackOnlyTheAgeTheTicksSurelyShow) {
+    struct Fall {
+        std::uint32_t tickJetzt, tickEreignis, schritt;
+        std::int64_t zurueckMs;
+    } faelle[] = {
+        {5000, 5000, 1, 0},            // seen at once
+        {5001, 5000, 1, 0},            // within one step
+        {5012, 5000, 1, 11},           // seen 12 ms late on a 1 ms tick
+        {5016, 5000, 16, 0},           // one step of a 16 ms tick: maybe no age at all
+        {5031, 5000, 16, 15},          // two steps
+        {5, 0xFFFFFFF6u, 1, 14},       // across the tick count's wrap
+        {5000, 5010, 1, 0},            // a stamp from the future
+        {50000, 5000, 1, 0},           // a stamp far older than any wait: another origin
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(HookEreignisZaehler(1'000'000'000, 10'000'000, f.tickJetzt, f.tickEreignis, f.schritt),
+                  1'000'000'000 - f.zurueckMs * 10'000)
+            << f.tickJetzt << " " << f.tickEreignis;
+}
+
 // The hook library notes each event's time as it queues it; the receiver picks the times up in the
 // order it handles the posted notifications.
 TEST(HookStempel, EachHandledNotificationGetsTheTimeItsOwnEventWasSeen) {
