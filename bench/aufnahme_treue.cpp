@@ -117,8 +117,10 @@ struct Lauf {
     }
 };
 
-// One run: `n` events of the key A alternately pressed and released; the errors in ms.
-std::vector<double> Messen(bool macros, int n) {
+// One run: `n` events of the key A alternately pressed and released; the errors in ms. `senden` gets how
+// long each SendInput call took: the event happens somewhere within it, so its length bounds how well
+// the real gap itself is known.
+std::vector<double> Messen(bool macros, int n, std::vector<double>& senden) {
     Lauf lauf;
     std::vector<double> fehler;
     if (!lauf.Starten(macros)) {
@@ -138,6 +140,7 @@ std::vector<double> Messen(bool macros, int n) {
         if (i > 0) BisZeit(t + luecke(zufall));
         t = Jetzt();
         Taste('A', i % 2 == 1);
+        senden.push_back(Jetzt() - t);
         zeiten.push_back(t);
     }
     Sleep(300);
@@ -247,12 +250,15 @@ int main(int argc, char** argv) {
     bool erreicht = true;
     for (bool macros : {false, true}) {
         if (nurCountdown) break;
-        const std::vector<double> f = Messen(macros, n);
+        std::vector<double> senden;
+        const std::vector<double> f = Messen(macros, n, senden);
         if (f.empty()) return 1;
         const double p50 = Perzentil(f, 0.5), p99 = Perzentil(f, 0.99);
         erreicht = erreicht && p50 <= 2 && p99 <= 10;
-        std::printf("%-22s events %4d  |error| p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
-                    macros ? "with 8 macros running" : "idle", n, p50, p99, *std::max_element(f.begin(), f.end()));
+        std::printf("%-22s events %4d  |error| p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms  (SendInput took p99 %.2f ms, "
+                    "max %.2f ms)\n",
+                    macros ? "with 8 macros running" : "idle", n, p50, p99, *std::max_element(f.begin(), f.end()),
+                    Perzentil(senden, 0.99), *std::max_element(senden.begin(), senden.end()));
     }
     if (!nurCountdown) std::printf("targets (p50 <= 2 ms, p99 <= 10 ms): %s\n", erreicht ? "met" : "missed");
     // The click reaches the button with a delay of its own under Wine; a run without countdown measures

@@ -31,6 +31,11 @@ LRESULT CALLBACK Empfaenger(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(h, msg, wp, lp);
 }
 
+template <class F>
+F Export(HMODULE dll, const char* name) {
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(dll, name)));
+}
+
 HWND Fenster() {
     WNDCLASSW wc{};
     wc.lpfnWndProc = Empfaenger;
@@ -60,12 +65,12 @@ void Taste(WORD vk, bool los) {
 TEST(HookBibliothek, ExportsReceiverKeysMouseFilterAndUnload) {
     HMODULE dll = LoadLibraryW((test::BinDir() + L"\\Tavolex_II.dll").c_str());
     ASSERT_NE(dll, nullptr);
-    auto start = reinterpret_cast<StartWatchingFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StartWatching")));
-    auto stop = reinterpret_cast<StartWatchingFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StopWatching")));
-    auto stopAll = reinterpret_cast<StopAllFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StopAll")));
-    auto still = reinterpret_cast<StillWatchingFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StillWatching")));
-    auto setzen = reinterpret_cast<SetReceiverFn>(reinterpret_cast<void*>(GetProcAddress(dll, "SetReceiver")));
-    auto lesen = reinterpret_cast<GetReceiverFn>(reinterpret_cast<void*>(GetProcAddress(dll, "GetReceiver")));
+    auto start = Export<StartWatchingFn>(dll, "StartWatching");
+    auto stop = Export<StartWatchingFn>(dll, "StopWatching");
+    auto stopAll = Export<StopAllFn>(dll, "StopAll");
+    auto still = Export<StillWatchingFn>(dll, "StillWatching");
+    auto setzen = Export<SetReceiverFn>(dll, "SetReceiver");
+    auto lesen = Export<GetReceiverFn>(dll, "GetReceiver");
     ASSERT_TRUE(start && stop && stopAll && still && setzen && lesen);
 
     std::vector<std::pair<UINT, std::pair<WPARAM, LPARAM>>> empfangen;
@@ -130,10 +135,10 @@ double JetztMs() {
 TEST(HookBibliothek, EventTimeGivesWhenTheEventHappenedNotWhenItIsHandled) {
     HMODULE dll = LoadLibraryW((test::BinDir() + L"\\Tavolex_II.dll").c_str());
     ASSERT_NE(dll, nullptr);
-    auto start = reinterpret_cast<StartWatchingFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StartWatching")));
-    auto stopAll = reinterpret_cast<StopAllFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StopAll")));
-    auto setzen = reinterpret_cast<SetReceiverFn>(reinterpret_cast<void*>(GetProcAddress(dll, "SetReceiver")));
-    auto zeit = reinterpret_cast<EventTimeFn>(reinterpret_cast<void*>(GetProcAddress(dll, "EventTime")));
+    auto start = Export<StartWatchingFn>(dll, "StartWatching");
+    auto stopAll = Export<StopAllFn>(dll, "StopAll");
+    auto setzen = Export<SetReceiverFn>(dll, "SetReceiver");
+    auto zeit = Export<EventTimeFn>(dll, "EventTime");
     ASSERT_TRUE(start && stopAll && setzen && zeit);
     std::vector<std::pair<UINT, std::pair<WPARAM, LPARAM>>> empfangen;
     gEmpfangen = &empfangen;
