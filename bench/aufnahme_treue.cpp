@@ -117,10 +117,10 @@ struct Lauf {
     }
 };
 
-// One run: `n` events of the key A alternately pressed and released; the errors in ms. `senden` gets how
-// long each SendInput call took: the event happens somewhere within it, so its length bounds how well
-// the real gap itself is known.
-std::vector<double> Messen(bool macros, int n, std::vector<double>& senden) {
+// One run: `n` events of the key A alternately pressed and released; the errors in ms. Each event
+// happens somewhere within its SendInput call, which takes long on a loaded machine: `senden` gets how
+// long each call took, `ausserhalb` how far each recorded delay lies outside the gaps the calls allow.
+std::vector<double> Messen(bool macros, int n, std::vector<double>& senden, std::vector<double>& ausserhalb) {
     Lauf lauf;
     std::vector<double> fehler;
     if (!lauf.Starten(macros)) {
@@ -155,6 +155,9 @@ std::vector<double> Messen(bool macros, int n, std::vector<double>& senden) {
     for (int i = 1; i < n; ++i) {
         const double verzoegerung = std::stod(std::string((*zeilen)[i].begin() + 1, (*zeilen)[i].begin() + 11));
         fehler.push_back(std::fabs(verzoegerung - (zeiten[i] - zeiten[i - 1])));
+        const double kuerzeste = zeiten[i] - (zeiten[i - 1] + senden[i - 1]);
+        const double laengste = zeiten[i] + senden[i] - zeiten[i - 1];
+        ausserhalb.push_back(std::max({0.0, kuerzeste - verzoegerung, verzoegerung - laengste}));
     }
     return fehler;
 }
@@ -250,8 +253,8 @@ int main(int argc, char** argv) {
     bool erreicht = true;
     for (bool macros : {false, true}) {
         if (nurCountdown) break;
-        std::vector<double> senden;
-        const std::vector<double> f = Messen(macros, n, senden);
+        std::vector<double> senden, ausserhalb;
+        const std::vector<double> f = Messen(macros, n, senden, ausserhalb);
         if (f.empty()) return 1;
         const double p50 = Perzentil(f, 0.5), p99 = Perzentil(f, 0.99);
         erreicht = erreicht && p50 <= 2 && p99 <= 10;
@@ -259,6 +262,8 @@ int main(int argc, char** argv) {
                     "max %.2f ms)\n",
                     macros ? "with 8 macros running" : "idle", n, p50, p99, *std::max_element(f.begin(), f.end()),
                     Perzentil(senden, 0.99), *std::max_element(senden.begin(), senden.end()));
+        std::printf("%-22s outside the gaps SendInput allows: p50 %6.2f ms  p99 %6.2f ms\n", "", Perzentil(ausserhalb, 0.5),
+                    Perzentil(ausserhalb, 0.99));
     }
     if (!nurCountdown) std::printf("targets (p50 <= 2 ms, p99 <= 10 ms): %s\n", erreicht ? "met" : "missed");
     // The click reaches the button with a delay of its own under Wine; a run without countdown measures
