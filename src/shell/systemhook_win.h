@@ -43,8 +43,8 @@ public:
     void StopHook(int kind);
     bool Geladen() const { return bibliothek_ != nullptr; }
     HWND Empfaenger() const { return empfaenger_.Handle(); }
-    // While an event is handled: when the hook saw it, in ms of the program's clock
-    // (common::MillisekundenZaehler). None when the library keeps no time for it.
+    // While an event is handled: when it happened, as the hook library stamped it, in ms of the
+    // program's clock (common::MillisekundenZaehler). None when the library keeps no time for it.
     std::optional<std::int64_t> EreignisZeit() const { return ereignisZeit_; }
 
 private:
