@@ -260,7 +260,8 @@ bool BenutzerAufnahmeStarten(const std::wstring& datei, int sekunden, bool schne
         return false;
     }
     Hinweis(schnell ? L"Schnelle Aufnahme gestartet!" : L"Aufnahme gestartet!", false);
-    a.LetzteEreigniszeit = ActivePlatform().MillisekundenZaehler();
+    // Started at once by a hotkey, the recording runs from the hotkey's press; after a countdown from now.
+    a.LetzteEreigniszeit = sekunden > 0 ? ActivePlatform().MillisekundenZaehler() : Jetzt();
     a.AufnahmeStatus = 0;
     ActivePlatform().SperrlisteSenden();
     return true;

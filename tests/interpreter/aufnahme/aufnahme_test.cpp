@@ -229,7 +229,10 @@ TEST_F(Benutzeraufnahme, ZeitcodesZaehlenVonZeileZuZeileOhnePause) {
 // Input handled late (the program is busy) keeps the timing it had: the lines go by when the hook saw
 // each event. Without such a time a line goes by when it is added.
 TEST_F(Benutzeraufnahme, ZeilenNehmenDieZeitDesEreignissesNichtDieDerBehandlung) {
-    ASSERT_TRUE(AufnahmeStarten(L"", 0, false, -1));  // at 5000
+    {
+        AufnahmeEreignisZeit zeit(4950);  // the start hotkey, handled at 5000
+        ASSERT_TRUE(AufnahmeStarten(L"", 0, false, -1));
+    }
     host.Jetzt = 5180;
     {
         AufnahmeEreignisZeit zeit(5100);
@@ -270,9 +273,23 @@ TEST_F(Benutzeraufnahme, ZeilenNehmenDieZeitDesEreignissesNichtDieDerBehandlung)
         AufnahmeEreignisZeit zeit(9050);
         Tippen(L"C", 67, false);
     }
-    EXPECT_EQ(A().Aufzeichnung, Text({Taste(L"A", 65, true, L"0000000100"), Taste(L"A", 65, false, L"0000000120"),
+    EXPECT_EQ(A().Aufzeichnung, Text({Taste(L"A", 65, true, L"0000000150"), Taste(L"A", 65, false, L"0000000120"),
                                       Taste(L"B", 66, true, L"0000000080"), Taste(L"B", 66, false, L"0000000200"),
                                       Taste(L"C", 67, true, L"0000000200"), Taste(L"C", 67, false, L"0000000100")}));
+
+    // Started by a hotkey with a countdown: the recording runs from the countdown's end.
+    ASSERT_TRUE(AufnahmeStoppen(0, -1));
+    host.Jetzt = 20000;
+    {
+        AufnahmeEreignisZeit zeit(19900);
+        ASSERT_TRUE(AufnahmeStarten(L"", 1, false, -1));  // ends at 21000
+    }
+    host.Jetzt = 21100;
+    {
+        AufnahmeEreignisZeit zeit(21040);
+        Tippen(L"D", 68, true);
+    }
+    EXPECT_EQ(A().Aufzeichnung, Text({Taste(L"D", 68, true, L"0000000040")}));
 }
 
 TEST_F(Benutzeraufnahme, StoppSpeichertOhneHotkeytastenInDieRichtigeDatei) {
