@@ -117,8 +117,10 @@ struct Lauf {
     }
 };
 
-// One run: `n` events of the key A alternately pressed and released; the errors in ms.
-std::vector<double> Messen(bool macros, int n) {
+// One run: `n` events of the key A alternately pressed and released; the errors in ms. Each event
+// happens somewhere within its SendInput call, which takes long on a loaded machine: `senden` gets how
+// long each call took, `ausserhalb` how far each recorded delay lies outside the gaps the calls allow.
+std::vector<double> Messen(bool macros, int n, std::vector<double>& senden, std::vector<double>& ausserhalb) {
     Lauf lauf;
     std::vector<double> fehler;
     if (!lauf.Starten(macros)) {
@@ -138,6 +140,7 @@ std::vector<double> Messen(bool macros, int n) {
         if (i > 0) BisZeit(t + luecke(zufall));
         t = Jetzt();
         Taste('A', i % 2 == 1);
+        senden.push_back(Jetzt() - t);
         zeiten.push_back(t);
     }
     Sleep(300);
@@ -152,6 +155,9 @@ std::vector<double> Messen(bool macros, int n) {
     for (int i = 1; i < n; ++i) {
         const double verzoegerung = std::stod(std::string((*zeilen)[i].begin() + 1, (*zeilen)[i].begin() + 11));
         fehler.push_back(std::fabs(verzoegerung - (zeiten[i] - zeiten[i - 1])));
+        const double kuerzeste = zeiten[i] - (zeiten[i - 1] + senden[i - 1]);
+        const double laengste = zeiten[i] + senden[i] - zeiten[i - 1];
+        ausserhalb.push_back(std::max({0.0, kuerzeste - verzoegerung, verzoegerung - laengste}));
     }
     return fehler;
 }
@@ -247,12 +253,17 @@ int main(int argc, char** argv) {
     bool erreicht = true;
     for (bool macros : {false, true}) {
         if (nurCountdown) break;
-        const std::vector<double> f = Messen(macros, n);
+        std::vector<double> senden, ausserhalb;
+        const std::vector<double> f = Messen(macros, n, senden, ausserhalb);
         if (f.empty()) return 1;
         const double p50 = Perzentil(f, 0.5), p99 = Perzentil(f, 0.99);
         erreicht = erreicht && p50 <= 2 && p99 <= 10;
-        std::printf("%-22s events %4d  |error| p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
-                    macros ? "with 8 macros running" : "idle", n, p50, p99, *std::max_element(f.begin(), f.end()));
+        std::printf("%-22s events %4d  |error| p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms  (SendInput took p99 %.2f ms, "
+                    "max %.2f ms)\n",
+                    macros ? "with 8 macros running" : "idle", n, p50, p99, *std::max_element(f.begin(), f.end()),
+                    Perzentil(senden, 0.99), *std::max_element(senden.begin(), senden.end()));
+        std::printf("%-22s outside the gaps SendInput allows: p50 %6.2f ms  p99 %6.2f ms\n", "", Perzentil(ausserhalb, 0.5),
+                    Perzentil(ausserhalb, 0.99));
     }
     if (!nurCountdown) std::printf("targets (p50 <= 2 ms, p99 <= 10 ms): %s\n", erreicht ? "met" : "missed");
     // The click reaches the button with a delay of its own under Wine; a run without countdown measures

@@ -105,19 +105,26 @@ TformMainTavolex_II::TformMainTavolex_II()
     : ui::Form(L"TformMainTavolex_II", L"Tavolex_II", MainStyle()), systemHook_(std::make_unique<TRQ_SystemHook>()) {
     SetMainForm(true);
     TRQ_SystemHook& h = *systemHook_;
-    h.Hook_OnKeyNative = [](TRQ_SystemHook&, int code, const std::wstring& name, TKeyStatus status, TShiftState s) {
+    // What the handlers record is timed by when the hook saw the event, not by when it is handled.
+    h.Hook_OnKeyNative = [](TRQ_SystemHook& hook, int code, const std::wstring& name, TKeyStatus status,
+                            TShiftState s) {
+        AufnahmeEreignisZeit zeit(hook.EreignisZeit());
         Geschuetzt([&] { TastenEreignisBehandeln(code, name, status, s); });
     };
-    h.Hook_OnMouseDown = [](TRQ_SystemHook&, int, TMouseButton b, TShiftState s, int x, int y) {
+    h.Hook_OnMouseDown = [](TRQ_SystemHook& hook, int, TMouseButton b, TShiftState s, int x, int y) {
+        AufnahmeEreignisZeit zeit(hook.EreignisZeit());
         Geschuetzt([&] { MausUntenBehandeln(b, s, x, y); });
     };
-    h.Hook_OnMouseUp = [](TRQ_SystemHook&, int, TMouseButton b, TShiftState s, int x, int y) {
+    h.Hook_OnMouseUp = [](TRQ_SystemHook& hook, int, TMouseButton b, TShiftState s, int x, int y) {
+        AufnahmeEreignisZeit zeit(hook.EreignisZeit());
         Geschuetzt([&] { MausObenBehandeln(b, s, x, y); });
     };
-    h.Hook_OnMouseMove = [](TRQ_SystemHook&, int, TShiftState s, int x, int y) {
+    h.Hook_OnMouseMove = [](TRQ_SystemHook& hook, int, TShiftState s, int x, int y) {
+        AufnahmeEreignisZeit zeit(hook.EreignisZeit());
         Geschuetzt([&] { MausBewegungBehandeln(s, x, y); });
     };
-    h.Hook_OnMouseWheel = [](TRQ_SystemHook&, TShiftState s, int delta) {
+    h.Hook_OnMouseWheel = [](TRQ_SystemHook& hook, TShiftState s, int delta) {
+        AufnahmeEreignisZeit zeit(hook.EreignisZeit());
         Geschuetzt([&] { MausRadBehandeln(s, delta); });
     };
     h.Abbruch = [](const std::wstring& text) { ProgrammStartAbbrechen(text); };
@@ -447,6 +454,9 @@ bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
                 // Copied out during the message; executed after it, so the sender is
                 // not kept waiting by a macro start.
                 std::wstring text = CopyDataTextLesen(cds);
+                // Also when it arrives while an input event is handled: a remote command is timed by
+                // its own moment.
+                AufnahmeEreignisZeit eigeneZeit(std::nullopt);
                 Geschuetzt([&] {
                     ProgrammFernZiel ziel;
                     FernBefehlAusfuehren(text, ziel);

@@ -1,5 +1,7 @@
 #include "shell/systemhook_win.h"
 
+#include "common/uhr.h"
+
 namespace tx::shell {
 
 namespace {
@@ -39,6 +41,7 @@ void TRQ_SystemHook::LoadHookLibrary() {
     StillWatching_ = Eintrag<StillWatchingFn>(bibliothek_, "StillWatching");
     SetReceiver_ = Eintrag<SetReceiverFn>(bibliothek_, "SetReceiver");
     GetReceiver_ = Eintrag<GetReceiverFn>(bibliothek_, "GetReceiver");
+    EventTime_ = Eintrag<EventTimeFn>(bibliothek_, "EventTime");
     if (!StartWatching_ || !StopWatching_ || !StopAll_ || !StillWatching_ || !SetReceiver_ || !GetReceiver_) {
         angehalten_ = true;
         UnloadHookLibrary();
@@ -73,6 +76,7 @@ void TRQ_SystemHook::UnloadHookLibrary() {
     StillWatching_ = nullptr;
     SetReceiver_ = nullptr;
     GetReceiver_ = nullptr;
+    EventTime_ = nullptr;
 }
 
 void TRQ_SystemHook::StartHook(int kind) {
@@ -88,17 +92,27 @@ void TRQ_SystemHook::StopHook(int kind) {
 
 LRESULT CALLBACK TRQ_SystemHook::HookWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto* self = reinterpret_cast<TRQ_SystemHook*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (self && msg != 0) {
-        if (msg == self->tastenNachricht_) {
-            self->DoKeyEvent(wp, lp);
-            return 0;
-        }
-        if (msg == self->mausNachricht_) {
+    if (self && msg != 0 && (msg == self->tastenNachricht_ || msg == self->mausNachricht_)) {
+        // A handler may process messages and so handle later events inside this one.
+        const bool maus = msg == self->mausNachricht_;
+        const std::optional<std::int64_t> vorher = self->ereignisZeit_;
+        self->ereignisZeit_ = self->Stempel(maus, wp, lp);
+        if (maus)
             self->DoMouseEvent(wp, lp);
-            return 0;
-        }
+        else
+            self->DoKeyEvent(wp, lp);
+        self->ereignisZeit_ = vorher;
+        return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+std::optional<std::int64_t> TRQ_SystemHook::Stempel(bool maus, WPARAM wp, LPARAM lp) const {
+    LONGLONG zaehler = 0;
+    LARGE_INTEGER frequenz;
+    if (!EventTime_ || !EventTime_(maus ? 1 : 0, wp, lp, &zaehler) || !QueryPerformanceFrequency(&frequenz))
+        return std::nullopt;
+    return common::ZaehlerInMillisekunden(zaehler, frequenz.QuadPart);
 }
 
 void TRQ_SystemHook::DoKeyEvent(WPARAM code, LPARAM lp) {

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/win32/message_window.h"
@@ -41,6 +43,9 @@ public:
     void StopHook(int kind);
     bool Geladen() const { return bibliothek_ != nullptr; }
     HWND Empfaenger() const { return empfaenger_.Handle(); }
+    // While an event is handled: when it happened, as the hook library stamped it, in ms of the
+    // program's clock (common::MillisekundenZaehler). None when the library keeps no time for it.
+    std::optional<std::int64_t> EreignisZeit() const { return ereignisZeit_; }
 
 private:
     using StartWatchingFn = void(WINAPI*)(int);
@@ -49,6 +54,7 @@ private:
     using StillWatchingFn = BOOLEAN(WINAPI*)();
     using SetReceiverFn = BOOLEAN(WINAPI*)(HWND);
     using GetReceiverFn = HWND(WINAPI*)();
+    using EventTimeFn = BOOLEAN(WINAPI*)(BOOLEAN, WPARAM, LPARAM, LONGLONG*);
 
     void LoadHookLibrary();
     void UnloadHookLibrary();
@@ -56,6 +62,7 @@ private:
     static LRESULT CALLBACK HookWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void DoKeyEvent(WPARAM code, LPARAM lp);
     void DoMouseEvent(WPARAM nachricht, LPARAM lp);
+    std::optional<std::int64_t> Stempel(bool maus, WPARAM wp, LPARAM lp) const;
 
     common::MessageWindow empfaenger_;
     HMODULE bibliothek_ = nullptr;
@@ -68,6 +75,8 @@ private:
     StillWatchingFn StillWatching_ = nullptr;
     SetReceiverFn SetReceiver_ = nullptr;
     GetReceiverFn GetReceiver_ = nullptr;
+    EventTimeFn EventTime_ = nullptr;  // optional: without it events are timed when handled
+    std::optional<std::int64_t> ereignisZeit_;
     EingabeStrom strom_;
 };
 

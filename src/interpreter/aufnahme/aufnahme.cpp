@@ -29,6 +29,11 @@ TMakroDaten* SlotDaten(int slot) {
     return d && d->Thread ? d : nullptr;
 }
 
+// The time of the input being handled on this thread, while one is set.
+thread_local std::optional<int64_t> gEreignisZeit;
+
+int64_t Jetzt() { return gEreignisZeit ? *gEreignisZeit : ActivePlatform().MillisekundenZaehler(); }
+
 void Hinweis(const std::wstring& text, bool immer) { ActivePlatform().HinweisAnzeigen(kTitel, text, immer); }
 
 // The delay of the next timed line of one recording; moves its event time to now.
@@ -255,7 +260,8 @@ bool BenutzerAufnahmeStarten(const std::wstring& datei, int sekunden, bool schne
         return false;
     }
     Hinweis(schnell ? L"Schnelle Aufnahme gestartet!" : L"Aufnahme gestartet!", false);
-    a.LetzteEreigniszeit = ActivePlatform().MillisekundenZaehler();
+    // Started at once by a hotkey, the recording runs from the hotkey's press; after a countdown from now.
+    a.LetzteEreigniszeit = sekunden > 0 ? ActivePlatform().MillisekundenZaehler() : Jetzt();
     a.AufnahmeStatus = 0;
     ActivePlatform().SperrlisteSenden();
     return true;
@@ -336,8 +342,12 @@ std::wstring AufnahmeDateiName(const std::wstring& zieldatei, bool schnell) {
 // ---------------------------------------------------------------------------
 // Recording operations
 
+AufnahmeEreignisZeit::AufnahmeEreignisZeit(std::optional<int64_t> ms) : vorher_(gEreignisZeit) { gEreignisZeit = ms; }
+
+AufnahmeEreignisZeit::~AufnahmeEreignisZeit() { gEreignisZeit = vorher_; }
+
 void AufnahmeZeileHinzufuegen(const std::wstring& name, const std::vector<std::wstring>& argumente, int slot) {
-    const int64_t jetzt = ActivePlatform().MillisekundenZaehler();
+    const int64_t jetzt = Jetzt();
     if (slot == -1) {
         ZeileAnhaengen(Prg().Aufnahme, name, argumente, jetzt);
         return;
@@ -352,7 +362,7 @@ bool AufnahmeZeileWennAktiv(int slot, const std::function<bool(const TAufnahme&)
                             const std::vector<std::wstring>& argumente) {
     TMakroDaten* d = SlotDaten(slot);
     if (!d) return false;
-    const int64_t jetzt = ActivePlatform().MillisekundenZaehler();
+    const int64_t jetzt = Jetzt();
     SchreibSperre s(d->SyncAufnahme);
     if (!d->Thread || !nimmt(d->Thread->Aufnahme)) return false;
     ZeileAnhaengen(d->Thread->Aufnahme, name, argumente, jetzt);
@@ -360,7 +370,7 @@ bool AufnahmeZeileWennAktiv(int slot, const std::function<bool(const TAufnahme&)
 }
 
 int64_t AufnahmeVerzoegerung(int slot) {
-    const int64_t jetzt = ActivePlatform().MillisekundenZaehler();
+    const int64_t jetzt = Jetzt();
     if (slot == -1) return Verzoegerung(Prg().Aufnahme, jetzt);
     TMakroDaten* d = SlotDaten(slot);
     if (!d) return 0;
@@ -388,7 +398,7 @@ bool AufnahmeStarten(const std::wstring& datei, int sekunden, bool schnell, int 
 }
 
 void AufnahmePausieren(int slot) {
-    const int64_t jetzt = ActivePlatform().MillisekundenZaehler();
+    const int64_t jetzt = Jetzt();
     if (slot == -1) {
         TAufnahme& a = Prg().Aufnahme;
         if (a.AufnahmeStatus != 0) return;
@@ -407,7 +417,7 @@ void AufnahmePausieren(int slot) {
 }
 
 void AufnahmeFortsetzen(int slot) {
-    const int64_t jetzt = ActivePlatform().MillisekundenZaehler();
+    const int64_t jetzt = Jetzt();
     auto fortsetzen = [jetzt](TAufnahme& a) {
         if (a.AufnahmeStatus != 1) return false;
         a.LetzteEreigniszeit = jetzt - a.PausenVorlauf;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,20 @@ struct AufnahmeFensterAnbindung {
 AufnahmeFensterAnbindung& AufnahmeFenster();
 
 // --- Recording operations ----------------------------------------------------
+
+// While it lives, the recorder's operations on this thread time what they record (lines, pause and
+// resume) by `ms` on the platform's millisecond clock instead of by the moment they run: the time the
+// input being handled happened. None keeps the moment they run; the previous time returns at its end.
+class AufnahmeEreignisZeit {
+public:
+    explicit AufnahmeEreignisZeit(std::optional<int64_t> ms);
+    ~AufnahmeEreignisZeit();
+    AufnahmeEreignisZeit(const AufnahmeEreignisZeit&) = delete;
+    AufnahmeEreignisZeit& operator=(const AufnahmeEreignisZeit&) = delete;
+
+private:
+    std::optional<int64_t> vorher_;
+};
 
 // Appends one line to the recording of the slot; with arguments it gets the
 // time code of the delay since the previous timed line.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "interpreter/ablauf_fixture.h"
 #include "interpreter/aufnahme/aufnahme.h"
@@ -223,6 +224,72 @@ TEST_F(Benutzeraufnahme, ZeitcodesZaehlenVonZeileZuZeileOhnePause) {
     EXPECT_EQ(host.Texte(), (std::vector<std::wstring>{L"Aufnahme gestartet!", L"Aufnahme pausiert!",
                                                        L"Aufnahme wird fortgesetzt!"}));
     EXPECT_EQ(host.Aufnahmehinweise[0].Titel, L"Tavolex - Aufnahme");
+}
+
+// Input handled late (the program is busy) keeps the timing it had: the lines go by when the hook saw
+// each event. Without such a time a line goes by when it is added.
+TEST_F(Benutzeraufnahme, ZeilenNehmenDieZeitDesEreignissesNichtDieDerBehandlung) {
+    {
+        AufnahmeEreignisZeit zeit(4950);  // the start hotkey, handled at 5000
+        ASSERT_TRUE(AufnahmeStarten(L"", 0, false, -1));
+    }
+    host.Jetzt = 5180;
+    {
+        AufnahmeEreignisZeit zeit(5100);
+        Tippen(L"A", 65, true);
+    }
+    host.Jetzt = 5400;  // both handled late; seen 120 ms apart
+    {
+        AufnahmeEreignisZeit zeit(5220);
+        Tippen(L"A", 65, false);
+    }
+    {
+        AufnahmeEreignisZeit zeit(5300);
+        {
+            AufnahmeEreignisZeit eigene(std::nullopt);  // a remote command handled meanwhile
+        }
+        Tippen(L"B", 66, true);  // the event's time is back
+    }
+    host.Jetzt = 5500;
+    Tippen(L"B", 66, false);  // no time of its own: when it is added
+    host.Jetzt = 5700;
+    {
+        AufnahmeEreignisZeit zeit(5600);
+        std::thread([] { Tippen(L"C", 67, true); }).join();  // another thread goes by the clock
+    }
+    // Pause and resume by hotkey, each handled late: the pause lasts from one event to the other.
+    host.Jetzt = 5800;
+    {
+        AufnahmeEreignisZeit zeit(5750);
+        AufnahmePausieren(-1);
+    }
+    host.Jetzt = 9100;
+    {
+        AufnahmeEreignisZeit zeit(9000);
+        AufnahmeFortsetzen(-1);
+    }
+    host.Jetzt = 9300;
+    {
+        AufnahmeEreignisZeit zeit(9050);
+        Tippen(L"C", 67, false);
+    }
+    EXPECT_EQ(A().Aufzeichnung, Text({Taste(L"A", 65, true, L"0000000150"), Taste(L"A", 65, false, L"0000000120"),
+                                      Taste(L"B", 66, true, L"0000000080"), Taste(L"B", 66, false, L"0000000200"),
+                                      Taste(L"C", 67, true, L"0000000200"), Taste(L"C", 67, false, L"0000000100")}));
+
+    // Started by a hotkey with a countdown: the recording runs from the countdown's end.
+    ASSERT_TRUE(AufnahmeStoppen(0, -1));
+    host.Jetzt = 20000;
+    {
+        AufnahmeEreignisZeit zeit(19900);
+        ASSERT_TRUE(AufnahmeStarten(L"", 1, false, -1));  // ends at 21000
+    }
+    host.Jetzt = 21100;
+    {
+        AufnahmeEreignisZeit zeit(21040);
+        Tippen(L"D", 68, true);
+    }
+    EXPECT_EQ(A().Aufzeichnung, Text({Taste(L"D", 68, true, L"0000000040")}));
 }
 
 TEST_F(Benutzeraufnahme, StoppSpeichertOhneHotkeytastenInDieRichtigeDatei) {

@@ -17,6 +17,7 @@ using StopAllFn = void(WINAPI*)();
 using StillWatchingFn = BOOLEAN(WINAPI*)();
 using SetReceiverFn = BOOLEAN(WINAPI*)(HWND);
 using GetReceiverFn = HWND(WINAPI*)();
+using EventTimeFn = BOOLEAN(WINAPI*)(BOOLEAN, WPARAM, LPARAM, LONGLONG*);
 
 std::vector<std::pair<UINT, std::pair<WPARAM, LPARAM>>>* gEmpfangen = nullptr;
 
@@ -28,6 +29,11 @@ LRESULT CALLBACK Empfaenger(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     return DefWindowProcW(h, msg, wp, lp);
+}
+
+template <class F>
+F Export(HMODULE dll, const char* name) {
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(dll, name)));
 }
 
 HWND Fenster() {
@@ -59,12 +65,12 @@ void Taste(WORD vk, bool los) {
 TEST(HookBibliothek, ExportsReceiverKeysMouseFilterAndUnload) {
     HMODULE dll = LoadLibraryW((test::BinDir() + L"\\Tavolex_II.dll").c_str());
     ASSERT_NE(dll, nullptr);
-    auto start = reinterpret_cast<StartWatchingFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StartWatching")));
-    auto stop = reinterpret_cast<StartWatchingFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StopWatching")));
-    auto stopAll = reinterpret_cast<StopAllFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StopAll")));
-    auto still = reinterpret_cast<StillWatchingFn>(reinterpret_cast<void*>(GetProcAddress(dll, "StillWatching")));
-    auto setzen = reinterpret_cast<SetReceiverFn>(reinterpret_cast<void*>(GetProcAddress(dll, "SetReceiver")));
-    auto lesen = reinterpret_cast<GetReceiverFn>(reinterpret_cast<void*>(GetProcAddress(dll, "GetReceiver")));
+    auto start = Export<StartWatchingFn>(dll, "StartWatching");
+    auto stop = Export<StartWatchingFn>(dll, "StopWatching");
+    auto stopAll = Export<StopAllFn>(dll, "StopAll");
+    auto still = Export<StillWatchingFn>(dll, "StillWatching");
+    auto setzen = Export<SetReceiverFn>(dll, "SetReceiver");
+    auto lesen = Export<GetReceiverFn>(dll, "GetReceiver");
     ASSERT_TRUE(start && stop && stopAll && still && setzen && lesen);
 
     std::vector<std::pair<UINT, std::pair<WPARAM, LPARAM>>> empfangen;
@@ -111,6 +117,64 @@ TEST(HookBibliothek, ExportsReceiverKeysMouseFilterAndUnload) {
     gEmpfangen = nullptr;
     DestroyWindow(w1);
     DestroyWindow(w2);
+}
+
+double ZaehlerMs(LONGLONG z) {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(z) * 1000.0 / static_cast<double>(f.QuadPart);
+}
+
+double JetztMs() {
+    LARGE_INTEGER z;
+    QueryPerformanceCounter(&z);
+    return ZaehlerMs(z.QuadPart);
+}
+
+// A receiver busy for a while still learns when each event happened; each time is given once.
+TEST(HookBibliothek, EventTimeGivesWhenTheEventHappenedNotWhenItIsHandled) {
+    HMODULE dll = LoadLibraryW((test::BinDir() + L"\\Tavolex_II.dll").c_str());
+    ASSERT_NE(dll, nullptr);
+    auto start = Export<StartWatchingFn>(dll, "StartWatching");
+    auto stopAll = Export<StopAllFn>(dll, "StopAll");
+    auto setzen = Export<SetReceiverFn>(dll, "SetReceiver");
+    auto zeit = Export<EventTimeFn>(dll, "EventTime");
+    ASSERT_TRUE(start && stopAll && setzen && zeit);
+    std::vector<std::pair<UINT, std::pair<WPARAM, LPARAM>>> empfangen;
+    gEmpfangen = &empfangen;
+    HWND w = Fenster();
+    ASSERT_TRUE(setzen(w));
+    start(0);
+
+    std::vector<std::pair<double, double>> gesendet;  // before and after each SendInput
+    for (bool los : {false, true}) {
+        const double vor = JetztMs();
+        Taste('B', los);
+        gesendet.push_back({vor, JetztMs()});
+        Sleep(150);  // the receiver does not handle anything meanwhile
+    }
+    Pumpen(300);
+    std::vector<std::pair<WPARAM, LPARAM>> tasten;
+    for (const auto& e : empfangen)
+        if (e.first == 0) tasten.push_back(e.second);
+    ASSERT_EQ(tasten, (std::vector<std::pair<WPARAM, LPARAM>>{{66, 1}, {66, 0}}));
+    const double behandelt = JetztMs();
+    for (size_t i = 0; i < tasten.size(); ++i) {
+        LONGLONG z = 0;
+        ASSERT_TRUE(zeit(FALSE, tasten[i].first, tasten[i].second, &z)) << i;
+        EXPECT_GE(ZaehlerMs(z), gesendet[i].first - 2) << i;
+        EXPECT_LE(ZaehlerMs(z), gesendet[i].second + 20) << i << " handled " << behandelt - ZaehlerMs(z) << " ms later";
+    }
+    LONGLONG z = 0;
+    EXPECT_FALSE(zeit(FALSE, 66, 0, &z));  // already given
+    EXPECT_FALSE(zeit(TRUE, WM_LBUTTONDOWN, 0, &z));
+    EXPECT_FALSE(zeit(FALSE, 66, 0, nullptr));
+
+    setzen(nullptr);
+    stopAll();
+    EXPECT_TRUE(FreeLibrary(dll));
+    gEmpfangen = nullptr;
+    DestroyWindow(w);
 }
 
 }  // namespace
