@@ -1,3 +1,5 @@
+#include <array>
+
 #include "common/notation.h"
 #include "common/zahlen.h"
 #include "panels/panel_argumente.h"
@@ -46,8 +48,20 @@ const std::pair<const wchar_t*, const wchar_t*> kAttribute[] = {
     {L"chbxDevice", L"Device"},
 };
 
-std::wstring Cmbx(const Grenze& g) { return std::wstring(L"cmbx") + g.kuerzel; }
-std::wstring Chbx(const Grenze& g) { return std::wstring(L"chbx") + g.kuerzel; }
+// The names of a bound's box and its check box, made once.
+const std::wstring& Name(const Grenze& g, bool haken) {
+    static const auto namen = [] {
+        std::array<std::array<std::wstring, 2>, std::size(kGrenzen)> n;
+        for (size_t i = 0; i < std::size(kGrenzen); ++i) {
+            n[i][0] = std::wstring(L"cmbx") + kGrenzen[i].kuerzel;
+            n[i][1] = std::wstring(L"chbx") + kGrenzen[i].kuerzel;
+        }
+        return n;
+    }();
+    return namen[static_cast<size_t>(&g - kGrenzen)][haken ? 1 : 0];
+}
+const std::wstring& Cmbx(const Grenze& g) { return Name(g, false); }
+const std::wstring& Chbx(const Grenze& g) { return Name(g, true); }
 
 std::wstring AttributZiffern(const PanelState& st) {
     std::wstring z;
@@ -59,8 +73,9 @@ std::wstring AttributZiffern(const PanelState& st) {
 }
 
 // A bound is read only while its box is ticked.
-std::wstring GrenzText(const PanelState& st, const Grenze& g) {
-    return st.Gehakt(Chbx(g)) ? st.Wert(Cmbx(g)) : std::wstring();
+const std::wstring& GrenzText(const PanelState& st, const Grenze& g) {
+    static const std::wstring keiner;
+    return st.Gehakt(Chbx(g)) ? st.Wert(Cmbx(g)) : keiner;
 }
 
 ArgRow Feld(std::wstring name, std::wstring label, const wchar_t* seite) {
@@ -143,8 +158,8 @@ PanelBeschreibung Bauen() {
             feld.Neben = true;
             feld.Breite = 160;
             feld.Lesen = Leseregel::Entklammern;
-            feld.Schreiber = [g](const std::wstring&, const PanelState& st, const PanelHost& host) {
-                const std::wstring t = GrenzText(st, g);
+            feld.Schreiber = [&g](const std::wstring&, const PanelState& st, const PanelHost& host) {
+                const std::wstring& t = GrenzText(st, g);
                 return GrenzeSchreiben(t, g.datum, host).value_or(t);
             };
             s.Zeilen.push_back(feld);
@@ -196,8 +211,16 @@ PanelBeschreibung Bauen() {
     NurVorhandeneLesen(s);
 
     s.Argumente = [](const PanelState& st) {
-        std::vector<ArgQuelle> q;
-        for (const std::wstring& n : Folge()) q.push_back(n.empty() ? ArgQuelle{L"", AttributZiffern(st)} : ArgQuelle{n, L""});
+        // The rows once, each argument by its row; the attributes' digits in their place.
+        static const std::vector<ArgQuelle> vorlage = [] {
+            std::vector<ArgQuelle> q;
+            for (const std::wstring& n : Folge())
+                q.push_back(n.empty() ? ArgQuelle{} : ArgQuelle{{}, {}, DateiSuchenBeschreibung().Zeile(n)});
+            return q;
+        }();
+        std::vector<ArgQuelle> q = vorlage;
+        for (ArgQuelle& a : q)
+            if (!a.Row) a.Fest = AttributZiffern(st);
         return q;
     };
     s.LeseFolge = [](const common::TStringArray&) -> const std::vector<std::wstring>& {
@@ -220,7 +243,7 @@ PanelBeschreibung Bauen() {
     for (bool datum : {true, false})
         for (const Grenze& g : kGrenzen) {
             if (g.datum != datum) continue;
-            s.Pruefungen.push_back({[g](const PanelState& st, const BauKontext& k) {
+            s.Pruefungen.push_back({[&g](const PanelState& st, const BauKontext& k) {
                                         return !GrenzeSchreiben(GrenzText(st, g), g.datum, k.Host);
                                     },
                                     std::wstring(L"Geben Sie ") + g.wort + L" an (Beispiel: " +
