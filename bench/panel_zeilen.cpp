@@ -125,23 +125,8 @@ int main() {
     for (const PanelBeschreibung* beschreibung : AllePanelBeschreibungen()) {
         const std::vector<std::wstring> zeilen = Zeilen(beschreibung->Klasse);
         host.zeilen = zeilen;
-        std::vector<double> laeufe;
-        for (int lauf = 0; lauf < 5; ++lauf) {
-            const double t0 = bench::Jetzt();
-            for (int i = 0; i < 10000; ++i) {
-                const int n = i % static_cast<int>(zeilen.size());
-                PanelState st = Anfangszustand(*beschreibung);
-                if (beschreibung->Kommentar) {
-                    KommentarLesen(zeilen[static_cast<size_t>(n)], n, host, st);
-                    KommentarErstellen(st, host, false);
-                } else {
-                    ZeileLesen(*beschreibung, LadeArgumente(*beschreibung, zeilen[static_cast<size_t>(n)]), host, st);
-                    BefehlErstellen(*beschreibung, st, BauKontext{host, false});
-                }
-            }
-            laeufe.push_back(bench::Jetzt() - t0);
-        }
-        std::printf("  %-30ls %8.2f\n", beschreibung->Klasse.c_str(), bench::Median(laeufe));
+        std::printf("  %-30ls %8.2f\n", beschreibung->Klasse.c_str(),
+                    bench::RundenMedian(*beschreibung, zeilen, host, 10000, 5));
     }
 
     ui::FormStyle stil;

@@ -105,20 +105,9 @@ int main() {
         std::printf("read-back + build of 10000 lines, 100 variables %s, median of 5 runs (ms):\n",
                     menge ? "in a set" : "in the name list");
         for (const PanelBeschreibung* b : FensterPanels()) {
-            const std::wstring zeile = Zeile(*b);
-            std::vector<double> laeufe;
             bool gleich = true;
-            for (int lauf = 0; lauf < 5; ++lauf) {
-                const double t0 = bench::Jetzt();
-                for (int i = 0; i < 10000; ++i) {
-                    PanelState st = Anfangszustand(*b);
-                    ZeileLesen(*b, LadeArgumente(*b, zeile), host, st);
-                    gleich = BefehlErstellen(*b, st, BauKontext{host, false}).Text == zeile && gleich;
-                }
-                laeufe.push_back(bench::Jetzt() - t0);
-            }
-            std::printf("  %-30ls %8.2f%s\n", b->Klasse.c_str(), bench::Median(laeufe),
-                        gleich ? "" : "  (line changed!)");
+            const double median = bench::RundenMedian(*b, {Zeile(*b)}, host, 10000, 5, false, &gleich);
+            std::printf("  %-30ls %8.2f%s\n", b->Klasse.c_str(), median, gleich ? "" : "  (line changed!)");
         }
     }
 

@@ -185,10 +185,21 @@ bool TeileLesen(std::wstring_view text, wchar_t trenner, const int* breiten, int
     return teil >= minTeile;
 }
 
-std::wstring Zweistellig(int wert) {
-    std::wstring s = std::to_wstring(wert);
-    if (s.size() < 2) s.insert(0, 2 - s.size(), L'0');
-    return s;
+// The decimal text of a value, as std::to_wstring writes it, with zeros in front up to `stellen`
+// characters; written here without the formatted output's cost, since dates are written per line.
+void Anhaengen(std::wstring& text, int wert, size_t stellen) {
+    wchar_t puffer[12];
+    wchar_t* const ende = puffer + std::size(puffer);
+    wchar_t* p = ende;
+    unsigned betrag = wert < 0 ? 0u - static_cast<unsigned>(wert) : static_cast<unsigned>(wert);
+    do {
+        *--p = static_cast<wchar_t>(L'0' + betrag % 10);
+        betrag /= 10;
+    } while (betrag);
+    if (wert < 0) *--p = L'-';
+    const size_t laenge = static_cast<size_t>(ende - p);
+    if (laenge < stellen) text.append(stellen - laenge, L'0');
+    text.append(p, laenge);
 }
 
 }  // namespace
@@ -223,13 +234,25 @@ std::optional<Tageszeit> UhrzeitLesen(std::wstring_view text) {
 }
 
 std::wstring DatumText(const Kalenderdatum& datum) {
-    std::wstring jahr = std::to_wstring(datum.Jahr);
-    if (jahr.size() < 4) jahr.insert(0, 4 - jahr.size(), L'0');
-    return Zweistellig(datum.Tag) + L"." + Zweistellig(datum.Monat) + L"." + jahr;
+    std::wstring text;
+    text.reserve(10);
+    Anhaengen(text, datum.Tag, 2);
+    text += L'.';
+    Anhaengen(text, datum.Monat, 2);
+    text += L'.';
+    Anhaengen(text, datum.Jahr, 4);
+    return text;
 }
 
 std::wstring UhrzeitText(const Tageszeit& zeit) {
-    return Zweistellig(zeit.Stunde) + L":" + Zweistellig(zeit.Minute) + L":" + Zweistellig(zeit.Sekunde);
+    std::wstring text;
+    text.reserve(8);
+    Anhaengen(text, zeit.Stunde, 2);
+    text += L':';
+    Anhaengen(text, zeit.Minute, 2);
+    text += L':';
+    Anhaengen(text, zeit.Sekunde, 2);
+    return text;
 }
 
 }  // namespace tx::common
