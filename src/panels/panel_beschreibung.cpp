@@ -122,10 +122,13 @@ PanelBeschreibung PanelMitEinleitung(const std::wstring& befehl, const std::wstr
 }
 
 PanelState Anfangszustand(const PanelBeschreibung& beschreibung) {
+    // A new state holds empty values: only the presets that are not are set.
     PanelState state(beschreibung.Namen());
     for (const ArgRow& row : beschreibung.Zeilen) {
+        if (row.Vorgabe.empty()) continue;
         if (row.Art == Steuerung::Optionen) {
-            for (const Option& o : row.Optionen) state.Haken(o.Name, o.Name == row.Vorgabe);
+            for (const Option& o : row.Optionen)
+                if (o.Name == row.Vorgabe) state.Haken(o.Name, true);
         } else if (Traegt(row)) {
             SetzenVon(beschreibung, row, state, row.Vorgabe);
         }

@@ -1,4 +1,5 @@
 #include <array>
+#include <memory>
 
 #include "common/notation.h"
 #include "common/zahlen.h"
@@ -63,10 +64,36 @@ const std::wstring& Name(const Grenze& g, bool haken) {
 const std::wstring& Cmbx(const Grenze& g) { return Name(g, false); }
 const std::wstring& Chbx(const Grenze& g) { return Name(g, true); }
 
+constexpr size_t kKeinPlatz = static_cast<size_t>(-1);
+constexpr size_t kGrenzenAnzahl = std::size(kGrenzen), kAttributAnzahl = std::size(kAttribute);
+
+// Where a state made for the panel keeps the bounds' boxes and the attributes, looked up once per
+// set of names rather than by name on every line.
+struct Plaetze {
+    std::shared_ptr<const StateNamen> Namen;  // kept, so that its address is not taken by another
+    std::array<size_t, kGrenzenAnzahl> Feld{}, Haken{};
+    std::array<size_t, kAttributAnzahl> Attribut{};
+};
+
+const Plaetze& PlaetzeIn(const PanelState& st);
+
+// A value by its place when the state has the panel's places, else by name.
+const std::wstring& WertVon(const PanelState& st, size_t platz, std::wstring_view name) {
+    return platz != kKeinPlatz ? st.WertAn(platz) : st.Wert(name);
+}
+void SetzenVon(PanelState& st, size_t platz, std::wstring_view name, std::wstring_view wert) {
+    if (platz != kKeinPlatz)
+        st.SetzenAn(platz, wert);
+    else
+        st.Setzen(name, wert);
+}
+
 std::wstring AttributZiffern(const PanelState& st) {
+    const Plaetze& p = PlaetzeIn(st);
     std::wstring z;
-    for (const auto& [name, caption] : kAttribute) {
-        const std::wstring& w = st.Wert(name);
+    z.reserve(kAttributAnzahl);
+    for (size_t i = 0; i < kAttributAnzahl; ++i) {
+        const std::wstring& w = WertVon(st, p.Attribut[i], kAttribute[i].first);
         z += w == L"1" ? L'1' : w == L"2" ? L'2' : L'0';
     }
     return z;
@@ -75,7 +102,9 @@ std::wstring AttributZiffern(const PanelState& st) {
 // A bound is read only while its box is ticked.
 const std::wstring& GrenzText(const PanelState& st, const Grenze& g) {
     static const std::wstring keiner;
-    return st.Gehakt(Chbx(g)) ? st.Wert(Cmbx(g)) : keiner;
+    const Plaetze& p = PlaetzeIn(st);
+    const size_t i = static_cast<size_t>(&g - kGrenzen);
+    return WertVon(st, p.Haken[i], Chbx(g)) == L"1" ? WertVon(st, p.Feld[i], Cmbx(g)) : keiner;
 }
 
 ArgRow Feld(std::wstring name, std::wstring label, const wchar_t* seite) {
@@ -228,12 +257,15 @@ PanelBeschreibung Bauen() {
         return folge;
     };
     s.NachLesen = [](PanelState& st, const common::TStringArray& a) {
-        for (size_t i = 0; i < std::size(kGrenzen); ++i)
-            if (6 + i < a.size()) st.Haken(Chbx(kGrenzen[i]), !st.Wert(Cmbx(kGrenzen[i])).empty());
+        const Plaetze& p = PlaetzeIn(st);
+        for (size_t i = 0; i < kGrenzenAnzahl; ++i)
+            if (6 + i < a.size())
+                SetzenVon(st, p.Haken[i], Chbx(kGrenzen[i]),
+                          WertVon(st, p.Feld[i], Cmbx(kGrenzen[i])).empty() ? L"" : L"1");
         if (a.size() > 22 && a[22].size() >= 15)
-            for (size_t i = 0; i < std::size(kAttribute); ++i) {
+            for (size_t i = 0; i < kAttributAnzahl; ++i) {
                 const int z = common::CheckboxStatusAusText(std::wstring(1, a[22][i]));
-                st.Setzen(kAttribute[i].first, z == 1 ? L"1" : z == 2 ? L"2" : L"");
+                SetzenVon(st, p.Attribut[i], kAttribute[i].first, z == 1 ? L"1" : z == 2 ? L"2" : L"");
             }
     };
     s.Pruefungen = {
@@ -280,5 +312,33 @@ const PanelBeschreibung& DateiSuchenBeschreibung() {
     static const PanelBeschreibung beschreibung = Bauen();
     return beschreibung;
 }
+
+namespace {
+
+const Plaetze& PlaetzeIn(const PanelState& st) {
+    static const Plaetze keine = [] {
+        Plaetze p;
+        p.Feld.fill(kKeinPlatz);
+        p.Haken.fill(kKeinPlatz);
+        p.Attribut.fill(kKeinPlatz);
+        return p;
+    }();
+    static Plaetze plaetze;
+    const StateNamen* namen = st.Namen();
+    if (!namen) return keine;
+    if (plaetze.Namen.get() != namen) {
+        const std::shared_ptr<const StateNamen>& eigene = DateiSuchenBeschreibung().Namen();
+        if (eigene.get() != namen) return keine;
+        for (size_t i = 0; i < kGrenzenAnzahl; ++i) {
+            plaetze.Feld[i] = namen->PlatzVon(Cmbx(kGrenzen[i]));
+            plaetze.Haken[i] = namen->PlatzVon(Chbx(kGrenzen[i]));
+        }
+        for (size_t i = 0; i < kAttributAnzahl; ++i) plaetze.Attribut[i] = namen->PlatzVon(kAttribute[i].first);
+        plaetze.Namen = eigene;
+    }
+    return plaetze;
+}
+
+}  // namespace
 
 }  // namespace tx::panels

@@ -186,27 +186,7 @@ TEST_F(PanelFenster, JedesPanelEinfuegenWiederOeffnenErsetzen) {
         ASSERT_TRUE(oben && unten);
         EXPECT_TRUE(IsWindowVisible(unten));
         EXPECT_EQ(p->frameBefehlsDetailsMenueOben()->Text(L"lablBezeichnung"), p->Beschreibung().Titel);
-        for (const auto& [name, wert] : f.werte) Eintragen(*p, name, wert);
-        host->Log.clear();
-        SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
-        Pumpen(20);
-        ASSERT_FALSE(host->Log.empty());
-        EXPECT_EQ(host->Log[0], L"Einfuegen|" + f.text + L"|Auswahl,TimeCode|");
-
-        // Opened with that line, the controls read it back; Ersetzen writes the same line.
-        host->Zeilen.clear();
-        for (size_t a = 0, b; a <= f.text.size(); a = b + 2) {
-            b = f.text.find(L"\r\n", a);
-            if (b == std::wstring::npos) b = f.text.size();
-            host->Zeilen.push_back(f.text.substr(a, b - a));
-        }
-        p = host->Oeffnen(f.klasse, 0);
-        ASSERT_NE(p, nullptr);
-        for (const auto& [name, wert] : f.werte) EXPECT_EQ(Wert(*p, name), wert) << S(name);
-        host->Log.clear();
-        SendMessageW(Steuerelement(*p, L"butnErsetzen"), BM_CLICK, 0, 0);
-        ASSERT_FALSE(host->Log.empty());
-        EXPECT_EQ(host->Log[0], L"Ersetzen|" + f.text + L"|Auswahl,TimeCode|" + f.ersetzVariante);
+        EinfuegenWiederOeffnenErsetzen(p, f.werte, f.text, f.ersetzVariante);
     }
 }
 
