@@ -40,7 +40,7 @@ inline double PanelOeffnen(panels::PanelHost& host, const std::wstring& klasse, 
                            PanelFrame*& vorher) {
     const double t0 = Jetzt();
     panels::PanelFreigeben(vorher);
-    PanelFrame* p = panels::CreatePanel(klasse, host, eltern, befehl);
+    PanelFrame* p = panels::CreatePanelFuerZeile(klasse, host, eltern, befehl);
     p->SetUp();
     p->Fill(panels::LadeArgumente(p->Beschreibung(), host.MakroZeilen()[0]), 0);
     UpdateWindow(p->Handle());
