@@ -3,12 +3,14 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "messung.h"
 #include "panels/panel_kommentar.h"
 #include "panels/win32/panel_fabrik_win.h"
+#include "ui/form_win.h"
 
 namespace tx::bench {
 
@@ -90,6 +92,19 @@ inline double RundenMedian(const panels::PanelBeschreibung& b, const std::vector
         zeiten.push_back(Jetzt() - t0);
     }
     return Median(zeiten);
+}
+
+// The window the panels open in: a shown form whose client area is the details area.
+inline std::unique_ptr<ui::Form> DetailsFenster(const wchar_t* klasse, int breite, int hoehe) {
+    ui::FormStyle stil;
+    stil.clientWidth = breite;
+    stil.clientHeight = hoehe;
+    stil.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    auto fenster = std::make_unique<ui::Form>(klasse, L"Panels", stil);
+    fenster->Create();
+    fenster->Show();
+    Pumpen();
+    return fenster;
 }
 
 inline double Oeffnen(BenchHost& host, const std::wstring& klasse, HWND eltern, PanelFrame*& vorher) {

@@ -124,14 +124,7 @@ int main() {
         std::printf("  %-36ls %8.2f%s\n", b->Klasse.c_str(), median, gleich ? "" : "  (line changed!)");
     }
 
-    ui::FormStyle stil;
-    stil.clientWidth = 680;
-    stil.clientHeight = 380;
-    stil.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    ui::Form fenster(L"TformPanelBench", L"Panels", stil);
-    fenster.Create();
-    fenster.Show();
-    Pumpen();
+    const auto fenster = bench::DetailsFenster(L"TformPanelBench", 680, 380);
 
     std::printf("open with a line and 500 variables: first, then 100 times median, p99 (ms):\n");
     PanelFrame* vorher = nullptr;
@@ -140,15 +133,7 @@ int main() {
         std::vector<double> zeiten;
         double erstes = 0;
         for (int i = 0; i <= 100; ++i) {
-            const double t0 = bench::Jetzt();
-            PanelFreigeben(vorher);
-            PanelFrame* p = CreatePanel(b->Klasse, host, fenster.Handle());
-            p->SetUp();
-            p->Fill(LadeArgumente(p->Beschreibung(), host.zeilen[0]), 0);
-            UpdateWindow(p->Handle());
-            RedrawWindow(p->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-            vorher = p;
-            const double dauer = bench::Jetzt() - t0;
+            const double dauer = bench::Oeffnen(host, b->Klasse, fenster->Handle(), vorher);
             if (i == 0)
                 erstes = dauer;
             else
@@ -160,7 +145,7 @@ int main() {
     }
 
     {
-        PanelFrame* p = CreatePanel(L"TframeVar_Pruefen", host, fenster.Handle());
+        PanelFrame* p = CreatePanel(L"TframeVar_Pruefen", host, fenster->Handle());
         std::vector<double> zeiten;
         for (int i = 0; i < 20; ++i) {
             const double t0 = bench::Jetzt();

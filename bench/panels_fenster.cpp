@@ -111,30 +111,23 @@ int main() {
         }
     }
 
-    ui::FormStyle stil;
-    stil.clientWidth = 680;
-    stil.clientHeight = 350;
-    stil.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    ui::Form fenster(L"TformPanelFensterBench", L"Panels", stil);
-    fenster.Create();
-    fenster.Show();
-    Pumpen();
+    const auto fenster = bench::DetailsFenster(L"TformPanelFensterBench", 680, 350);
 
     std::printf("open (first time), then reopen 20 times with a line: first, median, worst (ms):\n");
     PanelFrame* vorher = nullptr;
     for (const PanelBeschreibung* b : FensterPanels()) {
         host.zeilen = {Zeile(*b)};
-        const double erstes = Oeffnen(host, b->Klasse, fenster.Handle(), vorher);
+        const double erstes = Oeffnen(host, b->Klasse, fenster->Handle(), vorher);
         Pumpen();
         std::vector<double> zeiten;
         for (int i = 0; i < 20; ++i) {
             // Another panel in between, as when the user moves through the lines.
             const PanelBeschreibung* anderer = FensterPanels()[b == FensterPanels().front() ? 1 : 0];
             host.zeilen = {Zeile(*anderer)};
-            Oeffnen(host, anderer->Klasse, fenster.Handle(), vorher);
+            Oeffnen(host, anderer->Klasse, fenster->Handle(), vorher);
             Pumpen();
             host.zeilen = {Zeile(*b)};
-            zeiten.push_back(Oeffnen(host, b->Klasse, fenster.Handle(), vorher));
+            zeiten.push_back(Oeffnen(host, b->Klasse, fenster->Handle(), vorher));
             Pumpen();
         }
         std::printf("  %-30ls %8.2f %8.2f %8.2f\n", b->Klasse.c_str(), erstes, bench::Median(zeiten),

@@ -99,24 +99,17 @@ int main() {
                     bench::RundenMedian(*a.beschreibung, {zeile}, host, 10000, 5));
     }
 
-    ui::FormStyle stil;
-    stil.clientWidth = 640;
-    stil.clientHeight = 350;
-    stil.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    ui::Form fenster(L"TformPanelBench", L"Panels", stil);
-    fenster.Create();
-    fenster.Show();
-    Pumpen();
+    const auto fenster = bench::DetailsFenster(L"TformPanelBench", 640, 350);
 
     std::printf("open in a 640x350 area: first, then 20 reopenings median and worst (ms):\n");
     PanelFrame* vorher = nullptr;
     for (const Art& a : arten) {
         host.zeilen = {VolleZeile(*a.beschreibung, host)};
-        const double erstes = Oeffnen(host, a, fenster.Handle(), vorher);
+        const double erstes = Oeffnen(host, a, fenster->Handle(), vorher);
         Pumpen();
         std::vector<double> zeiten;
         for (int i = 0; i < 20; ++i) {
-            zeiten.push_back(Oeffnen(host, a, fenster.Handle(), vorher));
+            zeiten.push_back(Oeffnen(host, a, fenster->Handle(), vorher));
             Pumpen();
         }
         std::printf("  %-26ls %8.2f %8.2f %8.2f\n", a.beschreibung->Befehl.c_str(), erstes, bench::Median(zeiten),

@@ -202,6 +202,18 @@ void Anhaengen(std::wstring& text, int wert, size_t stellen) {
     text.append(p, laenge);
 }
 
+// Three values joined by `trenner`, the first two at least two digits wide, the last `stellenLetzter`.
+std::wstring DreiFelder(int a, int b, int c, wchar_t trenner, size_t stellenLetzter) {
+    std::wstring text;
+    text.reserve(6 + stellenLetzter);
+    Anhaengen(text, a, 2);
+    text += trenner;
+    Anhaengen(text, b, 2);
+    text += trenner;
+    Anhaengen(text, c, stellenLetzter);
+    return text;
+}
+
 }  // namespace
 
 std::optional<Kalenderdatum> DatumLesen(std::wstring_view text) {
@@ -233,26 +245,8 @@ std::optional<Tageszeit> UhrzeitLesen(std::wstring_view text) {
     return z;
 }
 
-std::wstring DatumText(const Kalenderdatum& datum) {
-    std::wstring text;
-    text.reserve(10);
-    Anhaengen(text, datum.Tag, 2);
-    text += L'.';
-    Anhaengen(text, datum.Monat, 2);
-    text += L'.';
-    Anhaengen(text, datum.Jahr, 4);
-    return text;
-}
+std::wstring DatumText(const Kalenderdatum& datum) { return DreiFelder(datum.Tag, datum.Monat, datum.Jahr, L'.', 4); }
 
-std::wstring UhrzeitText(const Tageszeit& zeit) {
-    std::wstring text;
-    text.reserve(8);
-    Anhaengen(text, zeit.Stunde, 2);
-    text += L':';
-    Anhaengen(text, zeit.Minute, 2);
-    text += L':';
-    Anhaengen(text, zeit.Sekunde, 2);
-    return text;
-}
+std::wstring UhrzeitText(const Tageszeit& zeit) { return DreiFelder(zeit.Stunde, zeit.Minute, zeit.Sekunde, L':', 2); }
 
 }  // namespace tx::common
