@@ -125,42 +125,20 @@ int main() {
     for (const PanelBeschreibung* beschreibung : AllePanelBeschreibungen()) {
         const std::vector<std::wstring> zeilen = Zeilen(beschreibung->Klasse);
         host.zeilen = zeilen;
-        std::vector<double> laeufe;
-        for (int lauf = 0; lauf < 5; ++lauf) {
-            const double t0 = bench::Jetzt();
-            for (int i = 0; i < 10000; ++i) {
-                const int n = i % static_cast<int>(zeilen.size());
-                PanelState st = Anfangszustand(*beschreibung);
-                if (beschreibung->Kommentar) {
-                    KommentarLesen(zeilen[static_cast<size_t>(n)], n, host, st);
-                    KommentarErstellen(st, host, false);
-                } else {
-                    ZeileLesen(*beschreibung, LadeArgumente(*beschreibung, zeilen[static_cast<size_t>(n)]), host, st);
-                    BefehlErstellen(*beschreibung, st, BauKontext{host, false});
-                }
-            }
-            laeufe.push_back(bench::Jetzt() - t0);
-        }
-        std::printf("  %-30ls %8.2f\n", beschreibung->Klasse.c_str(), bench::Median(laeufe));
+        std::printf("  %-30ls %8.2f\n", beschreibung->Klasse.c_str(),
+                    bench::RundenMedian(*beschreibung, zeilen, host, 10000, 5));
     }
 
-    ui::FormStyle stil;
-    stil.clientWidth = 680;
-    stil.clientHeight = 380;
-    stil.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    ui::Form fenster(L"TformPanelBench", L"Panels", stil);
-    fenster.Create();
-    fenster.Show();
-    Pumpen();
+    const auto fenster = bench::DetailsFenster(L"TformPanelBench", 680, 380);
 
     std::printf("open (first time), then reopen 100 times: first, median, p99 (ms):\n");
     PanelFrame* vorher = nullptr;
     for (const PanelBeschreibung* beschreibung : AllePanelBeschreibungen()) {
         host.zeilen = Zeilen(beschreibung->Klasse);
-        const double erstes = Oeffnen(host, beschreibung->Klasse, fenster.Handle(), vorher);
+        const double erstes = Oeffnen(host, beschreibung->Klasse, fenster->Handle(), vorher);
         std::vector<double> zeiten;
         for (int i = 0; i < 100; ++i) {
-            zeiten.push_back(Oeffnen(host, beschreibung->Klasse, fenster.Handle(), vorher));
+            zeiten.push_back(Oeffnen(host, beschreibung->Klasse, fenster->Handle(), vorher));
             Pumpen();
         }
         std::printf("  %-30ls %8.2f %8.2f %8.2f\n", beschreibung->Klasse.c_str(), erstes, bench::Median(zeiten),
@@ -171,7 +149,7 @@ int main() {
         BenchHost gross;
         for (int i = 0; i < 1000; ++i) gross.vars.push_back(L"\u00B7Variable" + std::to_wstring(i) + L"\u00B7");
         gross.zeilen = {L""};
-        PanelFrame* p = CreatePanel(L"TframeMakro_Wiedergabe", gross, fenster.Handle());
+        PanelFrame* p = CreatePanel(L"TframeMakro_Wiedergabe", gross, fenster->Handle());
         std::vector<double> zeiten;
         for (int i = 0; i < 20; ++i) {
             const double t0 = bench::Jetzt();
@@ -188,7 +166,7 @@ int main() {
         BenchHost gross;
         for (int i = 0; i < 1000; ++i) gross.vars.push_back(L"\u00B7Variable" + std::to_wstring(i) + L"\u00B7");
         gross.zeilen = {L""};
-        PanelFrame* p = CreatePanel(L"TframePause_Fenster", gross, fenster.Handle());
+        PanelFrame* p = CreatePanel(L"TframePause_Fenster", gross, fenster->Handle());
         std::vector<double> zeiten;
         for (int i = 0; i < 20; ++i) {
             const double t0 = bench::Jetzt();
@@ -244,7 +222,7 @@ int main() {
             const PanelBeschreibung* beschreibung =
                 AllePanelBeschreibungen()[static_cast<size_t>(i) % AllePanelBeschreibungen().size()];
             host.zeilen = Zeilen(beschreibung->Klasse);
-            Oeffnen(host, beschreibung->Klasse, fenster.Handle(), vorher);
+            Oeffnen(host, beschreibung->Klasse, fenster->Handle(), vorher);
             Pumpen();
             if (i == 99) nach100 = PrivateBytes();
         }

@@ -11,6 +11,7 @@
 
 #include "common/addon_beschreibung.h"
 #include "messung.h"
+#include "panel_bench.h"
 #include "panels/panel_kommentar.h"
 #include "panels/panel_tabelle.h"
 #include "panels/win32/panel_fabrik_win.h"
@@ -21,17 +22,12 @@ namespace {
 using namespace tx;
 using namespace tx::panels;
 
-class BenchHost : public PanelHost {
+class BenchHost : public bench::BenchHost {
 public:
-    std::vector<std::wstring> vars, zeilen, texte;
+    std::vector<std::wstring> texte;
     std::unordered_set<std::wstring> varMenge;  // the editor's registry answers without a scan
-    PanelEinstellungen werte;
     std::wstring ordner;
-    PanelEinstellungen& Einstellungen() override { return werte; }
-    std::vector<std::wstring> Variablen() const override { return vars; }
     bool IstVariable(const std::wstring& name) const override { return varMenge.count(name) > 0; }
-    KommentarBlock KommentarBlockUm(int zeile) const override { return KommentarBlockFinden(zeilen, zeile); }
-    std::vector<std::wstring> MakroZeilen() const override { return zeilen; }
     std::vector<std::wstring> TextNamen() const override { return texte; }
     bool TextVorhanden(const std::wstring& name) const override {
         for (const std::wstring& t : texte)
@@ -40,10 +36,6 @@ public:
     }
     std::vector<std::wstring> TextLesen(const std::wstring&) const override { return {L"Zeile 1", L"Zeile 2"}; }
     std::wstring AddonOrdner() const override { return ordner; }
-    void BefehlEinfuegen(const std::wstring&, bool, bool, const std::wstring&) override {}
-    void BefehlErsetzen(const std::wstring&, bool, bool, const std::wstring&) override {}
-    void ZeilenAendern(const std::vector<std::pair<int, std::wstring>>&) override {}
-    void FehlerAnzeigen(const std::vector<std::wstring>&) override {}
 };
 
 std::wstring Kw(const std::wstring& s) { return L"\u00AB" + s + L"\u00BB"; }
@@ -125,33 +117,14 @@ int main() {
     for (const PanelBeschreibung* b : AllePanelBeschreibungen())
         if (!Zeile(b->Klasse).empty()) panels.push_back(b);
 
-    std::printf("10000 lines: read-back, build, read-back, rebuild; 500 variables, 50 named texts; median of 9 (ms):\n");
+    std::printf("10000 lines: build, read-back, rebuild; 500 variables, 50 named texts; median of 9 (ms):\n");
     for (const PanelBeschreibung* b : panels) {
-        const std::wstring zeile = Zeile(b->Klasse);
-        std::vector<double> laeufe;
-        for (int lauf = 0; lauf < 9; ++lauf) {
-            const double t0 = bench::Jetzt();
-            for (int i = 0; i < 10000; ++i) {
-                PanelState st = Anfangszustand(*b);
-                ZeileLesen(*b, LadeArgumente(*b, zeile), host, st);
-                const BauErgebnis e = BefehlErstellen(*b, st, BauKontext{host, false});
-                PanelState zurueck = Anfangszustand(*b);
-                ZeileLesen(*b, LadeArgumente(*b, e.Text), host, zurueck);
-                BefehlErstellen(*b, zurueck, BauKontext{host, false});
-            }
-            laeufe.push_back(bench::Jetzt() - t0);
-        }
-        std::printf("  %-36ls %8.2f\n", b->Klasse.c_str(), bench::Median(laeufe));
+        bool gleich = true;
+        const double median = bench::RundenMedian(*b, {Zeile(b->Klasse)}, host, 10000, 9, true, &gleich);
+        std::printf("  %-36ls %8.2f%s\n", b->Klasse.c_str(), median, gleich ? "" : "  (line changed!)");
     }
 
-    ui::FormStyle stil;
-    stil.clientWidth = 680;
-    stil.clientHeight = 380;
-    stil.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    ui::Form fenster(L"TformPanelBench", L"Panels", stil);
-    fenster.Create();
-    fenster.Show();
-    Pumpen();
+    const auto fenster = bench::DetailsFenster(L"TformPanelBench", 680, 380);
 
     std::printf("open with a line and 500 variables: first, then 100 times median, p99 (ms):\n");
     PanelFrame* vorher = nullptr;
@@ -160,15 +133,7 @@ int main() {
         std::vector<double> zeiten;
         double erstes = 0;
         for (int i = 0; i <= 100; ++i) {
-            const double t0 = bench::Jetzt();
-            PanelFreigeben(vorher);
-            PanelFrame* p = CreatePanel(b->Klasse, host, fenster.Handle());
-            p->SetUp();
-            p->Fill(LadeArgumente(p->Beschreibung(), host.zeilen[0]), 0);
-            UpdateWindow(p->Handle());
-            RedrawWindow(p->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-            vorher = p;
-            const double dauer = bench::Jetzt() - t0;
+            const double dauer = bench::Oeffnen(host, b->Klasse, fenster->Handle(), vorher);
             if (i == 0)
                 erstes = dauer;
             else
@@ -180,7 +145,7 @@ int main() {
     }
 
     {
-        PanelFrame* p = CreatePanel(L"TframeVar_Pruefen", host, fenster.Handle());
+        PanelFrame* p = CreatePanel(L"TframeVar_Pruefen", host, fenster->Handle());
         std::vector<double> zeiten;
         for (int i = 0; i < 20; ++i) {
             const double t0 = bench::Jetzt();

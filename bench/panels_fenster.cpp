@@ -105,47 +105,29 @@ int main() {
         std::printf("read-back + build of 10000 lines, 100 variables %s, median of 5 runs (ms):\n",
                     menge ? "in a set" : "in the name list");
         for (const PanelBeschreibung* b : FensterPanels()) {
-            const std::wstring zeile = Zeile(*b);
-            std::vector<double> laeufe;
             bool gleich = true;
-            for (int lauf = 0; lauf < 5; ++lauf) {
-                const double t0 = bench::Jetzt();
-                for (int i = 0; i < 10000; ++i) {
-                    PanelState st = Anfangszustand(*b);
-                    ZeileLesen(*b, LadeArgumente(*b, zeile), host, st);
-                    gleich = BefehlErstellen(*b, st, BauKontext{host, false}).Text == zeile && gleich;
-                }
-                laeufe.push_back(bench::Jetzt() - t0);
-            }
-            std::printf("  %-30ls %8.2f%s\n", b->Klasse.c_str(), bench::Median(laeufe),
-                        gleich ? "" : "  (line changed!)");
+            const double median = bench::RundenMedian(*b, {Zeile(*b)}, host, 10000, 5, false, &gleich);
+            std::printf("  %-30ls %8.2f%s\n", b->Klasse.c_str(), median, gleich ? "" : "  (line changed!)");
         }
     }
 
-    ui::FormStyle stil;
-    stil.clientWidth = 680;
-    stil.clientHeight = 350;
-    stil.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    ui::Form fenster(L"TformPanelFensterBench", L"Panels", stil);
-    fenster.Create();
-    fenster.Show();
-    Pumpen();
+    const auto fenster = bench::DetailsFenster(L"TformPanelFensterBench", 680, 350);
 
     std::printf("open (first time), then reopen 20 times with a line: first, median, worst (ms):\n");
     PanelFrame* vorher = nullptr;
     for (const PanelBeschreibung* b : FensterPanels()) {
         host.zeilen = {Zeile(*b)};
-        const double erstes = Oeffnen(host, b->Klasse, fenster.Handle(), vorher);
+        const double erstes = Oeffnen(host, b->Klasse, fenster->Handle(), vorher);
         Pumpen();
         std::vector<double> zeiten;
         for (int i = 0; i < 20; ++i) {
             // Another panel in between, as when the user moves through the lines.
             const PanelBeschreibung* anderer = FensterPanels()[b == FensterPanels().front() ? 1 : 0];
             host.zeilen = {Zeile(*anderer)};
-            Oeffnen(host, anderer->Klasse, fenster.Handle(), vorher);
+            Oeffnen(host, anderer->Klasse, fenster->Handle(), vorher);
             Pumpen();
             host.zeilen = {Zeile(*b)};
-            zeiten.push_back(Oeffnen(host, b->Klasse, fenster.Handle(), vorher));
+            zeiten.push_back(Oeffnen(host, b->Klasse, fenster->Handle(), vorher));
             Pumpen();
         }
         std::printf("  %-30ls %8.2f %8.2f %8.2f\n", b->Klasse.c_str(), erstes, bench::Median(zeiten),

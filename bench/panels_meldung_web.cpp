@@ -72,13 +72,7 @@ std::wstring VolleZeile(const PanelBeschreibung& b, const Host& host) {
     return e.Ok ? e.Text : std::wstring();
 }
 
-void Pumpen() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+using bench::Pumpen;
 
 double Oeffnen(Host& host, const Art& art, HWND eltern, PanelFrame*& vorher) {
     return bench::PanelOeffnen(host, art.beschreibung->Klasse, art.befehl, eltern, vorher);
@@ -101,37 +95,21 @@ int main() {
             std::printf("  %-26ls no line\n", a.beschreibung->Befehl.c_str());
             continue;
         }
-        std::vector<double> laeufe;
-        for (int lauf = 0; lauf < 5; ++lauf) {
-            const double t0 = bench::Jetzt();
-            for (int i = 0; i < 10000; ++i) {
-                PanelState st = Anfangszustand(*a.beschreibung);
-                ZeileLesen(*a.beschreibung, LadeArgumente(*a.beschreibung, zeile), host, st);
-                BefehlErstellen(*a.beschreibung, st, BauKontext{host, false});
-            }
-            laeufe.push_back(bench::Jetzt() - t0);
-        }
-        std::printf("  %-26ls %8.2f\n", a.beschreibung->Befehl.c_str(), bench::Median(laeufe));
+        std::printf("  %-26ls %8.2f\n", a.beschreibung->Befehl.c_str(),
+                    bench::RundenMedian(*a.beschreibung, {zeile}, host, 10000, 5));
     }
 
-    ui::FormStyle stil;
-    stil.clientWidth = 640;
-    stil.clientHeight = 350;
-    stil.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    ui::Form fenster(L"TformPanelBench", L"Panels", stil);
-    fenster.Create();
-    fenster.Show();
-    Pumpen();
+    const auto fenster = bench::DetailsFenster(L"TformPanelBench", 640, 350);
 
     std::printf("open in a 640x350 area: first, then 20 reopenings median and worst (ms):\n");
     PanelFrame* vorher = nullptr;
     for (const Art& a : arten) {
         host.zeilen = {VolleZeile(*a.beschreibung, host)};
-        const double erstes = Oeffnen(host, a, fenster.Handle(), vorher);
+        const double erstes = Oeffnen(host, a, fenster->Handle(), vorher);
         Pumpen();
         std::vector<double> zeiten;
         for (int i = 0; i < 20; ++i) {
-            zeiten.push_back(Oeffnen(host, a, fenster.Handle(), vorher));
+            zeiten.push_back(Oeffnen(host, a, fenster->Handle(), vorher));
             Pumpen();
         }
         std::printf("  %-26ls %8.2f %8.2f %8.2f\n", a.beschreibung->Befehl.c_str(), erstes, bench::Median(zeiten),

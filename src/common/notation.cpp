@@ -81,17 +81,21 @@ bool IstReserviertesZeichen(wchar_t c) {
     }
 }
 
-TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool trimmen) {
+namespace {
+
+// Hands each argument of a command line to `stueck` as a view into the line or into `puffer`.
+template <class Stueck>
+void ParameterJe(std::wstring_view zeile, wchar_t trenner, bool trimmen, std::wstring& puffer, Stueck&& stueck) {
     const bool kommentarBlock = zeile.find(kZeichenKommentarBlock) != std::wstring_view::npos;
     // The line without its state characters; most lines have none and are used as they are.
-    std::wstring ohneStatus;
     std::wstring_view arbeit = zeile;
     if (std::any_of(zeile.begin(), zeile.end(), IstStatusZeichen)) {
-        ohneStatus.reserve(zeile.size());
+        puffer.clear();
+        puffer.reserve(zeile.size());
         for (wchar_t c : zeile) {
-            if (!IstStatusZeichen(c)) ohneStatus.push_back(c);
+            if (!IstStatusZeichen(c)) puffer.push_back(c);
         }
-        arbeit = ohneStatus;
+        arbeit = puffer;
     }
     if (!kommentarBlock) {
         const size_t klammer = arbeit.find(L'(');
@@ -105,13 +109,11 @@ TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool tr
 
     // Each argument is a stretch of the line between separators outside the delimiters; a final
     // separator opens no further argument.
-    TStringArray teile;
-    if (!arbeit.empty()) teile.reserve(4);
     size_t anfang = 0;
     bool inBegrenzern = false;
     auto abschliessen = [&](size_t ende) {
-        const std::wstring_view stueck = arbeit.substr(anfang, ende - anfang);
-        teile.push_back(SprachText(trimmen ? TrimmenAnsicht(stueck) : stueck));
+        const std::wstring_view teil = arbeit.substr(anfang, ende - anfang);
+        stueck(trimmen ? TrimmenAnsicht(teil) : teil);
     };
     for (size_t i = 0; i < arbeit.size(); ++i) {
         const wchar_t c = arbeit[i];
@@ -123,7 +125,29 @@ TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool tr
             anfang = i + 1;
         }
     }
+}
+
+}  // namespace
+
+TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool trimmen) {
+    TStringArray teile;
+    if (!zeile.empty()) teile.reserve(4);
+    std::wstring puffer;
+    ParameterJe(zeile, trenner, trimmen, puffer, [&teile](std::wstring_view teil) { teile.push_back(SprachText(teil)); });
     return teile;
+}
+
+bool ParameterGleich(std::wstring_view zeile, wchar_t trenner, const std::vector<std::wstring>& erwartet) {
+    std::wstring puffer;
+    size_t i = 0;
+    bool gleich = true;
+    ParameterJe(zeile, trenner, true, puffer, [&](std::wstring_view teil) {
+        gleich = gleich && i < erwartet.size() && teil == TrimmenAnsicht(erwartet[i]);
+        ++i;
+    });
+    // One empty argument is the same as none: "()".
+    const bool keine = erwartet.size() == 1 && TrimmenAnsicht(erwartet.front()).empty();
+    return gleich && i == (keine ? 0 : erwartet.size());
 }
 
 TStringArray ParameterZerlegen(std::wstring_view zeile, std::wstring_view trenner, bool trimmen) {
@@ -231,12 +255,14 @@ std::wstring ZeilenumbruchWandeln(std::wstring_view text, int modus) {
 std::wstring BegrenzerEntfernen(std::wstring_view text, std::wstring_view vorne, std::wstring_view hinten,
                                 int anzahlVorne, int anzahlHinten, bool grossKleinBeachten) {
     // Case mapping keeps lengths, so positions found in the folded copy hold in the text.
-    const std::wstring vergleich = grossKleinBeachten ? std::wstring(text) : GrossSchreiben(text);
-    const std::wstring v = grossKleinBeachten ? std::wstring(vorne) : GrossSchreiben(vorne);
-    const std::wstring h = grossKleinBeachten ? std::wstring(hinten) : GrossSchreiben(hinten);
+    std::wstring gross[3];
+    if (!grossKleinBeachten) gross[0] = GrossSchreiben(text), gross[1] = GrossSchreiben(vorne), gross[2] = GrossSchreiben(hinten);
+    const std::wstring_view vergleich = grossKleinBeachten ? text : gross[0];
+    const std::wstring_view v = grossKleinBeachten ? vorne : gross[1];
+    const std::wstring_view h = grossKleinBeachten ? hinten : gross[2];
     size_t anfang = 0;
     size_t ende = text.size();
-    auto rest = [&] { return std::wstring_view(vergleich).substr(anfang, ende - anfang); };
+    auto rest = [&] { return vergleich.substr(anfang, ende - anfang); };
     if (!v.empty()) {
         const long long grenze = anzahlVorne < 0 ? static_cast<long long>(text.size()) : anzahlVorne;
         for (long long n = 0; n < grenze && BeginntMit(rest(), v); ++n) anfang += v.size();
@@ -271,12 +297,15 @@ std::wstring AlleErsetzen(std::wstring_view text, std::wstring_view suche, std::
 }
 
 bool IstVariable(std::wstring_view name, std::wstring_view variablenListe) {
-    std::wstring gesucht;
-    gesucht.reserve(name.size() + 2);
-    gesucht.push_back(kArgumentTrenner);
-    gesucht.append(name);
-    gesucht.push_back(kArgumentTrenner);
-    return variablenListe.find(gesucht) != std::wstring_view::npos;
+    // The name with a separator on each side, looked for where it stands in the list.
+    for (size_t pos = variablenListe.find(name); pos != std::wstring_view::npos;
+         pos = variablenListe.find(name, pos + 1)) {
+        const size_t ende = pos + name.size();
+        if (pos > 0 && variablenListe[pos - 1] == kArgumentTrenner && ende < variablenListe.size() &&
+            variablenListe[ende] == kArgumentTrenner)
+            return true;
+    }
+    return false;
 }
 
 bool IstTextWert(std::wstring_view wert, std::wstring_view variablenListe) {

@@ -62,6 +62,8 @@ bool IstReserviertesZeichen(wchar_t c);
 // Only the first character of `trenner` counts.
 TStringArray ParameterZerlegen(std::wstring_view zeile, std::wstring_view trenner, bool trimmen);
 TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool trimmen);
+// The line splits, trimmed, into exactly the trimmed `erwartet` (one empty entry: no argument).
+bool ParameterGleich(std::wstring_view zeile, wchar_t trenner, const std::vector<std::wstring>& erwartet);
 
 // The six lines the error window shows when a literal is a reserved token.
 const std::vector<std::wstring>& ReservierteZeichenMeldung();

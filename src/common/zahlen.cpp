@@ -185,10 +185,33 @@ bool TeileLesen(std::wstring_view text, wchar_t trenner, const int* breiten, int
     return teil >= minTeile;
 }
 
-std::wstring Zweistellig(int wert) {
-    std::wstring s = std::to_wstring(wert);
-    if (s.size() < 2) s.insert(0, 2 - s.size(), L'0');
-    return s;
+// The decimal text of a value, as std::to_wstring writes it, with zeros in front up to `stellen`
+// characters; written here without the formatted output's cost, since dates are written per line.
+void Anhaengen(std::wstring& text, int wert, size_t stellen) {
+    wchar_t puffer[12];
+    wchar_t* const ende = puffer + std::size(puffer);
+    wchar_t* p = ende;
+    unsigned betrag = wert < 0 ? 0u - static_cast<unsigned>(wert) : static_cast<unsigned>(wert);
+    do {
+        *--p = static_cast<wchar_t>(L'0' + betrag % 10);
+        betrag /= 10;
+    } while (betrag);
+    if (wert < 0) *--p = L'-';
+    const size_t laenge = static_cast<size_t>(ende - p);
+    if (laenge < stellen) text.append(stellen - laenge, L'0');
+    text.append(p, laenge);
+}
+
+// Three values joined by `trenner`, the first two at least two digits wide, the last `stellenLetzter`.
+std::wstring DreiFelder(int a, int b, int c, wchar_t trenner, size_t stellenLetzter) {
+    std::wstring text;
+    text.reserve(6 + stellenLetzter);
+    Anhaengen(text, a, 2);
+    text += trenner;
+    Anhaengen(text, b, 2);
+    text += trenner;
+    Anhaengen(text, c, stellenLetzter);
+    return text;
 }
 
 }  // namespace
@@ -222,14 +245,8 @@ std::optional<Tageszeit> UhrzeitLesen(std::wstring_view text) {
     return z;
 }
 
-std::wstring DatumText(const Kalenderdatum& datum) {
-    std::wstring jahr = std::to_wstring(datum.Jahr);
-    if (jahr.size() < 4) jahr.insert(0, 4 - jahr.size(), L'0');
-    return Zweistellig(datum.Tag) + L"." + Zweistellig(datum.Monat) + L"." + jahr;
-}
+std::wstring DatumText(const Kalenderdatum& datum) { return DreiFelder(datum.Tag, datum.Monat, datum.Jahr, L'.', 4); }
 
-std::wstring UhrzeitText(const Tageszeit& zeit) {
-    return Zweistellig(zeit.Stunde) + L":" + Zweistellig(zeit.Minute) + L":" + Zweistellig(zeit.Sekunde);
-}
+std::wstring UhrzeitText(const Tageszeit& zeit) { return DreiFelder(zeit.Stunde, zeit.Minute, zeit.Sekunde, L':', 2); }
 
 }  // namespace tx::common

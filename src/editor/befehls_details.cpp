@@ -96,7 +96,9 @@ void BefehlsDetailsLader::Laden(const std::wstring& text, const std::wstring& va
         const std::wstring befehl = common::Trimmen(ziel.Name);
         if (!ziel.Klasse.empty() && bereich_.HatPanel(ziel.Klasse, befehl)) {
             PanelFreigeben();
-            if (!bereich_.Erstellen(ziel.Klasse, befehl)) return;
+            if (!(ziel.Zeile >= 0 ? bereich_.ErstellenFuerZeile(ziel.Klasse, befehl)
+                                  : bereich_.Erstellen(ziel.Klasse, befehl)))
+                return;
             aktuell_ = ziel.Klasse;
             if (IstTastenBefehl(ziel.Name)) {
                 tastenfeld_ = bereich_.Tastenfeld();

@@ -27,6 +27,11 @@ public:
     // Makes the panel of the class for the command in the details area with its bottom bar wired and
     // set from the settings; false when none could be made.
     virtual bool Erstellen(const std::wstring& klasse, const std::wstring& befehl) = 0;
+    // The same for a panel that Fuellen fills next: it keeps what it shows until Fuellen sets the
+    // values that differ from the line's.
+    virtual bool ErstellenFuerZeile(const std::wstring& klasse, const std::wstring& befehl) {
+        return Erstellen(klasse, befehl);
+    }
     // Takes the shown panel out of use.
     virtual void Freigeben() = 0;
     virtual void Fuellen(const common::TStringArray& argumente, int zeile) = 0;

@@ -37,7 +37,7 @@ std::wstring OhneSpitzeKlammern(const std::wstring& name) {
 }
 
 bool Registriert(const std::wstring& registry, const std::wstring& name) {
-    return registry.find(kTrennerText + name + kTrennerText) != std::wstring::npos;
+    return IstVariable(name, registry);
 }
 
 void Registrieren(std::wstring& registry, const std::wstring& name) {

@@ -122,10 +122,13 @@ PanelBeschreibung PanelMitEinleitung(const std::wstring& befehl, const std::wstr
 }
 
 PanelState Anfangszustand(const PanelBeschreibung& beschreibung) {
+    // A new state holds empty values: only the presets that are not are set.
     PanelState state(beschreibung.Namen());
     for (const ArgRow& row : beschreibung.Zeilen) {
+        if (row.Vorgabe.empty()) continue;
         if (row.Art == Steuerung::Optionen) {
-            for (const Option& o : row.Optionen) state.Haken(o.Name, o.Name == row.Vorgabe);
+            for (const Option& o : row.Optionen)
+                if (o.Name == row.Vorgabe) state.Haken(o.Name, true);
         } else if (Traegt(row)) {
             SetzenVon(beschreibung, row, state, row.Vorgabe);
         }
@@ -306,16 +309,16 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
 
 BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelState& state, const BauKontext& kontext) {
     BauErgebnis ergebnis;
-    const auto schreiben = [&](const std::wstring& zeile, const std::wstring& fest) {
-        const ArgRow* row = zeile.empty() ? nullptr : beschreibung.Zeile(zeile);
-        ergebnis.Argumente.push_back(row ? Schreiben(&beschreibung, *row, state, kontext.Host) : fest);
+    const auto schreiben = [&](ArgQuelle& q) {
+        const ArgRow* row = q.Row ? q.Row : q.Zeile.empty() ? nullptr : beschreibung.Zeile(q.Zeile);
+        ergebnis.Argumente.push_back(row ? Schreiben(&beschreibung, *row, state, kontext.Host) : std::move(q.Fest));
     };
     if (beschreibung.ArgumenteBeimBauen || beschreibung.Argumente) {
-        const std::vector<ArgQuelle> quellen = beschreibung.ArgumenteBeimBauen
-                                                   ? beschreibung.ArgumenteBeimBauen(state, kontext.Host)
-                                                   : beschreibung.Argumente(state);
+        std::vector<ArgQuelle> quellen = beschreibung.ArgumenteBeimBauen
+                                             ? beschreibung.ArgumenteBeimBauen(state, kontext.Host)
+                                             : beschreibung.Argumente(state);
         ergebnis.Argumente.reserve(quellen.size());
-        for (const ArgQuelle& q : quellen) schreiben(q.Zeile, q.Fest);
+        for (ArgQuelle& q : quellen) schreiben(q);
     } else {
         // Every argument row in order, as ArgumenteFuer lists them.
         for (const ArgRow& row : beschreibung.Zeilen)
@@ -341,13 +344,7 @@ BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelSt
         if (ReservierteZeichenPruefen(zeile, &ergebnis.Meldungen)) return ergebnis;
         // A literal with an unpaired reserved character ("a›b", "Hallo…") would make the
         // interpreter split the line elsewhere than it was built: refuse it the same way.
-        const TStringArray zerlegt = ParameterZerlegen(zeile, kArgumentTrenner, true);
-        const std::vector<std::wstring>& args = ergebnis.Argumente;
-        // One empty argument is the same as none: "()".
-        const bool keine = args.size() == 1 && TrimmenAnsicht(args.front()).empty();
-        bool gleich = zerlegt.size() == (keine ? 0 : args.size());
-        for (size_t i = 0; gleich && i < zerlegt.size(); ++i) gleich = zerlegt[i] == TrimmenAnsicht(args[i]);
-        if (!gleich) {
+        if (!ParameterGleich(zeile, kArgumentTrenner, ergebnis.Argumente)) {
             ergebnis.Meldungen = ReservierteZeichenMeldung();
             return ergebnis;
         }
@@ -421,7 +418,7 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
     } else if (beschreibung.Argumente) {
         // In the order of the arguments for the state the read starts from.
         const std::vector<ArgQuelle> quellen = beschreibung.Argumente(state);
-        for (size_t i = 0; i < quellen.size(); ++i) lesen(i, zeileVon(quellen[i].Zeile));
+        for (size_t i = 0; i < quellen.size(); ++i) lesen(i, quellen[i].Row ? quellen[i].Row : zeileVon(quellen[i].Zeile));
     } else {
         size_t i = 0;
         for (const ArgRow& row : beschreibung.Zeilen)

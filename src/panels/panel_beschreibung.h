@@ -154,6 +154,7 @@ private:
 struct ArgQuelle {
     std::wstring Zeile;
     std::wstring Fest;
+    const ArgRow* Row = nullptr;  // the row itself, in place of its name, when the panel has it at hand
 };
 
 struct BauKontext {

@@ -13,9 +13,9 @@ struct Layout {
 };
 
 const std::vector<Layout>& Layouts() {
-    const std::vector<std::wstring> benennung = {Kw(L"Ersetzen"), Kw(L"Nummer"), Kw(L"DatumZeit"), Kw(L"Datum"),
-                                                 Kw(L"Zeit")};
-    const std::vector<std::wstring> pfad = {L"", Kw(L"Kompletter Pfadvergleich")};
+    static const std::vector<std::wstring> benennung = {Kw(L"Ersetzen"), Kw(L"Nummer"), Kw(L"DatumZeit"),
+                                                        Kw(L"Datum"), Kw(L"Zeit")};
+    static const std::vector<std::wstring> pfad = {L"", Kw(L"Kompletter Pfadvergleich")};
     static const std::vector<Layout> layouts = {
         {L"\u00ABExistiert?\u00BB", {}, L"Datei oder Ordner", nullptr},
         {L"\u00ABKopieren\u00BB", benennung, L"Quelle (Datei oder Ordner)", L"Ziel (Datei oder Ordner)"},
@@ -37,14 +37,15 @@ const Layout* LayoutFuer(const std::wstring& operation) {
     return nullptr;
 }
 
-std::vector<std::wstring> Optionen(const PanelState& st) {
+const std::vector<std::wstring>& Optionen(const PanelState& st) {
+    static const std::vector<std::wstring> keine;
     const Layout* l = LayoutFuer(st.Wert(L"cmbxOperation"));
-    return l ? l->optionen : std::vector<std::wstring>{};
+    return l ? l->optionen : keine;
 }
 
 // Choosing an operation refills the option list and selects its first entry.
 void OperationGewaehlt(PanelState& st) {
-    const std::vector<std::wstring> o = Optionen(st);
+    const std::vector<std::wstring>& o = Optionen(st);
     st.Setzen(L"cmbxOption", o.empty() ? L"" : o.front());
     st.Zusatz.erase(L"cmbxOption");
 }
@@ -85,7 +86,7 @@ PanelBeschreibung Bauen() {
         if (a.empty()) return;
         OperationGewaehlt(st);
         if (a.size() < 2) return;
-        const std::vector<std::wstring> o = Optionen(st);
+        const std::vector<std::wstring>& o = Optionen(st);
         if (std::find(o.begin(), o.end(), a[1]) != o.end()) st.Setzen(L"cmbxOption", a[1]);
     };
     s.Geaendert = [](const std::wstring& name, PanelState& st, PanelHost&) {

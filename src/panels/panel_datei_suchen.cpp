@@ -1,3 +1,6 @@
+#include <array>
+#include <memory>
+
 #include "common/notation.h"
 #include "common/zahlen.h"
 #include "panels/panel_argumente.h"
@@ -46,21 +49,62 @@ const std::pair<const wchar_t*, const wchar_t*> kAttribute[] = {
     {L"chbxDevice", L"Device"},
 };
 
-std::wstring Cmbx(const Grenze& g) { return std::wstring(L"cmbx") + g.kuerzel; }
-std::wstring Chbx(const Grenze& g) { return std::wstring(L"chbx") + g.kuerzel; }
+// The names of a bound's box and its check box, made once.
+const std::wstring& Name(const Grenze& g, bool haken) {
+    static const auto namen = [] {
+        std::array<std::array<std::wstring, 2>, std::size(kGrenzen)> n;
+        for (size_t i = 0; i < std::size(kGrenzen); ++i) {
+            n[i][0] = std::wstring(L"cmbx") + kGrenzen[i].kuerzel;
+            n[i][1] = std::wstring(L"chbx") + kGrenzen[i].kuerzel;
+        }
+        return n;
+    }();
+    return namen[static_cast<size_t>(&g - kGrenzen)][haken ? 1 : 0];
+}
+const std::wstring& Cmbx(const Grenze& g) { return Name(g, false); }
+const std::wstring& Chbx(const Grenze& g) { return Name(g, true); }
+
+constexpr size_t kKeinPlatz = static_cast<size_t>(-1);
+constexpr size_t kGrenzenAnzahl = std::size(kGrenzen), kAttributAnzahl = std::size(kAttribute);
+
+// Where a state made for the panel keeps the bounds' boxes and the attributes, looked up once per
+// set of names rather than by name on every line.
+struct Plaetze {
+    std::shared_ptr<const StateNamen> Namen;  // kept, so that its address is not taken by another
+    std::array<size_t, kGrenzenAnzahl> Feld{}, Haken{};
+    std::array<size_t, kAttributAnzahl> Attribut{};
+};
+
+const Plaetze& PlaetzeIn(const PanelState& st);
+
+// A value by its place when the state has the panel's places, else by name.
+const std::wstring& WertVon(const PanelState& st, size_t platz, std::wstring_view name) {
+    return platz != kKeinPlatz ? st.WertAn(platz) : st.Wert(name);
+}
+void SetzenVon(PanelState& st, size_t platz, std::wstring_view name, std::wstring_view wert) {
+    if (platz != kKeinPlatz)
+        st.SetzenAn(platz, wert);
+    else
+        st.Setzen(name, wert);
+}
 
 std::wstring AttributZiffern(const PanelState& st) {
+    const Plaetze& p = PlaetzeIn(st);
     std::wstring z;
-    for (const auto& [name, caption] : kAttribute) {
-        const std::wstring& w = st.Wert(name);
+    z.reserve(kAttributAnzahl);
+    for (size_t i = 0; i < kAttributAnzahl; ++i) {
+        const std::wstring& w = WertVon(st, p.Attribut[i], kAttribute[i].first);
         z += w == L"1" ? L'1' : w == L"2" ? L'2' : L'0';
     }
     return z;
 }
 
 // A bound is read only while its box is ticked.
-std::wstring GrenzText(const PanelState& st, const Grenze& g) {
-    return st.Gehakt(Chbx(g)) ? st.Wert(Cmbx(g)) : std::wstring();
+const std::wstring& GrenzText(const PanelState& st, const Grenze& g) {
+    static const std::wstring keiner;
+    const Plaetze& p = PlaetzeIn(st);
+    const size_t i = static_cast<size_t>(&g - kGrenzen);
+    return WertVon(st, p.Haken[i], Chbx(g)) == L"1" ? WertVon(st, p.Feld[i], Cmbx(g)) : keiner;
 }
 
 ArgRow Feld(std::wstring name, std::wstring label, const wchar_t* seite) {
@@ -143,8 +187,8 @@ PanelBeschreibung Bauen() {
             feld.Neben = true;
             feld.Breite = 160;
             feld.Lesen = Leseregel::Entklammern;
-            feld.Schreiber = [g](const std::wstring&, const PanelState& st, const PanelHost& host) {
-                const std::wstring t = GrenzText(st, g);
+            feld.Schreiber = [&g](const std::wstring&, const PanelState& st, const PanelHost& host) {
+                const std::wstring& t = GrenzText(st, g);
                 return GrenzeSchreiben(t, g.datum, host).value_or(t);
             };
             s.Zeilen.push_back(feld);
@@ -196,8 +240,16 @@ PanelBeschreibung Bauen() {
     NurVorhandeneLesen(s);
 
     s.Argumente = [](const PanelState& st) {
-        std::vector<ArgQuelle> q;
-        for (const std::wstring& n : Folge()) q.push_back(n.empty() ? ArgQuelle{L"", AttributZiffern(st)} : ArgQuelle{n, L""});
+        // The rows once, each argument by its row; the attributes' digits in their place.
+        static const std::vector<ArgQuelle> vorlage = [] {
+            std::vector<ArgQuelle> q;
+            for (const std::wstring& n : Folge())
+                q.push_back(n.empty() ? ArgQuelle{} : ArgQuelle{{}, {}, DateiSuchenBeschreibung().Zeile(n)});
+            return q;
+        }();
+        std::vector<ArgQuelle> q = vorlage;
+        for (ArgQuelle& a : q)
+            if (!a.Row) a.Fest = AttributZiffern(st);
         return q;
     };
     s.LeseFolge = [](const common::TStringArray&) -> const std::vector<std::wstring>& {
@@ -205,12 +257,15 @@ PanelBeschreibung Bauen() {
         return folge;
     };
     s.NachLesen = [](PanelState& st, const common::TStringArray& a) {
-        for (size_t i = 0; i < std::size(kGrenzen); ++i)
-            if (6 + i < a.size()) st.Haken(Chbx(kGrenzen[i]), !st.Wert(Cmbx(kGrenzen[i])).empty());
+        const Plaetze& p = PlaetzeIn(st);
+        for (size_t i = 0; i < kGrenzenAnzahl; ++i)
+            if (6 + i < a.size())
+                SetzenVon(st, p.Haken[i], Chbx(kGrenzen[i]),
+                          WertVon(st, p.Feld[i], Cmbx(kGrenzen[i])).empty() ? L"" : L"1");
         if (a.size() > 22 && a[22].size() >= 15)
-            for (size_t i = 0; i < std::size(kAttribute); ++i) {
+            for (size_t i = 0; i < kAttributAnzahl; ++i) {
                 const int z = common::CheckboxStatusAusText(std::wstring(1, a[22][i]));
-                st.Setzen(kAttribute[i].first, z == 1 ? L"1" : z == 2 ? L"2" : L"");
+                SetzenVon(st, p.Attribut[i], kAttribute[i].first, z == 1 ? L"1" : z == 2 ? L"2" : L"");
             }
     };
     s.Pruefungen = {
@@ -220,7 +275,7 @@ PanelBeschreibung Bauen() {
     for (bool datum : {true, false})
         for (const Grenze& g : kGrenzen) {
             if (g.datum != datum) continue;
-            s.Pruefungen.push_back({[g](const PanelState& st, const BauKontext& k) {
+            s.Pruefungen.push_back({[&g](const PanelState& st, const BauKontext& k) {
                                         return !GrenzeSchreiben(GrenzText(st, g), g.datum, k.Host);
                                     },
                                     std::wstring(L"Geben Sie ") + g.wort + L" an (Beispiel: " +
@@ -257,5 +312,33 @@ const PanelBeschreibung& DateiSuchenBeschreibung() {
     static const PanelBeschreibung beschreibung = Bauen();
     return beschreibung;
 }
+
+namespace {
+
+const Plaetze& PlaetzeIn(const PanelState& st) {
+    static const Plaetze keine = [] {
+        Plaetze p;
+        p.Feld.fill(kKeinPlatz);
+        p.Haken.fill(kKeinPlatz);
+        p.Attribut.fill(kKeinPlatz);
+        return p;
+    }();
+    static Plaetze plaetze;
+    const StateNamen* namen = st.Namen();
+    if (!namen) return keine;
+    if (plaetze.Namen.get() != namen) {
+        const std::shared_ptr<const StateNamen>& eigene = DateiSuchenBeschreibung().Namen();
+        if (eigene.get() != namen) return keine;
+        for (size_t i = 0; i < kGrenzenAnzahl; ++i) {
+            plaetze.Feld[i] = namen->PlatzVon(Cmbx(kGrenzen[i]));
+            plaetze.Haken[i] = namen->PlatzVon(Chbx(kGrenzen[i]));
+        }
+        for (size_t i = 0; i < kAttributAnzahl; ++i) plaetze.Attribut[i] = namen->PlatzVon(kAttribute[i].first);
+        plaetze.Namen = eigene;
+    }
+    return plaetze;
+}
+
+}  // namespace
 
 }  // namespace tx::panels

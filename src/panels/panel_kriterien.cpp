@@ -1,4 +1,5 @@
 #include <array>
+#include <memory>
 
 #include "common/befehlszeile.h"
 #include "common/zahlen.h"
@@ -140,12 +141,63 @@ const std::array<std::wstring, 28>& Kaesten() {
     return namen;
 }
 
+constexpr size_t kKeinPlatz = static_cast<size_t>(-1);
+
+// Where a state made for one of the two panels keeps the criteria's values and their check boxes,
+// looked up once per set of names rather than by name on every line.
+struct Plaetze {
+    std::shared_ptr<const StateNamen> Namen;  // kept, so that its address is not taken by another
+    std::array<size_t, 28> Wert{}, GrossKlein{}, Genau{};
+    size_t Ergebnis = kKeinPlatz, Ereignis = kKeinPlatz, TimeOut = kKeinPlatz;
+    // The rows of the line's arguments, in the line's order.
+    std::array<const ArgRow*, 28> Zeile{};
+    const ArgRow *ErgebnisZeile = nullptr, *EreignisZeile = nullptr, *Wiederholung = nullptr, *AlleFenster = nullptr;
+};
+
+// The places in `st`; nothing when the state was not made for a description (values by name then).
+const Plaetze* PlaetzeIn(const PanelState& st, bool pause) {
+    const StateNamen* namen = st.Namen();
+    if (!namen) return nullptr;
+    static Plaetze plaetze[2];
+    Plaetze& p = plaetze[pause ? 1 : 0];
+    if (p.Namen.get() != namen) {
+        const PanelBeschreibung& b = pause ? PauseFensterEreignisBeschreibung() : FensterSuchenDetailsBeschreibung();
+        if (b.Namen().get() != namen) return nullptr;
+        for (size_t i = 0; i < 28; ++i) {
+            p.Wert[i] = namen->PlatzVon(kKriterien[i].Name);
+            p.GrossKlein[i] = namen->PlatzVon(Kaesten<GrossKleinName>()[i]);
+            p.Genau[i] = namen->PlatzVon(Kaesten<GenauName>()[i]);
+        }
+        for (size_t i = 0; i < 28; ++i) p.Zeile[i] = b.Zeile(kKriterien[i].Name);
+        p.ErgebnisZeile = b.Zeile(kErgebnis);
+        p.EreignisZeile = b.Zeile(kEreignis);
+        p.Wiederholung = b.Zeile(L"chbxWiederholung");
+        p.AlleFenster = b.Zeile(L"chbxAlleFenster");
+        p.Ergebnis = namen->PlatzVon(kErgebnis);
+        p.Ereignis = namen->PlatzVon(kEreignis);
+        p.TimeOut = namen->PlatzVon(kTimeOut);
+        p.Namen = b.Namen();
+    }
+    return &p;
+}
+
+const std::wstring& WertAn(const PanelState& st, const Plaetze* p, size_t platz, std::wstring_view name) {
+    return p && platz != kKeinPlatz ? st.WertAn(platz) : st.Wert(name);
+}
+
+void HakenAn(PanelState& st, const Plaetze* p, size_t platz, std::wstring_view name, bool an) {
+    if (p && platz != kKeinPlatz)
+        st.SetzenAn(platz, an ? L"1" : L"");
+    else
+        st.Haken(name, an);
+}
+
 // A mask of the checked boxes of one kind.
 template <Namensgeber Name>
-std::wstring Maske(const PanelState& st) {
+std::wstring Maske(const PanelState& st, const Plaetze* p, std::array<size_t, 28> Plaetze::*kaesten) {
     std::int64_t summe = 0;
     for (size_t i = 0; i < 28; ++i)
-        if (st.Gehakt(Kaesten<Name>()[i])) summe += std::int64_t{1} << i;
+        if (WertAn(st, p, p ? (p->*kaesten)[i] : kKeinPlatz, Kaesten<Name>()[i]) == L"1") summe += std::int64_t{1} << i;
     return L"\u00AB" + std::to_wstring(summe) + L"\u00BB";
 }
 
@@ -205,15 +257,25 @@ PanelBeschreibung Bauen(bool pause) {
     if (!pause) s.Zeilen.push_back(Flagge(L"chbxAlleFenster", L"Trefferliste", 0));
 
     s.Argumente = [pause](const PanelState& st) {
+        const Plaetze* p = PlaetzeIn(st, pause);
         std::vector<ArgQuelle> q;
-        if (pause) q.push_back({kEreignis, L""});
-        for (const Kriterium& k : kKriterien) q.push_back({k.Name, L""});
-        q.push_back({kErgebnis, L""});
-        q.push_back({L"", Maske<GrossKleinName>(st)});
-        q.push_back({L"", Maske<GenauName>(st)});
-        if (!pause) q.push_back({L"chbxWiederholung", L""});
-        q.push_back({L"", std::to_wstring(common::GanzzahlLesen(st.Wert(kTimeOut)).value_or(0))});
-        if (!pause) q.push_back({L"chbxAlleFenster", L""});
+        q.reserve(36);
+        // A row by itself when its place is known, else by name.
+        const auto zeile = [&q, p](const wchar_t* name, const ArgRow* row) {
+            if (p && row)
+                q.push_back({{}, {}, row});
+            else
+                q.push_back({name, L""});
+        };
+        if (pause) zeile(kEreignis, p ? p->EreignisZeile : nullptr);
+        for (size_t i = 0; i < 28; ++i) zeile(kKriterien[i].Name, p ? p->Zeile[i] : nullptr);
+        zeile(kErgebnis, p ? p->ErgebnisZeile : nullptr);
+        q.push_back({L"", Maske<GrossKleinName>(st, p, &Plaetze::GrossKlein)});
+        q.push_back({L"", Maske<GenauName>(st, p, &Plaetze::Genau)});
+        if (!pause) zeile(L"chbxWiederholung", p ? p->Wiederholung : nullptr);
+        q.push_back({L"", std::to_wstring(
+                              common::GanzzahlLesen(WertAn(st, p, p ? p->TimeOut : kKeinPlatz, kTimeOut)).value_or(0))});
+        if (!pause) zeile(L"chbxAlleFenster", p ? p->AlleFenster : nullptr);
         return q;
     };
     s.LeseFolge = [pause](const common::TStringArray&) -> const std::vector<std::wstring>& {
@@ -236,24 +298,34 @@ PanelBeschreibung Bauen(bool pause) {
         const size_t erste = pause ? 30 : 29;
         const auto maske = [&a](size_t i) { return i < a.size() ? common::MaskeAusText(a[i]) : 0; };
         const std::int32_t gross = maske(erste), genau = maske(erste + 1);
+        const Plaetze* p = PlaetzeIn(st, pause);
         for (size_t i = 0; i < 28; ++i) {
             const std::int64_t bit = std::int64_t{1} << i;
-            st.Haken(Kaesten<GrossKleinName>()[i], common::FlagEnthalten(bit, gross));
-            st.Haken(Kaesten<GenauName>()[i], common::FlagEnthalten(bit, genau));
+            HakenAn(st, p, p ? p->GrossKlein[i] : kKeinPlatz, Kaesten<GrossKleinName>()[i],
+                    common::FlagEnthalten(bit, gross));
+            HakenAn(st, p, p ? p->Genau[i] : kKeinPlatz, Kaesten<GenauName>()[i], common::FlagEnthalten(bit, genau));
         }
     };
     if (pause)
         s.Pruefungen.push_back(
-            {[](const PanelState& st, const BauKontext&) { return st.Wert(kEreignis).empty(); },
+            {[](const PanelState& st, const BauKontext&) {
+                 const Plaetze* p = PlaetzeIn(st, true);
+                 return WertAn(st, p, p ? p->Ereignis : kKeinPlatz, kEreignis).empty();
+             },
              L"Sie m\u00FCssen ein Ereignis w\u00E4hlen, auf dessen Eintreten gewartet werden soll."});
     s.Pruefungen.push_back(
-        {[](const PanelState& st, const BauKontext& k) { return !k.Host.IstVariable(st.Wert(kErgebnis)); },
+        {[pause](const PanelState& st, const BauKontext& k) {
+             const Plaetze* p = PlaetzeIn(st, pause);
+             return !k.Host.IstVariable(WertAn(st, p, p ? p->Ergebnis : kKeinPlatz, kErgebnis));
+         },
          L"Sie m\u00FCssen eine Variable w\u00E4hlen, in der das Suchergebnis gespeichert werden soll."});
-    for (const Kriterium& k : kKriterien) {
+    for (size_t i = 0; i < 28; ++i) {
+        const Kriterium& k = kKriterien[i];
         if (k.Art != K::Zahl) continue;
         const wchar_t* name = k.Name;
-        s.Pruefungen.push_back({[name](const PanelState& st, const BauKontext& b) {
-                                    const std::wstring& w = st.Wert(name);
+        s.Pruefungen.push_back({[name, i, pause](const PanelState& st, const BauKontext& b) {
+                                    const Plaetze* p = PlaetzeIn(st, pause);
+                                    const std::wstring& w = WertAn(st, p, p ? p->Wert[i] : kKeinPlatz, name);
                                     return !w.empty() && !common::IstGanzzahl(w) && !b.Host.IstVariable(w);
                                 },
                                 std::wstring(k.Label) + L" muss als Integer (Ganzzahl) angegeben werden."});

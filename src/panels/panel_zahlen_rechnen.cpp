@@ -14,7 +14,7 @@ bool Gefunden(const std::wstring& aktion, const std::wstring& in) {
     return !aktion.empty() && in.find(aktion) != std::wstring::npos;
 }
 
-std::wstring Operator(const std::wstring& aktion) {
+const wchar_t* Operator(const std::wstring& aktion) {
     if (aktion == L"\u00ABAddition\u00BB") return L"+";
     if (aktion == L"\u00ABSubtraktion\u00BB") return L"-";
     if (aktion == L"\u00ABMultiplikation\u00BB") return L"*";
@@ -22,7 +22,7 @@ std::wstring Operator(const std::wstring& aktion) {
     return L"";
 }
 
-std::wstring Aktion(const PanelState& st) { return st.Wert(L"cmbxAktion"); }
+const std::wstring& Aktion(const PanelState& st) { return st.Wert(L"cmbxAktion"); }
 
 // The option belongs to the action: choosing one clears it.
 void AktionGewaehlt(PanelState& st) {
@@ -53,7 +53,7 @@ PanelBeschreibung Bauen() {
     s.Argumente = [](const PanelState& st) {
         return std::vector<ArgQuelle>{{L"cmbxAktion", L""},
                                       {L"cmbxZahl1", L""},
-                                      {L"", Operator(Aktion(st)).empty() ? L"" : L"\u2039 " + Operator(Aktion(st)) + L" \u203A"},
+                                      {L"", *Operator(Aktion(st)) ? L"\u2039 " + std::wstring(Operator(Aktion(st))) + L" \u203A" : L""},
                                       {L"cmbxZahl2", L""},
                                       {L"cmbxOption", L""},
                                       {L"cmbxErgebnis", L""}};
@@ -68,10 +68,14 @@ PanelBeschreibung Bauen() {
     };
     s.FesteEintraege = [](const std::wstring& zeile, const PanelState& st) -> std::vector<std::wstring> {
         if (zeile == L"cmbxOption") {
-            const std::wstring a = Aktion(st);
-            if (a == L"\u00ABDivision\u00BB") return {Kw(L"Normal"), Kw(L"Ohne Rest"), Kw(L"Nur Rest")};
-            if (a == L"\u00ABRunden\u00BB") return {Kw(L"Normal"), Kw(L"Aufrunden"), Kw(L"Abrunden"), Kw(L"Abschneiden")};
-            if (Gefunden(a, kTrigonometrie)) return {Kw(L"Rad"), Kw(L"Deg"), Kw(L"Grad")};
+            static const std::vector<std::wstring> division = {Kw(L"Normal"), Kw(L"Ohne Rest"), Kw(L"Nur Rest")};
+            static const std::vector<std::wstring> runden = {Kw(L"Normal"), Kw(L"Aufrunden"), Kw(L"Abrunden"),
+                                                             Kw(L"Abschneiden")};
+            static const std::vector<std::wstring> winkel = {Kw(L"Rad"), Kw(L"Deg"), Kw(L"Grad")};
+            const std::wstring& a = Aktion(st);
+            if (a == L"\u00ABDivision\u00BB") return division;
+            if (a == L"\u00ABRunden\u00BB") return runden;
+            if (Gefunden(a, kTrigonometrie)) return winkel;
             return {};
         }
         const ArgRow* row = ZahlenRechnenBeschreibung().Zeile(zeile);
@@ -86,7 +90,8 @@ PanelBeschreibung Bauen() {
          },
          option},
         {[](const PanelState& st, const BauKontext&) {
-             return !Gefunden(Aktion(st), kOhneZahl2 + L"\u00ABRunden\u00BB") && st.Wert(L"cmbxZahl2").empty();
+             static const std::wstring ohneZahl2 = kOhneZahl2 + L"\u00ABRunden\u00BB";
+             return !Gefunden(Aktion(st), ohneZahl2) && st.Wert(L"cmbxZahl2").empty();
          },
          L"Sie m\u00FCssen Zahl2 w\u00E4hlen."},
         {[](const PanelState& st, const BauKontext&) {

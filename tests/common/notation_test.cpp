@@ -240,6 +240,22 @@ TEST(IstTextWert, PlainTextOnly) {
     EXPECT_FALSE(IstVariable(L"Zahl", liste));
 }
 
+// A name counts only where a separator stands on both sides of it, also when it first occurs
+// inside another name.
+TEST(IstVariable, WholeEntriesOnly) {
+    const std::wstring liste = T + L"x" + P + L"v" + P + T + P + L"v" + P + T + P + L"ab" + P + T;
+    const struct {
+        std::wstring name;
+        bool variable;
+    } faelle[] = {
+        {P + L"v" + P, true},  {P + L"ab" + P, true}, {L"v" + P, false}, {P + L"a", false},
+        {L"x" + P + L"v" + P, true}, {T, false},       {L"", false},      {P + L"b" + P, false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(IstVariable(f.name, liste), f.variable) << testing::PrintToString(f.name);
+    EXPECT_TRUE(IstVariable(L"", T + T));
+    EXPECT_FALSE(IstVariable(P + L"v" + P, P + L"v" + P));
+}
+
 TEST(KleineHelfer, LeadingZerosTimeSpanCheckboxAndNumericOrder) {
     const std::pair<std::wstring, std::wstring> nullen[] = {{L"0012", L"12"},      {L"000", L"0"},     {L"", L""},
                                                             {L"0000000000", L"0"}, {L"-007", L"-007"}, {L" 07", L" 07"},

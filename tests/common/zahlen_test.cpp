@@ -157,6 +157,11 @@ TEST(Uhrzeit, ReadsHoursMinutesAndOptionalSeconds) {
 TEST(DatumUhrzeit, WrittenWithLeadingZerosAndReadBack) {
     EXPECT_EQ(DatumText({2026, 3, 7}), L"07.03.2026");
     EXPECT_EQ(UhrzeitText({7, 5, 0}), L"07:05:00");
+    // The edges of the fields: no digit lost, the year always four wide.
+    EXPECT_EQ(DatumText({1, 1, 1}), L"01.01.0001");
+    EXPECT_EQ(DatumText({10000, 12, 31}), L"31.12.10000");
+    EXPECT_EQ(UhrzeitText({0, 0, 0}), L"00:00:00");
+    EXPECT_EQ(UhrzeitText({23, 59, 59}), L"23:59:59");
     EXPECT_EQ(DatumText(*DatumLesen(L"1.2.2020")), L"01.02.2020");
     EXPECT_EQ(UhrzeitText(*UhrzeitLesen(L"7:5")), L"07:05:00");
     EXPECT_LT((Kalenderdatum{2025, 12, 31}), (Kalenderdatum{2026, 1, 1}));

@@ -33,6 +33,14 @@ bool PanelBereichWin::Erstellen(const std::wstring& klasse, const std::wstring& 
     return true;
 }
 
+bool PanelBereichWin::ErstellenFuerZeile(const std::wstring& klasse, const std::wstring& befehl) {
+    if (!Host) return false;
+    panel_ = panels::CreatePanelFuerZeile(klasse, *Host, details_, befehl);
+    if (!panel_) return false;
+    panel_->SetUp();
+    return true;
+}
+
 void PanelBereichWin::Freigeben() {
     panels::PanelFrame* panel = panel_;
     panel_ = nullptr;

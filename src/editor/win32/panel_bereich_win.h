@@ -18,6 +18,7 @@ public:
 
     bool HatPanel(const std::wstring& klasse, const std::wstring& befehl) override;
     bool Erstellen(const std::wstring& klasse, const std::wstring& befehl) override;
+    bool ErstellenFuerZeile(const std::wstring& klasse, const std::wstring& befehl) override;
     void Freigeben() override;
     void Fuellen(const common::TStringArray& argumente, int zeile) override;
     void VarianteSetzen(const std::wstring& name) override;

@@ -42,7 +42,10 @@ bool HatPanel(const std::wstring& klasse, const std::wstring& befehl) {
     return Fabriken().count(klasse) > 0 || PanelBeschreibungFuer(klasse, befehl) != nullptr;
 }
 
-PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent, const std::wstring& befehl) {
+namespace {
+
+PanelFrame* Bereitstellen(const std::wstring& klasse, PanelHost& host, HWND parent, const std::wstring& befehl,
+                          bool zeileFolgt) {
     // A class whose panel differs by command (the web panels) is kept per command.
     const PanelBeschreibung* beschreibung = PanelBeschreibungFuer(klasse, befehl);
     const bool jeBefehl = beschreibung && !PanelBeschreibungFuer(klasse);
@@ -62,9 +65,23 @@ PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent
     }
     PanelFrame* panel = g.panel.get();
     if (!panel->Oeffnen(parent)) return nullptr;
-    panel->Zuruecksetzen();
+    if (zeileFolgt)
+        panel->ZeileErwarten();
+    else
+        panel->Zuruecksetzen();
     panel->Einpassen();
     return panel;
+}
+
+}  // namespace
+
+PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent, const std::wstring& befehl) {
+    return Bereitstellen(klasse, host, parent, befehl, false);
+}
+
+PanelFrame* CreatePanelFuerZeile(const std::wstring& klasse, PanelHost& host, HWND parent,
+                                 const std::wstring& befehl) {
+    return Bereitstellen(klasse, host, parent, befehl, true);
 }
 
 void PanelFreigeben(PanelFrame* panel) {

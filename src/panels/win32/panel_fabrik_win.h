@@ -23,6 +23,10 @@ bool HatPanel(const std::wstring& klasse, const std::wstring& befehl = L"");
 // Then the loader calls SetUp, Fill and SetVariant. A web panel is made for its command (`befehl`)
 // and kept per command: its boxes are pick lists or edit combos by the command.
 PanelFrame* CreatePanel(const std::wstring& klasse, PanelHost& host, HWND parent, const std::wstring& befehl = L"");
+// The same for a panel that Fill sets from a line next: its controls keep what they show until
+// then, so that Fill changes only those whose values differ from the line's.
+PanelFrame* CreatePanelFuerZeile(const std::wstring& klasse, PanelHost& host, HWND parent,
+                                 const std::wstring& befehl = L"");
 // Takes a panel out of view (once the waiting messages are handled, or at once when another panel
 // opens); it is kept for the next opening. Never called by a panel itself.
 void PanelFreigeben(PanelFrame* panel);

@@ -339,9 +339,13 @@ void PanelFrame::itemEinfuegenClick() { SendMessageW(Control(L"memoKommentar"), 
 void PanelFrame::itemAllesAuswaehlenClick() { SendMessageW(Control(L"memoKommentar"), EM_SETSEL, 0, -1); }
 
 void PanelFrame::Zuruecksetzen() {
+    ZeileErwarten();
+    ZustandSetzen(Anfangszustand(beschreibung_));
+}
+
+void PanelFrame::ZeileErwarten() {
     zusatz_ = {};
     variante_.clear();
-    ZustandSetzen(Anfangszustand(beschreibung_));
 }
 
 void PanelFrame::SetUp() {

@@ -35,6 +35,9 @@ public:
     void Ausblenden();
     // Back to the state a new panel has: preset values, no extra entries, first page.
     void Zuruecksetzen();
+    // The same for a panel that Fill sets next: no extra entries, no variant; the controls keep
+    // their values until Fill sets those that differ from the line's.
+    void ZeileErwarten();
     // The bottom bar: created on first use, wired unless the panel writes no line, set from the
     // settings.
     void SetUp();

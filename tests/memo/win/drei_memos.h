@@ -13,6 +13,7 @@
 #include "memo/model/makro_memo.h"
 #include "common/win32/gdi.h"
 #include "memo/quell_memo_win.h"
+#include "support/programm_pumpe_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "ui/form_win.h"
@@ -81,20 +82,7 @@ protected:
     void TearDown() override { ui::SetPlatformMessageBox(nullptr); }
 
     // Runs this thread's messages through the program's filter, as the program's loops do.
-    static bool PumpenBis(const std::function<bool()>& bedingung, int ms) {
-        const DWORD start = GetTickCount();
-        for (;;) {
-            MSG msg;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                if (ui::FilterMessage(msg)) continue;
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-            if (bedingung && bedingung()) return true;
-            if (GetTickCount() - start > static_cast<DWORD>(ms)) return bedingung ? bedingung() : true;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-        }
-    }
+    static bool PumpenBis(const std::function<bool()>& bedingung, int ms) { return test::ProgrammPumpenBis(bedingung, ms); }
     static void Pumpen(int ms) { PumpenBis(nullptr, ms); }
 
     static void Vordergrund(HWND h) {

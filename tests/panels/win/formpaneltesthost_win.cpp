@@ -40,10 +40,12 @@ PanelFrame* TformPanelTestHost::Oeffnen(const std::wstring& klasse, int zeile, c
     const PanelBeschreibung* beschreibung = PanelBeschreibungFuer(klasse, name);
     if (!HatPanel(klasse, name)) return nullptr;
     PanelFreigeben(aktuell_);
-    aktuell_ = CreatePanel(klasse, *this, Control(L"panlBefehlsDetails"), name);
+    const bool mitZeile = zeile >= 0 && zeile < static_cast<int>(Zeilen.size());
+    aktuell_ = mitZeile ? CreatePanelFuerZeile(klasse, *this, Control(L"panlBefehlsDetails"), name)
+                        : CreatePanel(klasse, *this, Control(L"panlBefehlsDetails"), name);
     if (!aktuell_) return nullptr;
     aktuell_->SetUp();
-    if (zeile >= 0 && zeile < static_cast<int>(Zeilen.size()))
+    if (mitZeile)
         aktuell_->Fill(LadeArgumente(aktuell_->Beschreibung(), Zeilen[static_cast<size_t>(zeile)]), zeile);
     if (!variante.empty()) aktuell_->SetVariant(variante);
     Werte.AktuellerBefehl = !name.empty()  ? name

@@ -13,26 +13,14 @@
 
 #include "formpaneltesthost_win.h"
 #include "shell/programmfenster_win.h"
+#include "support/programm_pumpe_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "ui/combo_box_win.h"
 
 namespace tx::panels {
 
-inline bool PumpenBis(const std::function<bool()>& bedingung, int ms) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (ui::FilterMessage(msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (bedingung && bedingung()) return true;
-        if (GetTickCount() - start > static_cast<DWORD>(ms)) return bedingung ? bedingung() : true;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
-}
+inline bool PumpenBis(const std::function<bool()>& bedingung, int ms) { return test::ProgrammPumpenBis(bedingung, ms); }
 inline void Pumpen(int ms) { PumpenBis(nullptr, ms); }
 
 inline std::wstring Klasse(HWND h) {
@@ -150,6 +138,34 @@ protected:
         Vordergrund();
         SetFocus(feld);
         Eingabe({L"t:" + text});
+    }
+
+    // Fills the opened panel `p` as a user does and inserts: the line is `text`. Opened again with
+    // that line (its lines split at line breaks), the controls read it back and Ersetzen writes the
+    // same line, the options followed by `ersetzAnhang`.
+    static void EinfuegenWiederOeffnenErsetzen(PanelFrame* p, const std::vector<std::pair<std::wstring, std::wstring>>& werte,
+                                               const std::wstring& text, const std::wstring& ersetzAnhang = L"") {
+        const std::wstring klasse = p->Beschreibung().Klasse;
+        for (const auto& [name, wert] : werte) Eintragen(*p, name, wert);
+        host->Log.clear();
+        SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
+        Pumpen(20);
+        ASSERT_FALSE(host->Log.empty());
+        EXPECT_EQ(host->Log[0], L"Einfuegen|" + text + L"|Auswahl,TimeCode|");
+
+        host->Zeilen.clear();
+        for (size_t a = 0, b; a <= text.size(); a = b + 2) {
+            b = text.find(L"\r\n", a);
+            if (b == std::wstring::npos) b = text.size();
+            host->Zeilen.push_back(text.substr(a, b - a));
+        }
+        p = host->Oeffnen(klasse, 0);
+        ASSERT_NE(p, nullptr);
+        for (const auto& [name, wert] : werte) EXPECT_EQ(Wert(*p, name), wert) << S(name);
+        host->Log.clear();
+        SendMessageW(Steuerelement(*p, L"butnErsetzen"), BM_CLICK, 0, 0);
+        ASSERT_FALSE(host->Log.empty());
+        EXPECT_EQ(host->Log[0], L"Ersetzen|" + text + L"|Auswahl,TimeCode|" + ersetzAnhang);
     }
 
     static std::wstring Mitte(HWND h) {

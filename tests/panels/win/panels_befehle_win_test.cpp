@@ -160,20 +160,7 @@ TEST_F(PanelBefehlsFenster, EinfuegenUndZuruecklesen) {
         SCOPED_TRACE(S(f.text));
         PanelFrame* p = host->Oeffnen(f.klasse);
         ASSERT_NE(p, nullptr);
-        for (const auto& [name, wert] : f.werte) Eintragen(*p, name, wert);
-        host->Log.clear();
-        SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
-        Pumpen(20);
-        ASSERT_FALSE(host->Log.empty());
-        EXPECT_EQ(host->Log[0], L"Einfuegen|" + f.text + L"|Auswahl,TimeCode|");
-        host->Zeilen = {f.text};
-        p = host->Oeffnen(f.klasse, 0);
-        ASSERT_NE(p, nullptr);
-        for (const auto& [name, wert] : f.werte) EXPECT_EQ(Wert(*p, name), wert) << S(name);
-        host->Log.clear();
-        SendMessageW(Steuerelement(*p, L"butnErsetzen"), BM_CLICK, 0, 0);
-        ASSERT_FALSE(host->Log.empty());
-        EXPECT_EQ(host->Log[0], L"Ersetzen|" + f.text + L"|Auswahl,TimeCode|");
+        EinfuegenWiederOeffnenErsetzen(p, f.werte, f.text);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "formpaneltesthost_win.h"
 #include "panel_fenster_win.h"
 #include "panels/panel_makro.h"
+#include "panels/panel_tabelle.h"
 #include "panels/panel_web.h"
 #include "shell/formfehlermeldung_win.h"
 #include "shell/programmfenster_win.h"
@@ -186,27 +187,68 @@ TEST_F(PanelFenster, JedesPanelEinfuegenWiederOeffnenErsetzen) {
         ASSERT_TRUE(oben && unten);
         EXPECT_TRUE(IsWindowVisible(unten));
         EXPECT_EQ(p->frameBefehlsDetailsMenueOben()->Text(L"lablBezeichnung"), p->Beschreibung().Titel);
-        for (const auto& [name, wert] : f.werte) Eintragen(*p, name, wert);
-        host->Log.clear();
-        SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
-        Pumpen(20);
-        ASSERT_FALSE(host->Log.empty());
-        EXPECT_EQ(host->Log[0], L"Einfuegen|" + f.text + L"|Auswahl,TimeCode|");
+        EinfuegenWiederOeffnenErsetzen(p, f.werte, f.text, f.ersetzVariante);
+    }
+}
 
-        // Opened with that line, the controls read it back; Ersetzen writes the same line.
-        host->Zeilen.clear();
-        for (size_t a = 0, b; a <= f.text.size(); a = b + 2) {
-            b = f.text.find(L"\r\n", a);
-            if (b == std::wstring::npos) b = f.text.size();
-            host->Zeilen.push_back(f.text.substr(a, b - a));
+// A kept panel opened for a line shows that line and nothing of the line it showed before: the
+// same as a panel reset to its presets and then filled.
+TEST_F(PanelFenster, WiederGeoeffnetZeigtNurDieNeueZeile) {
+    host->VariablenListe = {Var(L"d"), Var(L"e")};
+    struct Fall {
+        std::wstring klasse;
+        std::vector<std::pair<std::wstring, std::wstring>> voll, kurz;
+    };
+    const Fall faelle[] = {
+        {L"TframeFenster_Suchen_Details",
+         {{L"cmbxTitel", L"Rechner"}, {L"chbxTitelGrossKlein", L"1"}, {L"cmbxIndex", L"3"},
+          {L"cmbxSichtbar", Kw(L"Ja")}, {L"chbxIndexGenau", L"1"}, {L"cmbxErgebnis", Var(L"d")},
+          {L"editTimeOut", L"10"}, {L"chbxAlleFenster", L"1"}},
+         {{L"cmbxKlasse", L"Edit"}, {L"cmbxErgebnis", Var(L"e")}}},
+        {L"TframePause_FensterEreignis",
+         {{L"cmbxEreignis", Kw(L"Show")}, {L"cmbxTitel", Var(L"e")}, {L"chbxTitelGenau", L"1"},
+          {L"cmbxErgebnis", Var(L"d")}, {L"editTimeOut", L"5"}},
+         {{L"cmbxEreignis", Kw(L"Hide")}, {L"cmbxErgebnis", Var(L"d")}}},
+        {L"TframeDatei_Suchen",
+         {{L"cmbxFileName", L"*.txt"}, {L"cmbxLocation", L"C:\\"}, {L"chbxCBD", L"1"}, {L"cmbxCBD", L"01.03.2008"},
+          {L"chbxHidden", L"1"}, {L"cmbxErgebnis", Var(L"d")}},
+         {{L"cmbxLocation", L"D:\\"}, {L"cmbxErgebnis", Var(L"e")}}},
+    };
+    const auto zeile = [](const PanelBeschreibung& b, const std::vector<std::pair<std::wstring, std::wstring>>& werte) {
+        PanelState st = Anfangszustand(b);
+        for (const auto& [name, wert] : werte) st.Setzen(name, wert);
+        const BauErgebnis e = BefehlErstellen(b, st, BauKontext{*host});
+        EXPECT_TRUE(e.Ok) << S(b.Klasse);
+        return e.Text;
+    };
+    const auto zustand = [](PanelFrame& p) {
+        const PanelState st = p.Zustand();
+        std::map<std::wstring, std::wstring> werte;
+        for (const ArgRow& row : p.Beschreibung().Zeilen) {
+            werte[row.Name] = st.Wert(row.Name);
+            for (const Option& o : row.Optionen) werte[o.Name] = st.Wert(o.Name);
         }
-        p = host->Oeffnen(f.klasse, 0);
+        for (const Seitensteuerung& s : p.Beschreibung().Seitensteuerungen) werte[s.Name] = st.Wert(s.Name);
+        return werte;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(S(f.klasse));
+        const PanelBeschreibung& b = *PanelBeschreibungFuer(f.klasse);
+        host->Zeilen = {zeile(b, f.voll), zeile(b, f.kurz)};
+        ASSERT_NE(host->Oeffnen(f.klasse, 0), nullptr);
+        host->Oeffnen(L"TframeMakro_Hotkeys");
+        PanelFrame* p = host->Oeffnen(f.klasse, 1);
         ASSERT_NE(p, nullptr);
-        for (const auto& [name, wert] : f.werte) EXPECT_EQ(Wert(*p, name), wert) << S(name);
-        host->Log.clear();
-        SendMessageW(Steuerelement(*p, L"butnErsetzen"), BM_CLICK, 0, 0);
-        ASSERT_FALSE(host->Log.empty());
-        EXPECT_EQ(host->Log[0], L"Ersetzen|" + f.text + L"|Auswahl,TimeCode|" + f.ersetzVariante);
+        const std::map<std::wstring, std::wstring> wiedergeoeffnet = zustand(*p);
+        EXPECT_EQ(Wert(*p, L"cmbxErgebnis"), f.kurz.back().second);
+        // What the new line holds where the old one held other values.
+        PanelState gelesen = Anfangszustand(b);
+        ZeileLesen(b, LadeArgumente(b, host->Zeilen[1]), *host, gelesen);
+        for (const auto& [name, wert] : f.voll) EXPECT_EQ(wiedergeoeffnet.at(name), gelesen.Wert(name)) << S(name);
+
+        p = host->Oeffnen(f.klasse);
+        p->Fill(LadeArgumente(b, host->Zeilen[1]), 1);
+        EXPECT_EQ(wiedergeoeffnet, zustand(*p));
     }
 }
 
