@@ -279,6 +279,8 @@ void Form::CreateControl(size_t index) {
                                 GetModuleHandleW(nullptr), nullptr);
     if (!item.hwnd) return;
     SetPropW(item.hwnd, kFormProp, this);
+    if (cc.windowClass == kContainerClass)
+        SetWindowLongPtrW(item.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
     if (item.row.kind == Kind::ListView)
         SendMessageW(item.hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
@@ -630,7 +632,10 @@ LRESULT CALLBACK Form::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK Form::ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Form* form = FromHandle(hwnd);
+    // The form is kept in the window itself too: a window property is a request to the window manager,
+    // and panels see every notification of the controls on them.
+    Form* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!form) form = FromHandle(hwnd);
     if (form) {
         try {
             LRESULT result = 0;
