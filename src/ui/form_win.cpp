@@ -397,6 +397,16 @@ void Form::SetGradient(const std::wstring& name, COLORREF top, COLORREF bottom, 
         }
 }
 
+void Form::SetColours(COLORREF background, COLORREF text) {
+    style_.gradientTop = style_.gradientBottom = background;
+    style_.textColour = text;
+    if (style_.ownColours && hwnd_) {
+        if (backgroundBrush_) DeleteObject(backgroundBrush_);
+        backgroundBrush_ = CreateSolidBrush(background);
+    }
+    if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
 void Form::ShowGradient(const std::wstring& name, bool visible) {
     for (auto& item : items_)
         if (item.row.name && name == item.row.name && item.gradientShown != visible) {
