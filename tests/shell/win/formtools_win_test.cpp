@@ -475,8 +475,8 @@ TEST(StyleEditorFenster, ResetButtonShowsItsTextInBlue) {
     // within that height.
     HWND zuruecksetzen = editor.Control(L"butnZuruecksetzen");
     HDC dc = GetDC(zuruecksetzen);
-    HFONT alt = static_cast<HFONT>(
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(zuruecksetzen, WM_GETFONT, 0, 0))));
+    HFONT alt =
+        static_cast<HFONT>(SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(zuruecksetzen, WM_GETFONT, 0, 0))));
     TEXTMETRICW tm{};
     GetTextMetricsW(dc, &tm);
     SelectObject(dc, alt);
