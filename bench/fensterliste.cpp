@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -51,8 +52,8 @@ void Messen(int topLevel, int runden) {
         liste.push_back(Jetzt() - t0);
         Pumpen();
     }
-    std::printf("%4d top-level, %5zu nodes: Aktualisieren (mode 2 + tree + progress) median %7.2f ms\n", topLevel,
-                tools.BaumTexte().size(), Median(liste));
+    std::printf("%4d top-level, %5zu nodes: Aktualisieren (mode 2 + tree + progress) median %7.2f ms, best %7.2f ms\n",
+                topLevel, tools.BaumTexte().size(), Median(liste), *std::min_element(liste.begin(), liste.end()));
     // Its parts: the list read alone on this thread.
     std::vector<double> lesen;
     for (int i = 0; i < runden; ++i) {

@@ -11,6 +11,7 @@ using namespace tx::common;
 namespace {
 
 constexpr COLORREF kNavy = RGB(0, 0, 128);
+constexpr COLORREF kWeiss = RGB(255, 255, 255);
 constexpr int kKnopfBreite = 75, kKnopfHoehe = 25, kRand = 8;
 HWND g_bezug = nullptr;
 
@@ -38,7 +39,7 @@ ui::FormStyle Stil() {
     s.gradientTop = kNavy;
     s.gradientBottom = kNavy;
     s.ownColours = true;
-    s.textColour = RGB(255, 255, 255);
+    s.textColour = kWeiss;
     return s;
 }
 
@@ -215,10 +216,16 @@ MeldungsErgebnis TformMeldungTavolex::Zeigen(const MeldungsAnfrage& a) {
     }
     MoveTo(links, oben);
 
+    // The caller's colours for this showing; once closed the box is navy with white text again.
+    const bool eigeneFarben = a.Farbe >= 0 || a.SchriftFarbe >= 0;
+    if (eigeneFarben)
+        SetColours(a.Farbe >= 0 ? static_cast<COLORREF>(a.Farbe) : kNavy,
+                   a.SchriftFarbe >= 0 ? static_cast<COLORREF>(a.SchriftFarbe) : kWeiss);
     geschlossenMit_ = MeldungKnopf::Keiner;
     timerVordergrund_->SetEnabled(true);
     ShowModal();
     timerVordergrund_->SetEnabled(false);
+    if (eigeneFarben) SetColours(kNavy, kWeiss);
 
     MeldungsErgebnis e;
     e.Eingabe = Text(L"editEingabe");

@@ -37,6 +37,12 @@ constexpr COLORREF kGruen = 0x008000;
 constexpr COLORREF kFormFarbe = 0xC0DCC0;
 const wchar_t kBoxTitel[] = L"Tavolex II - Tools";
 
+// The inspector's message boxes show in the button-face colour with black text.
+void BoxFarben(MeldungsAnfrage& a) {
+    a.Farbe = GetSysColor(COLOR_BTNFACE);
+    a.SchriftFarbe = 0;
+}
+
 const ControlSpec kControls[] = {
     {Kind::ImageButton, L"butnFensterSuchen", {8, 6, 25, 25}},
     {Kind::Button, L"butnParent", {38, 6, 58, 25}, L"Parent"},
@@ -629,6 +635,7 @@ void TformToolsTavolex::butnDetailsClick() {
             MeldungsAnfrage a;
             a.Ueberschrift = L"Tools - FensterItems";
             a.Text = Zelle(kZeileItems);
+            BoxFarben(a);
             a.MitOK = true;
             a.Breite = 300;
             a.Hoehe = 400;
@@ -782,6 +789,7 @@ void TformToolsTavolex::butnSuchenClick() {
     GetWindowRect(Handle(), &r);
     MeldungsAnfrage a;
     a.Ueberschrift = L"Tavolex II - Tools - Suchen";
+    BoxFarben(a);
     a.Text = L"Geben Sie eine Zeichenfolge ein.\r\nEs wird ab der aktuellen Position, nach unten gesucht.";
     a.EingabeVorgabe = Suchtext;
     a.MitAbbrechen = a.MitOK = a.MitEingabe = true;

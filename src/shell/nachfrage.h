@@ -3,6 +3,7 @@
 // answers given in advance instead of a modal window.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct MeldungsAnfrage {
     std::wstring AuswahlListe;  // one choice per line; empty hides the list
     bool MitAbbrechen = false, MitOK = false, MitNein = false, MitJa = false, MitEingabe = false;
     int Hoehe = 200, Breite = 400, Oben = -1, Links = -1;
+    // The box's colour and its text colour for this showing ($00BBGGRR); -1 keeps navy and white.
+    std::int64_t Farbe = -1, SchriftFarbe = -1;
 };
 
 struct MeldungsErgebnis {

@@ -279,6 +279,8 @@ void Form::CreateControl(size_t index) {
                                 GetModuleHandleW(nullptr), nullptr);
     if (!item.hwnd) return;
     SetPropW(item.hwnd, kFormProp, this);
+    if (cc.windowClass == kContainerClass)
+        SetWindowLongPtrW(item.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
     if (item.row.kind == Kind::ListView)
         SendMessageW(item.hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
@@ -393,6 +395,16 @@ void Form::SetGradient(const std::wstring& name, COLORREF top, COLORREF bottom, 
             item.gradientHorizontal = horizontal;
             if (item.hwnd) InvalidateRect(item.hwnd, nullptr, TRUE);
         }
+}
+
+void Form::SetColours(COLORREF background, COLORREF text) {
+    style_.gradientTop = style_.gradientBottom = background;
+    style_.textColour = text;
+    if (style_.ownColours && hwnd_) {
+        if (backgroundBrush_) DeleteObject(backgroundBrush_);
+        backgroundBrush_ = CreateSolidBrush(background);
+    }
+    if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 void Form::ShowGradient(const std::wstring& name, bool visible) {
@@ -630,7 +642,10 @@ LRESULT CALLBACK Form::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK Form::ContainerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Form* form = FromHandle(hwnd);
+    // The form is kept in the window itself too: a window property is a request to the window manager,
+    // and panels see every notification of the controls on them.
+    Form* form = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!form) form = FromHandle(hwnd);
     if (form) {
         try {
             LRESULT result = 0;

@@ -154,6 +154,9 @@ public:
     void SetChecked(const std::wstring& name, bool checked);
     void SetFont(const std::wstring& name, HFONT font);
     void SetGradient(const std::wstring& name, COLORREF top, COLORREF bottom, bool horizontal = false);
+    // The form's own background (both gradient ends) and, with own colours, the caption colour of its
+    // labels and read-only fields; repaints the form.
+    void SetColours(COLORREF background, COLORREF text);
     // A gradient control that is not shown paints like a plain panel; its children stay.
     void ShowGradient(const std::wstring& name, bool visible);
     bool GradientShown(const std::wstring& name) const;

@@ -1,4 +1,9 @@
 // A window's data, the window lists and the rounds of window searches over the real window manager.
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <thread>
 #include <unordered_set>
 
 #include "common/perthread.h"
@@ -255,16 +260,85 @@ TFensterDatenSatz FensterEintragLesen(HWND fenster, int eintrag) {
 }
 
 namespace {
-// The title of a window on this round's list: a top-level window's from the window manager when it
-// belongs to another program, a window below one by message.
-std::wstring RundenTitel(FensterHandle h) {
-    return Runde().Titel(h, [h] {
-        const HWND w = FensterAusHandle(h);
-        if (Runde().IstNachfahre(h)) return FensterTextLesen(w, 250);
-        if (Runde().IstTopLevel(h)) return TopLevelTitelLesen(w);
-        return TitelLesen(w);
-    });
+// How the title of a window on this round's list is read: a top-level window's from the window manager
+// when it belongs to another program, a window below one by message.
+std::wstring RundenTitelLesen(HWND w, bool nachfahre, bool topLevel) {
+    if (nachfahre) return FensterTextLesen(w, 250);
+    if (topLevel) return TopLevelTitelLesen(w);
+    return TitelLesen(w);
 }
+
+std::wstring RundenTitel(FensterHandle h) {
+    return Runde().Titel(
+        h, [h] { return RundenTitelLesen(FensterAusHandle(h), Runde().IstNachfahre(h), Runde().IstTopLevel(h)); });
+}
+
+// Reads the titles of a list of windows ahead of the caller, on a few threads of its own, in list order.
+// Most titles are asked of their program by message, and each answer means waiting for that program: the
+// requests of several threads overlap, which the one by one reading of the list cannot.
+class TitelVorlauf {
+public:
+    struct Fenster {
+        HWND w;
+        bool nachfahre, topLevel;
+    };
+    explicit TitelVorlauf(std::vector<Fenster> fenster)
+        : fenster_(std::move(fenster)), titel_(fenster_.size()), fertig_(fenster_.size(), 0) {
+        const std::size_t anzahl = std::min<std::size_t>(kLeser, fenster_.size());
+        for (std::size_t i = 0; i < anzahl; ++i) leser_.emplace_back([this] { Lesen(); });
+    }
+    ~TitelVorlauf() {
+        naechster_ = fenster_.size();  // the titles not yet begun are not wanted any more
+        for (std::thread& t : leser_) t.join();
+        if (gelesen_) CloseHandle(gelesen_);
+    }
+    TitelVorlauf(const TitelVorlauf&) = delete;
+    TitelVorlauf& operator=(const TitelVorlauf&) = delete;
+
+    // The title of element i, once a reader has it. Meanwhile the calling thread answers the messages sent
+    // to it, as it would while sending itself: a reader may be asking one of its windows.
+    std::wstring Nehmen(std::size_t i) {
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> sperre(mutex_);
+                if (fertig_[i]) return std::move(titel_[i]);
+            }
+            if (MsgWaitForMultipleObjects(1, &gelesen_, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+                MSG m;
+                PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t kLeser = 4;
+
+    void Lesen() {
+        for (;;) {
+            const std::size_t i = naechster_++;
+            if (i >= fenster_.size()) return;
+            std::wstring t;
+            try {
+                t = RundenTitelLesen(fenster_[i].w, fenster_[i].nachfahre, fenster_[i].topLevel);
+            } catch (...) {
+            }
+            {
+                std::lock_guard<std::mutex> sperre(mutex_);
+                titel_[i] = std::move(t);
+                fertig_[i] = 1;
+            }
+            SetEvent(gelesen_);
+        }
+    }
+
+    const std::vector<Fenster> fenster_;
+    std::vector<std::wstring> titel_;
+    std::vector<char> fertig_;
+    std::atomic<std::size_t> naechster_{0};
+    std::mutex mutex_;
+    HANDLE gelesen_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);  // a title has come in
+    std::vector<std::thread> leser_;
+};
 
 // Whether the window exists in this pass. Reading its class answers that with the one request that a
 // search for its index or class needs anyway.
@@ -336,9 +410,24 @@ std::vector<FensterListenEintrag> FensterListeKurzLesen(const std::function<void
     if (anzahl) anzahl(liste.size());
     std::vector<FensterListenEintrag> ergebnis(liste.size());
     Runde().NeuerDurchgang();
+    // Each window's title once, at its first place in the list.
+    std::vector<TitelVorlauf::Fenster> titelFenster;
+    std::vector<std::size_t> titelPlatz(liste.size(), SIZE_MAX);
+    {
+        std::unordered_set<FensterHandle> gesehen;
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            const FensterHandle h = liste[i];
+            if (h == 0 || !gesehen.insert(h).second) continue;
+            titelPlatz[i] = titelFenster.size();
+            titelFenster.push_back({FensterAusHandle(h), Runde().IstNachfahre(h), Runde().IstTopLevel(h)});
+        }
+    }
+    TitelVorlauf vorlauf(std::move(titelFenster));
     for (std::size_t i = 0; i < liste.size(); ++i) {
         FensterListenEintrag& e = ergebnis[i];
         e.handle = liste[i];
+        if (const std::size_t t = titelPlatz[i]; t != SIZE_MAX)
+            Runde().Titel(liste[i], [&vorlauf, t] { return vorlauf.Nehmen(t); });
         for (int k = FD_Handle; k <= FD_Parent; ++k) e.daten[k] = RundenEintragLesen(liste[i], k);
         if (fortschritt) fortschritt();
     }

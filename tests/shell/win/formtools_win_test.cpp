@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -18,6 +19,9 @@
 #include "interpreter/win32/fenster_hilfen_win.h"
 #include "interpreter/win32/fensterroutinen_win.h"
 #include "shell/formeraser_win.h"
+#include "shell/formmeldung_win.h"
+#include "shell/nachfrage.h"
+#include "shell/programmfenster_win.h"
 #include "shell/formtools_win.h"
 #include "shell/formtoolsnachricht_win.h"
 #include "shell/formwindowstyle_win.h"
@@ -206,6 +210,78 @@ TEST_F(ToolsImProzess, TransparencyAndShapeOnlyWhenFilled) {
     EXPECT_TRUE(GetWindowLongPtrW(w, GWL_STYLE) & WS_THICKFRAME);
 }
 
+// The pixels of a window's client area as the screen shows them.
+std::vector<COLORREF> BildschirmPunkte(HWND w) {
+    RECT r{};
+    GetClientRect(w, &r);
+    MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    std::vector<COLORREF> punkte;
+    HDC dc = GetDC(nullptr);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) punkte.push_back(GetPixel(dc, x, y));
+    ReleaseDC(nullptr, dc);
+    return punkte;
+}
+
+// Runs the check from the modal loop of the box once it has been up a moment, then closes the box.
+std::function<void()> gImKasten;
+void ImKastenPruefen(std::function<void()> pruefen) {
+    gImKasten = std::move(pruefen);
+    SetTimer(nullptr, 0, 400, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        TformMeldungTavolex& box = MeldungFenster();
+        UpdateWindow(box.Handle());
+        if (auto f = std::move(gImKasten)) f();
+        HWND ok = box.Control(L"butnOK");
+        PostMessageW(box.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ok), BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+    });
+}
+
+// Of the box's text field, the share of pixels in the colour and the number of pixels darker than 60.
+std::pair<double, std::size_t> TextFeldFarben(COLORREF farbe) {
+    const std::vector<COLORREF> punkte = BildschirmPunkte(MeldungFenster().Control(L"memoText"));
+    std::size_t gleich = 0, dunkel = 0;
+    for (COLORREF c : punkte) {
+        if (c == farbe) ++gleich;
+        if (GetRValue(c) < 60 && GetGValue(c) < 60 && GetBValue(c) < 60) ++dunkel;
+    }
+    return {punkte.empty() ? 0.0 : double(gleich) / double(punkte.size()), dunkel};
+}
+
+// The "..." of the Items row shows the items in the box, in the button-face colour with black text; the
+// box is navy again for the next caller.
+TEST_F(ToolsImProzess, TheItemsBoxIsButtonFaceWithBlackText) {
+    FensterDiensteEinrichten();
+    HWND w = Neu();
+    HWND liste = CreateWindowW(L"LISTBOX", L"", WS_CHILD | WS_VISIBLE, 5, 5, 100, 80, w, nullptr, nullptr, nullptr);
+    for (const wchar_t* e : {L"Erster Eintrag", L"Zweiter Eintrag"})
+        SendMessageW(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(e));
+    Zeigen(liste);
+    tools_.gridviewDetailsSelectCell(1, 21);
+    const COLORREF knopfFarbe = GetSysColor(COLOR_BTNFACE);
+    std::wstring titel, text;
+    std::pair<double, std::size_t> farben;
+    ImKastenPruefen([&] {
+        wchar_t t[128] = {};
+        GetWindowTextW(MeldungFenster().Handle(), t, 128);
+        titel = t;
+        text = MeldungFenster().Text(L"memoText");
+        farben = TextFeldFarben(knopfFarbe);
+    });
+    tools_.butnDetailsClick();
+    EXPECT_EQ(titel, L"Tools - FensterItems");
+    EXPECT_EQ(text, L"Erster Eintrag\r\nZweiter Eintrag");
+    EXPECT_GT(farben.first, 0.6);
+    EXPECT_GT(farben.second, 20u);
+
+    std::wstring antwort;
+    std::pair<double, std::size_t> danach;
+    ImKastenPruefen([&] { danach = TextFeldFarben(RGB(0, 0, 128)); });
+    MeldungModalZeigen(L"Hinweis", L"Wieder wie immer", L"", antwort, L"", L"", false, true, false, false, false, 200,
+                       400, 10, 10);
+    EXPECT_GT(danach.first, 0.6);
+}
+
 TEST_F(ToolsImProzess, TheTreeHoldsEveryWindowOnceAndMarksAndSearches) {
     HWND w = Neu();
     HWND kind = Neu(WS_CHILD | WS_VISIBLE, w, 5, 5);
@@ -383,19 +459,6 @@ TEST(StyleEditorFenster, LabelClicksColourAndOkReturnsTheBits) {
     EXPECT_EQ(editor.Modell.StyleErgebnis, 0x40010044u);
 }
 
-// The pixels of a window's client area as the screen shows them.
-std::vector<COLORREF> BildschirmPunkte(HWND w) {
-    RECT r{};
-    GetClientRect(w, &r);
-    MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    std::vector<COLORREF> punkte;
-    HDC dc = GetDC(nullptr);
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) punkte.push_back(GetPixel(dc, x, y));
-    ReleaseDC(nullptr, dc);
-    return punkte;
-}
-
 TEST(StyleEditorFenster, ResetButtonShowsItsTextInBlue) {
     TformWindowStyleTavolex editor;
     ASSERT_TRUE(editor.Create());
@@ -407,6 +470,37 @@ TEST(StyleEditorFenster, ResetButtonShowsItsTextInBlue) {
     for (COLORREF c : BildschirmPunkte(editor.Control(L"butnZuruecksetzen")))
         if (GetBValue(c) > 160 && GetRValue(c) < 100 && GetGValue(c) < 100) ++blau;
     EXPECT_GT(blau, 20u);
+    // Its caption in the forms' Tahoma whose character cell is 13 pixels high (8 points; where the system
+    // puts another face in its place the cell may come out a pixel smaller), and the blue text on screen
+    // within that height.
+    HWND zuruecksetzen = editor.Control(L"butnZuruecksetzen");
+    HDC dc = GetDC(zuruecksetzen);
+    HFONT alt =
+        static_cast<HFONT>(SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(zuruecksetzen, WM_GETFONT, 0, 0))));
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, alt);
+    ReleaseDC(zuruecksetzen, dc);
+    LOGFONTW lf{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(zuruecksetzen, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+    EXPECT_STREQ(lf.lfFaceName, L"Tahoma");
+    EXPECT_EQ(lf.lfHeight, -11);
+    EXPECT_GE(tm.tmHeight, 12);
+    EXPECT_LE(tm.tmHeight, 13);
+    RECT k{};
+    GetClientRect(zuruecksetzen, &k);
+    int oben = k.bottom, unten = -1;
+    const std::vector<COLORREF> punkte = BildschirmPunkte(zuruecksetzen);
+    for (int y = 0; y < k.bottom; ++y)
+        for (int x = 0; x < k.right; ++x) {
+            const COLORREF c = punkte[static_cast<std::size_t>(y * k.right + x)];
+            if (GetBValue(c) > 160 && GetRValue(c) < 100 && GetGValue(c) < 100) {
+                oben = std::min(oben, y);
+                unten = std::max(unten, y);
+            }
+        }
+    EXPECT_GE(unten - oben + 1, 7);
+    EXPECT_LE(unten - oben + 1, 13);
     // The Ok button beside it writes in the ordinary colour.
     std::size_t blauOk = 0;
     for (COLORREF c : BildschirmPunkte(editor.Control(L"butnOk")))

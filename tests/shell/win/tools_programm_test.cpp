@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "support/fremde_steuerelemente_win.h"
@@ -19,7 +20,9 @@ using tx::test::WarteBis;
 
 constexpr UINT kTrayNachricht = WM_APP + 23;  // the main window's tray icon callback
 // Control ids of the inspector: 1000 + the control's row in its table.
-constexpr int kFinder = 1000, kDetails = 1007, kSchliessen = 1013;
+constexpr int kFinder = 1000, kDetails = 1007, kNachricht = 1012, kSchliessen = 1013;
+// Control ids of the message sender.
+constexpr int kSenderNachricht = 1001, kSenderParameter1 = 1003, kSenderParameter2 = 1008, kSenden = 1020;
 
 POINT Mitte(HWND w) {
     RECT r{};
@@ -55,37 +58,76 @@ void Pumpen(int ms) {
     }
 }
 
-TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen) {
-    ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
-    const std::wstring dir = tx::test::TempDir(L"toolsprogramm");
+// Tavolex from a folder of its own, started and ready (its Temp folder made); the main window.
+HWND Starten(std::unique_ptr<tx::test::Prozess>& p, const wchar_t* ordnerName) {
+    if (!WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); })) return nullptr;
+    const std::wstring dir = tx::test::TempDir(ordnerName);
     for (const wchar_t* exe : {L"Tavolex_II.exe", L"Tavolex_II.dll", L"TavolexIISperrliste.exe"})
-        ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir + L"\\" + exe).c_str(), FALSE));
-    tx::test::Prozess p(L"\"" + dir + L"\\Tavolex_II.exe\"");
-    ASSERT_TRUE(p.ok);
-    const DWORD pid = p.pi.dwProcessId;
+        if (!CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir + L"\\" + exe).c_str(), FALSE)) return nullptr;
+    p = std::make_unique<tx::test::Prozess>(L"\"" + dir + L"\\Tavolex_II.exe\"");
+    if (!p->ok) return nullptr;
     HWND main = nullptr;
-    ASSERT_TRUE(WarteBis(10000, [&] {
-        return (main = tx::test::FensterVon(pid, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr;
-    }));
-    ASSERT_TRUE(
-        WarteBis(10000, [&] { return GetFileAttributesW((dir + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    if (!WarteBis(10000, [&] {
+            return (main = tx::test::FensterVon(p->pi.dwProcessId, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr;
+        }))
+        return nullptr;
+    if (!WarteBis(10000, [&] { return GetFileAttributesW((dir + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }))
+        return nullptr;
+    return main;
+}
 
-    // The tray menu, then its entry "Tools" (the fifth below the header).
+// A click on the tray icon: the tray menu once it shows, or nullptr after `ms`.
+HWND TrayMenue(DWORD pid, HWND main, DWORD ms) {
     PostMessageW(main, kTrayNachricht, 0, WM_LBUTTONDOWN);
     HWND menue = nullptr;
-    ASSERT_TRUE(WarteBis(5000, [&] {
+    WarteBis(ms, [&] {
         menue = tx::test::FensterVon(pid, L"TformMenueTavolex", nullptr);
         return menue && IsWindowVisible(menue);
-    }));
+    });
+    return menue && IsWindowVisible(menue) ? menue : nullptr;
+}
+
+// The tray menu, then its entry "Tools" (the fifth below the header): the tools window once it shows.
+HWND ToolsOeffnen(DWORD pid, HWND main) {
+    HWND menue = TrayMenue(pid, main, 5000);
+    if (!menue) return nullptr;
     HWND knoepfe = FindWindowExW(menue, nullptr, L"TCategoryButtons", nullptr);
-    ASSERT_NE(knoepfe, nullptr);
+    if (!knoepfe) return nullptr;
     PostMessageW(knoepfe, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 22 + 4 * 24 + 12));
     PostMessageW(knoepfe, WM_LBUTTONUP, 0, MAKELPARAM(40, 22 + 4 * 24 + 12));
     HWND tools = nullptr;
-    ASSERT_TRUE(WarteBis(5000, [&] {
+    WarteBis(5000, [&] {
         tools = tx::test::FensterVon(pid, L"TformToolsTavolex", L"Tavolex II - Tools");
         return tools && IsWindowVisible(tools);
-    }));
+    });
+    return tools && IsWindowVisible(tools) ? tools : nullptr;
+}
+
+// A left drag from the finder onto the window: the inspector shows it.
+bool FinderAuf(HWND tools, HWND ziel) {
+    Bewegen(Mitte(GetDlgItem(tools, kFinder)));
+    Pumpen(100);
+    Taste(MOUSEEVENTF_LEFTDOWN);
+    Pumpen(150);
+    Bewegen(Mitte(ziel));
+    const std::wstring handle = std::to_wstring(reinterpret_cast<std::intptr_t>(ziel));
+    const bool gezeigt = WarteBis(3000, [&] {
+        Pumpen(20);
+        return tx::test::ListViewZelle(GetDlgItem(tools, kDetails), 0, 1) == handle;
+    });
+    Taste(MOUSEEVENTF_LEFTUP);
+    Pumpen(200);
+    return gezeigt;
+}
+
+TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen) {
+    std::unique_ptr<tx::test::Prozess> programm;
+    HWND main = Starten(programm, L"toolsprogramm");
+    ASSERT_NE(main, nullptr);
+    tx::test::Prozess& p = *programm;
+    const DWORD pid = p.pi.dwProcessId;
+    HWND tools = ToolsOeffnen(pid, main);
+    ASSERT_NE(tools, nullptr);
     EXPECT_TRUE(GetWindowLongPtrW(tools, GWL_EXSTYLE) & WS_EX_TOPMOST);
 
     // A window of this test, another program for Tavolex, beside the tools window.
@@ -123,9 +165,9 @@ TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen)
     // A right drag: the search goes on after the release, follows the pointer and ends at Ctrl.
     RECT zr{};
     GetWindowRect(ziel, &zr);
-    HWND zweites = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"Zweites Ziel", WS_POPUP | WS_VISIBLE | WS_BORDER,
-                                   zr.left, zr.bottom + 20, 160, 100, nullptr, nullptr, GetModuleHandleW(nullptr),
-                                   nullptr);
+    HWND zweites =
+        CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"Zweites Ziel", WS_POPUP | WS_VISIBLE | WS_BORDER, zr.left,
+                        zr.bottom + 20, 160, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(zweites, nullptr);
     Pumpen(200);
     Bewegen(Mitte(GetDlgItem(tools, kFinder)));
@@ -174,8 +216,7 @@ TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen)
     EXPECT_EQ(tx::test::ListViewZelle(details, 0, 1), gridHandle);
     PostMessageW(GetDlgItem(tools, kSchliessen), BM_CLICK, 0, 0);
     HWND box = nullptr;
-    EXPECT_TRUE(
-        WarteBis(5000, [&] { return (box = tx::test::FensterVon(pid, L"#32770", nullptr)) != nullptr; }));
+    EXPECT_TRUE(WarteBis(5000, [&] { return (box = tx::test::FensterVon(pid, L"#32770", nullptr)) != nullptr; }));
     if (box) PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     Pumpen(300);
     EXPECT_TRUE(IsWindow(details));
@@ -184,6 +225,62 @@ TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen)
     DestroyWindow(ziel);
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_NE(p.WaitExit(15000), static_cast<DWORD>(STILL_ACTIVE));
+    if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
+}
+
+// "Send" to a program that stopped answering holds only the sending thread: "Senden" stays disabled, the
+// tray menu still opens at once, and Tavolex ends without waiting for the answer.
+TEST(ToolsProgramm, ASendToAHungWindowLeavesTheTrayAnswering) {
+    tx::test::Prozess haenger(L"\"" + tx::test::BinDir() + L"\\tests\\HaengendesFenster.exe\"");
+    ASSERT_TRUE(haenger.ok);
+    HWND ziel = nullptr;
+    ASSERT_TRUE(WarteBis(10000, [&] {
+        return (ziel = tx::test::FensterVon(haenger.pi.dwProcessId, L"TxHaengendesFenster", nullptr)) != nullptr;
+    }));
+    std::unique_ptr<tx::test::Prozess> programm;
+    HWND main = Starten(programm, L"toolshaenger");
+    ASSERT_NE(main, nullptr);
+    const DWORD pid = programm->pi.dwProcessId;
+    HWND tools = ToolsOeffnen(pid, main);
+    ASSERT_NE(tools, nullptr);
+    RECT t{};
+    GetWindowRect(tools, &t);
+    SetWindowPos(ziel, HWND_TOPMOST, t.right + 20, 40, 200, 120, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    Pumpen(200);
+    ASSERT_TRUE(FinderAuf(tools, ziel));
+
+    // The sender, opened from the inspector: WM_KEYDOWN by "Send", the option it starts with.
+    PostMessageW(GetDlgItem(tools, kNachricht), BM_CLICK, 0, 0);
+    HWND sender = nullptr;
+    ASSERT_TRUE(WarteBis(5000, [&] {
+        sender = tx::test::FensterVon(pid, L"TformToolsNachricht", nullptr);
+        return sender && IsWindowVisible(sender);
+    }));
+    SendMessageW(GetDlgItem(sender, kSenderNachricht), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"WM_KEYDOWN"));
+    SendMessageW(GetDlgItem(sender, kSenderParameter1), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"65"));
+    SendMessageW(GetDlgItem(sender, kSenderParameter2), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"0"));
+    HWND senden = GetDlgItem(sender, kSenden);
+    PostMessageW(senden, BM_CLICK, 0, 0);
+    // The key arrived: the program answers nothing any more.
+    ASSERT_TRUE(WarteBis(3000, [&] {
+        DWORD_PTR r = 0;
+        return !SendMessageTimeoutW(ziel, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &r);
+    }));
+    EXPECT_FALSE(IsWindowEnabled(senden));
+
+    // The tray menu opens within half a second.
+    const DWORD start = GetTickCount();
+    HWND menue = TrayMenue(pid, main, 3000);
+    const DWORD dauer = GetTickCount() - start;
+    ASSERT_NE(menue, nullptr);
+    EXPECT_LE(dauer, 500u);
+    EXPECT_FALSE(IsWindowEnabled(senden));
+
+    // Shut-down does not wait for the answer, which comes only after half a minute.
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    EXPECT_NE(programm->WaitExit(15000), static_cast<DWORD>(STILL_ACTIVE));
+    DWORD_PTR r = 0;
+    EXPECT_FALSE(SendMessageTimeoutW(ziel, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &r));
     if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
 }
 

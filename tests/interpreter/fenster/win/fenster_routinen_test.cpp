@@ -257,6 +257,32 @@ TEST(FensterSuche, RundeLiestWieDieFensterdaten) {
     }
 }
 
+// The short list of all windows, whose titles are read ahead on threads of their own, gives each window's
+// entries as reading them one by one does: also for windows of the reading thread itself, which answers
+// the readers while it waits for them.
+TEST(FensterSuche, KurzeListeLiestWieDieFensterdaten) {
+    SturerProzess fremd(L"Stur in der Liste");
+    ASSERT_NE(fremd.fenster, nullptr);
+    FensterThread t;
+    HWND a = t.Fenster(L"Listenfenster", 10, 10, 300, 200);
+    HWND k1 = t.Kind(a, L"BUTTON", L"Eins", 5, 5, 60, 20);
+    HWND k2 = t.Kind(a, L"EDIT", L"Zwei", 5, 30, 60, 20);
+    HWND eigen = CreateWindowW(L"STATIC", L"Eigenes Listenfenster", WS_OVERLAPPEDWINDOW, 20, 20, 200, 100, nullptr,
+                               nullptr, nullptr, nullptr);
+    HWND eigenesKind = CreateWindowW(L"BUTTON", L"Eigenes Kind", WS_CHILD | WS_VISIBLE, 5, 5, 80, 20, eigen, nullptr,
+                                     nullptr, nullptr);
+    ASSERT_NE(eigenesKind, nullptr);
+    const std::vector<FensterListenEintrag> liste = FensterListeKurzLesen();
+    for (HWND w : {fremd.fenster, a, k1, k2, eigen, eigenesKind}) {
+        const auto e = std::find_if(liste.begin(), liste.end(),
+                                    [w](const FensterListenEintrag& x) { return x.handle == HandleAusFenster(w); });
+        ASSERT_NE(e, liste.end());
+        for (int k = FD_Handle; k <= FD_Parent; ++k)
+            EXPECT_EQ(e->daten[k].Text, FensterEintragLesen(w, k).Text) << k << " " << e->daten[FD_Titel].Text;
+    }
+    DestroyWindow(eigen);
+}
+
 // Another program's caption is read from the window manager, so also a program that answers no message
 // shows its title.
 TEST(FensterDaten, TitelFremderFensterOhneNachricht) {
