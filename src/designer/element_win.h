@@ -56,7 +56,10 @@ public:
 void ElementKlassenRegistrieren();
 
 // A visible control for the kind, child of `parent`, with the control ID `id`; nullptr for the form.
-std::unique_ptr<ElementFenster> ElementErstellen(common::ElementArt art, HWND parent, int id);
+// Given a record, the control is made at its bounds and with its text (its other values are applied
+// by ElementEigenschaftenSetzen).
+std::unique_ptr<ElementFenster> ElementErstellen(common::ElementArt art, HWND parent, int id,
+                                                 const common::TMeldungsElement* e = nullptr);
 
 // A system colour for a negative colour value, else the colour itself.
 COLORREF FarbeAus(int32_t farbe);
