@@ -1,0 +1,315 @@
+// Designed messages in the whole program: a macro given on the command line shows its message window,
+// the user's real clicks and keys (SendInput from this process) fill and close it, and the macro goes
+// on with what the window gave it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/elementtext.h"
+#include "common/textdatei.h"
+#include "support/makrozeilen.h"
+#include "support/programmordner_win.h"
+#include "support/prozess_win.h"
+
+namespace tx::shell {
+
+namespace {
+
+using namespace tx::common;
+using tx::test::Kw;
+using tx::test::Lit;
+using tx::test::Var;
+using tx::test::WarteBis;
+using tx::test::Zeile;
+
+const std::wstring U = L"\u00AC\u00A4";
+
+TMeldungsElement Element(const std::wstring& name, const std::wstring& klasse, int x, int y, int b, int h) {
+    TMeldungsElement e;
+    e.Name = name;
+    e.Klasse = klasse;
+    e.Position = L"Ohne";
+    e.AnkerLinks = e.AnkerOben = true;
+    e.X = x;
+    e.Y = y;
+    e.Breite = b;
+    e.Hoehe = h;
+    e.Schriftart = L"Tahoma";
+    e.SchriftGroesse = 8;
+    e.Farbe = -16777201;
+    e.TransparenteFarbe = -1;
+    e.ItemIndex = -1;
+    e.TabIndex = 0;
+    return e;
+}
+
+// "Frage": a window of 420 x 260 at (200, 150), in front of others and 20 % see-through.
+TElementArray Frage() {
+    TMeldungsElement f = Element(L"Frage", L"TformTavolexDesignerMeldung", 200, 150, 420, 260);
+    f.Text = L"Bitte antworten";
+    f.RahmenStil = L"Single";
+    f.IconSys = true;
+    f.FormStil = L"Vordergrund";
+    f.Durchsichtigkeit = 20;
+    f.FensterStatus = L"Normal";
+    TElementArray m = {f};
+    m.push_back(Element(L"Label1", L"TLabelPanel", 8, 8, 200, 20));
+    m.back().Text = L"Ihre Antwort:";
+    m.push_back(Element(L"Edit1", L"TEdit", 8, 40, 200, 21));
+    m.push_back(Element(L"ListBox1", L"TListBox", 8, 70, 120, 60));
+    m.back().Items = L"a" + U + L"b" + U + L"c";
+    m.push_back(Element(L"CheckBox1", L"TCheckBox", 8, 140, 120, 20));
+    m.back().Text = L"Sicher";
+    m.push_back(Element(L"Panel1", L"TPanel", 220, 8, 180, 100));
+    m.push_back(Element(L"Button2", L"TButton", 10, 10, 75, 25));
+    m.back().Kontainer = L"Panel1";
+    m.back().Text = L"Zwei";
+    m.back().Aktion = L"Daten in Variable speichern";
+    m.back().Variable = Var(L"d");
+    m.push_back(Element(L"Button1", L"TButton", 8, 180, 75, 25));
+    m.back().Text = L"OK";
+    m.back().Aktion = L"Meldung schlie\u00DFen";
+    return m;
+}
+
+struct FensterSuche {
+    DWORD prozess;
+    bool sichtbar;
+    HWND gefunden = nullptr;
+};
+
+// A message window of the process (a visible one when asked).
+HWND MeldungVon(DWORD prozess, bool sichtbar) {
+    FensterSuche s{prozess, sichtbar};
+    EnumWindows(
+        [](HWND h, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<FensterSuche*>(lp);
+            DWORD pid = 0;
+            GetWindowThreadProcessId(h, &pid);
+            wchar_t k[64] = {};
+            GetClassNameW(h, k, 64);
+            if (pid != s->prozess || std::wstring(k) != L"TformMakroMeldung" || (s->sichtbar && !IsWindowVisible(h)))
+                return TRUE;
+            s->gefunden = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    return s.gefunden;
+}
+
+// The control with the ID among the window's children and grandchildren (the ID is the record index).
+HWND Steuerelement(HWND fenster, int id) {
+    struct Suche {
+        int id;
+        HWND gefunden = nullptr;
+    } s{id};
+    EnumChildWindows(
+        fenster,
+        [](HWND h, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Suche*>(lp);
+            if (GetDlgCtrlID(h) != s->id) return TRUE;
+            s->gefunden = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    return s.gefunden;
+}
+
+std::wstring Text(HWND h) {
+    wchar_t t[256] = {};
+    SendMessageTimeoutW(h, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(t), SMTO_BLOCK, 2000, nullptr);
+    return t;
+}
+
+// A left click in the middle of the window, as the user's mouse gives it; the tick count it was sent at.
+DWORD Klicken(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Sleep(100);
+    INPUT e[2] = {};
+    e[0].type = e[1].type = INPUT_MOUSE;
+    e[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    e[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    const DWORD jetzt = GetTickCount();
+    SendInput(2, e, sizeof(INPUT));
+    Sleep(300);
+    return jetzt;
+}
+
+// Types the text as characters (the keyboard layout here has no umlauts).
+void Tippen(const std::wstring& text) {
+    std::vector<INPUT> ein;
+    for (wchar_t c : text)
+        for (DWORD flags : {DWORD(KEYEVENTF_UNICODE), DWORD(KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)}) {
+            INPUT i{};
+            i.type = INPUT_KEYBOARD;
+            i.ki.wScan = c;
+            i.ki.dwFlags = flags;
+            ein.push_back(i);
+        }
+    SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
+    Sleep(300);
+}
+
+// Under Wine without a window manager, hiding a top-level window the X server treats as managed waits
+// about two seconds for a window manager's answer; a macro's end hides its message windows. The
+// program started by these tests runs with its windows unmanaged (Wine's per-program setting,
+// removed again afterwards), so the times measured are the program's own.
+const wchar_t kWineProgramm[] = L"Software\\Wine\\AppDefaults\\Tavolex_II.exe\\X11 Driver";
+
+void FensterUnverwaltet(bool ja) {
+    if (!ja) {
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, kWineProgramm, L"Managed");
+        return;
+    }
+    HKEY k = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kWineProgramm, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr) != ERROR_SUCCESS)
+        return;
+    RegSetValueExW(k, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"N"), 2 * sizeof(wchar_t));
+    RegCloseKey(k);
+}
+
+class MeldungImProgramm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        FensterUnverwaltet(true);
+        ordner_ = tx::test::ProgrammOrdnerAnlegen(L"meldung_programm", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
+        ASSERT_TRUE(ordner_.ok);
+    }
+    void TearDown() override {
+        if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(main, WM_CLOSE, 0, 0);
+        if (programm_ && programm_->ok) programm_->WaitExit(15000);
+        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
+        FensterUnverwaltet(false);
+    }
+
+    std::wstring Datei(const std::wstring& name) const { return ordner_.dir + L"\\" + name; }
+
+    // Writes the macro with its message and starts the program with it on the command line.
+    void Starten(const std::wstring& name, const std::wstring& meldung, const TElementArray& elemente,
+                 const std::vector<std::wstring>& variablen, const std::vector<std::wstring>& zeilen) {
+        std::wstring text = L"[Variablen<]\r\n";
+        for (const std::wstring& v : variablen) text += v + L"\r\n";
+        text += L"[>Variablen]\r\n[Meldungen<]\r\n[Meldung<]\r\n\"" + meldung + L"\"\r\n" + ElementText(elemente) +
+                L"\r\n[>Meldung]\r\n[>Meldungen]\r\n[QuellCode<]\r\n";
+        for (const std::wstring& z : zeilen) text += z + L"\r\n";
+        text += L"[>QuellCode]\r\n";
+        ASSERT_TRUE(AnsiDateiSchreiben(Datei(name), text));
+        programm_ = std::make_unique<tx::test::Prozess>(
+            tx::test::InAnfuehrungszeichen(Datei(L"Tavolex_II.exe")) + L" " + tx::test::InAnfuehrungszeichen(Datei(name)),
+            ordner_.dir);
+        ASSERT_TRUE(programm_->ok);
+    }
+
+    HWND WarteAufMeldung() {
+        HWND h = nullptr;
+        WarteBis(20000, [&] { return (h = MeldungVon(programm_->pi.dwProcessId, true)) != nullptr; });
+        return h;
+    }
+
+    std::wstring Gespeichert(const std::wstring& name) {
+        const auto z = TextDateiZeilenLesen(Datei(name));
+        return z && !z->empty() ? (*z)[0] : std::wstring();
+    }
+
+    tx::test::ProgrammOrdner ordner_;
+    std::unique_ptr<tx::test::Prozess> programm_;
+};
+
+TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
+    const auto speichern = [&](const wchar_t* v) {
+        return Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(v), Kw(L"Wert"), Lit(Datei(v))});
+    };
+    Starten(L"frage.kx2", L"Frage", Frage(), {Var(L"e"), Var(L"d"), Var(L"t"), Var(L"c"), Var(L"l")},
+            {Zeile(L"Var_Zuweisen", {Var(L"l"), Lit(L"x" + U + L"y")}),
+             Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Lit(L"neu")}),
+             Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"ListBox1"), Kw(L"Items"), Var(L"l")}),
+             Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Lit(L"Wahr")}),
+             Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Button2"), Kw(L"X"), Lit(L"60")}),
+             Zeile(L"Meldung_Anzeigen", {Lit(L"Frage"), Kw(L"Ja"), Var(L"e")}),
+             Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Var(L"t")}),
+             Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Var(L"c")}),
+             speichern(L"e"), speichern(L"d"), speichern(L"t"), speichern(L"c")});
+    const HWND fenster = WarteAufMeldung();
+    ASSERT_NE(fenster, nullptr);
+
+    // The window as the records and the macro's changes made it.
+    EXPECT_EQ(GetWindow(fenster, GW_OWNER), nullptr);
+    EXPECT_EQ(Text(fenster), L"Bitte antworten");
+    RECT r{};
+    GetWindowRect(fenster, &r);
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{200, 150, 620, 410}));
+    EXPECT_TRUE(GetWindowLongPtrW(fenster, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    BYTE alpha = 0;
+    DWORD art = 0;
+    EXPECT_TRUE(GetLayeredWindowAttributes(fenster, nullptr, &alpha, &art));
+    EXPECT_EQ(alpha, 235);
+    const HWND edit = Steuerelement(fenster, 2), liste = Steuerelement(fenster, 3), haken = Steuerelement(fenster, 4);
+    const HWND panel = Steuerelement(fenster, 5), zwei = Steuerelement(fenster, 6), eins = Steuerelement(fenster, 7);
+    ASSERT_TRUE(edit && liste && haken && panel && zwei && eins);
+    EXPECT_EQ(Text(edit), L"neu");
+    ASSERT_EQ(SendMessageW(liste, LB_GETCOUNT, 0, 0), 2);
+    for (int i = 0; i < 2; ++i) {
+        wchar_t eintrag[16] = {};
+        SendMessageW(liste, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(eintrag));
+        EXPECT_EQ(std::wstring(eintrag), i == 0 ? L"x" : L"y");
+    }
+    EXPECT_EQ(SendMessageW(haken, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(GetParent(zwei), panel);
+    GetWindowRect(zwei, &r);
+    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, 60);
+
+    // The user replaces the text, clicks "Zwei", then "OK".
+    Klicken(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    Tippen(L"Gr\u00FC\u00DFe");
+    EXPECT_EQ(Text(edit), L"Gr\u00FC\u00DFe");
+    Klicken(zwei);
+    Klicken(eins);
+    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(fenster); })) << "OK hides the window";
+    ASSERT_TRUE(WarteBis(10000, [&] { return !Gespeichert(L"c").empty(); })) << "the macro went on";
+    EXPECT_EQ(Gespeichert(L"e"), L"Button1");
+    EXPECT_EQ(Gespeichert(L"d"), L"Zwei");
+    EXPECT_EQ(Gespeichert(L"t"), L"Gr\u00FC\u00DFe");
+    EXPECT_EQ(Gespeichert(L"c"), L"Ja");
+    EXPECT_TRUE(WarteBis(10000, [&] { return MeldungVon(programm_->pi.dwProcessId, false) == nullptr; }))
+        << "no message window outlives its macro";
+}
+
+TEST_F(MeldungImProgramm, MakroBeendenEndsAMacroThatWaitsLong) {
+    TMeldungsElement f = Element(L"Ende", L"TformTavolexDesignerMeldung", 100, 100, 300, 150);
+    f.Text = L"Ende";
+    f.RahmenStil = L"Single";
+    f.FensterStatus = L"Normal";
+    TElementArray m = {f};
+    m.push_back(Element(L"Stopp", L"TButton", 8, 8, 120, 25));
+    m.back().Text = L"Beenden";
+    m.back().Aktion = L"Makro beenden";
+    Starten(L"ende.kx2", L"Ende", m, {Var(L"a")},
+            {Zeile(L"Meldung_Anzeigen", {Lit(L"Ende"), Kw(L"Nein")}),
+             Zeile(L"Pause_Intervall", {Lit(L"60"), Kw(L"Sekunden")}),
+             Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(L"a"), Kw(L"Wert"), Lit(Datei(L"danach"))})});
+    const HWND fenster = WarteAufMeldung();
+    ASSERT_NE(fenster, nullptr);
+    const HWND knopf = Steuerelement(fenster, 1);
+    ASSERT_NE(knopf, nullptr);
+    Sleep(500);  // the macro is in its pause
+    const DWORD start = Klicken(knopf);
+    // The macro's end frees its message window.
+    ASSERT_TRUE(WarteBis(10000, [&] { return !IsWindow(fenster); }));
+    const DWORD dauer = GetTickCount() - start;
+    EXPECT_LT(dauer, 1000u) << "from the click to the macro's end";
+    Sleep(500);
+    EXPECT_EQ(GetFileAttributesW(Datei(L"danach").c_str()), INVALID_FILE_ATTRIBUTES) << "the pause was not sat out";
+}
+
+}  // namespace
+
+}  // namespace tx::shell
