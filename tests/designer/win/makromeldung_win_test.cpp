@@ -13,7 +13,9 @@
 #include "interpreter/werte/variablen.h"
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/makrozeilen.h"
+#include "support/prozess_win.h"
 #include "support/testbin.h"
+#include "support/unverwaltete_fenster_win.h"
 
 namespace tx::designer {
 
@@ -459,28 +461,51 @@ TEST_F(Meldungsfenster, MakroBeendenEndsAMacroThatWaitsLong) {
     EXPECT_LT(GetTickCount() - start, 3000u);
 }
 
-// Building, showing and closing a message of 20 elements leaves no window handle and no GDI object behind.
+const wchar_t kUnverwaltetLauf[] = L"TX_MELDUNG_UNVERWALTET";
+
+// Building, showing and closing a message of 20 elements in 200 macros leaves no window handle and no
+// GDI object behind. Each macro's end hides its window; the runs take place in a second start of this
+// test program whose windows are unmanaged (a hide here otherwise waits two seconds).
 TEST_F(Meldungsfenster, ManyMacrosLeaveNoHandlesBehind) {
+    if (!GetEnvironmentVariableW(kUnverwaltetLauf, nullptr, 0)) {
+        wchar_t pfad[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, pfad, MAX_PATH);
+        std::wstring exe = pfad;
+        exe = exe.substr(exe.find_last_of(L"\\/") + 1);
+        tx::test::UnverwalteteFenster unverwaltet(exe);
+        SetEnvironmentVariableW(kUnverwaltetLauf, L"1");
+        tx::test::Prozess lauf(tx::test::InAnfuehrungszeichen(pfad) +
+                               L" --gtest_filter=Meldungsfenster.ManyMacrosLeaveNoHandlesBehind");
+        SetEnvironmentVariableW(kUnverwaltetLauf, nullptr);
+        ASSERT_TRUE(lauf.ok);
+        EXPECT_EQ(lauf.WaitExit(600000), 0u) << "the runs in the second start failed (its output above)";
+        return;
+    }
     TElementArray m = {Formular(L"Viele")};
     const wchar_t* const klassen[] = {L"TButton", L"TPanel",   L"TLabelPanel", L"TEdit",     L"TMemo",
                                       L"TComboBoxNeu", L"TListBox", L"TImagePanel", L"TCheckBox", L"TRadioButton"};
     for (int i = 0; i < 20; ++i) {
         m.push_back(Element(L"E" + std::to_wstring(i), klassen[i % 10], 5 + (i % 5) * 80, 5 + (i / 5) * 30, 75, 25));
         m.back().Items = L"a" + U + L"b";
+        m.back().SchriftFett = i % 3 == 0;  // fonts and brushes shared by some elements, not by others
+        m.back().Farbe = i % 4 == 0 ? 0x00C0FF : -16777201;
     }
-    const auto einmal = [&] {
-        const int slot = Starten(L"viele.kx2", {{L"Viele", m}}, {},
-                                 {Zeile(L"Meldung_Anzeigen", {Lit(L"Viele"), Kw(L"Nein")}),
-                                  Zeile(L"Meldung_Schlie\u00DFen", {Lit(L"Viele")})});
-        ASSERT_GE(slot, 0);
-        ASSERT_TRUE(Beendet(slot));
+    // Ten macros at a time, each with its own window: the end of a macro waits a quarter of a second.
+    const auto runde = [&](int anzahl) {
+        std::vector<int> slots;
+        for (int k = 0; k < anzahl; ++k) {
+            slots.push_back(Starten(L"viele" + std::to_wstring(k) + L".kx2", {{L"Viele", m}}, {},
+                                    {Zeile(L"Meldung_Anzeigen", {Lit(L"Viele"), Kw(L"Nein")}),
+                                     Zeile(L"Meldung_Schlie\u00DFen", {Lit(L"Viele")})}));
+            ASSERT_GE(slots.back(), 0);
+        }
+        for (int slot : slots) ASSERT_TRUE(Beendet(slot));
         ASSERT_TRUE(Pumpen([] { return FindWindowW(L"TformMakroMeldung", nullptr) == nullptr; }, 3000));
     };
-    einmal();  // classes, fonts and caches of the first run stay
+    runde(1);  // classes, fonts and caches of the first run stay
     const DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
     const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    // Each run takes over two seconds here (the end of a macro waits); 20 fit the test's time limit.
-    for (int i = 0; i < 20; ++i) einmal();
+    for (int i = 0; i < 20; ++i) runde(10);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user + 2);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi + 2);
 }

@@ -14,6 +14,7 @@
 #include "support/makrozeilen.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
+#include "support/unverwaltete_fenster_win.h"
 
 namespace tx::shell {
 
@@ -156,29 +157,12 @@ void Tippen(const std::wstring& text) {
     Sleep(300);
 }
 
-// Under Wine without a window manager, hiding a top-level window the X server treats as managed waits
-// about two seconds for a window manager's answer; a macro's end hides its message windows. The
-// program started by these tests runs with its windows unmanaged (Wine's per-program setting,
-// removed again afterwards), so the times measured are the program's own.
-const wchar_t kWineProgramm[] = L"Software\\Wine\\AppDefaults\\Tavolex_II.exe\\X11 Driver";
-
-void FensterUnverwaltet(bool ja) {
-    if (!ja) {
-        RegDeleteKeyValueW(HKEY_CURRENT_USER, kWineProgramm, L"Managed");
-        return;
-    }
-    HKEY k = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kWineProgramm, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr) != ERROR_SUCCESS)
-        return;
-    RegSetValueExW(k, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"N"), 2 * sizeof(wchar_t));
-    RegCloseKey(k);
-}
-
 class MeldungImProgramm : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
-        FensterUnverwaltet(true);
+        // A macro's end hides its message windows: the times measured here are the program's own.
+        unverwaltet_ = std::make_unique<tx::test::UnverwalteteFenster>(L"Tavolex_II.exe");
         ordner_ = tx::test::ProgrammOrdnerAnlegen(L"meldung_programm", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
         ASSERT_TRUE(ordner_.ok);
     }
@@ -186,7 +170,7 @@ protected:
         if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(main, WM_CLOSE, 0, 0);
         if (programm_ && programm_->ok) programm_->WaitExit(15000);
         if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
-        FensterUnverwaltet(false);
+        unverwaltet_.reset();
     }
 
     std::wstring Datei(const std::wstring& name) const { return ordner_.dir + L"\\" + name; }
@@ -220,6 +204,7 @@ protected:
 
     tx::test::ProgrammOrdner ordner_;
     std::unique_ptr<tx::test::Prozess> programm_;
+    std::unique_ptr<tx::test::UnverwalteteFenster> unverwaltet_;
 };
 
 TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
