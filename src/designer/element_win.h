@@ -22,7 +22,8 @@ namespace tx::designer {
 inline constexpr UINT kElementKlick = WM_APP + 0x140;
 
 // One live control. What only the program sets (font in points, colours as given, bevels) stays in
-// the record; the control keeps the GDI objects made from it.
+// the record; the control keeps the GDI objects made from it. Its font and brush are shared with the
+// other elements of the same font or colour and given up when the element goes.
 class ElementFenster {
 public:
     ElementFenster(common::ElementArt art, HWND hwnd, HWND innen) : Art(art), Hwnd(hwnd), Innen(innen) {}

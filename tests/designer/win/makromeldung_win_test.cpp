@@ -13,6 +13,7 @@
 #include "interpreter/werte/variablen.h"
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/makrozeilen.h"
+#include "support/meldungen.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "support/unverwaltete_fenster_win.h"
@@ -28,58 +29,11 @@ using tx::test::Zeile;
 
 namespace {
 
-const std::wstring U = L"\u00AC\u00A4";
+const std::wstring& U = tx::test::kZeilenTrenner;
 
-TMeldungsElement Element(const std::wstring& name, const std::wstring& klasse, int x, int y, int b, int h) {
-    TMeldungsElement e;
-    e.Name = name;
-    e.Klasse = klasse;
-    e.Position = L"Ohne";
-    e.X = x;
-    e.Y = y;
-    e.Breite = b;
-    e.Hoehe = h;
-    e.Schriftart = L"Tahoma";
-    e.SchriftGroesse = 8;
-    e.Farbe = -16777201;
-    e.SchriftFarbe = 0;
-    e.TransparenteFarbe = -1;
-    e.ItemIndex = -1;
-    return e;
-}
-
-TMeldungsElement Formular(const std::wstring& name) {
-    TMeldungsElement f = Element(name, L"TformTavolexDesignerMeldung", 200, 150, 420, 260);
-    f.Text = L"Bitte antworten";
-    f.RahmenStil = L"Single";
-    f.IconSys = true;
-    f.FormStil = L"Vordergrund";
-    f.Durchsichtigkeit = 20;
-    f.FensterStatus = L"Normal";
-    f.Magnetisch = true;
-    return f;
-}
-
-// The message of the whole-macro test.
-TElementArray Frage() {
-    TElementArray m = {Formular(L"Frage")};
-    m.push_back(Element(L"Label1", L"TLabelPanel", 8, 8, 200, 20));
-    m.back().Text = L"Zeile 1" + U + L"Zeile 2";
-    m.push_back(Element(L"Edit1", L"TEdit", 8, 40, 200, 21));
-    m.push_back(Element(L"ListBox1", L"TListBox", 8, 70, 120, 60));
-    m.back().Items = L"a" + U + L"b" + U + L"c";
-    m.push_back(Element(L"CheckBox1", L"TCheckBox", 8, 140, 120, 20));
-    m.push_back(Element(L"Panel1", L"TPanel", 220, 8, 180, 100));
-    m.push_back(Element(L"Button2", L"TButton", 10, 10, 75, 25));
-    m.back().Kontainer = L"Panel1";
-    m.back().Text = L"Zwei";
-    m.back().Aktion = L"Daten in Variable speichern";
-    m.back().Variable = Var(L"d");
-    m.push_back(Element(L"Button1", L"TButton", 8, 180, 75, 25));
-    m.back().Text = L"OK";
-    m.back().Aktion = L"Meldung schlie\u00DFen";
-    return m;
-}
+constexpr auto Element = tx::test::MeldungsElement;
+constexpr auto Formular = tx::test::MeldungsFormular;
+constexpr auto Frage = tx::test::FrageMeldung;
 
 std::wstring Klasse(HWND h) {
     wchar_t k[64] = {};

@@ -11,9 +11,12 @@
 
 #include "common/elementtext.h"
 #include "common/textdatei.h"
+#include "support/kindfenster_win.h"
 #include "support/makrozeilen.h"
+#include "support/meldungen.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
+#include "support/tastatur_win.h"
 #include "support/unverwaltete_fenster_win.h"
 
 namespace tx::shell {
@@ -27,98 +30,8 @@ using tx::test::Var;
 using tx::test::WarteBis;
 using tx::test::Zeile;
 
-const std::wstring U = L"\u00AC\u00A4";
-
-TMeldungsElement Element(const std::wstring& name, const std::wstring& klasse, int x, int y, int b, int h) {
-    TMeldungsElement e;
-    e.Name = name;
-    e.Klasse = klasse;
-    e.Position = L"Ohne";
-    e.AnkerLinks = e.AnkerOben = true;
-    e.X = x;
-    e.Y = y;
-    e.Breite = b;
-    e.Hoehe = h;
-    e.Schriftart = L"Tahoma";
-    e.SchriftGroesse = 8;
-    e.Farbe = -16777201;
-    e.TransparenteFarbe = -1;
-    e.ItemIndex = -1;
-    e.TabIndex = 0;
-    return e;
-}
-
-// "Frage": a window of 420 x 260 at (200, 150), in front of others and 20 % see-through.
-TElementArray Frage() {
-    TMeldungsElement f = Element(L"Frage", L"TformTavolexDesignerMeldung", 200, 150, 420, 260);
-    f.Text = L"Bitte antworten";
-    f.RahmenStil = L"Single";
-    f.IconSys = true;
-    f.FormStil = L"Vordergrund";
-    f.Durchsichtigkeit = 20;
-    f.FensterStatus = L"Normal";
-    TElementArray m = {f};
-    m.push_back(Element(L"Label1", L"TLabelPanel", 8, 8, 200, 20));
-    m.back().Text = L"Ihre Antwort:";
-    m.push_back(Element(L"Edit1", L"TEdit", 8, 40, 200, 21));
-    m.push_back(Element(L"ListBox1", L"TListBox", 8, 70, 120, 60));
-    m.back().Items = L"a" + U + L"b" + U + L"c";
-    m.push_back(Element(L"CheckBox1", L"TCheckBox", 8, 140, 120, 20));
-    m.back().Text = L"Sicher";
-    m.push_back(Element(L"Panel1", L"TPanel", 220, 8, 180, 100));
-    m.push_back(Element(L"Button2", L"TButton", 10, 10, 75, 25));
-    m.back().Kontainer = L"Panel1";
-    m.back().Text = L"Zwei";
-    m.back().Aktion = L"Daten in Variable speichern";
-    m.back().Variable = Var(L"d");
-    m.push_back(Element(L"Button1", L"TButton", 8, 180, 75, 25));
-    m.back().Text = L"OK";
-    m.back().Aktion = L"Meldung schlie\u00DFen";
-    return m;
-}
-
-struct FensterSuche {
-    DWORD prozess;
-    bool sichtbar;
-    HWND gefunden = nullptr;
-};
-
-// A message window of the process (a visible one when asked).
-HWND MeldungVon(DWORD prozess, bool sichtbar) {
-    FensterSuche s{prozess, sichtbar};
-    EnumWindows(
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<FensterSuche*>(lp);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(h, &pid);
-            wchar_t k[64] = {};
-            GetClassNameW(h, k, 64);
-            if (pid != s->prozess || std::wstring(k) != L"TformMakroMeldung" || (s->sichtbar && !IsWindowVisible(h)))
-                return TRUE;
-            s->gefunden = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    return s.gefunden;
-}
-
-// The control with the ID among the window's children and grandchildren (the ID is the record index).
-HWND Steuerelement(HWND fenster, int id) {
-    struct Suche {
-        int id;
-        HWND gefunden = nullptr;
-    } s{id};
-    EnumChildWindows(
-        fenster,
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Suche*>(lp);
-            if (GetDlgCtrlID(h) != s->id) return TRUE;
-            s->gefunden = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    return s.gefunden;
-}
+const std::wstring& U = tx::test::kZeilenTrenner;
+using tx::test::MeldungsElement;
 
 std::wstring Text(HWND h) {
     wchar_t t[256] = {};
@@ -140,21 +53,6 @@ DWORD Klicken(HWND h) {
     SendInput(2, e, sizeof(INPUT));
     Sleep(300);
     return jetzt;
-}
-
-// Types the text as characters (the keyboard layout here has no umlauts).
-void Tippen(const std::wstring& text) {
-    std::vector<INPUT> ein;
-    for (wchar_t c : text)
-        for (DWORD flags : {DWORD(KEYEVENTF_UNICODE), DWORD(KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)}) {
-            INPUT i{};
-            i.type = INPUT_KEYBOARD;
-            i.ki.wScan = c;
-            i.ki.dwFlags = flags;
-            ein.push_back(i);
-        }
-    SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
-    Sleep(300);
 }
 
 class MeldungImProgramm : public ::testing::Test {
@@ -191,10 +89,14 @@ protected:
         ASSERT_TRUE(programm_->ok);
     }
 
-    HWND WarteAufMeldung() {
+    // The program's message window with the caption, once it shows.
+    HWND WarteAufMeldung(const wchar_t* titel) {
         HWND h = nullptr;
-        WarteBis(20000, [&] { return (h = MeldungVon(programm_->pi.dwProcessId, true)) != nullptr; });
-        return h;
+        WarteBis(20000, [&] {
+            h = tx::test::FensterVon(programm_->pi.dwProcessId, L"TformMakroMeldung", titel);
+            return h && IsWindowVisible(h);
+        });
+        return h && IsWindowVisible(h) ? h : nullptr;
     }
 
     std::wstring Gespeichert(const std::wstring& name) {
@@ -211,7 +113,7 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
     const auto speichern = [&](const wchar_t* v) {
         return Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(v), Kw(L"Wert"), Lit(Datei(v))});
     };
-    Starten(L"frage.kx2", L"Frage", Frage(), {Var(L"e"), Var(L"d"), Var(L"t"), Var(L"c"), Var(L"l")},
+    Starten(L"frage.kx2", L"Frage", tx::test::FrageMeldung(), {Var(L"e"), Var(L"d"), Var(L"t"), Var(L"c"), Var(L"l")},
             {Zeile(L"Var_Zuweisen", {Var(L"l"), Lit(L"x" + U + L"y")}),
              Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Lit(L"neu")}),
              Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"ListBox1"), Kw(L"Items"), Var(L"l")}),
@@ -221,7 +123,7 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
              Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Var(L"t")}),
              Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Var(L"c")}),
              speichern(L"e"), speichern(L"d"), speichern(L"t"), speichern(L"c")});
-    const HWND fenster = WarteAufMeldung();
+    const HWND fenster = WarteAufMeldung(L"Bitte antworten");
     ASSERT_NE(fenster, nullptr);
 
     // The window as the records and the macro's changes made it.
@@ -235,8 +137,8 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
     DWORD art = 0;
     EXPECT_TRUE(GetLayeredWindowAttributes(fenster, nullptr, &alpha, &art));
     EXPECT_EQ(alpha, 235);
-    const HWND edit = Steuerelement(fenster, 2), liste = Steuerelement(fenster, 3), haken = Steuerelement(fenster, 4);
-    const HWND panel = Steuerelement(fenster, 5), zwei = Steuerelement(fenster, 6), eins = Steuerelement(fenster, 7);
+    const HWND edit = tx::test::KindMitId(fenster, 2), liste = tx::test::KindMitId(fenster, 3), haken = tx::test::KindMitId(fenster, 4);
+    const HWND panel = tx::test::KindMitId(fenster, 5), zwei = tx::test::KindMitId(fenster, 6), eins = tx::test::KindMitId(fenster, 7);
     ASSERT_TRUE(edit && liste && haken && panel && zwei && eins);
     EXPECT_EQ(Text(edit), L"neu");
     ASSERT_EQ(SendMessageW(liste, LB_GETCOUNT, 0, 0), 2);
@@ -254,7 +156,8 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
     // The user replaces the text, clicks "Zwei", then "OK".
     Klicken(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);
-    Tippen(L"Gr\u00FC\u00DFe");
+    tx::test::TextTippen(L"Gr\u00FC\u00DFe");
+    Sleep(300);
     EXPECT_EQ(Text(edit), L"Gr\u00FC\u00DFe");
     Klicken(zwei);
     Klicken(eins);
@@ -264,26 +167,28 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
     EXPECT_EQ(Gespeichert(L"d"), L"Zwei");
     EXPECT_EQ(Gespeichert(L"t"), L"Gr\u00FC\u00DFe");
     EXPECT_EQ(Gespeichert(L"c"), L"Ja");
-    EXPECT_TRUE(WarteBis(10000, [&] { return MeldungVon(programm_->pi.dwProcessId, false) == nullptr; }))
+    EXPECT_TRUE(WarteBis(10000, [&] {
+        return tx::test::FensterVon(programm_->pi.dwProcessId, L"TformMakroMeldung", nullptr) == nullptr;
+    }))
         << "no message window outlives its macro";
 }
 
 TEST_F(MeldungImProgramm, MakroBeendenEndsAMacroThatWaitsLong) {
-    TMeldungsElement f = Element(L"Ende", L"TformTavolexDesignerMeldung", 100, 100, 300, 150);
+    TMeldungsElement f = MeldungsElement(L"Ende", L"TformTavolexDesignerMeldung", 100, 100, 300, 150);
     f.Text = L"Ende";
     f.RahmenStil = L"Single";
     f.FensterStatus = L"Normal";
     TElementArray m = {f};
-    m.push_back(Element(L"Stopp", L"TButton", 8, 8, 120, 25));
+    m.push_back(MeldungsElement(L"Stopp", L"TButton", 8, 8, 120, 25));
     m.back().Text = L"Beenden";
     m.back().Aktion = L"Makro beenden";
     Starten(L"ende.kx2", L"Ende", m, {Var(L"a")},
             {Zeile(L"Meldung_Anzeigen", {Lit(L"Ende"), Kw(L"Nein")}),
              Zeile(L"Pause_Intervall", {Lit(L"60"), Kw(L"Sekunden")}),
              Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(L"a"), Kw(L"Wert"), Lit(Datei(L"danach"))})});
-    const HWND fenster = WarteAufMeldung();
+    const HWND fenster = WarteAufMeldung(L"Ende");
     ASSERT_NE(fenster, nullptr);
-    const HWND knopf = Steuerelement(fenster, 1);
+    const HWND knopf = tx::test::KindMitId(fenster, 1);
     ASSERT_NE(knopf, nullptr);
     Sleep(500);  // the macro is in its pause
     const DWORD start = Klicken(knopf);
