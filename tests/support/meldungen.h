@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/elementtext.h"
 #include "support/makrozeilen.h"
@@ -65,6 +66,21 @@ inline common::TElementArray FrageMeldung() {
     m.back().Text = L"OK";
     m.back().Aktion = L"Meldung schlie\u00DFen";
     return m;
+}
+
+// The macro lines that prepare "Frage" and show it: ·l· gets the lines "x" and "y"; Edit1 gets "neu",
+// ListBox1 the lines of ·l·, CheckBox1 a tick, Button2 X 60; the message shows and waits, its result
+// to ·e·; then Edit1's text goes to ·t· and CheckBox1's state to ·c·.
+inline std::vector<std::wstring> FrageZeilen() {
+    const std::wstring& U = kZeilenTrenner;
+    return {Zeile(L"Var_Zuweisen", {Var(L"l"), Lit(L"x" + U + L"y")}),
+            Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Lit(L"neu")}),
+            Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"ListBox1"), Kw(L"Items"), Var(L"l")}),
+            Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Lit(L"Wahr")}),
+            Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Button2"), Kw(L"X"), Lit(L"60")}),
+            Zeile(L"Meldung_Anzeigen", {Lit(L"Frage"), Kw(L"Ja"), Var(L"e")}),
+            Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Var(L"t")}),
+            Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Var(L"c")})};
 }
 
 }  // namespace tx::test

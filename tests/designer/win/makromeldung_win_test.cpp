@@ -318,16 +318,11 @@ TEST_F(Meldungsfenster, HidingTheWindowAnyWayResumesTheWaitingMacro) {
 
 TEST_F(Meldungsfenster, AMacroShowsWaitsAndReadsItsMessage) {
     const int slot = Starten(
-        L"frage.kx2", {{L"Frage", Frage()}}, {Var(L"e"), Var(L"d"), Var(L"t"), Var(L"c"), Var(L"l")},
-        {Zeile(L"Var_Zuweisen", {Var(L"l"), Lit(L"x" + U + L"y")}),
-         Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Lit(L"neu")}),
-         Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"ListBox1"), Kw(L"Items"), Var(L"l")}),
-         Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Lit(L"Wahr")}),
-         Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Button2"), Kw(L"X"), Lit(L"60")}),
-         Zeile(L"Meldung_Anzeigen", {Lit(L"Frage"), Kw(L"Ja"), Var(L"e")}),
-         Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Var(L"t")}),
-         Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Var(L"c")}),
-         Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")})});
+        L"frage.kx2", {{L"Frage", Frage()}}, {Var(L"e"), Var(L"d"), Var(L"t"), Var(L"c"), Var(L"l")}, [] {
+            std::vector<std::wstring> z = tx::test::FrageZeilen();
+            z.push_back(Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")}));
+            return z;
+        }());
     ASSERT_GE(slot, 0);
     HWND fenster = nullptr;
     ASSERT_TRUE(Pumpen(

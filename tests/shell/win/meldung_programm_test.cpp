@@ -30,7 +30,6 @@ using tx::test::Var;
 using tx::test::WarteBis;
 using tx::test::Zeile;
 
-const std::wstring& U = tx::test::kZeilenTrenner;
 using tx::test::MeldungsElement;
 
 std::wstring Text(HWND h) {
@@ -113,16 +112,10 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
     const auto speichern = [&](const wchar_t* v) {
         return Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(v), Kw(L"Wert"), Lit(Datei(v))});
     };
+    std::vector<std::wstring> zeilen = tx::test::FrageZeilen();
+    for (const wchar_t* v : {L"e", L"d", L"t", L"c"}) zeilen.push_back(speichern(v));
     Starten(L"frage.kx2", L"Frage", tx::test::FrageMeldung(), {Var(L"e"), Var(L"d"), Var(L"t"), Var(L"c"), Var(L"l")},
-            {Zeile(L"Var_Zuweisen", {Var(L"l"), Lit(L"x" + U + L"y")}),
-             Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Lit(L"neu")}),
-             Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"ListBox1"), Kw(L"Items"), Var(L"l")}),
-             Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Lit(L"Wahr")}),
-             Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Button2"), Kw(L"X"), Lit(L"60")}),
-             Zeile(L"Meldung_Anzeigen", {Lit(L"Frage"), Kw(L"Ja"), Var(L"e")}),
-             Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Var(L"t")}),
-             Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Var(L"c")}),
-             speichern(L"e"), speichern(L"d"), speichern(L"t"), speichern(L"c")});
+            zeilen);
     const HWND fenster = WarteAufMeldung(L"Bitte antworten");
     ASSERT_NE(fenster, nullptr);
 
