@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/elementtext.h"
@@ -408,6 +409,47 @@ TEST_F(Meldungsfenster, MakroBeendenEndsAMacroThatWaitsLong) {
     ASSERT_TRUE(Beendet(slot, 5000));
     // The end of a macro itself takes about two seconds in this process; the 60-second pause is cut short.
     EXPECT_LT(GetTickCount() - start, 3000u);
+}
+
+// Elements of the same font use one font: a font change of one leaves the other's font as it was.
+// Enter in an edit box and a press and release on a memo reach the window as clicks of the element.
+TEST_F(Meldungsfenster, SharedFontsAndClicksFromTheControls) {
+    TElementArray m = {Formular(L"Teilen")};
+    for (const auto& [name, klasse, y] : {std::tuple{L"Edit1", L"TEdit", 8}, std::tuple{L"Edit2", L"TEdit", 40},
+                                          std::tuple{L"Memo1", L"TMemo", 72}}) {
+        m.push_back(Element(name, klasse, 8, y, 100, klasse == std::wstring(L"TMemo") ? 60 : 21));
+        m.back().Aktion = L"Elementname in Variable speichern";
+        m.back().Variable = Var(L"v");
+    }
+    const int slot = Starten(L"teilen.kx2", {{L"Teilen", m}}, {Var(L"v")},
+                             {Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")})});
+    ASSERT_GE(slot, 0);
+    TformMakroMeldung* f = MakroMeldungVon(FindWindowW(L"TformMakroMeldung", L"Bitte antworten"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Pumpen([&] { return MakroVariableLesen(Var(L"v"), slot).has_value(); }, 3000));
+    const HWND eins = f->ElementHandle(L"Edit1"), zwei = f->ElementHandle(L"Edit2");
+    const auto hoehe = [](HWND h) {
+        LOGFONTW lf{};
+        const auto schrift = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));
+        return GetObjectW(schrift, sizeof lf, &lf) == sizeof lf ? lf.lfHeight : 0;
+    };
+    EXPECT_EQ(SendMessageW(eins, WM_GETFONT, 0, 0), SendMessageW(zwei, WM_GETFONT, 0, 0));
+    EXPECT_TRUE(f->EigenschaftSchreiben(L"Edit1", L"SchriftGroesse", L"14"));
+    EXPECT_EQ(hoehe(eins), -MulDiv(14, 96, 72));
+    EXPECT_EQ(hoehe(zwei), -MulDiv(8, 96, 72)) << "the font Edit2 uses is still there";
+    EXPECT_TRUE(f->EigenschaftSchreiben(L"Edit1", L"SchriftGroesse", L"8"));
+    EXPECT_EQ(SendMessageW(eins, WM_GETFONT, 0, 0), SendMessageW(zwei, WM_GETFONT, 0, 0));
+
+    SendMessageW(zwei, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(Pumpen([&] { return Wert(slot, Var(L"v")) == L"Edit2"; }, 3000));
+    const HWND memo = f->ElementHandle(L"Memo1");
+    SendMessageW(memo, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(memo, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_TRUE(Pumpen([&] { return Wert(slot, Var(L"v")) == L"Memo1"; }, 3000));
+    // A release without its press is no click.
+    SendMessageW(eins, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    Pumpen([] { return false; }, 200);
+    EXPECT_EQ(Wert(slot, Var(L"v")), L"Memo1");
 }
 
 const wchar_t kUnverwaltetLauf[] = L"TX_MELDUNG_UNVERWALTET";
