@@ -1,6 +1,6 @@
 // The run-time message window under Wine: building a message of 200 elements (no combo boxes), showing
-// it until the send returns, and one "Element_Abfragen" round trip; then a message of 20 combo boxes
-// and its first full paint. Medians of 9 runs.
+// it until the send returns and until it is fully painted, and one "Element_Abfragen" round trip; then
+// a message of 20 combo boxes and its first full paint. Medians of 9 runs.
 //   scripts/wine-env.sh wine build/windows/bin/bench/meldungsfenster.exe
 #include <windows.h>
 
@@ -70,7 +70,7 @@ void Pumpen() {
 int main() {
     const std::wstring zweihundert = Meldung(false, 200);
     const std::wstring combos = Meldung(true, 20);
-    std::vector<double> bauen, einblenden, abfragen, comboBauen, comboMalen;
+    std::vector<double> bauen, einblenden, gemalt, abfragen, comboBauen, comboMalen;
     for (int lauf = 0; lauf < 9; ++lauf) {
         {
             TformMakroMeldung f(-1, 0, L"C:\\bench.kx2");
@@ -82,7 +82,10 @@ int main() {
             t0 = Jetzt();
             f.BefehlAusfuehren(L"Einblenden");
             einblenden.push_back(Jetzt() - t0);
+            // The window paints from the message loop.
             Pumpen();
+            RedrawWindow(f.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            gemalt.push_back(Jetzt() - t0);
             t0 = Jetzt();
             const int runden = 100;
             for (int i = 0; i < runden; ++i) f.BefehlAusfuehren(L"Element_Abfragen\r\nE7\r\nChecked\r\n\u00B7v\u00B7");
@@ -103,6 +106,7 @@ int main() {
     }
     std::printf("MeldungErstellen, 200 elements without combo boxes: median %.2f ms of 9\n", Median(bauen));
     std::printf("Einblenden of it until the handler returns:        median %.2f ms of 9\n", Median(einblenden));
+    std::printf("Einblenden until it is fully painted:              median %.2f ms of 9\n", Median(gemalt));
     std::printf("Element_Abfragen round trip:                        median %.3f ms of 9\n", Median(abfragen));
     std::printf("MeldungErstellen, 20 combo boxes:                   median %.2f ms of 9\n", Median(comboBauen));
     std::printf("first full paint of the 20 combo boxes:             median %.2f ms of 9\n", Median(comboMalen));

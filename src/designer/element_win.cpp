@@ -1,7 +1,7 @@
 #include "designer/element_win.h"
 
-#include <commctrl.h>
-
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "common/notation.h"
@@ -14,9 +14,68 @@ using namespace tx::common;
 
 namespace {
 
-const wchar_t kElementProp[] = L"TxMeldungsElement";
-const wchar_t kGedruecktProp[] = L"TxMeldungsElementGedrueckt";
-constexpr UINT_PTR kUnterklasse = 0x54584D45;
+// The element windows of this process. A lookup here costs no call into the window system: under
+// Wine a window property or a comctl32 subclass asks the server on every message, which made building
+// and changing a message several times slower.
+struct Bindung {
+    ElementFenster* Element = nullptr;  // for the control and its label or picture
+    HWND Besitzer = nullptr;            // for a window whose procedure is replaced: its element's control
+    WNDPROC Alt = nullptr;              // the procedure replaced
+    bool Gedrueckt = false;             // a left press waits for its release
+};
+
+std::mutex& BindungsSperre() {
+    static std::mutex m;
+    return m;
+}
+
+std::unordered_map<HWND, Bindung>& Bindungen() {
+    static std::unordered_map<HWND, Bindung> m;
+    return m;
+}
+
+Bindung BindungLesen(HWND h) {
+    std::lock_guard<std::mutex> sperre(BindungsSperre());
+    const auto it = Bindungen().find(h);
+    return it == Bindungen().end() ? Bindung{} : it->second;
+}
+
+void ElementBinden(HWND h, ElementFenster* e) {
+    if (!h) return;
+    std::lock_guard<std::mutex> sperre(BindungsSperre());
+    Bindungen()[h].Element = e;
+}
+
+// Forgets the element of a window; the window keeps what its replaced procedure needs.
+void ElementLoesen(HWND h, const ElementFenster* e) {
+    std::lock_guard<std::mutex> sperre(BindungsSperre());
+    const auto it = Bindungen().find(h);
+    if (it == Bindungen().end() || it->second.Element != e) return;
+    if (it->second.Alt)
+        it->second.Element = nullptr;
+    else
+        Bindungen().erase(it);
+}
+
+void BindungEntfernen(HWND h) {
+    std::lock_guard<std::mutex> sperre(BindungsSperre());
+    Bindungen().erase(h);
+}
+
+void GedruecktSetzen(HWND h) {
+    std::lock_guard<std::mutex> sperre(BindungsSperre());
+    const auto it = Bindungen().find(h);
+    if (it != Bindungen().end()) it->second.Gedrueckt = true;
+}
+
+// Whether a press was waiting; it no longer does.
+bool GedruecktNehmen(HWND h) {
+    std::lock_guard<std::mutex> sperre(BindungsSperre());
+    const auto it = Bindungen().find(h);
+    if (it == Bindungen().end() || !it->second.Gedrueckt) return false;
+    it->second.Gedrueckt = false;
+    return true;
+}
 
 void KlickMelden(HWND element) {
     if (HWND wurzel = GetAncestor(element, GA_ROOT))
@@ -32,15 +91,17 @@ bool KlickPerMaus(ElementArt a) {
 }
 
 // Enter and, for edit boxes and memos, a left press and release: reported as a click of the element.
-LRESULT CALLBACK StandardProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
-    HWND element = reinterpret_cast<HWND>(ref);
+LRESULT CALLBACK StandardProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    const Bindung b = BindungLesen(h);
+    if (!b.Alt) return DefWindowProcW(h, msg, wp, lp);
+    HWND element = b.Besitzer;
     ElementFenster* e = ElementFenster::Von(element);
     if (e) {
         switch (msg) {
             case WM_GETDLGCODE:
                 if (EnterWirkt(e->Art) && lp && reinterpret_cast<const MSG*>(lp)->message == WM_KEYDOWN &&
                     reinterpret_cast<const MSG*>(lp)->wParam == VK_RETURN)
-                    return DefSubclassProc(h, msg, wp, lp) | DLGC_WANTMESSAGE;
+                    return CallWindowProcW(b.Alt, h, msg, wp, lp) | DLGC_WANTMESSAGE;
                 break;
             case WM_KEYDOWN:
                 if (wp == VK_RETURN && EnterWirkt(e->Art)) {
@@ -53,22 +114,94 @@ LRESULT CALLBACK StandardProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, 
                 if (wp == L'\r' && EnterWirkt(e->Art) && e->Art != ElementArt::Memo) return 0;
                 break;
             case WM_LBUTTONDOWN:
-                if (KlickPerMaus(e->Art)) SetPropW(h, kGedruecktProp, reinterpret_cast<HANDLE>(1));
+                if (KlickPerMaus(e->Art)) GedruecktSetzen(h);
                 break;
             case WM_LBUTTONUP:
-                if (KlickPerMaus(e->Art) && RemovePropW(h, kGedruecktProp)) KlickMelden(element);
-                break;
-            case WM_NCDESTROY:
-                RemovePropW(h, kGedruecktProp);
-                RemoveWindowSubclass(h, StandardProc, kUnterklasse);
+                if (KlickPerMaus(e->Art) && GedruecktNehmen(h)) KlickMelden(element);
                 break;
         }
     }
-    return DefSubclassProc(h, msg, wp, lp);
+    if (msg == WM_NCDESTROY) {
+        const LRESULT r = CallWindowProcW(b.Alt, h, msg, wp, lp);
+        BindungEntfernen(h);
+        return r;
+    }
+    return CallWindowProcW(b.Alt, h, msg, wp, lp);
 }
 
+// Replaces the procedure of a standard control (or of the edit field inside a combo box) with
+// StandardProc; `element` is the element's control.
 void Unterklassieren(HWND h, HWND element) {
-    SetWindowSubclass(h, StandardProc, kUnterklasse, reinterpret_cast<DWORD_PTR>(element));
+    {
+        std::lock_guard<std::mutex> sperre(BindungsSperre());
+        Bindung& b = Bindungen()[h];
+        b.Besitzer = element;
+        b.Alt = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(h, GWLP_WNDPROC));
+    }
+    SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StandardProc));
+}
+
+// Fonts and brushes made for elements: shared by every element with the same font or colour, and
+// deleted with the last element that uses one.
+struct GdiTeil {
+    HGDIOBJ Objekt = nullptr;
+    int Nutzer = 0;
+};
+
+std::mutex& GdiSperre() {
+    static std::mutex m;
+    return m;
+}
+
+std::unordered_map<std::wstring, GdiTeil>& GdiTeile() {
+    static std::unordered_map<std::wstring, GdiTeil> m;
+    return m;
+}
+
+std::unordered_map<HGDIOBJ, std::wstring>& GdiSchluessel() {
+    static std::unordered_map<HGDIOBJ, std::wstring> m;
+    return m;
+}
+
+template <class Machen>
+HGDIOBJ GdiTeilen(const std::wstring& schluessel, Machen machen) {
+    std::lock_guard<std::mutex> sperre(GdiSperre());
+    GdiTeil& t = GdiTeile()[schluessel];
+    if (!t.Objekt) {
+        t.Objekt = machen();
+        if (!t.Objekt) {
+            GdiTeile().erase(schluessel);
+            return nullptr;
+        }
+        GdiSchluessel()[t.Objekt] = schluessel;
+    }
+    ++t.Nutzer;
+    return t.Objekt;
+}
+
+// Gives up one use of a shared font or brush; an object that is not shared is deleted.
+void GdiFreigeben(HGDIOBJ o) {
+    if (!o) return;
+    {
+        std::lock_guard<std::mutex> sperre(GdiSperre());
+        const auto s = GdiSchluessel().find(o);
+        if (s != GdiSchluessel().end()) {
+            const auto t = GdiTeile().find(s->second);
+            if (t != GdiTeile().end() && --t->second.Nutzer > 0) return;
+            if (t != GdiTeile().end()) GdiTeile().erase(t);
+            GdiSchluessel().erase(s);
+        }
+    }
+    DeleteObject(o);
+}
+
+HFONT SchriftTeilen(const TMeldungsElement& e, const std::wstring& schluessel) {
+    return static_cast<HFONT>(GdiTeilen(L"S|" + schluessel, [&] { return SchriftErstellen(e); }));
+}
+
+HBRUSH PinselTeilen(COLORREF farbe) {
+    return static_cast<HBRUSH>(
+        GdiTeilen(L"P|" + std::to_wstring(farbe), [&] { return CreateSolidBrush(farbe); }));
 }
 
 void BildMalen(const ElementFenster& e, const DRAWITEMSTRUCT& d) {
@@ -152,11 +285,15 @@ LRESULT CALLBACK PanelProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
                 }
                 // Notifications and colours of the controls on a panel go to the window.
                 return SendMessageW(GetAncestor(h, GA_ROOT), msg, wp, lp);
-            case WM_LBUTTONDOWN: SetPropW(h, kGedruecktProp, reinterpret_cast<HANDLE>(1)); return 0;
+            case WM_LBUTTONDOWN: GedruecktSetzen(h); return 0;
             case WM_LBUTTONUP:
-                if (RemovePropW(h, kGedruecktProp)) KlickMelden(h);
+                if (GedruecktNehmen(h)) KlickMelden(h);
                 return 0;
-            case WM_NCDESTROY: RemovePropW(h, kGedruecktProp); break;
+            case WM_NCDESTROY:
+                // The label or picture went just before.
+                if (e && e->Innen) ElementLoesen(e->Innen, e);
+                BindungEntfernen(h);
+                break;
         }
     } catch (...) {
     }
@@ -199,9 +336,15 @@ constexpr ListenNachrichten kComboBox{CB_RESETCONTENT, CB_ADDSTRING, CB_GETCOUNT
                                       CB_GETLBTEXT,    CB_SETCURSEL, CB_GETCURSEL};
 
 void ListeSetzen(HWND h, const ListenNachrichten& n, const std::wstring& items, int32_t index) {
-    SendMessageW(h, n.Leeren, 0, 0);
-    for (const std::wstring& z : ListenEintraege(items))
-        SendMessageW(h, n.Hinzu, 0, reinterpret_cast<LPARAM>(z.c_str()));
+    const std::vector<std::wstring> eintraege = ListenEintraege(items);
+    // A list that holds these entries already is not filled again: that redraws it and its scroll bar.
+    bool gleich = SendMessageW(h, n.Anzahl, 0, 0) == static_cast<LRESULT>(eintraege.size());
+    for (size_t i = 0; gleich && i < eintraege.size(); ++i)
+        gleich = ListenText(h, n.Anzahl, n.Laenge, n.Lesen, static_cast<int>(i)) == eintraege[i];
+    if (!gleich) {
+        SendMessageW(h, n.Leeren, 0, 0);
+        for (const std::wstring& z : eintraege) SendMessageW(h, n.Hinzu, 0, reinterpret_cast<LPARAM>(z.c_str()));
+    }
     SendMessageW(h, n.Waehlen, static_cast<WPARAM>(index), 0);
 }
 
@@ -216,7 +359,8 @@ void ListeLesen(HWND h, const ListenNachrichten& n, TMeldungsElement& e) {
     e.ItemIndex = static_cast<int32_t>(SendMessageW(h, n.Gewaehlt, 0, 0));
 }
 
-HWND StandardErstellen(ElementArt art, HWND parent, int id, bool nurListe) {
+HWND StandardErstellen(ElementArt art, HWND parent, int id, bool nurListe, const ui::Bounds& b = {0, 0, 10, 10},
+                       const std::wstring& text = std::wstring()) {
     ui::ControlClass cc{};
     switch (art) {
         case ElementArt::Button: cc = ui::ClassFor(ui::Kind::Button); break;
@@ -238,7 +382,7 @@ HWND StandardErstellen(ElementArt art, HWND parent, int id, bool nurListe) {
             break;
         default: return nullptr;
     }
-    HWND h = CreateWindowExW(cc.exStyle, cc.windowClass, L"", cc.style, 0, 0, 10, 10, parent,
+    HWND h = CreateWindowExW(cc.exStyle, cc.windowClass, text.c_str(), cc.style, b.x, b.y, b.w, b.h, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!h) return nullptr;
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(ui::DefaultFont()), FALSE);
@@ -250,8 +394,8 @@ HWND StandardErstellen(ElementArt art, HWND parent, int id, bool nurListe) {
 }
 
 void Verbinden(ElementFenster& e) {
-    SetPropW(e.Hwnd, kElementProp, &e);
-    if (e.Innen) SetPropW(e.Innen, kElementProp, &e);
+    ElementBinden(e.Hwnd, &e);
+    ElementBinden(e.Innen, &e);
 }
 
 // A combo box's style cannot be switched: a new one takes the old one's place and state.
@@ -268,7 +412,7 @@ void ComboNeuErstellen(ElementFenster& e, bool nurListe) {
     HWND neu = StandardErstellen(ElementArt::ComboBox, parent, id, nurListe);
     if (!neu) return;
     SetWindowPos(neu, alt, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOACTIVATE);
-    RemovePropW(alt, kElementProp);
+    ElementLoesen(alt, &e);
     DestroyWindow(alt);
     e.Hwnd = neu;
     Verbinden(e);
@@ -280,15 +424,15 @@ void ComboNeuErstellen(ElementFenster& e, bool nurListe) {
 }  // namespace
 
 ElementFenster::~ElementFenster() {
-    if (Hwnd && IsWindow(Hwnd)) RemovePropW(Hwnd, kElementProp);
-    if (Innen && IsWindow(Innen)) RemovePropW(Innen, kElementProp);
-    if (Schrift) DeleteObject(Schrift);
-    if (Pinsel) DeleteObject(Pinsel);
+    ElementLoesen(Hwnd, this);
+    ElementLoesen(Innen, this);
+    GdiFreigeben(Schrift);
+    GdiFreigeben(Pinsel);
     if (Bild) DeleteObject(Bild);
 }
 
 ElementFenster* ElementFenster::Von(HWND hwnd) {
-    return hwnd ? static_cast<ElementFenster*>(GetPropW(hwnd, kElementProp)) : nullptr;
+    return hwnd ? BindungLesen(hwnd).Element : nullptr;
 }
 
 void ElementKlassenRegistrieren() {
@@ -306,8 +450,12 @@ void ElementKlassenRegistrieren() {
     }
 }
 
-std::unique_ptr<ElementFenster> ElementErstellen(ElementArt art, HWND parent, int id) {
+std::unique_ptr<ElementFenster> ElementErstellen(ElementArt art, HWND parent, int id, const TMeldungsElement* e) {
     ElementKlassenRegistrieren();
+    // Made at once where the record puts it and with its text: each later change is a call more.
+    const ui::Bounds b = e ? ui::Bounds{e->X, e->Y, e->Breite, e->Hoehe} : ui::Bounds{0, 0, 10, 10};
+    const bool mitText = e && art != ElementArt::Memo && art != ElementArt::ComboBox && art != ElementArt::ListBox;
+    const std::wstring text = mitText ? e->Text : std::wstring();
     HWND h = nullptr, innen = nullptr;
     const DWORD kind = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     switch (art) {
@@ -318,23 +466,27 @@ std::unique_ptr<ElementFenster> ElementErstellen(ElementArt art, HWND parent, in
             const wchar_t* klasse = art == ElementArt::Panel ? L"TPanel"
                                     : art == ElementArt::Label ? L"TLabelPanel"
                                                                : L"TImagePanel";
-            h = CreateWindowExW(WS_EX_CONTROLPARENT, klasse, L"", kind | WS_CLIPCHILDREN, 0, 0, 10, 10, parent,
+            h = CreateWindowExW(WS_EX_CONTROLPARENT, klasse, art == ElementArt::Panel ? text.c_str() : L"",
+                                kind | WS_CLIPCHILDREN, b.x, b.y, b.w, b.h, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
             if (h && art != ElementArt::Panel) {
                 const DWORD stil = art == ElementArt::Label ? SS_LEFT | SS_NOTIFY : SS_OWNERDRAW | SS_NOTIFY;
-                innen = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | stil, 0, 0, 10, 10, h, nullptr,
-                                        GetModuleHandleW(nullptr), nullptr);
+                RECT k{};
+                GetClientRect(h, &k);
+                const std::wstring beschriftung = art == ElementArt::Label ? ZeilenumbruchWandeln(text, 1) : std::wstring();
+                innen = CreateWindowExW(0, L"STATIC", beschriftung.c_str(), WS_CHILD | WS_VISIBLE | stil, 0, 0,
+                                        k.right, k.bottom, h, nullptr, GetModuleHandleW(nullptr), nullptr);
                 if (innen) SendMessageW(innen, WM_SETFONT, reinterpret_cast<WPARAM>(ui::DefaultFont()), FALSE);
             }
             break;
         }
-        default: h = StandardErstellen(art, parent, id, false); break;
+        default: h = StandardErstellen(art, parent, id, false, b, text); break;
     }
     if (!h) return nullptr;
-    auto e = std::make_unique<ElementFenster>(art, h, innen);
-    e->SchriftFarbe = GetSysColor(COLOR_WINDOWTEXT);
-    Verbinden(*e);
-    return e;
+    auto el = std::make_unique<ElementFenster>(art, h, innen);
+    el->SchriftFarbe = GetSysColor(COLOR_WINDOWTEXT);
+    Verbinden(*el);
+    return el;
 }
 
 COLORREF FarbeAus(int32_t farbe) {
@@ -409,6 +561,8 @@ void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, H
     }
     HWND h = el.Hwnd;
     if (parent && GetParent(h) != parent) SetParent(h, parent);
+    // A control of a hidden window is drawn when the window shows; until then nothing is redrawn.
+    const bool sichtbar = IsWindowVisible(h);
     ElementLageSetzen(el, {e.X, e.Y, e.Breite, e.Hoehe});
     el.Anker = (e.AnkerLinks ? ui::AnchorLeft : 0u) | (e.AnkerOben ? ui::AnchorTop : 0u) |
                (e.AnkerRechts ? ui::AnchorRight : 0u) | (e.AnkerUnten ? ui::AnchorBottom : 0u);
@@ -424,9 +578,9 @@ void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, H
                                         std::to_wstring(e.SchriftUnterstrichen) +
                                         std::to_wstring(e.SchriftDurchgestrichen);
         if (!el.Schrift || schluessel != el.SchriftSchluessel)
-            if (HFONT f = SchriftErstellen(e)) {
-                SendMessageW(el.Innen ? el.Innen : h, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
-                if (el.Schrift) DeleteObject(el.Schrift);
+            if (HFONT f = SchriftTeilen(e, schluessel)) {
+                SendMessageW(el.Innen ? el.Innen : h, WM_SETFONT, reinterpret_cast<WPARAM>(f), sichtbar);
+                GdiFreigeben(el.Schrift);
                 el.Schrift = f;
                 el.SchriftSchluessel = schluessel;
             }
@@ -436,8 +590,8 @@ void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, H
         const COLORREF farbe = FarbeAus(e.Farbe);
         if (!el.Pinsel || farbe != el.Farbe) {
             el.Farbe = farbe;
-            if (el.Pinsel) DeleteObject(el.Pinsel);
-            el.Pinsel = CreateSolidBrush(el.Farbe);
+            GdiFreigeben(el.Pinsel);
+            el.Pinsel = PinselTeilen(el.Farbe);
         }
     }
 
@@ -479,11 +633,14 @@ void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, H
         case ElementArt::Formular: break;
     }
     if (el.Innen) {
-        RECT k;
+        RECT k, i;
         GetClientRect(h, &k);
-        MoveWindow(el.Innen, 0, 0, k.right, k.bottom, TRUE);
+        GetWindowRect(el.Innen, &i);
+        MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&i), 2);
+        if (i.left != 0 || i.top != 0 || i.right != k.right || i.bottom != k.bottom)
+            MoveWindow(el.Innen, 0, 0, k.right, k.bottom, sichtbar);
     }
-    InvalidateRect(h, nullptr, TRUE);
+    if (sichtbar) InvalidateRect(h, nullptr, TRUE);
 }
 
 void ElementDatenAktualisieren(const ElementFenster& el, TMeldungsElement& e, const std::wstring& kontainer) {

@@ -22,7 +22,8 @@ namespace tx::designer {
 inline constexpr UINT kElementKlick = WM_APP + 0x140;
 
 // One live control. What only the program sets (font in points, colours as given, bevels) stays in
-// the record; the control keeps the GDI objects made from it.
+// the record; the control keeps the GDI objects made from it. Its font and brush are shared with the
+// other elements of the same font or colour and given up when the element goes.
 class ElementFenster {
 public:
     ElementFenster(common::ElementArt art, HWND hwnd, HWND innen) : Art(art), Hwnd(hwnd), Innen(innen) {}
@@ -56,7 +57,10 @@ public:
 void ElementKlassenRegistrieren();
 
 // A visible control for the kind, child of `parent`, with the control ID `id`; nullptr for the form.
-std::unique_ptr<ElementFenster> ElementErstellen(common::ElementArt art, HWND parent, int id);
+// Given a record, the control is made at its bounds and with its text (its other values are applied
+// by ElementEigenschaftenSetzen).
+std::unique_ptr<ElementFenster> ElementErstellen(common::ElementArt art, HWND parent, int id,
+                                                 const common::TMeldungsElement* e = nullptr);
 
 // A system colour for a negative colour value, else the colour itself.
 COLORREF FarbeAus(int32_t farbe);

@@ -123,7 +123,7 @@ void TformMakroMeldung::MeldungErstellen(const std::wstring& elementText, const 
                 parent = steuerungen_[j]->Hwnd;
                 break;
             }
-        steuerungen_[i] = ElementErstellen(*art, parent, static_cast<int>(i));
+        steuerungen_[i] = ElementErstellen(*art, parent, static_cast<int>(i), &elemente_[i]);
         if (steuerungen_[i]) ElementEigenschaftenSetzen(i);
     }
     sammeln_ = false;
@@ -186,15 +186,27 @@ void TformMakroMeldung::TabReihenfolge(size_t i, int32_t tabIndex) {
 }
 
 void TformMakroMeldung::TabOrdnen(size_t container) {
-    // The order of the siblings is the order of the Tab key.
-    // Controls already in their place (made in that order) are not moved.
+    // The order of the siblings is the order of the Tab key. Nothing moves when the controls of the
+    // row already follow each other in its order (made in that order), whatever lies between them.
+    const std::vector<size_t>& reihe = tabReihen_[container];
+    HWND parent = container == 0 ? Handle() : steuerungen_[container] ? steuerungen_[container]->Hwnd : nullptr;
+    if (!parent) return;
+    size_t n = 0;
+    const auto weiter = [&] {
+        while (n < reihe.size() && !steuerungen_[reihe[n]]) ++n;
+    };
+    weiter();
+    for (HWND c = GetWindow(parent, GW_CHILD); c && n < reihe.size(); c = GetWindow(c, GW_HWNDNEXT))
+        if (c == steuerungen_[reihe[n]]->Hwnd) {
+            ++n;
+            weiter();
+        }
+    if (n == reihe.size()) return;
     HWND davor = HWND_TOP;
-    for (size_t k : tabReihen_[container]) {
+    for (size_t k : reihe) {
         if (!steuerungen_[k]) continue;
         HWND h = steuerungen_[k]->Hwnd;
-        const HWND vorher = GetWindow(h, GW_HWNDPREV);
-        if (vorher != (davor == HWND_TOP ? nullptr : davor))
-            SetWindowPos(h, davor, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(h, davor, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         davor = h;
     }
 }
@@ -379,10 +391,20 @@ void TformMakroMeldung::BefehlAusfuehren(const std::wstring& text) {
             VariableSetzen(ergebnisVariable_, L"");
             ElementeAktualisieren();
             const std::wstring status = elemente_.empty() ? std::wstring() : elemente_[0].FensterStatus;
-            ShowWindow(h, status == L"Minimiert"   ? SW_SHOWMINIMIZED
-                          : status == L"Maximiert" ? SW_SHOWMAXIMIZED
-                                                   : SW_SHOWNORMAL);
+            bool malen = false;
+            if (status == L"Minimiert" || status == L"Maximiert" || IsIconic(h) || IsZoomed(h)) {
+                ShowWindow(h, status == L"Minimiert"   ? SW_SHOWMINIMIZED
+                              : status == L"Maximiert" ? SW_SHOWMAXIMIZED
+                                                       : SW_SHOWNORMAL);
+            } else if (!IsWindowVisible(h)) {
+                // Shown without painting on the spot and invalidated once it is in front: the window and
+                // its elements paint from the message loop, and the macro's send does not wait for that.
+                SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                             SWP_SHOWWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                malen = true;
+            }
             interpreter::FensterInVordergrund(h);
+            if (malen) RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
             break;
         }
         case MeldungsBefehlArt::Ausblenden: Ausblenden(); break;

@@ -43,6 +43,24 @@ inline HWND KindMitText(HWND eltern, const std::wstring& text) {
     return detail::KindSuchen(eltern, text, detail::KindSuche::Text);
 }
 
+// The first child with the control ID, or nullptr.
+inline HWND KindMitId(HWND eltern, int id) {
+    struct Suche {
+        int id;
+        HWND gefunden = nullptr;
+    } s{id};
+    EnumChildWindows(
+        eltern,
+        [](HWND h, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Suche*>(lp);
+            if (GetDlgCtrlID(h) != s->id) return TRUE;
+            s->gefunden = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&s));
+    return s.gefunden;
+}
+
 // The first child whose text holds `teil`, or nullptr.
 inline HWND KindMitTextTeil(HWND eltern, const std::wstring& teil) {
     return detail::KindSuchen(eltern, teil, detail::KindSuche::TextTeil);

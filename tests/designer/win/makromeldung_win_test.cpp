@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/elementtext.h"
@@ -13,7 +14,10 @@
 #include "interpreter/werte/variablen.h"
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/makrozeilen.h"
+#include "support/meldungen.h"
+#include "support/prozess_win.h"
 #include "support/testbin.h"
+#include "support/unverwaltete_fenster_win.h"
 
 namespace tx::designer {
 
@@ -26,58 +30,11 @@ using tx::test::Zeile;
 
 namespace {
 
-const std::wstring U = L"\u00AC\u00A4";
+const std::wstring& U = tx::test::kZeilenTrenner;
 
-TMeldungsElement Element(const std::wstring& name, const std::wstring& klasse, int x, int y, int b, int h) {
-    TMeldungsElement e;
-    e.Name = name;
-    e.Klasse = klasse;
-    e.Position = L"Ohne";
-    e.X = x;
-    e.Y = y;
-    e.Breite = b;
-    e.Hoehe = h;
-    e.Schriftart = L"Tahoma";
-    e.SchriftGroesse = 8;
-    e.Farbe = -16777201;
-    e.SchriftFarbe = 0;
-    e.TransparenteFarbe = -1;
-    e.ItemIndex = -1;
-    return e;
-}
-
-TMeldungsElement Formular(const std::wstring& name) {
-    TMeldungsElement f = Element(name, L"TformTavolexDesignerMeldung", 200, 150, 420, 260);
-    f.Text = L"Bitte antworten";
-    f.RahmenStil = L"Single";
-    f.IconSys = true;
-    f.FormStil = L"Vordergrund";
-    f.Durchsichtigkeit = 20;
-    f.FensterStatus = L"Normal";
-    f.Magnetisch = true;
-    return f;
-}
-
-// The message of the whole-macro test.
-TElementArray Frage() {
-    TElementArray m = {Formular(L"Frage")};
-    m.push_back(Element(L"Label1", L"TLabelPanel", 8, 8, 200, 20));
-    m.back().Text = L"Zeile 1" + U + L"Zeile 2";
-    m.push_back(Element(L"Edit1", L"TEdit", 8, 40, 200, 21));
-    m.push_back(Element(L"ListBox1", L"TListBox", 8, 70, 120, 60));
-    m.back().Items = L"a" + U + L"b" + U + L"c";
-    m.push_back(Element(L"CheckBox1", L"TCheckBox", 8, 140, 120, 20));
-    m.push_back(Element(L"Panel1", L"TPanel", 220, 8, 180, 100));
-    m.push_back(Element(L"Button2", L"TButton", 10, 10, 75, 25));
-    m.back().Kontainer = L"Panel1";
-    m.back().Text = L"Zwei";
-    m.back().Aktion = L"Daten in Variable speichern";
-    m.back().Variable = Var(L"d");
-    m.push_back(Element(L"Button1", L"TButton", 8, 180, 75, 25));
-    m.back().Text = L"OK";
-    m.back().Aktion = L"Meldung schlie\u00DFen";
-    return m;
-}
+constexpr auto Element = tx::test::MeldungsElement;
+constexpr auto Formular = tx::test::MeldungsFormular;
+constexpr auto Frage = tx::test::FrageMeldung;
 
 std::wstring Klasse(HWND h) {
     wchar_t k[64] = {};
@@ -362,16 +319,11 @@ TEST_F(Meldungsfenster, HidingTheWindowAnyWayResumesTheWaitingMacro) {
 
 TEST_F(Meldungsfenster, AMacroShowsWaitsAndReadsItsMessage) {
     const int slot = Starten(
-        L"frage.kx2", {{L"Frage", Frage()}}, {Var(L"e"), Var(L"d"), Var(L"t"), Var(L"c"), Var(L"l")},
-        {Zeile(L"Var_Zuweisen", {Var(L"l"), Lit(L"x" + U + L"y")}),
-         Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Lit(L"neu")}),
-         Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"ListBox1"), Kw(L"Items"), Var(L"l")}),
-         Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Lit(L"Wahr")}),
-         Zeile(L"Meldung_Element_Anpassen", {Lit(L"Frage"), Lit(L"Button2"), Kw(L"X"), Lit(L"60")}),
-         Zeile(L"Meldung_Anzeigen", {Lit(L"Frage"), Kw(L"Ja"), Var(L"e")}),
-         Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"Edit1"), Kw(L"Text"), Var(L"t")}),
-         Zeile(L"Meldung_Element_Abfragen", {Lit(L"Frage"), Lit(L"CheckBox1"), Kw(L"Checked"), Var(L"c")}),
-         Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")})});
+        L"frage.kx2", {{L"Frage", Frage()}}, {Var(L"e"), Var(L"d"), Var(L"t"), Var(L"c"), Var(L"l")}, [] {
+            std::vector<std::wstring> z = tx::test::FrageZeilen();
+            z.push_back(Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")}));
+            return z;
+        }());
     ASSERT_GE(slot, 0);
     HWND fenster = nullptr;
     ASSERT_TRUE(Pumpen(
@@ -459,28 +411,92 @@ TEST_F(Meldungsfenster, MakroBeendenEndsAMacroThatWaitsLong) {
     EXPECT_LT(GetTickCount() - start, 3000u);
 }
 
-// Building, showing and closing a message of 20 elements leaves no window handle and no GDI object behind.
+// Elements of the same font use one font: a font change of one leaves the other's font as it was.
+// Enter in an edit box and a press and release on a memo reach the window as clicks of the element.
+TEST_F(Meldungsfenster, SharedFontsAndClicksFromTheControls) {
+    TElementArray m = {Formular(L"Teilen")};
+    for (const auto& [name, klasse, y] : {std::tuple{L"Edit1", L"TEdit", 8}, std::tuple{L"Edit2", L"TEdit", 40},
+                                          std::tuple{L"Memo1", L"TMemo", 72}}) {
+        m.push_back(Element(name, klasse, 8, y, 100, klasse == std::wstring(L"TMemo") ? 60 : 21));
+        m.back().Aktion = L"Elementname in Variable speichern";
+        m.back().Variable = Var(L"v");
+    }
+    const int slot = Starten(L"teilen.kx2", {{L"Teilen", m}}, {Var(L"v")},
+                             {Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")})});
+    ASSERT_GE(slot, 0);
+    TformMakroMeldung* f = MakroMeldungVon(FindWindowW(L"TformMakroMeldung", L"Bitte antworten"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(Pumpen([&] { return MakroVariableLesen(Var(L"v"), slot).has_value(); }, 3000));
+    const HWND eins = f->ElementHandle(L"Edit1"), zwei = f->ElementHandle(L"Edit2");
+    const auto hoehe = [](HWND h) {
+        LOGFONTW lf{};
+        const auto schrift = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0));
+        return GetObjectW(schrift, sizeof lf, &lf) == sizeof lf ? lf.lfHeight : 0;
+    };
+    EXPECT_EQ(SendMessageW(eins, WM_GETFONT, 0, 0), SendMessageW(zwei, WM_GETFONT, 0, 0));
+    EXPECT_TRUE(f->EigenschaftSchreiben(L"Edit1", L"SchriftGroesse", L"14"));
+    EXPECT_EQ(hoehe(eins), -MulDiv(14, 96, 72));
+    EXPECT_EQ(hoehe(zwei), -MulDiv(8, 96, 72)) << "the font Edit2 uses is still there";
+    EXPECT_TRUE(f->EigenschaftSchreiben(L"Edit1", L"SchriftGroesse", L"8"));
+    EXPECT_EQ(SendMessageW(eins, WM_GETFONT, 0, 0), SendMessageW(zwei, WM_GETFONT, 0, 0));
+
+    SendMessageW(zwei, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(Pumpen([&] { return Wert(slot, Var(L"v")) == L"Edit2"; }, 3000));
+    const HWND memo = f->ElementHandle(L"Memo1");
+    SendMessageW(memo, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(memo, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_TRUE(Pumpen([&] { return Wert(slot, Var(L"v")) == L"Memo1"; }, 3000));
+    // A release without its press is no click.
+    SendMessageW(eins, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    Pumpen([] { return false; }, 200);
+    EXPECT_EQ(Wert(slot, Var(L"v")), L"Memo1");
+}
+
+const wchar_t kUnverwaltetLauf[] = L"TX_MELDUNG_UNVERWALTET";
+
+// Building, showing and closing a message of 20 elements in 200 macros leaves no window handle and no
+// GDI object behind. Each macro's end hides its window; the runs take place in a second start of this
+// test program whose windows are unmanaged (a hide here otherwise waits two seconds).
 TEST_F(Meldungsfenster, ManyMacrosLeaveNoHandlesBehind) {
+    if (!GetEnvironmentVariableW(kUnverwaltetLauf, nullptr, 0)) {
+        wchar_t pfad[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, pfad, MAX_PATH);
+        std::wstring exe = pfad;
+        exe = exe.substr(exe.find_last_of(L"\\/") + 1);
+        tx::test::UnverwalteteFenster unverwaltet(exe);
+        SetEnvironmentVariableW(kUnverwaltetLauf, L"1");
+        tx::test::Prozess lauf(tx::test::InAnfuehrungszeichen(pfad) +
+                               L" --gtest_filter=Meldungsfenster.ManyMacrosLeaveNoHandlesBehind");
+        SetEnvironmentVariableW(kUnverwaltetLauf, nullptr);
+        ASSERT_TRUE(lauf.ok);
+        EXPECT_EQ(lauf.WaitExit(600000), 0u) << "the runs in the second start failed (its output above)";
+        return;
+    }
     TElementArray m = {Formular(L"Viele")};
     const wchar_t* const klassen[] = {L"TButton", L"TPanel",   L"TLabelPanel", L"TEdit",     L"TMemo",
                                       L"TComboBoxNeu", L"TListBox", L"TImagePanel", L"TCheckBox", L"TRadioButton"};
     for (int i = 0; i < 20; ++i) {
         m.push_back(Element(L"E" + std::to_wstring(i), klassen[i % 10], 5 + (i % 5) * 80, 5 + (i / 5) * 30, 75, 25));
         m.back().Items = L"a" + U + L"b";
+        m.back().SchriftFett = i % 3 == 0;  // fonts and brushes shared by some elements, not by others
+        m.back().Farbe = i % 4 == 0 ? 0x00C0FF : -16777201;
     }
-    const auto einmal = [&] {
-        const int slot = Starten(L"viele.kx2", {{L"Viele", m}}, {},
-                                 {Zeile(L"Meldung_Anzeigen", {Lit(L"Viele"), Kw(L"Nein")}),
-                                  Zeile(L"Meldung_Schlie\u00DFen", {Lit(L"Viele")})});
-        ASSERT_GE(slot, 0);
-        ASSERT_TRUE(Beendet(slot));
+    // Ten macros at a time, each with its own window: the end of a macro waits a quarter of a second.
+    const auto runde = [&](int anzahl) {
+        std::vector<int> slots;
+        for (int k = 0; k < anzahl; ++k) {
+            slots.push_back(Starten(L"viele" + std::to_wstring(k) + L".kx2", {{L"Viele", m}}, {},
+                                    {Zeile(L"Meldung_Anzeigen", {Lit(L"Viele"), Kw(L"Nein")}),
+                                     Zeile(L"Meldung_Schlie\u00DFen", {Lit(L"Viele")})}));
+            ASSERT_GE(slots.back(), 0);
+        }
+        for (int slot : slots) ASSERT_TRUE(Beendet(slot));
         ASSERT_TRUE(Pumpen([] { return FindWindowW(L"TformMakroMeldung", nullptr) == nullptr; }, 3000));
     };
-    einmal();  // classes, fonts and caches of the first run stay
+    runde(1);  // classes, fonts and caches of the first run stay
     const DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
     const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    // Each run takes over two seconds here (the end of a macro waits); 20 fit the test's time limit.
-    for (int i = 0; i < 20; ++i) einmal();
+    for (int i = 0; i < 20; ++i) runde(10);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user + 2);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi + 2);
 }

@@ -15,6 +15,7 @@
 #include "support/kindfenster_win.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
+#include "support/tastatur_win.h"
 #include "support/testbin.h"
 
 namespace tx::shell {
@@ -117,18 +118,7 @@ std::wstring Titel(HWND w) {
 }
 
 // Types a text into the focused field as Unicode characters.
-void Tippen(const std::wstring& text) {
-    std::vector<INPUT> ein;
-    for (wchar_t c : text)
-        for (DWORD flags : {DWORD(KEYEVENTF_UNICODE), DWORD(KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)}) {
-            INPUT i{};
-            i.type = INPUT_KEYBOARD;
-            i.ki.wScan = c;
-            i.ki.dwFlags = flags;
-            ein.push_back(i);
-        }
-    SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
-}
+void Tippen(const std::wstring& text) { tx::test::TextTippen(text); }
 
 class EditorImProgramm : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
 #include "common/win32/message_window.h"
+#include "support/kindfenster_win.h"
 #include "support/testbin.h"
 #include "ui/form_win.h"
 #include "webmodule/engine/browserprozess_win.h"
@@ -59,20 +60,7 @@ inline std::vector<HWND> Seiten(HWND modul) {
 
 // A control of a page by its designed name, found by its id.
 inline HWND SeitenSteuerelement(HWND seite, const std::wstring& name) {
-    struct Suche {
-        int id;
-        HWND gefunden = nullptr;
-    } s{ui::ControlIdOf(TframeBrowser::Steuerelemente(), name)};
-    EnumChildWindows(
-        seite,
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Suche*>(lp);
-            if (GetDlgCtrlID(h) != s->id) return TRUE;
-            s->gefunden = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    return s.gefunden;
+    return tx::test::KindMitId(seite, ui::ControlIdOf(TframeBrowser::Steuerelemente(), name));
 }
 
 // A window text of another process.
