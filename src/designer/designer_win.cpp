@@ -901,7 +901,7 @@ void TformTavolexDesignerMeldung::ZeilenSetzen(const TMeldungsElement& e, Elemen
 
 void TformTavolexDesignerMeldung::ElementEigenschaftenAnzeigen(HWND control, bool onlyBounds, bool newMessage) {
     if (!FormSichtbar() || !control || !ablauf_) return;
-    UpdateWindow(Handle());
+    if (!malenAufschieben_) UpdateWindow(Handle());
     const bool vorher = laden_;
     laden_ = true;
     if (grid_.Handle()) SendMessageW(grid_.Handle(), WM_SETREDRAW, FALSE, 0);
@@ -1261,7 +1261,10 @@ void TformTavolexDesignerMeldung::MeldungAufbauen(TElementArray& elemente) {
     laden_ = false;
     timerDesigner_.SetEnabled(true);
     aktiv_ = h;
+    // The form with all its elements paints from the message loop, after the grid.
+    malenAufschieben_ = true;
     ElementEigenschaftenAnzeigen(h, false, false);
+    malenAufschieben_ = false;
     SendMessageW(combo_, CB_SETCURSEL, 0, 0);
     PositionNodes(h);
 }
