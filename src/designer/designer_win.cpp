@@ -124,6 +124,14 @@ TformTavolexDesignerMeldung::TformTavolexDesignerMeldung()
 
 TformTavolexDesignerMeldung::~TformTavolexDesignerMeldung() {
     timerDesigner_.SetEnabled(false);
+    // The grid's and the splitter's windows go with the view: their events find nothing from here on.
+    grid_.OnSelectCell = nullptr;
+    grid_.OnValidate = nullptr;
+    grid_.OnKeyPress = nullptr;
+    grid_.OnSetEditText = nullptr;
+    grid_.OnEditButtonClick = nullptr;
+    grid_.OnDrawCell = nullptr;
+    splitter_.OnMoved = nullptr;
     if (gDesigner == this) gDesigner = nullptr;
     for (HWND n : nodes_)
         if (n && IsWindow(n)) DestroyWindow(n);

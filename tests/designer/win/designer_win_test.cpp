@@ -116,6 +116,20 @@ protected:
             [](const std::wstring&, const std::vector<std::wstring>& z) { gFehler.push_back(z); });
     }
 
+    // The designer goes before its host, with a message shown: what the program's end does.
+    static void TearDownTestSuite() {
+        Antwort(L"Ok", L"Ende");
+        form_->DesignerOeffnen();
+        form_->DesignerMenu().Click(L"itemDesignerNeu");
+        delete form_;
+        form_ = nullptr;
+        EXPECT_EQ(DesignerForm(), nullptr);
+        shell::MeldungsDienstSetzen({});
+        shell::FehlerDienstSetzen({});
+        delete host_;
+        host_ = nullptr;
+    }
+
     void SetUp() override {
         gAntworten.clear();
         gFragen.clear();
