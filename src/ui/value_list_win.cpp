@@ -286,14 +286,15 @@ void ValueListEditor::InvalidateChanges() {
     for (int row : dirtyRows_) {
         const GridRect k = model_.Grid().CellRect(0, row + 1), v = model_.ValueRect(row);
         if (k.Height() <= 0) continue;
+        // The cell editor invalidates itself when its text changes.
         const RECT r{k.left, k.top, v.right + 1, k.bottom + 1};
-        RedrawWindow(h, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        InvalidateRect(h, &r, FALSE);
     }
 }
 
 bool ValueListEditor::UpdatePending() const {
     for (HWND w : {grid_.Handle(), edit_, combo_, comboEdit_, button_})
-        if (w && GetUpdateRect(w, nullptr, FALSE)) return true;
+        if (w && IsWindowVisible(w) && GetUpdateRect(w, nullptr, FALSE)) return true;
     return false;
 }
 
@@ -348,7 +349,10 @@ void ValueListEditor::PlaceEditor() {
     }
     const GridRect cell = model_.ValueRect(row);
     if (!editing || cell.Width() <= 0 || cell.Height() <= 0) {
+        const HWND f = GetFocus();
         Hide(edit_), Hide(combo_), Hide(button_);
+        // A hidden editor takes no keys: the grid has them.
+        if (f && f != grid_.Handle() && Ours(f)) SetFocus(grid_.Handle());
         return;
     }
     const int h = cell.Height();
@@ -456,6 +460,9 @@ LRESULT CALLBACK ValueListEditor::EditorProc(HWND hwnd, UINT msg, WPARAM wp, LPA
                 return DefSubclassProc(hwnd, msg, wp, lp) | DLGC_WANTARROWS | DLGC_WANTCHARS;
             }
             if (msg == WM_KILLFOCUS && !self->Ours(reinterpret_cast<HWND>(wp))) self->LeaveCell();
+            // The wheel scrolls the list, unless the pick list is open.
+            if (msg == WM_MOUSEWHEEL && !SendMessageW(self->combo_, CB_GETDROPPEDSTATE, 0, 0))
+                return SendMessageW(self->grid_.Handle(), msg, wp, lp);
         } catch (...) {
         }
     }

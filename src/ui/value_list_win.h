@@ -4,7 +4,7 @@
 // list (typed text is taken as well), and an ellipsis button beside the cell for the ellipsis style.
 // Up, Down, Page Up and Page Down move the selection from the grid and from the cell editor.
 // WM_SETREDRAW is honoured: with redrawing off, changes only mark what to do when it is switched on
-// again, so a bulk change paints once.
+// again, so a bulk change paints once; when only values were set, only their rows are painted.
 //
 // Row numbers in the events and functions count the key rows (0 is the first row under the titles);
 // column 0 holds the keys, column 1 the values. Events run on the window's thread; an exception a
@@ -90,8 +90,8 @@ public:
     RECT ValueCellRect(int row) const;
 
     // ---- events
-    // A row is about to be selected (`col` is the column clicked, 1 for keys): false refuses, and the
-    // selection stays where it was.
+    // A row is about to be selected (`col` is the column clicked; 1 when keys or the program select):
+    // false refuses, and the selection stays where it was.
     std::function<bool(int col, int row)> OnSelectCell;
     // The cell being left had its value typed or picked: the owner checks it.
     std::function<void(int col, int row, const std::wstring& key, const std::wstring& value)> OnValidate;

@@ -256,6 +256,22 @@ TEST_F(ValueListFenster, TastenBewegenDieZeileUndVerweigerteAuswahlBleibtStehen)
         EXPECT_LE(zelle.bottom, rc.bottom) << s.taste;
         EXPECT_TRUE(Sichtbar(liste.CellEdit())) << s.taste;
     }
+    // The wheel scrolls the selected row out of sight: its editor goes, the keys go to the grid, and
+    // Down brings the next row into sight with its editor.
+    const int vorher = liste.Row();
+    const RECT mitte = liste.ValueCellRect(vorher);
+    POINT p{(mitte.left + mitte.right) / 2, (mitte.top + mitte.bottom) / 2};
+    ClientToScreen(liste.Handle(), &p);
+    Eingabe({L"m:" + std::to_wstring(p.x) + L"," + std::to_wstring(p.y), L"w:-120", L"w:-120", L"w:-120",
+             L"w:-120", L"w:-120", L"w:-120", L"w:-120", L"w:-120", L"w:-120", L"w:-120", L"w:-120", L"w:-120"});
+    EXPECT_EQ(liste.ValueCellRect(vorher).bottom, 0);
+    EXPECT_FALSE(Sichtbar(liste.CellEdit()));
+    EXPECT_EQ(GetFocus(), liste.Handle());
+    Eingabe({L"k:DOWN"});
+    EXPECT_EQ(liste.Row(), vorher + 1);
+    EXPECT_TRUE(Sichtbar(liste.CellEdit()));
+    EXPECT_GT(liste.ValueCellRect(vorher + 1).bottom, 0);
+
     // Up to "Name", then once more: "Klasse" refuses and the row stays.
     liste.SelectRow(1);
     gefragt.clear();
