@@ -683,6 +683,16 @@ TEST_F(Fenster, SchliessenMitDesignerMenueSchliesstDenDesigner) {
     };
     ASSERT_TRUE(form_->MainMenu().Click(L"itemMainMeldungsDesigner"));
     EXPECT_EQ(geoeffnet, 1);
+    // A save changes the recent files; the designer's menu stays the window's menu.
+    ui::PopupMenu designerMenue;
+    designerMenue.AddSubmenu(L"itemDesigner", L"Designer").Add(L"itemDesignerNeu", L"Neue Meldung", [] {});
+    ASSERT_TRUE(form_->SetMenuBar(designerMenue));
+    const std::wstring a = Schreiben(L"a.kx2", {kT + L"a(1)"});
+    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+    form_->Anzeigen();
+    ASSERT_TRUE(form_->MainMenu().Click(L"itemMainMakroSpeichern"));
+    Pumpen();
+    EXPECT_EQ(GetMenu(form_->Handle()), designerMenue.Handle());
 
     PostMessageW(form_->Handle(), WM_CLOSE, 0, 0);
     Pumpen();
