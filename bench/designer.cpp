@@ -1,5 +1,5 @@
 // The message designer in a host window: opening a message of 200 elements without combo boxes
-// (median of 9), one drag step of an element (moved, nodes placed, position rows listed, the grid
+// over the same message shown (median of 9) and into the emptied view (median of 5), one drag step of an element (moved, nodes placed, position rows listed, the grid
 // redrawn once; median and 99th percentile of 300) and listing the form's 34 rows (median of 100).
 //   scripts/wine-env.sh wine build/windows/bin/bench/designer.exe
 #include <cstdio>
@@ -100,6 +100,19 @@ int main() {
     }
     const size_t anzahl = form.Ablauf().Elemente.size();
 
+    // The same into the emptied view: building alone, without releasing the message shown before.
+    std::vector<double> leer;
+    for (int lauf = 0; lauf < 5; ++lauf) {
+        form.ControlsFreigeben();
+        form.Ablauf().Elemente.clear();
+        form.AnsichtLeeren();
+        bench::Pumpen();
+        const double t0 = Jetzt();
+        form.Ablauf().MeldungOeffnen(L"Gross");
+        leer.push_back(Jetzt() - t0);
+        bench::Pumpen();
+    }
+
     // Drag steps of one element: each moves the cursor one pixel and runs the move handler.
     HWND element = form.ElementControlSuchen(L"E13");
     RECT r;
@@ -125,6 +138,7 @@ int main() {
     const int zeilen = form.ValueListEditor().RowCount();
 
     std::printf("open 200 elements (no combo boxes): median %.1f ms of 9, %zu records\n", Median(oeffnen), anzahl);
+    std::printf("open them into the emptied view: median %.1f ms of 5\n", Median(leer));
     std::printf("drag step: median %.2f ms, p99 %.2f ms of 300\n", Median(schritte), P99(schritte));
     std::printf("list the form's %d rows: median %.2f ms of 100\n", zeilen, Median(listen));
     return anzahl == 200 && zeilen == 34 ? 0 : 1;

@@ -68,30 +68,18 @@ ui::Bounds LageIn(HWND h) {
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-struct RahmenWort {
-    std::wstring_view Wort;
-    DWORD Stil;
-    DWORD ExStil;
-};
-constexpr DWORD kRahmenBits = WS_POPUP | WS_CAPTION | WS_BORDER | WS_DLGFRAME | WS_THICKFRAME;
-constexpr DWORD kRahmenExBits = WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
-constexpr RahmenWort kRahmen[] = {
-    {L"None", WS_POPUP, 0},
-    {L"Single", WS_CAPTION, 0},
-    {L"Sizeable", WS_CAPTION | WS_THICKFRAME, 0},
-    {L"Dialog", WS_CAPTION, WS_EX_DLGMODALFRAME},
-    {L"ToolWindow", WS_CAPTION, WS_EX_TOOLWINDOW},
-    {L"SizeToolWin", WS_CAPTION | WS_THICKFRAME, WS_EX_TOOLWINDOW},
-};
-
-std::wstring RahmenWortVon(HWND h) {
-    const DWORD stil = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
-    const DWORD ex = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE));
-    if (!(stil & WS_CAPTION)) return L"None";
-    const bool groesse = (stil & WS_THICKFRAME) != 0;
-    if (ex & WS_EX_TOOLWINDOW) return groesse ? L"SizeToolWin" : L"ToolWindow";
-    if (ex & WS_EX_DLGMODALFRAME) return L"Dialog";
-    return groesse ? L"Sizeable" : L"Single";
+// Registers a window class of the view or the nodes once.
+void KlasseRegistrieren(const wchar_t* name, WNDPROC proc) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &wc)) return;
+    wc = WNDCLASSEXW{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc);
 }
 
 std::wstring JaNein(bool b) { return b ? L"Ja" : L"Nein"; }
@@ -136,6 +124,14 @@ TformTavolexDesignerMeldung::TformTavolexDesignerMeldung()
 
 TformTavolexDesignerMeldung::~TformTavolexDesignerMeldung() {
     timerDesigner_.SetEnabled(false);
+    // The grid's and the splitter's windows go with the view: their events find nothing from here on.
+    grid_.OnSelectCell = nullptr;
+    grid_.OnValidate = nullptr;
+    grid_.OnKeyPress = nullptr;
+    grid_.OnSetEditText = nullptr;
+    grid_.OnEditButtonClick = nullptr;
+    grid_.OnDrawCell = nullptr;
+    splitter_.OnMoved = nullptr;
     if (gDesigner == this) gDesigner = nullptr;
     for (HWND n : nodes_)
         if (n && IsWindow(n)) DestroyWindow(n);
@@ -296,17 +292,7 @@ LRESULT CALLBACK TformTavolexDesignerMeldung::AnsichtProc(HWND h, UINT msg, WPAR
 
 void TformTavolexDesignerMeldung::AnsichtErstellen(HWND parent) {
     if (panel_) return;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    if (!GetClassInfoExW(GetModuleHandleW(nullptr), kAnsichtKlasse, &wc)) {
-        wc = WNDCLASSEXW{};
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = AnsichtProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = kAnsichtKlasse;
-        RegisterClassExW(&wc);
-    }
+    KlasseRegistrieren(kAnsichtKlasse, AnsichtProc);
     RECT k{};
     GetClientRect(parent, &k);
     auto neu = [&](HWND eltern, const wchar_t* name) {
@@ -525,16 +511,7 @@ LRESULT CALLBACK TformTavolexDesignerMeldung::NodeProc(HWND h, UINT msg, WPARAM 
 }
 
 void TformTavolexDesignerMeldung::CreateNodes() {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    if (!GetClassInfoExW(GetModuleHandleW(nullptr), kNodeKlasse, &wc)) {
-        wc = WNDCLASSEXW{};
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = NodeProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kNodeKlasse;
-        RegisterClassExW(&wc);
-    }
+    KlasseRegistrieren(kNodeKlasse, NodeProc);
     for (int i = 0; i < 8; ++i) {
         const std::wstring name = L"Node" + std::to_wstring(i);
         HWND n = CreateWindowExW(0, kNodeKlasse, name.c_str(), WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 5, 5, Handle(),
@@ -899,19 +876,11 @@ void TformTavolexDesignerMeldung::RecordAuffrischen(TMeldungsElement& e, HWND co
         HWND h = Handle();
         e.Klasse = std::wstring(kDesignerFormKlasse);
         e.Kontainer.clear();
-        RECT r{};
-        if (IsIconic(h) || IsZoomed(h)) {
-            WINDOWPLACEMENT wp{};
-            wp.length = sizeof(wp);
-            GetWindowPlacement(h, &wp);
-            r = wp.rcNormalPosition;
-        } else {
-            r = FensterRechteck(h);
-        }
+        const RECT r = NormalRechteck(h);
         e.Breite = r.right - r.left;
         e.Hoehe = r.bottom - r.top;
         e.Text = FensterText(h);
-        e.RahmenStil = RahmenWortVon(h);
+        e.RahmenStil = FormRahmenWort(h);
         const DWORD stil = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
         e.IconSys = (stil & WS_SYSMENU) != 0;
         e.IconMin = (stil & WS_MINIMIZEBOX) != 0;
@@ -940,7 +909,7 @@ void TformTavolexDesignerMeldung::ZeilenSetzen(const TMeldungsElement& e, Elemen
 
 void TformTavolexDesignerMeldung::ElementEigenschaftenAnzeigen(HWND control, bool onlyBounds, bool newMessage) {
     if (!FormSichtbar() || !control || !ablauf_) return;
-    UpdateWindow(Handle());
+    if (!malenAufschieben_) UpdateWindow(Handle());
     const bool vorher = laden_;
     laden_ = true;
     if (grid_.Handle()) SendMessageW(grid_.Handle(), WM_SETREDRAW, FALSE, 0);
@@ -990,25 +959,12 @@ void TformTavolexDesignerMeldung::FormularSetzen(const TMeldungsElement& e) {
     HWND h = Handle();
     if (!h) return;
     if (FensterText(h) != e.Text) SetWindowTextW(h, e.Text.c_str());
-    DWORD stil = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
-    DWORD ex = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE));
-    const DWORD stilAlt = stil, exAlt = ex;
-    for (const RahmenWort& r : kRahmen)
-        if (r.Wort == e.RahmenStil) {
-            stil = (stil & ~kRahmenBits) | r.Stil;
-            ex = (ex & ~kRahmenExBits) | r.ExStil;
-        }
-    stil &= ~static_cast<DWORD>(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
-    if (e.IconSys) stil |= WS_SYSMENU;
-    if (e.IconMin) stil |= WS_MINIMIZEBOX;
-    if (e.IconMax) stil |= WS_MAXIMIZEBOX;
-    if (stil != stilAlt) SetWindowLongPtrW(h, GWL_STYLE, stil);
-    if (ex != exAlt) SetWindowLongPtrW(h, GWL_EXSTYLE, ex);
+    const bool rahmen = FormRahmenSetzen(h, e.RahmenStil, e.IconSys, e.IconMin, e.IconMax);
+    const DWORD ex = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE));
     HWND z = nullptr;
     if (e.FormStil == L"Vordergrund") z = HWND_TOPMOST;
     if (e.FormStil == L"Normal" && (ex & WS_EX_TOPMOST)) z = HWND_NOTOPMOST;
     const RECT r = FensterRechteck(h);
-    const bool rahmen = stil != stilAlt || ex != exAlt;
     if (z || rahmen || r.right - r.left != e.Breite || r.bottom - r.top != e.Hoehe)
         SetWindowPos(h, z, 0, 0, e.Breite, e.Hoehe,
                      SWP_NOMOVE | SWP_NOACTIVATE | (rahmen ? SWP_FRAMECHANGED : 0) | (z ? 0 : SWP_NOZORDER));
@@ -1313,7 +1269,10 @@ void TformTavolexDesignerMeldung::MeldungAufbauen(TElementArray& elemente) {
     laden_ = false;
     timerDesigner_.SetEnabled(true);
     aktiv_ = h;
+    // The form with all its elements paints from the message loop, after the grid.
+    malenAufschieben_ = true;
     ElementEigenschaftenAnzeigen(h, false, false);
+    malenAufschieben_ = false;
     SendMessageW(combo_, CB_SETCURSEL, 0, 0);
     PositionNodes(h);
 }

@@ -163,6 +163,7 @@ private:
     POINT popupPosition_{};
     bool rahmenZiehen_ = false;
     bool laden_ = false;
+    bool malenAufschieben_ = false;  // listing leaves the form's pending painting to the message loop
     HFONT formSchrift_ = nullptr;
     HBRUSH formPinsel_ = nullptr;
     COLORREF formFarbe_ = 0;

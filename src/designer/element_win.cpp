@@ -521,4 +521,65 @@ void ElementDatenAktualisieren(const ElementFenster& el, TMeldungsElement& e, co
     }
 }
 
+namespace {
+
+struct RahmenWort {
+    std::wstring_view Wort;
+    DWORD Stil;
+    DWORD ExStil;
+};
+constexpr DWORD kRahmenBits = WS_POPUP | WS_CAPTION | WS_BORDER | WS_DLGFRAME | WS_THICKFRAME;
+constexpr DWORD kRahmenExBits = WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+constexpr RahmenWort kRahmen[] = {
+    {L"None", WS_POPUP, 0},
+    {L"Single", WS_CAPTION, 0},
+    {L"Sizeable", WS_CAPTION | WS_THICKFRAME, 0},
+    {L"Dialog", WS_CAPTION, WS_EX_DLGMODALFRAME},
+    {L"ToolWindow", WS_CAPTION, WS_EX_TOOLWINDOW},
+    {L"SizeToolWin", WS_CAPTION | WS_THICKFRAME, WS_EX_TOOLWINDOW},
+};
+
+}  // namespace
+
+bool FormRahmenSetzen(HWND h, std::wstring_view rahmenStil, bool iconSys, bool iconMin, bool iconMax) {
+    const DWORD stilAlt = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
+    const DWORD exAlt = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE));
+    DWORD stil = stilAlt, ex = exAlt;
+    for (const RahmenWort& r : kRahmen)
+        if (r.Wort == rahmenStil) {
+            stil = (stil & ~kRahmenBits) | r.Stil;
+            ex = (ex & ~kRahmenExBits) | r.ExStil;
+        }
+    stil &= ~static_cast<DWORD>(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    if (iconSys) stil |= WS_SYSMENU;
+    if (iconMin) stil |= WS_MINIMIZEBOX;
+    if (iconMax) stil |= WS_MAXIMIZEBOX;
+    if (stil != stilAlt) SetWindowLongPtrW(h, GWL_STYLE, stil);
+    if (ex != exAlt) SetWindowLongPtrW(h, GWL_EXSTYLE, ex);
+    return stil != stilAlt || ex != exAlt;
+}
+
+std::wstring FormRahmenWort(HWND h) {
+    const DWORD stil = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
+    const DWORD ex = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE));
+    if (!(stil & WS_CAPTION)) return L"None";
+    const bool groesse = (stil & WS_THICKFRAME) != 0;
+    if (ex & WS_EX_TOOLWINDOW) return groesse ? L"SizeToolWin" : L"ToolWindow";
+    if (ex & WS_EX_DLGMODALFRAME) return L"Dialog";
+    return groesse ? L"Sizeable" : L"Single";
+}
+
+RECT NormalRechteck(HWND h) {
+    RECT r{};
+    if (IsIconic(h) || IsZoomed(h)) {
+        WINDOWPLACEMENT wp{};
+        wp.length = sizeof(wp);
+        GetWindowPlacement(h, &wp);
+        r = wp.rcNormalPosition;
+    } else {
+        GetWindowRect(h, &r);
+    }
+    return r;
+}
+
 }  // namespace tx::designer

@@ -90,4 +90,13 @@ SIZE InnenGroesse(HWND container);
 // The window's text and a control's text.
 std::wstring FensterText(HWND hwnd);
 
+// The border of a message form ("None", "Single", "Sizeable", "Dialog", "ToolWindow", "SizeToolWin";
+// another word leaves it) and its border icons, set on the window's styles. True when a style changed:
+// the frame then wants SWP_FRAMECHANGED.
+bool FormRahmenSetzen(HWND fenster, std::wstring_view rahmenStil, bool iconSys, bool iconMin, bool iconMax);
+// The border word of the window's styles.
+std::wstring FormRahmenWort(HWND fenster);
+// The window's rectangle as it is when neither minimised nor maximised.
+RECT NormalRechteck(HWND fenster);
+
 }  // namespace tx::designer

@@ -39,22 +39,6 @@ RECT Arbeitsflaeche() {
     return r;
 }
 
-struct RahmenStile {
-    std::wstring_view Wort;
-    DWORD Stil;
-    DWORD ExStil;
-};
-constexpr DWORD kRahmenBits = WS_POPUP | WS_CAPTION | WS_BORDER | WS_DLGFRAME | WS_THICKFRAME;
-constexpr DWORD kRahmenExBits = WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
-constexpr RahmenStile kRahmen[] = {
-    {L"None", WS_POPUP, 0},
-    {L"Single", WS_CAPTION, 0},
-    {L"Sizeable", WS_CAPTION | WS_THICKFRAME, 0},
-    {L"Dialog", WS_CAPTION, WS_EX_DLGMODALFRAME},
-    {L"ToolWindow", WS_CAPTION, WS_EX_TOOLWINDOW},
-    {L"SizeToolWin", WS_CAPTION | WS_THICKFRAME, WS_EX_TOOLWINDOW},
-};
-
 interpreter::Ausweichordner Ordner() { return {Prg().Dirs.Programm, Prg().Dirs.Temp}; }
 
 }  // namespace
@@ -212,21 +196,7 @@ void TformMakroMeldung::FensterSetzen(const TMeldungsElement& e) {
     HWND h = Handle();
     if (!h) return;
     SetWindowTextW(h, e.Text.c_str());
-    for (const RahmenStile& r : kRahmen)
-        if (r.Wort == e.RahmenStil) {
-            DWORD stil = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
-            DWORD ex = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_EXSTYLE));
-            stil = (stil & ~kRahmenBits) | r.Stil;
-            ex = (ex & ~kRahmenExBits) | r.ExStil;
-            SetWindowLongPtrW(h, GWL_STYLE, stil);
-            SetWindowLongPtrW(h, GWL_EXSTYLE, ex);
-        }
-    DWORD stil = static_cast<DWORD>(GetWindowLongPtrW(h, GWL_STYLE));
-    stil &= ~static_cast<DWORD>(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
-    if (e.IconSys) stil |= WS_SYSMENU;
-    if (e.IconMin) stil |= WS_MINIMIZEBOX;
-    if (e.IconMax) stil |= WS_MAXIMIZEBOX;
-    SetWindowLongPtrW(h, GWL_STYLE, stil);
+    FormRahmenSetzen(h, e.RahmenStil, e.IconSys, e.IconMin, e.IconMax);
 
     HWND z = nullptr;
     if (e.FormStil == L"Vordergrund") z = HWND_TOPMOST;
@@ -257,15 +227,7 @@ void TformMakroMeldung::FensterLesen(TMeldungsElement& e) {
     HWND h = Handle();
     e.Klasse = std::wstring(KlassenWort(ElementArt::Formular));
     e.Kontainer.clear();
-    RECT r{};
-    if (IsIconic(h) || IsZoomed(h)) {
-        WINDOWPLACEMENT wp{};
-        wp.length = sizeof(wp);
-        GetWindowPlacement(h, &wp);
-        r = wp.rcNormalPosition;
-    } else {
-        GetWindowRect(h, &r);
-    }
+    const RECT r = NormalRechteck(h);
     e.X = r.left;
     e.Y = r.top;
     e.Breite = r.right - r.left;

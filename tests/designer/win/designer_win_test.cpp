@@ -116,6 +116,20 @@ protected:
             [](const std::wstring&, const std::vector<std::wstring>& z) { gFehler.push_back(z); });
     }
 
+    // The designer goes before its host, with a message shown: what the program's end does.
+    static void TearDownTestSuite() {
+        Antwort(L"Ok", L"Ende");
+        form_->DesignerOeffnen();
+        form_->DesignerMenu().Click(L"itemDesignerNeu");
+        delete form_;
+        form_ = nullptr;
+        EXPECT_EQ(DesignerForm(), nullptr);
+        shell::MeldungsDienstSetzen({});
+        shell::FehlerDienstSetzen({});
+        delete host_;
+        host_ = nullptr;
+    }
+
     void SetUp() override {
         gAntworten.clear();
         gFragen.clear();
@@ -248,6 +262,10 @@ TEST_F(DesignerWin, OpenAndNewMessage) {
     EXPECT_EQ(Wert(L"Name"), L"Start");
     EXPECT_EQ(Wert(L"Breite"), L"400");
     EXPECT_EQ(F().Ablauf().Elemente.size(), 1u);
+    // "Hintergrundfarbe" colours the designer panel.
+    gFarbe = 0x00FF00;
+    F().DesignerMenu().Click(L"itemDesignerHintergrundfarbe");
+    EXPECT_EQ(F().PanelFarbe(), RGB(0, 255, 0));
     // Selected, the form has its nodes 5 pixels outside its frame, on the designer panel.
     F().ElementAuswaehlen(F().Handle());
     EXPECT_EQ(GetParent(F().Node(4)), F().panlMeldungsDesigner());
@@ -432,6 +450,28 @@ TEST_F(DesignerWin, MouseDragsNodesAndWindowBehaviour) {
                           1000));
     EXPECT_LE(GetTickCount() - start, 100u);
     SetWindowPos(host_->fenster.Handle(), nullptr, host.left, host.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+TEST_F(DesignerWin, AClickOnAnElementOnlySelectsIt) {
+    NeueMeldung(L"Start");
+    HWND combo = Einfuegen(L"itemPopupDesignerComboBox", 10, 10);
+    F().ElementAuswaehlen(F().Handle());
+    HWND edit = Einfuegen(L"itemPopupDesignerEdit", 10, 60);
+    SetForegroundWindow(F().Handle());
+    for (HWND h : {combo, edit}) {
+        const RECT r = Rechteck(h);
+        // The right end of the combo box is its drop-down button.
+        const int x = r.right - 6, y = (r.top + r.bottom) / 2;
+        Maus(0, x, y);
+        Maus(MOUSEEVENTF_LEFTDOWN, x, y);
+        Maus(MOUSEEVENTF_LEFTUP, x, y);
+        EXPECT_EQ(F().AktivesElement(), h);
+        EXPECT_EQ(Wert(L"Name"), F().NameVon(h));
+    }
+    EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    HWND fokus = GetFocus();
+    EXPECT_TRUE(fokus != edit && fokus != combo && GetParent(fokus) != combo);
+    EXPECT_EQ(Wert(L"X"), L"10");
 }
 
 TEST_F(DesignerWin, SaveCloseOpenExportImportDelete) {
