@@ -667,4 +667,44 @@ TEST_F(Fenster, PanelsFragenDenEditor) {
     panels::PanelsZerstoeren();
 }
 
+// The designer's view: "MeldungsDesigner" opens it; a close while its menu is shown runs its
+// "Schließen" and the window stays; once it is closed the window hides and writes the backup.
+TEST_F(Fenster, SchliessenMitDesignerMenueSchliesstDenDesigner) {
+    bool aktiv = false;
+    int geoeffnet = 0, geschlossen = 0;
+    form_->DesignerOeffnen = [&] {
+        ++geoeffnet;
+        aktiv = true;
+    };
+    form_->DesignerMenueAktiv = [&] { return aktiv; };
+    form_->DesignerSchliessen = [&] {
+        ++geschlossen;
+        aktiv = false;
+    };
+    ASSERT_TRUE(form_->MainMenu().Click(L"itemMainMeldungsDesigner"));
+    EXPECT_EQ(geoeffnet, 1);
+    // A save changes the recent files; the designer's menu stays the window's menu.
+    ui::PopupMenu designerMenue;
+    designerMenue.AddSubmenu(L"itemDesigner", L"Designer").Add(L"itemDesignerNeu", L"Neue Meldung", [] {});
+    ASSERT_TRUE(form_->SetMenuBar(designerMenue));
+    const std::wstring a = Schreiben(L"a.kx2", {kT + L"a(1)"});
+    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+    form_->Anzeigen();
+    ASSERT_TRUE(form_->MainMenu().Click(L"itemMainMakroSpeichern"));
+    Pumpen();
+    EXPECT_EQ(GetMenu(form_->Handle()), designerMenue.Handle());
+
+    PostMessageW(form_->Handle(), WM_CLOSE, 0, 0);
+    Pumpen();
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_TRUE(form_->Visible());
+    EXPECT_FALSE(std::filesystem::exists(Pfad(L"AutomatischeSicherung.~kx2~")));
+
+    PostMessageW(form_->Handle(), WM_CLOSE, 0, 0);
+    Pumpen();
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_FALSE(form_->Visible());
+    EXPECT_TRUE(std::filesystem::exists(Pfad(L"AutomatischeSicherung.~kx2~")));
+}
+
 }  // namespace tx::editor
