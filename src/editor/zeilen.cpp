@@ -12,12 +12,18 @@ using memo::TQuellCustomMemo;
 
 namespace {
 
-bool Oeffnet(const TQuellCustomMemo& memo, int zeile) {
-    return ZeileBeginntMit(memo, L"begin", zeile) || ZeileBeginntMit(memo, L"\u201E", zeile);
+enum class Klammer { Keine, Oeffnet, Schliesst };
+
+// What a line does to the block nesting, read with one look at its command text.
+Klammer KlammerArt(const TQuellCustomMemo& memo, int zeile) {
+    if (!memo.Lines().Valid(zeile)) return Klammer::Keine;
+    const std::wstring_view text = BefehlsText(memo.Lines().Get(zeile));
+    if (text.starts_with(L"end") || text.starts_with(L"\u201C")) return Klammer::Schliesst;
+    if (text.starts_with(L"begin") || text.starts_with(L"\u201E")) return Klammer::Oeffnet;
+    return Klammer::Keine;
 }
-bool Schliesst(const TQuellCustomMemo& memo, int zeile) {
-    return ZeileBeginntMit(memo, L"end", zeile) || ZeileBeginntMit(memo, L"\u201C", zeile);
-}
+bool Oeffnet(const TQuellCustomMemo& memo, int zeile) { return KlammerArt(memo, zeile) == Klammer::Oeffnet; }
+bool Schliesst(const TQuellCustomMemo& memo, int zeile) { return KlammerArt(memo, zeile) == Klammer::Schliesst; }
 
 const std::wstring& ZeilenText(const TQuellCustomMemo& memo, int zeile) {
     static const std::wstring leer;
@@ -29,9 +35,10 @@ const std::wstring& ZeilenText(const TQuellCustomMemo& memo, int zeile) {
 int EndeSuchen(const TQuellCustomMemo& memo, int ab) {
     int offen = 1;
     for (int z = ab; z < memo.Lines().Count(); ++z) {
-        if (Oeffnet(memo, z)) {
+        const Klammer k = KlammerArt(memo, z);
+        if (k == Klammer::Oeffnet) {
             ++offen;
-        } else if (Schliesst(memo, z)) {
+        } else if (k == Klammer::Schliesst) {
             if (--offen == 0) return z;
         }
     }
@@ -117,11 +124,12 @@ void BlockErmitteln(TQuellCustomMemo& memo, int L, TEditorBlock& b) {
     int geoeffnet = 0, geschlossen = 0;
     bool gefunden = false;
     for (int m = L; m >= 0 && !gefunden; --m) {
-        if (Schliesst(memo, m)) {
+        const Klammer k = KlammerArt(memo, m);
+        if (k == Klammer::Schliesst) {
             if (m < L) ++geschlossen;
             continue;
         }
-        if (Oeffnet(memo, m)) {
+        if (k == Klammer::Oeffnet) {
             if (++geoeffnet <= geschlossen) continue;
             // An unbalanced "begin" on line 0 has no header: the line stands outside every block.
             if (m == 0) break;

@@ -111,6 +111,15 @@ HWND TimeCodeFeld(HWND fenster) {
     return gefunden;
 }
 
+// True while the editor's text has the keyboard focus.
+bool TextHatDenFokus(HWND fenster) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    wchar_t klasse[32] = {};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(fenster, nullptr), &info) && info.hwndFocus &&
+           GetClassNameW(info.hwndFocus, klasse, 32) && lstrcmpW(klasse, L"TQuellMemo") == 0;
+}
+
 std::wstring Titel(HWND w) {
     wchar_t t[1024] = L"";
     GetWindowTextW(w, t, 1024);
@@ -168,6 +177,8 @@ protected:
             SetForegroundWindow(editor);
             WarteBis(3000, [&] { return GetForegroundWindow() == editor; });
             Sleep(300);
+            // The text takes the focus once the window is active; the keys of its menu need it.
+            WarteBis(3000, [&] { return TextHatDenFokus(editor); });
         }
         return editor;
     }
@@ -378,6 +389,10 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     Druecken({VK_DOWN});
     Druecken({VK_DOWN});
     Druecken({VK_DOWN});
+    // Emptied first: an earlier test may have left these very lines there.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
     Druecken({VK_CONTROL, 'X'});
     std::wstring ablage;
     EXPECT_TRUE(WarteBis(5000, [&] {
