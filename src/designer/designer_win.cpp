@@ -692,8 +692,9 @@ void TformTavolexDesignerMeldung::MausUmleiten(HWND control) {
 }
 
 TformTavolexDesignerMeldung::Steuerung* TformTavolexDesignerMeldung::ControlErstellen(ElementArt art, HWND parent,
-                                                                                      const std::wstring& name) {
-    std::unique_ptr<ElementFenster> f = ElementErstellen(art, parent, 0);
+                                                                                      const std::wstring& name,
+                                                                                      const TMeldungsElement* e) {
+    std::unique_ptr<ElementFenster> f = ElementErstellen(art, parent, 0, e);
     if (!f) return nullptr;
     Steuerung& s = steuerungen_.emplace_back();
     s.Name = name;
@@ -1258,7 +1259,8 @@ void TformTavolexDesignerMeldung::MeldungAufbauen(TElementArray& elemente) {
         HWND container = h;
         for (const Steuerung& s : steuerungen_)
             if (s.Name == elemente[i].Kontainer && s.Fenster) container = s.Fenster->Hwnd;
-        Steuerung* s = ControlErstellen(*art, container, elemente[i].Name);
+        // Made where the record puts it and with its text; ControlSetzen then applies only the rest.
+        Steuerung* s = ControlErstellen(*art, container, elemente[i].Name, &elemente[i]);
         if (!s) continue;
         ControlSetzen(*s, elemente[i]);
     }

@@ -142,7 +142,8 @@ private:
     void ControlSetzen(Steuerung& s, common::TMeldungsElement& e);
     void Ausrichten(HWND container);
     // A control of that class with the designer's mouse handling, child of `parent`.
-    Steuerung* ControlErstellen(common::ElementArt art, HWND parent, const std::wstring& name);
+    Steuerung* ControlErstellen(common::ElementArt art, HWND parent, const std::wstring& name,
+                                const common::TMeldungsElement* e = nullptr);
     void ElementeListen();
     void ZeileGewaehlt(int row);
     void EditButtonClick();

@@ -359,8 +359,15 @@ void ListeLesen(HWND h, const ListenNachrichten& n, TMeldungsElement& e) {
     e.ItemIndex = static_cast<int32_t>(SendMessageW(h, n.Gewaehlt, 0, 0));
 }
 
+// Name, size and styles: elements with the same key share one font.
+std::wstring SchriftSchluesselVon(const TMeldungsElement& e) {
+    return e.Schriftart + L"|" + std::to_wstring(e.SchriftGroesse) + L"|" + std::to_wstring(e.SchriftFett) +
+           std::to_wstring(e.SchriftKursiv) + std::to_wstring(e.SchriftUnterstrichen) +
+           std::to_wstring(e.SchriftDurchgestrichen);
+}
+
 HWND StandardErstellen(ElementArt art, HWND parent, int id, bool nurListe, const ui::Bounds& b = {0, 0, 10, 10},
-                       const std::wstring& text = std::wstring()) {
+                       const std::wstring& text = std::wstring(), HFONT schrift = nullptr) {
     ui::ControlClass cc{};
     switch (art) {
         case ElementArt::Button: cc = ui::ClassFor(ui::Kind::Button); break;
@@ -385,7 +392,7 @@ HWND StandardErstellen(ElementArt art, HWND parent, int id, bool nurListe, const
     HWND h = CreateWindowExW(cc.exStyle, cc.windowClass, text.c_str(), cc.style, b.x, b.y, b.w, b.h, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!h) return nullptr;
-    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(ui::DefaultFont()), FALSE);
+    SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(schrift ? schrift : ui::DefaultFont()), FALSE);
     Unterklassieren(h, h);
     // The edit field of an editable combo box takes the keys.
     if (art == ElementArt::ComboBox)
@@ -456,6 +463,9 @@ std::unique_ptr<ElementFenster> ElementErstellen(ElementArt art, HWND parent, in
     const ui::Bounds b = e ? ui::Bounds{e->X, e->Y, e->Breite, e->Hoehe} : ui::Bounds{0, 0, 10, 10};
     const bool mitText = e && art != ElementArt::Memo && art != ElementArt::ComboBox && art != ElementArt::ListBox;
     const std::wstring text = mitText ? e->Text : std::wstring();
+    // And with its font: setting it once more later measures the control again.
+    const std::wstring schluessel = e && art != ElementArt::Image ? SchriftSchluesselVon(*e) : std::wstring();
+    HFONT schrift = schluessel.empty() ? nullptr : SchriftTeilen(*e, schluessel);
     HWND h = nullptr, innen = nullptr;
     const DWORD kind = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     switch (art) {
@@ -476,14 +486,23 @@ std::unique_ptr<ElementFenster> ElementErstellen(ElementArt art, HWND parent, in
                 const std::wstring beschriftung = art == ElementArt::Label ? ZeilenumbruchWandeln(text, 1) : std::wstring();
                 innen = CreateWindowExW(0, L"STATIC", beschriftung.c_str(), WS_CHILD | WS_VISIBLE | stil, 0, 0,
                                         k.right, k.bottom, h, nullptr, GetModuleHandleW(nullptr), nullptr);
-                if (innen) SendMessageW(innen, WM_SETFONT, reinterpret_cast<WPARAM>(ui::DefaultFont()), FALSE);
+                if (innen)
+                    SendMessageW(innen, WM_SETFONT, reinterpret_cast<WPARAM>(schrift ? schrift : ui::DefaultFont()),
+                                 FALSE);
             }
             break;
         }
-        default: h = StandardErstellen(art, parent, id, false, b, text); break;
+        default: h = StandardErstellen(art, parent, id, false, b, text, schrift); break;
     }
-    if (!h) return nullptr;
+    if (!h) {
+        GdiFreigeben(schrift);
+        return nullptr;
+    }
     auto el = std::make_unique<ElementFenster>(art, h, innen);
+    if (schrift) {
+        el->Schrift = schrift;
+        el->SchriftSchluessel = schluessel;
+    }
     el->SchriftFarbe = GetSysColor(COLOR_WINDOWTEXT);
     Verbinden(*el);
     return el;
@@ -573,10 +592,7 @@ void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, H
 
     // Font and colours; made anew only when they change.
     if (art != ElementArt::Image) {
-        const std::wstring schluessel = e.Schriftart + L"|" + std::to_wstring(e.SchriftGroesse) + L"|" +
-                                        std::to_wstring(e.SchriftFett) + std::to_wstring(e.SchriftKursiv) +
-                                        std::to_wstring(e.SchriftUnterstrichen) +
-                                        std::to_wstring(e.SchriftDurchgestrichen);
+        const std::wstring schluessel = SchriftSchluesselVon(e);
         if (!el.Schrift || schluessel != el.SchriftSchluessel)
             if (HFONT f = SchriftTeilen(e, schluessel)) {
                 SendMessageW(el.Innen ? el.Innen : h, WM_SETFONT, reinterpret_cast<WPARAM>(f), sichtbar);

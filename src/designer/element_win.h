@@ -57,7 +57,7 @@ public:
 void ElementKlassenRegistrieren();
 
 // A visible control for the kind, child of `parent`, with the control ID `id`; nullptr for the form.
-// Given a record, the control is made at its bounds and with its text (its other values are applied
+// Given a record, the control is made at its bounds, with its text and font (its other values are applied
 // by ElementEigenschaftenSetzen).
 std::unique_ptr<ElementFenster> ElementErstellen(common::ElementArt art, HWND parent, int id,
                                                  const common::TMeldungsElement* e = nullptr);

@@ -623,5 +623,68 @@ TEST_F(DesignerWin, TheRunTimeWindowBuildsEveryElementOfTheDesigner) {
     }
 }
 
+// A stored message opened over the one shown: each control shows its record's bounds, text and font,
+// and reading every control back and saving gives the stored text unchanged.
+TEST_F(DesignerWin, OpeningShowsTheStoredRecordsAndSavesThemUnchanged) {
+    NeueMeldung(L"Vorlage");
+    HWND panel = Einfuegen(L"itemPopupDesignerPanel", 200, 10);
+    for (const wchar_t* item : {L"itemPopupDesignerButton", L"itemPopupDesignerLabel", L"itemPopupDesignerEdit",
+                                L"itemPopupDesignerMemo", L"itemPopupDesignerListBox", L"itemPopupDesignerImage",
+                                L"itemPopupDesignerCheckBox", L"itemPopupDesignerRadioButton"}) {
+        F().ElementAuswaehlen(F().Handle());
+        Einfuegen(item, 10, 10);
+    }
+    F().ElementAuswaehlen(panel);
+    Einfuegen(L"itemPopupDesignerButton", 2, 2);
+    common::TElementArray m = F().Ablauf().Elemente;
+    for (size_t i = 1; i < m.size(); ++i) {
+        common::TMeldungsElement& e = m[i];
+        if (e.Kontainer == m[0].Name) e.Kontainer = L"Gespeichert";
+        e.X = static_cast<int>(i) * 7;
+        e.Y = static_cast<int>(i) * 11;
+        e.Schriftart = L"Arial";
+        e.SchriftGroesse = 10;
+        e.SchriftFett = true;
+        if (e.Klasse != L"TMemo" && e.Klasse != L"TListBox" && e.Klasse != L"TImagePanel")
+            e.Text = L"Text \u00E4 " + e.Name;
+    }
+    m[0].Name = L"Gespeichert";
+    const std::wstring text = common::ElementText(m);
+    host_->makros[1].push_back({L"Gespeichert", text});
+
+    Antwort(L"Ok", L"", L"Gespeichert");
+    Antwort(L"Nein");
+    F().DesignerMenu().Click(L"itemDesignerOeffnen");
+    Pumpen();
+    ASSERT_EQ(F().Ablauf().Elemente.size(), m.size());
+    for (size_t i = 1; i < m.size(); ++i) {
+        const common::TMeldungsElement& e = m[i];
+        SCOPED_TRACE(std::string(e.Name.begin(), e.Name.end()));
+        HWND h = F().ElementControlSuchen(e.Name);
+        ASSERT_NE(h, F().Handle());
+        EXPECT_EQ(GetParent(h), F().ElementControlSuchen(e.Kontainer));
+        RECT r = Rechteck(h);
+        MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_EQ(r.left, e.X);
+        EXPECT_EQ(r.top, e.Y);
+        EXPECT_EQ(r.right - r.left, e.Breite);
+        EXPECT_EQ(r.bottom - r.top, e.Hoehe);
+        if (e.Klasse == L"TImagePanel") continue;
+        HWND traeger = e.Klasse == L"TLabelPanel" ? GetWindow(h, GW_CHILD) : h;
+        LOGFONTW lf{};
+        ASSERT_EQ(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(traeger, WM_GETFONT, 0, 0)), sizeof(lf), &lf),
+                  static_cast<int>(sizeof(lf)));
+        EXPECT_STREQ(lf.lfFaceName, L"Arial");
+        EXPECT_EQ(lf.lfHeight, -MulDiv(10, 96, 72));
+        EXPECT_EQ(lf.lfWeight, FW_BOLD);
+        if (e.Klasse != L"TMemo" && e.Klasse != L"TListBox") EXPECT_EQ(FensterText(traeger), e.Text);
+    }
+    for (size_t i = 1; i < m.size(); ++i) F().ElementAuswaehlen(F().ElementControlSuchen(m[i].Name));
+    F().ElementAuswaehlen(F().Handle());
+    F().DesignerMenu().Click(L"itemDesignerSpeichern");
+    EXPECT_EQ(host_->makros[1].back().Name, L"Gespeichert");
+    EXPECT_EQ(host_->makros[1].back().Text, text);
+}
+
 }  // namespace
 }  // namespace tx::designer
