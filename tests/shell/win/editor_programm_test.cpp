@@ -1112,9 +1112,13 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     HWND editor = FindWindowW(L"TformEditorTavolex", nullptr);
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos; }));
+    RECT r{};
+    GetWindowRect(editor, &r);
+    SetCursorPos(r.right - 200, r.bottom - 200);
     SetForegroundWindow(editor);
     ASSERT_TRUE(WarteBis(3000, [&] { return GetForegroundWindow() == editor; }));
     Sleep(300);
+    WarteBis(3000, [&] { return TextHatDenFokus(editor); });
     const std::string vorher = Bytes(pfad);
     Druecken({VK_CONTROL, 'S'});
     EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
