@@ -169,9 +169,9 @@ int main() {
             const double t = Jetzt();
             std::vector<ScrollStelle> stellen;
             std::vector<Dokument> dokumente = s->Dokumente();
-            for (size_t k = 0; k < dokumente.size(); ++k)
-                if (auto r = s->Aufrufen(dokumente[k], "kx.scrollMerken", {}))
-                    ScrollStellenLesen(*r, static_cast<int>(k), stellen);
+            const auto gemerkt = s->AufrufenInAllen(dokumente, "kx.scrollMerken");
+            for (size_t k = 0; k < gemerkt.size(); ++k)
+                if (gemerkt[k]) ScrollStellenLesen(*gemerkt[k], static_cast<int>(k), stellen);
             dokumente = s->Dokumente();
             const auto je = ScrollStellenJeDokument(stellen, static_cast<int>(dokumente.size()));
             for (size_t k = 0; k < je.size(); ++k)

@@ -362,8 +362,7 @@ void TframeBrowser::HTMLSammeln() {
     HTMLText.clear();
     if (!web_ || web_->Weg()) throw BefehlsFehler{};
     Seite& s = *web_;
-    for (const Dokument& d : s.Dokumente()) {
-        const auto html = s.Aufrufen(d, "kx.html", {});
+    for (const auto& html : s.AufrufenInAllen(s.Dokumente(), "kx.html")) {
         if (!html || !html->IstText()) throw BefehlsFehler{};
         HTMLText += html->AlsWText();
     }
@@ -373,8 +372,7 @@ void TframeBrowser::LinksSammeln() {
     LinksText.clear();
     if (!web_ || web_->Weg()) throw BefehlsFehler{};
     Seite& s = *web_;
-    for (const Dokument& d : s.Dokumente()) {
-        const auto links = s.Aufrufen(d, "kx.links", {});
+    for (const auto& links : s.AufrufenInAllen(s.Dokumente(), "kx.links")) {
         if (!links || !links->IstText()) throw BefehlsFehler{};
         LinksText += links->AlsWText();
     }
@@ -402,10 +400,11 @@ void TframeBrowser::NeuLadenMitScrollPos() {
     auto lebt = [&] { return !Geschlossen && web_ == s && !s->Weg(); };
     std::vector<ScrollStelle> stellen;
     std::vector<Dokument> dokumente = s->Dokumente();
-    for (size_t k = 0; k < dokumente.size() && lebt(); ++k)
-        if (const auto r = s->Aufrufen(dokumente[k], "kx.scrollMerken", {}))
-            ScrollStellenLesen(*r, static_cast<int>(k), stellen);
     if (!lebt()) return;
+    const auto gemerkt = s->AufrufenInAllen(dokumente, "kx.scrollMerken");
+    if (!lebt()) return;
+    for (size_t k = 0; k < gemerkt.size(); ++k)
+        if (gemerkt[k]) ScrollStellenLesen(*gemerkt[k], static_cast<int>(k), stellen);
     const int beginne = ladeBeginne_;
     s->NavigationStarten(s->Url());
     const int64_t start = common::MillisekundenZaehler();
