@@ -393,18 +393,35 @@ void TframeBrowser::ElementeAktualisieren() {
     ElementAnzahl = static_cast<int>(ElementListe.size());
 }
 
+std::vector<ScrollStelle> ScrollStellenMerken(Seite& s, const std::vector<Dokument>& dokumente) {
+    std::vector<ScrollStelle> stellen;
+    const auto gemerkt = s.AufrufenInAllen(dokumente, "kx.scrollMerken");
+    for (size_t k = 0; k < gemerkt.size(); ++k)
+        if (gemerkt[k]) ScrollStellenLesen(*gemerkt[k], static_cast<int>(k), stellen);
+    return stellen;
+}
+
+void ScrollStellenSetzen(Seite& s, const std::vector<Dokument>& dokumente, const std::vector<ScrollStelle>& stellen) {
+    const std::vector<JsonWert> je = ScrollStellenJeDokument(stellen, static_cast<int>(dokumente.size()));
+    std::vector<Dokument> ziele;
+    std::vector<std::vector<JsonWert>> argumente;
+    for (size_t k = 0; k < je.size(); ++k)
+        if (je[k].Laenge() > 0) {
+            ziele.push_back(dokumente[k]);
+            argumente.push_back({je[k]});
+        }
+    if (!ziele.empty()) s.AufrufenJeDokument(ziele, "kx.scrollSetzen", argumente);
+}
+
 void TframeBrowser::NeuLadenMitScrollPos() {
     if (Geschlossen || !web_ || web_->Weg()) return;
     Seite* s = web_;
     // The page is looked up again on every pass: a handler run inside the waits may close it.
     auto lebt = [&] { return !Geschlossen && web_ == s && !s->Weg(); };
-    std::vector<ScrollStelle> stellen;
     std::vector<Dokument> dokumente = s->Dokumente();
     if (!lebt()) return;
-    const auto gemerkt = s->AufrufenInAllen(dokumente, "kx.scrollMerken");
+    const std::vector<ScrollStelle> stellen = ScrollStellenMerken(*s, dokumente);
     if (!lebt()) return;
-    for (size_t k = 0; k < gemerkt.size(); ++k)
-        if (gemerkt[k]) ScrollStellenLesen(*gemerkt[k], static_cast<int>(k), stellen);
     const int beginne = ladeBeginne_;
     s->NavigationStarten(s->Url());
     const int64_t start = common::MillisekundenZaehler();
@@ -415,9 +432,7 @@ void TframeBrowser::NeuLadenMitScrollPos() {
     });
     if (!lebt() || !Laden.AllesGeladen || stellen.empty()) return;
     dokumente = s->Dokumente();
-    const std::vector<JsonWert> je = ScrollStellenJeDokument(stellen, static_cast<int>(dokumente.size()));
-    for (size_t k = 0; k < je.size() && lebt(); ++k)
-        if (je[k].Laenge() > 0) s->Aufrufen(dokumente[k], "kx.scrollSetzen", {je[k]});
+    if (lebt()) ScrollStellenSetzen(*s, dokumente, stellen);
 }
 
 }  // namespace tx::webmodule

@@ -476,7 +476,15 @@ std::optional<JsonWert> Seite::Aufrufen(const Dokument& d, const std::string& fu
 std::vector<std::optional<JsonWert>> Seite::AufrufenInAllen(const std::vector<Dokument>& dokumente,
                                                             const std::string& funktion,
                                                             const std::vector<JsonWert>& argumente) {
-    const std::string ausdruck = Aufrufausdruck(funktion, argumente);
+    return AufrufenJeDokument(dokumente, funktion, std::vector<std::vector<JsonWert>>(dokumente.size(), argumente));
+}
+
+std::vector<std::optional<JsonWert>> Seite::AufrufenJeDokument(const std::vector<Dokument>& dokumente,
+                                                               const std::string& funktion,
+                                                               const std::vector<std::vector<JsonWert>>& argumente) {
+    std::vector<std::string> ausdruecke;
+    for (size_t i = 0; i < dokumente.size(); ++i)
+        ausdruecke.push_back(Aufrufausdruck(funktion, i < argumente.size() ? argumente[i] : std::vector<JsonWert>{}));
     std::vector<std::optional<JsonWert>> werte(dokumente.size());
     // Documents whose world is known go out together; the others, and any whose document was
     // replaced meanwhile, take the single call's way, which waits for the world.
@@ -486,7 +494,8 @@ std::vector<std::optional<JsonWert>> Seite::AufrufenInAllen(const std::vector<Do
         const auto it = kontexte_.find(dokumente[i].frameId);
         if (it == kontexte_.end()) continue;
         const Kontext& k = it->second;
-        JsonWert params = JsonWert::Objekt({{"expression", ausdruck}, {"returnByValue", true}, {"awaitPromise", true}});
+        JsonWert params =
+            JsonWert::Objekt({{"expression", ausdruecke[i]}, {"returnByValue", true}, {"awaitPromise", true}});
         if (!k.eindeutig.empty())
             params.Setzen("uniqueContextId", k.eindeutig);
         else
@@ -502,7 +511,7 @@ std::vector<std::optional<JsonWert>> Seite::AufrufenInAllen(const std::vector<Do
         fertig[gesendet[j]] = true;
     }
     for (size_t i = 0; i < dokumente.size(); ++i)
-        if (!fertig[i]) werte[i] = Auswerten(dokumente[i], ausdruck);
+        if (!fertig[i]) werte[i] = Auswerten(dokumente[i], ausdruecke[i]);
     return werte;
 }
 
