@@ -167,15 +167,8 @@ int main() {
         std::vector<double> merken;
         for (int i = 0; i < 20; ++i) {
             const double t = Jetzt();
-            std::vector<ScrollStelle> stellen;
-            std::vector<Dokument> dokumente = s->Dokumente();
-            for (size_t k = 0; k < dokumente.size(); ++k)
-                if (auto r = s->Aufrufen(dokumente[k], "kx.scrollMerken", {}))
-                    ScrollStellenLesen(*r, static_cast<int>(k), stellen);
-            dokumente = s->Dokumente();
-            const auto je = ScrollStellenJeDokument(stellen, static_cast<int>(dokumente.size()));
-            for (size_t k = 0; k < je.size(); ++k)
-                if (je[k].Laenge() > 0) s->Aufrufen(dokumente[k], "kx.scrollSetzen", {je[k]});
+            const std::vector<ScrollStelle> stellen = ScrollStellenMerken(*s, s->Dokumente());
+            ScrollStellenSetzen(*s, s->Dokumente(), stellen);
             merken.push_back(Jetzt() - t);
         }
         std::printf("Scrollstellen merken und setzen: Median %.1f ms\n", Median(merken));

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "designer/element_win.h"
+#include "ui/font_dialog_win.h"
 
 namespace tx::designer {
 
@@ -42,30 +43,10 @@ void SystemDialogeEinsetzen(DesignerDienste& d, std::function<HWND()> besitzer) 
         };
     if (!d.SchriftWaehlen)
         d.SchriftWaehlen = [besitzer](const SchriftWahl& s) -> std::optional<SchriftWahl> {
-            LOGFONTW lf{};
-            lf.lfHeight = -MulDiv(s.Groesse, 96, 72);
-            lf.lfWeight = s.Fett ? FW_BOLD : FW_NORMAL;
-            lf.lfItalic = s.Kursiv;
-            lf.lfUnderline = s.Unterstrichen;
-            lf.lfStrikeOut = s.Durchgestrichen;
-            lf.lfCharSet = DEFAULT_CHARSET;
-            lstrcpynW(lf.lfFaceName, s.Name.c_str(), LF_FACESIZE);
-            CHOOSEFONTW cf{};
-            cf.lStructSize = sizeof(cf);
-            cf.hwndOwner = besitzer();
-            cf.lpLogFont = &lf;
-            cf.rgbColors = FarbeAus(s.Farbe);
-            cf.Flags = CF_INITTOLOGFONTSTRUCT | CF_EFFECTS | CF_SCREENFONTS;
-            if (!ChooseFontW(&cf)) return std::nullopt;
-            SchriftWahl n;
-            n.Name = lf.lfFaceName;
-            n.Groesse = cf.iPointSize / 10;
-            n.Farbe = static_cast<int32_t>(cf.rgbColors);
-            n.Fett = lf.lfWeight >= FW_BOLD;
-            n.Kursiv = lf.lfItalic != 0;
-            n.Unterstrichen = lf.lfUnderline != 0;
-            n.Durchgestrichen = lf.lfStrikeOut != 0;
-            return n;
+            const auto f = ui::SchriftDialogZeigen(besitzer(), {s.Name, s.Groesse, static_cast<int>(FarbeAus(s.Farbe)),
+                                                                s.Fett, s.Kursiv, s.Unterstrichen, s.Durchgestrichen});
+            if (!f) return std::nullopt;
+            return SchriftWahl{f->Name, f->Farbe, f->Groesse, f->Fett, f->Kursiv, f->Unterstrichen, f->Durchgestrichen};
         };
 }
 

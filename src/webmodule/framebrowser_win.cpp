@@ -362,8 +362,7 @@ void TframeBrowser::HTMLSammeln() {
     HTMLText.clear();
     if (!web_ || web_->Weg()) throw BefehlsFehler{};
     Seite& s = *web_;
-    for (const Dokument& d : s.Dokumente()) {
-        const auto html = s.Aufrufen(d, "kx.html", {});
+    for (const auto& html : s.AufrufenInAllen(s.Dokumente(), "kx.html")) {
         if (!html || !html->IstText()) throw BefehlsFehler{};
         HTMLText += html->AlsWText();
     }
@@ -373,8 +372,7 @@ void TframeBrowser::LinksSammeln() {
     LinksText.clear();
     if (!web_ || web_->Weg()) throw BefehlsFehler{};
     Seite& s = *web_;
-    for (const Dokument& d : s.Dokumente()) {
-        const auto links = s.Aufrufen(d, "kx.links", {});
+    for (const auto& links : s.AufrufenInAllen(s.Dokumente(), "kx.links")) {
         if (!links || !links->IstText()) throw BefehlsFehler{};
         LinksText += links->AlsWText();
     }
@@ -395,16 +393,34 @@ void TframeBrowser::ElementeAktualisieren() {
     ElementAnzahl = static_cast<int>(ElementListe.size());
 }
 
+std::vector<ScrollStelle> ScrollStellenMerken(Seite& s, const std::vector<Dokument>& dokumente) {
+    std::vector<ScrollStelle> stellen;
+    const auto gemerkt = s.AufrufenInAllen(dokumente, "kx.scrollMerken");
+    for (size_t k = 0; k < gemerkt.size(); ++k)
+        if (gemerkt[k]) ScrollStellenLesen(*gemerkt[k], static_cast<int>(k), stellen);
+    return stellen;
+}
+
+void ScrollStellenSetzen(Seite& s, const std::vector<Dokument>& dokumente, const std::vector<ScrollStelle>& stellen) {
+    const std::vector<JsonWert> je = ScrollStellenJeDokument(stellen, static_cast<int>(dokumente.size()));
+    std::vector<Dokument> ziele;
+    std::vector<std::vector<JsonWert>> argumente;
+    for (size_t k = 0; k < je.size(); ++k)
+        if (je[k].Laenge() > 0) {
+            ziele.push_back(dokumente[k]);
+            argumente.push_back({je[k]});
+        }
+    if (!ziele.empty()) s.AufrufenJeDokument(ziele, "kx.scrollSetzen", argumente);
+}
+
 void TframeBrowser::NeuLadenMitScrollPos() {
     if (Geschlossen || !web_ || web_->Weg()) return;
     Seite* s = web_;
     // The page is looked up again on every pass: a handler run inside the waits may close it.
     auto lebt = [&] { return !Geschlossen && web_ == s && !s->Weg(); };
-    std::vector<ScrollStelle> stellen;
     std::vector<Dokument> dokumente = s->Dokumente();
-    for (size_t k = 0; k < dokumente.size() && lebt(); ++k)
-        if (const auto r = s->Aufrufen(dokumente[k], "kx.scrollMerken", {}))
-            ScrollStellenLesen(*r, static_cast<int>(k), stellen);
+    if (!lebt()) return;
+    const std::vector<ScrollStelle> stellen = ScrollStellenMerken(*s, dokumente);
     if (!lebt()) return;
     const int beginne = ladeBeginne_;
     s->NavigationStarten(s->Url());
@@ -416,9 +432,7 @@ void TframeBrowser::NeuLadenMitScrollPos() {
     });
     if (!lebt() || !Laden.AllesGeladen || stellen.empty()) return;
     dokumente = s->Dokumente();
-    const std::vector<JsonWert> je = ScrollStellenJeDokument(stellen, static_cast<int>(dokumente.size()));
-    for (size_t k = 0; k < je.size() && lebt(); ++k)
-        if (je[k].Laenge() > 0) s->Aufrufen(dokumente[k], "kx.scrollSetzen", {je[k]});
+    if (lebt()) ScrollStellenSetzen(*s, dokumente, stellen);
 }
 
 }  // namespace tx::webmodule

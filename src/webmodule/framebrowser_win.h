@@ -16,12 +16,14 @@
 #include "ui/form_win.h"
 #include "webmodule/engine/seitenansicht_win.h"
 #include "webmodule/ladezustand.h"
+#include "webmodule/scrollstellen.h"
 #include "webmodule/seitenliste.h"
 #include "webmodule/web_befehle.h"
 
 namespace tx::webmodule {
 
 class Seite;
+struct Dokument;
 struct SeitenEreignis;
 
 // What a page needs of the main window.
@@ -137,5 +139,10 @@ private:
     ui::Font urlSchrift_;
     std::map<COLORREF, HBRUSH> pinsel_;
 };
+
+// The positions of the elements scrolled away from 0 in the given documents of the page.
+std::vector<ScrollStelle> ScrollStellenMerken(Seite& s, const std::vector<Dokument>& dokumente);
+// Scrolls the elements again where their document and element positions exist in `dokumente`.
+void ScrollStellenSetzen(Seite& s, const std::vector<Dokument>& dokumente, const std::vector<ScrollStelle>& stellen);
 
 }  // namespace tx::webmodule

@@ -1,37 +1,16 @@
 #include "panels/win32/panel_dienste_win.h"
 
-#include <commdlg.h>
 #include <winspool.h>
+
+#include "ui/font_dialog_win.h"
 
 namespace tx::panels {
 
 std::optional<PanelSchrift> SchriftDialog(HWND besitzer, const PanelSchrift& vorgabe) {
-    LOGFONTW lf{};
-    HDC dc = GetDC(nullptr);
-    lf.lfHeight = -MulDiv(vorgabe.Groesse, GetDeviceCaps(dc, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, dc);
-    lf.lfWeight = vorgabe.Fett ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = vorgabe.Kursiv;
-    lf.lfUnderline = vorgabe.Unterstrichen;
-    lf.lfStrikeOut = vorgabe.Durchgestrichen;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    vorgabe.Name.copy(lf.lfFaceName, LF_FACESIZE - 1);
-    CHOOSEFONTW cf{};
-    cf.lStructSize = sizeof cf;
-    cf.hwndOwner = besitzer;
-    cf.lpLogFont = &lf;
-    cf.rgbColors = static_cast<COLORREF>(vorgabe.Farbe);
-    cf.Flags = CF_INITTOLOGFONTSTRUCT | CF_EFFECTS | CF_SCREENFONTS;
-    if (!ChooseFontW(&cf)) return std::nullopt;
-    PanelSchrift f;
-    f.Name = lf.lfFaceName;
-    f.Groesse = cf.iPointSize / 10;
-    f.Farbe = static_cast<int>(cf.rgbColors);
-    f.Fett = lf.lfWeight >= FW_BOLD;
-    f.Kursiv = lf.lfItalic != 0;
-    f.Unterstrichen = lf.lfUnderline != 0;
-    f.Durchgestrichen = lf.lfStrikeOut != 0;
-    return f;
+    const auto f = ui::SchriftDialogZeigen(besitzer, {vorgabe.Name, vorgabe.Groesse, vorgabe.Farbe, vorgabe.Fett,
+                                                      vorgabe.Kursiv, vorgabe.Unterstrichen, vorgabe.Durchgestrichen});
+    if (!f) return std::nullopt;
+    return PanelSchrift{f->Name, f->Groesse, f->Farbe, f->Fett, f->Kursiv, f->Unterstrichen, f->Durchgestrichen};
 }
 
 std::vector<std::wstring> InstallierteDrucker() {

@@ -192,18 +192,47 @@ void Browser::Verloren(const std::wstring& grund) {
 
 CdpAntwort Browser::Aufruf(std::string_view methode, const JsonWert& params, const std::string& sitzung,
                            int64_t frist) {
-    if (!verbindung_.Offen()) return {false, {}, "keine Verbindung zum Browser"};
-    std::string text;
-    const int64_t id = protokoll_.Befehl(methode, params, sitzung, common::MillisekundenZaehler(), text, {}, frist);
-    verbindung_.Senden(text);
+    return std::move(Aufrufe({{std::string(methode), params, sitzung}}, frist).front());
+}
+
+std::vector<CdpAntwort> Browser::Aufrufe(const std::vector<CdpBefehl>& befehle, int64_t frist) {
+    std::vector<CdpAntwort> antworten(befehle.size());
+    if (!verbindung_.Offen()) {
+        for (auto& a : antworten) a = {false, {}, "keine Verbindung zum Browser"};
+        return antworten;
+    }
+    std::vector<int64_t> ids;
+    ids.reserve(befehle.size());
+    for (const auto& b : befehle) {
+        std::string text;
+        ids.push_back(protokoll_.Befehl(b.methode, b.params, b.sitzung, common::MillisekundenZaehler(), text, {}, frist));
+        verbindung_.Senden(text);
+    }
     MaschinenWarten(frist + 50, [&] {
         protokoll_.FristenPruefen(common::MillisekundenZaehler());
-        return protokoll_.Beantwortet(id);
+        for (const int64_t id : ids)
+            if (!protokoll_.Beantwortet(id)) return false;
+        return true;
     });
-    if (auto a = protokoll_.Nehmen(id)) return std::move(*a);
-    protokoll_.FristenPruefen(INT64_MAX / 2);  // the wait ended otherwise (WM_QUIT); drop the call
-    if (auto a = protokoll_.Nehmen(id)) return std::move(*a);
-    return {false, {}, "keine Antwort"};
+    bool offen = false;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (auto a = protokoll_.Nehmen(ids[i])) {
+            antworten[i] = std::move(*a);
+            ids[i] = 0;
+        } else {
+            offen = true;
+        }
+    }
+    if (!offen) return antworten;
+    protokoll_.FristenPruefen(INT64_MAX / 2);  // the wait ended otherwise (WM_QUIT); drop the calls
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] == 0) continue;
+        if (auto a = protokoll_.Nehmen(ids[i]))
+            antworten[i] = std::move(*a);
+        else
+            antworten[i] = {false, {}, "keine Antwort"};
+    }
+    return antworten;
 }
 
 void Browser::Senden(std::string_view methode, const JsonWert& params, const std::string& sitzung) {

@@ -84,6 +84,13 @@ public:
     CdpAntwort Aufruf(std::string_view methode, const JsonWert& params = {}, const std::string& sitzung = "",
                       int64_t frist = kAufrufFrist);
     void Senden(std::string_view methode, const JsonWert& params = {}, const std::string& sitzung = "");
+    // Several calls sent at once and waited for together; the answers in the calls' order.
+    struct CdpBefehl {
+        std::string methode;
+        JsonWert params;
+        std::string sitzung;
+    };
+    std::vector<CdpAntwort> Aufrufe(const std::vector<CdpBefehl>& befehle, int64_t frist = kAufrufFrist);
     CdpProtokoll& Protokoll() { return protokoll_; }
     BildPost& Bilder() { return post_; }
 

@@ -33,6 +33,23 @@ void FramesSammeln(const JsonWert& baum, std::vector<FrameEintrag>& frames, std:
     for (size_t i = 0; i < kinder.Laenge(); ++i) FramesSammeln(kinder.Element(i), frames, urls);
 }
 
+// A call as one expression, so that it runs in the context named by its unique id.
+std::string Aufrufausdruck(const std::string& funktion, const std::vector<JsonWert>& argumente) {
+    std::string ausdruck = "(" + funktion + ")(";
+    for (size_t i = 0; i < argumente.size(); ++i) {
+        if (i > 0) ausdruck += ",";
+        ausdruck += argumente[i].Text();
+    }
+    ausdruck += ")";
+    return ausdruck;
+}
+
+// The document's world was replaced while the call was on its way.
+bool KontextVerschwunden(const CdpAntwort& a) {
+    return !a.ok &&
+           (a.fehler.find("not found") != std::string::npos || a.fehler.find("Cannot find") != std::string::npos);
+}
+
 }  // namespace
 
 Seite::Seite(Browser& browser, std::string zielId, std::string sitzung, int nummer)
@@ -315,12 +332,16 @@ std::vector<Dokument> Seite::Dokumente() {
     std::vector<FrameEintrag> frames;
     std::map<std::string, std::wstring> urls;
     std::map<std::string, std::string> sitzungVon;  // frame -> session that holds its document
-    for (const auto& s : sitzungen_) {
-        const CdpAntwort a = browser_.Aufruf("Page.getFrameTree", {}, s);
-        if (!a.ok) continue;
+    // Each step's calls go out together: one round trip per step, not one per frame.
+    const std::vector<std::string> sitzungen(sitzungen_.begin(), sitzungen_.end());
+    std::vector<Browser::CdpBefehl> baeume;
+    for (const auto& s : sitzungen) baeume.push_back({"Page.getFrameTree", {}, s});
+    const std::vector<CdpAntwort> baumAntworten = browser_.Aufrufe(baeume);
+    for (size_t i = 0; i < sitzungen.size(); ++i) {
+        if (!baumAntworten[i].ok) continue;
         const size_t vorher = frames.size();
-        FramesSammeln(a.ergebnis.Feld("frameTree"), frames, urls);
-        for (size_t i = vorher; i < frames.size(); ++i) sitzungVon[frames[i].id] = s;
+        FramesSammeln(baumAntworten[i].ergebnis.Feld("frameTree"), frames, urls);
+        for (size_t k = vorher; k < frames.size(); ++k) sitzungVon[frames[k].id] = sitzungen[i];
     }
     // Out-of-process frames belong to their own session, whatever the parent's tree says.
     for (const auto& [frame, s] : frameSitzung_)
@@ -328,7 +349,15 @@ std::vector<Dokument> Seite::Dokumente() {
     for (auto& f : frames)
         if (f.id == zielId_) f.eltern.clear();
 
-    std::map<std::string, Punkt> versatz;
+    // Each frame element's place among its document's frame elements and its content's offset.
+    struct Besitzer {
+        FrameEintrag* frame;
+        std::string sitzung;
+        int64_t kontext;
+        std::string objekt;
+    };
+    std::vector<Besitzer> besitzer;
+    std::vector<Browser::CdpBefehl> befehle;
     for (auto& f : frames) {
         if (f.eltern.empty()) continue;
         const auto eltern = sitzungVon.find(f.eltern);
@@ -336,22 +365,40 @@ std::vector<Dokument> Seite::Dokumente() {
         if (eltern == sitzungVon.end() || kontext == kontexte_.end()) continue;
         const std::string& s = eltern->second;
         if (domAn_.insert(s).second) browser_.Aufruf("DOM.enable", {}, s);
-        const CdpAntwort besitzer = browser_.Aufruf("DOM.getFrameOwner", JsonWert::Objekt({{"frameId", f.id}}), s);
-        if (!besitzer.ok) continue;
-        const CdpAntwort knoten =
-            browser_.Aufruf("DOM.resolveNode",
-                            JsonWert::Objekt({{"backendNodeId", besitzer.ergebnis.FeldZahl("backendNodeId")},
-                                              {"executionContextId", kontext->second.id}}),
-                            s);
-        const std::string objekt = knoten.ergebnis.Feld("object").FeldText("objectId");
-        if (objekt.empty()) continue;
-        const CdpAntwort lage = browser_.Aufruf(
-            "Runtime.callFunctionOn",
-            JsonWert::Objekt({{"objectId", objekt}, {"functionDeclaration", kFrameLage}, {"returnByValue", true}}), s);
-        browser_.Senden("Runtime.releaseObject", JsonWert::Objekt({{"objectId", objekt}}), s);
-        const JsonWert w = lage.ergebnis.Feld("result").Feld("value");
-        f.position = static_cast<int>(w.FeldZahl("i", 0));
-        versatz[f.id] = {w.Feld("x").AlsZahl(), w.Feld("y").AlsZahl()};
+        besitzer.push_back({&f, s, kontext->second.id, {}});
+        befehle.push_back({"DOM.getFrameOwner", JsonWert::Objekt({{"frameId", f.id}}), s});
+    }
+    std::vector<CdpAntwort> antworten = browser_.Aufrufe(befehle);
+    befehle.clear();
+    std::vector<Besitzer*> weiter;
+    for (size_t i = 0; i < besitzer.size(); ++i) {
+        if (!antworten[i].ok) continue;
+        weiter.push_back(&besitzer[i]);
+        befehle.push_back({"DOM.resolveNode",
+                           JsonWert::Objekt({{"backendNodeId", antworten[i].ergebnis.FeldZahl("backendNodeId")},
+                                             {"executionContextId", besitzer[i].kontext}}),
+                           besitzer[i].sitzung});
+    }
+    antworten = browser_.Aufrufe(befehle);
+    befehle.clear();
+    std::vector<Besitzer*> aufgeloest;
+    for (size_t i = 0; i < weiter.size(); ++i) {
+        weiter[i]->objekt = antworten[i].ergebnis.Feld("object").FeldText("objectId");
+        if (weiter[i]->objekt.empty()) continue;
+        aufgeloest.push_back(weiter[i]);
+        befehle.push_back(
+            {"Runtime.callFunctionOn",
+             JsonWert::Objekt({{"objectId", weiter[i]->objekt}, {"functionDeclaration", kFrameLage}, {"returnByValue", true}}),
+             weiter[i]->sitzung});
+    }
+    antworten = browser_.Aufrufe(befehle);
+    std::map<std::string, Punkt> versatz;
+    for (size_t i = 0; i < aufgeloest.size(); ++i) {
+        browser_.Senden("Runtime.releaseObject", JsonWert::Objekt({{"objectId", aufgeloest[i]->objekt}}),
+                        aufgeloest[i]->sitzung);
+        const JsonWert w = antworten[i].ergebnis.Feld("result").Feld("value");
+        aufgeloest[i]->frame->position = static_cast<int>(w.FeldZahl("i", 0));
+        versatz[aufgeloest[i]->frame->id] = {w.Feld("x").AlsZahl(), w.Feld("y").AlsZahl()};
     }
     std::map<std::string, std::string> elternVon;
     for (const auto& f : frames) elternVon[f.id] = f.eltern;
@@ -412,8 +459,7 @@ std::optional<JsonWert> Seite::Auswerten(const Dokument& d, const std::string& a
         return browser_.Aufruf("Runtime.evaluate", params, kontext.sitzung.empty() ? d.sitzung : kontext.sitzung);
     };
     CdpAntwort a = auswerten(*k);
-    if (!a.ok &&
-        (a.fehler.find("not found") != std::string::npos || a.fehler.find("Cannot find") != std::string::npos)) {
+    if (KontextVerschwunden(a)) {
         // The document was replaced meanwhile; its successor's world follows shortly.
         auto it = kontexte_.find(d.frameId);
         if (it != kontexte_.end() && it->second.eindeutig == k->eindeutig) kontexte_.erase(it);
@@ -424,14 +470,49 @@ std::optional<JsonWert> Seite::Auswerten(const Dokument& d, const std::string& a
 
 std::optional<JsonWert> Seite::Aufrufen(const Dokument& d, const std::string& funktion,
                                         const std::vector<JsonWert>& argumente, std::wstring* fehler) {
-    // As one expression, so that it runs in the context named by its unique id.
-    std::string ausdruck = "(" + funktion + ")(";
-    for (size_t i = 0; i < argumente.size(); ++i) {
-        if (i > 0) ausdruck += ",";
-        ausdruck += argumente[i].Text();
+    return Auswerten(d, Aufrufausdruck(funktion, argumente), fehler);
+}
+
+std::vector<std::optional<JsonWert>> Seite::AufrufenInAllen(const std::vector<Dokument>& dokumente,
+                                                            const std::string& funktion,
+                                                            const std::vector<JsonWert>& argumente) {
+    return AufrufenJeDokument(dokumente, funktion, std::vector<std::vector<JsonWert>>(dokumente.size(), argumente));
+}
+
+std::vector<std::optional<JsonWert>> Seite::AufrufenJeDokument(const std::vector<Dokument>& dokumente,
+                                                               const std::string& funktion,
+                                                               const std::vector<std::vector<JsonWert>>& argumente) {
+    std::vector<std::string> ausdruecke;
+    for (size_t i = 0; i < dokumente.size(); ++i)
+        ausdruecke.push_back(Aufrufausdruck(funktion, i < argumente.size() ? argumente[i] : std::vector<JsonWert>{}));
+    std::vector<std::optional<JsonWert>> werte(dokumente.size());
+    // Documents whose world is known go out together; the others, and any whose document was
+    // replaced meanwhile, take the single call's way, which waits for the world.
+    std::vector<size_t> gesendet;
+    std::vector<Browser::CdpBefehl> befehle;
+    for (size_t i = 0; i < dokumente.size(); ++i) {
+        const auto it = kontexte_.find(dokumente[i].frameId);
+        if (it == kontexte_.end()) continue;
+        const Kontext& k = it->second;
+        JsonWert params =
+            JsonWert::Objekt({{"expression", ausdruecke[i]}, {"returnByValue", true}, {"awaitPromise", true}});
+        if (!k.eindeutig.empty())
+            params.Setzen("uniqueContextId", k.eindeutig);
+        else
+            params.Setzen("contextId", k.id);
+        gesendet.push_back(i);
+        befehle.push_back({"Runtime.evaluate", std::move(params), k.sitzung.empty() ? dokumente[i].sitzung : k.sitzung});
     }
-    ausdruck += ")";
-    return Auswerten(d, ausdruck, fehler);
+    const std::vector<CdpAntwort> antworten = browser_.Aufrufe(befehle);
+    std::vector<bool> fertig(dokumente.size(), false);
+    for (size_t j = 0; j < gesendet.size(); ++j) {
+        if (KontextVerschwunden(antworten[j])) continue;
+        werte[gesendet[j]] = Ergebnis(antworten[j], nullptr);
+        fertig[gesendet[j]] = true;
+    }
+    for (size_t i = 0; i < dokumente.size(); ++i)
+        if (!fertig[i]) werte[i] = Auswerten(dokumente[i], ausdruecke[i]);
+    return werte;
 }
 
 namespace {

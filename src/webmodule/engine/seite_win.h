@@ -96,6 +96,14 @@ public:
     std::optional<JsonWert> Auswerten(const Dokument& d, const std::string& ausdruck, std::wstring* fehler = nullptr);
     std::optional<JsonWert> Aufrufen(const Dokument& d, const std::string& funktion,
                                      const std::vector<JsonWert>& argumente, std::wstring* fehler = nullptr);
+    // The same call in each of the documents, sent together; the values in the documents' order.
+    std::vector<std::optional<JsonWert>> AufrufenInAllen(const std::vector<Dokument>& dokumente,
+                                                        const std::string& funktion,
+                                                        const std::vector<JsonWert>& argumente = {});
+    // As AufrufenInAllen, with each document's own arguments.
+    std::vector<std::optional<JsonWert>> AufrufenJeDokument(const std::vector<Dokument>& dokumente,
+                                                           const std::string& funktion,
+                                                           const std::vector<std::vector<JsonWert>>& argumente);
 
     // Input as the view forwards it (not awaited) or as a command gives it (awaited).
     void EingabeSenden(const EingabeEreignis& e);

@@ -87,6 +87,23 @@ TEST_F(SeiteTest, VierDokumenteInDerReihenfolgeIhrerFrameElemente) {
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(seite->Auswerten(d[i], "document.body.dataset.n")->AlsText(), erwartet[i]);
     EXPECT_EQ(d[2].versatz.y, 0);
     EXPECT_EQ(d[3].versatz.y, 150);  // below the first frame
+
+    // One call in all of them at once, across their sessions: each answers in its own document, in the
+    // list's order; a document that is gone answers nothing and the others still answer.
+    std::vector<Dokument> mitWeg = d;
+    Dokument weg = d[1];
+    weg.frameId = "weg";
+    mitWeg.insert(mitWeg.begin() + 2, weg);
+    const auto werte =
+        seite->AufrufenInAllen(mitWeg, "function (vor) { return vor + document.body.dataset.n; }", {JsonWert("n=")});
+    ASSERT_EQ(werte.size(), 5u);
+    EXPECT_FALSE(werte[2]);
+    const char* mitVor[] = {"n=datei", "n=ip", nullptr, "n=localhost", "n=srcdoc"};
+    for (size_t i = 0; i < 5; ++i)
+        if (mitVor[i]) {
+            ASSERT_TRUE(werte[i]) << i;
+            EXPECT_EQ(werte[i]->AlsText(), mitVor[i]);
+        }
 }
 
 TEST_F(SeiteTest, RoteBoxInDerAnsichtUndGruenNachDomAenderung) {
