@@ -233,7 +233,8 @@ TEST_F(SchnellStartImProzess, ARealClickStartsTheLinkAndHidesTheBarUnlessPinned)
                 ti.uId = reinterpret_cast<UINT_PTR>(leiste_->Knoepfe().Handle());
                 ti.lpszText = text;
                 SendMessageW(t, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&ti));
-                tip = text;
+                // Other tooltips of this process (earlier tests' windows) know nothing of the button.
+                if (text[0]) tip = text;
             }
             return !tip.empty();
         },
