@@ -299,10 +299,14 @@ public:
     // to it, as it would while sending itself: a reader may be asking one of its windows.
     std::wstring Nehmen(std::size_t i) {
         for (;;) {
+            char stand = 0;
             {
                 std::lock_guard<std::mutex> sperre(mutex_);
-                if (fertig_[i]) return std::move(titel_[i]);
+                stand = fertig_[i];
+                if (stand == kGelesen) return std::move(titel_[i]);
             }
+            if (stand == kSelbstLesen)
+                return RundenTitelLesen(fenster_[i].w, fenster_[i].nachfahre, fenster_[i].topLevel);
             if (MsgWaitForMultipleObjects(1, &gelesen_, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
                 MSG m;
                 PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
@@ -312,11 +316,23 @@ public:
 
 private:
     static constexpr std::size_t kLeser = 4;
+    static constexpr char kGelesen = 1, kSelbstLesen = 2;
 
     void Lesen() {
         for (;;) {
             const std::size_t i = naechster_++;
             if (i >= fenster_.size()) return;
+            // A window of the caller's own thread answers only while the caller waits here, and the caller
+            // reads other entries meanwhile: a reader's request could time out and give an empty title. The
+            // caller reads those itself, directly.
+            if (GetWindowThreadProcessId(fenster_[i].w, nullptr) == aufrufer_) {
+                {
+                    std::lock_guard<std::mutex> sperre(mutex_);
+                    fertig_[i] = kSelbstLesen;
+                }
+                SetEvent(gelesen_);
+                continue;
+            }
             std::wstring t;
             try {
                 t = RundenTitelLesen(fenster_[i].w, fenster_[i].nachfahre, fenster_[i].topLevel);
@@ -325,7 +341,7 @@ private:
             {
                 std::lock_guard<std::mutex> sperre(mutex_);
                 titel_[i] = std::move(t);
-                fertig_[i] = 1;
+                fertig_[i] = kGelesen;
             }
             SetEvent(gelesen_);
         }
@@ -334,6 +350,7 @@ private:
     const std::vector<Fenster> fenster_;
     std::vector<std::wstring> titel_;
     std::vector<char> fertig_;
+    const DWORD aufrufer_ = GetCurrentThreadId();
     std::atomic<std::size_t> naechster_{0};
     std::mutex mutex_;
     HANDLE gelesen_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);  // a title has come in
