@@ -61,6 +61,32 @@ inline HWND KindMitId(HWND eltern, int id) {
     return s.gefunden;
 }
 
+// The file name field of an open or save dialog, wherever the dialog's layout puts it, or nullptr: the
+// edit field with the identifier of the name box (0x47C), however deep it lies, or the older layout's (0x480).
+inline HWND DateinamenFeld(HWND dialog) {
+    for (const int id : {0x47C, 0x480}) {
+        struct Suche {
+            int id;
+            HWND gefunden = nullptr;
+        } s{id};
+        EnumChildWindows(
+            dialog,
+            [](HWND h, LPARAM lp) -> BOOL {
+                auto* s = reinterpret_cast<Suche*>(lp);
+                wchar_t klasse[32] = {};
+                GetClassNameW(h, klasse, 32);
+                if (GetDlgCtrlID(h) != s->id || lstrcmpiW(klasse, L"Edit") != 0) return TRUE;
+                s->gefunden = h;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&s));
+        if (s.gefunden) return s.gefunden;
+        if (HWND box = GetDlgItem(dialog, id))
+            if (HWND feld = FindWindowExW(box, nullptr, L"Edit", nullptr)) return feld;
+    }
+    return nullptr;
+}
+
 // The first child whose text holds `teil`, or nullptr.
 inline HWND KindMitTextTeil(HWND eltern, const std::wstring& teil) {
     return detail::KindSuchen(eltern, teil, detail::KindSuche::TextTeil);

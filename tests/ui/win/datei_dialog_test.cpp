@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "support/kindfenster_win.h"
 #include "support/prozess_win.h"
 #include "ui/farb_dialog_win.h"
 
@@ -17,24 +18,6 @@ std::wstring Text(HWND w) {
     wchar_t t[1024] = {};
     SendMessageW(w, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(t));
     return t;
-}
-
-// The dialog's file name field, wherever the dialog's layout puts it.
-HWND NameFeld(HWND dialog) {
-    HWND feld = nullptr;
-    EnumChildWindows(
-        dialog,
-        [](HWND h, LPARAM lp) -> BOOL {
-            wchar_t klasse[32] = {};
-            GetClassNameW(h, klasse, 32);
-            if ((GetDlgCtrlID(h) != 0x47C && GetDlgCtrlID(h) != 0x480) || lstrcmpiW(klasse, L"Edit") != 0) return TRUE;
-            *reinterpret_cast<HWND*>(lp) = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&feld));
-    if (!feld)
-        if (HWND combo = GetDlgItem(dialog, 0x47C)) feld = FindWindowExW(combo, nullptr, L"Edit", nullptr);
-    return feld;
 }
 
 // Runs `bedienen` on a second thread with the dialog of this process titled `titel` (null: any) once it
@@ -79,7 +62,7 @@ TEST(DateiDialog, ShowsTitleFiltersAndNameAndAnswersThePathWithTheDefaultExtensi
     MitDialog(
         L"Dateidialog Speichern",
         [&](HWND d) {
-            HWND feld = NameFeld(d);
+            HWND feld = test::DateinamenFeld(d);
             ASSERT_TRUE(feld);
             name = Text(feld);
             HWND typ = GetDlgItem(d, 0x470);
@@ -117,7 +100,7 @@ TEST(DateiDialog, TellsWhetherTheNameChosenHasAnExtension) {
         MitDialog(
             a.Titel.c_str(),
             [&](HWND d) {
-                SendMessageW(NameFeld(d), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(f.name));
+                SendMessageW(test::DateinamenFeld(d), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(f.name));
                 PostMessageW(d, WM_COMMAND, IDOK, 0);
             },
             [&] { e = DateiDialogZeigen(a); });
@@ -142,12 +125,14 @@ TEST(DateiDialog, OpensForAProposalItCannotTakeAndCancelAnswersNothing) {
             a.Titel.c_str(),
             [&](HWND d) {
                 gezeigt = true;
-                if (HWND feld = NameFeld(d)) name = Text(feld);
+                if (HWND feld = test::DateinamenFeld(d)) name = Text(feld);
                 PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
             },
             [&] { e = DateiDialogZeigen(a); });
         EXPECT_TRUE(gezeigt) << vorschlag.size();
-        if (vorschlag.size() >= kDateiDialogPfadLaenge) EXPECT_EQ(name, L"");
+        if (vorschlag.size() >= kDateiDialogPfadLaenge) {
+            EXPECT_EQ(name, L"");
+        }
         EXPECT_FALSE(e) << vorschlag.size();
     }
 }
