@@ -106,7 +106,24 @@ constexpr KlassenEintrag kKlassen[] = {
 constexpr std::wstring_view kAuf = L"[<\"";
 constexpr std::wstring_view kZu = L"[>\"";
 
-bool HatZeilenumbruch(std::wstring_view t) { return t.find_first_of(L"\r\n") != std::wstring_view::npos; }
+bool HatZeilenumbruch(std::wstring_view t) {
+    for (const wchar_t c : t)
+        if (c == L'\r' || c == L'\n') return true;
+    return false;
+}
+
+// Appends the number in decimal, as std::to_wstring writes it.
+void DezimalAnhaengen(std::wstring& text, int32_t zahl) {
+    wchar_t ziffern[12];
+    size_t n = sizeof(ziffern) / sizeof(ziffern[0]);
+    int64_t rest = zahl < 0 ? -static_cast<int64_t>(zahl) : zahl;
+    do {
+        ziffern[--n] = static_cast<wchar_t>(L'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (zahl < 0) ziffern[--n] = L'-';
+    text.append(ziffern + n, sizeof(ziffern) / sizeof(ziffern[0]) - n);
+}
 
 }  // namespace
 
@@ -162,39 +179,79 @@ bool FeldSetzen(TMeldungsElement& element, const ElementSchluessel& s, std::wstr
 
 std::wstring ElementText(const TElementArray& elemente) {
     std::wstring text;
-    const auto zeile = [&text](std::wstring_view a, std::wstring_view b, std::wstring_view c) {
-        text.append(a).append(b).append(c).append(L"\r\n");
+    // Written straight into one string: a message can hold a thousand records of 48 lines each.
+    text.reserve(elemente.size() * 1024);
+    const auto name = [&text](std::wstring_view auf, const std::wstring& n) {
+        text.append(auf);
+        if (HatZeilenumbruch(n))
+            text.append(ZeilenumbruchWandeln(n, 0));
+        else
+            text.append(n);
+        text.append(L"\"]\r\n");
     };
     for (const TMeldungsElement& e : elemente) {
-        const std::wstring name = HatZeilenumbruch(e.Name) ? ZeilenumbruchWandeln(e.Name, 0) : e.Name;
-        zeile(kAuf, name, L"\"]");
+        name(kAuf, e.Name);
         for (const ElementSchluessel& s : kSchluessel) {
-            std::wstring wert = FeldText(e, s);
-            if (HatZeilenumbruch(wert)) wert = ZeilenumbruchWandeln(wert, 0);
-            zeile(s.Wort, L"=", wert);
+            text.append(s.Wort).push_back(L'=');
+            switch (s.Art) {
+                case FeldArt::Text: {
+                    const std::wstring& wert = e.*s.TextFeld;
+                    if (HatZeilenumbruch(wert))
+                        text.append(ZeilenumbruchWandeln(wert, 0));
+                    else
+                        text.append(wert);
+                    break;
+                }
+                case FeldArt::Ganzzahl: DezimalAnhaengen(text, e.*s.ZahlFeld); break;
+                case FeldArt::Wahrheit: text.append(e.*s.WahrheitFeld ? L"Ja" : L"Nein"); break;
+            }
+            text.append(L"\r\n");
         }
-        zeile(kZu, name, L"\"]");
+        name(kZu, e.Name);
     }
     return text;
 }
 
 GelesenerElementText ElementTextLesen(std::wstring_view text) {
     GelesenerElementText ergebnis;
-    const std::vector<std::wstring> zeilen = ZeilenTeilen(text);
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-        const std::wstring_view z = zeilen[i];
+    // The keys normally follow in table order: the one after the last key found is tried first.
+    size_t naechster = 0;
+    const auto zeile = [&](std::wstring_view z, size_t nummer) {
         if (z.starts_with(kAuf)) {
             ergebnis.Elemente.emplace_back();
-            continue;
+            naechster = 0;
+            return;
         }
-        if (z.starts_with(kZu) || ergebnis.Elemente.empty()) continue;
+        if (z.starts_with(kZu) || ergebnis.Elemente.empty()) return;
         const size_t gleich = z.find(L'=');
-        if (gleich == std::wstring_view::npos) continue;
-        const ElementSchluessel* s = SchluesselSuchen(z.substr(0, gleich));
-        if (!s) continue;
-        if (!FeldSetzen(ergebnis.Elemente.back(), *s, z.substr(gleich + 1)))
-            ergebnis.Schaeden.push_back({i + 1, std::wstring(z)});
+        if (gleich == std::wstring_view::npos) return;
+        const std::wstring_view wort = z.substr(0, gleich);
+        const ElementSchluessel* s = nullptr;
+        if (naechster < kSchluessel.size() && kSchluessel[naechster].Wort == wort)
+            s = &kSchluessel[naechster];
+        else
+            s = SchluesselSuchen(wort);
+        if (!s) return;
+        naechster = static_cast<size_t>(s - kSchluessel.data()) + 1;
+        const std::wstring_view wert = z.substr(gleich + 1);
+        TMeldungsElement& e = ergebnis.Elemente.back();
+        bool gelesen = true;
+        if (s->Art == FeldArt::Wahrheit && (wert == L"Ja" || wert == L"Nein"))
+            e.*s->WahrheitFeld = wert == L"Ja";
+        else
+            gelesen = FeldSetzen(e, *s, wert);
+        if (!gelesen) ergebnis.Schaeden.push_back({nummer, std::wstring(z)});
+    };
+    // Lines end at CR LF, CR or LF, as everywhere else the program splits text into lines.
+    size_t anfang = 0, nummer = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c != L'\r' && c != L'\n') continue;
+        zeile(text.substr(anfang, i - anfang), ++nummer);
+        if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+        anfang = i + 1;
     }
+    if (anfang < text.size()) zeile(text.substr(anfang), ++nummer);
     return ergebnis;
 }
 

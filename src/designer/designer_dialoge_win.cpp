@@ -1,8 +1,8 @@
 #include "designer/designer_dialoge_win.h"
 
-#include <commdlg.h>
-
 #include "designer/element_win.h"
+#include "ui/datei_dialog_win.h"
+#include "ui/farb_dialog_win.h"
 #include "ui/font_dialog_win.h"
 
 namespace tx::designer {
@@ -10,16 +10,14 @@ namespace tx::designer {
 namespace {
 
 std::optional<std::wstring> Datei(HWND besitzer, const std::wstring& titel, bool speichern) {
-    wchar_t pfad[MAX_PATH] = {};
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = besitzer;
-    ofn.lpstrFile = pfad;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrTitle = titel.c_str();
-    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | (speichern ? OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
-    if (!(speichern ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn))) return std::nullopt;
-    return std::wstring(pfad);
+    ui::DateiDialogAnfrage a;
+    a.Besitzer = besitzer;
+    a.Speichern = speichern;
+    a.Titel = titel;
+    a.Optionen = OFN_EXPLORER | OFN_HIDEREADONLY | (speichern ? OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
+    const auto gewaehlt = ui::DateiDialogZeigen(a);
+    if (!gewaehlt) return std::nullopt;
+    return gewaehlt->Pfad;
 }
 
 }  // namespace
@@ -31,15 +29,10 @@ void SystemDialogeEinsetzen(DesignerDienste& d, std::function<HWND()> besitzer) 
         d.DateiSpeichern = [besitzer](const std::wstring& titel) { return Datei(besitzer(), titel, true); };
     if (!d.FarbeWaehlen)
         d.FarbeWaehlen = [besitzer](int32_t farbe) -> std::optional<int32_t> {
-            static COLORREF eigene[16] = {};
-            CHOOSECOLORW c{};
-            c.lStructSize = sizeof(c);
-            c.hwndOwner = besitzer();
-            c.rgbResult = FarbeAus(farbe);
-            c.lpCustColors = eigene;
-            c.Flags = CC_RGBINIT | CC_FULLOPEN;
-            if (!ChooseColorW(&c)) return std::nullopt;
-            return static_cast<int32_t>(c.rgbResult);
+            static ui::EigeneFarben eigene{};
+            const auto f = ui::FarbDialogZeigen(besitzer(), FarbeAus(farbe), &eigene);
+            if (!f) return std::nullopt;
+            return static_cast<int32_t>(*f);
         };
     if (!d.SchriftWaehlen)
         d.SchriftWaehlen = [besitzer](const SchriftWahl& s) -> std::optional<SchriftWahl> {

@@ -18,6 +18,8 @@
 #include "shell/nchittest_win.h"
 #include "shell/programmfenster_win.h"
 #include "shell/protokoll.h"
+#include "ui/datei_dialog_win.h"
+#include "ui/farb_dialog_win.h"
 #include "ui/message_box_win.h"
 
 namespace tx::shell {
@@ -71,22 +73,18 @@ const wchar_t* const kThemen[] = {
     L"Videos",
 };
 
-const wchar_t kFilter[] = L"Hilfeseiten (*.rtf)\0*.rtf\0";
-
 // The open or save dialog for a page file; nullopt when cancelled.
 std::optional<std::wstring> DateiDialog(HWND owner, bool speichern, const std::wstring& vorgabe = L"") {
-    wchar_t pfad[MAX_PATH] = {};
-    lstrcpynW(pfad, vorgabe.c_str(), MAX_PATH);
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = owner;
-    ofn.lpstrFilter = kFilter;
-    ofn.lpstrFile = pfad;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrDefExt = L"rtf";
-    ofn.Flags = speichern ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST;
-    if (!(speichern ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn))) return std::nullopt;
-    return std::wstring(pfad);
+    ui::DateiDialogAnfrage a;
+    a.Besitzer = owner;
+    a.Speichern = speichern;
+    a.Filter = {{L"Hilfeseiten (*.rtf)", L"*.rtf"}};
+    a.StandardEndung = L"rtf";
+    a.Name = vorgabe;
+    a.Optionen = speichern ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST;
+    const auto gewaehlt = ui::DateiDialogZeigen(a);
+    if (!gewaehlt) return std::nullopt;
+    return gewaehlt->Pfad;
 }
 
 ui::FormStyle Stil() {
@@ -557,15 +555,8 @@ void TformKontextHilfeTavolex::itemSchriftartClick() {
 
 std::optional<COLORREF> TformKontextHilfeTavolex::FarbeWaehlen(COLORREF vorgabe) {
     Beschaeftigt b(*this);
-    static std::array<COLORREF, 16> eigene{};
-    CHOOSECOLORW c{};
-    c.lStructSize = sizeof(c);
-    c.hwndOwner = Handle();
-    c.rgbResult = vorgabe == clNone ? RGB(255, 255, 255) : vorgabe;
-    c.lpCustColors = eigene.data();
-    c.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (!ChooseColorW(&c)) return std::nullopt;
-    return c.rgbResult;
+    static ui::EigeneFarben eigene{};
+    return ui::FarbDialogZeigen(Handle(), vorgabe == clNone ? RGB(255, 255, 255) : vorgabe, &eigene);
 }
 
 std::optional<COLORREF> TformKontextHilfeTavolex::FarbeFragen(const std::wstring& text, const std::wstring& titel,

@@ -1,7 +1,5 @@
 #include "shell/formtools_win.h"
 
-#include <commdlg.h>
-
 #include <algorithm>
 
 #include "common/uhr.h"
@@ -16,6 +14,7 @@
 #include "shell/nachfrage.h"
 #include "shell/nchittest_win.h"
 #include "shell/programmfenster_win.h"
+#include "ui/datei_dialog_win.h"
 #include "ui/list_view_win.h"
 #include "ui/message_box_win.h"
 #include "ui/tooltip_win.h"
@@ -646,18 +645,13 @@ void TformToolsTavolex::butnDetailsClick() {
         }
         case kZeileFensterform: {
             ShowWindow(Handle(), SW_HIDE);
-            wchar_t datei[MAX_PATH] = {};
-            OPENFILENAMEW ofn{};
-            ofn.lStructSize = sizeof(ofn);
-            ofn.hwndOwner = nullptr;
-            ofn.lpstrFilter = L"Bitmaps (*.bmp)\0*.bmp\0Alle Dateien (*.*)\0*.*\0";
-            ofn.lpstrFile = datei;
-            ofn.nMaxFile = MAX_PATH;
-            ofn.lpstrTitle = L"Tavolex II - Tools - Fensterform";
-            ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-            const bool ok = GetOpenFileNameW(&ofn) != FALSE;
+            ui::DateiDialogAnfrage a;
+            a.Titel = L"Tavolex II - Tools - Fensterform";
+            a.Filter = {{L"Bitmaps (*.bmp)", L"*.bmp"}, {L"Alle Dateien (*.*)", L"*.*"}};
+            a.Optionen = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+            const auto datei = ui::DateiDialogZeigen(a);
             Show();
-            if (ok) ZelleSetzen(kZeileFensterform, datei);
+            if (datei) ZelleSetzen(kZeileFensterform, datei->Pfad);
             break;
         }
         default: break;
@@ -831,21 +825,17 @@ bool TformToolsTavolex::FensterListeSpeichern(const std::wstring& datei) const {
 }
 
 void TformToolsTavolex::butnAlsTXTClick() {
-    wchar_t datei[MAX_PATH] = {};
-    const std::wstring ordner = Prg().Dirs.Programm;
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.lpstrFilter = L"Textdatei\0*.txt\0";
-    ofn.lpstrFile = datei;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrInitialDir = ordner.empty() ? nullptr : ordner.c_str();
-    ofn.lpstrTitle = L"Tavolex - Tools: Fensterliste speichern";
-    ofn.lpstrDefExt = L"txt";
-    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+    ui::DateiDialogAnfrage a;
+    a.Speichern = true;
+    a.Titel = L"Tavolex - Tools: Fensterliste speichern";
+    a.Filter = {{L"Textdatei", L"*.txt"}};
+    a.StandardEndung = L"txt";
+    a.Ordner = Prg().Dirs.Programm;
+    a.Optionen = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
     ShowWindow(Handle(), SW_HIDE);
-    const bool ok = GetSaveFileNameW(&ofn) != FALSE;
+    const auto datei = ui::DateiDialogZeigen(a);
     Show();
-    if (ok) FensterListeSpeichern(datei);
+    if (datei) FensterListeSpeichern(datei->Pfad);
 }
 
 void TformToolsTavolex::treeFensterListeClick(HTREEITEM knoten) {

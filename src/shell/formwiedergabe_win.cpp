@@ -7,6 +7,7 @@
 
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe_optionen.h"
+#include "ui/datei_dialog_win.h"
 
 namespace tx::shell {
 
@@ -117,27 +118,18 @@ UINT_PTR CALLBACK OpenDialogHook(HWND kind, UINT msg, WPARAM, LPARAM lp) {
 }  // namespace
 
 bool DateiWaehlen(HWND owner, const std::wstring& titel, const std::wstring& start, std::wstring& gewaehlt) {
-    std::vector<wchar_t> puffer(32768, L'\0');
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = owner;
-    ofn.nMaxFile = static_cast<DWORD>(puffer.size());
-    ofn.lpstrTitle = titel.c_str();
-    ofn.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    ofn.lpfnHook = OpenDialogHook;
-    // A start text the dialog refuses as a file name (wrong characters, too
-    // long) must not keep the dialog from opening: it then starts empty.
-    for (const std::wstring& anfang : {start, std::wstring()}) {
-        std::fill(puffer.begin(), puffer.end(), L'\0');
-        anfang.copy(puffer.data(), std::min(anfang.size(), puffer.size() - 1));
-        ofn.lpstrFile = puffer.data();
-        if (GetOpenFileNameW(&ofn)) {
-            gewaehlt = puffer.data();
-            return true;
-        }
-        if (CommDlgExtendedError() != FNERR_INVALIDFILENAME || anfang.empty()) return false;
-    }
-    return false;
+    ui::DateiDialogAnfrage a;
+    a.Besitzer = owner;
+    a.Titel = titel;
+    // A start text the dialog refuses as a file name (wrong characters, too long) does not keep it from
+    // opening: it then starts empty.
+    a.Name = start;
+    a.Optionen = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    a.Hook = OpenDialogHook;
+    const auto datei = ui::DateiDialogZeigen(a);
+    if (!datei) return false;
+    gewaehlt = datei->Pfad;
+    return true;
 }
 
 void OpenDialogShow(HWND dialog) {

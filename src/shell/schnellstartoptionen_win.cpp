@@ -1,7 +1,5 @@
 #include "shell/schnellstartoptionen_win.h"
 
-#include <commdlg.h>
-
 #include <memory>
 
 #include <vector>
@@ -19,6 +17,7 @@
 #include "shell/schnellstart_win.h"
 #include "shell/sperrliste_senden_win.h"
 #include "shell/systemhook.h"
+#include "ui/farb_dialog_win.h"
 
 namespace tx::shell {
 
@@ -202,14 +201,9 @@ void TformSchnellStartOptionen::butnVerknuepfungClick() {
 }
 
 void TformSchnellStartOptionen::FarbeWaehlen(const std::wstring& edit) {
-    static COLORREF eigene[16] = {};
-    CHOOSECOLORW cc{};
-    cc.lStructSize = sizeof(cc);
-    cc.hwndOwner = Handle();
-    cc.rgbResult = static_cast<COLORREF>(Zahl(edit, 0));
-    cc.lpCustColors = eigene;
-    cc.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (ChooseColorW(&cc)) SetText(edit, std::to_wstring(static_cast<int32_t>(cc.rgbResult)));
+    static ui::EigeneFarben eigene{};
+    if (const auto farbe = ui::FarbDialogZeigen(Handle(), static_cast<COLORREF>(Zahl(edit, 0)), &eigene))
+        SetText(edit, std::to_wstring(static_cast<int32_t>(*farbe)));
 }
 
 void TformSchnellStartOptionen::EintragFelderLeeren() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/utf8.h"
+#include "ui/datei_dialog_win.h"
 #include "ui/form_win.h"
 #include "ui/message_box_win.h"
 #include "webmodule/engine/bildpost.h"
@@ -39,23 +40,20 @@ bool DateiSchreiben(const std::wstring& datei, const std::string& bytes) {
 void Speichern(HWND eigner, const SeitenSuche& suche) {
     Seite* seite = suche();
     if (!seite) return;
-    std::vector<wchar_t> datei(MAX_PATH * 4, L'\0');
-    const std::wstring vorschlag = DateinameAusTitel(seite->Titel());
-    std::copy_n(vorschlag.begin(), std::min(vorschlag.size(), datei.size() - 1), datei.begin());
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = eigner;
-    ofn.lpstrFilter = L"Webarchiv, einzelne Datei (*.mht)\0*.mht\0Webseite, nur HTML (*.htm;*.html)\0*.htm;*.html\0";
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = datei.data();
-    ofn.nMaxFile = static_cast<DWORD>(datei.size());
-    ofn.lpstrTitle = L"Webseite speichern";
-    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameW(&ofn)) return;
-    const bool nurHtml = ofn.nFilterIndex == 2;
-    std::wstring pfad = datei.data();
+    ui::DateiDialogAnfrage a;
+    a.Besitzer = eigner;
+    a.Speichern = true;
+    a.Titel = L"Webseite speichern";
+    a.Filter = {{L"Webarchiv, einzelne Datei (*.mht)", L"*.mht"}, {L"Webseite, nur HTML (*.htm;*.html)", L"*.htm;*.html"}};
+    // A very long title makes a shorter proposal.
+    a.Name = DateinameAusTitel(seite->Titel()).substr(0, MAX_PATH * 4 - 1);
+    a.Optionen = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    const auto gewaehlt = ui::DateiDialogZeigen(a);
+    if (!gewaehlt) return;
+    const bool nurHtml = gewaehlt->FilterNummer == 2;
+    std::wstring pfad = gewaehlt->Pfad;
     // The type chosen gives a name without an extension its own.
-    if (ofn.nFileExtension == 0 || pfad[ofn.nFileExtension - 1] != L'.') pfad += nurHtml ? L".html" : L".mht";
+    if (!gewaehlt->MitEndung) pfad += nurHtml ? L".html" : L".mht";
     seite = suche();
     if (!seite) return;
     std::optional<std::string> inhalt;

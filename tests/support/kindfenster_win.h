@@ -43,22 +43,36 @@ inline HWND KindMitText(HWND eltern, const std::wstring& text) {
     return detail::KindSuchen(eltern, text, detail::KindSuche::Text);
 }
 
-// The first child with the control ID, or nullptr.
-inline HWND KindMitId(HWND eltern, int id) {
+// The first child with the control ID (and of the window class, unless that is empty), or nullptr.
+inline HWND KindMitId(HWND eltern, int id, const std::wstring& klasse = L"") {
     struct Suche {
         int id;
+        const std::wstring& klasse;
         HWND gefunden = nullptr;
-    } s{id};
+    } s{id, klasse};
     EnumChildWindows(
         eltern,
         [](HWND h, LPARAM lp) -> BOOL {
             auto* s = reinterpret_cast<Suche*>(lp);
-            if (GetDlgCtrlID(h) != s->id) return TRUE;
+            wchar_t k[64] = {};
+            if (!s->klasse.empty()) GetClassNameW(h, k, 64);
+            if (GetDlgCtrlID(h) != s->id || (!s->klasse.empty() && lstrcmpiW(k, s->klasse.c_str()) != 0)) return TRUE;
             s->gefunden = h;
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&s));
     return s.gefunden;
+}
+
+// The file name field of an open or save dialog, wherever the dialog's layout puts it, or nullptr: the
+// edit field with the identifier of the name box (0x47C), however deep it lies, or the older layout's (0x480).
+inline HWND DateinamenFeld(HWND dialog) {
+    for (const int id : {0x47C, 0x480}) {
+        if (HWND feld = KindMitId(dialog, id, L"Edit")) return feld;
+        if (HWND box = GetDlgItem(dialog, id))
+            if (HWND feld = FindWindowExW(box, nullptr, L"Edit", nullptr)) return feld;
+    }
+    return nullptr;
 }
 
 // The first child whose text holds `teil`, or nullptr.

@@ -1,7 +1,6 @@
 #include "editor/win32/formeditor_win.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 #include <windowsx.h>
 
 #include "common/zwischenablage_text_win.h"
@@ -11,6 +10,7 @@
 #include "common/uhr.h"
 #include "panels/win32/panel_dienste_win.h"
 #include "panels/win32/panel_fabrik_win.h"
+#include "ui/datei_dialog_win.h"
 #include "ui/message_box_win.h"
 #include "ui/tooltip_win.h"
 
@@ -131,8 +131,6 @@ HBITMAP Wiedergabebild() {
     return bild;
 }
 
-const wchar_t kFilter[] = L"Tavolex_II Makros (*.kx2)\0*.kx2\0Alle Dateien (*.*)\0*.*\0";
-const wchar_t kAlleDateien[] = L"Alle Dateien (*.*)\0*.*\0";
 
 }  // namespace
 
@@ -199,22 +197,19 @@ std::optional<std::wstring> TformEditorTavolex::DateiDialog(bool speichern, cons
 
 std::optional<std::wstring> TformEditorTavolex::DateiDialog(bool speichern, const std::wstring& vorgabe,
                                                             const std::wstring& titel, bool makro) {
-    wchar_t datei[32768] = L"";
-    if (vorgabe.size() < 32767) wcscpy_s(datei, vorgabe.c_str());
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = Handle();
-    ofn.lpstrFilter = makro ? kFilter : kAlleDateien;
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = datei;
-    ofn.nMaxFile = 32768;
-    ofn.lpstrDefExt = makro ? L"kx2" : nullptr;
-    ofn.lpstrTitle = titel.c_str();
-    ofn.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER |
-                (speichern ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    const BOOL ok = speichern ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
-    if (!ok) return std::nullopt;
-    return std::wstring(datei);
+    ui::DateiDialogAnfrage a;
+    a.Besitzer = Handle();
+    a.Speichern = speichern;
+    a.Titel = titel;
+    if (makro) a.Filter.push_back({L"Tavolex_II Makros (*.kx2)", L"*.kx2"});
+    a.Filter.push_back({L"Alle Dateien (*.*)", L"*.*"});
+    if (makro) a.StandardEndung = L"kx2";
+    a.Name = vorgabe;
+    a.Optionen = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER |
+                 (speichern ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    const auto gewaehlt = ui::DateiDialogZeigen(a);
+    if (!gewaehlt) return std::nullopt;
+    return gewaehlt->Pfad;
 }
 
 void TformEditorTavolex::FormCreate() {

@@ -214,16 +214,7 @@ TEST_F(Wiedergabefenster, OpenedFromTheTrayStartsTheChosenMacroAndKeepsItsSwitch
         return dialog && IsWindowVisible(dialog);
     }));
     EXPECT_TRUE(WarteBis(3000, [&] { return UntenRechts(dialog); }));
-    // The file name field: the edit field with the identifier 0x47C, however deep it lies.
-    HWND name = nullptr;
-    EnumChildWindows(
-        dialog,
-        [](HWND h, LPARAM lp) -> BOOL {
-            if (GetDlgCtrlID(h) != 0x47C || Klasse(h) != L"Edit") return TRUE;
-            *reinterpret_cast<HWND*>(lp) = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&name));
+    HWND name = tx::test::DateinamenFeld(dialog);
     ASSERT_NE(name, nullptr);
     SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(makro.c_str()));
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);

@@ -9,6 +9,7 @@
 #include "common/zahlen.h"
 #include "common/zwischenablage_text_win.h"
 #include "interpreter/win/makro_umgebung_win.h"
+#include "support/kindfenster_win.h"
 #include "support/makrozeilen.h"
 #include "webmodule/seitendialoge_win.h"
 #include "webmodule/win/modul_umgebung_win.h"
@@ -467,10 +468,8 @@ TEST_F(KXBrowserBefehle, DialogeOeffnenNachDerAntwortUndSchliessenMitAbbrechen) 
     ASSERT_TRUE(dialog(L"#32770"));
     EXPECT_EQ(FensterText(d), L"Webseite speichern");
     const std::wstring archiv = ordner + L"gespeichert.mht";
-    HWND name = GetDlgItem(d, 0x47c);  // the name box of the newer layout
-    if (!name) name = GetDlgItem(d, 0x480);
+    HWND name = test::DateinamenFeld(d);
     ASSERT_TRUE(name);
-    if (HWND feld = FindWindowExW(name, nullptr, L"Edit", nullptr)) name = feld;
     SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(archiv.c_str()));
     PostMessageW(d, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(zu());
