@@ -5,6 +5,7 @@
 #include "common/utf8.h"
 #include "webmodule/engine/maschinen_warten_win.h"
 #include "webmodule/engine/seite_win.h"
+#include "webmodule/linkliste.h"
 #include "webmodule/scrollstellen.h"
 #include "webmodule/web_befehle_win.h"
 
@@ -373,8 +374,7 @@ void TframeBrowser::LinksSammeln() {
     if (!web_ || web_->Weg()) throw BefehlsFehler{};
     Seite& s = *web_;
     for (const auto& links : s.AufrufenInAllen(s.Dokumente(), "kx.links")) {
-        if (!links || !links->IstText()) throw BefehlsFehler{};
-        LinksText += links->AlsWText();
+        if (!links || !links->IstText() || !LinksAnhaengen(links->AlsWText(), LinksText)) throw BefehlsFehler{};
     }
 }
 
