@@ -116,6 +116,17 @@ int main() {
         }
         std::printf("Letztes Laden bis AllesGeladen (%zu Seiten mit einem Rahmen): Median %.0f ms\n", dauer.size(),
                     Median(dauer));
+        std::vector<double> mitLage, nurFolge;
+        for (int i = 0; i < 20; ++i) {
+            double t = Jetzt();
+            s->Dokumente();
+            mitLage.push_back(Jetzt() - t);
+            t = Jetzt();
+            s->Dokumente(false);
+            nurFolge.push_back(Jetzt() - t);
+        }
+        std::printf("  Dokumentliste dieser Seite: mit Lage der Rahmen Median %.1f ms, nur die Folge Median %.1f ms\n",
+                    Median(mitLage), Median(nurFolge));
 
         // A page of about 117 KB with 2,000 table cells and two frames.
         std::string zellen = "<table>";
