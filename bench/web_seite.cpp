@@ -116,6 +116,17 @@ int main() {
         }
         std::printf("Letztes Laden bis AllesGeladen (%zu Seiten mit einem Rahmen): Median %.0f ms\n", dauer.size(),
                     Median(dauer));
+        std::vector<double> mitLage, nurFolge;
+        for (int i = 0; i < 20; ++i) {
+            double t = Jetzt();
+            s->Dokumente();
+            mitLage.push_back(Jetzt() - t);
+            t = Jetzt();
+            s->Dokumente(false);
+            nurFolge.push_back(Jetzt() - t);
+        }
+        std::printf("  Dokumentliste dieser Seite: mit Lage der Rahmen Median %.1f ms, nur die Folge Median %.1f ms\n",
+                    Median(mitLage), Median(nurFolge));
 
         // A page of about 117 KB with 2,000 table cells and two frames.
         std::string zellen = "<table>";
@@ -152,7 +163,7 @@ int main() {
         std::vector<double> liste, aufruf;
         for (int i = 0; i < 20; ++i) {
             double t = Jetzt();
-            const std::vector<Dokument> dokumente = s->Dokumente();
+            const std::vector<Dokument> dokumente = s->Dokumente(false);
             liste.push_back(Jetzt() - t);
             t = Jetzt();
             s->Aufrufen(dokumente.front(), "kx.links", {});
@@ -160,6 +171,25 @@ int main() {
         }
         std::printf("  davon die Dokumentliste: Median %.1f ms; kx.links im obersten Dokument: Median %.1f ms\n",
                     Median(liste), Median(aufruf));
+        // Of which, in the top document: a call, reading the links, the collector, with its answer.
+        auto messen = [&](const char* was, const std::string& ausdruck) {
+            std::vector<double> d;
+            size_t laenge = 0;
+            const Dokument oben = s->ObersteDokument();
+            for (int i = 0; i < 20; ++i) {
+                const double t = Jetzt();
+                const auto w = s->Auswerten(oben, ausdruck);
+                d.push_back(Jetzt() - t);
+                if (w && w->IstText()) laenge = w->AlsText().size();
+            }
+            std::printf("  %s: Median %.1f ms (%zu Bytes)\n", was, Median(d), laenge);
+        };
+        messen("leerer Aufruf", "0");
+        messen("innerText und href aller Links",
+               "(() => { let n = 0; for (const a of document.links) n += a.innerText.length + a.href.length; "
+               "return String(n); })()");
+        messen("kx.links ohne Uebertragung", "String(kx.links().length)");
+        messen("kx.links", "kx.links()");
 
         // Remembering and restoring, as the reload does it, on the scrolled page.
         for (const Dokument& d : s->Dokumente())
@@ -167,8 +197,8 @@ int main() {
         std::vector<double> merken;
         for (int i = 0; i < 20; ++i) {
             const double t = Jetzt();
-            const std::vector<ScrollStelle> stellen = ScrollStellenMerken(*s, s->Dokumente());
-            ScrollStellenSetzen(*s, s->Dokumente(), stellen);
+            const std::vector<ScrollStelle> stellen = ScrollStellenMerken(*s, s->Dokumente(false));
+            ScrollStellenSetzen(*s, s->Dokumente(false), stellen);
             merken.push_back(Jetzt() - t);
         }
         std::printf("Scrollstellen merken und setzen: Median %.1f ms\n", Median(merken));

@@ -473,11 +473,27 @@
         if (!document.body) throw new Error('Dokument ohne body');
         return document.body.outerHTML;
     };
-    // Each link's text and address, each followed by CR LF.
+    // Each link's text and address, in a short form the module unfolds into text CR LF address CR LF.
+    // A page's addresses mostly begin alike, so each address goes as the number of characters it shares
+    // with the one before and the rest. Per link "<text length>,<shared>,<rest length>:", the text and
+    // the rest; lengths count UTF-16 units, so no character of a text or an address needs a separator
+    // of its own or escaping.
     kx.links = function () {
-        let t = '';
-        for (const a of Array.from(document.links)) t += crlf(a.innerText) + '\r\n' + a.href + '\r\n';
-        return t;
+        const teile = [];
+        let vorige = '';
+        for (const a of Array.from(document.links)) {
+            const text = crlf(a.innerText), adresse = a.href;
+            const n = Math.min(vorige.length, adresse.length);
+            let gleich = 0;
+            while (gleich < n && vorige.charCodeAt(gleich) === adresse.charCodeAt(gleich)) ++gleich;
+            // A pair of surrogates stays together in the rest.
+            const c = adresse.charCodeAt(gleich - 1);
+            if (gleich > 0 && c >= 0xD800 && c <= 0xDBFF) --gleich;
+            const rest = adresse.substring(gleich);
+            teile.push(text.length + ',' + gleich + ',' + rest.length + ':' + text + rest);
+            vorige = adresse;
+        }
+        return teile.join('');
     };
 
     function feldMitAuswahl(a) {

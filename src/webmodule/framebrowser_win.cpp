@@ -5,6 +5,7 @@
 #include "common/utf8.h"
 #include "webmodule/engine/maschinen_warten_win.h"
 #include "webmodule/engine/seite_win.h"
+#include "webmodule/linkliste.h"
 #include "webmodule/scrollstellen.h"
 #include "webmodule/web_befehle_win.h"
 
@@ -362,7 +363,7 @@ void TframeBrowser::HTMLSammeln() {
     HTMLText.clear();
     if (!web_ || web_->Weg()) throw BefehlsFehler{};
     Seite& s = *web_;
-    for (const auto& html : s.AufrufenInAllen(s.Dokumente(), "kx.html")) {
+    for (const auto& html : s.AufrufenInAllen(s.Dokumente(false), "kx.html")) {
         if (!html || !html->IstText()) throw BefehlsFehler{};
         HTMLText += html->AlsWText();
     }
@@ -372,9 +373,8 @@ void TframeBrowser::LinksSammeln() {
     LinksText.clear();
     if (!web_ || web_->Weg()) throw BefehlsFehler{};
     Seite& s = *web_;
-    for (const auto& links : s.AufrufenInAllen(s.Dokumente(), "kx.links")) {
-        if (!links || !links->IstText()) throw BefehlsFehler{};
-        LinksText += links->AlsWText();
+    for (const auto& links : s.AufrufenInAllen(s.Dokumente(false), "kx.links")) {
+        if (!links || !links->IstText() || !LinksAnhaengen(links->AlsWText(), LinksText)) throw BefehlsFehler{};
     }
 }
 
@@ -418,7 +418,7 @@ void TframeBrowser::NeuLadenMitScrollPos() {
     Seite* s = web_;
     // The page is looked up again on every pass: a handler run inside the waits may close it.
     auto lebt = [&] { return !Geschlossen && web_ == s && !s->Weg(); };
-    std::vector<Dokument> dokumente = s->Dokumente();
+    std::vector<Dokument> dokumente = s->Dokumente(false);
     if (!lebt()) return;
     const std::vector<ScrollStelle> stellen = ScrollStellenMerken(*s, dokumente);
     if (!lebt()) return;
@@ -431,7 +431,7 @@ void TframeBrowser::NeuLadenMitScrollPos() {
                            (ladeBeginne_ != beginne || common::MillisekundenZaehler() - start >= 500));
     });
     if (!lebt() || !Laden.AllesGeladen || stellen.empty()) return;
-    dokumente = s->Dokumente();
+    dokumente = s->Dokumente(false);
     if (lebt()) ScrollStellenSetzen(*s, dokumente, stellen);
 }
 

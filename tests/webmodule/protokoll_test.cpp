@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/utf8.h"
 #include "support/fakeclock.h"
 #include "webmodule/engine/lebenszyklus.h"
 #include "webmodule/engine/portdatei.h"
@@ -91,6 +92,24 @@ TEST(Protokoll, Utf8Text) {
     EXPECT_EQ(w.Text(), "{\"t\":\"Gr\xC3\xBC\xC3\x9F\x65\"}");
     EXPECT_EQ(JsonWert::Lesen(w.Text())->Feld("t").AlsWText(), L"Grüße");
     EXPECT_EQ(JsonWert::Lesen(R"({"t":"Gr\u00fc\u00dfe"})")->Feld("t").AlsWText(), L"Grüße");
+}
+
+// A surrogate without its partner, as a page's text may hold it, becomes U+FFFD; the rest stays.
+TEST(Protokoll, EinzelneSurrogate) {
+    const std::pair<const char*, std::wstring> faelle[] = {
+        {R"(["x\ud800y"])", L"x\uFFFDy"},
+        {R"(["\udc00"])", L"\uFFFD"},
+        {R"(["a\ud800\ud800\udc00"])", L"a\uFFFD" + common::Utf8Dekodieren("\xF0\x90\x80\x80")},
+        {R"(["\\ud800\ud800"])", L"\\ud800\uFFFD"},
+        {R"(["\"\ud800\u0041"])", L"\"\uFFFDA"},
+    };
+    for (const auto& [json, text] : faelle) {
+        const auto w = JsonWert::Lesen(json);
+        ASSERT_TRUE(w) << json;
+        EXPECT_EQ(w->Element(0).AlsWText(), text) << json;
+    }
+    EXPECT_FALSE(JsonWert::Lesen(R"(["\ud800)"));
+    EXPECT_FALSE(JsonWert::Lesen(R"(["\ud80"])"));
 }
 
 TEST(PortDatei, NurVollstaendigGueltig) {

@@ -45,9 +45,64 @@ JsonWert JsonWert::Liste() {
     return w;
 }
 
+namespace {
+int HexZiffer(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The UTF-16 unit of an escape "\uXXXX" at `i`, -1 when there is none.
+int Escape(std::string_view t, size_t i) {
+    if (i + 6 > t.size() || t[i] != '\\' || t[i + 1] != 'u') return -1;
+    int u = 0;
+    for (size_t k = i + 2; k < i + 6; ++k) {
+        const int z = HexZiffer(t[k]);
+        if (z < 0) return -1;
+        u = u * 16 + z;
+    }
+    return u;
+}
+
+// A page's text may hold a surrogate without its partner, which the browser sends as an escape of its
+// own and the JSON reader refuses: such escapes become U+FFFD, in the same number of UTF-16 units.
+std::string EinzelneSurrogateErsetzen(std::string_view t) {
+    std::string aus;
+    aus.reserve(t.size());
+    for (size_t i = 0; i < t.size();) {
+        if (t[i] != '\\' || i + 1 >= t.size()) {
+            aus += t[i++];
+            continue;
+        }
+        const int u = Escape(t, i);
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            const int weiter = Escape(t, i + 6);
+            if (weiter >= 0xDC00 && weiter <= 0xDFFF) {
+                aus.append(t.substr(i, 12));
+                i += 12;
+                continue;
+            }
+        }
+        if (u >= 0xD800 && u <= 0xDFFF) {
+            aus += "\\ufffd";
+            i += 6;
+            continue;
+        }
+        aus.append(t.substr(i, 2));
+        i += 2;
+    }
+    return aus;
+}
+}  // namespace
+
 std::optional<JsonWert> JsonWert::Lesen(std::string_view text) {
     auto impl = std::make_unique<Impl>();
     impl->j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (impl->j.is_discarded()) {
+        const std::string ersetzt = EinzelneSurrogateErsetzen(text);
+        impl->j = nlohmann::json::parse(ersetzt.begin(), ersetzt.end(), nullptr, false);
+    }
     if (impl->j.is_discarded()) return std::nullopt;
     return JsonWert(std::move(impl));
 }

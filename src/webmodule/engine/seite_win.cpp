@@ -328,7 +328,7 @@ Dokument Seite::ObersteDokument() {
     return d;
 }
 
-std::vector<Dokument> Seite::Dokumente() {
+std::vector<Dokument> Seite::Dokumente(bool mitVersatz) {
     std::vector<FrameEintrag> frames;
     std::map<std::string, std::wstring> urls;
     std::map<std::string, std::string> sitzungVon;  // frame -> session that holds its document
@@ -356,10 +356,13 @@ std::vector<Dokument> Seite::Dokumente() {
         int64_t kontext;
         std::string objekt;
     };
+    std::map<std::string, int> geschwister;  // parent -> number of its frames
+    for (const auto& f : frames)
+        if (!f.eltern.empty()) ++geschwister[f.eltern];
     std::vector<Besitzer> besitzer;
     std::vector<Browser::CdpBefehl> befehle;
     for (auto& f : frames) {
-        if (f.eltern.empty()) continue;
+        if (f.eltern.empty() || (!mitVersatz && geschwister[f.eltern] < 2)) continue;
         const auto eltern = sitzungVon.find(f.eltern);
         const auto kontext = kontexte_.find(f.eltern);
         if (eltern == sitzungVon.end() || kontext == kontexte_.end()) continue;

@@ -89,8 +89,10 @@ public:
     bool Blockieren(bool bilder, bool medien);
     bool CacheAus(bool aus);
 
-    // The documents depth first, each before its frames in frame-element order.
-    std::vector<Dokument> Dokumente();
+    // The documents depth first, each before its frames in frame-element order. Without `mitVersatz`
+    // the frames' offsets stay 0 where the order does not need the frame elements (a frame without
+    // sibling frames): for collecting what the documents hold, one round trip less per step.
+    std::vector<Dokument> Dokumente(bool mitVersatz = true);
     Dokument ObersteDokument();
     // A script in a document's world "kx"; the value as JSON, nothing on an error (its text in `fehler`).
     std::optional<JsonWert> Auswerten(const Dokument& d, const std::string& ausdruck, std::wstring* fehler = nullptr);

@@ -8,6 +8,7 @@
 
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
+#include "common/utf8.h"
 #include "common/zwischenablage_text_win.h"
 #include "support/prozess_win.h"
 #include "ui/form_win.h"
@@ -400,6 +401,64 @@ TEST_F(Inspektor, ElementeHtmlTextUndLinks) {
     ASSERT_TRUE(tools_->PopupMenu1.Click(L"itemKopieren"));
     EXPECT_EQ(common::ZwischenablageTextLesen().value_or(L""), tools_->memoHTML.Lines().GetText());
     tools_->SelectPage(L"pageTools", 1);
+}
+
+// The links of all documents come exactly as each link's innerText (line breaks as CR LF) and href,
+// whatever characters they hold: the same text the page itself puts together. A surrogate without its
+// partner cannot cross to the module and arrives as U+FFFD.
+TEST_F(Inspektor, LinksMitUnbequemenTexten) {
+    const char* const links[] = {
+        "<a href=/zeilen>erste<br>zweite\n dritte</a>",
+        "<a href=/tab style='white-space:pre'>a\tb\r\nc  d</a>",
+        "<a href='/q?x=\"y\"&amp;z=1'>\"Anf\" 'x' \\ </a>",
+        "<a href=/form>12,0,5:1,2,3:4:</a>",
+        "<a href=/form>0,0,0:</a>",
+        "<a href='/gr\xC3\xBCn?\xC3\xA4'>Gr\xC3\xBCn \xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80</a>",
+        "<a href=/leer></a>",
+        "<a href=/versteckt style=display:none>ver<b>steckt</b></a>",
+        "<a href=/unsichtbar style=visibility:hidden>unsichtbar</a>",
+        "<a href=/gross style=text-transform:uppercase>gro\xC3\x9F</a>",
+        "<a href='http://[::1'>kaputt</a>",
+        "<a href='http://[\nx'>kaputt mit Umbruch</a>",
+        "<a href='http://[::1'>gleich</a>",
+        "<a href=/surrogat id=surrogat>s</a>",
+        "<map name=k><area href=/bereich shape=rect coords=0,0,5,5></map>",
+        "<iframe src=/linkrahmen></iframe>",
+    };
+    std::string oben = "<meta charset=utf-8><title>L</title><body>";
+    for (const char* a : links) oben += std::string(a) + "\n";
+    oben += "<script>document.getElementById('surrogat').textContent = 'x\\uD800y\\uDC00';</script></body>";
+    server_->Seite("/links", oben);
+    server_->Seite("/linkrahmen", "<meta charset=utf-8><a href=/rahmen?1>R\xC3\xA4hmchen\r\n</a><a href=/rahmen?12>R</a>");
+    ASSERT_TRUE(Oeffnen(Url("/links")));
+    Seite* s = Aktiv()->Web();
+    std::wstring erwartet;
+    for (const Dokument& d : s->Dokumente()) {
+        std::wstring fehler;
+        const auto w = s->Auswerten(d,
+                                    "Array.from(document.links, a => String(a.innerText).replace(/\\r?\\n/g, "
+                                    "'\\r\\n') + '\\r\\n' + a.href + '\\r\\n').join('')",
+                                    &fehler);
+        ASSERT_TRUE(w && w->IstText()) << common::Utf8Kodieren(d.url) << ": " << common::Utf8Kodieren(fehler);
+        erwartet += w->AlsWText();
+    }
+    Aktiv()->LinksSammeln();
+    EXPECT_EQ(Aktiv()->LinksText, erwartet);
+    const std::wstring basis = Url("/");
+    for (const std::wstring& teil : std::vector<std::wstring>{
+             L"erste\r\nzweite dritte\r\n" + basis + L"zeilen\r\n",
+             L"a\tb\r\nc  d\r\n" + basis + L"tab\r\n",
+             L"12,0,5:1,2,3:4:\r\n" + basis + L"form\r\n0,0,0:\r\n" + basis + L"form\r\n",
+             L"Gr\u00FCn \u00DF \u20AC \U0001F600\r\n" + basis + L"gr%C3%BCn?%C3%A4\r\n",
+             L"\r\n" + basis + L"leer\r\n",
+             L"kaputt\r\nhttp://[::1\r\n",
+             L"kaputt mit Umbruch\r\nhttp://[\nx\r\n",
+             L"gleich\r\nhttp://[::1\r\n",
+             L"x\uFFFDy\uFFFD\r\n" + basis + L"surrogat\r\n",
+             L"\r\n" + basis + L"bereich\r\n",
+             L"R\u00E4hmchen \r\n" + basis + L"rahmen?1\r\nR\r\n" + basis + L"rahmen?12\r\n"})
+        EXPECT_NE(Aktiv()->LinksText.find(teil), std::wstring::npos)
+            << common::Utf8Kodieren(teil) << " in\n" << common::Utf8Kodieren(Aktiv()->LinksText);
 }
 
 TEST_F(Inspektor, SuchenAufDemTestReiterAlsErsteSuche) {

@@ -87,6 +87,11 @@ TEST_F(SeiteTest, VierDokumenteInDerReihenfolgeIhrerFrameElemente) {
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(seite->Auswerten(d[i], "document.body.dataset.n")->AlsText(), erwartet[i]);
     EXPECT_EQ(d[2].versatz.y, 0);
     EXPECT_EQ(d[3].versatz.y, 150);  // below the first frame
+    // Listed for collecting only: the same order; sibling frames are still placed by their elements.
+    const std::vector<Dokument> nurFolge = seite->Dokumente(false);
+    ASSERT_EQ(nurFolge.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(nurFolge[i].frameId, d[i].frameId);
+    EXPECT_EQ(nurFolge[3].versatz.y, 150);
 
     // One call in all of them at once, across their sessions: each answers in its own document, in the
     // list's order; a document that is gone answers nothing and the others still answer.
