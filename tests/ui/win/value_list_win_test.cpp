@@ -61,7 +61,7 @@ protected:
         std::wstring zeile = test::InAnfuehrungszeichen(test::BinDir() + L"\\tests\\EingabeHelfer.exe");
         for (const auto& s : schritte) zeile += L" " + test::InAnfuehrungszeichen(s);
         test::Prozess helfer(zeile);
-        ASSERT_TRUE(helfer.ok);
+        ASSERT_TRUE(helfer.ok) << "start failed, error " << helfer.fehler;
         test::PumpenBis([&] { return helfer.WaitExit(0) != STILL_ACTIVE; }, 20000);
         test::PumpenBis([] { return false; }, 80);
     }
