@@ -136,6 +136,7 @@ TformTavolexDesignerMeldung::~TformTavolexDesignerMeldung() {
     for (HWND n : nodes_)
         if (n && IsWindow(n)) DestroyWindow(n);
     steuerungen_.clear();
+    vorrat_.clear();
     if (panel_ && IsWindow(panel_)) DestroyWindow(panel_);
     if (Handle()) DestroyWindow(Handle());
     for (HGDIOBJ o : {static_cast<HGDIOBJ>(formSchrift_), static_cast<HGDIOBJ>(formPinsel_),
@@ -433,6 +434,7 @@ void TformTavolexDesignerMeldung::AnsichtLeeren() {
     grid_.Clear();
     timerDesigner_.SetEnabled(false);
     if (Handle()) ShowWindow(Handle(), SW_HIDE);
+    VorratLeeren();
     aktiv_ = Handle();
     laden_ = vorher;
 }
@@ -694,6 +696,21 @@ void TformTavolexDesignerMeldung::MausUmleiten(HWND control) {
 TformTavolexDesignerMeldung::Steuerung* TformTavolexDesignerMeldung::ControlErstellen(ElementArt art, HWND parent,
                                                                                       const std::wstring& name,
                                                                                       const TMeldungsElement* e) {
+    // Making a window costs far more than applying a record to one the last message left.
+    if (e) {
+        const auto frei = std::find_if(vorrat_.begin(), vorrat_.end(), [&](const Steuerung& v) {
+            return v.Fenster && v.Fenster->Art == art && IsWindow(v.Fenster->Hwnd);
+        });
+        if (frei != vorrat_.end()) {
+            Steuerung& s = steuerungen_.emplace_back();
+            s.Name = name;
+            s.Fenster = std::move(frei->Fenster);
+            vorrat_.erase(frei);
+            // Its mouse input goes to the designer already.
+            ElementWiederverwenden(*s.Fenster, parent, *e);
+            return &s;
+        }
+    }
     std::unique_ptr<ElementFenster> f = ElementErstellen(art, parent, 0, e);
     if (!f) return nullptr;
     Steuerung& s = steuerungen_.emplace_back();
@@ -703,6 +720,13 @@ TformTavolexDesignerMeldung::Steuerung* TformTavolexDesignerMeldung::ControlErst
     return &s;
 }
 
+void TformTavolexDesignerMeldung::VorratLeeren() {
+    // The innermost first: a container's window takes its children with it.
+    for (auto it = vorrat_.rbegin(); it != vorrat_.rend(); ++it)
+        if (it->Fenster && IsWindow(it->Fenster->Hwnd)) DestroyWindow(it->Fenster->Hwnd);
+    vorrat_.clear();
+}
+
 void TformTavolexDesignerMeldung::ControlsFreigeben() {
     SetNodesVisible(false);
     ReleaseCapture();
@@ -710,9 +734,13 @@ void TformTavolexDesignerMeldung::ControlsFreigeben() {
     // The form stays where it is: what follows either builds the next message into it or hides it.
     HWND h = Handle();
     SendMessageW(h, WM_SETREDRAW, FALSE, 0);
-    // The innermost first: a container's window takes its children with it.
-    for (auto it = steuerungen_.rbegin(); it != steuerungen_.rend(); ++it)
-        if (it->Fenster && IsWindow(it->Fenster->Hwnd)) DestroyWindow(it->Fenster->Hwnd);
+    // Hidden and kept for the next message.
+    for (Steuerung& s : steuerungen_) {
+        if (!s.Fenster || !IsWindow(s.Fenster->Hwnd)) continue;
+        SetWindowPos(s.Fenster->Hwnd, nullptr, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        vorrat_.push_back(std::move(s));
+    }
     steuerungen_.clear();
     SendMessageW(h, WM_SETREDRAW, TRUE, 0);
     if (IsWindowVisible(h)) RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
@@ -1203,6 +1231,7 @@ void TformTavolexDesignerMeldung::NeuesFormular(TElementArray& elemente, const s
     HWND h = Handle();
     laden_ = true;
     SetNodesVisible(false);
+    VorratLeeren();
     grid_.Clear();
     TMeldungsElement e;
     e.Name = name;
@@ -1264,6 +1293,7 @@ void TformTavolexDesignerMeldung::MeldungAufbauen(TElementArray& elemente) {
         if (!s) continue;
         ControlSetzen(*s, elemente[i]);
     }
+    VorratLeeren();
     SendMessageW(h, WM_SETREDRAW, TRUE, 0);
     Zeigen();
     // Painted once, with the next messages.

@@ -141,9 +141,12 @@ private:
     void FormularSetzen(const common::TMeldungsElement& e);
     void ControlSetzen(Steuerung& s, common::TMeldungsElement& e);
     void Ausrichten(HWND container);
-    // A control of that class with the designer's mouse handling, child of `parent`.
+    // A control of that class with the designer's mouse handling, child of `parent`. Given a record,
+    // a control of that class released before is taken over where there is one.
     Steuerung* ControlErstellen(common::ElementArt art, HWND parent, const std::wstring& name,
                                 const common::TMeldungsElement* e = nullptr);
+    // Destroys the released controls nobody took over.
+    void VorratLeeren();
     void ElementeListen();
     void ZeileGewaehlt(int row);
     void EditButtonClick();
@@ -155,6 +158,9 @@ private:
     DesignerHost* host_ = nullptr;
     DesignerDienste dienste_;
     std::vector<Steuerung> steuerungen_;
+    // The hidden controls of the message released last, in its order: the next message built takes
+    // those of its classes over, and the rest go when it is built or the view is emptied.
+    std::vector<Steuerung> vorrat_;
     HWND aktiv_ = nullptr;
     HWND nodeElement_ = nullptr;
     std::array<HWND, 8> nodes_{};

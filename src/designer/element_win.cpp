@@ -392,6 +392,8 @@ HWND StandardErstellen(ElementArt art, HWND parent, int id, bool nurListe, const
     HWND h = CreateWindowExW(cc.exStyle, cc.windowClass, text.c_str(), cc.style, b.x, b.y, b.w, b.h, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!h) return nullptr;
+    // Made with its text, an edit box starts unmodified, as after setting the text.
+    if (art == ElementArt::Edit && !text.empty()) SendMessageW(h, EM_SETMODIFY, FALSE, 0);
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(schrift ? schrift : ui::DefaultFont()), FALSE);
     Unterklassieren(h, h);
     // The edit field of an editable combo box takes the keys.
@@ -506,6 +508,30 @@ std::unique_ptr<ElementFenster> ElementErstellen(ElementArt art, HWND parent, in
     el->SchriftFarbe = GetSysColor(COLOR_WINDOWTEXT);
     Verbinden(*el);
     return el;
+}
+
+void ElementWiederverwenden(ElementFenster& el, HWND parent, const TMeldungsElement& e) {
+    HWND h = el.Hwnd;
+    if (parent && GetParent(h) != parent) SetParent(h, parent);
+    switch (el.Art) {
+        case ElementArt::Panel: SetWindowTextW(h, e.Text.c_str()); break;
+        case ElementArt::Label:
+            if (el.Innen) SetWindowTextW(el.Innen, ZeilenumbruchWandeln(e.Text, 1).c_str());
+            break;
+        case ElementArt::Image:
+        case ElementArt::Formular: break;
+        case ElementArt::ListBox: SendMessageW(h, LB_RESETCONTENT, 0, 0); break;
+        case ElementArt::ComboBox:
+            SendMessageW(h, CB_RESETCONTENT, 0, 0);
+            SetWindowTextW(h, L"");
+            break;
+        case ElementArt::Memo: SetWindowTextW(h, L""); break;
+        default: SetWindowTextW(h, e.Text.c_str()); break;
+    }
+    GedruecktNehmen(h);
+    if (el.Innen) GedruecktNehmen(el.Innen);
+    // A new child window comes last among its siblings, and so last in the tab order.
+    SetWindowPos(h, HWND_BOTTOM, e.X, e.Y, e.Breite, e.Hoehe, SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 
 COLORREF FarbeAus(int32_t farbe) {
