@@ -702,12 +702,19 @@ TformTavolexDesignerMeldung::Steuerung* TformTavolexDesignerMeldung::ControlErst
             return v.Fenster && v.Fenster->Art == art && IsWindow(v.Fenster->Hwnd);
         });
         if (frei != vorrat_.end()) {
+            // After the last control built into the same parent, as a new window would come; the first
+            // after the label or picture of an element that holds one.
+            HWND nach = nullptr;
+            for (auto it = steuerungen_.rbegin(); it != steuerungen_.rend() && !nach; ++it)
+                if (it->Fenster && GetParent(it->Fenster->Hwnd) == parent) nach = it->Fenster->Hwnd;
+            if (!nach)
+                if (const Steuerung* c = SteuerungVon(parent)) nach = c->Fenster->Innen;
             Steuerung& s = steuerungen_.emplace_back();
             s.Name = name;
             s.Fenster = std::move(frei->Fenster);
             vorrat_.erase(frei);
             // Its mouse input goes to the designer already.
-            ElementWiederverwenden(*s.Fenster, parent, *e);
+            ElementWiederverwenden(*s.Fenster, parent, nach, *e);
             return &s;
         }
     }
@@ -728,22 +735,34 @@ void TformTavolexDesignerMeldung::VorratLeeren() {
 }
 
 void TformTavolexDesignerMeldung::ControlsFreigeben() {
+    ControlsAbgeben(true);
+}
+
+void TformTavolexDesignerMeldung::ControlsWeitergeben() {
+    // What is built next redraws the form once, when it is done.
+    ControlsAbgeben(false);
+}
+
+void TformTavolexDesignerMeldung::ControlsAbgeben(bool verbergen) {
     SetNodesVisible(false);
     ReleaseCapture();
     ziehen_ = nodeZiehen_ = false;
     // The form stays where it is: what follows either builds the next message into it or hides it.
     HWND h = Handle();
-    SendMessageW(h, WM_SETREDRAW, FALSE, 0);
-    // Hidden and kept for the next message.
+    if (verbergen) SendMessageW(h, WM_SETREDRAW, FALSE, 0);
+    // Kept for the next message.
     for (Steuerung& s : steuerungen_) {
         if (!s.Fenster || !IsWindow(s.Fenster->Hwnd)) continue;
-        SetWindowPos(s.Fenster->Hwnd, nullptr, 0, 0, 0, 0,
-                     SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        if (verbergen)
+            SetWindowPos(s.Fenster->Hwnd, nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
         vorrat_.push_back(std::move(s));
     }
     steuerungen_.clear();
-    SendMessageW(h, WM_SETREDRAW, TRUE, 0);
-    if (IsWindowVisible(h)) RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (verbergen) {
+        SendMessageW(h, WM_SETREDRAW, TRUE, 0);
+        if (IsWindowVisible(h)) RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
     aktiv_ = h;
 }
 

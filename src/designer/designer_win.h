@@ -89,6 +89,7 @@ public:
     bool FormSichtbar() const override;
     void NodesVerbergen() override { SetNodesVisible(false); }
     void ControlsFreigeben() override;
+    void ControlsWeitergeben() override;
     void NeuesFormular(common::TElementArray& elemente, const std::wstring& name) override;
     void MeldungAufbauen(common::TElementArray& elemente) override;
     void SpeicherStatusAnzeigen(bool gespeichert) override;
@@ -147,6 +148,8 @@ private:
                                 const common::TMeldungsElement* e = nullptr);
     // Destroys the released controls nobody took over.
     void VorratLeeren();
+    // Releases the controls into the store, hidden or as they are.
+    void ControlsAbgeben(bool verbergen);
     void ElementeListen();
     void ZeileGewaehlt(int row);
     void EditButtonClick();

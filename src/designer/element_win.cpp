@@ -510,30 +510,6 @@ std::unique_ptr<ElementFenster> ElementErstellen(ElementArt art, HWND parent, in
     return el;
 }
 
-void ElementWiederverwenden(ElementFenster& el, HWND parent, const TMeldungsElement& e) {
-    HWND h = el.Hwnd;
-    if (parent && GetParent(h) != parent) SetParent(h, parent);
-    switch (el.Art) {
-        case ElementArt::Panel: SetWindowTextW(h, e.Text.c_str()); break;
-        case ElementArt::Label:
-            if (el.Innen) SetWindowTextW(el.Innen, ZeilenumbruchWandeln(e.Text, 1).c_str());
-            break;
-        case ElementArt::Image:
-        case ElementArt::Formular: break;
-        case ElementArt::ListBox: SendMessageW(h, LB_RESETCONTENT, 0, 0); break;
-        case ElementArt::ComboBox:
-            SendMessageW(h, CB_RESETCONTENT, 0, 0);
-            SetWindowTextW(h, L"");
-            break;
-        case ElementArt::Memo: SetWindowTextW(h, L""); break;
-        default: SetWindowTextW(h, e.Text.c_str()); break;
-    }
-    GedruecktNehmen(h);
-    if (el.Innen) GedruecktNehmen(el.Innen);
-    // A new child window comes last among its siblings, and so last in the tab order.
-    SetWindowPos(h, HWND_BOTTOM, e.X, e.Y, e.Breite, e.Hoehe, SWP_SHOWWINDOW | SWP_NOACTIVATE);
-}
-
 COLORREF FarbeAus(int32_t farbe) {
     const FarbWert f = FarbWertAus(farbe);
     return f.System ? GetSysColor(f.SystemIndex) : static_cast<COLORREF>(f.Rgb);
@@ -597,6 +573,37 @@ void TextSetzen(HWND h, const std::wstring& text) {
 }
 
 }  // namespace
+
+void ElementWiederverwenden(ElementFenster& el, HWND parent, HWND nach, const TMeldungsElement& e) {
+    HWND h = el.Hwnd;
+    const bool umgezogen = parent && GetParent(h) != parent;
+    if (umgezogen) SetParent(h, parent);
+    switch (el.Art) {
+        case ElementArt::Panel: TextSetzen(h, e.Text); break;
+        case ElementArt::Label:
+            if (el.Innen) TextSetzen(el.Innen, ZeilenumbruchWandeln(e.Text, 1));
+            break;
+        case ElementArt::Image:
+        case ElementArt::Formular: break;
+        case ElementArt::ListBox: SendMessageW(h, LB_RESETCONTENT, 0, 0); break;
+        case ElementArt::ComboBox:
+            SendMessageW(h, CB_RESETCONTENT, 0, 0);
+            SetWindowTextW(h, L"");
+            break;
+        case ElementArt::Memo: SetWindowTextW(h, L""); break;
+        case ElementArt::Edit: SetWindowTextW(h, e.Text.c_str()); break;
+        default: TextSetzen(h, e.Text); break;
+    }
+    GedruecktNehmen(h);
+    if (el.Innen) GedruecktNehmen(el.Innen);
+    // A new child window comes after its siblings, and so after them in the tab order. Only what is
+    // out of place moves: each move costs a call into the window system.
+    UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    if (!(GetWindowLongPtrW(h, GWL_STYLE) & WS_VISIBLE)) flags |= SWP_SHOWWINDOW;
+    if (nach ? GetWindow(h, GW_HWNDPREV) == nach : !umgezogen) flags |= SWP_NOZORDER;
+    if ((flags & (SWP_SHOWWINDOW | SWP_NOZORDER)) != SWP_NOZORDER)
+        SetWindowPos(h, nach ? nach : HWND_BOTTOM, 0, 0, 0, 0, flags);
+}
 
 void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, HWND parent, const ElementWerte& w) {
     const ElementArt art = el.Art;

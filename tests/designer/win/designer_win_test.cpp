@@ -707,8 +707,8 @@ TEST_F(DesignerWin, AMessageOpenedOverAnotherIsAsIfOpenedAlone) {
         e.Farbe = 0xFF0000;
         e.AnkerRechts = true;
     }
-    // B: the same classes in another order and other containers, one more edit box and a picture, no
-    // radio button, plain text and fonts.
+    // B: the same classes in another order and other containers (a label holds a button), one more edit
+    // box and a picture, no radio button, plain text and fonts.
     common::TElementArray b = {MeldungsElement(L"B", L"TformTavolexDesignerMeldung", 0, 0, 500, 400)};
     for (const wchar_t* k : {L"TEdit", L"TListBox", L"TPanel", L"TCheckBox", L"TButton", L"TEdit", L"TLabelPanel",
                              L"TMemo", L"TImagePanel"}) {
@@ -722,6 +722,9 @@ TEST_F(DesignerWin, AMessageOpenedOverAnotherIsAsIfOpenedAlone) {
     }
     b[4].Kontainer = L"B3";
     b[5].Kontainer = L"B3";
+    // A button inside the label, after the label's own text window.
+    b.push_back(MeldungsElement(L"B10", L"TButton", 1, 1, 20, 10));
+    b.back().Kontainer = L"B7";
     host_->makros[1] = {{L"A", common::ElementText(a)}, {L"B", common::ElementText(b)}};
 
     auto zustand = [this](const common::TElementArray& m) {
