@@ -131,6 +131,7 @@ TformTavolexDesignerMeldung::~TformTavolexDesignerMeldung() {
     grid_.OnSetEditText = nullptr;
     grid_.OnEditButtonClick = nullptr;
     grid_.OnDrawCell = nullptr;
+    grid_.DrawsCell = nullptr;
     splitter_.OnMoved = nullptr;
     if (gDesigner == this) gDesigner = nullptr;
     for (HWND n : nodes_)
@@ -363,6 +364,7 @@ void TformTavolexDesignerMeldung::AnsichtErstellen(HWND parent) {
     };
     grid_.OnEditButtonClick = [this] { EditButtonClick(); };
     grid_.OnDrawCell = [this](HDC dc, int col, int row, const RECT& r) { return DrawCell(dc, col, row, r); };
+    grid_.DrawsCell = [this](int col, int row) { return EigeneZelle(col, row); };
     unten_ = neu(links_, L"panlDesignerUnten");
     label_ = CreateWindowExW(0, L"STATIC", L"ungespeichert", WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_LEFT, 8, 10, 200,
                              16, unten_, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -1215,6 +1217,11 @@ void TformTavolexDesignerMeldung::EditButtonClick() {
         laden_ = false;
         EigenschaftUebernehmen(1, row, grid_.Value(row), key);
     }
+}
+
+bool TformTavolexDesignerMeldung::EigeneZelle(int col, int row) const {
+    const std::wstring& key = grid_.Key(row);
+    return (col == 0 && key == L"Aktion") || (col == 1 && (key == L"SchriftFarbe" || key == L"Farbe"));
 }
 
 bool TformTavolexDesignerMeldung::DrawCell(HDC dc, int col, int row, const RECT& rect) {

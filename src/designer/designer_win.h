@@ -155,6 +155,8 @@ private:
     void EditButtonClick();
     void ZeilenSetzen(const common::TMeldungsElement& e, common::ElementArt art);
     bool DrawCell(HDC dc, int col, int row, const RECT& rect);
+    // The cells DrawCell draws: the Aktion key and the colour values.
+    bool EigeneZelle(int col, int row) const;
     void FormRahmenNeuZeichnen();
 
     std::unique_ptr<DesignerAblauf> ablauf_;
