@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "common/deutsch.h"
 #include "common/notation.h"
@@ -24,7 +25,19 @@ using common::TMeldungsElement;
 
 namespace {
 
-constexpr UINT_PTR kMausUmleitung = 0x54584453;
+// The windows whose mouse input goes to the designer: the procedure replaced and the element's control.
+// A lookup here costs no call into the window system; under Wine a comctl32 subclass asks the server
+// for a window property on every message the control gets, which made opening a message slower by
+// far than applying its records. Only the main thread makes and uses these windows.
+struct Umleitung {
+    WNDPROC Alt = nullptr;
+    HWND Element = nullptr;
+};
+
+std::unordered_map<HWND, Umleitung>& Umleitungen() {
+    static std::unordered_map<HWND, Umleitung> m;
+    return m;
+}
 constexpr COLORREF kNodeFarbe = RGB(0, 0, 255);
 constexpr int kLinksBreite = 349;
 constexpr int kSplitterBreite = 5;
@@ -648,10 +661,16 @@ std::wstring TformTavolexDesignerMeldung::ContainerName(HWND control) const {
     return c ? NameVon(c) : std::wstring();
 }
 
-LRESULT CALLBACK TformTavolexDesignerMeldung::ElementProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                                          DWORD_PTR ref) {
+LRESULT CALLBACK TformTavolexDesignerMeldung::ElementProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    const auto it = Umleitungen().find(h);
+    if (it == Umleitungen().end()) return DefWindowProcW(h, msg, wp, lp);
+    const Umleitung u = it->second;
+    if (msg == WM_NCDESTROY) {
+        Umleitungen().erase(it);
+        return CallWindowProcW(u.Alt, h, msg, wp, lp);
+    }
     TformTavolexDesignerMeldung* self = gDesigner;
-    HWND element = reinterpret_cast<HWND>(ref);
+    HWND element = u.Element;
     try {
         switch (msg) {
             case WM_LBUTTONDOWN:
@@ -680,19 +699,23 @@ LRESULT CALLBACK TformTavolexDesignerMeldung::ElementProc(HWND h, UINT msg, WPAR
             case WM_SETCURSOR:
                 SetCursor(LoadCursorW(nullptr, IDC_ARROW));
                 return TRUE;
-            case WM_NCDESTROY: RemoveWindowSubclass(h, ElementProc, kMausUmleitung); break;
         }
     } catch (...) {
     }
-    return DefSubclassProc(h, msg, wp, lp);
+    return CallWindowProcW(u.Alt, h, msg, wp, lp);
 }
 
 void TformTavolexDesignerMeldung::MausUmleiten(HWND control) {
-    SetWindowSubclass(control, ElementProc, kMausUmleitung, reinterpret_cast<DWORD_PTR>(control));
+    const auto umleiten = [control](HWND h) {
+        auto& u = Umleitungen();
+        if (u.count(h)) return;
+        u[h] = {reinterpret_cast<WNDPROC>(GetWindowLongPtrW(h, GWLP_WNDPROC)), control};
+        SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ElementProc));
+    };
+    umleiten(control);
     // The edit field of a combo box, the label of a label element, the picture of an image.
     for (HWND kind = GetWindow(control, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT))
-        if (!SteuerungVon(kind) && std::find(nodes_.begin(), nodes_.end(), kind) == nodes_.end())
-            SetWindowSubclass(kind, ElementProc, kMausUmleitung, reinterpret_cast<DWORD_PTR>(control));
+        if (!SteuerungVon(kind) && std::find(nodes_.begin(), nodes_.end(), kind) == nodes_.end()) umleiten(kind);
 }
 
 TformTavolexDesignerMeldung::Steuerung* TformTavolexDesignerMeldung::ControlErstellen(ElementArt art, HWND parent,

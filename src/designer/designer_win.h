@@ -118,7 +118,7 @@ private:
 
     static LRESULT CALLBACK AnsichtProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK NodeProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
-    static LRESULT CALLBACK ElementProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR ref);
+    static LRESULT CALLBACK ElementProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 
     void AnsichtErstellen(HWND parent);
     void AnsichtAnordnen();
