@@ -113,10 +113,8 @@ void DesignerAblauf::Oeffnen() {
                                                         namen)
                                : std::nullopt;
     if (!wahl || wahl->empty()) return;
-    if (flaeche_.FormSichtbar()) {
-        if (!VorErsetzen(kFrageOeffnen)) return;
-        Freigeben();
-    }
+    // Opening releases the controls of the message shown.
+    if (flaeche_.FormSichtbar() && !VorErsetzen(kFrageOeffnen)) return;
     MeldungOeffnen(*wahl);
 }
 
@@ -133,11 +131,16 @@ void DesignerAblauf::MeldungOeffnen(const std::wstring& nameOderPfad) {
         if (nameOderPfad.empty() || !std::filesystem::exists(common::DateiPfad(nameOderPfad), fehler)) return;
     }
     flaeche_.NodesVerbergen();
-    // The controls of a message still shown go before the list is replaced.
-    if (flaeche_.FormSichtbar()) Freigeben();
-    Elemente.clear();
     if (!text) text = common::TextDateiLesen(nameOderPfad);
     GeleseneMeldung gelesen = text ? MeldungLesen(*text) : GeleseneMeldung{};
+    // The controls of a message still shown go before the list is replaced; a message built at once
+    // takes them over.
+    if (flaeche_.FormSichtbar()) {
+        if (gelesen.Fehler.empty() && !gelesen.Elemente.empty())
+            flaeche_.ControlsWeitergeben();
+        else
+            flaeche_.ControlsFreigeben();
+    }
     Elemente = std::move(gelesen.Elemente);
     if (!gelesen.Fehler.empty()) Fehler(gelesen.Fehler);
     if (Elemente.empty()) {

@@ -20,6 +20,8 @@ public:
     // Releases the controls of records 1 on; the form stays until a message is built into it or the
     // view is emptied.
     virtual void ControlsFreigeben() = 0;
+    // The same for a message built right after: its controls may stay shown until then.
+    virtual void ControlsWeitergeben() { ControlsFreigeben(); }
     // Starts an empty message form of that name and shows it; `elemente` (empty) gets its record.
     virtual void NeuesFormular(common::TElementArray& elemente, const std::wstring& name) = 0;
     // Builds the form and a control for each record, applies the records and shows the form.

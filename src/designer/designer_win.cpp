@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "common/deutsch.h"
 #include "common/notation.h"
@@ -24,7 +25,19 @@ using common::TMeldungsElement;
 
 namespace {
 
-constexpr UINT_PTR kMausUmleitung = 0x54584453;
+// The windows whose mouse input goes to the designer: the procedure replaced and the element's control.
+// A lookup here costs no call into the window system; under Wine a comctl32 subclass asks the server
+// for a window property on every message the control gets, which made opening a message slower by
+// far than applying its records. Only the main thread makes and uses these windows.
+struct Umleitung {
+    WNDPROC Alt = nullptr;
+    HWND Element = nullptr;
+};
+
+std::unordered_map<HWND, Umleitung>& Umleitungen() {
+    static std::unordered_map<HWND, Umleitung> m;
+    return m;
+}
 constexpr COLORREF kNodeFarbe = RGB(0, 0, 255);
 constexpr int kLinksBreite = 349;
 constexpr int kSplitterBreite = 5;
@@ -131,11 +144,13 @@ TformTavolexDesignerMeldung::~TformTavolexDesignerMeldung() {
     grid_.OnSetEditText = nullptr;
     grid_.OnEditButtonClick = nullptr;
     grid_.OnDrawCell = nullptr;
+    grid_.DrawsCell = nullptr;
     splitter_.OnMoved = nullptr;
     if (gDesigner == this) gDesigner = nullptr;
     for (HWND n : nodes_)
         if (n && IsWindow(n)) DestroyWindow(n);
     steuerungen_.clear();
+    vorrat_.clear();
     if (panel_ && IsWindow(panel_)) DestroyWindow(panel_);
     if (Handle()) DestroyWindow(Handle());
     for (HGDIOBJ o : {static_cast<HGDIOBJ>(formSchrift_), static_cast<HGDIOBJ>(formPinsel_),
@@ -362,6 +377,7 @@ void TformTavolexDesignerMeldung::AnsichtErstellen(HWND parent) {
     };
     grid_.OnEditButtonClick = [this] { EditButtonClick(); };
     grid_.OnDrawCell = [this](HDC dc, int col, int row, const RECT& r) { return DrawCell(dc, col, row, r); };
+    grid_.DrawsCell = [this](int col, int row) { return EigeneZelle(col, row); };
     unten_ = neu(links_, L"panlDesignerUnten");
     label_ = CreateWindowExW(0, L"STATIC", L"ungespeichert", WS_CHILD | WS_VISIBLE | SS_NOTIFY | SS_LEFT, 8, 10, 200,
                              16, unten_, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -433,6 +449,7 @@ void TformTavolexDesignerMeldung::AnsichtLeeren() {
     grid_.Clear();
     timerDesigner_.SetEnabled(false);
     if (Handle()) ShowWindow(Handle(), SW_HIDE);
+    VorratLeeren();
     aktiv_ = Handle();
     laden_ = vorher;
 }
@@ -644,10 +661,16 @@ std::wstring TformTavolexDesignerMeldung::ContainerName(HWND control) const {
     return c ? NameVon(c) : std::wstring();
 }
 
-LRESULT CALLBACK TformTavolexDesignerMeldung::ElementProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                                          DWORD_PTR ref) {
+LRESULT CALLBACK TformTavolexDesignerMeldung::ElementProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    const auto it = Umleitungen().find(h);
+    if (it == Umleitungen().end()) return DefWindowProcW(h, msg, wp, lp);
+    const Umleitung u = it->second;
+    if (msg == WM_NCDESTROY) {
+        Umleitungen().erase(it);
+        return CallWindowProcW(u.Alt, h, msg, wp, lp);
+    }
     TformTavolexDesignerMeldung* self = gDesigner;
-    HWND element = reinterpret_cast<HWND>(ref);
+    HWND element = u.Element;
     try {
         switch (msg) {
             case WM_LBUTTONDOWN:
@@ -676,24 +699,50 @@ LRESULT CALLBACK TformTavolexDesignerMeldung::ElementProc(HWND h, UINT msg, WPAR
             case WM_SETCURSOR:
                 SetCursor(LoadCursorW(nullptr, IDC_ARROW));
                 return TRUE;
-            case WM_NCDESTROY: RemoveWindowSubclass(h, ElementProc, kMausUmleitung); break;
         }
     } catch (...) {
     }
-    return DefSubclassProc(h, msg, wp, lp);
+    return CallWindowProcW(u.Alt, h, msg, wp, lp);
 }
 
 void TformTavolexDesignerMeldung::MausUmleiten(HWND control) {
-    SetWindowSubclass(control, ElementProc, kMausUmleitung, reinterpret_cast<DWORD_PTR>(control));
+    const auto umleiten = [control](HWND h) {
+        auto& u = Umleitungen();
+        if (u.count(h)) return;
+        u[h] = {reinterpret_cast<WNDPROC>(GetWindowLongPtrW(h, GWLP_WNDPROC)), control};
+        SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ElementProc));
+    };
+    umleiten(control);
     // The edit field of a combo box, the label of a label element, the picture of an image.
     for (HWND kind = GetWindow(control, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT))
-        if (!SteuerungVon(kind) && std::find(nodes_.begin(), nodes_.end(), kind) == nodes_.end())
-            SetWindowSubclass(kind, ElementProc, kMausUmleitung, reinterpret_cast<DWORD_PTR>(control));
+        if (!SteuerungVon(kind) && std::find(nodes_.begin(), nodes_.end(), kind) == nodes_.end()) umleiten(kind);
 }
 
 TformTavolexDesignerMeldung::Steuerung* TformTavolexDesignerMeldung::ControlErstellen(ElementArt art, HWND parent,
                                                                                       const std::wstring& name,
                                                                                       const TMeldungsElement* e) {
+    // Making a window costs far more than applying a record to one the last message left.
+    if (e) {
+        const auto frei = std::find_if(vorrat_.begin(), vorrat_.end(), [&](const Steuerung& v) {
+            return v.Fenster && v.Fenster->Art == art && IsWindow(v.Fenster->Hwnd);
+        });
+        if (frei != vorrat_.end()) {
+            // After the last control built into the same parent, as a new window would come; the first
+            // after the label or picture of an element that holds one.
+            HWND nach = nullptr;
+            for (auto it = steuerungen_.rbegin(); it != steuerungen_.rend() && !nach; ++it)
+                if (it->Fenster && GetParent(it->Fenster->Hwnd) == parent) nach = it->Fenster->Hwnd;
+            if (!nach)
+                if (const Steuerung* c = SteuerungVon(parent)) nach = c->Fenster->Innen;
+            Steuerung& s = steuerungen_.emplace_back();
+            s.Name = name;
+            s.Fenster = std::move(frei->Fenster);
+            vorrat_.erase(frei);
+            // Its mouse input goes to the designer already.
+            ElementWiederverwenden(*s.Fenster, parent, nach, *e);
+            return &s;
+        }
+    }
     std::unique_ptr<ElementFenster> f = ElementErstellen(art, parent, 0, e);
     if (!f) return nullptr;
     Steuerung& s = steuerungen_.emplace_back();
@@ -703,19 +752,42 @@ TformTavolexDesignerMeldung::Steuerung* TformTavolexDesignerMeldung::ControlErst
     return &s;
 }
 
+void TformTavolexDesignerMeldung::VorratLeeren() {
+    // The innermost first: a container's window takes its children with it.
+    for (auto it = vorrat_.rbegin(); it != vorrat_.rend(); ++it)
+        if (it->Fenster && IsWindow(it->Fenster->Hwnd)) DestroyWindow(it->Fenster->Hwnd);
+    vorrat_.clear();
+}
+
 void TformTavolexDesignerMeldung::ControlsFreigeben() {
+    ControlsAbgeben(true);
+}
+
+void TformTavolexDesignerMeldung::ControlsWeitergeben() {
+    // What is built next redraws the form once, when it is done.
+    ControlsAbgeben(false);
+}
+
+void TformTavolexDesignerMeldung::ControlsAbgeben(bool verbergen) {
     SetNodesVisible(false);
     ReleaseCapture();
     ziehen_ = nodeZiehen_ = false;
     // The form stays where it is: what follows either builds the next message into it or hides it.
     HWND h = Handle();
-    SendMessageW(h, WM_SETREDRAW, FALSE, 0);
-    // The innermost first: a container's window takes its children with it.
-    for (auto it = steuerungen_.rbegin(); it != steuerungen_.rend(); ++it)
-        if (it->Fenster && IsWindow(it->Fenster->Hwnd)) DestroyWindow(it->Fenster->Hwnd);
+    if (verbergen) SendMessageW(h, WM_SETREDRAW, FALSE, 0);
+    // Kept for the next message.
+    for (Steuerung& s : steuerungen_) {
+        if (!s.Fenster || !IsWindow(s.Fenster->Hwnd)) continue;
+        if (verbergen)
+            SetWindowPos(s.Fenster->Hwnd, nullptr, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        vorrat_.push_back(std::move(s));
+    }
     steuerungen_.clear();
-    SendMessageW(h, WM_SETREDRAW, TRUE, 0);
-    if (IsWindowVisible(h)) RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    if (verbergen) {
+        SendMessageW(h, WM_SETREDRAW, TRUE, 0);
+        if (IsWindowVisible(h)) RedrawWindow(h, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
     aktiv_ = h;
 }
 
@@ -1170,6 +1242,11 @@ void TformTavolexDesignerMeldung::EditButtonClick() {
     }
 }
 
+bool TformTavolexDesignerMeldung::EigeneZelle(int col, int row) const {
+    const std::wstring& key = grid_.Key(row);
+    return (col == 0 && key == L"Aktion") || (col == 1 && (key == L"SchriftFarbe" || key == L"Farbe"));
+}
+
 bool TformTavolexDesignerMeldung::DrawCell(HDC dc, int col, int row, const RECT& rect) {
     const std::wstring key = grid_.Key(row);
     if (col == 0 && key == L"Aktion") {
@@ -1203,6 +1280,7 @@ void TformTavolexDesignerMeldung::NeuesFormular(TElementArray& elemente, const s
     HWND h = Handle();
     laden_ = true;
     SetNodesVisible(false);
+    VorratLeeren();
     grid_.Clear();
     TMeldungsElement e;
     e.Name = name;
@@ -1264,6 +1342,7 @@ void TformTavolexDesignerMeldung::MeldungAufbauen(TElementArray& elemente) {
         if (!s) continue;
         ControlSetzen(*s, elemente[i]);
     }
+    VorratLeeren();
     SendMessageW(h, WM_SETREDRAW, TRUE, 0);
     Zeigen();
     // Painted once, with the next messages.

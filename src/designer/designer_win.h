@@ -89,6 +89,7 @@ public:
     bool FormSichtbar() const override;
     void NodesVerbergen() override { SetNodesVisible(false); }
     void ControlsFreigeben() override;
+    void ControlsWeitergeben() override;
     void NeuesFormular(common::TElementArray& elemente, const std::wstring& name) override;
     void MeldungAufbauen(common::TElementArray& elemente) override;
     void SpeicherStatusAnzeigen(bool gespeichert) override;
@@ -117,7 +118,7 @@ private:
 
     static LRESULT CALLBACK AnsichtProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK NodeProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
-    static LRESULT CALLBACK ElementProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR ref);
+    static LRESULT CALLBACK ElementProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 
     void AnsichtErstellen(HWND parent);
     void AnsichtAnordnen();
@@ -141,20 +142,30 @@ private:
     void FormularSetzen(const common::TMeldungsElement& e);
     void ControlSetzen(Steuerung& s, common::TMeldungsElement& e);
     void Ausrichten(HWND container);
-    // A control of that class with the designer's mouse handling, child of `parent`.
+    // A control of that class with the designer's mouse handling, child of `parent`. Given a record,
+    // a control of that class released before is taken over where there is one.
     Steuerung* ControlErstellen(common::ElementArt art, HWND parent, const std::wstring& name,
                                 const common::TMeldungsElement* e = nullptr);
+    // Destroys the released controls nobody took over.
+    void VorratLeeren();
+    // Releases the controls into the store, hidden or as they are.
+    void ControlsAbgeben(bool verbergen);
     void ElementeListen();
     void ZeileGewaehlt(int row);
     void EditButtonClick();
     void ZeilenSetzen(const common::TMeldungsElement& e, common::ElementArt art);
     bool DrawCell(HDC dc, int col, int row, const RECT& rect);
+    // The cells DrawCell draws: the Aktion key and the colour values.
+    bool EigeneZelle(int col, int row) const;
     void FormRahmenNeuZeichnen();
 
     std::unique_ptr<DesignerAblauf> ablauf_;
     DesignerHost* host_ = nullptr;
     DesignerDienste dienste_;
     std::vector<Steuerung> steuerungen_;
+    // The hidden controls of the message released last, in its order: the next message built takes
+    // those of its classes over, and the rest go when it is built or the view is emptied.
+    std::vector<Steuerung> vorrat_;
     HWND aktiv_ = nullptr;
     HWND nodeElement_ = nullptr;
     std::array<HWND, 8> nodes_{};

@@ -392,6 +392,8 @@ HWND StandardErstellen(ElementArt art, HWND parent, int id, bool nurListe, const
     HWND h = CreateWindowExW(cc.exStyle, cc.windowClass, text.c_str(), cc.style, b.x, b.y, b.w, b.h, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!h) return nullptr;
+    // Made with its text, an edit box starts unmodified, as after setting the text.
+    if (art == ElementArt::Edit && !text.empty()) SendMessageW(h, EM_SETMODIFY, FALSE, 0);
     SendMessageW(h, WM_SETFONT, reinterpret_cast<WPARAM>(schrift ? schrift : ui::DefaultFont()), FALSE);
     Unterklassieren(h, h);
     // The edit field of an editable combo box takes the keys.
@@ -571,6 +573,37 @@ void TextSetzen(HWND h, const std::wstring& text) {
 }
 
 }  // namespace
+
+void ElementWiederverwenden(ElementFenster& el, HWND parent, HWND nach, const TMeldungsElement& e) {
+    HWND h = el.Hwnd;
+    const bool umgezogen = parent && GetParent(h) != parent;
+    if (umgezogen) SetParent(h, parent);
+    switch (el.Art) {
+        case ElementArt::Panel: TextSetzen(h, e.Text); break;
+        case ElementArt::Label:
+            if (el.Innen) TextSetzen(el.Innen, ZeilenumbruchWandeln(e.Text, 1));
+            break;
+        case ElementArt::Image:
+        case ElementArt::Formular: break;
+        case ElementArt::ListBox: SendMessageW(h, LB_RESETCONTENT, 0, 0); break;
+        case ElementArt::ComboBox:
+            SendMessageW(h, CB_RESETCONTENT, 0, 0);
+            SetWindowTextW(h, L"");
+            break;
+        case ElementArt::Memo: SetWindowTextW(h, L""); break;
+        case ElementArt::Edit: SetWindowTextW(h, e.Text.c_str()); break;
+        default: TextSetzen(h, e.Text); break;
+    }
+    GedruecktNehmen(h);
+    if (el.Innen) GedruecktNehmen(el.Innen);
+    // A new child window comes after its siblings, and so after them in the tab order. Only what is
+    // out of place moves: each move costs a call into the window system.
+    UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    if (!(GetWindowLongPtrW(h, GWL_STYLE) & WS_VISIBLE)) flags |= SWP_SHOWWINDOW;
+    if (nach ? GetWindow(h, GW_HWNDPREV) == nach : !umgezogen) flags |= SWP_NOZORDER;
+    if ((flags & (SWP_SHOWWINDOW | SWP_NOZORDER)) != SWP_NOZORDER)
+        SetWindowPos(h, nach ? nach : HWND_BOTTOM, 0, 0, 0, 0, flags);
+}
 
 void ElementEigenschaftenSetzen(ElementFenster& el, const TMeldungsElement& e, HWND parent, const ElementWerte& w) {
     const ElementArt art = el.Art;

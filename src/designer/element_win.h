@@ -62,6 +62,13 @@ void ElementKlassenRegistrieren();
 std::unique_ptr<ElementFenster> ElementErstellen(common::ElementArt art, HWND parent, int id,
                                                  const common::TMeldungsElement* e = nullptr);
 
+// Makes a control made before for another record of its class as ElementErstellen makes one for this
+// record: a shown child of `parent` right after `nach` (nullptr: it comes first among the controls built
+// into `parent` and keeps its place before those released, or goes last when it changes parent), with the text
+// it is made with (an edit box's set anew, which also clears its selection, scroll position and undo)
+// and its lists empty. ElementEigenschaftenSetzen then applies the rest, the bounds included.
+void ElementWiederverwenden(ElementFenster& element, HWND parent, HWND nach, const common::TMeldungsElement& e);
+
 // A system colour for a negative colour value, else the colour itself.
 COLORREF FarbeAus(int32_t farbe);
 

@@ -155,7 +155,7 @@ void Grid::Paint(HDC dc) {
                 r.top >= bereich.bottom)
                 continue;
             bool drawn = false;
-            if (OnDrawCell) {
+            if (OnDrawCell && (!DrawsCell || DrawsCell(col, row))) {
                 const int saved = SaveDC(dc);
                 IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
                 try {

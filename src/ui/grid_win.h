@@ -37,6 +37,9 @@ public:
 
     // Draws a cell in place of the grid; true when it drew it. `rect` is the cell's client rectangle.
     std::function<bool(HDC dc, int col, int row, const RECT& rect)> OnDrawCell;
+    // The cells OnDrawCell may draw; without it, every cell is offered. The other cells are drawn
+    // without clipping each to itself, which costs more than the text.
+    std::function<bool(int col, int row)> DrawsCell;
     // The mouse moved over the client area (client coordinates).
     std::function<void(int x, int y)> OnMouseMove;
     // The current cell changed by mouse or keys.

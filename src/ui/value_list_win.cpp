@@ -53,6 +53,7 @@ ValueListEditor::~ValueListEditor() {
         grid_.OnMessage = nullptr;
         grid_.OnViewChanged = nullptr;
         grid_.OnDrawCell = nullptr;
+        grid_.DrawsCell = nullptr;
         DestroyWindow(h);
     }
     if (brush_) DeleteObject(brush_);
@@ -81,6 +82,9 @@ bool ValueListEditor::Create(HWND parent, int x, int y, int width, int height, i
     grid_.OnDrawCell = [this](HDC dc, int col, int row, const RECT& rect) {
         if (row < 1 || !OnDrawCell) return false;
         return OnDrawCell(dc, col, row - 1, rect);
+    };
+    grid_.DrawsCell = [this](int col, int row) {
+        return row >= 1 && OnDrawCell && (!DrawsCell || DrawsCell(col, row - 1));
     };
     grid_.Color = color_;
     SetFont(font_ ? font_ : DefaultFont());

@@ -106,6 +106,8 @@ public:
     // Draws a key or value cell in place of the grid (`row` counts key rows; the titles are the
     // grid's); true when it drew it. `rect` is the cell's client rectangle.
     std::function<bool(HDC dc, int col, int row, const RECT& rect)> OnDrawCell;
+    // The key or value cells OnDrawCell may draw; without it, every one is offered.
+    std::function<bool(int col, int row)> DrawsCell;
 
     // Draws a cell as the grid does, for owners that draw only some.
     void DrawCellDefault(HDC dc, int col, int row, const RECT& rect);

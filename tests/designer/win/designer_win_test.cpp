@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "designer/makromeldung_win.h"
 #include "shell/designer_fragen.h"
 #include "shell/nachfrage.h"
+#include "support/meldungen.h"
 #include "support/prozess_win.h"
 #include "ui/form_win.h"
 
@@ -621,6 +623,144 @@ TEST_F(DesignerWin, TheRunTimeWindowBuildsEveryElementOfTheDesigner) {
         HWND container = entwurf[i].Kontainer == L"Panel1" ? laufzeit.ElementHandle(L"Panel1") : laufzeit.Handle();
         EXPECT_EQ(GetParent(h), container);
     }
+}
+
+// Everything a control shows or keeps that a message opened before could have left: class, styles,
+// place in its parent's child list, bounds, text, font, lists and their scroll position, check state,
+// an edit box's selection, modified flag and undo, colours, and what is inside it.
+std::wstring ControlZustand(const TformTavolexDesignerMeldung& f, HWND h) {
+    std::wostringstream o;
+    wchar_t klasse[64] = {};
+    GetClassNameW(h, klasse, 64);
+    int platz = 0;
+    for (HWND v = GetWindow(h, GW_HWNDPREV); v; v = GetWindow(v, GW_HWNDPREV)) ++platz;
+    RECT r{};
+    GetWindowRect(h, &r);
+    MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
+    o << klasse << L" style " << std::hex << GetWindowLongPtrW(h, GWL_STYLE) << L" ex "
+      << GetWindowLongPtrW(h, GWL_EXSTYLE) << std::dec << L" in " << f.NameVon(GetParent(h)) << L" #" << platz
+      << L" id " << GetDlgCtrlID(h) << L" at " << r.left << L"," << r.top << L"," << r.right << L"," << r.bottom
+      << L" visible " << IsWindowVisible(h) << L" enabled " << IsWindowEnabled(h) << L" text '" << FensterText(h)
+      << L"'";
+    LOGFONTW lf{};
+    if (HFONT s = reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)); s && GetObjectW(s, sizeof(lf), &lf))
+        o << L" font " << lf.lfFaceName << L" " << lf.lfHeight << L" " << lf.lfWeight << L" " << lf.lfItalic;
+    const std::wstring k = klasse;
+    if (k == L"ListBox") {
+        o << L" items";
+        const int n = static_cast<int>(SendMessageW(h, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < n; ++i) {
+            wchar_t t[64] = {};
+            SendMessageW(h, LB_GETTEXT, i, reinterpret_cast<LPARAM>(t));
+            o << L" " << t;
+        }
+        o << L" sel " << SendMessageW(h, LB_GETCURSEL, 0, 0) << L" top " << SendMessageW(h, LB_GETTOPINDEX, 0, 0);
+    } else if (k == L"ComboBox") {
+        o << L" items " << SendMessageW(h, CB_GETCOUNT, 0, 0) << L" sel " << SendMessageW(h, CB_GETCURSEL, 0, 0);
+    } else if (k == L"Edit") {
+        DWORD von = 0, bis = 0;
+        SendMessageW(h, EM_GETSEL, reinterpret_cast<WPARAM>(&von), reinterpret_cast<LPARAM>(&bis));
+        o << L" sel " << von << L"-" << bis << L" modified " << SendMessageW(h, EM_GETMODIFY, 0, 0) << L" undo "
+          << SendMessageW(h, EM_CANUNDO, 0, 0) << L" line " << SendMessageW(h, EM_GETFIRSTVISIBLELINE, 0, 0);
+    } else if (k == L"Button") {
+        o << L" check " << SendMessageW(h, BM_GETCHECK, 0, 0);
+    }
+    if (const ElementFenster* e = ElementFenster::Von(h)) {
+        o << L" colours " << e->Farbe << L" " << e->SchriftFarbe << L" " << (e->Pinsel != nullptr) << L" edges "
+          << e->Kanten << L" font key " << e->SchriftSchluessel << L" anchors " << e->Anker << L" picture "
+          << (e->Bild != nullptr) << L" " << e->Zentrieren << e->Strecken << e->Proportional;
+    }
+    // Elements by name, the label or picture inside one and a combo box's edit field in full.
+    for (HWND kind = GetWindow(h, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT)) {
+        const ElementFenster* k = ElementFenster::Von(kind);
+        o << L" [" << (k && k->Hwnd == kind ? f.NameVon(kind) : ControlZustand(f, kind)) << L"]";
+    }
+    return o.str();
+}
+
+// Opening a message over another takes the other's controls over where their classes match: each
+// control ends up as it is when the message is opened into the emptied view.
+TEST_F(DesignerWin, AMessageOpenedOverAnotherIsAsIfOpenedAlone) {
+    const std::wstring& U = test::kZeilenTrenner;
+    using test::MeldungsElement;
+    // A: a panel holding a button, an edit box and a list box; much text, a bold font, colours, ticks.
+    common::TElementArray a = {MeldungsElement(L"A", L"TformTavolexDesignerMeldung", 0, 0, 500, 400)};
+    a.push_back(MeldungsElement(L"PanelA", L"TPanel", 10, 10, 200, 150));
+    a.back().Text = L"Panel A";
+    a.back().KanteAussen = L"Erhoeht";
+    a.back().KantenBreite = 2;
+    a.back().Farbe = 0x0000FF;
+    for (const wchar_t* k : {L"TButton", L"TEdit", L"TListBox", L"TCheckBox", L"TMemo", L"TLabelPanel",
+                             L"TButton", L"TRadioButton"}) {
+        a.push_back(MeldungsElement(L"A" + std::to_wstring(a.size()), k, 5 * static_cast<int>(a.size()),
+                                    20 * static_cast<int>(a.size()), 90, 40));
+        common::TMeldungsElement& e = a.back();
+        if (a.size() <= 5) e.Kontainer = L"PanelA";
+        e.Text = L"Alt " + e.Name + U + L"zweite Zeile";
+        e.Items = L"1" + U + L"2" + U + L"3" + U + L"4" + U + L"5" + U + L"6" + U + L"7" + U + L"8";
+        e.ItemIndex = 7;
+        e.Checked = true;
+        e.Schriftart = L"Arial";
+        e.SchriftGroesse = 12;
+        e.SchriftFett = true;
+        e.SchriftFarbe = 0x00FF00;
+        e.Farbe = 0xFF0000;
+        e.AnkerRechts = true;
+    }
+    // B: the same classes in another order and other containers (a label holds a button), one more edit
+    // box and a picture, no radio button, plain text and fonts.
+    common::TElementArray b = {MeldungsElement(L"B", L"TformTavolexDesignerMeldung", 0, 0, 500, 400)};
+    for (const wchar_t* k : {L"TEdit", L"TListBox", L"TPanel", L"TCheckBox", L"TButton", L"TEdit", L"TLabelPanel",
+                             L"TMemo", L"TImagePanel"}) {
+        b.push_back(MeldungsElement(L"B" + std::to_wstring(b.size()), k, 3 * static_cast<int>(b.size()),
+                                    25 * static_cast<int>(b.size()), 80, 30));
+        common::TMeldungsElement& e = b.back();
+        e.Text = std::wstring(k) == L"TEdit" ? L"Alt A2" + U + L"zweite Zeile" : L"";
+        // The list of A, unscrolled.
+        e.Items = a[3].Items;
+        e.AnkerLinks = e.AnkerOben = true;
+    }
+    b[4].Kontainer = L"B3";
+    b[5].Kontainer = L"B3";
+    // A button inside the label, after the label's own text window.
+    b.push_back(MeldungsElement(L"B10", L"TButton", 1, 1, 20, 10));
+    b.back().Kontainer = L"B7";
+    host_->makros[1] = {{L"A", common::ElementText(a)}, {L"B", common::ElementText(b)}};
+
+    auto zustand = [this](const common::TElementArray& m) {
+        std::vector<std::wstring> z;
+        for (size_t i = 1; i < m.size(); ++i) z.push_back(ControlZustand(F(), F().ElementControlSuchen(m[i].Name)));
+        int kinder = 0;
+        for (HWND k = GetWindow(F().Handle(), GW_CHILD); k; k = GetWindow(k, GW_HWNDNEXT)) ++kinder;
+        z.push_back(L"children of the form " + std::to_wstring(kinder));
+        return z;
+    };
+    F().AnsichtLeeren();
+    F().Ablauf().MeldungOeffnen(L"B");
+    Pumpen();
+    const std::vector<std::wstring> allein = zustand(b);
+
+    F().Ablauf().MeldungOeffnen(L"A");
+    Pumpen();
+    // What a user leaves in A's controls: a selection and typing in the edit box, a scrolled list, a tick.
+    HWND editA = F().ElementControlSuchen(L"A3");
+    SendMessageW(editA, EM_SETSEL, 2, 5);
+    SendMessageW(editA, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"x"));
+    SendMessageW(editA, EM_SETSEL, 2, 5);
+    SendMessageW(F().ElementControlSuchen(L"A4"), LB_SETTOPINDEX, 5, 0);
+    SendMessageW(F().ElementControlSuchen(L"A5"), BM_SETCHECK, BST_INDETERMINATE, 0);
+    SetWindowTextW(editA, (L"Alt A2" + U + L"zweite Zeile").c_str());
+    SendMessageW(editA, EM_SETSEL, 3, 4);
+    const HWND panelA = F().ElementControlSuchen(L"PanelA");
+
+    F().Ablauf().MeldungOeffnen(L"B");
+    Pumpen();
+    // The windows were taken over, not made anew.
+    EXPECT_EQ(F().ElementControlSuchen(L"B3"), panelA);
+    EXPECT_EQ(F().ElementControlSuchen(L"B1"), editA);
+    const std::vector<std::wstring> ueber = zustand(b);
+    ASSERT_EQ(ueber.size(), allein.size());
+    for (size_t i = 0; i < allein.size(); ++i) EXPECT_EQ(ueber[i], allein[i]);
 }
 
 // A stored message opened over the one shown: each control shows its record's bounds, text and font,

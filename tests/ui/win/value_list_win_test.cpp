@@ -334,6 +334,22 @@ TEST_F(ValueListFenster, EigenesZeichnenIstAufDemBildschirm) {
     liste.SetValue(6, std::to_wstring(RGB(0, 0, 255)));
     test::PumpenBis([] { return false; }, 100);
     EXPECT_EQ(pixel(farbe.left + 7, (farbe.top + farbe.bottom) / 2), RGB(0, 0, 255));
+
+    // Told which cells the owner draws, the grid offers it those alone; they still show its drawing.
+    std::vector<std::pair<int, int>> angeboten;
+    liste.DrawsCell = [&](int col, int row) { return col == 1 && liste.Key(row) == L"Farbe"; };
+    liste.OnDrawCell = [&, zeichnen = liste.OnDrawCell](HDC dc, int col, int row, const RECT& r) {
+        angeboten.push_back({col, row});
+        return zeichnen(dc, col, row, r);
+    };
+    liste.SetValue(6, std::to_wstring(RGB(0, 255, 0)));
+    InvalidateRect(liste.Handle(), nullptr, FALSE);
+    UpdateWindow(liste.Handle());
+    test::PumpenBis([] { return false; }, 100);
+    EXPECT_EQ(pixel(farbe.left + 7, (farbe.top + farbe.bottom) / 2), RGB(0, 255, 0));
+    EXPECT_EQ(pixel(y.right - 3, y.top + 1), RGB(250, 250, 240));
+    ASSERT_FALSE(angeboten.empty());
+    for (const auto& [col, row] : angeboten) EXPECT_TRUE(col == 1 && row == 6) << col << "," << row;
 }
 
 TEST_F(ValueListFenster, OhneNeuzeichnenWirdErstAmEndeEinmalGemalt) {
