@@ -84,7 +84,7 @@ void ParameterJe(std::wstring_view zeile, wchar_t trenner, bool trimmen, std::ws
     const bool kommentarBlock = zeile.find(kZeichenKommentarBlock) != std::wstring_view::npos;
     // The line without its state characters; most lines have none and are used as they are.
     std::wstring_view arbeit = zeile;
-    if (std::any_of(zeile.begin(), zeile.end(), IstStatusZeichen)) {
+    if (std::any_of(zeile.begin(), zeile.end(), [](wchar_t c) { return IstStatusZeichen(c); })) {
         puffer.clear();
         puffer.reserve(zeile.size());
         for (wchar_t c : zeile) {
