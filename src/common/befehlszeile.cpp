@@ -69,6 +69,8 @@ std::wstring ZeichenEntfernen(std::wstring_view text, wchar_t zeichen) {
 bool FlagEnthalten(int64_t flag, int64_t summe) {
     if (flag == 0x0FFFFFFF) return true;
     if (flag == 0 || summe < 1) return false;
+    // Below 2^28 the greedy decomposition is the sum's binary digits.
+    if (summe < (int64_t{1} << 28)) return flag <= (int64_t{1} << 27) && (flag & (flag - 1)) == 0 && (summe & flag) != 0;
     for (int64_t potenz = int64_t{1} << 27; potenz >= 1; potenz >>= 1) {
         if (summe >= potenz) {
             summe -= potenz;

@@ -22,11 +22,6 @@ bool BeginntMit(std::wstring_view text, std::wstring_view anfang) { return text.
 
 bool EndetMit(std::wstring_view text, std::wstring_view ende) { return text.ends_with(ende); }
 
-bool IstStatusZeichen(wchar_t c) {
-    return c == kZeichenAuskommentiert || c == kZeichenDeaktiviert || c == kZeichenKommentarBlock ||
-           c == kZeichenMarke || c == kZeichenMarkeHervorgehoben || c == kZeichenSuchtreffer;
-}
-
 std::wstring ZwischenablageText(std::wstring_view text) {
     std::wstring t(text);
     std::erase_if(t, [](wchar_t c) { return IstStatusZeichen(c) && c != kZeichenSuchtreffer; });
@@ -89,7 +84,7 @@ void ParameterJe(std::wstring_view zeile, wchar_t trenner, bool trimmen, std::ws
     const bool kommentarBlock = zeile.find(kZeichenKommentarBlock) != std::wstring_view::npos;
     // The line without its state characters; most lines have none and are used as they are.
     std::wstring_view arbeit = zeile;
-    if (std::any_of(zeile.begin(), zeile.end(), IstStatusZeichen)) {
+    if (std::any_of(zeile.begin(), zeile.end(), [](wchar_t c) { return IstStatusZeichen(c); })) {
         puffer.clear();
         puffer.reserve(zeile.size());
         for (wchar_t c : zeile) {
@@ -306,6 +301,25 @@ bool IstVariable(std::wstring_view name, std::wstring_view variablenListe) {
             return true;
     }
     return false;
+}
+
+bool VariablenMenge::Enthaelt(std::wstring_view name, std::wstring_view variablenListe) const {
+    // A name holding the separator is found across pieces: only the scan answers that.
+    if (name.find(kArgumentTrenner) != std::wstring_view::npos) return IstVariable(name, variablenListe);
+    if (!gemacht_ || liste_ != variablenListe) {
+        namen_.clear();
+        liste_.assign(variablenListe);
+        const std::wstring_view l = liste_;
+        // Every stretch between two neighbouring separators is a name.
+        for (size_t a = l.find(kArgumentTrenner); a != std::wstring_view::npos;) {
+            const size_t e = l.find(kArgumentTrenner, a + 1);
+            if (e == std::wstring_view::npos) break;
+            namen_.insert(l.substr(a + 1, e - a - 1));
+            a = e;
+        }
+        gemacht_ = true;
+    }
+    return namen_.count(name) > 0;
 }
 
 bool IstTextWert(std::wstring_view wert, std::wstring_view variablenListe) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace tx::common {
@@ -28,7 +29,11 @@ inline constexpr wchar_t kZeichenKommentarBlock = L'\x008F';
 inline constexpr wchar_t kZeichenMarke = L'\x0081';
 inline constexpr wchar_t kZeichenMarkeHervorgehoben = L'\x009D';
 inline constexpr wchar_t kZeichenSuchtreffer = L'\x007F';
-bool IstStatusZeichen(wchar_t c);
+// Inline: the line splitter asks it of every character.
+inline bool IstStatusZeichen(wchar_t c) {
+    return c == kZeichenAuskommentiert || c == kZeichenDeaktiviert || c == kZeichenKommentarBlock ||
+           c == kZeichenMarke || c == kZeichenMarkeHervorgehoben || c == kZeichenSuchtreffer;
+}
 // Macro lines as other programs get them on the clipboard: every state character removed except
 // the highlight U+007F.
 std::wstring ZwischenablageText(std::wstring_view text);
@@ -98,6 +103,25 @@ std::wstring AlleErsetzen(std::wstring_view text, std::wstring_view suche, std::
 
 // True when "‚" + name + "‚" occurs in a name registry ("‚" followed by each name and "‚").
 bool IstVariable(std::wstring_view name, std::wstring_view variablenListe);
+
+// The same answer as IstVariable, from a set of the registry's names that is made again only when
+// the registry differs from the one it was made of: a lookup then costs no scan of the registry.
+class VariablenMenge {
+public:
+    VariablenMenge() = default;
+    // A copy makes its own set when first asked: the names point into the registry it keeps.
+    VariablenMenge(const VariablenMenge&) {}
+    VariablenMenge& operator=(const VariablenMenge&) {
+        gemacht_ = false;
+        return *this;
+    }
+    bool Enthaelt(std::wstring_view name, std::wstring_view variablenListe) const;
+
+private:
+    mutable std::wstring liste_;
+    mutable std::unordered_set<std::wstring_view> namen_;  // pieces of liste_
+    mutable bool gemacht_ = false;
+};
 
 // Plain text: empty, or not a registered variable, holding no "«", and neither an integer nor a
 // floating-point number.

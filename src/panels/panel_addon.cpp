@@ -1,6 +1,8 @@
 #include "panels/panel_addon.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include "common/addon_beschreibung.h"
@@ -108,13 +110,35 @@ std::wstring AddonBeschreibungsPfad(const std::wstring& ordner, const std::wstri
 std::wstring AddonBeschreibung(const std::wstring& ordner, const std::wstring& addon) {
     const std::wstring pfad = AddonBeschreibungsPfad(ordner, addon);
     std::error_code fehler;
-    if (ordner.empty() || !std::filesystem::exists(common::DateiPfad(pfad), fehler))
+    const std::filesystem::path datei = common::DateiPfad(pfad);
+    if (ordner.empty() || !std::filesystem::exists(datei, fehler))
         return L"Keine Beschreibung vorhanden.\r\nWenn das Addon nicht direkt aus der Liste gew\u00E4hlt wurde, kann die "
                L"Beschreibung nicht geladen werden.";
+    // The description last read is kept with the file's time and size: it is read again when the
+    // file changed, not on every opening of the panel and every key typed into the box.
+    struct Gelesen {
+        std::wstring Pfad, Text;
+        std::filesystem::file_time_type Zeit;
+        std::uintmax_t Groesse = 0;
+    };
+    static std::mutex sperre;
+    static Gelesen zuletzt;
+    std::error_code f1, f2;
+    const auto zeit = std::filesystem::last_write_time(datei, f1);
+    const auto groesse = std::filesystem::file_size(datei, f2);
+    const bool stand = !f1 && !f2;
+    if (stand) {
+        const std::lock_guard<std::mutex> halten(sperre);
+        if (zuletzt.Pfad == pfad && zuletzt.Zeit == zeit && zuletzt.Groesse == groesse) return zuletzt.Text;
+    }
     const auto zeilen = common::TextDateiZeilenLesen(pfad);
     if (!zeilen) return L"Die Beschreibung konnte nicht geladen werden.";
     std::wstring text;
     for (size_t i = 0; i < zeilen->size(); ++i) text += (i ? L"\r\n" : L"") + (*zeilen)[i];
+    if (stand) {
+        const std::lock_guard<std::mutex> halten(sperre);
+        zuletzt = {pfad, text, zeit, groesse};
+    }
     return text;
 }
 

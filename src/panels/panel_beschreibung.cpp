@@ -96,6 +96,22 @@ const ArgRow* PanelBeschreibung::Zeile(std::wstring_view name) const {
     return nullptr;
 }
 
+const std::vector<const ArgRow*>& PanelBeschreibung::ZeilenFuer(const std::vector<std::wstring>& folge) const {
+    bool gilt = folge_ == &folge && folgeDaten_ == Zeilen.data() && folgeAnzahl_ == Zeilen.size() &&
+                folgeZeilen_.size() == folge.size();
+    // A row renamed in place, or an order changed where it stands, is looked up again.
+    for (size_t i = 0; gilt && i < folge.size(); ++i)
+        gilt = folgeZeilen_[i] ? folgeZeilen_[i]->Name == folge[i] : folge[i].empty();
+    if (!gilt) {
+        folgeZeilen_.clear();
+        for (const std::wstring& name : folge) folgeZeilen_.push_back(name.empty() ? nullptr : Zeile(name));
+        folge_ = &folge;
+        folgeDaten_ = Zeilen.data();
+        folgeAnzahl_ = Zeilen.size();
+    }
+    return folgeZeilen_;
+}
+
 const std::shared_ptr<const StateNamen>& PanelBeschreibung::Namen() const {
     IndexMachen();
     return namen_;
@@ -413,8 +429,8 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
         return name.empty() ? nullptr : beschreibung.Zeile(name);
     };
     if (beschreibung.LeseFolge) {
-        const std::vector<std::wstring>& folge = beschreibung.LeseFolge(argumente);
-        for (size_t i = 0; i < folge.size(); ++i) lesen(i, zeileVon(folge[i]));
+        const std::vector<const ArgRow*>& zeilen = beschreibung.ZeilenFuer(beschreibung.LeseFolge(argumente));
+        for (size_t i = 0; i < zeilen.size(); ++i) lesen(i, zeilen[i]);
     } else if (beschreibung.Argumente) {
         // In the order of the arguments for the state the read starts from.
         const std::vector<ArgQuelle> quellen = beschreibung.Argumente(state);

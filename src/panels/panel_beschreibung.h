@@ -237,6 +237,9 @@ struct PanelBeschreibung {
     std::function<void(PanelState&, const common::TStringArray&, const PanelHost&)> HostLesen;
 
     const ArgRow* Zeile(std::wstring_view name) const;
+    // The row of each name of `folge` as Zeile gives it (none for an empty name); an order kept at
+    // one place is looked up once and then only checked.
+    const std::vector<const ArgRow*>& ZeilenFuer(const std::vector<std::wstring>& folge) const;
     // The places of the values of a state made for it: rows, options and tab controls.
     const std::shared_ptr<const StateNamen>& Namen() const;
     // The place of a row's value in a state made for this description; -1 when it has none there.
@@ -250,6 +253,11 @@ private:
     mutable std::vector<size_t> zeilenPlatz_;
     mutable size_t indexZeilen_ = static_cast<size_t>(-1);
     mutable size_t indexSeiten_ = static_cast<size_t>(-1);
+    // The rows of the order last asked of ZeilenFuer, and where rows and order stood then.
+    mutable const std::vector<std::wstring>* folge_ = nullptr;
+    mutable const ArgRow* folgeDaten_ = nullptr;
+    mutable size_t folgeAnzahl_ = 0;
+    mutable std::vector<const ArgRow*> folgeZeilen_;
 };
 
 // A panel of `befehl` ("Tframe" + name, titled with the name) whose first control is its

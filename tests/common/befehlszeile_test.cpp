@@ -87,6 +87,20 @@ TEST(Befehlszeile, FlagEnthalten) {
         {3, 3, false},  // not a power of two
     };
     for (const auto& f : faelle) EXPECT_EQ(FlagEnthalten(f.flag, f.summe), f.ja) << f.flag << " in " << f.summe;
+    // Every flag against sums below, at and above 2^28, as the greedy decomposition gives it.
+    const auto greedy = [](int64_t flag, int64_t summe) {
+        if (summe < 1) return false;
+        for (int64_t potenz = int64_t{1} << 27; potenz >= 1; potenz >>= 1)
+            if (summe >= potenz) {
+                summe -= potenz;
+                if (potenz == flag) return true;
+            }
+        return false;
+    };
+    for (const int64_t summe : {int64_t{1}, int64_t{0x5A5A5A5}, (int64_t{1} << 28) - 1, int64_t{1} << 28,
+                                (int64_t{1} << 28) + 5, (int64_t{1} << 29) + (int64_t{1} << 27), int64_t{0x7FFFFFFF}})
+        for (int bit = 0; bit <= 28; ++bit)
+            EXPECT_EQ(FlagEnthalten(int64_t{1} << bit, summe), greedy(int64_t{1} << bit, summe)) << bit << " in " << summe;
 }
 
 }  // namespace

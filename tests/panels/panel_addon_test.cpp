@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -106,6 +107,15 @@ TEST_F(AddonOrdner, ListenUndBeschreibungen) {
     }();
     EXPECT_EQ(st.Wert(L"cmbxAddon"), L"Tool");
     EXPECT_TRUE(AddonBeschreibung(host.Ordner, st.Wert(L"cmbxAddon")).starts_with(L"Tool f\u00FCr Texte"));
+    // The description follows an edited file: longer, then as long but saved later.
+    Schreiben("Tool.info", "Neu beschrieben");
+    EXPECT_EQ(AddonBeschreibung(host.Ordner, L"Tool"), L"Neu beschrieben");
+    const auto zeit = fs::last_write_time(ordner / "Tool.info");
+    Schreiben("Tool.info", "Neu geschrieben");
+    fs::last_write_time(ordner / "Tool.info", zeit + std::chrono::seconds(2));
+    EXPECT_EQ(AddonBeschreibung(host.Ordner, L"Tool"), L"Neu geschrieben");
+    fs::remove(ordner / "Tool.info");
+    EXPECT_TRUE(AddonBeschreibung(host.Ordner, L"Tool").starts_with(L"Keine Beschreibung vorhanden."));
     // A folder that cannot be listed gives the variables alone.
     host.Ordner = (ordner / "fehlt").wstring() + L"/";
     EXPECT_EQ(ListeFuellen(b, L"cmbxAddon", st, host), std::vector<std::wstring>{Var(L"v")});

@@ -174,8 +174,10 @@ void TframeAddons::FormCreate() {
     SetWindowPos(memo, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
-void TframeAddons::NachFuellen(const common::TStringArray& argumente) {
-    if (!argumente.empty()) SetText(L"memoInfo", AddonBeschreibung(Host().AddonOrdner(), Text(L"cmbxAddon")));
+void TframeAddons::VorDemSetzen(PanelState& state, const common::TStringArray& argumente) {
+    // The description goes in with the line's values: the box is set once.
+    if (!argumente.empty())
+        state.Setzen(L"memoInfo", AddonBeschreibung(Host().AddonOrdner(), state.Wert(L"cmbxAddon")));
 }
 
 }  // namespace tx::panels

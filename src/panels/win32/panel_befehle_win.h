@@ -85,7 +85,7 @@ public:
 protected:
     void FormCreate() override;
     // A line read back shows its add-on's description, as a change of the add-on box does.
-    void NachFuellen(const common::TStringArray& argumente) override;
+    void VorDemSetzen(PanelState& state, const common::TStringArray& argumente) override;
 };
 
 }  // namespace tx::panels

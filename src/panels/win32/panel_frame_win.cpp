@@ -370,8 +370,7 @@ void PanelFrame::SetUp() {
     // Lists that are not refilled when they drop down get their entries here, once per opening.
     if (beschreibung_.ListenBeimEinrichten) {
         fuellt_ = true;
-        for (const ArgRow& row : beschreibung_.Zeilen)
-            if (IstListe(row)) ListeAuffrischen(row.Name);
+        ListenAuffrischen();
         fuellt_ = false;
     }
 }
@@ -384,6 +383,7 @@ void PanelFrame::Fill(const common::TStringArray& argumente, int zeile) {
     } else {
         ZeileLesen(beschreibung_, argumente, host_, st);
     }
+    VorDemSetzen(st, argumente);
     ZustandSetzen(st);
     NachFuellen(argumente);
 }
@@ -457,39 +457,41 @@ bool PanelFrame::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
 PanelState PanelFrame::Zustand() const {
     PanelState st(beschreibung_.Namen());
     st.Zusatz = zusatz_.Zusatz;
-    for (const ArgRow& row : beschreibung_.Zeilen) {
-        HWND h = Control(row.Name);
-        switch (row.Art) {
-            case Steuerung::Auswahlliste:
-            case Steuerung::Kombibox:
-                // A box may change its kind with the panel's mode.
-                if (ui::IsPickList(h))
-                    st.Setzen(row.Name, ui::ComboText(h));
-                else
-                    st.Setzen(row.Name, row.Name == geaendert_ ? ui::ComboSelectedItem(h) : Text(row.Name));
-                break;
-            case Steuerung::Eingabe:
-            case Steuerung::Memo:
-            case Steuerung::CodeLabel:
-            case Steuerung::Schalter: st.Setzen(row.Name, Text(row.Name)); break;
-            case Steuerung::Haken: {
-                const LRESULT c = SendMessageW(h, BM_GETCHECK, 0, 0);
-                st.Setzen(row.Name, c == BST_CHECKED ? L"1" : c == BST_INDETERMINATE && row.DreiStufen ? L"2" : L"");
-                break;
-            }
-            case Steuerung::Optionen:
-                for (const Option& o : row.Optionen) st.Haken(o.Name, Checked(o.Name));
-                break;
-            case Steuerung::Fest:
-            case Steuerung::Knopf: break;
-        }
-    }
+    for (const ArgRow& row : beschreibung_.Zeilen) WertLesen(row, st);
     for (const Seitensteuerung& s : beschreibung_.Seitensteuerungen) {
         const int seite = ActivePage(s.Name);
         if (seite >= 0 && seite < static_cast<int>(s.Seiten.size()))
             st.Setzen(s.Name, s.Seiten[static_cast<size_t>(seite)].first);
     }
     return st;
+}
+
+void PanelFrame::WertLesen(const ArgRow& row, PanelState& st) const {
+    HWND h = Control(row.Name);
+    switch (row.Art) {
+        case Steuerung::Auswahlliste:
+        case Steuerung::Kombibox:
+            // A box may change its kind with the panel's mode.
+            if (ui::IsPickList(h))
+                st.Setzen(row.Name, ui::ComboText(h));
+            else
+                st.Setzen(row.Name, row.Name == geaendert_ ? ui::ComboSelectedItem(h) : Text(row.Name));
+            break;
+        case Steuerung::Eingabe:
+        case Steuerung::Memo:
+        case Steuerung::CodeLabel:
+        case Steuerung::Schalter: st.Setzen(row.Name, Text(row.Name)); break;
+        case Steuerung::Haken: {
+            const LRESULT c = SendMessageW(h, BM_GETCHECK, 0, 0);
+            st.Setzen(row.Name, c == BST_CHECKED ? L"1" : c == BST_INDETERMINATE && row.DreiStufen ? L"2" : L"");
+            break;
+        }
+        case Steuerung::Optionen:
+            for (const Option& o : row.Optionen) st.Haken(o.Name, Checked(o.Name));
+            break;
+        case Steuerung::Fest:
+        case Steuerung::Knopf: break;
+    }
 }
 
 // Only what differs is set: a panel opened again repaints just the controls whose values change.
@@ -525,26 +527,27 @@ void PanelFrame::ZustandSetzen(const PanelState& state) {
             if (s.Seiten[i].first == state.Wert(s.Name) && ActivePage(s.Name) != static_cast<int>(i))
                 SelectPage(s.Name, static_cast<int>(i));
     // Lists that are not refilled on drop-down get their entries now, with the values just set.
-    if (beschreibung_.ListenBeimEinrichten)
-        for (const ArgRow& row : beschreibung_.Zeilen)
-            if (IstListe(row)) ListeAuffrischen(row.Name);
+    if (beschreibung_.ListenBeimEinrichten) ListenAuffrischen();
     fuellt_ = false;
     AnsichtAktualisieren();
 }
 
-void PanelFrame::ListenartAnpassen(const PanelState& state) {
-    if (!beschreibung_.Listenart) return;
+bool PanelFrame::ListenartAnpassen(const PanelState& state) {
+    bool neuGemacht = false;
+    if (!beschreibung_.Listenart) return neuGemacht;
     for (const auto& [name, auswahl] : beschreibung_.Listenart(state)) {
         HWND h = Control(name);
         const ArgRow* row = beschreibung_.Zeile(name);
         if (!h || !row || ui::IsPickList(h) == auswahl) continue;
         HWND neu = RecreateAs(name, auswahl ? Kind::PickList : Kind::ComboBox);
         if (!neu) continue;
+        neuGemacht = true;
         SendMessageW(neu, CB_SETMINVISIBLE, 25, 0);
         TastenFilterSetzen(*row);
         // The new box shows the value the old one held.
         WertSetzen(*row, state);
     }
+    return neuGemacht;
 }
 
 // Only what differs is set, as in ZustandSetzen; no change handler runs meanwhile.
@@ -639,8 +642,9 @@ bool PanelFrame::TasteErfassen(const std::wstring& name, int code) {
 
 
 void PanelFrame::AnsichtAktualisieren() {
-    if (beschreibung_.Listenart) ListenartAnpassen(Zustand());
-    const PanelState st = Zustand();
+    // The controls are read once; again only when a box was made anew for its kind.
+    PanelState st = Zustand();
+    if (beschreibung_.Listenart && ListenartAnpassen(st)) st = Zustand();
     for (const auto& [name, sichtbar] : SichtbarkeitFuer(beschreibung_, st))
         if (Control(name) && IsShown(name) != sichtbar) SetVisible(name, sichtbar);
     for (const auto& [name, text] : BeschriftungenFuer(beschreibung_, st))
@@ -654,6 +658,18 @@ void PanelFrame::ListeAuffrischen(const std::wstring& name) {
     HWND h = Control(name);
     if (!h) return;
     ui::ComboSetItems(h, ListeFuellen(beschreibung_, name, Zustand(), host_));
+}
+
+void PanelFrame::ListenAuffrischen() {
+    // One read of the controls; a refilled box is read again for the lists after it.
+    PanelState st = Zustand();
+    for (const ArgRow& row : beschreibung_.Zeilen) {
+        if (!IstListe(row)) continue;
+        HWND h = Control(row.Name);
+        if (!h) continue;
+        ui::ComboSetItems(h, ListeFuellen(beschreibung_, row.Name, st, host_));
+        WertLesen(row, st);
+    }
 }
 
 void PanelFrame::ControlCommand(const std::wstring& name, int code) {

@@ -73,6 +73,10 @@ public:
     bool TasteErfassen(const std::wstring& name, int code);
 
 protected:
+    // Fill's values from a line's arguments, before they go into the controls.
+    virtual void VorDemSetzen(PanelState& state, const common::TStringArray& argumente) {
+        (void)state, (void)argumente;
+    }
     // After Fill has put a line's arguments into the controls.
     virtual void NachFuellen(const common::TStringArray& argumente) { (void)argumente; }
     void FormCreate() override;
@@ -86,7 +90,12 @@ private:
     void TextSetzen(const std::wstring& name, const std::wstring& text);
     void WertSetzen(const ArgRow& row, const PanelState& state);
     void ZustandAendern(const PanelState& alt, const PanelState& neu);
-    void ListenartAnpassen(const PanelState& state);
+    // True when a box was made anew.
+    bool ListenartAnpassen(const PanelState& state);
+    // The value of one row's control into `st`, as Zustand reads it.
+    void WertLesen(const ArgRow& row, PanelState& st) const;
+    // Every list refilled (lists filled when the panel is set up).
+    void ListenAuffrischen();
     void TastenFilterSetzen(const ArgRow& row);
     // The change, select or click handler of the control `name`, run for the user's action.
     void Geaendert(const std::wstring& name);
