@@ -1,6 +1,8 @@
 #include "editor/zeilen.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "common/befehlszeile.h"
 #include "memo/model/quell_memo.h"
@@ -30,19 +32,43 @@ const std::wstring& ZeilenText(const TQuellCustomMemo& memo, int zeile) {
     return memo.Lines().Valid(zeile) ? memo.Lines().Get(zeile) : leer;
 }
 
-// The end of the block opened on `offen` - 1 lines above `ab`: the line that closes the last open
-// block, or -1 when the text ends first.
-int EndeSuchen(const TQuellCustomMemo& memo, int ab) {
-    int offen = 1;
-    for (int z = ab; z < memo.Lines().Count(); ++z) {
+// Where the blocks of a text open and close, worked out in one pass from the top and kept under the
+// text's stamp: asking for the block around a line then costs no scan, however far the line lies
+// from the top. Any change of the text gives it a new stamp, and the next question a new pass.
+struct BlockVerzeichnis {
+    std::uint64_t Stempel = 0;
+    std::vector<int> Offen;  // per line: the "begin" of the innermost block still open above it, or -1
+    std::vector<int> Ende;   // per "begin" line: the "end" that closes it, or -1 (also for other lines)
+};
+
+const BlockVerzeichnis& Verzeichnis(const TQuellCustomMemo& memo) {
+    // A few texts at a time (the editor's and those of its panels), one set per thread.
+    thread_local std::array<BlockVerzeichnis, 4> kennt;
+    thread_local std::size_t naechster = 0;
+    const std::uint64_t stempel = memo.Lines().TextStamp();
+    for (const auto& v : kennt)
+        if (v.Stempel == stempel) return v;
+    BlockVerzeichnis& v = kennt[naechster];
+    naechster = (naechster + 1) % kennt.size();
+    const int n = memo.Lines().Count();
+    v.Offen.assign(static_cast<std::size_t>(n), -1);
+    v.Ende.assign(static_cast<std::size_t>(n), -1);
+    std::vector<int> stapel;
+    for (int z = 0; z < n; ++z) {
+        v.Offen[static_cast<std::size_t>(z)] = stapel.empty() ? -1 : stapel.back();
         const Klammer k = KlammerArt(memo, z);
-        if (k == Klammer::Oeffnet) {
-            ++offen;
-        } else if (k == Klammer::Schliesst) {
-            if (--offen == 0) return z;
+        // An "end" without an open block closes nothing.
+        if (k == Klammer::Schliesst) {
+            if (!stapel.empty()) {
+                v.Ende[static_cast<std::size_t>(stapel.back())] = z;
+                stapel.pop_back();
+            }
+        } else if (k == Klammer::Oeffnet) {
+            stapel.push_back(z);
         }
     }
-    return -1;
+    v.Stempel = stempel;
+    return v;
 }
 
 void Kopf(const TQuellCustomMemo& memo, int kopf, TEditorBlock& b) {
@@ -54,7 +80,7 @@ void Kopf(const TQuellCustomMemo& memo, int kopf, TEditorBlock& b) {
 void Block(const TQuellCustomMemo& memo, int kopf, int begin, TEditorBlock& b) {
     Kopf(memo, kopf, b);
     b.BeginZeile = begin;
-    const int ende = EndeSuchen(memo, begin + 1);
+    const int ende = Verzeichnis(memo).Ende[static_cast<std::size_t>(begin)];
     if (ende < 0) {
         b.EndZeile = b.ErsteZeile = b.LetzteZeile = begin;
         b.Anzahl = b.Gesamt = 0;
@@ -121,25 +147,18 @@ void BlockErmitteln(TQuellCustomMemo& memo, int L, TEditorBlock& b) {
         b.Eingeklappt = false;
         return;
     }
-    int geoeffnet = 0, geschlossen = 0;
+    // A "begin" line belongs to the block it opens, a header to the block below it; any other line,
+    // an "end" too, to the innermost block still open above it. A block opened on line 0 has no header.
     bool gefunden = false;
-    for (int m = L; m >= 0 && !gefunden; --m) {
-        const Klammer k = KlammerArt(memo, m);
-        if (k == Klammer::Schliesst) {
-            if (m < L) ++geschlossen;
-            continue;
-        }
-        if (k == Klammer::Oeffnet) {
-            if (++geoeffnet <= geschlossen) continue;
-            // An unbalanced "begin" on line 0 has no header: the line stands outside every block.
-            if (m == 0) break;
-            Block(memo, m - 1, m, b);
+    const Klammer k = KlammerArt(memo, L);
+    if (k == Klammer::Keine && Oeffnet(memo, L + 1)) {
+        Block(memo, L, L + 1, b);
+        gefunden = true;
+    } else {
+        const int begin = k == Klammer::Oeffnet ? L : Verzeichnis(memo).Offen[static_cast<std::size_t>(L)];
+        if (begin > 0) {
+            Block(memo, begin - 1, begin, b);
             gefunden = true;
-        } else if (m == L && Oeffnet(memo, L + 1)) {
-            Block(memo, L, L + 1, b);
-            gefunden = true;
-        } else if (m == 0) {
-            break;
         }
     }
     if (!gefunden) Ausserhalb(memo, L, b);
@@ -154,18 +173,8 @@ bool IstKommentarBlock(TQuellCustomMemo& memo, int zeile) {
 
 std::vector<int> OffeneBloecke(const TQuellCustomMemo& memo, int bis) {
     bis = std::min(bis, memo.Lines().Count() - 1);
-    std::vector<int> offen(static_cast<std::size_t>(std::max(bis + 1, 0)), -1);
-    std::vector<int> stapel;
-    for (int z = 0; z <= bis; ++z) {
-        offen[static_cast<std::size_t>(z)] = stapel.empty() ? -1 : stapel.back();
-        // An "end" without an open block closes nothing, as in the scan upwards.
-        if (Schliesst(memo, z)) {
-            if (!stapel.empty()) stapel.pop_back();
-        } else if (Oeffnet(memo, z)) {
-            stapel.push_back(z);
-        }
-    }
-    return offen;
+    const auto& offen = Verzeichnis(memo).Offen;
+    return {offen.begin(), offen.begin() + std::max(bis + 1, 0)};
 }
 
 bool IstKommentarBlock(const TQuellCustomMemo& memo, int zeile, int offen) {

@@ -142,6 +142,44 @@ TEST_F(ZeilenTest, KommentarblockInEinemDurchgangWieEinzeln) {
     }
 }
 
+TEST_F(ZeilenTest, BlockFolgtJederAenderung) {
+    // Each edit changes which block a line belongs to; the line is asked about before and after, so
+    // that an answer kept from before the edit shows.
+    Setze(kVerschachtelt);
+    EXPECT_EQ(Block(6).BeginZeile, 1);
+    EXPECT_EQ(Block(4).EndZeile, 5);
+
+    // A line changed in place: the inner "end" goes, the inner block now closes on line 7 and the
+    // outer one on no line.
+    memo.Lines().Put(5, Z(L"  X(1)"));
+    auto b = Block(6);
+    EXPECT_EQ(b.Befehl, L"Var_Wenn_Dann");
+    EXPECT_EQ(b.BeginZeile, 3);
+    EXPECT_EQ(b.EndZeile, 7);
+    EXPECT_EQ(Block(0).Gesamt, 0);
+    EXPECT_EQ(OffeneBloecke(memo, 6), (std::vector<int>{-1, -1, 1, 1, 3, 3, 3}));
+    memo.Lines().Put(5, Z(L"  end"));
+    EXPECT_EQ(Block(6).BeginZeile, 1);
+
+    // An "end" inserted before the inner block's body leaves that body in the outer block.
+    memo.Lines().Insert(4, Z(L"  end"));
+    b = Block(5);
+    EXPECT_EQ(b.BeginZeile, 1);
+    EXPECT_EQ(b.EndZeile, 6);
+    EXPECT_EQ(Block(3).EndZeile, 4);
+
+    memo.Lines().Delete(4);
+    b = Block(4);
+    EXPECT_EQ(b.BeginZeile, 3);
+    EXPECT_EQ(b.EndZeile, 5);
+    EXPECT_EQ(Block(0).EndZeile, 7);
+
+    // A text that holds no block any more.
+    Setze({Z(L"Pause(1)"), Z(L"Y(1)")});
+    EXPECT_EQ(Block(1).Gesamt, 0);
+    EXPECT_EQ(Block(1).Befehl, L"Y");
+}
+
 TEST_F(ZeilenTest, AufruferTabelle) {
     Setze(kVerschachtelt);
     const Erweiterung ausschneiden{true, true, true, 0, true}, einfuegen{true, false, true, 0, false},
