@@ -33,8 +33,11 @@ const std::wstring& ZeilenText(const TQuellCustomMemo& memo, int zeile) {
 }
 
 // Where the blocks of a text open and close, worked out in one pass from the top and kept under the
-// text's stamp: asking for the block around a line then costs no scan, however far the line lies
-// from the top. Any change of the text gives it a new stamp, and the next question a new pass.
+// text's stamp. A search for the block around a line walks at most kSuchweite lines; what lies
+// farther away is read here, so that no question scans the whole text. Any change of the text gives
+// it a new stamp, and the next question that needs the index a new pass.
+constexpr int kSuchweite = 1000;
+
 struct BlockVerzeichnis {
     std::uint64_t Stempel = 0;
     std::vector<int> Offen;  // per line: the "begin" of the innermost block still open above it, or -1
@@ -71,6 +74,35 @@ const BlockVerzeichnis& Verzeichnis(const TQuellCustomMemo& memo) {
     return v;
 }
 
+// The "begin" of the innermost block still open above line `zeile`, or -1.
+int OffenOberhalb(const TQuellCustomMemo& memo, int zeile) {
+    int geoeffnet = 0, geschlossen = 0;
+    const int grenze = std::max(0, zeile - kSuchweite);
+    for (int m = zeile - 1; m >= grenze; --m) {
+        const Klammer k = KlammerArt(memo, m);
+        if (k == Klammer::Schliesst)
+            ++geschlossen;
+        else if (k == Klammer::Oeffnet && ++geoeffnet > geschlossen)
+            return m;
+    }
+    return grenze == 0 ? -1 : Verzeichnis(memo).Offen[static_cast<std::size_t>(zeile)];
+}
+
+// The "end" that closes the block opened on line `begin`, or -1 when the text ends first.
+int EndeSuchen(const TQuellCustomMemo& memo, int begin) {
+    int offen = 1;
+    const int n = memo.Lines().Count(), grenze = std::min(n, begin + 1 + kSuchweite);
+    for (int z = begin + 1; z < grenze; ++z) {
+        const Klammer k = KlammerArt(memo, z);
+        if (k == Klammer::Oeffnet) {
+            ++offen;
+        } else if (k == Klammer::Schliesst) {
+            if (--offen == 0) return z;
+        }
+    }
+    return grenze == n ? -1 : Verzeichnis(memo).Ende[static_cast<std::size_t>(begin)];
+}
+
 void Kopf(const TQuellCustomMemo& memo, int kopf, TEditorBlock& b) {
     const std::wstring& text = ZeilenText(memo, kopf);
     b.Befehl = BefehlsnameOderKommentar(text);
@@ -80,7 +112,7 @@ void Kopf(const TQuellCustomMemo& memo, int kopf, TEditorBlock& b) {
 void Block(const TQuellCustomMemo& memo, int kopf, int begin, TEditorBlock& b) {
     Kopf(memo, kopf, b);
     b.BeginZeile = begin;
-    const int ende = Verzeichnis(memo).Ende[static_cast<std::size_t>(begin)];
+    const int ende = EndeSuchen(memo, begin);
     if (ende < 0) {
         b.EndZeile = b.ErsteZeile = b.LetzteZeile = begin;
         b.Anzahl = b.Gesamt = 0;
@@ -155,7 +187,7 @@ void BlockErmitteln(TQuellCustomMemo& memo, int L, TEditorBlock& b) {
         Block(memo, L, L + 1, b);
         gefunden = true;
     } else {
-        const int begin = k == Klammer::Oeffnet ? L : Verzeichnis(memo).Offen[static_cast<std::size_t>(L)];
+        const int begin = k == Klammer::Oeffnet ? L : OffenOberhalb(memo, L);
         if (begin > 0) {
             Block(memo, begin - 1, begin, b);
             gefunden = true;
@@ -173,8 +205,18 @@ bool IstKommentarBlock(TQuellCustomMemo& memo, int zeile) {
 
 std::vector<int> OffeneBloecke(const TQuellCustomMemo& memo, int bis) {
     bis = std::min(bis, memo.Lines().Count() - 1);
-    const auto& offen = Verzeichnis(memo).Offen;
-    return {offen.begin(), offen.begin() + std::max(bis + 1, 0)};
+    std::vector<int> offen(static_cast<std::size_t>(std::max(bis + 1, 0)), -1);
+    std::vector<int> stapel;
+    for (int z = 0; z <= bis; ++z) {
+        offen[static_cast<std::size_t>(z)] = stapel.empty() ? -1 : stapel.back();
+        // An "end" without an open block closes nothing, as in the scan upwards.
+        if (Schliesst(memo, z)) {
+            if (!stapel.empty()) stapel.pop_back();
+        } else if (Oeffnet(memo, z)) {
+            stapel.push_back(z);
+        }
+    }
+    return offen;
 }
 
 bool IstKommentarBlock(const TQuellCustomMemo& memo, int zeile, int offen) {

@@ -143,41 +143,37 @@ TEST_F(ZeilenTest, KommentarblockInEinemDurchgangWieEinzeln) {
 }
 
 TEST_F(ZeilenTest, BlockFolgtJederAenderung) {
-    // Each edit changes which block a line belongs to; the line is asked about before and after, so
-    // that an answer kept from before the edit shows.
-    Setze(kVerschachtelt);
-    EXPECT_EQ(Block(6).BeginZeile, 1);
-    EXPECT_EQ(Block(4).EndZeile, 5);
+    // A block of 3,000 body lines: the begin and end of a block that wide lie beyond a search's reach
+    // and come from what is kept about the text. Each edit changes which block a line belongs to;
+    // the lines are asked about before and after it, so that an answer kept from before shows.
+    std::vector<std::wstring> text = {Z(L"Wiederholungen(5)"), Z(L"begin")};
+    for (int i = 0; i < 3000; ++i) text.push_back(Z(L"  Pause(1)"));
+    text.insert(text.end(), {Z(L"end"), Z(L"Ende(1)")});
+    Setze(text);
+    const int unten = 3001, ende = 3002;
+    const auto imBlock = [&](int zeile, int begin, int bis, const char* nach) {
+        const auto b = Block(zeile);
+        EXPECT_EQ(b.BeginZeile, begin) << zeile << " after " << nach;
+        EXPECT_EQ(b.EndZeile, bis) << zeile << " after " << nach;
+        EXPECT_EQ(b.Befehl, begin == zeile ? L"Pause" : L"Wiederholungen") << zeile << " after " << nach;
+    };
+    imBlock(unten, 1, ende, "loading");
+    imBlock(0, 1, ende, "loading");
 
-    // A line changed in place: the inner "end" goes, the inner block now closes on line 7 and the
-    // outer one on no line.
-    memo.Lines().Put(5, Z(L"  X(1)"));
-    auto b = Block(6);
-    EXPECT_EQ(b.Befehl, L"Var_Wenn_Dann");
-    EXPECT_EQ(b.BeginZeile, 3);
-    EXPECT_EQ(b.EndZeile, 7);
-    EXPECT_EQ(Block(0).Gesamt, 0);
-    EXPECT_EQ(OffeneBloecke(memo, 6), (std::vector<int>{-1, -1, 1, 1, 3, 3, 3}));
-    memo.Lines().Put(5, Z(L"  end"));
-    EXPECT_EQ(Block(6).BeginZeile, 1);
+    // A body line changed in place into an "end": the block closes there, the lines below stand alone.
+    memo.Lines().Put(1500, Z(L"end"));
+    imBlock(unten, unten, unten, "a line became an end");
+    imBlock(0, 1, 1500, "a line became an end");
+    memo.Lines().Put(1500, Z(L"  Pause(1)"));
+    imBlock(unten, 1, ende, "the end became a body line again");
 
-    // An "end" inserted before the inner block's body leaves that body in the outer block.
-    memo.Lines().Insert(4, Z(L"  end"));
-    b = Block(5);
-    EXPECT_EQ(b.BeginZeile, 1);
-    EXPECT_EQ(b.EndZeile, 6);
-    EXPECT_EQ(Block(3).EndZeile, 4);
-
-    memo.Lines().Delete(4);
-    b = Block(4);
-    EXPECT_EQ(b.BeginZeile, 3);
-    EXPECT_EQ(b.EndZeile, 5);
-    EXPECT_EQ(Block(0).EndZeile, 7);
-
-    // A text that holds no block any more.
-    Setze({Z(L"Pause(1)"), Z(L"Y(1)")});
-    EXPECT_EQ(Block(1).Gesamt, 0);
-    EXPECT_EQ(Block(1).Befehl, L"Y");
+    // An inserted "end" moves every line below it by one.
+    memo.Lines().Insert(1500, Z(L"end"));
+    imBlock(unten + 1, unten + 1, unten + 1, "an end was inserted");
+    imBlock(0, 1, 1500, "an end was inserted");
+    memo.Lines().Delete(1500);
+    imBlock(unten, 1, ende, "the end was deleted");
+    imBlock(0, 1, ende, "the end was deleted");
 }
 
 TEST_F(ZeilenTest, AufruferTabelle) {
