@@ -1,6 +1,8 @@
 #include "editor/zeilen.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "common/befehlszeile.h"
 #include "memo/model/quell_memo.h"
@@ -30,11 +32,67 @@ const std::wstring& ZeilenText(const TQuellCustomMemo& memo, int zeile) {
     return memo.Lines().Valid(zeile) ? memo.Lines().Get(zeile) : leer;
 }
 
-// The end of the block opened on `offen` - 1 lines above `ab`: the line that closes the last open
-// block, or -1 when the text ends first.
-int EndeSuchen(const TQuellCustomMemo& memo, int ab) {
+// Where the blocks of a text open and close, worked out in one pass from the top and kept under the
+// text's stamp. A search for the block around a line walks at most kSuchweite lines; what lies
+// farther away is read here, so that no question scans the whole text. Any change of the text gives
+// it a new stamp, and the next question that needs the index a new pass.
+constexpr int kSuchweite = 1000;
+
+struct BlockVerzeichnis {
+    std::uint64_t Stempel = 0;
+    std::vector<int> Offen;  // per line: the "begin" of the innermost block still open above it, or -1
+    std::vector<int> Ende;   // per "begin" line: the "end" that closes it, or -1 (also for other lines)
+};
+
+const BlockVerzeichnis& Verzeichnis(const TQuellCustomMemo& memo) {
+    // A few texts at a time (the editor's and those of its panels), one set per thread.
+    thread_local std::array<BlockVerzeichnis, 4> kennt;
+    thread_local std::size_t naechster = 0;
+    const std::uint64_t stempel = memo.Lines().TextStamp();
+    for (const auto& v : kennt)
+        if (v.Stempel == stempel) return v;
+    BlockVerzeichnis& v = kennt[naechster];
+    naechster = (naechster + 1) % kennt.size();
+    const int n = memo.Lines().Count();
+    v.Offen.assign(static_cast<std::size_t>(n), -1);
+    v.Ende.assign(static_cast<std::size_t>(n), -1);
+    std::vector<int> stapel;
+    for (int z = 0; z < n; ++z) {
+        v.Offen[static_cast<std::size_t>(z)] = stapel.empty() ? -1 : stapel.back();
+        const Klammer k = KlammerArt(memo, z);
+        // An "end" without an open block closes nothing.
+        if (k == Klammer::Schliesst) {
+            if (!stapel.empty()) {
+                v.Ende[static_cast<std::size_t>(stapel.back())] = z;
+                stapel.pop_back();
+            }
+        } else if (k == Klammer::Oeffnet) {
+            stapel.push_back(z);
+        }
+    }
+    v.Stempel = stempel;
+    return v;
+}
+
+// The "begin" of the innermost block still open above line `zeile`, or -1.
+int OffenOberhalb(const TQuellCustomMemo& memo, int zeile) {
+    int geoeffnet = 0, geschlossen = 0;
+    const int grenze = std::max(0, zeile - kSuchweite);
+    for (int m = zeile - 1; m >= grenze; --m) {
+        const Klammer k = KlammerArt(memo, m);
+        if (k == Klammer::Schliesst)
+            ++geschlossen;
+        else if (k == Klammer::Oeffnet && ++geoeffnet > geschlossen)
+            return m;
+    }
+    return grenze == 0 ? -1 : Verzeichnis(memo).Offen[static_cast<std::size_t>(zeile)];
+}
+
+// The "end" that closes the block opened on line `begin`, or -1 when the text ends first.
+int EndeSuchen(const TQuellCustomMemo& memo, int begin) {
     int offen = 1;
-    for (int z = ab; z < memo.Lines().Count(); ++z) {
+    const int n = memo.Lines().Count(), grenze = std::min(n, begin + 1 + kSuchweite);
+    for (int z = begin + 1; z < grenze; ++z) {
         const Klammer k = KlammerArt(memo, z);
         if (k == Klammer::Oeffnet) {
             ++offen;
@@ -42,7 +100,7 @@ int EndeSuchen(const TQuellCustomMemo& memo, int ab) {
             if (--offen == 0) return z;
         }
     }
-    return -1;
+    return grenze == n ? -1 : Verzeichnis(memo).Ende[static_cast<std::size_t>(begin)];
 }
 
 void Kopf(const TQuellCustomMemo& memo, int kopf, TEditorBlock& b) {
@@ -54,7 +112,7 @@ void Kopf(const TQuellCustomMemo& memo, int kopf, TEditorBlock& b) {
 void Block(const TQuellCustomMemo& memo, int kopf, int begin, TEditorBlock& b) {
     Kopf(memo, kopf, b);
     b.BeginZeile = begin;
-    const int ende = EndeSuchen(memo, begin + 1);
+    const int ende = EndeSuchen(memo, begin);
     if (ende < 0) {
         b.EndZeile = b.ErsteZeile = b.LetzteZeile = begin;
         b.Anzahl = b.Gesamt = 0;
@@ -121,25 +179,18 @@ void BlockErmitteln(TQuellCustomMemo& memo, int L, TEditorBlock& b) {
         b.Eingeklappt = false;
         return;
     }
-    int geoeffnet = 0, geschlossen = 0;
+    // A "begin" line belongs to the block it opens, a header to the block below it; any other line,
+    // an "end" too, to the innermost block still open above it. A block opened on line 0 has no header.
     bool gefunden = false;
-    for (int m = L; m >= 0 && !gefunden; --m) {
-        const Klammer k = KlammerArt(memo, m);
-        if (k == Klammer::Schliesst) {
-            if (m < L) ++geschlossen;
-            continue;
-        }
-        if (k == Klammer::Oeffnet) {
-            if (++geoeffnet <= geschlossen) continue;
-            // An unbalanced "begin" on line 0 has no header: the line stands outside every block.
-            if (m == 0) break;
-            Block(memo, m - 1, m, b);
+    const Klammer k = KlammerArt(memo, L);
+    if (k == Klammer::Keine && Oeffnet(memo, L + 1)) {
+        Block(memo, L, L + 1, b);
+        gefunden = true;
+    } else {
+        const int begin = k == Klammer::Oeffnet ? L : OffenOberhalb(memo, L);
+        if (begin > 0) {
+            Block(memo, begin - 1, begin, b);
             gefunden = true;
-        } else if (m == L && Oeffnet(memo, L + 1)) {
-            Block(memo, L, L + 1, b);
-            gefunden = true;
-        } else if (m == 0) {
-            break;
         }
     }
     if (!gefunden) Ausserhalb(memo, L, b);

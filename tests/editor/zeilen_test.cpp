@@ -142,6 +142,40 @@ TEST_F(ZeilenTest, KommentarblockInEinemDurchgangWieEinzeln) {
     }
 }
 
+TEST_F(ZeilenTest, BlockFolgtJederAenderung) {
+    // A block of 3,000 body lines: the begin and end of a block that wide lie beyond a search's reach
+    // and come from what is kept about the text. Each edit changes which block a line belongs to;
+    // the lines are asked about before and after it, so that an answer kept from before shows.
+    std::vector<std::wstring> text = {Z(L"Wiederholungen(5)"), Z(L"begin")};
+    for (int i = 0; i < 3000; ++i) text.push_back(Z(L"  Pause(1)"));
+    text.insert(text.end(), {Z(L"end"), Z(L"Ende(1)")});
+    Setze(text);
+    const int unten = 3001, ende = 3002;
+    const auto imBlock = [&](int zeile, int begin, int bis, const char* nach) {
+        const auto b = Block(zeile);
+        EXPECT_EQ(b.BeginZeile, begin) << zeile << " after " << nach;
+        EXPECT_EQ(b.EndZeile, bis) << zeile << " after " << nach;
+        EXPECT_EQ(b.Befehl, begin == zeile ? L"Pause" : L"Wiederholungen") << zeile << " after " << nach;
+    };
+    imBlock(unten, 1, ende, "loading");
+    imBlock(0, 1, ende, "loading");
+
+    // A body line changed in place into an "end": the block closes there, the lines below stand alone.
+    memo.Lines().Put(1500, Z(L"end"));
+    imBlock(unten, unten, unten, "a line became an end");
+    imBlock(0, 1, 1500, "a line became an end");
+    memo.Lines().Put(1500, Z(L"  Pause(1)"));
+    imBlock(unten, 1, ende, "the end became a body line again");
+
+    // An inserted "end" moves every line below it by one.
+    memo.Lines().Insert(1500, Z(L"end"));
+    imBlock(unten + 1, unten + 1, unten + 1, "an end was inserted");
+    imBlock(0, 1, 1500, "an end was inserted");
+    memo.Lines().Delete(1500);
+    imBlock(unten, 1, ende, "the end was deleted");
+    imBlock(0, 1, ende, "the end was deleted");
+}
+
 TEST_F(ZeilenTest, AufruferTabelle) {
     Setze(kVerschachtelt);
     const Erweiterung ausschneiden{true, true, true, 0, true}, einfuegen{true, false, true, 0, false},

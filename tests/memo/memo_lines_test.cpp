@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "memo/model/memo_source.h"
 #include "memo_test_util.h"
 
@@ -23,6 +25,29 @@ TEST(MemoZeilen, TabsBecomeBlanksAndAddSplitsAtCarriageReturns) {
     EXPECT_EQ(m.Lines().Get(0), L"x");
     EXPECT_EQ(m.Lines().Get(1), L"y");
     EXPECT_EQ(m.Lines().Get(2), L"pq");
+}
+
+TEST(MemoZeilen, TextStampChangesWithEveryTextChangeOnly) {
+    TQuellMemo m, n;
+    m.Lines().SetText(L"a\r\nb");
+    n.Lines().SetText(L"a\r\nb");
+    EXPECT_NE(m.Lines().TextStamp(), n.Lines().TextStamp());
+    auto& z = m.Lines();
+    const auto aendert = [&](const char* was, const std::function<void()>& f) {
+        const auto vorher = z.TextStamp();
+        f();
+        EXPECT_NE(z.TextStamp(), vorher) << was;
+    };
+    aendert("Put", [&] { z.Put(1, L"c"); });
+    aendert("Insert", [&] { z.Insert(0, L"d"); });
+    aendert("Delete", [&] { z.Delete(0); });
+    aendert("PlainPut", [&] { z.PlainPut(0, L"e"); });
+    aendert("Clear", [&] { z.Clear(); });
+    z.Add(L"f");
+    const auto stempel = z.TextStamp();
+    z.EnsureProp(0);
+    m.SetCaretXY(0, 0);
+    EXPECT_EQ(z.TextStamp(), stempel);
 }
 
 TEST(MemoZeilen, FlagSetterRepaintsOnceAndKeepsChangeHandler) {

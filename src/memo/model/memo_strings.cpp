@@ -1,6 +1,7 @@
 #include "memo/model/memo_strings.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "memo/model/quell_memo.h"
 #include "memo/model/undo_list.h"
@@ -18,6 +19,11 @@ std::wstring TabsErsetzen(const std::wstring& text, int tabSize) {
             out.push_back(c);
     }
     return out;
+}
+
+std::uint64_t TQuellMemoStrings::NewTextStamp() {
+    static std::atomic<std::uint64_t> letzter{0};
+    return ++letzter;
 }
 
 const std::wstring& TQuellMemoStrings::Get(int i) const {
@@ -57,6 +63,7 @@ void TQuellMemoStrings::PlainPut(int i, std::wstring text) {
     countWidth(text.size(), +1);
     zeilen_[i].text = std::move(text);
     AddDirty(i + 1);
+    textStamp_ = NewTextStamp();
 }
 
 void TQuellMemoStrings::PlainInsert(int i, std::wstring text, std::unique_ptr<TLineProp> prop) {
@@ -69,6 +76,7 @@ void TQuellMemoStrings::PlainInsert(int i, std::wstring text, std::unique_ptr<TL
         if (d >= i) ++d;
     AddDirty(i + 1);
     ++generation_;
+    textStamp_ = NewTextStamp();
 }
 
 std::unique_ptr<TLineProp> TQuellMemoStrings::PlainDelete(int i) {
@@ -81,6 +89,7 @@ std::unique_ptr<TLineProp> TQuellMemoStrings::PlainDelete(int i) {
     dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
     AddDirty(i);
     ++generation_;
+    textStamp_ = NewTextStamp();
     return prop;
 }
 
@@ -90,6 +99,7 @@ void TQuellMemoStrings::PlainClear() {
     widest_ = 0;
     dirty_.clear();
     ++generation_;
+    textStamp_ = NewTextStamp();
 }
 
 int TQuellMemoStrings::NextDirtyAfter(int i) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ public:
     void ClearCachedStates();
     // Raised whenever lines are inserted, deleted or cleared.
     unsigned Generation() const { return generation_; }
+    // Changes whenever any line text changes, is inserted, deleted or cleared, and is never the same
+    // for two line lists: what is worked out from the text can be kept under it.
+    std::uint64_t TextStamp() const { return textStamp_; }
     void BeginUpdate() { ++UpdateCount; }
     void EndUpdate();
 
@@ -111,6 +115,8 @@ private:
     int widest_ = 0;
     std::vector<int> dirty_;  // ascending
     unsigned generation_ = 0;
+    std::uint64_t textStamp_ = NewTextStamp();
+    static std::uint64_t NewTextStamp();
 };
 
 // Replaces every tab by `tabSize` blanks.
