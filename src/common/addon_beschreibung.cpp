@@ -99,8 +99,8 @@ std::optional<std::vector<std::wstring>> AddonAbschnittLesen(const std::wstring&
     const std::wstring text = TextDekodieren(*bytes);
     AbschnittLeser leser(kopf);
     for (size_t a = 0; a < text.size();) {
-        size_t e = text.find_first_of(L"\r\n", a);
-        if (e == std::wstring::npos) e = text.size();
+        size_t e = a;
+        while (e < text.size() && text[e] != L'\r' && text[e] != L'\n') ++e;
         if (!leser.Zeile(std::wstring_view(text).substr(a, e - a))) break;
         a = e + (e + 1 < text.size() && text[e] == L'\r' && text[e + 1] == L'\n' ? 2 : 1);
     }

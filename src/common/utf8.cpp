@@ -1,5 +1,6 @@
 #include "common/utf8.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tx::common {
@@ -12,11 +13,17 @@ std::wstring Utf8Dekodieren(std::string_view bytes) {
     auto fortsetzung = [&](size_t k) { return k < n && (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80; };
     while (i < n) {
         const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            // Runs of ASCII, most of any text, go over as they stand.
+            size_t ende = i + 1;
+            while (ende < n && static_cast<unsigned char>(bytes[ende]) < 0x80) ++ende;
+            text.append(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.begin() + static_cast<std::ptrdiff_t>(ende));
+            i = ende;
+            continue;
+        }
         unsigned long cp = 0xFFFD;
         size_t laenge = 1;
-        if (c < 0x80) {
-            cp = c;
-        } else if (c >= 0xC2 && c <= 0xDF && fortsetzung(i + 1)) {
+        if (c >= 0xC2 && c <= 0xDF && fortsetzung(i + 1)) {
             cp = ((c & 0x1Ful) << 6) | (static_cast<unsigned char>(bytes[i + 1]) & 0x3F);
             laenge = 2;
         } else if (c >= 0xE0 && c <= 0xEF && fortsetzung(i + 1) && fortsetzung(i + 2)) {

@@ -73,6 +73,10 @@ TEST(TextDekodieren, ByteOrderMarkSelectsTheEncoding) {
     } faelle[] = {
         {"ansi", "\xE4\x82\x8F", L"\x00E4\x201A\x008F"},
         {"utf8", "\xEF\xBB\xBF\xC3\xA4\xE2\x80\x9A", L"\x00E4\x201A"},
+        {"utf8 ascii runs around multi-byte ones",
+         "\xEF\xBB\xBF"
+         "ab\xC3\xA4" "cd\xF0\x9F\x98\x80" "ef\x80g",
+         L"ab\x00E4" L"cd\xD83D\xDE00" L"ef\xFFFDg"},
         {"utf8 malformed",
          "\xEF\xBB\xBF"
          "a\xC3",
