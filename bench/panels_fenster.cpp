@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/notation.h"
@@ -22,15 +23,15 @@ using bench::Oeffnen;
 using bench::Pumpen;
 
 // The variables are looked up in the macro's name list as the editor keeps it: one text, each name
-// followed by the separator; scanned, or through a set of its names made once per change of the
-// list, as the editor looks them up.
+// followed by the separator.
+// Or in a set of the names made once per change of the list.
 class BenchHost : public bench::BenchHost {
 public:
     std::wstring registry;
-    common::VariablenMenge menge;
+    std::unordered_set<std::wstring> menge;
     bool mitMenge = false;
     bool IstVariable(const std::wstring& name) const override {
-        return mitMenge ? menge.Enthaelt(name, registry) : common::IstVariable(name, registry);
+        return mitMenge ? menge.count(name) > 0 : common::IstVariable(name, registry);
     }
 };
 
@@ -100,8 +101,9 @@ int main() {
 
     for (const bool menge : {false, true}) {
         host.mitMenge = menge;
+        host.menge = {host.vars.begin(), host.vars.end()};
         std::printf("read-back + build of 10000 lines, 100 variables %s, median of 5 runs (ms):\n",
-                    menge ? "in the name list, looked up as the editor does" : "scanned in the name list");
+                    menge ? "in a set" : "in the name list");
         for (const PanelBeschreibung* b : FensterPanels()) {
             bool gleich = true;
             const double median = bench::RundenMedian(*b, {Zeile(*b)}, host, 10000, 5, false, &gleich);

@@ -303,25 +303,6 @@ bool IstVariable(std::wstring_view name, std::wstring_view variablenListe) {
     return false;
 }
 
-bool VariablenMenge::Enthaelt(std::wstring_view name, std::wstring_view variablenListe) const {
-    // A name holding the separator is found across pieces: only the scan answers that.
-    if (name.find(kArgumentTrenner) != std::wstring_view::npos) return IstVariable(name, variablenListe);
-    if (!gemacht_ || liste_ != variablenListe) {
-        namen_.clear();
-        liste_.assign(variablenListe);
-        const std::wstring_view l = liste_;
-        // Every stretch between two neighbouring separators is a name.
-        for (size_t a = l.find(kArgumentTrenner); a != std::wstring_view::npos;) {
-            const size_t e = l.find(kArgumentTrenner, a + 1);
-            if (e == std::wstring_view::npos) break;
-            namen_.insert(l.substr(a + 1, e - a - 1));
-            a = e;
-        }
-        gemacht_ = true;
-    }
-    return namen_.count(name) > 0;
-}
-
 bool IstTextWert(std::wstring_view wert, std::wstring_view variablenListe) {
     if (wert.empty()) return true;
     if (IstVariable(wert, variablenListe)) return false;

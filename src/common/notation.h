@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace tx::common {
@@ -103,25 +102,6 @@ std::wstring AlleErsetzen(std::wstring_view text, std::wstring_view suche, std::
 
 // True when "‚" + name + "‚" occurs in a name registry ("‚" followed by each name and "‚").
 bool IstVariable(std::wstring_view name, std::wstring_view variablenListe);
-
-// The same answer as IstVariable, from a set of the registry's names that is made again only when
-// the registry differs from the one it was made of: a lookup then costs no scan of the registry.
-class VariablenMenge {
-public:
-    VariablenMenge() = default;
-    // A copy makes its own set when first asked: the names point into the registry it keeps.
-    VariablenMenge(const VariablenMenge&) {}
-    VariablenMenge& operator=(const VariablenMenge&) {
-        gemacht_ = false;
-        return *this;
-    }
-    bool Enthaelt(std::wstring_view name, std::wstring_view variablenListe) const;
-
-private:
-    mutable std::wstring liste_;
-    mutable std::unordered_set<std::wstring_view> namen_;  // pieces of liste_
-    mutable bool gemacht_ = false;
-};
 
 // Plain text: empty, or not a registered variable, holding no "«", and neither an integer nor a
 // floating-point number.

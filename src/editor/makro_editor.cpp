@@ -327,7 +327,7 @@ std::wstring MakroEditor::TextLesen(const std::wstring& name) {
 
 // ---------------------------------------------------------------- registries
 
-bool MakroEditor::IstVariable(const std::wstring& name) { return variablen_.Enthaelt(name, Aktiv().Variablen); }
+bool MakroEditor::IstVariable(const std::wstring& name) { return Registriert(Aktiv().Variablen, name); }
 
 void MakroEditor::VariableRegistrieren(const std::wstring& name) {
     if (!IstVariable(name)) Registrieren(Aktiv().Variablen, name);

@@ -238,7 +238,6 @@ private:
     std::set<std::wstring> NamenImText(int index, const std::wstring& vorne, const std::wstring& hinten);
     std::vector<std::wstring> RegistryNamen(const std::wstring& registry);
 
-    common::VariablenMenge variablen_;  // the active macro's registry, for lookups
     memo::TQuellMemo& memo_;
     memo::TQuellCustomMemoStyler* styler_;
     EditorDienste dienste_;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace tx::common {
 
 namespace {
@@ -253,35 +251,9 @@ TEST(IstVariable, WholeEntriesOnly) {
         {P + L"v" + P, true},  {P + L"ab" + P, true}, {L"v" + P, false}, {P + L"a", false},
         {L"x" + P + L"v" + P, true}, {T, false},       {L"", false},      {P + L"b" + P, false},
     };
-    // The set answers as the scan does, also for a name that spans entries.
-    VariablenMenge menge;
-    for (const auto& f : faelle) {
-        EXPECT_EQ(IstVariable(f.name, liste), f.variable) << testing::PrintToString(f.name);
-        EXPECT_EQ(menge.Enthaelt(f.name, liste), f.variable) << testing::PrintToString(f.name);
-    }
+    for (const auto& f : faelle) EXPECT_EQ(IstVariable(f.name, liste), f.variable) << testing::PrintToString(f.name);
     EXPECT_TRUE(IstVariable(L"", T + T));
     EXPECT_FALSE(IstVariable(P + L"v" + P, P + L"v" + P));
-    EXPECT_TRUE(menge.Enthaelt(L"", T + T));
-    EXPECT_FALSE(menge.Enthaelt(P + L"v" + P, P + L"v" + P));
-}
-
-// The set follows the registry it is asked with: names added, removed or renamed in it count at
-// once, and a copy keeps answering after the original is gone.
-TEST(IstVariable, SetFollowsChangedRegistry) {
-    const std::wstring a = P + L"a" + P, b = P + L"b" + P;
-    std::wstring liste = T + a + T;
-    VariablenMenge menge;
-    EXPECT_TRUE(menge.Enthaelt(a, liste));
-    EXPECT_FALSE(menge.Enthaelt(b, liste));
-    liste += b + T;
-    EXPECT_TRUE(menge.Enthaelt(b, liste));
-    liste = T + b + T;
-    EXPECT_FALSE(menge.Enthaelt(a, liste));
-    auto kopie = std::make_unique<VariablenMenge>(menge);
-    menge = VariablenMenge();
-    EXPECT_TRUE(kopie->Enthaelt(b, liste));
-    EXPECT_FALSE(menge.Enthaelt(a, liste));
-    EXPECT_FALSE(menge.Enthaelt(a, L""));
 }
 
 TEST(KleineHelfer, LeadingZerosTimeSpanCheckboxAndNumericOrder) {
