@@ -107,7 +107,7 @@ TEST_F(AddonOrdner, ListenUndBeschreibungen) {
     }();
     EXPECT_EQ(st.Wert(L"cmbxAddon"), L"Tool");
     EXPECT_TRUE(AddonBeschreibung(host.Ordner, st.Wert(L"cmbxAddon")).starts_with(L"Tool f\u00FCr Texte"));
-    // The description follows an edited file: longer, then as long but saved later.
+    // The description follows an edited file: longer, then as long but with a newer time.
     Schreiben("Tool.info", "Neu beschrieben");
     EXPECT_EQ(AddonBeschreibung(host.Ordner, L"Tool"), L"Neu beschrieben");
     const auto zeit = fs::last_write_time(ordner / "Tool.info");
