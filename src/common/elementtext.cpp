@@ -112,6 +112,14 @@ bool HatZeilenumbruch(std::wstring_view t) {
     return false;
 }
 
+// Appends the text on one line: one holding a line break in its one-line form with "¬¤".
+void EinzeiligAnhaengen(std::wstring& text, const std::wstring& wert) {
+    if (HatZeilenumbruch(wert))
+        text.append(ZeilenumbruchWandeln(wert, 0));
+    else
+        text.append(wert);
+}
+
 // Appends the number in decimal, as std::to_wstring writes it.
 void DezimalAnhaengen(std::wstring& text, int32_t zahl) {
     wchar_t ziffern[12];
@@ -183,10 +191,7 @@ std::wstring ElementText(const TElementArray& elemente) {
     text.reserve(elemente.size() * 1024);
     const auto name = [&text](std::wstring_view auf, const std::wstring& n) {
         text.append(auf);
-        if (HatZeilenumbruch(n))
-            text.append(ZeilenumbruchWandeln(n, 0));
-        else
-            text.append(n);
+        EinzeiligAnhaengen(text, n);
         text.append(L"\"]\r\n");
     };
     for (const TMeldungsElement& e : elemente) {
@@ -194,14 +199,7 @@ std::wstring ElementText(const TElementArray& elemente) {
         for (const ElementSchluessel& s : kSchluessel) {
             text.append(s.Wort).push_back(L'=');
             switch (s.Art) {
-                case FeldArt::Text: {
-                    const std::wstring& wert = e.*s.TextFeld;
-                    if (HatZeilenumbruch(wert))
-                        text.append(ZeilenumbruchWandeln(wert, 0));
-                    else
-                        text.append(wert);
-                    break;
-                }
+                case FeldArt::Text: EinzeiligAnhaengen(text, e.*s.TextFeld); break;
                 case FeldArt::Ganzzahl: DezimalAnhaengen(text, e.*s.ZahlFeld); break;
                 case FeldArt::Wahrheit: text.append(e.*s.WahrheitFeld ? L"Ja" : L"Nein"); break;
             }

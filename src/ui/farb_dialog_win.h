@@ -12,7 +12,8 @@ namespace tx::ui {
 using EigeneFarben = std::array<COLORREF, 16>;
 
 // The colour dialog over `besitzer`, fully open and starting at `vorgabe`; nothing when cancelled. The
-// colours mixed are kept in `eigene` (a caller keeps its own for the session); without it they are lost.
+// colours mixed are kept in `eigene` when one is given, so a window keeps them from one call to the next;
+// without it they last only while the dialog is open.
 std::optional<COLORREF> FarbDialogZeigen(HWND besitzer, COLORREF vorgabe, EigeneFarben* eigene = nullptr);
 
 }  // namespace tx::ui
