@@ -11,6 +11,7 @@
 #include "designer/designer_input_win.h"
 #include "designer/designer_regeln.h"
 #include "designer/makromeldung.h"
+#include "designer/window_proc_win.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/system/dateipfad.h"
@@ -25,19 +26,6 @@ using common::TMeldungsElement;
 
 namespace {
 
-// The windows whose mouse input goes to the designer: the procedure replaced and the element's control.
-// A lookup here costs no call into the window system; under Wine a comctl32 subclass asks the server
-// for a window property on every message the control gets, which made opening a message slower by
-// far than applying its records. Only the main thread makes and uses these windows.
-struct Umleitung {
-    WNDPROC Alt = nullptr;
-    HWND Element = nullptr;
-};
-
-std::unordered_map<HWND, Umleitung>& Umleitungen() {
-    static std::unordered_map<HWND, Umleitung> m;
-    return m;
-}
 constexpr COLORREF kNodeFarbe = RGB(0, 0, 255);
 constexpr int kLinksBreite = 349;
 constexpr int kSplitterBreite = 5;
@@ -661,18 +649,12 @@ std::wstring TformTavolexDesignerMeldung::ContainerName(HWND control) const {
     return c ? NameVon(c) : std::wstring();
 }
 
-LRESULT CALLBACK TformTavolexDesignerMeldung::ElementProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-    const auto it = Umleitungen().find(h);
-    if (it == Umleitungen().end()) return DefWindowProcW(h, msg, wp, lp);
-    const Umleitung u = it->second;
-    if (msg == WM_NCDESTROY) {
-        Umleitungen().erase(it);
-        return CallWindowProcW(u.Alt, h, msg, wp, lp);
-    }
+// The mouse input of an element's windows goes to the designer; the handler's data is the element's control.
+LRESULT TformTavolexDesignerMeldung::ElementProc(const ProcMessage& m) {
     TformTavolexDesignerMeldung* self = gDesigner;
-    HWND element = u.Element;
+    HWND element = static_cast<HWND>(m.data);
     try {
-        switch (msg) {
+        switch (m.msg) {
             case WM_LBUTTONDOWN:
             case WM_RBUTTONDOWN:
             case WM_MBUTTONDOWN:
@@ -702,15 +684,12 @@ LRESULT CALLBACK TformTavolexDesignerMeldung::ElementProc(HWND h, UINT msg, WPAR
         }
     } catch (...) {
     }
-    return CallWindowProcW(u.Alt, h, msg, wp, lp);
+    return m.CallNext();
 }
 
 void TformTavolexDesignerMeldung::MausUmleiten(HWND control) {
     const auto umleiten = [control](HWND h) {
-        auto& u = Umleitungen();
-        if (u.count(h)) return;
-        u[h] = {reinterpret_cast<WNDPROC>(GetWindowLongPtrW(h, GWLP_WNDPROC)), control};
-        SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ElementProc));
+        if (!HasProc(h, ElementProc)) ReplaceProc(h, ElementProc, control);
     };
     umleiten(control);
     // The edit field of a combo box, the label of a label element, the picture of an image.

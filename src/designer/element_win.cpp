@@ -6,6 +6,7 @@
 
 #include "common/notation.h"
 #include "designer/makromeldung.h"
+#include "designer/window_proc_win.h"
 #include "ui/form_win.h"
 
 namespace tx::designer {
@@ -15,12 +16,10 @@ using namespace tx::common;
 namespace {
 
 // The element windows of this process. A lookup here costs no call into the window system: under
-// Wine a window property or a comctl32 subclass asks the server on every message, which made building
-// and changing a message several times slower.
+// Wine a window property asks the server on every message, which made building and changing a message
+// several times slower.
 struct Bindung {
     ElementFenster* Element = nullptr;  // for the control and its label or picture
-    HWND Besitzer = nullptr;            // for a window whose procedure is replaced: its element's control
-    WNDPROC Alt = nullptr;              // the procedure replaced
     bool Gedrueckt = false;             // a left press waits for its release
 };
 
@@ -46,15 +45,11 @@ void ElementBinden(HWND h, ElementFenster* e) {
     Bindungen()[h].Element = e;
 }
 
-// Forgets the element of a window; the window keeps what its replaced procedure needs.
+// Forgets the element of a window.
 void ElementLoesen(HWND h, const ElementFenster* e) {
     std::lock_guard<std::mutex> sperre(BindungsSperre());
     const auto it = Bindungen().find(h);
-    if (it == Bindungen().end() || it->second.Element != e) return;
-    if (it->second.Alt)
-        it->second.Element = nullptr;
-    else
-        Bindungen().erase(it);
+    if (it != Bindungen().end() && it->second.Element == e) Bindungen().erase(it);
 }
 
 void BindungEntfernen(HWND h) {
@@ -90,28 +85,28 @@ bool KlickPerMaus(ElementArt a) {
     return a == ElementArt::Edit || a == ElementArt::Memo;
 }
 
-// Enter and, for edit boxes and memos, a left press and release: reported as a click of the element.
-LRESULT CALLBACK StandardProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-    const Bindung b = BindungLesen(h);
-    if (!b.Alt) return DefWindowProcW(h, msg, wp, lp);
-    HWND element = b.Besitzer;
+// Enter and, for edit boxes and memos, a left press and release: reported as a click of the element
+// (the element's control is the handler's data).
+LRESULT StandardProc(const ProcMessage& m) {
+    HWND h = m.hwnd;
+    HWND element = static_cast<HWND>(m.data);
     ElementFenster* e = ElementFenster::Von(element);
     if (e) {
-        switch (msg) {
+        switch (m.msg) {
             case WM_GETDLGCODE:
-                if (EnterWirkt(e->Art) && lp && reinterpret_cast<const MSG*>(lp)->message == WM_KEYDOWN &&
-                    reinterpret_cast<const MSG*>(lp)->wParam == VK_RETURN)
-                    return CallWindowProcW(b.Alt, h, msg, wp, lp) | DLGC_WANTMESSAGE;
+                if (EnterWirkt(e->Art) && m.lp && reinterpret_cast<const MSG*>(m.lp)->message == WM_KEYDOWN &&
+                    reinterpret_cast<const MSG*>(m.lp)->wParam == VK_RETURN)
+                    return m.CallNext() | DLGC_WANTMESSAGE;
                 break;
             case WM_KEYDOWN:
-                if (wp == VK_RETURN && EnterWirkt(e->Art)) {
+                if (m.wp == VK_RETURN && EnterWirkt(e->Art)) {
                     KlickMelden(element);
                     if (e->Art != ElementArt::Memo) return 0;
                 }
                 break;
             case WM_CHAR:
                 // No beep for the Enter that was taken as a click.
-                if (wp == L'\r' && EnterWirkt(e->Art) && e->Art != ElementArt::Memo) return 0;
+                if (m.wp == L'\r' && EnterWirkt(e->Art) && e->Art != ElementArt::Memo) return 0;
                 break;
             case WM_LBUTTONDOWN:
                 if (KlickPerMaus(e->Art)) GedruecktSetzen(h);
@@ -121,24 +116,18 @@ LRESULT CALLBACK StandardProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
                 break;
         }
     }
-    if (msg == WM_NCDESTROY) {
-        const LRESULT r = CallWindowProcW(b.Alt, h, msg, wp, lp);
+    if (m.msg == WM_NCDESTROY) {
+        const LRESULT r = m.CallNext();
         BindungEntfernen(h);
         return r;
     }
-    return CallWindowProcW(b.Alt, h, msg, wp, lp);
+    return m.CallNext();
 }
 
-// Replaces the procedure of a standard control (or of the edit field inside a combo box) with
-// StandardProc; `element` is the element's control.
+// Puts StandardProc in front of a standard control (or of the edit field inside a combo box);
+// `element` is the element's control.
 void Unterklassieren(HWND h, HWND element) {
-    {
-        std::lock_guard<std::mutex> sperre(BindungsSperre());
-        Bindung& b = Bindungen()[h];
-        b.Besitzer = element;
-        b.Alt = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(h, GWLP_WNDPROC));
-    }
-    SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StandardProc));
+    ReplaceProc(h, StandardProc, element);
 }
 
 // Fonts and brushes made for elements: shared by every element with the same font or colour, and
