@@ -2,7 +2,8 @@
 // command of the text: opening the file and bringing the window to the front until painted, the Down
 // key at line 90,000 with "Befehlsdetails sofort anzeigen" on, a palette click until the panel shows
 // and the palette has folded, a font size change, and folding and unfolding all. Each step ends with
-// its repaint. Prints medians (and p99 where asked) in milliseconds.
+// its repaint: the palette click and the Down key end once what they changed is painted, the other
+// steps repaint the whole window. Prints medians (and p99 where asked) in milliseconds.
 #include <windows.h>
 
 #include <algorithm>
@@ -36,6 +37,43 @@ std::unique_ptr<panels::PanelFrame> StandIn(panels::PanelHost& host) {
         return d;
     }();
     return std::make_unique<panels::PanelFrame>(b, host);
+}
+
+// The window's pixels as they are now, children included.
+std::vector<uint32_t> Bild(HWND fenster) {
+    RECT r{};
+    GetWindowRect(fenster, &r);
+    const int b = r.right - r.left, h = r.bottom - r.top;
+    std::vector<uint32_t> pixel(static_cast<size_t>(b) * static_cast<size_t>(h));
+    HDC quelle = GetWindowDC(fenster);
+    HDC mem = CreateCompatibleDC(quelle);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = b;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(quelle, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bmp && bits) {
+        HGDIOBJ alt = SelectObject(mem, bmp);
+        BitBlt(mem, 0, 0, b, h, quelle, 0, 0, SRCCOPY);
+        GdiFlush();
+        std::copy_n(static_cast<const uint32_t*>(bits), pixel.size(), pixel.begin());
+        SelectObject(mem, alt);
+        DeleteObject(bmp);
+    }
+    DeleteDC(mem);
+    ReleaseDC(fenster, quelle);
+    return pixel;
+}
+
+size_t Unterschiede(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size()) return std::max(a.size(), b.size());
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
+    return n;
 }
 
 constexpr wchar_t kVar[] = L"Var_Wenn_Dann", kZuweisen[] = L"Var_Zuweisen", kPause[] = L"Pause_Intervall",
@@ -101,7 +139,11 @@ int main() {
 
     ui::CategoryButtonsControl& palette = form.catbtnBefehle();
     auto& m = palette.Model();
-    std::vector<double> klick;
+    // A click repaints what it changed (the palette, the details area), as a real click does. A repaint
+    // of the whole window after it must change no pixel: otherwise the click left stale pixels behind.
+    const auto nachholen = [&] { RedrawWindow(form.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); };
+    std::vector<double> klick, ganz;
+    size_t veraltet = 0;
     for (int i = 0; i < 100; ++i) {
         // Pause_Intervall in Favoriten, then Var_Zuweisen in Variablen, in turn.
         const bool favorit = i % 2 == 0;
@@ -115,12 +157,19 @@ int main() {
         palette.SelectItem({k, favorit ? 3 : 1});
         form.CatButnSelektieren(false);
         form.timerBefehlCollapsTimer();
-        zeichnen();
+        nachholen();
         klick.push_back(Jetzt() - t0);
+        const std::vector<uint32_t> gezeigt = Bild(form.Handle());
+        t0 = Jetzt();
+        zeichnen();
+        ganz.push_back(Jetzt() - t0);
+        veraltet += Unterschiede(gezeigt, Bild(form.Handle()));
         Pumpen();
     }
-    std::printf("Palette click until the panel shows and the palette has folded: median %.2f ms (100 clicks)\n",
-                Median(klick));
+    std::printf("Palette click until the panel shows and the palette has folded: median %.2f ms (100 clicks; "
+                "%zu pixels differ from a full repaint)\n",
+                Median(klick), veraltet);
+    std::printf("  repainting the whole window after it: median %.2f ms\n", Median(ganz));
 
     std::vector<double> groesse;
     for (int i = 0; i < 40; ++i) {
