@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/textdatei.h"
+#include "common/win32/gdi.h"
 #include "editor/win32/formeditor_win.h"
 #include "makrotext.h"
 #include "messung.h"
@@ -39,33 +40,22 @@ std::unique_ptr<panels::PanelFrame> StandIn(panels::PanelHost& host) {
     return std::make_unique<panels::PanelFrame>(b, host);
 }
 
-// The window's pixels as they are now, children included.
+// The pixels of the window's client area as they are now, children included.
 std::vector<uint32_t> Bild(HWND fenster) {
     RECT r{};
-    GetWindowRect(fenster, &r);
-    const int b = r.right - r.left, h = r.bottom - r.top;
-    std::vector<uint32_t> pixel(static_cast<size_t>(b) * static_cast<size_t>(h));
-    HDC quelle = GetWindowDC(fenster);
-    HDC mem = CreateCompatibleDC(quelle);
+    GetClientRect(fenster, &r);
+    std::vector<uint32_t> pixel(static_cast<size_t>(r.right) * static_cast<size_t>(r.bottom));
+    const common::WindowDC quelle(fenster);
+    const common::UniqueDC speicher(CreateCompatibleDC(quelle.Get()));
     BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = b;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    info.bmiHeader = {sizeof(info.bmiHeader), r.right, -r.bottom, 1, 32, BI_RGB};
     void* bits = nullptr;
-    HBITMAP bmp = CreateDIBSection(quelle, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bmp && bits) {
-        HGDIOBJ alt = SelectObject(mem, bmp);
-        BitBlt(mem, 0, 0, b, h, quelle, 0, 0, SRCCOPY);
-        GdiFlush();
-        std::copy_n(static_cast<const uint32_t*>(bits), pixel.size(), pixel.begin());
-        SelectObject(mem, alt);
-        DeleteObject(bmp);
-    }
-    DeleteDC(mem);
-    ReleaseDC(fenster, quelle);
+    const common::UniqueBitmap bmp(CreateDIBSection(quelle.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bmp.Get() || !bits) return pixel;
+    const common::SelectGuard mitBild(speicher.Get(), bmp.Get());
+    BitBlt(speicher.Get(), 0, 0, r.right, r.bottom, quelle.Get(), 0, 0, SRCCOPY);
+    GdiFlush();
+    std::copy_n(static_cast<const uint32_t*>(bits), pixel.size(), pixel.begin());
     return pixel;
 }
 
