@@ -2,7 +2,8 @@
 // command of the text: opening the file and bringing the window to the front until painted, the Down
 // key at line 90,000 with "Befehlsdetails sofort anzeigen" on, a palette click until the panel shows
 // and the palette has folded, a font size change, and folding and unfolding all. Each step ends with
-// its repaint. Prints medians (and p99 where asked) in milliseconds.
+// its repaint: the palette click and the Down key end once what they changed is painted, the other
+// steps repaint the whole window. Prints medians (and p99 where asked) in milliseconds.
 #include <windows.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "common/textdatei.h"
+#include "common/win32/gdi.h"
 #include "editor/win32/formeditor_win.h"
 #include "makrotext.h"
 #include "messung.h"
@@ -36,6 +38,32 @@ std::unique_ptr<panels::PanelFrame> StandIn(panels::PanelHost& host) {
         return d;
     }();
     return std::make_unique<panels::PanelFrame>(b, host);
+}
+
+// The pixels of the window's client area as they are now, children included.
+std::vector<uint32_t> Bild(HWND fenster) {
+    RECT r{};
+    GetClientRect(fenster, &r);
+    std::vector<uint32_t> pixel(static_cast<size_t>(r.right) * static_cast<size_t>(r.bottom));
+    const common::WindowDC quelle(fenster);
+    const common::UniqueDC speicher(CreateCompatibleDC(quelle.Get()));
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(info.bmiHeader), r.right, -r.bottom, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    const common::UniqueBitmap bmp(CreateDIBSection(quelle.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bmp.Get() || !bits) return pixel;
+    const common::SelectGuard mitBild(speicher.Get(), bmp.Get());
+    BitBlt(speicher.Get(), 0, 0, r.right, r.bottom, quelle.Get(), 0, 0, SRCCOPY);
+    GdiFlush();
+    std::copy_n(static_cast<const uint32_t*>(bits), pixel.size(), pixel.begin());
+    return pixel;
+}
+
+size_t Unterschiede(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size()) return std::max(a.size(), b.size());
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
+    return n;
 }
 
 constexpr wchar_t kVar[] = L"Var_Wenn_Dann", kZuweisen[] = L"Var_Zuweisen", kPause[] = L"Pause_Intervall",
@@ -101,7 +129,11 @@ int main() {
 
     ui::CategoryButtonsControl& palette = form.catbtnBefehle();
     auto& m = palette.Model();
-    std::vector<double> klick;
+    // A click repaints what it changed (the palette, the details area), as a real click does. A repaint
+    // of the whole window after it must change no pixel: otherwise the click left stale pixels behind.
+    const auto nachholen = [&] { RedrawWindow(form.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); };
+    std::vector<double> klick, ganz;
+    size_t veraltet = 0;
     for (int i = 0; i < 100; ++i) {
         // Pause_Intervall in Favoriten, then Var_Zuweisen in Variablen, in turn.
         const bool favorit = i % 2 == 0;
@@ -115,12 +147,19 @@ int main() {
         palette.SelectItem({k, favorit ? 3 : 1});
         form.CatButnSelektieren(false);
         form.timerBefehlCollapsTimer();
-        zeichnen();
+        nachholen();
         klick.push_back(Jetzt() - t0);
+        const std::vector<uint32_t> gezeigt = Bild(form.Handle());
+        t0 = Jetzt();
+        zeichnen();
+        ganz.push_back(Jetzt() - t0);
+        veraltet += Unterschiede(gezeigt, Bild(form.Handle()));
         Pumpen();
     }
-    std::printf("Palette click until the panel shows and the palette has folded: median %.2f ms (100 clicks)\n",
-                Median(klick));
+    std::printf("Palette click until the panel shows and the palette has folded: median %.2f ms (100 clicks; "
+                "%zu pixels differ from a full repaint)\n",
+                Median(klick), veraltet);
+    std::printf("  repainting the whole window after it: median %.2f ms\n", Median(ganz));
 
     std::vector<double> groesse;
     for (int i = 0; i < 40; ++i) {
