@@ -421,7 +421,18 @@ bool Form::GradientShown(const std::wstring& name) const {
 }
 
 void Form::SetVisible(const std::wstring& name, bool visible) {
-    if (HWND h = Control(name)) ShowWindow(h, visible ? SW_SHOWNA : SW_HIDE);
+    HWND h = Control(name);
+    if (!h) return;
+    const HWND focus = GetFocus();
+    if (visible || focus == h || IsChild(h, focus)) {
+        // Hiding the control with the focus hands the focus to its parent.
+        ShowWindow(h, visible ? SW_SHOWNA : SW_HIDE);
+        return;
+    }
+    // Hidden without erasing its parent at once: the uncovered part is drawn with the next paint,
+    // as when it is shown, and a form hiding several controls draws once.
+    SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
 }
 
 bool Form::IsShown(const std::wstring& name) const {
@@ -519,7 +530,9 @@ void Form::ShowPageOf(int tabsIndex, int page) {
 
 void Form::Relayout() {
     // Parents come before their children in the table, so every parent already
-    // has its new size when its children are placed.
+    // has its new size when its children are placed. What a move uncovers is
+    // erased with the next paint, once, not at once for every control.
+    constexpr UINT kMove = SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE;
     for (auto& item : items_) {
         if (!item.hwnd) continue;
         int designedW = style_.clientWidth, designedH = style_.clientHeight;
@@ -535,12 +548,12 @@ void Form::Relayout() {
             GetWindowRect(tabs.hwnd, &tr);
             MapWindowPoints(nullptr, item.parent, reinterpret_cast<POINT*>(&tr), 2);
             SendMessageW(tabs.hwnd, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&tr));
-            MoveWindow(item.hwnd, tr.left, tr.top, tr.right - tr.left, tr.bottom - tr.top, TRUE);
+            SetWindowPos(item.hwnd, nullptr, tr.left, tr.top, tr.right - tr.left, tr.bottom - tr.top, kMove);
             continue;
         }
         if (item.row.anchors == AnchorTopLeft) continue;
         Bounds b = Anchored(item.row.bounds, item.row.anchors, designedW, designedH, pr.right, pr.bottom);
-        MoveWindow(item.hwnd, b.x, b.y, b.w, b.h, TRUE);
+        SetWindowPos(item.hwnd, nullptr, b.x, b.y, b.w, b.h, kMove);
         if (item.row.kind == Kind::CheckList) FitSingleColumn(item.hwnd);
     }
 }

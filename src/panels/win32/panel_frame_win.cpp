@@ -236,14 +236,15 @@ std::wstring MitCrLf(const std::wstring& text) {
 }
 
 // Moves a child only when it is not already there: a panel opened again keeps its place, and
-// moving it anyway would repaint it.
+// moving it anyway would repaint it. What a move uncovers is erased with the next paint, not at
+// once for every move.
 void Platzieren(HWND h, int x, int y, int breite, int hoehe) {
     if (!h) return;
     RECT r{};
     GetWindowRect(h, &r);
     MapWindowPoints(nullptr, GetParent(h), reinterpret_cast<POINT*>(&r), 2);
     if (r.left != x || r.top != y || r.right - r.left != breite || r.bottom - r.top != hoehe)
-        MoveWindow(h, x, y, breite, hoehe, TRUE);
+        SetWindowPos(h, nullptr, x, y, breite, hoehe, SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
 }
 
 // The comment memo: its own menu instead of the control's, and Ctrl+A selects everything.
@@ -289,6 +290,9 @@ bool PanelFrame::Oeffnen(HWND parent) {
             oben_->SetText(L"lablBezeichnung", beschreibung_.Titel);
             ShowWindow(oben_->Handle(), SW_SHOWNA);
         }
+        // The bottom bar comes with the panel while it is still hidden, so that the panel is laid
+        // out and drawn once with both bars; SetUp wires it.
+        UntenMachen();
     } else if (GetParent(Handle()) != parent) {
         SetParent(Handle(), parent);
     }
@@ -348,11 +352,19 @@ void PanelFrame::ZeileErwarten() {
     variante_.clear();
 }
 
-void PanelFrame::SetUp() {
+bool PanelFrame::UntenMachen() {
     if (!unten_) {
         unten_ = std::make_unique<TframeBefehlsDetailsMenueUnten>();
-        if (!unten_->Create(Handle())) return;
+        if (!unten_->Create(Handle())) return false;
+        if (beschreibung_.KnoepfeVerborgen) unten_->NurAnzeigen();
+        ShowWindow(unten_->Handle(), SW_SHOWNA);
+        Anordnen();
     }
+    return unten_->Handle() != nullptr;
+}
+
+void PanelFrame::SetUp() {
+    if (!UntenMachen()) return;
     unten_->Einstellungen = &host_.Einstellungen();
     if (beschreibung_.KnoepfeVerborgen) {
         unten_->EinfuegenKlick = nullptr;
@@ -365,7 +377,6 @@ void PanelFrame::SetUp() {
         unten_->AlleMarkierenKlick = [this] { butnAlleMarkierenClick(); };
     }
     unten_->AusEinstellungen();
-    ShowWindow(unten_->Handle(), SW_SHOWNA);
     Anordnen();
     // Lists that are not refilled when they drop down get their entries here, once per opening.
     if (beschreibung_.ListenBeimEinrichten) {
@@ -414,7 +425,10 @@ void PanelFrame::Einpassen() {
     GetClientRect(parent, &r);
     Platzieren(Handle(), 0, 0, r.right, r.bottom);
     Anordnen();
-    ShowWindow(Handle(), SW_SHOW);
+    // Shown without erasing at once: the panel is drawn once, with the values Fill sets next.
+    if (!IsWindowVisible(Handle()))
+        SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_DEFERERASE);
 }
 
 void PanelFrame::Anordnen() {

@@ -84,6 +84,9 @@ protected:
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
+    // The bottom bar, made once (hidden controls for a panel that writes no line) and shown; false
+    // when it could not be made.
+    bool UntenMachen();
     void Ausfuehren(bool einfuegen);
     void AnsichtAktualisieren();
     void Anordnen();
