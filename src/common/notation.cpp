@@ -112,14 +112,17 @@ void ParameterJe(std::wstring_view zeile, wchar_t trenner, bool trimmen, std::ws
     };
     for (size_t i = 0; i < arbeit.size(); ++i) {
         const wchar_t c = arbeit[i];
+        // Every reserved character lies above U+00AA: the letters, digits and blanks before it
+        // neither open nor close delimiters.
+        if (c < 0xAB && c != trenner) continue;
         if (IstReserviertesZeichen(c)) inBegrenzern = !inBegrenzern;
-        if (c != trenner || inBegrenzern) {
-            if (i + 1 == arbeit.size()) abschliessen(i + 1);
-        } else {
+        if (c == trenner && !inBegrenzern) {
             abschliessen(i);
             anfang = i + 1;
         }
     }
+    // The rest after the last separator; a separator at the very end leaves none.
+    if (anfang < arbeit.size()) abschliessen(arbeit.size());
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ void HakenVon(const PanelBeschreibung& beschreibung, const ArgRow& row, PanelSta
     SetzenVon(beschreibung, row, state, an ? L"1" : L"");
 }
 
+// An argument's row as the description has it: a row of another description (the one a copy was
+// made of) is looked up by its name.
+const ArgRow* EigeneZeile(const PanelBeschreibung& beschreibung, const ArgRow* row) {
+    const ArgRow* erste = beschreibung.Zeilen.data();
+    return row >= erste && row < erste + beschreibung.Zeilen.size() ? row : beschreibung.Zeile(row->Name);
+}
+
 }  // namespace
 
 PanelState::PanelState(std::shared_ptr<const StateNamen> namen) : namen_(std::move(namen)) {
@@ -308,8 +315,8 @@ std::wstring Schreiben(const PanelBeschreibung* beschreibung, const ArgRow& row,
         case Schreibregel::UmschlossenWennTextWert:
             return !host.IstVariable(wert) && IstTextWert(wert, L"") ? Klammern(wert) : wert;
         case Schreibregel::GanzzahlOhneNullen: return host.IstVariable(wert) ? wert : FuehrendeNullenEntfernen(wert);
-        case Schreibregel::JaNein: return wert == L"1" ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
-        case Schreibregel::WortWennGehakt: return wert == L"1" ? row.Wort : L"";
+        case Schreibregel::JaNein: return IstZeichen(wert, L'1') ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
+        case Schreibregel::WortWennGehakt: return IstZeichen(wert, L'1') ? row.Wort : L"";
         case Schreibregel::TextOderSchluessel:
             return host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos ? wert : Klammern(wert);
         case Schreibregel::OptionsWort: break;
@@ -326,7 +333,7 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
 BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelState& state, const BauKontext& kontext) {
     BauErgebnis ergebnis;
     const auto schreiben = [&](ArgQuelle& q) {
-        const ArgRow* row = q.Row ? q.Row : q.Zeile.empty() ? nullptr : beschreibung.Zeile(q.Zeile);
+        const ArgRow* row = q.Row ? EigeneZeile(beschreibung, q.Row) : q.Zeile.empty() ? nullptr : beschreibung.Zeile(q.Zeile);
         ergebnis.Argumente.push_back(row ? Schreiben(&beschreibung, *row, state, kontext.Host) : std::move(q.Fest));
     };
     if (beschreibung.ArgumenteBeimBauen || beschreibung.Argumente) {
@@ -348,8 +355,13 @@ BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelSt
     if (!ergebnis.Meldungen.empty()) return ergebnis;
 
     std::wstring& zeile = ergebnis.Text;
+    const std::wstring name = beschreibung.NameFuer ? beschreibung.NameFuer(state) : SprachText(beschreibung.Befehl);
+    // The whole line at once, so that a long one is not copied as it grows.
+    size_t laenge = 16 + name.size() + kTrenner.size() * ergebnis.Argumente.size();
+    for (const std::wstring& a : ergebnis.Argumente) laenge += a.size();
+    zeile.reserve(laenge);
     zeile = L"[0000000000]  ";
-    zeile += beschreibung.NameFuer ? beschreibung.NameFuer(state) : SprachText(beschreibung.Befehl);
+    zeile += name;
     zeile += L'(';
     for (size_t i = 0; i < ergebnis.Argumente.size(); ++i) {
         if (i) zeile += kTrenner;
@@ -394,9 +406,14 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
                     state.Zusatz[row->Name] = arg;
                 SetzenVon(beschreibung, *row, state, arg);
                 break;
-            case Leseregel::Entklammern:
-                SetzenVon(beschreibung, *row, state, BegrenzerEntfernen(arg, L"\u2039", L"\u203A", 1, 1, true));
+            case Leseregel::Entklammern: {
+                // One "‹" in front and then one "›" at the end, without a copy in between.
+                std::wstring_view ohne = arg;
+                if (ohne.starts_with(L'\u2039')) ohne.remove_prefix(1);
+                if (ohne.ends_with(L'\u203A')) ohne.remove_suffix(1);
+                SetzenVon(beschreibung, *row, state, ohne);
                 break;
+            }
             case Leseregel::Unveraendert: SetzenVon(beschreibung, *row, state, arg); break;
             case Leseregel::HakenBeiJa: HakenVon(beschreibung, *row, state, arg == L"\u00ABJa\u00BB"); break;
             case Leseregel::HakenBeiWort:
@@ -434,7 +451,8 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
     } else if (beschreibung.Argumente) {
         // In the order of the arguments for the state the read starts from.
         const std::vector<ArgQuelle> quellen = beschreibung.Argumente(state);
-        for (size_t i = 0; i < quellen.size(); ++i) lesen(i, quellen[i].Row ? quellen[i].Row : zeileVon(quellen[i].Zeile));
+        for (size_t i = 0; i < quellen.size(); ++i)
+            lesen(i, quellen[i].Row ? EigeneZeile(beschreibung, quellen[i].Row) : zeileVon(quellen[i].Zeile));
     } else {
         size_t i = 0;
         for (const ArgRow& row : beschreibung.Zeilen)

@@ -94,7 +94,7 @@ std::wstring AttributZiffern(const PanelState& st) {
     z.reserve(kAttributAnzahl);
     for (size_t i = 0; i < kAttributAnzahl; ++i) {
         const std::wstring& w = WertVon(st, p.Attribut[i], kAttribute[i].first);
-        z += w == L"1" ? L'1' : w == L"2" ? L'2' : L'0';
+        z += IstZeichen(w, L'1') ? L'1' : IstZeichen(w, L'2') ? L'2' : L'0';
     }
     return z;
 }
@@ -104,7 +104,7 @@ const std::wstring& GrenzText(const PanelState& st, const Grenze& g) {
     static const std::wstring keiner;
     const Plaetze& p = PlaetzeIn(st);
     const size_t i = static_cast<size_t>(&g - kGrenzen);
-    return WertVon(st, p.Haken[i], Chbx(g)) == L"1" ? WertVon(st, p.Feld[i], Cmbx(g)) : keiner;
+    return IstZeichen(WertVon(st, p.Haken[i], Chbx(g)), L'1') ? WertVon(st, p.Feld[i], Cmbx(g)) : keiner;
 }
 
 ArgRow Feld(std::wstring name, std::wstring label, const wchar_t* seite) {
@@ -264,8 +264,9 @@ PanelBeschreibung Bauen() {
                           WertVon(st, p.Feld[i], Cmbx(kGrenzen[i])).empty() ? L"" : L"1");
         if (a.size() > 22 && a[22].size() >= 15)
             for (size_t i = 0; i < kAttributAnzahl; ++i) {
-                const int z = common::CheckboxStatusAusText(std::wstring(1, a[22][i]));
-                SetzenVon(st, p.Attribut[i], kAttribute[i].first, z == 1 ? L"1" : z == 2 ? L"2" : L"");
+                // One digit each: "0" unchecked, "1" checked, anything else grayed.
+                const wchar_t z = a[22][i];
+                SetzenVon(st, p.Attribut[i], kAttribute[i].first, z == L'1' ? L"1" : z == L'0' ? L"" : L"2");
             }
     };
     s.Pruefungen = {

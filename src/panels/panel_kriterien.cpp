@@ -197,7 +197,7 @@ template <Namensgeber Name>
 std::wstring Maske(const PanelState& st, const Plaetze* p, std::array<size_t, 28> Plaetze::*kaesten) {
     std::int64_t summe = 0;
     for (size_t i = 0; i < 28; ++i)
-        if (WertAn(st, p, p ? (p->*kaesten)[i] : kKeinPlatz, Kaesten<Name>()[i]) == L"1") summe += std::int64_t{1} << i;
+        if (IstZeichen(WertAn(st, p, p ? (p->*kaesten)[i] : kKeinPlatz, Kaesten<Name>()[i]), L'1')) summe += std::int64_t{1} << i;
     return L"\u00AB" + std::to_wstring(summe) + L"\u00BB";
 }
 
