@@ -306,6 +306,23 @@ bool IstVariable(std::wstring_view name, std::wstring_view variablenListe) {
     return false;
 }
 
+bool NamensRegister::Enthaelt(std::wstring_view name) const {
+    // A name holding the separator is found across entries: only the scan answers that.
+    if (name.find(kArgumentTrenner) != std::wstring_view::npos) return IstVariable(name, text_);
+    if (!namen_) {
+        auto namen = std::make_unique<std::unordered_set<std::wstring_view>>();
+        const std::wstring_view t = text_;
+        for (size_t a = t.find(kArgumentTrenner); a != std::wstring_view::npos;) {
+            const size_t e = t.find(kArgumentTrenner, a + 1);
+            if (e == std::wstring_view::npos) break;
+            namen->insert(t.substr(a + 1, e - a - 1));
+            a = e;
+        }
+        namen_ = std::move(namen);
+    }
+    return namen_->count(name) > 0;
+}
+
 bool IstTextWert(std::wstring_view wert, std::wstring_view variablenListe) {
     if (wert.empty()) return true;
     if (IstVariable(wert, variablenListe)) return false;

@@ -250,10 +250,44 @@ TEST(IstVariable, WholeEntriesOnly) {
     } faelle[] = {
         {P + L"v" + P, true},  {P + L"ab" + P, true}, {L"v" + P, false}, {P + L"a", false},
         {L"x" + P + L"v" + P, true}, {T, false},       {L"", false},      {P + L"b" + P, false},
+        {P + L"v" + P + T + P + L"ab" + P, true},  // spans two entries
     };
-    for (const auto& f : faelle) EXPECT_EQ(IstVariable(f.name, liste), f.variable) << testing::PrintToString(f.name);
+    // The registry's set answers as the scan does.
+    const NamensRegister register_(liste);
+    for (const auto& f : faelle) {
+        EXPECT_EQ(IstVariable(f.name, liste), f.variable) << testing::PrintToString(f.name);
+        EXPECT_EQ(register_.Enthaelt(f.name), f.variable) << testing::PrintToString(f.name);
+    }
     EXPECT_TRUE(IstVariable(L"", T + T));
     EXPECT_FALSE(IstVariable(P + L"v" + P, P + L"v" + P));
+    EXPECT_TRUE(NamensRegister(T + T).Enthaelt(L""));
+    EXPECT_FALSE(NamensRegister(P + L"v" + P).Enthaelt(P + L"v" + P));
+}
+
+// Every change of the registry's text counts at the next lookup, also one that keeps its length
+// and storage; copies and moved-to registries answer from their own text.
+TEST(IstVariable, RegistryFollowsItsChanges) {
+    const std::wstring a = P + L"a" + P, b = P + L"b" + P, c = P + L"c" + P;
+    NamensRegister r(T + a + T);
+    EXPECT_TRUE(r.Enthaelt(a));
+    r.Setzen(T + b + T);  // same length
+    EXPECT_FALSE(r.Enthaelt(a));
+    EXPECT_TRUE(r.Enthaelt(b));
+    NamensRegister kopie = r;
+    r.Setzen(T + a + T + c + T);
+    EXPECT_TRUE(kopie.Enthaelt(b));
+    EXPECT_TRUE(r.Enthaelt(c));
+    kopie = r;
+    EXPECT_TRUE(kopie.Enthaelt(c));
+    EXPECT_FALSE(kopie.Enthaelt(b));
+    // Short texts lie inside the object: a moved registry makes its set anew from its own text.
+    NamensRegister kurz(T + L"x" + T);
+    EXPECT_TRUE(kurz.Enthaelt(L"x"));
+    NamensRegister bewegt = std::move(kurz);
+    EXPECT_TRUE(bewegt.Enthaelt(L"x"));
+    bewegt = NamensRegister(T + L"y" + T);
+    EXPECT_TRUE(bewegt.Enthaelt(L"y"));
+    EXPECT_FALSE(bewegt.Enthaelt(L"x"));
 }
 
 TEST(KleineHelfer, LeadingZerosTimeSpanCheckboxAndNumericOrder) {
