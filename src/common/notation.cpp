@@ -129,7 +129,8 @@ void ParameterJe(std::wstring_view zeile, wchar_t trenner, bool trimmen, std::ws
 
 TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool trimmen) {
     TStringArray teile;
-    if (!zeile.empty()) teile.reserve(4);
+    // Room for every argument at once: there are at most as many as separators, and one more.
+    if (!zeile.empty()) teile.reserve(1 + static_cast<size_t>(std::count(zeile.begin(), zeile.end(), trenner)));
     std::wstring puffer;
     ParameterJe(zeile, trenner, trimmen, puffer, [&teile](std::wstring_view teil) { teile.push_back(SprachText(teil)); });
     return teile;

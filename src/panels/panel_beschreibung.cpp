@@ -16,7 +16,7 @@ const std::wstring kTrenner = L"\u201A ";
 
 bool Traegt(const ArgRow& row) { return row.Art != Steuerung::Fest && row.Art != Steuerung::Knopf; }
 
-std::wstring Klammern(const std::wstring& wert) { return L"\u2039" + wert + L"\u203A"; }
+std::wstring Klammern(const std::wstring& wert) { return Umschlossen(wert); }
 
 // A row's value, by its place when the state was made for the description.
 const std::wstring& WertVon(const PanelBeschreibung* beschreibung, const ArgRow& row, const PanelState& state) {
@@ -325,6 +325,15 @@ std::wstring Schreiben(const PanelBeschreibung* beschreibung, const ArgRow& row,
 }
 
 }  // namespace
+
+std::wstring Umschlossen(std::wstring_view wert) {
+    std::wstring text;
+    text.reserve(wert.size() + 2);
+    text += L'\u2039';
+    text += wert;
+    text += L'\u203A';
+    return text;
+}
 
 std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host) {
     return Schreiben(nullptr, row, state, host);

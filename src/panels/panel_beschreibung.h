@@ -313,6 +313,9 @@ struct BauErgebnis {
     std::vector<std::wstring> Registrieren;  // names the line defines
 };
 
+// "‹" + value + "›", made in one piece.
+std::wstring Umschlossen(std::wstring_view wert);
+
 // One value written by its rule.
 std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host);
 

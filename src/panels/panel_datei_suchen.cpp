@@ -76,6 +76,7 @@ struct Plaetze {
 };
 
 const Plaetze& PlaetzeIn(const PanelState& st);
+bool GrenzeGueltig(const std::wstring& text, bool datum, const PanelHost& host);
 
 // A value by its place when the state has the panel's places, else by name.
 const std::wstring& WertVon(const PanelState& st, size_t platz, std::wstring_view name) {
@@ -277,7 +278,7 @@ PanelBeschreibung Bauen() {
         for (const Grenze& g : kGrenzen) {
             if (g.datum != datum) continue;
             s.Pruefungen.push_back({[&g](const PanelState& st, const BauKontext& k) {
-                                        return !GrenzeSchreiben(GrenzText(st, g), g.datum, k.Host);
+                                        return !GrenzeGueltig(GrenzText(st, g), g.datum, k.Host);
                                     },
                                     std::wstring(L"Geben Sie ") + g.wort + L" an (Beispiel: " +
                                         (datum ? L"12.03.2008" : L"13:26:03") + L")."});
@@ -287,26 +288,47 @@ PanelBeschreibung Bauen() {
 
 }  // namespace
 
+namespace {
+
+// What a bound's text stands for: a date or a time of day (read from a date, optionally followed
+// by a time; or a time, optionally after a date), or nothing when it is neither.
+struct GrenzWert {
+    std::optional<common::Kalenderdatum> Datum;
+    std::optional<common::Tageszeit> Zeit;
+};
+GrenzWert GrenzeLesen(std::wstring_view text, bool datum) {
+    const std::wstring_view t = common::TrimmenAnsicht(text);
+    const size_t blank = t.find(L' ');
+    const std::wstring_view vorne = t.substr(0, blank);
+    const std::wstring_view hinten =
+        blank == std::wstring_view::npos ? std::wstring_view() : common::TrimmenAnsicht(t.substr(blank + 1));
+    GrenzWert w;
+    if (datum) {
+        w.Datum = common::DatumLesen(vorne);
+        if (w.Datum && !hinten.empty() && !common::UhrzeitLesen(hinten)) w.Datum.reset();
+    } else if (hinten.empty()) {
+        w.Zeit = common::UhrzeitLesen(vorne);
+    } else if (common::DatumLesen(vorne)) {
+        w.Zeit = common::UhrzeitLesen(hinten);
+    }
+    return w;
+}
+
+// The check of a bound: empty, a variable, or a date or time as GrenzeSchreiben writes it.
+bool GrenzeGueltig(const std::wstring& text, bool datum, const PanelHost& host) {
+    if (text.empty() || host.IstVariable(text)) return true;
+    const GrenzWert w = GrenzeLesen(text, datum);
+    return datum ? w.Datum.has_value() : w.Zeit.has_value();
+}
+
+}  // namespace
+
 std::optional<std::wstring> GrenzeSchreiben(const std::wstring& text, bool datum, const PanelHost& host) {
     if (text.empty()) return L"\u2039\u203A";
     if (host.IstVariable(text)) return text;
-    // A date, optionally followed by a time; a time, optionally after a date.
-    const std::wstring t = common::Trimmen(text);
-    const size_t blank = t.find(L' ');
-    const std::wstring vorne = blank == std::wstring::npos ? t : t.substr(0, blank);
-    const std::wstring hinten = blank == std::wstring::npos ? L"" : common::Trimmen(t.substr(blank + 1));
-    if (datum) {
-        const auto d = common::DatumLesen(vorne);
-        if (!d || (!hinten.empty() && !common::UhrzeitLesen(hinten))) return std::nullopt;
-        return L"\u2039" + common::DatumText(*d) + L"\u203A";
-    }
-    std::optional<common::Tageszeit> z;
-    if (hinten.empty())
-        z = common::UhrzeitLesen(vorne);
-    else if (common::DatumLesen(vorne))
-        z = common::UhrzeitLesen(hinten);
-    if (!z) return std::nullopt;
-    return L"\u2039" + common::UhrzeitText(*z) + L"\u203A";
+    const GrenzWert w = GrenzeLesen(text, datum);
+    if (datum ? !w.Datum : !w.Zeit) return std::nullopt;
+    return Umschlossen(datum ? common::DatumText(*w.Datum) : common::UhrzeitText(*w.Zeit));
 }
 
 const PanelBeschreibung& DateiSuchenBeschreibung() {
