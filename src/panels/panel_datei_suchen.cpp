@@ -120,8 +120,8 @@ ArgRow Groesse(const wchar_t* name, const wchar_t* label) {
     row.Lesen = Leseregel::Entklammern;
     row.Tasten = Tastensatz::Ganzzahl;
     row.Seite = L"tabsGroesse";
-    row.Schreiber = [n = std::wstring(name)](const std::wstring&, const PanelState& st, const PanelHost&) {
-        return st.Wert(n).empty() ? std::wstring(L"0") : st.Wert(n);
+    row.Schreiber = [](const std::wstring& wert, const PanelState&, const PanelHost&) {
+        return wert.empty() ? std::wstring(L"0") : wert;
     };
     return row;
 }
@@ -130,8 +130,8 @@ ArgRow Einheit(const wchar_t* name) {
     ArgRow row = Auswahl(name, L"Einheit", {Kw(L"Bytes"), Kw(L"KB"), Kw(L"MB"), Kw(L"GB")});
     row.Seite = L"tabsGroesse";
     row.Neben = false;
-    row.Schreiber = [n = std::wstring(name)](const std::wstring&, const PanelState& st, const PanelHost&) {
-        return st.Wert(n).empty() ? Kw(L"Bytes") : st.Wert(n);
+    row.Schreiber = [](const std::wstring& wert, const PanelState&, const PanelHost&) {
+        return wert.empty() ? Kw(L"Bytes") : wert;
     };
     return row;
 }
@@ -230,9 +230,8 @@ PanelBeschreibung Bauen() {
     abbruch.Seite = L"tabsErgebnis";
     abbruch.MitVariablen = false;
     abbruch.Lesen = Leseregel::Entklammern;
-    abbruch.Schreiber = [](const std::wstring&, const PanelState& st, const PanelHost&) {
-        const std::wstring& t = st.Wert(L"cmbxAbbruchTreffer");
-        return common::IstGanzzahl(t) ? t : std::wstring(L"0");
+    abbruch.Schreiber = [](const std::wstring& wert, const PanelState&, const PanelHost&) {
+        return common::IstGanzzahl(wert) ? wert : std::wstring(L"0");
     };
     s.Zeilen.push_back(abbruch);
     ArgRow ergebnis = Auswahl(L"cmbxErgebnis", L"Ergebnis");
