@@ -149,6 +149,24 @@ bool ParameterGleich(std::wstring_view zeile, wchar_t trenner, const std::vector
     return gleich && i == (keine ? 0 : erwartet.size());
 }
 
+bool ZerlegtSicherWieGebaut(std::wstring_view name, wchar_t trenner, const std::vector<std::wstring>& argumente) {
+    if (argumente.size() < 2 || name.find(L'(') != std::wstring_view::npos ||
+        std::any_of(name.begin(), name.end(), [](wchar_t c) { return IstStatusZeichen(c); }))
+        return false;
+    // Each argument starts outside delimiters and must end there, as the splitter reads it.
+    for (const std::wstring& a : argumente) {
+        bool inBegrenzern = false;
+        for (const wchar_t c : a) {
+            if (c < kZeichenSuchtreffer && c != trenner) continue;
+            if (IstStatusZeichen(c)) return false;
+            if (IstReserviertesZeichen(c)) inBegrenzern = !inBegrenzern;
+            if (c == trenner && !inBegrenzern) return false;
+        }
+        if (inBegrenzern) return false;
+    }
+    return true;
+}
+
 TStringArray ParameterZerlegen(std::wstring_view zeile, std::wstring_view trenner, bool trimmen) {
     // Without a separator nothing splits; U+FFFF never occurs in macro text.
     return ParameterZerlegen(zeile, trenner.empty() ? L'\xFFFF' : trenner.front(), trimmen);

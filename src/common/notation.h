@@ -32,8 +32,9 @@ inline constexpr wchar_t kZeichenMarkeHervorgehoben = L'\x009D';
 inline constexpr wchar_t kZeichenSuchtreffer = L'\x007F';
 // Inline: the line splitter asks it of every character.
 inline bool IstStatusZeichen(wchar_t c) {
-    return c == kZeichenAuskommentiert || c == kZeichenDeaktiviert || c == kZeichenKommentarBlock ||
-           c == kZeichenMarke || c == kZeichenMarkeHervorgehoben || c == kZeichenSuchtreffer;
+    return c >= kZeichenSuchtreffer && c <= kZeichenMarkeHervorgehoben &&
+           (c == kZeichenAuskommentiert || c == kZeichenDeaktiviert || c == kZeichenKommentarBlock ||
+            c == kZeichenMarke || c == kZeichenMarkeHervorgehoben || c == kZeichenSuchtreffer);
 }
 // Macro lines as other programs get them on the clipboard: every state character removed except
 // the highlight U+007F.
@@ -70,6 +71,11 @@ TStringArray ParameterZerlegen(std::wstring_view zeile, std::wstring_view trenne
 TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool trimmen);
 // The line splits, trimmed, into exactly the trimmed `erwartet` (one empty entry: no argument).
 bool ParameterGleich(std::wstring_view zeile, wchar_t trenner, const std::vector<std::wstring>& erwartet);
+// True when a line "name(" + the arguments joined by the separator and a blank + ")" certainly
+// splits back into them: two or more arguments, none holding a state character, a separator
+// outside delimiters or an unpaired reserved character, and a name without "(" or state characters.
+// False says nothing: ParameterGleich answers then.
+bool ZerlegtSicherWieGebaut(std::wstring_view name, wchar_t trenner, const std::vector<std::wstring>& argumente);
 
 // The six lines the error window shows when a literal is a reserved token.
 const std::vector<std::wstring>& ReservierteZeichenMeldung();

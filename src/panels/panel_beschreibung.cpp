@@ -381,7 +381,8 @@ BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelSt
         if (ReservierteZeichenPruefen(zeile, &ergebnis.Meldungen)) return ergebnis;
         // A literal with an unpaired reserved character ("a›b", "Hallo…") would make the
         // interpreter split the line elsewhere than it was built: refuse it the same way.
-        if (!ParameterGleich(zeile, kArgumentTrenner, ergebnis.Argumente)) {
+        if (!ZerlegtSicherWieGebaut(name, kArgumentTrenner, ergebnis.Argumente) &&
+            !ParameterGleich(zeile, kArgumentTrenner, ergebnis.Argumente)) {
             ergebnis.Meldungen = ReservierteZeichenMeldung();
             return ergebnis;
         }

@@ -225,6 +225,36 @@ TEST(AlleErsetzen, NonOverlappingLeftToRight) {
         EXPECT_EQ(AlleErsetzen(f.text, f.suche, f.ersatz, f.gross), f.ergebnis) << testing::PrintToString(f.text);
 }
 
+// The quick answer for a built line is never yes where splitting the line says no, and it is yes
+// for the usual lines.
+TEST(ParameterGleich, QuickAnswerForBuiltLinesAgreesWithTheSplit) {
+    using A = std::vector<std::wstring>;
+    const struct {
+        std::wstring name;
+        A argumente;
+        bool sicher;
+    } faelle[] = {
+        {L"Cmd", {Lit(L"a"), P + L"v" + P, Kw(L"Ja"), L"12", L""}, true},
+        {L"Cmd", {Lit(L"a" + T + L"b"), L"  "}, true},    // separator inside a literal
+        {L"Cmd", {L"a" + T + L"b", L"c"}, false},          // separator outside
+        {L"Cmd", {Lit(L"a") + LZ, L"c"}, false},           // unpaired closing mark
+        {L"Cmd", {LA + L"a", L"c"}, false},                // unpaired opening mark
+        {L"Cmd", {L"a\x0090", L"c"}, false},              // state character
+        {L"C(md", {L"a", L"c"}, false},                    // "(" before the arguments
+        {L"Cmd", {L"  "}, false},                          // one argument: the split decides
+        {L"Cmd", {}, false},
+    };
+    for (const auto& f : faelle) {
+        std::wstring zeile = L"[0000000000]  " + f.name + L"(";
+        for (size_t i = 0; i < f.argumente.size(); ++i) zeile += (i ? T + L" " : L"") + f.argumente[i];
+        zeile += L")";
+        const bool sicher = ZerlegtSicherWieGebaut(f.name, T[0], f.argumente);
+        EXPECT_EQ(sicher, f.sicher) << testing::PrintToString(zeile);
+        if (sicher) EXPECT_TRUE(ParameterGleich(zeile, T[0], f.argumente)) << testing::PrintToString(zeile);
+    }
+    EXPECT_FALSE(ParameterGleich(L"[0000000000]  Cmd(a" + T + L"b" + T + L" c)", T[0], A{L"a" + T + L"b", L"c"}));
+}
+
 TEST(IstTextWert, PlainTextOnly) {
     const std::wstring liste = T + P + L"a" + P + T + P + L"Zahl" + P + T;
     const struct {
