@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "common/notation.h"
@@ -22,16 +21,14 @@ using namespace tx::panels;
 using bench::Oeffnen;
 using bench::Pumpen;
 
-// The variables are looked up in the macro's name list as the editor keeps it: one text, each name
-// followed by the separator.
-// Or in a set of the names made once per change of the list.
+// The variables are looked up in the macro's registry as the editor keeps it (one text, each name
+// followed by the separator, with its set of names made once per change), or by a scan of its text.
 class BenchHost : public bench::BenchHost {
 public:
-    std::wstring registry;
-    std::unordered_set<std::wstring> menge;
-    bool mitMenge = false;
+    common::NamensRegister registry;
+    bool scannen = false;
     bool IstVariable(const std::wstring& name) const override {
-        return mitMenge ? menge.count(name) > 0 : common::IstVariable(name, registry);
+        return scannen ? common::IstVariable(name, registry.Text()) : registry.Enthaelt(name);
     }
 };
 
@@ -93,17 +90,17 @@ const std::vector<const PanelBeschreibung*>& FensterPanels() {
 
 int main() {
     BenchHost host;
-    host.registry = L"\u201A";
+    std::wstring registry = L"\u201A";
     for (int i = 0; i < 100; ++i) {
         host.vars.push_back(V(i));
-        host.registry += V(i) + L"\u201A";
+        registry += V(i) + L"\u201A";
     }
+    host.registry.Setzen(registry);
 
-    for (const bool menge : {false, true}) {
-        host.mitMenge = menge;
-        host.menge = {host.vars.begin(), host.vars.end()};
+    for (const bool scannen : {false, true}) {
+        host.scannen = scannen;
         std::printf("read-back + build of 10000 lines, 100 variables %s, median of 5 runs (ms):\n",
-                    menge ? "in a set" : "in the name list");
+                    scannen ? "scanned in the registry's text" : "in the registry as the editor looks them up");
         for (const PanelBeschreibung* b : FensterPanels()) {
             bool gleich = true;
             const double median = bench::RundenMedian(*b, {Zeile(*b)}, host, 10000, 5, false, &gleich);

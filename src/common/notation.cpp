@@ -112,21 +112,25 @@ void ParameterJe(std::wstring_view zeile, wchar_t trenner, bool trimmen, std::ws
     };
     for (size_t i = 0; i < arbeit.size(); ++i) {
         const wchar_t c = arbeit[i];
+        // Every reserved character lies above U+00AA: the letters, digits and blanks before it
+        // neither open nor close delimiters.
+        if (c < 0xAB && c != trenner) continue;
         if (IstReserviertesZeichen(c)) inBegrenzern = !inBegrenzern;
-        if (c != trenner || inBegrenzern) {
-            if (i + 1 == arbeit.size()) abschliessen(i + 1);
-        } else {
+        if (c == trenner && !inBegrenzern) {
             abschliessen(i);
             anfang = i + 1;
         }
     }
+    // The rest after the last separator; a separator at the very end leaves none.
+    if (anfang < arbeit.size()) abschliessen(arbeit.size());
 }
 
 }  // namespace
 
 TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool trimmen) {
     TStringArray teile;
-    if (!zeile.empty()) teile.reserve(4);
+    // Room for every argument at once: there are at most as many as separators, and one more.
+    if (!zeile.empty()) teile.reserve(1 + static_cast<size_t>(std::count(zeile.begin(), zeile.end(), trenner)));
     std::wstring puffer;
     ParameterJe(zeile, trenner, trimmen, puffer, [&teile](std::wstring_view teil) { teile.push_back(SprachText(teil)); });
     return teile;
@@ -143,6 +147,24 @@ bool ParameterGleich(std::wstring_view zeile, wchar_t trenner, const std::vector
     // One empty argument is the same as none: "()".
     const bool keine = erwartet.size() == 1 && TrimmenAnsicht(erwartet.front()).empty();
     return gleich && i == (keine ? 0 : erwartet.size());
+}
+
+bool ZerlegtSicherWieGebaut(std::wstring_view name, wchar_t trenner, const std::vector<std::wstring>& argumente) {
+    if (argumente.size() < 2 || name.find(L'(') != std::wstring_view::npos ||
+        std::any_of(name.begin(), name.end(), [](wchar_t c) { return IstStatusZeichen(c); }))
+        return false;
+    // Each argument starts outside delimiters and must end there, as the splitter reads it.
+    for (const std::wstring& a : argumente) {
+        bool inBegrenzern = false;
+        for (const wchar_t c : a) {
+            if (c < kZeichenSuchtreffer && c != trenner) continue;
+            if (IstStatusZeichen(c)) return false;
+            if (IstReserviertesZeichen(c)) inBegrenzern = !inBegrenzern;
+            if (c == trenner && !inBegrenzern) return false;
+        }
+        if (inBegrenzern) return false;
+    }
+    return true;
 }
 
 TStringArray ParameterZerlegen(std::wstring_view zeile, std::wstring_view trenner, bool trimmen) {
@@ -301,6 +323,23 @@ bool IstVariable(std::wstring_view name, std::wstring_view variablenListe) {
             return true;
     }
     return false;
+}
+
+bool NamensRegister::Enthaelt(std::wstring_view name) const {
+    // A name holding the separator is found across entries: only the scan answers that.
+    if (name.find(kArgumentTrenner) != std::wstring_view::npos) return IstVariable(name, text_);
+    if (!namen_) {
+        auto namen = std::make_unique<std::unordered_set<std::wstring_view>>();
+        const std::wstring_view t = text_;
+        for (size_t a = t.find(kArgumentTrenner); a != std::wstring_view::npos;) {
+            const size_t e = t.find(kArgumentTrenner, a + 1);
+            if (e == std::wstring_view::npos) break;
+            namen->insert(t.substr(a + 1, e - a - 1));
+            a = e;
+        }
+        namen_ = std::move(namen);
+    }
+    return namen_->count(name) > 0;
 }
 
 bool IstTextWert(std::wstring_view wert, std::wstring_view variablenListe) {

@@ -7,9 +7,11 @@
 // several lines of one argument joined with "¬¤".
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace tx::common {
@@ -30,8 +32,9 @@ inline constexpr wchar_t kZeichenMarkeHervorgehoben = L'\x009D';
 inline constexpr wchar_t kZeichenSuchtreffer = L'\x007F';
 // Inline: the line splitter asks it of every character.
 inline bool IstStatusZeichen(wchar_t c) {
-    return c == kZeichenAuskommentiert || c == kZeichenDeaktiviert || c == kZeichenKommentarBlock ||
-           c == kZeichenMarke || c == kZeichenMarkeHervorgehoben || c == kZeichenSuchtreffer;
+    return c >= kZeichenSuchtreffer && c <= kZeichenMarkeHervorgehoben &&
+           (c == kZeichenAuskommentiert || c == kZeichenDeaktiviert || c == kZeichenKommentarBlock ||
+            c == kZeichenMarke || c == kZeichenMarkeHervorgehoben || c == kZeichenSuchtreffer);
 }
 // Macro lines as other programs get them on the clipboard: every state character removed except
 // the highlight U+007F.
@@ -68,6 +71,11 @@ TStringArray ParameterZerlegen(std::wstring_view zeile, std::wstring_view trenne
 TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool trimmen);
 // The line splits, trimmed, into exactly the trimmed `erwartet` (one empty entry: no argument).
 bool ParameterGleich(std::wstring_view zeile, wchar_t trenner, const std::vector<std::wstring>& erwartet);
+// True when a line "name(" + the arguments joined by the separator and a blank + ")" certainly
+// splits back into them: two or more arguments, none holding a state character, a separator
+// outside delimiters or an unpaired reserved character, and a name without "(" or state characters.
+// False says nothing: ParameterGleich answers then.
+bool ZerlegtSicherWieGebaut(std::wstring_view name, wchar_t trenner, const std::vector<std::wstring>& argumente);
 
 // The six lines the error window shows when a literal is a reserved token.
 const std::vector<std::wstring>& ReservierteZeichenMeldung();
@@ -102,6 +110,39 @@ std::wstring AlleErsetzen(std::wstring_view text, std::wstring_view suche, std::
 
 // True when "‚" + name + "‚" occurs in a name registry ("‚" followed by each name and "‚").
 bool IstVariable(std::wstring_view name, std::wstring_view variablenListe);
+
+// A name registry as a macro keeps it, text and lookups: Enthaelt answers as IstVariable over the
+// text, from a set of its names that is made at the first lookup after a change of the text (every
+// change goes through Setzen or an assignment), not on every lookup.
+class NamensRegister {
+public:
+    NamensRegister() = default;
+    explicit NamensRegister(std::wstring text) : text_(std::move(text)) {}
+    NamensRegister(const NamensRegister& o) : text_(o.text_) {}
+    NamensRegister(NamensRegister&& o) noexcept : text_(std::move(o.text_)) { o.namen_.reset(); }
+    NamensRegister& operator=(const NamensRegister& o) {
+        if (this != &o) Setzen(o.text_);
+        return *this;
+    }
+    NamensRegister& operator=(NamensRegister&& o) noexcept {
+        text_ = std::move(o.text_);
+        namen_.reset();
+        o.namen_.reset();
+        return *this;
+    }
+
+    const std::wstring& Text() const { return text_; }
+    void Setzen(std::wstring text) {
+        text_ = std::move(text);
+        namen_.reset();
+    }
+    bool Enthaelt(std::wstring_view name) const;
+
+private:
+    std::wstring text_;
+    // The stretches of text_ between neighbouring separators; none until asked after a change.
+    mutable std::unique_ptr<const std::unordered_set<std::wstring_view>> namen_;
+};
 
 // Plain text: empty, or not a registered variable, holding no "«", and neither an integer nor a
 // floating-point number.

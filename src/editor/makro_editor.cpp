@@ -327,17 +327,24 @@ std::wstring MakroEditor::TextLesen(const std::wstring& name) {
 
 // ---------------------------------------------------------------- registries
 
-bool MakroEditor::IstVariable(const std::wstring& name) { return Registriert(Aktiv().Variablen, name); }
+bool MakroEditor::IstVariable(const std::wstring& name) { return Aktiv().Variablen.Enthaelt(name); }
 
 void MakroEditor::VariableRegistrieren(const std::wstring& name) {
-    if (!IstVariable(name)) Registrieren(Aktiv().Variablen, name);
+    if (IstVariable(name)) return;
+    std::wstring registry = Aktiv().Variablen.Text();
+    Registrieren(registry, name);
+    Aktiv().Variablen.Setzen(std::move(registry));
 }
 
-void MakroEditor::VariableEntfernen(const std::wstring& name) { Entfernen(Aktiv().Variablen, name); }
+void MakroEditor::VariableEntfernen(const std::wstring& name) {
+    std::wstring registry = Aktiv().Variablen.Text();
+    Entfernen(registry, name);
+    Aktiv().Variablen.Setzen(std::move(registry));
+}
 
 void MakroEditor::VariableUmbenennen(const std::wstring& alt, const std::wstring& neu) {
     TEditorMakro& m = Aktiv();
-    m.Variablen = AlleErsetzen(m.Variablen, alt, neu, false);
+    m.Variablen.Setzen(AlleErsetzen(m.Variablen.Text(), alt, neu, false));
     // Only the lines that change are put back, flagged modified: breakpoints, folds and the other
     // flags of the text stay.
     BeginUpdate();
@@ -439,7 +446,7 @@ void Sortiert(std::vector<std::wstring> namen, std::vector<std::wstring>& liste)
 }  // namespace
 
 void MakroEditor::VariablenAuflisten(int index, std::vector<std::wstring>& liste) {
-    Sortiert(RegistryNamen(makros_.at(index).Variablen), liste);
+    Sortiert(RegistryNamen(makros_.at(index).Variablen.Text()), liste);
 }
 
 void MakroEditor::PositionsmarkenAuflisten(int index, std::vector<std::wstring>& liste) {

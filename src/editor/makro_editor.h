@@ -73,7 +73,7 @@ struct TEditorMakro {
     bool Gespeichert = false;
     int ObersteZeile = 0;
     common::TMakroTexte Texte;
-    std::wstring Variablen;
+    common::NamensRegister Variablen;  // looked up through its set of names
     std::wstring WiedergabePositionen;
     std::wstring WiedergabeBloecke;
     std::vector<common::MakroDateiMeldung> Meldungen;

@@ -11,7 +11,7 @@ namespace tx::editor {
 
 void MakroEditor::SchnappschussAnhaengen(TEditorMakro& m) {
     TUndoDaten d;
-    d.Variablen = m.Variablen;
+    d.Variablen = m.Variablen.Text();
     d.WiedergabePositionen = m.WiedergabePositionen;
     d.WiedergabeBloecke = m.WiedergabeBloecke;
     d.Texte = m.Texte;
@@ -149,7 +149,7 @@ void MakroEditor::SchnappschussHerstellen(TEditorMakro& m, int ziel) {
     for (int z : d.Haltepunkte) memo_.SetBreakPoint(z, true);
     for (int z : d.GeaenderteZeilen) memo_.SetLineModified(z, true);
     for (int z : d.GespeicherteZeilen) memo_.SetLineSaved(z, true);
-    m.Variablen = d.Variablen;
+    m.Variablen.Setzen(d.Variablen);
     m.WiedergabePositionen = d.WiedergabePositionen;
     m.WiedergabeBloecke = d.WiedergabeBloecke;
     m.Texte = d.Texte;

@@ -16,7 +16,7 @@ const std::wstring kTrenner = L"\u201A ";
 
 bool Traegt(const ArgRow& row) { return row.Art != Steuerung::Fest && row.Art != Steuerung::Knopf; }
 
-std::wstring Klammern(const std::wstring& wert) { return L"\u2039" + wert + L"\u203A"; }
+std::wstring Klammern(const std::wstring& wert) { return Umschlossen(wert); }
 
 // A row's value, by its place when the state was made for the description.
 const std::wstring& WertVon(const PanelBeschreibung* beschreibung, const ArgRow& row, const PanelState& state) {
@@ -35,6 +35,13 @@ void SetzenVon(const PanelBeschreibung& beschreibung, const ArgRow& row, PanelSt
 
 void HakenVon(const PanelBeschreibung& beschreibung, const ArgRow& row, PanelState& state, bool an) {
     SetzenVon(beschreibung, row, state, an ? L"1" : L"");
+}
+
+// An argument's row as the description has it: a row of another description (the one a copy was
+// made of) is looked up by its name.
+const ArgRow* EigeneZeile(const PanelBeschreibung& beschreibung, const ArgRow* row) {
+    const ArgRow* erste = beschreibung.Zeilen.data();
+    return row >= erste && row < erste + beschreibung.Zeilen.size() ? row : beschreibung.Zeile(row->Name);
 }
 
 }  // namespace
@@ -308,8 +315,8 @@ std::wstring Schreiben(const PanelBeschreibung* beschreibung, const ArgRow& row,
         case Schreibregel::UmschlossenWennTextWert:
             return !host.IstVariable(wert) && IstTextWert(wert, L"") ? Klammern(wert) : wert;
         case Schreibregel::GanzzahlOhneNullen: return host.IstVariable(wert) ? wert : FuehrendeNullenEntfernen(wert);
-        case Schreibregel::JaNein: return wert == L"1" ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
-        case Schreibregel::WortWennGehakt: return wert == L"1" ? row.Wort : L"";
+        case Schreibregel::JaNein: return IstZeichen(wert, L'1') ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
+        case Schreibregel::WortWennGehakt: return IstZeichen(wert, L'1') ? row.Wort : L"";
         case Schreibregel::TextOderSchluessel:
             return host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos ? wert : Klammern(wert);
         case Schreibregel::OptionsWort: break;
@@ -319,6 +326,15 @@ std::wstring Schreiben(const PanelBeschreibung* beschreibung, const ArgRow& row,
 
 }  // namespace
 
+std::wstring Umschlossen(std::wstring_view wert) {
+    std::wstring text;
+    text.reserve(wert.size() + 2);
+    text += L'\u2039';
+    text += wert;
+    text += L'\u203A';
+    return text;
+}
+
 std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host) {
     return Schreiben(nullptr, row, state, host);
 }
@@ -326,7 +342,7 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
 BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelState& state, const BauKontext& kontext) {
     BauErgebnis ergebnis;
     const auto schreiben = [&](ArgQuelle& q) {
-        const ArgRow* row = q.Row ? q.Row : q.Zeile.empty() ? nullptr : beschreibung.Zeile(q.Zeile);
+        const ArgRow* row = q.Row ? EigeneZeile(beschreibung, q.Row) : q.Zeile.empty() ? nullptr : beschreibung.Zeile(q.Zeile);
         ergebnis.Argumente.push_back(row ? Schreiben(&beschreibung, *row, state, kontext.Host) : std::move(q.Fest));
     };
     if (beschreibung.ArgumenteBeimBauen || beschreibung.Argumente) {
@@ -348,8 +364,13 @@ BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelSt
     if (!ergebnis.Meldungen.empty()) return ergebnis;
 
     std::wstring& zeile = ergebnis.Text;
+    const std::wstring name = beschreibung.NameFuer ? beschreibung.NameFuer(state) : SprachText(beschreibung.Befehl);
+    // The whole line at once, so that a long one is not copied as it grows.
+    size_t laenge = 16 + name.size() + kTrenner.size() * ergebnis.Argumente.size();
+    for (const std::wstring& a : ergebnis.Argumente) laenge += a.size();
+    zeile.reserve(laenge);
     zeile = L"[0000000000]  ";
-    zeile += beschreibung.NameFuer ? beschreibung.NameFuer(state) : SprachText(beschreibung.Befehl);
+    zeile += name;
     zeile += L'(';
     for (size_t i = 0; i < ergebnis.Argumente.size(); ++i) {
         if (i) zeile += kTrenner;
@@ -360,7 +381,8 @@ BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelSt
         if (ReservierteZeichenPruefen(zeile, &ergebnis.Meldungen)) return ergebnis;
         // A literal with an unpaired reserved character ("a›b", "Hallo…") would make the
         // interpreter split the line elsewhere than it was built: refuse it the same way.
-        if (!ParameterGleich(zeile, kArgumentTrenner, ergebnis.Argumente)) {
+        if (!ZerlegtSicherWieGebaut(name, kArgumentTrenner, ergebnis.Argumente) &&
+            !ParameterGleich(zeile, kArgumentTrenner, ergebnis.Argumente)) {
             ergebnis.Meldungen = ReservierteZeichenMeldung();
             return ergebnis;
         }
@@ -394,9 +416,14 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
                     state.Zusatz[row->Name] = arg;
                 SetzenVon(beschreibung, *row, state, arg);
                 break;
-            case Leseregel::Entklammern:
-                SetzenVon(beschreibung, *row, state, BegrenzerEntfernen(arg, L"\u2039", L"\u203A", 1, 1, true));
+            case Leseregel::Entklammern: {
+                // One "‹" in front and then one "›" at the end, without a copy in between.
+                std::wstring_view ohne = arg;
+                if (ohne.starts_with(L'\u2039')) ohne.remove_prefix(1);
+                if (ohne.ends_with(L'\u203A')) ohne.remove_suffix(1);
+                SetzenVon(beschreibung, *row, state, ohne);
                 break;
+            }
             case Leseregel::Unveraendert: SetzenVon(beschreibung, *row, state, arg); break;
             case Leseregel::HakenBeiJa: HakenVon(beschreibung, *row, state, arg == L"\u00ABJa\u00BB"); break;
             case Leseregel::HakenBeiWort:
@@ -434,7 +461,8 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
     } else if (beschreibung.Argumente) {
         // In the order of the arguments for the state the read starts from.
         const std::vector<ArgQuelle> quellen = beschreibung.Argumente(state);
-        for (size_t i = 0; i < quellen.size(); ++i) lesen(i, quellen[i].Row ? quellen[i].Row : zeileVon(quellen[i].Zeile));
+        for (size_t i = 0; i < quellen.size(); ++i)
+            lesen(i, quellen[i].Row ? EigeneZeile(beschreibung, quellen[i].Row) : zeileVon(quellen[i].Zeile));
     } else {
         size_t i = 0;
         for (const ArgRow& row : beschreibung.Zeilen)

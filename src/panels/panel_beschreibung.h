@@ -124,6 +124,9 @@ struct StateNamen {
     }
 };
 
+// A value that is the single character `c` ("1": checked, "2": grayed), told without a text compare.
+inline bool IstZeichen(std::wstring_view wert, wchar_t c) { return wert.size() == 1 && wert[0] == c; }
+
 // The values of a panel's controls by designed name: texts; "1" for a checked box or option.
 // A state made for a description keeps each of its names' values in a fixed place; other names
 // are kept beside them.
@@ -135,7 +138,7 @@ struct PanelState {
     std::map<std::wstring, std::wstring, std::less<>> Zusatz;
 
     const std::wstring& Wert(std::wstring_view name) const;
-    bool Gehakt(std::wstring_view name) const { return Wert(name) == L"1"; }
+    bool Gehakt(std::wstring_view name) const { return IstZeichen(Wert(name), L'1'); }
     void Setzen(std::wstring_view name, std::wstring_view wert);
     void Haken(std::wstring_view name, bool an) { Setzen(name, an ? L"1" : L""); }
 
@@ -309,6 +312,9 @@ struct BauErgebnis {
     std::vector<std::wstring> Argumente;
     std::vector<std::wstring> Registrieren;  // names the line defines
 };
+
+// "‹" + value + "›", made in one piece.
+std::wstring Umschlossen(std::wstring_view wert);
 
 // One value written by its rule.
 std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host);

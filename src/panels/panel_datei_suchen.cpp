@@ -76,6 +76,7 @@ struct Plaetze {
 };
 
 const Plaetze& PlaetzeIn(const PanelState& st);
+bool GrenzeGueltig(const std::wstring& text, bool datum, const PanelHost& host);
 
 // A value by its place when the state has the panel's places, else by name.
 const std::wstring& WertVon(const PanelState& st, size_t platz, std::wstring_view name) {
@@ -94,7 +95,7 @@ std::wstring AttributZiffern(const PanelState& st) {
     z.reserve(kAttributAnzahl);
     for (size_t i = 0; i < kAttributAnzahl; ++i) {
         const std::wstring& w = WertVon(st, p.Attribut[i], kAttribute[i].first);
-        z += w == L"1" ? L'1' : w == L"2" ? L'2' : L'0';
+        z += IstZeichen(w, L'1') ? L'1' : IstZeichen(w, L'2') ? L'2' : L'0';
     }
     return z;
 }
@@ -104,7 +105,7 @@ const std::wstring& GrenzText(const PanelState& st, const Grenze& g) {
     static const std::wstring keiner;
     const Plaetze& p = PlaetzeIn(st);
     const size_t i = static_cast<size_t>(&g - kGrenzen);
-    return WertVon(st, p.Haken[i], Chbx(g)) == L"1" ? WertVon(st, p.Feld[i], Cmbx(g)) : keiner;
+    return IstZeichen(WertVon(st, p.Haken[i], Chbx(g)), L'1') ? WertVon(st, p.Feld[i], Cmbx(g)) : keiner;
 }
 
 ArgRow Feld(std::wstring name, std::wstring label, const wchar_t* seite) {
@@ -119,8 +120,8 @@ ArgRow Groesse(const wchar_t* name, const wchar_t* label) {
     row.Lesen = Leseregel::Entklammern;
     row.Tasten = Tastensatz::Ganzzahl;
     row.Seite = L"tabsGroesse";
-    row.Schreiber = [n = std::wstring(name)](const std::wstring&, const PanelState& st, const PanelHost&) {
-        return st.Wert(n).empty() ? std::wstring(L"0") : st.Wert(n);
+    row.Schreiber = [](const std::wstring& wert, const PanelState&, const PanelHost&) {
+        return wert.empty() ? std::wstring(L"0") : wert;
     };
     return row;
 }
@@ -129,8 +130,8 @@ ArgRow Einheit(const wchar_t* name) {
     ArgRow row = Auswahl(name, L"Einheit", {Kw(L"Bytes"), Kw(L"KB"), Kw(L"MB"), Kw(L"GB")});
     row.Seite = L"tabsGroesse";
     row.Neben = false;
-    row.Schreiber = [n = std::wstring(name)](const std::wstring&, const PanelState& st, const PanelHost&) {
-        return st.Wert(n).empty() ? Kw(L"Bytes") : st.Wert(n);
+    row.Schreiber = [](const std::wstring& wert, const PanelState&, const PanelHost&) {
+        return wert.empty() ? Kw(L"Bytes") : wert;
     };
     return row;
 }
@@ -229,9 +230,8 @@ PanelBeschreibung Bauen() {
     abbruch.Seite = L"tabsErgebnis";
     abbruch.MitVariablen = false;
     abbruch.Lesen = Leseregel::Entklammern;
-    abbruch.Schreiber = [](const std::wstring&, const PanelState& st, const PanelHost&) {
-        const std::wstring& t = st.Wert(L"cmbxAbbruchTreffer");
-        return common::IstGanzzahl(t) ? t : std::wstring(L"0");
+    abbruch.Schreiber = [](const std::wstring& wert, const PanelState&, const PanelHost&) {
+        return common::IstGanzzahl(wert) ? wert : std::wstring(L"0");
     };
     s.Zeilen.push_back(abbruch);
     ArgRow ergebnis = Auswahl(L"cmbxErgebnis", L"Ergebnis");
@@ -264,8 +264,9 @@ PanelBeschreibung Bauen() {
                           WertVon(st, p.Feld[i], Cmbx(kGrenzen[i])).empty() ? L"" : L"1");
         if (a.size() > 22 && a[22].size() >= 15)
             for (size_t i = 0; i < kAttributAnzahl; ++i) {
-                const int z = common::CheckboxStatusAusText(std::wstring(1, a[22][i]));
-                SetzenVon(st, p.Attribut[i], kAttribute[i].first, z == 1 ? L"1" : z == 2 ? L"2" : L"");
+                // One digit each: "0" unchecked, "1" checked, anything else grayed.
+                const wchar_t z = a[22][i];
+                SetzenVon(st, p.Attribut[i], kAttribute[i].first, z == L'1' ? L"1" : z == L'0' ? L"" : L"2");
             }
     };
     s.Pruefungen = {
@@ -276,7 +277,7 @@ PanelBeschreibung Bauen() {
         for (const Grenze& g : kGrenzen) {
             if (g.datum != datum) continue;
             s.Pruefungen.push_back({[&g](const PanelState& st, const BauKontext& k) {
-                                        return !GrenzeSchreiben(GrenzText(st, g), g.datum, k.Host);
+                                        return !GrenzeGueltig(GrenzText(st, g), g.datum, k.Host);
                                     },
                                     std::wstring(L"Geben Sie ") + g.wort + L" an (Beispiel: " +
                                         (datum ? L"12.03.2008" : L"13:26:03") + L")."});
@@ -286,26 +287,47 @@ PanelBeschreibung Bauen() {
 
 }  // namespace
 
+namespace {
+
+// What a bound's text stands for: a date or a time of day (read from a date, optionally followed
+// by a time; or a time, optionally after a date), or nothing when it is neither.
+struct GrenzWert {
+    std::optional<common::Kalenderdatum> Datum;
+    std::optional<common::Tageszeit> Zeit;
+};
+GrenzWert GrenzeLesen(std::wstring_view text, bool datum) {
+    const std::wstring_view t = common::TrimmenAnsicht(text);
+    const size_t blank = t.find(L' ');
+    const std::wstring_view vorne = t.substr(0, blank);
+    const std::wstring_view hinten =
+        blank == std::wstring_view::npos ? std::wstring_view() : common::TrimmenAnsicht(t.substr(blank + 1));
+    GrenzWert w;
+    if (datum) {
+        w.Datum = common::DatumLesen(vorne);
+        if (w.Datum && !hinten.empty() && !common::UhrzeitLesen(hinten)) w.Datum.reset();
+    } else if (hinten.empty()) {
+        w.Zeit = common::UhrzeitLesen(vorne);
+    } else if (common::DatumLesen(vorne)) {
+        w.Zeit = common::UhrzeitLesen(hinten);
+    }
+    return w;
+}
+
+// The check of a bound: empty, a variable, or a date or time as GrenzeSchreiben writes it.
+bool GrenzeGueltig(const std::wstring& text, bool datum, const PanelHost& host) {
+    if (text.empty() || host.IstVariable(text)) return true;
+    const GrenzWert w = GrenzeLesen(text, datum);
+    return datum ? w.Datum.has_value() : w.Zeit.has_value();
+}
+
+}  // namespace
+
 std::optional<std::wstring> GrenzeSchreiben(const std::wstring& text, bool datum, const PanelHost& host) {
     if (text.empty()) return L"\u2039\u203A";
     if (host.IstVariable(text)) return text;
-    // A date, optionally followed by a time; a time, optionally after a date.
-    const std::wstring t = common::Trimmen(text);
-    const size_t blank = t.find(L' ');
-    const std::wstring vorne = blank == std::wstring::npos ? t : t.substr(0, blank);
-    const std::wstring hinten = blank == std::wstring::npos ? L"" : common::Trimmen(t.substr(blank + 1));
-    if (datum) {
-        const auto d = common::DatumLesen(vorne);
-        if (!d || (!hinten.empty() && !common::UhrzeitLesen(hinten))) return std::nullopt;
-        return L"\u2039" + common::DatumText(*d) + L"\u203A";
-    }
-    std::optional<common::Tageszeit> z;
-    if (hinten.empty())
-        z = common::UhrzeitLesen(vorne);
-    else if (common::DatumLesen(vorne))
-        z = common::UhrzeitLesen(hinten);
-    if (!z) return std::nullopt;
-    return L"\u2039" + common::UhrzeitText(*z) + L"\u203A";
+    const GrenzWert w = GrenzeLesen(text, datum);
+    if (datum ? !w.Datum : !w.Zeit) return std::nullopt;
+    return Umschlossen(datum ? common::DatumText(*w.Datum) : common::UhrzeitText(*w.Zeit));
 }
 
 const PanelBeschreibung& DateiSuchenBeschreibung() {

@@ -197,8 +197,17 @@ template <Namensgeber Name>
 std::wstring Maske(const PanelState& st, const Plaetze* p, std::array<size_t, 28> Plaetze::*kaesten) {
     std::int64_t summe = 0;
     for (size_t i = 0; i < 28; ++i)
-        if (WertAn(st, p, p ? (p->*kaesten)[i] : kKeinPlatz, Kaesten<Name>()[i]) == L"1") summe += std::int64_t{1} << i;
-    return L"\u00AB" + std::to_wstring(summe) + L"\u00BB";
+        if (IstZeichen(WertAn(st, p, p ? (p->*kaesten)[i] : kKeinPlatz, Kaesten<Name>()[i]), L'1')) summe += std::int64_t{1} << i;
+    // "«" + the sum + "»", written in one piece.
+    wchar_t ziffern[24];
+    size_t n = std::size(ziffern);
+    ziffern[--n] = L'\u00BB';
+    do {
+        ziffern[--n] = static_cast<wchar_t>(L'0' + summe % 10);
+        summe /= 10;
+    } while (summe > 0);
+    ziffern[--n] = L'\u00AB';
+    return std::wstring(ziffern + n, std::size(ziffern) - n);
 }
 
 PanelBeschreibung Bauen(bool pause) {
@@ -342,7 +351,7 @@ std::wstring GenauName(const Kriterium& k) { return std::wstring(L"chbx") + k.St
 
 std::wstring AlsTextParameter(const std::wstring& wert, const PanelHost& host) {
     if (wert.empty() || wert == kLeerWort || host.IstVariable(wert)) return wert;
-    return L"\u2039" + wert + L"\u203A";
+    return Umschlossen(wert);
 }
 
 const PanelBeschreibung& FensterSuchenDetailsBeschreibung() {

@@ -322,6 +322,14 @@ PanelBeschreibung ElementPanel(const WebSchema& schema) {
     return s;
 }
 
+// Once the element panel lies where it stays: its arguments, always the rows of its read order,
+// name their rows, so that a line is built without looking each one up by name.
+void ArgumenteAlsZeilen(PanelBeschreibung& s) {
+    auto quellen = std::make_shared<std::vector<ArgQuelle>>();
+    for (const std::wstring& name : s.LeseFolge({})) quellen->push_back({{}, {}, s.Zeile(name)});
+    s.Argumente = [quellen](const PanelState&) { return *quellen; };
+}
+
 struct Tabellen {
     std::vector<WebSchema> schemata;
     std::deque<PanelBeschreibung> panels;  // parallel to schemata
@@ -335,6 +343,7 @@ const Tabellen& Alle() {
         for (size_t i = 0; i < t.schemata.size(); ++i) {
             const WebSchema& w = t.schemata[i];
             t.panels.push_back(w.Klasse == kWebKlasse3 ? ElementPanel(w) : EinfachesPanel(w));
+            if (w.Klasse == kWebKlasse3) ArgumenteAlsZeilen(t.panels.back());
             t.index.emplace(w.Befehl, i);
         }
         return t;

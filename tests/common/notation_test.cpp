@@ -225,6 +225,36 @@ TEST(AlleErsetzen, NonOverlappingLeftToRight) {
         EXPECT_EQ(AlleErsetzen(f.text, f.suche, f.ersatz, f.gross), f.ergebnis) << testing::PrintToString(f.text);
 }
 
+// The quick answer for a built line is never yes where splitting the line says no, and it is yes
+// for the usual lines.
+TEST(ParameterGleich, QuickAnswerForBuiltLinesAgreesWithTheSplit) {
+    using A = std::vector<std::wstring>;
+    const struct {
+        std::wstring name;
+        A argumente;
+        bool sicher;
+    } faelle[] = {
+        {L"Cmd", {Lit(L"a"), P + L"v" + P, Kw(L"Ja"), L"12", L""}, true},
+        {L"Cmd", {Lit(L"a" + T + L"b"), L"  "}, true},    // separator inside a literal
+        {L"Cmd", {L"a" + T + L"b", L"c"}, false},          // separator outside
+        {L"Cmd", {Lit(L"a") + LZ, L"c"}, false},           // unpaired closing mark
+        {L"Cmd", {LA + L"a", L"c"}, false},                // unpaired opening mark
+        {L"Cmd", {L"a\x0090", L"c"}, false},              // state character
+        {L"C(md", {L"a", L"c"}, false},                    // "(" before the arguments
+        {L"Cmd", {L"  "}, false},                          // one argument: the split decides
+        {L"Cmd", {}, false},
+    };
+    for (const auto& f : faelle) {
+        std::wstring zeile = L"[0000000000]  " + f.name + L"(";
+        for (size_t i = 0; i < f.argumente.size(); ++i) zeile += (i ? T + L" " : L"") + f.argumente[i];
+        zeile += L")";
+        const bool sicher = ZerlegtSicherWieGebaut(f.name, T[0], f.argumente);
+        EXPECT_EQ(sicher, f.sicher) << testing::PrintToString(zeile);
+        if (sicher) EXPECT_TRUE(ParameterGleich(zeile, T[0], f.argumente)) << testing::PrintToString(zeile);
+    }
+    EXPECT_FALSE(ParameterGleich(L"[0000000000]  Cmd(a" + T + L"b" + T + L" c)", T[0], A{L"a" + T + L"b", L"c"}));
+}
+
 TEST(IstTextWert, PlainTextOnly) {
     const std::wstring liste = T + P + L"a" + P + T + P + L"Zahl" + P + T;
     const struct {
@@ -250,10 +280,44 @@ TEST(IstVariable, WholeEntriesOnly) {
     } faelle[] = {
         {P + L"v" + P, true},  {P + L"ab" + P, true}, {L"v" + P, false}, {P + L"a", false},
         {L"x" + P + L"v" + P, true}, {T, false},       {L"", false},      {P + L"b" + P, false},
+        {P + L"v" + P + T + P + L"ab" + P, true},  // spans two entries
     };
-    for (const auto& f : faelle) EXPECT_EQ(IstVariable(f.name, liste), f.variable) << testing::PrintToString(f.name);
+    // The registry's set answers as the scan does.
+    const NamensRegister register_(liste);
+    for (const auto& f : faelle) {
+        EXPECT_EQ(IstVariable(f.name, liste), f.variable) << testing::PrintToString(f.name);
+        EXPECT_EQ(register_.Enthaelt(f.name), f.variable) << testing::PrintToString(f.name);
+    }
     EXPECT_TRUE(IstVariable(L"", T + T));
     EXPECT_FALSE(IstVariable(P + L"v" + P, P + L"v" + P));
+    EXPECT_TRUE(NamensRegister(T + T).Enthaelt(L""));
+    EXPECT_FALSE(NamensRegister(P + L"v" + P).Enthaelt(P + L"v" + P));
+}
+
+// Every change of the registry's text counts at the next lookup, also one that keeps its length
+// and storage; copies and moved-to registries answer from their own text.
+TEST(IstVariable, RegistryFollowsItsChanges) {
+    const std::wstring a = P + L"a" + P, b = P + L"b" + P, c = P + L"c" + P;
+    NamensRegister r(T + a + T);
+    EXPECT_TRUE(r.Enthaelt(a));
+    r.Setzen(T + b + T);  // same length
+    EXPECT_FALSE(r.Enthaelt(a));
+    EXPECT_TRUE(r.Enthaelt(b));
+    NamensRegister kopie = r;
+    r.Setzen(T + a + T + c + T);
+    EXPECT_TRUE(kopie.Enthaelt(b));
+    EXPECT_TRUE(r.Enthaelt(c));
+    kopie = r;
+    EXPECT_TRUE(kopie.Enthaelt(c));
+    EXPECT_FALSE(kopie.Enthaelt(b));
+    // Short texts lie inside the object: a moved registry makes its set anew from its own text.
+    NamensRegister kurz(T + L"x" + T);
+    EXPECT_TRUE(kurz.Enthaelt(L"x"));
+    NamensRegister bewegt = std::move(kurz);
+    EXPECT_TRUE(bewegt.Enthaelt(L"x"));
+    bewegt = NamensRegister(T + L"y" + T);
+    EXPECT_TRUE(bewegt.Enthaelt(L"y"));
+    EXPECT_FALSE(bewegt.Enthaelt(L"x"));
 }
 
 TEST(KleineHelfer, LeadingZerosTimeSpanCheckboxAndNumericOrder) {

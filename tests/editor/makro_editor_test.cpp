@@ -69,11 +69,11 @@ TEST_F(Editor, TabsUndNamen) {
 TEST_F(Editor, RegisterUndTexte) {
     E().VariableRegistrieren(L"\u00B7a\u00B7");
     E().VariableRegistrieren(L"\u00B7a\u00B7");
-    EXPECT_EQ(E().Aktiv().Variablen, L"\u201A\u00B7a\u00B7\u201A");
+    EXPECT_EQ(E().Aktiv().Variablen.Text(), L"\u201A\u00B7a\u00B7\u201A");
     E().VariableEntfernen(L"\u00B7a\u00B7");
-    EXPECT_EQ(E().Aktiv().Variablen, L"\u201A");
+    EXPECT_EQ(E().Aktiv().Variablen.Text(), L"\u201A");
     E().VariableRegistrieren(L"\u00B7a\u00B7");
-    EXPECT_EQ(E().Aktiv().Variablen, L"\u201A\u00B7a\u00B7\u201A");
+    EXPECT_EQ(E().Aktiv().Variablen.Text(), L"\u201A\u00B7a\u00B7\u201A");
 
     Text({Z(L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039P1\u203A)\x81")});
     E().PositionsmarkeRegistrieren(L"\u2039P1\u203A");
@@ -220,7 +220,7 @@ TEST_F(Editor, UmbenennenBehaeltZeileneigenschaften) {
     memo.SetBreakPoint(1, true);
     E().VariableRegistrieren(L"\u00B7alt\u00B7");
     E().VariableUmbenennen(L"\u00B7alt\u00B7", L"\u00B7neu\u00B7");
-    EXPECT_EQ(E().Aktiv().Variablen, L"\u201A\u00B7neu\u00B7\u201A");
+    EXPECT_EQ(E().Aktiv().Variablen.Text(), L"\u201A\u00B7neu\u00B7\u201A");
     EXPECT_EQ(memo.Lines().Get(2), Z(L"Text(\u00B7neu\u00B7)"));
     EXPECT_TRUE(memo.GetBreakPoint(1));
     EXPECT_TRUE(memo.GetLineModified(0));
