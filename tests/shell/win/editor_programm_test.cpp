@@ -742,14 +742,29 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
         Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, false);
         Sleep(300);
     }
+    // The pop-up menus on screen: the menu, then also its sub-menu. Keys go to a menu only once it
+    // shows; before, they would move the caret.
+    auto menues = [] {
+        int n = 0;
+        EnumWindows(
+            [](HWND h, LPARAM z) {
+                wchar_t klasse[16] = {};
+                GetClassNameW(h, klasse, 16);
+                if (IsWindowVisible(h) && std::wstring(klasse) == L"#32768") ++*reinterpret_cast<int*>(z);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&n));
+        return n;
+    };
     Druecken({VK_SHIFT, VK_F10});
-    Sleep(500);
+    ASSERT_TRUE(WarteBis(5000, [&] { return menues() == 1; }));
     // "Marker" is the thirteenth entry; its "Kommentar umschalten (EIN)" the tenth.
     for (int i = 0; i < 13; ++i) Druecken({VK_DOWN});
     Druecken({VK_RIGHT});
+    ASSERT_TRUE(WarteBis(5000, [&] { return menues() == 2; }));
     for (int i = 0; i < 9; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
-    Sleep(500);
+    ASSERT_TRUE(WarteBis(5000, [&] { return menues() == 0; }));
     Druecken({VK_CONTROL, 'S'});
     EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1, false) + zeile(2, true) + zeile(3, false) + zeile(4, true))));
