@@ -126,10 +126,23 @@ protected:
 
     void KlickBeimErscheinen(int von, int bis);
 
+    // The debugger window once it shows and has come to rest where it shows: a click aimed while it is
+    // still being placed lands beside the control.
     HWND WarteAufDebugger(DWORD ms) {
         HWND h = nullptr;
         tx::test::WarteBis(ms,
                            [&] { return (h = FensterVon(Pid(), L"TformDebuggingTavolex", true)) != nullptr; });
+        if (!h) return nullptr;
+        RECT vorher{};
+        GetWindowRect(h, &vorher);
+        tx::test::WarteBis(3000, [&] {
+            Sleep(100);
+            RECT jetzt{};
+            GetWindowRect(h, &jetzt);
+            const bool ruhig = EqualRect(&jetzt, &vorher) && IsWindowVisible(h) && IsWindowEnabled(h);
+            vorher = jetzt;
+            return ruhig;
+        });
         return h;
     }
 
