@@ -6,6 +6,9 @@
 // - A watchdog ends the program when one test runs longer than its limit (TX_TEST_LIMIT seconds, 120 by
 //   default), naming the test; a hung test would otherwise cost the runner's whole time-out and hide
 //   which test it was.
+// - The folders the tests made in the temporary folder are removed after the last test, and those that
+//   earlier test programs left behind (ended by the watchdog or a crash) before the first; left there,
+//   the copies of the program folder filled the disk over many runs.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +17,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "support/testbin.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -104,5 +109,8 @@ int main(int argc, char** argv) {
     gWache = new Wache;
     std::thread(Wachen, gWache, Grenze()).detach();
     ::testing::UnitTest::GetInstance()->listeners().Append(new Wachhund(gWache));
-    return RUN_ALL_TESTS();
+    tx::test::AlteTempOrdnerEntfernen(std::chrono::hours(6));
+    const int ergebnis = RUN_ALL_TESTS();
+    tx::test::TempOrdnerEntfernen();
+    return ergebnis;
 }

@@ -3,11 +3,26 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <vector>
 
 namespace tx::test {
 
 namespace {
 std::wstring Widen(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+
+const wchar_t kVorsilbe[] = L"tx_";
+
+// The folders TempDir made in this program.
+struct Gemacht {
+    std::mutex m;
+    std::vector<std::filesystem::path> ordner;
+};
+Gemacht& GemachteOrdner() {
+    static Gemacht* g = new Gemacht;  // never freed: tests may still make folders from late destructors
+    return *g;
+}
 }  // namespace
 
 std::wstring BinDir() {
@@ -26,9 +41,42 @@ std::wstring TempDir(const std::wstring& name) {
     static std::atomic<int> counter{0};
     auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     std::filesystem::path p = std::filesystem::temp_directory_path() /
-                              (L"tx_" + name + L"_" + std::to_wstring(stamp) + L"_" + std::to_wstring(counter++));
+                              (kVorsilbe + name + L"_" + std::to_wstring(stamp) + L"_" + std::to_wstring(counter++));
     std::filesystem::create_directories(p);
+    Gemacht& g = GemachteOrdner();
+    std::lock_guard<std::mutex> sperre(g.m);
+    g.ordner.push_back(p);
     return p.wstring();
+}
+
+void TempOrdnerEntfernen() {
+    Gemacht& g = GemachteOrdner();
+    std::vector<std::filesystem::path> ordner;
+    {
+        std::lock_guard<std::mutex> sperre(g.m);
+        ordner.swap(g.ordner);
+    }
+    for (const auto& p : ordner) {
+        std::error_code f;
+        std::filesystem::remove_all(p, f);
+    }
+}
+
+void AlteTempOrdnerEntfernen(std::chrono::hours alter) {
+    namespace fs = std::filesystem;
+    std::error_code f;
+    const fs::path temp = fs::temp_directory_path(f);
+    if (f) return;
+    const auto grenze = fs::file_time_type::clock::now() - alter;
+    for (fs::directory_iterator it(temp, fs::directory_options::skip_permission_denied, f), ende; !f && it != ende;
+         it.increment(f)) {
+        std::error_code e;
+        if (!it->is_directory(e) || e) continue;
+        if (it->path().filename().wstring().rfind(kVorsilbe, 0) != 0) continue;
+        const auto zeit = it->last_write_time(e);
+        if (e || zeit > grenze) continue;
+        fs::remove_all(it->path(), e);
+    }
 }
 
 }  // namespace tx::test
