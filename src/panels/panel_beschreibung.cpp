@@ -1,6 +1,7 @@
 #include "panels/panel_beschreibung.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/deutsch.h"
 #include "common/zahlen.h"
@@ -38,10 +39,12 @@ void HakenVon(const PanelBeschreibung& beschreibung, const ArgRow& row, PanelSta
 }
 
 // An argument's row as the description has it: a row of another description (the one a copy was
-// made of) is looked up by its name.
+// made of) is looked up by its name. Pointers into different arrays are compared by std::less, whose
+// order is total where the built-in comparison is not defined.
 const ArgRow* EigeneZeile(const PanelBeschreibung& beschreibung, const ArgRow* row) {
+    const std::less<const ArgRow*> vor;
     const ArgRow* erste = beschreibung.Zeilen.data();
-    return row >= erste && row < erste + beschreibung.Zeilen.size() ? row : beschreibung.Zeile(row->Name);
+    return !vor(row, erste) && vor(row, erste + beschreibung.Zeilen.size()) ? row : beschreibung.Zeile(row->Name);
 }
 
 }  // namespace
