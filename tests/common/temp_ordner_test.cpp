@@ -52,6 +52,23 @@ TEST(TempOrdner, GemachteOrdnerGehenMitIhremInhalt) {
     tx::test::TempOrdnerEntfernen();  // nothing left to do
 }
 
+#ifndef _WIN32
+// A link in a test's folder goes with it; what it points to stays.
+TEST(TempOrdner, VerweiseWerdenEntferntNichtVerfolgt) {
+    const fs::path draussen = fs::temp_directory_path() / L"fremd_ziel_eines_verweises";
+    fs::create_directories(draussen);
+    DateiAnlegen(draussen / L"bleibt.txt");
+    const fs::path a = tx::test::TempDir(L"verweis");
+    fs::create_directory_symlink(draussen, a / L"verweis");
+    fs::create_symlink(draussen / L"bleibt.txt", a / L"dateiverweis");
+
+    tx::test::TempOrdnerEntfernen();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(a)));
+    EXPECT_TRUE(fs::exists(draussen / L"bleibt.txt"));
+    fs::remove_all(draussen);
+}
+#endif
+
 TEST(TempOrdner, NurAlteOrdnerFruehererTestprogrammeGehen) {
     const fs::path temp = fs::temp_directory_path();
     struct Fall {

@@ -23,6 +23,22 @@ Gemacht& GemachteOrdner() {
     static Gemacht* g = new Gemacht;  // never freed: tests may still make folders from late destructors
     return *g;
 }
+
+// Removes a folder with what it holds, each entry once: what cannot be removed (held open, or a socket
+// a running browser keeps in its profile, which the library's remove_all retries forever under Wine)
+// stays. Links are removed, never followed.
+void Entfernen(const std::filesystem::path& p, int tiefe = 0) {
+    namespace fs = std::filesystem;
+    std::error_code f;
+    const fs::file_status status = fs::symlink_status(p, f);
+    if (f) return;
+    if (fs::is_directory(status) && tiefe < 64) {
+        std::vector<fs::path> inhalt;
+        for (fs::directory_iterator it(p, f), ende; !f && it != ende; it.increment(f)) inhalt.push_back(it->path());
+        for (const fs::path& k : inhalt) Entfernen(k, tiefe + 1);
+    }
+    fs::remove(p, f);
+}
 }  // namespace
 
 std::wstring BinDir() {
@@ -56,10 +72,7 @@ void TempOrdnerEntfernen() {
         std::lock_guard<std::mutex> sperre(g.m);
         ordner.swap(g.ordner);
     }
-    for (const auto& p : ordner) {
-        std::error_code f;
-        std::filesystem::remove_all(p, f);
-    }
+    for (const auto& p : ordner) Entfernen(p);
 }
 
 void AlteTempOrdnerEntfernen(std::chrono::hours alter) {
@@ -75,7 +88,7 @@ void AlteTempOrdnerEntfernen(std::chrono::hours alter) {
         if (it->path().filename().wstring().rfind(kVorsilbe, 0) != 0) continue;
         const auto zeit = it->last_write_time(e);
         if (e || zeit > grenze) continue;
-        fs::remove_all(it->path(), e);
+        Entfernen(it->path());
     }
 }
 

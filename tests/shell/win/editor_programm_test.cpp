@@ -33,6 +33,15 @@ std::string Bytes(const std::wstring& pfad) {
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
+// Waits until the file holds other bytes than `vorher`. While the program puts the new file in place
+// of the old one it may not open for a moment: that counts as unchanged, not as an empty file.
+bool WarteAufNeueBytes(const std::wstring& pfad, const std::string& vorher) {
+    return WarteBis(10000, [&] {
+        std::ifstream f(pfad.c_str(), std::ios::binary);
+        return f && std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()) != vorher;
+    });
+}
+
 // Presses the keys in order and releases them in reverse.
 void Druecken(std::initializer_list<WORD> tasten) {
     std::vector<INPUT> ein;
@@ -290,7 +299,7 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
     Sleep(300);
 
     Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
@@ -374,7 +383,7 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     std::string vorher = Bytes(pfad);
     auto speichern = [&] {
         Druecken({VK_CONTROL, 'S'});
-        EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+        EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
         vorher = Bytes(pfad);
     };
 
@@ -483,7 +492,7 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     SetForegroundWindow(editor);
     Sleep(300);
     Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     // "Abbrechen" kept the lines: OK deleted exactly the three selected ones.
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1) + zeile(5))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
@@ -519,7 +528,7 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
     Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, true);
     Sleep(300);
     Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(L",1,", quelle)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -568,7 +577,7 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     Druecken({VK_RETURN});
     EXPECT_TRUE(WarteBis(3000, [&] { return !IsWindowVisible(feld); }));
     Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + L"[0000000500]  " + rest)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -598,7 +607,7 @@ TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
     std::string vorher = Bytes(pfad);
     auto speichern = [&] {
         Druecken({VK_CONTROL, 'S'});
-        EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+        EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
         vorher = Bytes(pfad);
     };
 
@@ -651,7 +660,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     std::string vorher = Bytes(pfad);
     auto speichern = [&] {
         Druecken({VK_CONTROL, 'S'});
-        EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+        EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
         vorher = Bytes(pfad);
     };
     auto maus = [](DWORD flags) { MausEreignis(flags, 100); };
@@ -766,7 +775,7 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
     Druecken({VK_RETURN});
     ASSERT_TRUE(WarteBis(5000, [&] { return menues() == 0; }));
     Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1, false) + zeile(2, true) + zeile(3, false) + zeile(4, true))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -895,7 +904,7 @@ TEST_F(EditorImProgramm, BefehlDeaktivierenAusDemMenueBearbeiten) {
     Druecken({VK_RETURN});
     Sleep(500);
     Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(zeile(1, true) + zeile(2, true) + zeile(3, true))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -1136,7 +1145,7 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     WarteBis(3000, [&] { return TextHatDenFokus(editor); });
     const std::string vorher = Bytes(pfad);
     Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     std::wstring gelesen = VolleDatei(quelle);
     gelesen.replace(gelesen.find(L"[>Variablen]"), 0, L"\u00B7Zahl\u00B7\r\n");
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, gelesen));
@@ -1242,7 +1251,7 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     SetForegroundWindow(editor);
     Sleep(300);
     Druecken({VK_CONTROL, 'S'});
-    ASSERT_TRUE(WarteBis(10000, [&] { return Bytes(pfad) != vorher; }));
+    ASSERT_TRUE(WarteAufNeueBytes(pfad, vorher));
     const std::string datei = Bytes(pfad);
     const size_t abschnitt = datei.find("[Meldungen<]\r\n[Meldung<]\r\n");
     ASSERT_NE(abschnitt, std::string::npos) << datei;
