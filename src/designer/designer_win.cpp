@@ -10,7 +10,7 @@
 #include "designer/designer_input_win.h"
 #include "designer/designer_regeln.h"
 #include "designer/makromeldung.h"
-#include "designer/window_proc_win.h"
+#include "ui/window_proc_win.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/system/dateipfad.h"
@@ -649,7 +649,7 @@ std::wstring TformTavolexDesignerMeldung::ContainerName(HWND control) const {
 }
 
 // The mouse input of an element's windows goes to the designer; the handler's data is the element's control.
-LRESULT TformTavolexDesignerMeldung::ElementProc(const ProcMessage& m) {
+LRESULT TformTavolexDesignerMeldung::ElementProc(const ui::ProcMessage& m) {
     TformTavolexDesignerMeldung* self = gDesigner;
     HWND element = static_cast<HWND>(m.data);
     try {
@@ -688,7 +688,7 @@ LRESULT TformTavolexDesignerMeldung::ElementProc(const ProcMessage& m) {
 
 void TformTavolexDesignerMeldung::MausUmleiten(HWND control) {
     const auto umleiten = [control](HWND h) {
-        if (!HasProc(h, ElementProc)) ReplaceProc(h, ElementProc, control);
+        if (!ui::HasProc(h, ElementProc)) ui::ReplaceProc(h, ElementProc, control);
     };
     umleiten(control);
     // The edit field of a combo box, the label of a label element, the picture of an image.

@@ -15,7 +15,7 @@
 #include "designer/designer_ablauf.h"
 #include "designer/designer_host.h"
 #include "designer/element_win.h"
-#include "designer/window_proc_win.h"
+#include "ui/window_proc_win.h"
 #include "ui/form_win.h"
 #include "ui/popup_menu_win.h"
 #include "ui/splitter_win.h"
@@ -119,7 +119,7 @@ private:
 
     static LRESULT CALLBACK AnsichtProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK NodeProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
-    static LRESULT ElementProc(const ProcMessage& m);
+    static LRESULT ElementProc(const ui::ProcMessage& m);
 
     void AnsichtErstellen(HWND parent);
     void AnsichtAnordnen();

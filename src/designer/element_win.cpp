@@ -6,7 +6,7 @@
 
 #include "common/notation.h"
 #include "designer/makromeldung.h"
-#include "designer/window_proc_win.h"
+#include "ui/window_proc_win.h"
 #include "ui/form_win.h"
 
 namespace tx::designer {
@@ -87,7 +87,7 @@ bool KlickPerMaus(ElementArt a) {
 
 // Enter and, for edit boxes and memos, a left press and release: reported as a click of the element
 // (the element's control is the handler's data).
-LRESULT StandardProc(const ProcMessage& m) {
+LRESULT StandardProc(const ui::ProcMessage& m) {
     HWND h = m.hwnd;
     HWND element = static_cast<HWND>(m.data);
     ElementFenster* e = ElementFenster::Von(element);
@@ -127,7 +127,7 @@ LRESULT StandardProc(const ProcMessage& m) {
 // Puts StandardProc in front of a standard control (or of the edit field inside a combo box);
 // `element` is the element's control.
 void Unterklassieren(HWND h, HWND element) {
-    ReplaceProc(h, StandardProc, element);
+    ui::ReplaceProc(h, StandardProc, element);
 }
 
 // Fonts and brushes made for elements: shared by every element with the same font or colour, and

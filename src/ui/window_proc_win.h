@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-namespace tx::designer {
+namespace tx::ui {
 
 // One message as a handler gets it.
 struct ProcMessage {
@@ -42,4 +42,4 @@ bool RestoreProc(HWND hwnd, ProcHandler handler);
 // Whether `handler` stands on the window.
 bool HasProc(HWND hwnd, ProcHandler handler);
 
-}  // namespace tx::designer
+}  // namespace tx::ui

@@ -1,11 +1,11 @@
-#include "designer/window_proc_win.h"
+#include "ui/window_proc_win.h"
 
 #include <climits>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
 
-namespace tx::designer {
+namespace tx::ui {
 
 namespace {
 
@@ -148,4 +148,4 @@ bool HasProc(HWND hwnd, ProcHandler handler) {
     return false;
 }
 
-}  // namespace tx::designer
+}  // namespace tx::ui

@@ -1,7 +1,7 @@
 // Replacement window procedures: handlers in front of a window's own procedure, in order, on the
 // window's own data; put on twice, taken off again, and gone with the window, also when a handler
 // destroys its own window or takes itself off while it runs.
-#include "designer/window_proc_win.h"
+#include "ui/window_proc_win.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace tx::designer {
+namespace tx::ui {
 namespace {
 
 constexpr UINT kFrage = WM_APP + 1;       // the window's own procedure answers 42
@@ -216,4 +216,4 @@ TEST_F(Ersatzprozedur, AStandardControlKeepsWorkingAndWindowsOfOtherThreadsAreRe
 }
 
 }  // namespace
-}  // namespace tx::designer
+}  // namespace tx::ui
