@@ -1,5 +1,7 @@
 // Code folding: regions from the styler's region definitions, visible rows, expanding and collapsing.
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
 
 #include "memo/model/quell_memo.h"
 #include "common/deutsch.h"
@@ -76,7 +78,14 @@ void TQuellCustomMemo::UpdateCodeFolding() {
     std::wstring delims = st->DelimiterChars();
     if (delims.find(L'{') == std::wstring::npos) delims += L'{';
     if (delims.find(L'}') == std::wstring::npos) delims += L'}';
-    auto isDelim = [&](wchar_t c) { return delims.find(c) != std::wstring::npos; };
+    // Asked for every character of every line: a table, not a search through the delimiters.
+    std::bitset<0x10000> delimTab;
+    for (wchar_t c : delims)
+        if (static_cast<std::uint32_t>(c) < delimTab.size()) delimTab.set(static_cast<std::uint32_t>(c));
+    auto isDelim = [&](wchar_t c) {
+        const auto u = static_cast<std::uint32_t>(c);
+        return u < delimTab.size() ? delimTab.test(u) : delims.find(c) != std::wstring::npos;
+    };
     const std::wstring lc = st->LineComment, mcl = st->MultiCommentLeft, mcr = st->MultiCommentRight;
 
     std::vector<Definition> defs;
