@@ -144,16 +144,23 @@ std::optional<std::vector<std::wstring>> AbschnittZeilen(const std::vector<std::
 }
 
 MakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art) {
+    ZeilenBereich quelle;
+    MakroDatei datei = MakroDateiLesen(zeilen, art, quelle);
+    datei.QuellCode.assign(zeilen.begin() + static_cast<std::ptrdiff_t>(quelle.Von),
+                           zeilen.begin() + static_cast<std::ptrdiff_t>(quelle.Bis));
+    return datei;
+}
+
+MakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art, ZeilenBereich& quelle) {
     const bool editor = art == MakroLeseArt::Editor;
     MakroDatei datei;
 
-    if (auto quelle = AbschnittZeilen(zeilen, L"[QuellCode<]", L"[>QuellCode]", editor)) {
-        datei.QuellCode = std::move(*quelle);
+    quelle = {};
+    if (const size_t k = KopfSuchen(zeilen, L"[QuellCode<]", editor); k != std::wstring::npos) {
+        quelle.Von = quelle.Bis = k + 1;
+        while (quelle.Bis < zeilen.size() && zeilen[quelle.Bis] != L"[>QuellCode]") ++quelle.Bis;
     } else if (editor) {
-        for (const auto& zeile : zeilen) {
-            if (zeile == L"[>QuellCode]") break;
-            datei.QuellCode.push_back(zeile);
-        }
+        while (quelle.Bis < zeilen.size() && zeilen[quelle.Bis] != L"[>QuellCode]") ++quelle.Bis;
     }
 
     bool fehlt = false;

@@ -6,6 +6,7 @@
 //   [Codefolding<] [HaltePunkte<] [QuellCode<]   each closed by "[>Texte]" and so on,
 //   and an optional "[Version<]" line followed by the version of the writing program.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,16 @@ enum class MakroLeseArt {
 };
 
 MakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art);
+
+// Where the command lines stand in the file's lines: [Von, Bis).
+struct ZeilenBereich {
+    size_t Von = 0;
+    size_t Bis = 0;
+};
+
+// As MakroDateiLesen, but `QuellCode` stays empty: `quelle` tells which of `zeilen` it would hold,
+// for a caller that owns the lines to take them over without a copy.
+MakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art, ZeilenBereich& quelle);
 
 // Reads and parses a file (byte-order mark honoured, else Windows-1252); nullopt when unreadable.
 std::optional<MakroDatei> MakroDateiLaden(const std::wstring& pfad, MakroLeseArt art);

@@ -141,9 +141,19 @@ std::optional<std::wstring> TextDateiLesen(const std::wstring& pfad) {
 }
 
 std::optional<std::vector<std::wstring>> TextDateiZeilenLesen(const std::wstring& pfad) {
-    auto text = TextDateiLesen(pfad);
-    if (!text) return std::nullopt;
-    return ZeilenTeilen(*text);
+    // Line by line as the pieces are decoded: the whole text is never held beside its lines.
+    // Room for a line per 32 bytes: macro lines are longer, so the list is seldom moved while it
+    // grows, and room that stays unused is never touched.
+    std::vector<std::wstring> zeilen;
+    std::error_code fehler;
+    const uintmax_t groesse = fs::file_size(DateiPfad(pfad), fehler);
+    if (!fehler && groesse < (uintmax_t{1} << 31)) zeilen.reserve(static_cast<size_t>(groesse / 32));
+    const bool gelesen = TextDateiZeilenDurchlaufen(pfad, [&](std::wstring_view zeile) {
+        zeilen.emplace_back(zeile);
+        return true;
+    });
+    if (!gelesen) return std::nullopt;
+    return zeilen;
 }
 
 bool TextDateiZeilenDurchlaufen(const std::wstring& pfad, const std::function<bool(std::wstring_view)>& f,

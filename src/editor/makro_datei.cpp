@@ -136,8 +136,15 @@ bool MakroEditor::MakroLaden(const std::wstring& pfad, const std::wstring& name)
     }
     MakroNeu(name.empty() ? DateiName(pfad) : name, pfad);
     TEditorMakro& m = Aktiv();
-    MakroDatei datei = MakroDateiLesen(*zeilen, MakroLeseArt::Editor);
+    ZeilenBereich quelle;
+    MakroDatei datei = MakroDateiLesen(*zeilen, MakroLeseArt::Editor, quelle);
     const bool beschaedigt = Beschaedigt(*zeilen, datei);
+    // The command lines are taken over from the lines read, in their place: neither they nor the
+    // list of them is copied.
+    zeilen->erase(zeilen->begin() + static_cast<std::ptrdiff_t>(quelle.Bis), zeilen->end());
+    zeilen->erase(zeilen->begin(), zeilen->begin() + static_cast<std::ptrdiff_t>(quelle.Von));
+    datei.QuellCode = std::move(*zeilen);
+    zeilen.reset();
     // A text without lines opens as the placeholder an empty macro consists of.
     if (datei.QuellCode.empty()) datei.QuellCode.push_back(L" ");
     BeginUpdate();

@@ -35,11 +35,23 @@ struct TEditorPositionsMarken {
     std::vector<TPositionsMarke> WiedergabeMarken;
 };
 
+// One line of an undo snapshot: its characters in a block that all lines a snapshot took at once
+// share (one allocation for the whole text, not one per line).
+class TUndoZeile {
+public:
+    TUndoZeile(std::shared_ptr<const wchar_t> anfang, size_t laenge) : anfang_(std::move(anfang)), laenge_(laenge) {}
+    std::wstring_view operator*() const { return {anfang_.get(), laenge_}; }
+
+private:
+    std::shared_ptr<const wchar_t> anfang_;
+    size_t laenge_ = 0;
+};
+
 // One undo snapshot. Unchanged lines are shared with the neighbouring snapshot; a line once taken
 // is never changed, so restoring gives what a full copy would.
 struct TUndoDaten {
     int ObersteZeile = 0;
-    std::vector<std::shared_ptr<const std::wstring>> Text;
+    std::vector<TUndoZeile> Text;
     TEditorMarkierung Markierung;
     memo::TQuellMarkerList Markerliste;
     std::vector<int> GeaenderteZeilen;
@@ -226,7 +238,7 @@ private:
     void SchnappschussAuffrischen(TEditorMakro& m);
     void SchnappschussHerstellen(TEditorMakro& m, int ziel);
     void GanzenTextSetzen(const std::vector<std::wstring>& zeilen);
-    void TextAngleichen(const std::vector<std::shared_ptr<const std::wstring>>& ziel);
+    void TextAngleichen(const std::vector<TUndoZeile>& ziel);
     bool ImArbeitsOrdner(const std::wstring& pfad) const;
     bool NachPfadSpeichern(TEditorMakro& m, const std::wstring& pfad);
     // Asks before characters without a byte in the file's code page are written as "?".

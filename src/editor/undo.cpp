@@ -18,7 +18,7 @@ void MakroEditor::SchnappschussAnhaengen(TEditorMakro& m) {
     const auto& lines = memo_.Lines();
     const int n = lines.Count();
     // Lines equal to the current snapshot's at the start and at the end are shared with it.
-    static const std::vector<std::shared_ptr<const std::wstring>> keine;
+    static const std::vector<TUndoZeile> keine;
     const auto& vorher = m.Undo.Index >= 0 ? m.Undo.Daten[m.Undo.Index].Text : keine;
     const int k = static_cast<int>(vorher.size());
     int vorne = 0;
@@ -27,12 +27,18 @@ void MakroEditor::SchnappschussAnhaengen(TEditorMakro& m) {
     while (hinten < n - vorne && hinten < k - vorne && *vorher[k - 1 - hinten] == lines.Get(n - 1 - hinten)) ++hinten;
     d.Text.reserve(n);
     for (int z = 0; z < vorne; ++z) d.Text.push_back(vorher[z]);
-    // The new lines live in one block (one allocation for all of them, not one per line); each line
-    // shares the block's lifetime.
-    auto neu = std::make_shared<std::vector<std::wstring>>();
-    neu->reserve(static_cast<size_t>(std::max(0, n - hinten - vorne)));
-    for (int z = vorne; z < n - hinten; ++z) neu->push_back(lines.Get(z));
-    for (const std::wstring& zeile : *neu) d.Text.push_back(std::shared_ptr<const std::wstring>(neu, &zeile));
+    // The characters of the new lines live in one block; each line shares the block's lifetime.
+    size_t zeichen = 0;
+    for (int z = vorne; z < n - hinten; ++z) zeichen += lines.Get(z).size();
+    auto block = std::make_shared<std::wstring>();
+    block->reserve(zeichen);
+    for (int z = vorne; z < n - hinten; ++z) block->append(lines.Get(z));
+    size_t von = 0;
+    for (int z = vorne; z < n - hinten; ++z) {
+        const size_t laenge = lines.Get(z).size();
+        d.Text.emplace_back(std::shared_ptr<const wchar_t>(block, block->data() + von), laenge);
+        von += laenge;
+    }
     for (int z = n - hinten; z < n; ++z) d.Text.push_back(vorher[k - n + z]);
     for (int z = 0; z < n; ++z)
         if (const auto* p = lines.Prop(z); p && p->Breakpoint) d.Haltepunkte.push_back(z);
@@ -88,7 +94,7 @@ void MakroEditor::GanzenTextSetzen(const std::vector<std::wstring>& zeilen) {
 // Brings the text to a snapshot's lines. Only the lines between the equal start and end are replaced;
 // the others keep their places, their folding and their cached styling, and lose every other line
 // property, as a whole new text would. A change over most of the text sets the whole text instead.
-void MakroEditor::TextAngleichen(const std::vector<std::shared_ptr<const std::wstring>>& ziel) {
+void MakroEditor::TextAngleichen(const std::vector<TUndoZeile>& ziel) {
     auto& lines = memo_.Lines();
     const int n = lines.Count(), k = static_cast<int>(ziel.size());
     int vorne = 0;
@@ -99,13 +105,13 @@ void MakroEditor::TextAngleichen(const std::vector<std::shared_ptr<const std::ws
     if (n == 0 || std::max(alt, neu) > n / 2) {
         std::vector<std::wstring> zeilen;
         zeilen.reserve(ziel.size());
-        for (const auto& z : ziel) zeilen.push_back(*z);
+        for (const auto& z : ziel) zeilen.emplace_back(*z);
         GanzenTextSetzen(zeilen);
         return;
     }
     const bool trimmen = memo_.TrimTrailingSpaces();
     auto zeile = [&](int i) {
-        std::wstring z = *ziel[i];
+        std::wstring z(*ziel[i]);
         if (trimmen) z.erase(z.find_last_not_of(L' ') + 1);
         return z;
     };

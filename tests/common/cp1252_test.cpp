@@ -164,7 +164,7 @@ TEST_F(TextDateiTest, FailuresAreReportedNotHidden) {
 }
 
 // Reading in pieces: every way a line break can fall on a piece boundary must
-// give the lines the whole text gives.
+// give the lines the whole text gives (CRLF, LF and CR alone, byte-order marks, non-ASCII bytes).
 TEST_F(TextDateiTest, LinesReadInPiecesAreTheLinesOfTheWholeText) {
     const std::string faelle[] = {
         "",
@@ -202,6 +202,10 @@ TEST_F(TextDateiTest, LinesReadInPiecesAreTheLinesOfTheWholeText) {
                 stueck));
             EXPECT_EQ(zeilen, erwartet) << "piece " << stueck << " of \"" << f << "\"";
         }
+        // The lines of a whole file, as a macro is opened, are the same.
+        const auto ganz = TextDateiZeilenLesen(pfad);
+        ASSERT_TRUE(ganz);
+        EXPECT_EQ(*ganz, erwartet) << "\"" << f << "\"";
     }
     // Stopping early, and a file that cannot be read.
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"a\r\nb\r\nc\r\n"));

@@ -1,5 +1,9 @@
 // Code folding: regions from the styler's region definitions, visible rows, expanding and collapsing.
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <string_view>
+#include <unordered_set>
 
 #include "memo/model/quell_memo.h"
 #include "common/deutsch.h"
@@ -76,13 +80,33 @@ void TQuellCustomMemo::UpdateCodeFolding() {
     std::wstring delims = st->DelimiterChars();
     if (delims.find(L'{') == std::wstring::npos) delims += L'{';
     if (delims.find(L'}') == std::wstring::npos) delims += L'}';
-    auto isDelim = [&](wchar_t c) { return delims.find(c) != std::wstring::npos; };
+    // Asked for every character of every line: a table, not a search through the delimiters.
+    std::bitset<0x10000> delimTab;
+    for (wchar_t c : delims)
+        if (static_cast<std::uint32_t>(c) < delimTab.size()) delimTab.set(static_cast<std::uint32_t>(c));
+    auto isDelim = [&](wchar_t c) {
+        const auto u = static_cast<std::uint32_t>(c);
+        return u < delimTab.size() ? delimTab.test(u) : delims.find(c) != std::wstring::npos;
+    };
     const std::wstring lc = st->LineComment, mcl = st->MultiCommentLeft, mcr = st->MultiCommentRight;
 
     std::vector<Definition> defs;
     for (const auto& d : st->RegionDefinitions)
         defs.push_back({common::AsciiGrossSchreiben(d.Identifier), common::AsciiGrossSchreiben(d.RegionStart),
                         common::AsciiGrossSchreiben(d.RegionEnd), d.RegionType});
+    // Most words of a line are none of the region words: those are passed over at once, most of
+    // them by their first character.
+    std::unordered_set<std::wstring_view> regionWords;
+    std::bitset<0x10000> regionStarts;
+    for (const auto& d : defs)
+        for (const std::wstring* w : {&d.ident, &d.start, &d.end}) {
+            if (w->empty()) continue;
+            regionWords.insert(*w);
+            regionStarts.set(static_cast<std::uint32_t>((*w)[0]) & 0xFFFF);
+        }
+    auto isRegionWord = [&](std::wstring_view t) {
+        return !t.empty() && regionStarts.test(static_cast<std::uint32_t>(t[0]) & 0xFFFF) && regionWords.count(t) > 0;
+    };
     auto matchesAnyDef = [&](const std::wstring& w) {
         for (const auto& d : defs)
             if (Gleich(w, d.ident) || Gleich(w, d.start) || Gleich(w, d.end)) return true;
@@ -186,6 +210,7 @@ void TQuellCustomMemo::UpdateCodeFolding() {
         }
 
         for (const auto& t : tokens) {
+            if (!isRegionWord(t)) continue;
             for (int j = 0; j < static_cast<int>(defs.size()); ++j) {
                 const Definition& d = defs[j];
                 const bool closedKind = d.type == TRegionType::rtClosed || d.type == TRegionType::rtIgnore;
