@@ -84,7 +84,11 @@ public:
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
-    void Paint(HDC dc);
+    // Paints what lies in `clip` (client coordinates); the rest of the DC is left as it is.
+    void Paint(HDC dc, const RECT& clip);
+    // Queues a repaint of the whole control, or of one header or button only.
+    void InvalidateAll(BOOL erase);
+    void InvalidateItem(HitResult item);
     void PaintHeader(HDC dc, int category, const RECT& r);
     void PaintButton(HDC dc, HitResult item, const RECT& r);
     int ClientWidth() const;
@@ -103,6 +107,9 @@ private:
     HWND tooltip_ = nullptr;
     std::wstring hint_;
     HitResult hot_;
+    // The selection as the pixels show it once the queued repaints are done: what a change of the
+    // selection must repaint besides the newly selected item.
+    HitResult shownSelection_;
     HitResult pressed_;
     bool tracking_ = false;
     bool dragging_ = false;
