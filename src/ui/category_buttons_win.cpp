@@ -125,6 +125,12 @@ void CategoryButtonsControl::SelectItem(HitResult item) {
     shownSelection_ = model_.Selection();
 }
 
+void CategoryButtonsControl::ClearSelection() {
+    model_.ClearSelection();
+    InvalidateItem(shownSelection_);
+    shownSelection_ = {};
+}
+
 int CategoryButtonsControl::ClientWidth() const {
     RECT r{};
     if (hwnd_) GetClientRect(hwnd_, &r);

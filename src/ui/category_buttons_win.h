@@ -74,6 +74,8 @@ public:
     HitResult HotItem() const { return hot_; }
     // Selects and scrolls the item into view, reporting the change.
     void SelectItem(HitResult item);
+    // Selects nothing, without reporting it.
+    void ClearSelection();
     int ScrollPos() const { return scrollY_; }
     // The button being dragged through the drag layer (none when no drag runs).
     HitResult DraggedItem() const { return dragged_; }

@@ -157,12 +157,15 @@ TEST_F(CategoryButtonsWin, ASelectionChangeLeavesThePixelsOfAWholeRepaint) {
         return c == control_.Style().selectedColour;
     };
     const struct {
-        HitResult auswahl;
+        HitResult auswahl;  // none: ClearSelection()
         bool selbstImModell;  // the owner changes the model and calls Changed()
-    } schritte[] = {{{0, 1}, false}, {{0, 0}, false}, {{1, 4}, false}, {{1, 3}, false},
-                    {{1, -1}, false}, {{1, 2}, true},  {{1, 4}, false}, {{0, 1}, false}};
+    } schritte[] = {{{0, 1}, false}, {{0, 0}, false}, {{1, 4}, false}, {{1, 3}, false}, {{}, false},
+                    {{1, -1}, false}, {{1, 2}, true},  {{1, 4}, false}, {{}, false},     {{0, 1}, false}};
     for (const auto& s : schritte) {
-        if (s.selbstImModell) {
+        if (s.auswahl.category < 0) {
+            control_.ClearSelection();
+            EXPECT_EQ(control_.Model().Selection(), HitResult{});
+        } else if (s.selbstImModell) {
             control_.Model().Select(s.auswahl.category, s.auswahl.button);
             control_.Changed();
         } else {
