@@ -115,6 +115,8 @@ int main() {
     SetFocus(memo);
     Pumpen();
     std::vector<double> runter;
+    // As after a click: a repaint of the whole window after a key must change no pixel.
+    size_t runterVeraltet = 0;
     for (int i = 0; i < 300; ++i) {
         t0 = Jetzt();
         SendMessageW(memo, WM_KEYDOWN, VK_DOWN, 0);
@@ -123,9 +125,16 @@ int main() {
         runter.push_back(Jetzt() - t0);
         SendMessageW(memo, WM_KEYUP, VK_DOWN, 0);
         Pumpen();
+        if (i % 10 == 9) {
+            const std::vector<uint32_t> gezeigt = Bild(form.Handle());
+            zeichnen();
+            runterVeraltet += Unterschiede(gezeigt, Bild(form.Handle()));
+            Pumpen();
+        }
     }
-    std::printf("Down key at line 90,000 with details shown: median %.2f ms, p99 %.2f ms (300 keys)\n", Median(runter),
-                P99(runter));
+    std::printf("Down key at line 90,000 with details shown: median %.2f ms, p99 %.2f ms (300 keys; %zu pixels "
+                "differ from a full repaint)\n",
+                Median(runter), P99(runter), runterVeraltet);
 
     ui::CategoryButtonsControl& palette = form.catbtnBefehle();
     auto& m = palette.Model();

@@ -91,12 +91,27 @@ void CategoryButtonsControl::SetFont(HFONT font) {
     font_ = font;
     if (boldFont_) DeleteObject(boldFont_);
     boldFont_ = BoldOf(font);
-    if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+    InvalidateAll(TRUE);
 }
 
 void CategoryButtonsControl::Changed() {
     UpdateScroll();
-    if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+    InvalidateAll(TRUE);
+}
+
+void CategoryButtonsControl::InvalidateAll(BOOL erase) {
+    if (!hwnd_) return;
+    shownSelection_ = model_.Selection();
+    InvalidateRect(hwnd_, nullptr, erase);
+}
+
+void CategoryButtonsControl::InvalidateItem(HitResult item) {
+    if (!hwnd_ || item.category < 0 || item.category >= model_.CategoryCount()) return;
+    const ItemRect r = item.IsButton() ? model_.ButtonRect(item.category, item.button, ClientWidth(), scrollY_)
+                                       : model_.HeaderRect(item.category, ClientWidth(), scrollY_);
+    if (r.bottom <= r.top) return;
+    const RECT rect{r.left, r.top, r.right, r.bottom};
+    InvalidateRect(hwnd_, &rect, FALSE);
 }
 
 void CategoryButtonsControl::SelectItem(HitResult item) {
@@ -104,7 +119,16 @@ void CategoryButtonsControl::SelectItem(HitResult item) {
         ScrollTo(model_.ScrollIntoView(model_.Selection(), ClientWidth(), ClientHeight(), scrollY_));
         if (events_.selectionChanged) events_.selectionChanged(model_.Selection());
     }
-    if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+    // Only the items whose look changed are painted again (a scroll has queued the whole control).
+    InvalidateItem(shownSelection_);
+    InvalidateItem(model_.Selection());
+    shownSelection_ = model_.Selection();
+}
+
+void CategoryButtonsControl::ClearSelection() {
+    model_.ClearSelection();
+    InvalidateItem(shownSelection_);
+    shownSelection_ = {};
 }
 
 int CategoryButtonsControl::ClientWidth() const {
@@ -140,7 +164,7 @@ void CategoryButtonsControl::ScrollTo(int y) {
     if (y == scrollY_) return;
     scrollY_ = y;
     UpdateScroll();
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    InvalidateAll(TRUE);
 }
 
 LRESULT CALLBACK CategoryButtonsControl::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -155,24 +179,31 @@ LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd_, &ps);
-            RECT rc;
-            GetClientRect(hwnd_, &rc);
-            // Paint off screen, then copy, so that hovering does not flicker.
+            const RECT& rc = ps.rcPaint;
+            const LONG w = std::max<LONG>(1, rc.right - rc.left), h = std::max<LONG>(1, rc.bottom - rc.top);
+            // Paint what is to be painted off screen, then copy, so that hovering does not flicker.
             HDC mem = CreateCompatibleDC(dc);
-            HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(1, rc.right), std::max<LONG>(1, rc.bottom));
+            HBITMAP bmp = CreateCompatibleBitmap(dc, w, h);
             HGDIOBJ oldBmp = SelectObject(mem, bmp);
-            Paint(mem);
-            BitBlt(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
+            SetViewportOrgEx(mem, -rc.left, -rc.top, nullptr);
+            Paint(mem, rc);
+            SetViewportOrgEx(mem, 0, 0, nullptr);
+            BitBlt(dc, rc.left, rc.top, w, h, mem, 0, 0, SRCCOPY);
             SelectObject(mem, oldBmp);
             DeleteObject(bmp);
             DeleteDC(mem);
             EndPaint(hwnd_, &ps);
             return 0;
         }
-        case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wp)); return 0;
+        case WM_PRINTCLIENT: {
+            RECT rc;
+            GetClientRect(hwnd_, &rc);
+            Paint(reinterpret_cast<HDC>(wp), rc);
+            return 0;
+        }
         case WM_SIZE:
             UpdateScroll();
-            InvalidateRect(hwnd_, nullptr, TRUE);
+            InvalidateAll(TRUE);
             return 0;
         case WM_VSCROLL: {
             SCROLLINFO si{};
@@ -207,7 +238,7 @@ LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
                 dragging_ = true;
             if (!(hit == hot_)) {
                 hot_ = hit;
-                InvalidateRect(hwnd_, nullptr, FALSE);
+                InvalidateAll(FALSE);
             }
             UpdateHint(hit);
             if (events_.mouseMove) events_.mouseMove(hit);
@@ -217,7 +248,7 @@ LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
             tracking_ = false;
             hot_ = {};
             UpdateHint({});
-            InvalidateRect(hwnd_, nullptr, FALSE);
+            InvalidateAll(FALSE);
             if (events_.mouseLeave) events_.mouseLeave();
             return 0;
         case WM_LBUTTONDOWN:
@@ -311,22 +342,23 @@ LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(hwnd_, msg, wp, lp);
 }
 
-void CategoryButtonsControl::Paint(HDC dc) {
-    RECT rc;
-    GetClientRect(hwnd_, &rc);
+void CategoryButtonsControl::Paint(HDC dc, const RECT& clip) {
     HBRUSH bg = CreateSolidBrush(options_.background);
-    FillRect(dc, &rc, bg);
+    FillRect(dc, &clip, bg);
     DeleteObject(bg);
     SetBkMode(dc, TRANSPARENT);
-    int width = rc.right;
+    const int width = ClientWidth();
+    const auto outside = [&](const ItemRect& r) {
+        return r.bottom <= clip.top || r.top >= clip.bottom || r.right <= clip.left || r.left >= clip.right;
+    };
     for (int c = 0; c < model_.CategoryCount(); ++c) {
         ItemRect h = model_.HeaderRect(c, width, scrollY_);
-        if (h.bottom >= 0 && h.top <= rc.bottom) PaintHeader(dc, c, RECT{h.left, h.top, h.right, h.bottom});
+        if (!outside(h)) PaintHeader(dc, c, RECT{h.left, h.top, h.right, h.bottom});
         const Category* cat = model_.CategoryAt(c);
         if (cat->collapsed) continue;
         for (int b = 0; b < static_cast<int>(cat->buttons.size()); ++b) {
             ItemRect r = model_.ButtonRect(c, b, width, scrollY_);
-            if (r.bottom < 0 || r.top > rc.bottom) continue;
+            if (outside(r)) continue;
             PaintButton(dc, {c, b}, RECT{r.left, r.top, r.right, r.bottom});
         }
     }

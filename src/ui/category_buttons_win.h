@@ -74,6 +74,8 @@ public:
     HitResult HotItem() const { return hot_; }
     // Selects and scrolls the item into view, reporting the change.
     void SelectItem(HitResult item);
+    // Selects nothing, without reporting it.
+    void ClearSelection();
     int ScrollPos() const { return scrollY_; }
     // The button being dragged through the drag layer (none when no drag runs).
     HitResult DraggedItem() const { return dragged_; }
@@ -84,7 +86,11 @@ public:
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
-    void Paint(HDC dc);
+    // Paints what lies in `clip` (client coordinates); the rest of the DC is left as it is.
+    void Paint(HDC dc, const RECT& clip);
+    // Queues a repaint of the whole control, or of one header or button only.
+    void InvalidateAll(BOOL erase);
+    void InvalidateItem(HitResult item);
     void PaintHeader(HDC dc, int category, const RECT& r);
     void PaintButton(HDC dc, HitResult item, const RECT& r);
     int ClientWidth() const;
@@ -103,6 +109,9 @@ private:
     HWND tooltip_ = nullptr;
     std::wstring hint_;
     HitResult hot_;
+    // The selection as the pixels show it once the queued repaints are done: what a change of the
+    // selection must repaint besides the newly selected item.
+    HitResult shownSelection_;
     HitResult pressed_;
     bool tracking_ = false;
     bool dragging_ = false;

@@ -951,8 +951,7 @@ void TformEditorTavolex::PaletteEinrichten() {
     lader_->ButtonWaehlen = [this](const std::wstring& name) {
         const ui::HitResult b = BefehlsButtonSuchen(palette_.Model(), name);
         if (b.category < 0) {
-            palette_.Model().ClearSelection();
-            palette_.Changed();
+            palette_.ClearSelection();
         } else {
             palette_.SelectItem(b);
         }

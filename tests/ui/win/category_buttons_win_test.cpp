@@ -126,5 +126,59 @@ TEST_F(CategoryButtonsWin, DraggingAButtonReordersOnlyWhenAllowed) {
     EXPECT_EQ(control_.Model().Selection(), (HitResult{0, 1}));
 }
 
+// A change of the selection repaints only the buttons whose look changed. What the screen shows after
+// each change must be what a repaint of the whole control shows, also when the control is scrolled,
+// when the change scrolls it, and when the owner changed the model itself and said so.
+TEST_F(CategoryButtonsWin, ASelectionChangeLeavesThePixelsOfAWholeRepaint) {
+    SetWindowPos(control_.Handle(), nullptr, 0, 0, 200, 130, SWP_NOZORDER);
+    int zweite = control_.Model().AddCategory({L"Zweite"});
+    for (const wchar_t* b : {L"Eins", L"Zwei", L"Drei", L"Vier", L"F\u00fcnf"}) control_.Model().AddButton(zweite, {b});
+    control_.Changed();
+    ShowWindow(host_, SW_SHOWNOACTIVATE);
+    UpdateWindow(host_);
+    Pump();
+    auto bild = [&] {
+        RECT r{};
+        GetClientRect(control_.Handle(), &r);
+        std::vector<COLORREF> pixel;
+        HDC dc = GetDC(control_.Handle());
+        for (int y = 0; y < r.bottom; y += 3)
+            for (int x = 0; x < r.right; x += 4) pixel.push_back(GetPixel(dc, x, y));
+        ReleaseDC(control_.Handle(), dc);
+        return pixel;
+    };
+    const auto ausgewaehltGezeigt = [&](HitResult b) {
+        RECT client{};
+        GetClientRect(control_.Handle(), &client);
+        const ItemRect r = control_.Model().ButtonRect(b.category, b.button, client.right, control_.ScrollPos());
+        HDC dc = GetDC(control_.Handle());
+        const COLORREF c = GetPixel(dc, r.left, r.top + 3);
+        ReleaseDC(control_.Handle(), dc);
+        return c == control_.Style().selectedColour;
+    };
+    const struct {
+        HitResult auswahl;  // none: ClearSelection()
+        bool selbstImModell;  // the owner changes the model and calls Changed()
+    } schritte[] = {{{0, 1}, false}, {{0, 0}, false}, {{1, 4}, false}, {{1, 3}, false}, {{}, false},
+                    {{1, -1}, false}, {{1, 2}, true},  {{1, 4}, false}, {{}, false},     {{0, 1}, false}};
+    for (const auto& s : schritte) {
+        if (s.auswahl.category < 0) {
+            control_.ClearSelection();
+            EXPECT_EQ(control_.Model().Selection(), HitResult{});
+        } else if (s.selbstImModell) {
+            control_.Model().Select(s.auswahl.category, s.auswahl.button);
+            control_.Changed();
+        } else {
+            control_.SelectItem(s.auswahl);
+        }
+        UpdateWindow(control_.Handle());
+        const std::vector<COLORREF> gezeigt = bild();
+        if (s.auswahl.IsButton()) EXPECT_TRUE(ausgewaehltGezeigt(s.auswahl)) << s.auswahl.category << s.auswahl.button;
+        RedrawWindow(control_.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_TRUE(gezeigt == bild()) << s.auswahl.category << "/" << s.auswahl.button << " scrolled "
+                                       << control_.ScrollPos();
+    }
+}
+
 }  // namespace
 }  // namespace tx::ui
