@@ -607,7 +607,9 @@ bool TformEditorTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& 
             if (LOWORD(wp) != WA_INACTIVE) PostMessageW(Handle(), kFokusNehmen, 0, 0);
             break;
         case kFokusNehmen:
-            if (Visible() && GetForegroundWindow() == Handle()) memo_.SetFocus();
+            // Active in its own thread is enough: which window is in front is told across processes
+            // and may not say so yet when the activation is this window's.
+            if (Visible() && (GetActiveWindow() == Handle() || GetForegroundWindow() == Handle())) memo_.SetFocus();
             result = 0;
             return true;
         case kLadenNachHandler: {
