@@ -196,7 +196,7 @@ Form::~Form() {
 
 Form* Form::FromHandle(HWND hwnd) { return hwnd ? static_cast<Form*>(GetPropW(hwnd, kFormProp)) : nullptr; }
 
-bool Form::Create(HWND owner) {
+bool Form::Create(HWND owner, const RECT* bounds) {
     if (hwnd_) return true;
     EnsureCommonControls();
     HINSTANCE inst = GetModuleHandleW(nullptr);
@@ -207,7 +207,9 @@ bool Form::Create(HWND owner) {
         wc.hInstance = inst;
         wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        // A child window shows no icon; registering one would have a small copy made of it for
+        // every class (each panel has its own).
+        if (!(style_.style & WS_CHILD)) wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
         wc.lpszClassName = className_.c_str();
         if (!RegisterClassExW(&wc)) return false;
     }
@@ -223,8 +225,15 @@ bool Form::Create(HWND owner) {
 
     RECT r{0, 0, style_.clientWidth, style_.clientHeight};
     AdjustWindowRectEx(&r, style_.style, FALSE, style_.exStyle);
-    hwnd_ = CreateWindowExW(style_.exStyle, className_.c_str(), caption_.c_str(), style_.style, CW_USEDEFAULT,
-                            CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, owner, nullptr, inst, this);
+    int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
+    if (bounds) {
+        x = bounds->left, y = bounds->top;
+        r = {0, 0, bounds->right - bounds->left, bounds->bottom - bounds->top};
+    }
+    // The controls are placed for the designed size; Relayout below fits the anchored ones to the
+    // window's actual size.
+    hwnd_ = CreateWindowExW(style_.exStyle, className_.c_str(), caption_.c_str(), style_.style, x, y,
+                            r.right - r.left, r.bottom - r.top, owner, nullptr, inst, this);
     if (!hwnd_) return false;
     if (style_.ownColours) backgroundBrush_ = CreateSolidBrush(style_.gradientTop);
     for (size_t i = 0; i < items_.size(); ++i) CreateControl(i);

@@ -133,8 +133,10 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    // Creates the (hidden) window and its controls, then runs FormCreate.
-    bool Create(HWND owner = nullptr);
+    // Creates the (hidden) window and its controls, then runs FormCreate. `bounds`: the window's
+    // place in its owner's client area (a child window made at the size it is shown at lays out its
+    // controls once); none: the designed size at the default place.
+    bool Create(HWND owner = nullptr, const RECT* bounds = nullptr);
     HWND Handle() const { return hwnd_; }
     const std::wstring& ClassName() const { return className_; }
 

@@ -284,9 +284,13 @@ PanelFrame::~PanelFrame() {
 bool PanelFrame::Oeffnen(HWND parent) {
     freigegeben_ = false;
     if (!Handle()) {
-        if (!Create(parent)) return false;
+        // Made at the size Einpassen gives it, with its bars in place: each is laid out once.
+        RECT r{};
+        GetClientRect(parent, &r);
+        if (!Create(parent, &r)) return false;
         oben_ = std::make_unique<TframeBefehlsDetailsMenueOben>();
-        if (oben_->Create(Handle())) {
+        const RECT obenPlatz{0, 0, r.right, TframeBefehlsDetailsMenueOben::kHoehe};
+        if (oben_->Create(Handle(), &obenPlatz)) {
             oben_->SetText(L"lablBezeichnung", beschreibung_.Titel);
             ShowWindow(oben_->Handle(), SW_SHOWNA);
         }
@@ -355,7 +359,10 @@ void PanelFrame::ZeileErwarten() {
 bool PanelFrame::UntenMachen() {
     if (!unten_) {
         unten_ = std::make_unique<TframeBefehlsDetailsMenueUnten>();
-        if (!unten_->Create(Handle())) return false;
+        RECT r{};
+        GetClientRect(Handle(), &r);
+        const RECT untenPlatz{0, r.bottom - TframeBefehlsDetailsMenueUnten::kHoehe, r.right, r.bottom};
+        if (!unten_->Create(Handle(), &untenPlatz)) return false;
         if (beschreibung_.KnoepfeVerborgen) unten_->NurAnzeigen();
         ShowWindow(unten_->Handle(), SW_SHOWNA);
         Anordnen();
