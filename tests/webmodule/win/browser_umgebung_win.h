@@ -47,7 +47,16 @@ inline bool EingabeHelfer(const std::wstring& befehle) {
     std::wstring zeile = L"\"" + test::BinDir() + L"\\tests\\EingabeHelfer.exe\" " + befehle;
     STARTUPINFOW si{sizeof si};
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
+    // Once more after a moment: a start refused while the machine is busy says nothing of the program
+    // under test. A second refusal is reported with its reason.
+    if (!CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        const DWORD erster = GetLastError();
+        Sleep(200);
+        if (!CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+            ADD_FAILURE() << "EingabeHelfer.exe did not start: error " << erster << ", then " << GetLastError();
+            return false;
+        }
+    }
     Warten(20000, [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; });
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
