@@ -9,6 +9,25 @@
 
 namespace tx::editor {
 
+namespace {
+
+struct GleicheRaender {
+    int vorne = 0, hinten = 0;
+};
+
+// How many lines at the start and, of the rest, at the end of a snapshot equal the text's.
+GleicheRaender RaenderVergleichen(const std::vector<TUndoZeile>& schnappschuss, const memo::TQuellMemoStrings& lines) {
+    const int n = lines.Count(), k = static_cast<int>(schnappschuss.size());
+    GleicheRaender r;
+    while (r.vorne < n && r.vorne < k && *schnappschuss[r.vorne] == lines.Get(r.vorne)) ++r.vorne;
+    while (r.hinten < n - r.vorne && r.hinten < k - r.vorne &&
+           *schnappschuss[k - 1 - r.hinten] == lines.Get(n - 1 - r.hinten))
+        ++r.hinten;
+    return r;
+}
+
+}  // namespace
+
 void MakroEditor::SchnappschussAnhaengen(TEditorMakro& m) {
     TUndoDaten d;
     d.Variablen = m.Variablen.Text();
@@ -21,23 +40,19 @@ void MakroEditor::SchnappschussAnhaengen(TEditorMakro& m) {
     static const std::vector<TUndoZeile> keine;
     const auto& vorher = m.Undo.Index >= 0 ? m.Undo.Daten[m.Undo.Index].Text : keine;
     const int k = static_cast<int>(vorher.size());
-    int vorne = 0;
-    while (vorne < n && vorne < k && *vorher[vorne] == lines.Get(vorne)) ++vorne;
-    int hinten = 0;
-    while (hinten < n - vorne && hinten < k - vorne && *vorher[k - 1 - hinten] == lines.Get(n - 1 - hinten)) ++hinten;
+    const auto [vorne, hinten] = RaenderVergleichen(vorher, lines);
     d.Text.reserve(n);
     for (int z = 0; z < vorne; ++z) d.Text.push_back(vorher[z]);
     // The characters of the new lines live in one block; each line shares the block's lifetime.
     size_t zeichen = 0;
     for (int z = vorne; z < n - hinten; ++z) zeichen += lines.Get(z).size();
     auto block = std::make_shared<std::wstring>();
-    block->reserve(zeichen);
-    for (int z = vorne; z < n - hinten; ++z) block->append(lines.Get(z));
-    size_t von = 0;
+    block->reserve(zeichen);  // reserved whole, so the block's data does not move while it is filled
     for (int z = vorne; z < n - hinten; ++z) {
-        const size_t laenge = lines.Get(z).size();
-        d.Text.emplace_back(std::shared_ptr<const wchar_t>(block, block->data() + von), laenge);
-        von += laenge;
+        const auto& zeile = lines.Get(z);
+        const size_t von = block->size();
+        block->append(zeile);
+        d.Text.emplace_back(std::shared_ptr<const wchar_t>(block, block->data() + von), zeile.size());
     }
     for (int z = n - hinten; z < n; ++z) d.Text.push_back(vorher[k - n + z]);
     for (int z = 0; z < n; ++z)
@@ -97,10 +112,7 @@ void MakroEditor::GanzenTextSetzen(const std::vector<std::wstring>& zeilen) {
 void MakroEditor::TextAngleichen(const std::vector<TUndoZeile>& ziel) {
     auto& lines = memo_.Lines();
     const int n = lines.Count(), k = static_cast<int>(ziel.size());
-    int vorne = 0;
-    while (vorne < n && vorne < k && *ziel[vorne] == lines.Get(vorne)) ++vorne;
-    int hinten = 0;
-    while (hinten < n - vorne && hinten < k - vorne && *ziel[k - 1 - hinten] == lines.Get(n - 1 - hinten)) ++hinten;
+    const auto [vorne, hinten] = RaenderVergleichen(ziel, lines);
     const int alt = n - vorne - hinten, neu = k - vorne - hinten;
     if (n == 0 || std::max(alt, neu) > n / 2) {
         std::vector<std::wstring> zeilen;

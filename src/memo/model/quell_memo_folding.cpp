@@ -107,11 +107,6 @@ void TQuellCustomMemo::UpdateCodeFolding() {
     auto isRegionWord = [&](std::wstring_view t) {
         return !t.empty() && regionStarts.test(static_cast<std::uint32_t>(t[0]) & 0xFFFF) && regionWords.count(t) > 0;
     };
-    auto matchesAnyDef = [&](const std::wstring& w) {
-        for (const auto& d : defs)
-            if (Gleich(w, d.ident) || Gleich(w, d.start) || Gleich(w, d.end)) return true;
-        return false;
-    };
 
     int skip = 0;
     int p1Line = -1, p1Def = -1, p2Line = -1, p2Def = -1;
@@ -174,11 +169,11 @@ void TQuellCustomMemo::UpdateCodeFolding() {
                         ++stop;
                     const std::wstring word = common::Trimmen(s.substr(0, stop));
                     ersterWort.clear();
-                    if (matchesAnyDef(word)) {
+                    if (isRegionWord(word)) {
                         ersterWort = word;
                     } else if (stop < s.size() && !word.empty()) {
                         const std::wstring w2 = word.substr(0, word.size() - 1);
-                        if (!w2.empty() && w2 != L";" && w2 != L":" && matchesAnyDef(w2)) ersterWort = w2;
+                        if (!w2.empty() && w2 != L";" && w2 != L":" && isRegionWord(w2)) ersterWort = w2;
                     }
                     if (!ersterWort.empty()) tokens.push_back(ersterWort);
                     s.erase(a, q + mcr.size() - a);

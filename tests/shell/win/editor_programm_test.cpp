@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -28,17 +29,21 @@ using namespace tx::common;
 using tx::test::WarteAufFenster;
 using tx::test::WarteBis;
 
-std::string Bytes(const std::wstring& pfad) {
+// The file's bytes; none when it does not open.
+std::optional<std::string> DateiBytes(const std::wstring& pfad) {
     std::ifstream f(pfad.c_str(), std::ios::binary);
+    if (!f) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
+
+std::string Bytes(const std::wstring& pfad) { return DateiBytes(pfad).value_or(std::string()); }
 
 // Waits until the file holds other bytes than `vorher`. While the program puts the new file in place
 // of the old one it may not open for a moment: that counts as unchanged, not as an empty file.
 bool WarteAufNeueBytes(const std::wstring& pfad, const std::string& vorher) {
     return WarteBis(10000, [&] {
-        std::ifstream f(pfad.c_str(), std::ios::binary);
-        return f && std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()) != vorher;
+        const auto jetzt = DateiBytes(pfad);
+        return jetzt && *jetzt != vorher;
     });
 }
 
