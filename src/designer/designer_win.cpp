@@ -687,9 +687,8 @@ LRESULT TformTavolexDesignerMeldung::ElementProc(const ui::ProcMessage& m) {
 }
 
 void TformTavolexDesignerMeldung::MausUmleiten(HWND control) {
-    const auto umleiten = [control](HWND h) {
-        if (!ui::HasProc(h, ElementProc)) ui::ReplaceProc(h, ElementProc, control);
-    };
+    // A window redirected before (a control taken over by the next message) keeps its place.
+    const auto umleiten = [control](HWND h) { ui::ReplaceProc(h, ElementProc, control); };
     umleiten(control);
     // The edit field of a combo box, the label of a label element, the picture of an image.
     for (HWND kind = GetWindow(control, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT))
