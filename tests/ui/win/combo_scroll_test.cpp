@@ -83,4 +83,32 @@ TEST(ScrollBoxen, BereichFolgtDenKindernUndScrolltSie) {
     EXPECT_GE(r.top, 0);
 }
 
+// The range measured over the children the form keeps is the one measured over the box's windows:
+// a hidden child no longer counts, shown again it does.
+TEST(ScrollBoxen, BereichUeberDieKinderDerFormWieUeberDieFenster) {
+    Form f(L"TformScrollKinder", L"Scroll", Stil(), kListen);
+    ASSERT_TRUE(f.Create());
+    HWND box = f.Control(L"ScrollBox");
+    EXPECT_EQ(f.ControlsIn(box), (std::vector<HWND>{f.Control(L"lablTief")}));
+    EXPECT_TRUE(f.ControlsIn(nullptr).empty());
+    const auto bereich = [box] {
+        SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_PAGE};
+        if (!GetScrollInfo(box, SB_VERT, &si)) return 0;
+        return si.nMax;
+    };
+    UpdateScrollBox(box);
+    const int ueberFenster = bereich();
+    EXPECT_GE(ueberFenster, 316);
+    f.SetVisible(L"lablTief", false);
+    UpdateScrollBox(box, f.ControlsIn(box));
+    EXPECT_EQ(bereich(), 0);
+    f.SetVisible(L"lablTief", true);
+    UpdateScrollBox(box, f.ControlsIn(box));
+    EXPECT_EQ(bereich(), ueberFenster);
+    // A window given that is not the box's child does not count.
+    f.SetVisible(L"lablTief", false);
+    UpdateScrollBox(box, {f.Control(L"cmbxWahl")});
+    EXPECT_EQ(bereich(), 0);
+}
+
 }  // namespace tx::ui
