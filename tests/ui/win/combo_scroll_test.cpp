@@ -65,6 +65,31 @@ TEST(ComboBoxen, GenauAuswaehlenNeuFuellenUndUmschalten) {
     EXPECT_TRUE(f.IsShown(L"cmbxWahl"));
 }
 
+// A double-buffered box (made so twice) still answers as a box, paints through its handler and goes
+// with it.
+TEST(ComboBoxen, DoppeltGepuffertAntwortetUndZeichnet) {
+    Form f(L"TformComboPuffer", L"Listen", Stil(), kListen);
+    ASSERT_TRUE(f.Create());
+    HWND frei = f.Control(L"cmbxFrei");
+    ComboDoubleBuffered(frei);
+    ComboDoubleBuffered(frei);
+    ComboSetItems(frei, {L"a", L"b"});
+    SetWindowTextW(frei, L"WWWWWWWW");
+    EXPECT_EQ(ComboText(frei), L"WWWWWWWW");
+    EXPECT_EQ(ComboItems(frei), (std::vector<std::wstring>{L"a", L"b"}));
+    ShowWindow(f.Handle(), SW_SHOWNOACTIVATE);
+    RedrawWindow(frei, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT offen{};
+    EXPECT_FALSE(GetUpdateRect(frei, &offen, FALSE));  // painted, nothing left to paint
+    HWND feld = ComboEditField(frei);
+    ASSERT_NE(feld, nullptr);
+    wchar_t text[32] = L"";
+    GetWindowTextW(feld, text, 32);
+    EXPECT_STREQ(text, L"WWWWWWWW");
+    DestroyWindow(frei);  // goes with its handler
+    EXPECT_FALSE(IsWindow(frei));
+}
+
 TEST(ScrollBoxen, BereichFolgtDenKindernUndScrolltSie) {
     Form f(L"TformScrollTest", L"Scroll", Stil(), kListen);
     ASSERT_TRUE(f.Create());
