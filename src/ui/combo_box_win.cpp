@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "common/win32/gdi.h"
+#include "ui/window_proc_win.h"
 
 namespace tx::ui {
 
@@ -25,43 +26,42 @@ std::wstring ItemText(HWND combo, int index) {
     return text;
 }
 
-constexpr UINT_PTR kDoubleBufferId = 0x4442;
-
-LRESULT CALLBACK DoubleBufferProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
-    switch (msg) {
+// In front of the box's procedure by the process's own table: a comctl32 subclass would ask the
+// window server for a property on every message the box gets.
+LRESULT DoubleBufferProc(const ProcMessage& m) {
+    switch (m.msg) {
         case WM_ERASEBKGND:
             // The paint below covers the whole client area.
             return 1;
         case WM_PAINT: {
-            if (wp) break;  // painting into a given DC already
+            if (m.wp) break;  // painting into a given DC already
             PAINTSTRUCT ps{};
-            HDC target = BeginPaint(hwnd, &ps);
+            HDC target = BeginPaint(m.hwnd, &ps);
             RECT c{};
-            GetClientRect(hwnd, &c);
+            GetClientRect(m.hwnd, &c);
             if (c.right > 0 && c.bottom > 0) {
                 common::UniqueDC dc(CreateCompatibleDC(target));
                 common::UniqueBitmap bild(CreateCompatibleBitmap(target, c.right, c.bottom));
                 {
                     common::SelectGuard alt(dc.Get(), bild.Get());
                     FillRect(dc.Get(), &c, GetSysColorBrush(COLOR_WINDOW));
-                    DefSubclassProc(hwnd, WM_PAINT, reinterpret_cast<WPARAM>(dc.Get()), 0);
+                    ProcMessage inDc = m;
+                    inDc.wp = reinterpret_cast<WPARAM>(dc.Get());
+                    inDc.CallNext();
                     BitBlt(target, 0, 0, c.right, c.bottom, dc.Get(), 0, 0, SRCCOPY);
                 }
             }
-            EndPaint(hwnd, &ps);
+            EndPaint(m.hwnd, &ps);
             return 0;
         }
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, DoubleBufferProc, kDoubleBufferId);
-            break;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return m.CallNext();
 }
 
 }  // namespace
 
 void ComboDoubleBuffered(HWND combo) {
-    if (combo) SetWindowSubclass(combo, DoubleBufferProc, kDoubleBufferId, 0);
+    if (combo) ReplaceProc(combo, DoubleBufferProc, nullptr);
 }
 
 bool IsPickList(HWND combo) { return (GetWindowLongW(combo, GWL_STYLE) & 3) == CBS_DROPDOWNLIST; }

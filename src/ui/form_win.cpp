@@ -334,6 +334,13 @@ HWND Form::Control(const std::wstring& name) const {
     return item ? item->hwnd : nullptr;
 }
 
+std::vector<HWND> Form::ControlsIn(HWND parent) const {
+    std::vector<HWND> controls;
+    for (const Item& item : items_)
+        if (item.hwnd && parent && GetParent(item.hwnd) == parent) controls.push_back(item.hwnd);
+    return controls;
+}
+
 void Form::AdoptControl(const wchar_t* name, HWND control, const wchar_t* parent) {
     if (!control) return;
     Item item;

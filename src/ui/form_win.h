@@ -145,6 +145,8 @@ public:
     // Takes a control that a control class of this layer made itself (the category buttons) into the
     // table under its designed name, so that Control, NameOf and NamePath know it; its maker places it.
     void AdoptControl(const wchar_t* name, HWND control, const wchar_t* parent = nullptr);
+    // The windows of the form's controls that stand directly in `parent`, in the table's order.
+    std::vector<HWND> ControlsIn(HWND parent) const;
     // The designed name of a control (or the form's class name for the form).
     std::wstring NameOf(HWND control) const;
     // The designed names from the form (its class name) down to this control, through the designed

@@ -1,30 +1,33 @@
 #include "ui/key_filter_win.h"
 
-#include <commctrl.h>
+#include "ui/window_proc_win.h"
 
 namespace tx::ui {
 
 namespace {
 
-constexpr UINT_PTR kFilterId = 0x4B46;  // "KF"
-const wchar_t kFilterProp[] = L"TxKeyFilter";
+using Filter = std::function<bool(wchar_t)>;
 
-LRESULT CALLBACK FilterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
-    auto* allow = reinterpret_cast<std::function<bool(wchar_t)>*>(data);
-    if (msg == WM_CHAR && allow && *allow) {
+// The filter stands in front of the control's procedure by the process's own table: every message
+// the control gets passes it, and a comctl32 subclass would ask the window server for a property on
+// each (reading a filtered box's text took two such requests under Wine).
+LRESULT FilterProc(const ProcMessage& m) {
+    auto* allow = static_cast<Filter*>(m.data);
+    if (m.msg == WM_CHAR && allow && *allow) {
         bool pass = true;
         try {
-            pass = (*allow)(static_cast<wchar_t>(wp));
+            pass = (*allow)(static_cast<wchar_t>(m.wp));
         } catch (...) {
         }
         if (!pass) return 0;
     }
-    if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, FilterProc, id);
-        RemovePropW(hwnd, kFilterProp);
+    if (m.msg == WM_NCDESTROY) {
+        const LRESULT r = m.CallNext();
+        RestoreProc(m.hwnd, FilterProc);
         delete allow;
+        return r;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return m.CallNext();
 }
 
 }  // namespace
@@ -32,19 +35,14 @@ LRESULT CALLBACK FilterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR 
 void SetKeyFilter(HWND control, std::function<bool(wchar_t)> allow) {
     if (!control) return;
     RemoveKeyFilter(control);
-    auto* data = new std::function<bool(wchar_t)>(std::move(allow));
-    if (!SetWindowSubclass(control, FilterProc, kFilterId, reinterpret_cast<DWORD_PTR>(data))) {
-        delete data;
-        return;
-    }
-    SetPropW(control, kFilterProp, data);
+    auto* data = new Filter(std::move(allow));
+    if (!ReplaceProc(control, FilterProc, data)) delete data;
 }
 
 void RemoveKeyFilter(HWND control) {
-    auto* data = control ? static_cast<std::function<bool(wchar_t)>*>(GetPropW(control, kFilterProp)) : nullptr;
+    auto* data = control ? static_cast<Filter*>(ProcData(control, FilterProc)) : nullptr;
     if (!data) return;
-    RemoveWindowSubclass(control, FilterProc, kFilterId);
-    RemovePropW(control, kFilterProp);
+    RestoreProc(control, FilterProc);
     delete data;
 }
 

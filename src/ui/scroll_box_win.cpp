@@ -13,12 +13,12 @@ struct Extent {
     int right = 0, bottom = 0;
 };
 
-Extent Measure(HWND box) {
+Extent Measure(HWND box, const std::vector<HWND>& children) {
     Extent e;
     POINT origin{0, 0};
     ClientToScreen(box, &origin);
-    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        if (!(GetWindowLongW(c, GWL_STYLE) & WS_VISIBLE)) continue;
+    for (HWND c : children) {
+        if (GetParent(c) != box || !(GetWindowLongW(c, GWL_STYLE) & WS_VISIBLE)) continue;
         RECT r{};
         GetWindowRect(c, &r);
         e.right = std::max<int>(e.right, r.right - origin.x);
@@ -76,8 +76,15 @@ int NewPosition(HWND box, int bar, WPARAM wp) {
 
 void UpdateScrollBox(HWND box) {
     if (!box) return;
+    std::vector<HWND> children;
+    for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
+    UpdateScrollBox(box, children);
+}
+
+void UpdateScrollBox(HWND box, const std::vector<HWND>& children) {
+    if (!box) return;
     // Measured once: scrolling moves the children but not their content coordinates.
-    const Extent e = Measure(box);
+    const Extent e = Measure(box, children);
     // Twice: a bar that appears narrows the other direction's page.
     for (int runde = 0; runde < 2; ++runde)
         for (int bar : {SB_HORZ, SB_VERT}) {

@@ -3,10 +3,15 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace tx::ui {
 
 // Sets the scroll ranges from where the children reach (call after placing or showing them).
 void UpdateScrollBox(HWND box);
+// The same with the box's children given (all of them, as their maker keeps them): walking the
+// children one by one asks the window server once per child under Wine.
+void UpdateScrollBox(HWND box, const std::vector<HWND>& children);
 // Scroll bars, the wheel and resizing of a scroll box; true when handled.
 bool ScrollBoxMessage(HWND box, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
 

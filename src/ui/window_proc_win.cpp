@@ -148,4 +148,13 @@ bool HasProc(HWND hwnd, ProcHandler handler) {
     return false;
 }
 
+void* ProcData(HWND hwnd, ProcHandler handler) {
+    std::lock_guard<std::mutex> lock(TableLock());
+    const auto it = Table().find(hwnd);
+    if (it == Table().end()) return nullptr;
+    for (const Layer& l : it->second.layers)
+        if (l.handler == handler) return l.data;
+    return nullptr;
+}
+
 }  // namespace tx::ui

@@ -42,4 +42,7 @@ bool RestoreProc(HWND hwnd, ProcHandler handler);
 // Whether `handler` stands on the window.
 bool HasProc(HWND hwnd, ProcHandler handler);
 
+// The data `handler` stands on the window with; nullptr when it is not on the window.
+void* ProcData(HWND hwnd, ProcHandler handler);
+
 }  // namespace tx::ui

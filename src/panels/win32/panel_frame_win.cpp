@@ -672,7 +672,9 @@ void PanelFrame::AnsichtAktualisieren() {
         if (Control(name) && Text(name) != text) SetText(name, text);
     for (const auto& [name, an] : FreigabeFuer(beschreibung_, st))
         if (HWND h = Control(name); h && (IsWindowEnabled(h) != FALSE) != an) EnableWindow(h, an);
-    ui::UpdateScrollBox(Control(L"ScrollBox"));
+    // The panel made every child of its scroll box: they are known without asking the window system.
+    HWND box = Control(L"ScrollBox");
+    ui::UpdateScrollBox(box, ControlsIn(box));
 }
 
 void PanelFrame::ListeAuffrischen(const std::wstring& name) {

@@ -65,6 +65,31 @@ TEST(ComboBoxen, GenauAuswaehlenNeuFuellenUndUmschalten) {
     EXPECT_TRUE(f.IsShown(L"cmbxWahl"));
 }
 
+// A double-buffered box (made so twice) still answers as a box, paints through its handler and goes
+// with it.
+TEST(ComboBoxen, DoppeltGepuffertAntwortetUndZeichnet) {
+    Form f(L"TformComboPuffer", L"Listen", Stil(), kListen);
+    ASSERT_TRUE(f.Create());
+    HWND frei = f.Control(L"cmbxFrei");
+    ComboDoubleBuffered(frei);
+    ComboDoubleBuffered(frei);
+    ComboSetItems(frei, {L"a", L"b"});
+    SetWindowTextW(frei, L"WWWWWWWW");
+    EXPECT_EQ(ComboText(frei), L"WWWWWWWW");
+    EXPECT_EQ(ComboItems(frei), (std::vector<std::wstring>{L"a", L"b"}));
+    ShowWindow(f.Handle(), SW_SHOWNOACTIVATE);
+    RedrawWindow(frei, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT offen{};
+    EXPECT_FALSE(GetUpdateRect(frei, &offen, FALSE));  // painted, nothing left to paint
+    HWND feld = ComboEditField(frei);
+    ASSERT_NE(feld, nullptr);
+    wchar_t text[32] = L"";
+    GetWindowTextW(feld, text, 32);
+    EXPECT_STREQ(text, L"WWWWWWWW");
+    DestroyWindow(frei);  // goes with its handler
+    EXPECT_FALSE(IsWindow(frei));
+}
+
 TEST(ScrollBoxen, BereichFolgtDenKindernUndScrolltSie) {
     Form f(L"TformScrollTest", L"Scroll", Stil(), kListen);
     ASSERT_TRUE(f.Create());
@@ -81,6 +106,34 @@ TEST(ScrollBoxen, BereichFolgtDenKindernUndScrolltSie) {
     GetClientRect(box, &c);
     EXPECT_LE(r.bottom, c.bottom);  // the deep label came into view
     EXPECT_GE(r.top, 0);
+}
+
+// The range measured over the children the form keeps is the one measured over the box's windows:
+// a hidden child no longer counts, shown again it does.
+TEST(ScrollBoxen, BereichUeberDieKinderDerFormWieUeberDieFenster) {
+    Form f(L"TformScrollKinder", L"Scroll", Stil(), kListen);
+    ASSERT_TRUE(f.Create());
+    HWND box = f.Control(L"ScrollBox");
+    EXPECT_EQ(f.ControlsIn(box), (std::vector<HWND>{f.Control(L"lablTief")}));
+    EXPECT_TRUE(f.ControlsIn(nullptr).empty());
+    const auto bereich = [box] {
+        SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_PAGE};
+        if (!GetScrollInfo(box, SB_VERT, &si)) return 0;
+        return si.nMax;
+    };
+    UpdateScrollBox(box);
+    const int ueberFenster = bereich();
+    EXPECT_GE(ueberFenster, 316);
+    f.SetVisible(L"lablTief", false);
+    UpdateScrollBox(box, f.ControlsIn(box));
+    EXPECT_EQ(bereich(), 0);
+    f.SetVisible(L"lablTief", true);
+    UpdateScrollBox(box, f.ControlsIn(box));
+    EXPECT_EQ(bereich(), ueberFenster);
+    // A window given that is not the box's child does not count.
+    f.SetVisible(L"lablTief", false);
+    UpdateScrollBox(box, {f.Control(L"cmbxWahl")});
+    EXPECT_EQ(bereich(), 0);
 }
 
 }  // namespace tx::ui
