@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include "ui/frame_cache_win.h"
 #include "ui/scroll_box_win.h"
 
 #include <algorithm>
@@ -302,6 +303,8 @@ void Form::CreateControl(size_t index) {
         SendMessageW(item.hwnd, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
         FitSingleColumn(item.hwnd);
     }
+    // A text box's scroll bars are slow to draw: its frame is kept for when it is shown again.
+    if (item.row.kind == Kind::Memo) KeepFrame(item.hwnd);
     if (item.row.kind == Kind::ImageButton)
         SetWindowSubclass(item.hwnd, &Form::MouseReportProc, 1, reinterpret_cast<DWORD_PTR>(this));
     if (item.row.kind == Kind::Gradient) {

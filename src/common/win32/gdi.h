@@ -16,14 +16,16 @@ using UniquePen = UniqueGdiObject<HPEN>;
 using UniqueBrush = UniqueGdiObject<HBRUSH>;
 using UniqueFont = UniqueGdiObject<HFONT>;
 using UniqueBitmap = UniqueGdiObject<HBITMAP>;
+using UniqueRegion = UniqueGdiObject<HRGN>;
 
 // A device context made with CreateCompatibleDC or CreateDC, deleted with DeleteDC.
 using UniqueDC = UniqueResource<NullHandleTraits<HDC, &DeleteDC>>;
 
-// GetDC / ReleaseDC for a window (null: the screen).
+// GetDC / ReleaseDC for a window (null: the screen); GetWindowDC for all of it, frame included.
 class WindowDC {
 public:
-    explicit WindowDC(HWND window) noexcept : window_(window), dc_(GetDC(window)) {}
+    explicit WindowDC(HWND window, bool wholeWindow = false) noexcept
+        : window_(window), dc_(wholeWindow ? GetWindowDC(window) : GetDC(window)) {}
     ~WindowDC() {
         if (dc_) ReleaseDC(window_, dc_);
     }

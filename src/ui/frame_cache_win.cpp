@@ -1,0 +1,151 @@
+#include "ui/frame_cache_win.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "common/win32/gdi.h"
+
+namespace tx::ui {
+
+namespace {
+
+struct KeptFrame {
+    std::vector<long long> state;
+    common::UniqueBitmap pixels;
+    int width = 0, height = 0;
+};
+
+// Everything the drawn frame depends on.
+std::vector<long long> FrameState(HWND control) {
+    RECT w{}, c{}, root{};
+    GetWindowRect(control, &w);
+    GetClientRect(control, &c);
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&c), 2);
+    GetWindowRect(GetAncestor(control, GA_ROOT), &root);
+    std::vector<long long> s = {w.left - root.left,
+                                w.top - root.top,
+                                w.right - w.left,
+                                w.bottom - w.top,
+                                c.left - w.left,
+                                c.top - w.top,
+                                c.right - w.left,
+                                c.bottom - w.top,
+                                GetWindowLongPtrW(control, GWL_STYLE),
+                                GetWindowLongPtrW(control, GWL_EXSTYLE),
+                                IsWindowEnabled(control),
+                                GetFocus() == control};
+    for (const LONG bar : {OBJID_HSCROLL, OBJID_VSCROLL}) {
+        SCROLLINFO si{sizeof(si), SIF_ALL};
+        const bool range = GetScrollInfo(control, bar == OBJID_HSCROLL ? SB_HORZ : SB_VERT, &si) != FALSE;
+        s.insert(s.end(), {range, si.nMin, si.nMax, si.nPage, si.nPos, si.nTrackPos});
+        SCROLLBARINFO sb{};
+        sb.cbSize = sizeof(sb);
+        if (!GetScrollBarInfo(control, bar, &sb)) {
+            s.push_back(-1);
+            continue;
+        }
+        s.insert(s.end(), {sb.rcScrollBar.left - w.left, sb.rcScrollBar.top - w.top, sb.rcScrollBar.right - w.left,
+                           sb.rcScrollBar.bottom - w.top, sb.dxyLineButton, sb.xyThumbTop, sb.xyThumbBottom});
+        s.insert(s.end(), std::begin(sb.rgstate), std::end(sb.rgstate));
+    }
+    for (const int colour : {COLOR_SCROLLBAR, COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW,
+                             COLOR_3DLIGHT, COLOR_BTNTEXT, COLOR_GRAYTEXT, COLOR_WINDOW, COLOR_WINDOWFRAME})
+        s.push_back(GetSysColor(colour));
+    for (const int metric : {SM_CXVSCROLL, SM_CYVSCROLL, SM_CXHSCROLL, SM_CYHSCROLL, SM_CXEDGE, SM_CYEDGE,
+                             SM_CXBORDER, SM_CYBORDER})
+        s.push_back(GetSystemMetrics(metric));
+    return s;
+}
+
+// Whether the frame is to be drawn as it is: the mouse over it may light up a part of it.
+bool Live(HWND control) {
+    if (GetCapture() == control) return true;
+    POINT p{};
+    RECT w{};
+    return GetCursorPos(&p) && GetWindowRect(control, &w) && PtInRect(&w, p);
+}
+
+// The client area in window coordinates, left out when the frame is put back.
+RECT ClientInWindow(HWND control) {
+    RECT w{}, c{};
+    GetWindowRect(control, &w);
+    GetClientRect(control, &c);
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&c), 2);
+    OffsetRect(&c, -w.left, -w.top);
+    return c;
+}
+
+// Takes the frame as just drawn, if all of the control can be seen (nothing else covers a part).
+void Take(HWND control, KeptFrame& kept, std::vector<long long> state) {
+    kept.pixels.Reset();
+    RECT w{};
+    GetWindowRect(control, &w);
+    const int width = w.right - w.left, height = w.bottom - w.top;
+    if (width <= 0 || height <= 0) return;
+    const common::WindowDC dc(control, true);
+    if (!dc.Get()) return;
+    const common::UniqueRegion visible(CreateRectRgn(0, 0, 0, 0));
+    RECT box{};
+    if (GetRandomRgn(dc.Get(), visible.Get(), SYSRGN) != 1 || GetRgnBox(visible.Get(), &box) != SIMPLEREGION ||
+        !EqualRect(&box, &w))
+        return;
+    const common::UniqueDC memory(CreateCompatibleDC(dc.Get()));
+    common::UniqueBitmap pixels(CreateCompatibleBitmap(dc.Get(), width, height));
+    if (!memory.Get() || !pixels.Get()) return;
+    {
+        const common::SelectGuard into(memory.Get(), pixels.Get());
+        if (!BitBlt(memory.Get(), 0, 0, width, height, dc.Get(), 0, 0, SRCCOPY)) return;
+    }
+    kept.state = std::move(state);
+    kept.pixels = std::move(pixels);
+    kept.width = width;
+    kept.height = height;
+}
+
+bool PutBack(HWND control, const KeptFrame& kept) {
+    const common::WindowDC dc(control, true);
+    const common::UniqueDC memory(CreateCompatibleDC(dc.Get()));
+    if (!dc.Get() || !memory.Get()) return false;
+    const RECT client = ClientInWindow(control);
+    ExcludeClipRect(dc.Get(), client.left, client.top, client.right, client.bottom);
+    const common::SelectGuard from(memory.Get(), kept.pixels.Get());
+    return BitBlt(dc.Get(), 0, 0, kept.width, kept.height, memory.Get(), 0, 0, SRCCOPY) != FALSE;
+}
+
+LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
+    auto* kept = reinterpret_cast<KeptFrame*>(data);
+    switch (msg) {
+        case WM_NCPAINT: {
+            if (Live(hwnd)) {
+                kept->pixels.Reset();
+                break;
+            }
+            std::vector<long long> state = FrameState(hwnd);
+            if (kept->pixels.Get() && state == kept->state && PutBack(hwnd, *kept)) return 0;
+            // Drawn whole, so that what is taken is all of it.
+            const LRESULT result = DefSubclassProc(hwnd, WM_NCPAINT, 1, 0);
+            Take(hwnd, *kept, std::move(state));
+            return result;
+        }
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+        case WM_THEMECHANGED: kept->pixels.Reset(); break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(hwnd, FrameProc, id);
+            delete kept;
+            break;
+        default: break;
+    }
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+}  // namespace
+
+void KeepFrame(HWND control) {
+    if (!control) return;
+    auto* kept = new KeptFrame;
+    if (!SetWindowSubclass(control, FrameProc, 0, reinterpret_cast<DWORD_PTR>(kept))) delete kept;
+}
+
+}  // namespace tx::ui
