@@ -1,10 +1,9 @@
 #include "ui/frame_cache_win.h"
 
-#include <commctrl.h>
-
 #include <vector>
 
 #include "common/win32/gdi.h"
+#include "ui/window_proc_win.h"
 
 namespace tx::ui {
 
@@ -113,39 +112,46 @@ bool PutBack(HWND control, const KeptFrame& kept) {
     return BitBlt(dc.Get(), 0, 0, kept.width, kept.height, memory.Get(), 0, 0, SRCCOPY) != FALSE;
 }
 
-LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
-    auto* kept = reinterpret_cast<KeptFrame*>(data);
-    switch (msg) {
+// In front of the control's procedure by the process's own table: a comctl32 subclass would ask the
+// window server for a property on every message the control gets.
+LRESULT FrameProc(const ProcMessage& m) {
+    auto* kept = static_cast<KeptFrame*>(m.data);
+    switch (m.msg) {
         case WM_NCPAINT: {
-            if (Live(hwnd)) {
+            if (Live(m.hwnd)) {
                 kept->pixels.Reset();
                 break;
             }
-            std::vector<long long> state = FrameState(hwnd);
-            if (kept->pixels.Get() && state == kept->state && PutBack(hwnd, *kept)) return 0;
+            std::vector<long long> state = FrameState(m.hwnd);
+            if (kept->pixels.Get() && state == kept->state && PutBack(m.hwnd, *kept)) return 0;
             // Drawn whole, so that what is taken is all of it.
-            const LRESULT result = DefSubclassProc(hwnd, WM_NCPAINT, 1, 0);
-            Take(hwnd, *kept, std::move(state));
+            ProcMessage whole = m;
+            whole.wp = 1;
+            const LRESULT result = whole.CallNext();
+            Take(m.hwnd, *kept, std::move(state));
             return result;
         }
         case WM_SYSCOLORCHANGE:
         case WM_SETTINGCHANGE:
         case WM_THEMECHANGED: kept->pixels.Reset(); break;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, FrameProc, id);
+        case WM_NCDESTROY: {
+            const LRESULT result = m.CallNext();
+            RestoreProc(m.hwnd, FrameProc);
             delete kept;
-            break;
+            return result;
+        }
         default: break;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return m.CallNext();
 }
 
 }  // namespace
 
 void KeepFrame(HWND control) {
     if (!control) return;
+    if (ProcData(control, FrameProc)) return;
     auto* kept = new KeptFrame;
-    if (!SetWindowSubclass(control, FrameProc, 0, reinterpret_cast<DWORD_PTR>(kept))) delete kept;
+    if (!ReplaceProc(control, FrameProc, kept)) delete kept;
 }
 
 }  // namespace tx::ui
