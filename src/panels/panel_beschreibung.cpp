@@ -480,7 +480,10 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
 PanelArtSpeicher& SpeicherFuer(const std::wstring& klasse) {
     // Entries stay where they are when others are added.
     static std::unordered_map<std::wstring, PanelArtSpeicher> speicher;
-    return speicher[klasse];
+    // Lines are built over and over for the same kind: its entry is kept at hand.
+    static std::pair<const std::wstring, PanelArtSpeicher>* zuletzt = nullptr;
+    if (!zuletzt || zuletzt->first != klasse) zuletzt = &*speicher.try_emplace(klasse).first;
+    return zuletzt->second;
 }
 
 std::wstring KlassenName(const std::wstring& befehl) {

@@ -105,7 +105,10 @@ const std::wstring& GrenzText(const PanelState& st, const Grenze& g) {
     static const std::wstring keiner;
     const Plaetze& p = PlaetzeIn(st);
     const size_t i = static_cast<size_t>(&g - kGrenzen);
-    return IstZeichen(WertVon(st, p.Haken[i], Chbx(g)), L'1') ? WertVon(st, p.Feld[i], Cmbx(g)) : keiner;
+    // The names only when the state has no places for them.
+    const std::wstring& haken = p.Haken[i] != kKeinPlatz ? st.WertAn(p.Haken[i]) : st.Wert(Chbx(g));
+    if (!IstZeichen(haken, L'1')) return keiner;
+    return p.Feld[i] != kKeinPlatz ? st.WertAn(p.Feld[i]) : st.Wert(Cmbx(g));
 }
 
 ArgRow Feld(std::wstring name, std::wstring label, const wchar_t* seite) {
