@@ -35,7 +35,7 @@ void SetzenVon(const PanelBeschreibung& beschreibung, const ArgRow& row, PanelSt
 }
 
 void HakenVon(const PanelBeschreibung& beschreibung, const ArgRow& row, PanelState& state, bool an) {
-    SetzenVon(beschreibung, row, state, an ? L"1" : L"");
+    SetzenVon(beschreibung, row, state, an ? std::wstring_view(L"1", 1) : std::wstring_view());
 }
 
 // An argument's row as the description has it: a row of another description (the one a copy was
