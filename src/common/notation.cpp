@@ -55,10 +55,14 @@ std::wstring SprachText(std::wstring_view text, uint8_t) { return std::wstring(t
 
 bool IstReserviertesZeichen(std::wstring_view text) {
     // Case changes keep the length, and no token is longer than "BEGIN".
+    // Each token is compared with the text's capitals character by character, without a copy.
     if (text.empty() || text.size() > 5) return false;
-    const std::wstring gross = GrossSchreiben(text);
-    return std::find(std::begin(kReservierteTokens), std::end(kReservierteTokens), gross) !=
-           std::end(kReservierteTokens);
+    return std::any_of(std::begin(kReservierteTokens), std::end(kReservierteTokens), [text](std::wstring_view token) {
+        if (token.size() != text.size()) return false;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (GrossBuchstabe(text[i]) != token[i]) return false;
+        return true;
+    });
 }
 
 bool IstReserviertesZeichen(wchar_t c) {

@@ -214,13 +214,19 @@ std::wstring DreiFelder(int a, int b, int c, wchar_t trenner, size_t stellenLetz
     return text;
 }
 
+// The text without the blanks at either end, as a view into it.
+std::wstring_view BlanksWeg(std::wstring_view text) {
+    const size_t a = text.find_first_not_of(L' ');
+    if (a == std::wstring_view::npos) return {};
+    return text.substr(a, text.find_last_not_of(L' ') - a + 1);
+}
+
 }  // namespace
 
 std::optional<Kalenderdatum> DatumLesen(std::wstring_view text) {
     static constexpr int kBreiten[3] = {2, 2, 4};
     int w[3] = {};
-    const std::wstring getrimmt = Trimmen(text, L" ");
-    text = getrimmt;
+    text = BlanksWeg(text);
     if (!TeileLesen(text, L'.', kBreiten, 3, 3, w)) return std::nullopt;
     // The year must be written in full: "1.2.20" is not year 20.
     if (text.size() - text.rfind(L'.') - 1 != 4) return std::nullopt;
@@ -236,7 +242,7 @@ std::optional<Kalenderdatum> DatumLesen(std::wstring_view text) {
 std::optional<Tageszeit> UhrzeitLesen(std::wstring_view text) {
     static constexpr int kBreiten[3] = {2, 2, 2};
     int w[3] = {};
-    if (!TeileLesen(Trimmen(text, L" "), L':', kBreiten, 2, 3, w)) return std::nullopt;
+    if (!TeileLesen(BlanksWeg(text), L':', kBreiten, 2, 3, w)) return std::nullopt;
     Tageszeit z;
     z.Stunde = w[0];
     z.Minute = w[1];

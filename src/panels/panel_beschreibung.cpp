@@ -35,7 +35,7 @@ void SetzenVon(const PanelBeschreibung& beschreibung, const ArgRow& row, PanelSt
 }
 
 void HakenVon(const PanelBeschreibung& beschreibung, const ArgRow& row, PanelState& state, bool an) {
-    SetzenVon(beschreibung, row, state, an ? L"1" : L"");
+    SetzenVon(beschreibung, row, state, an ? std::wstring_view(L"1", 1) : std::wstring_view());
 }
 
 // An argument's row as the description has it: a row of another description (the one a copy was
@@ -480,7 +480,10 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
 PanelArtSpeicher& SpeicherFuer(const std::wstring& klasse) {
     // Entries stay where they are when others are added.
     static std::unordered_map<std::wstring, PanelArtSpeicher> speicher;
-    return speicher[klasse];
+    // Lines are built over and over for the same kind: its entry is kept at hand.
+    static std::pair<const std::wstring, PanelArtSpeicher>* zuletzt = nullptr;
+    if (!zuletzt || zuletzt->first != klasse) zuletzt = &*speicher.try_emplace(klasse).first;
+    return zuletzt->second;
 }
 
 std::wstring KlassenName(const std::wstring& befehl) {

@@ -140,7 +140,7 @@ struct PanelState {
     const std::wstring& Wert(std::wstring_view name) const;
     bool Gehakt(std::wstring_view name) const { return IstZeichen(Wert(name), L'1'); }
     void Setzen(std::wstring_view name, std::wstring_view wert);
-    void Haken(std::wstring_view name, bool an) { Setzen(name, an ? L"1" : L""); }
+    void Haken(std::wstring_view name, bool an) { Setzen(name, an ? std::wstring_view(L"1", 1) : std::wstring_view()); }
 
     // The same by place (a place of the description's names; see PanelBeschreibung::Platz).
     const std::wstring& WertAn(size_t platz) const { return werte_[platz]; }

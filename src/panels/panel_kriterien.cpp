@@ -185,19 +185,13 @@ const std::wstring& WertAn(const PanelState& st, const Plaetze* p, size_t platz,
     return p && platz != kKeinPlatz ? st.WertAn(platz) : st.Wert(name);
 }
 
-void HakenAn(PanelState& st, const Plaetze* p, size_t platz, std::wstring_view name, bool an) {
-    if (p && platz != kKeinPlatz)
-        st.SetzenAn(platz, an ? L"1" : L"");
-    else
-        st.Haken(name, an);
-}
-
 // A mask of the checked boxes of one kind.
 template <Namensgeber Name>
 std::wstring Maske(const PanelState& st, const Plaetze* p, std::array<size_t, 28> Plaetze::*kaesten) {
     std::int64_t summe = 0;
     for (size_t i = 0; i < 28; ++i)
-        if (IstZeichen(WertAn(st, p, p ? (p->*kaesten)[i] : kKeinPlatz, Kaesten<Name>()[i]), L'1')) summe += std::int64_t{1} << i;
+        if (IstZeichen(p && (p->*kaesten)[i] != kKeinPlatz ? st.WertAn((p->*kaesten)[i]) : st.Wert(Kaesten<Name>()[i]), L'1'))
+            summe += std::int64_t{1} << i;
     // "«" + the sum + "»", written in one piece.
     wchar_t ziffern[24];
     size_t n = std::size(ziffern);
@@ -267,24 +261,30 @@ PanelBeschreibung Bauen(bool pause) {
 
     s.Argumente = [pause](const PanelState& st) {
         const Plaetze* p = PlaetzeIn(st, pause);
-        std::vector<ArgQuelle> q;
-        q.reserve(36);
-        // A row by itself when its place is known, else by name.
-        const auto zeile = [&q, p](const wchar_t* name, const ArgRow* row) {
-            if (p && row)
-                q.push_back({{}, {}, row});
-            else
-                q.push_back({name, L""});
-        };
-        if (pause) zeile(kEreignis, p ? p->EreignisZeile : nullptr);
-        for (size_t i = 0; i < 28; ++i) zeile(kKriterien[i].Name, p ? p->Zeile[i] : nullptr);
-        zeile(kErgebnis, p ? p->ErgebnisZeile : nullptr);
-        q.push_back({L"", Maske<GrossKleinName>(st, p, &Plaetze::GrossKlein)});
-        q.push_back({L"", Maske<GenauName>(st, p, &Plaetze::Genau)});
-        if (!pause) zeile(L"chbxWiederholung", p ? p->Wiederholung : nullptr);
-        q.push_back({L"", std::to_wstring(
-                              common::GanzzahlLesen(WertAn(st, p, p ? p->TimeOut : kKeinPlatz, kTimeOut)).value_or(0))});
-        if (!pause) zeile(L"chbxAlleFenster", p ? p->AlleFenster : nullptr);
+        // The rows by themselves, looked up once per panel kind; the masks and the time-out after
+        // the result, at fixed places.
+        static const std::vector<ArgQuelle> vorlagen[2] = {
+            [] {
+                const PanelBeschreibung& b = FensterSuchenDetailsBeschreibung();
+                std::vector<ArgQuelle> q;
+                for (const Kriterium& k : kKriterien) q.push_back({{}, {}, b.Zeile(k.Name)});
+                q.insert(q.end(), {{{}, {}, b.Zeile(kErgebnis)}, {}, {}, {{}, {}, b.Zeile(L"chbxWiederholung")}, {},
+                                   {{}, {}, b.Zeile(L"chbxAlleFenster")}});
+                return q;
+            }(),
+            [] {
+                const PanelBeschreibung& b = PauseFensterEreignisBeschreibung();
+                std::vector<ArgQuelle> q = {{{}, {}, b.Zeile(kEreignis)}};
+                for (const Kriterium& k : kKriterien) q.push_back({{}, {}, b.Zeile(k.Name)});
+                q.insert(q.end(), {{{}, {}, b.Zeile(kErgebnis)}, {}, {}, {}});
+                return q;
+            }()};
+        std::vector<ArgQuelle> q = vorlagen[pause ? 1 : 0];
+        const size_t erste = pause ? 30 : 29;
+        q[erste].Fest = Maske<GrossKleinName>(st, p, &Plaetze::GrossKlein);
+        q[erste + 1].Fest = Maske<GenauName>(st, p, &Plaetze::Genau);
+        q[pause ? erste + 2 : erste + 3].Fest = std::to_wstring(
+            common::GanzzahlLesen(WertAn(st, p, p ? p->TimeOut : kKeinPlatz, kTimeOut)).value_or(0));
         return q;
     };
     s.LeseFolge = [pause](const common::TStringArray&) -> const std::vector<std::wstring>& {
@@ -310,9 +310,16 @@ PanelBeschreibung Bauen(bool pause) {
         const Plaetze* p = PlaetzeIn(st, pause);
         for (size_t i = 0; i < 28; ++i) {
             const std::int64_t bit = std::int64_t{1} << i;
-            HakenAn(st, p, p ? p->GrossKlein[i] : kKeinPlatz, Kaesten<GrossKleinName>()[i],
-                    common::FlagEnthalten(bit, gross));
-            HakenAn(st, p, p ? p->Genau[i] : kKeinPlatz, Kaesten<GenauName>()[i], common::FlagEnthalten(bit, genau));
+            // The names only when the state has no places for them.
+            const bool grossAn = common::FlagEnthalten(bit, gross), genauAn = common::FlagEnthalten(bit, genau);
+            if (p && p->GrossKlein[i] != kKeinPlatz)
+                st.SetzenAn(p->GrossKlein[i], grossAn ? L"1" : L"");
+            else
+                st.Haken(Kaesten<GrossKleinName>()[i], grossAn);
+            if (p && p->Genau[i] != kKeinPlatz)
+                st.SetzenAn(p->Genau[i], genauAn ? L"1" : L"");
+            else
+                st.Haken(Kaesten<GenauName>()[i], genauAn);
         }
     };
     if (pause)

@@ -22,7 +22,19 @@ const wchar_t* Operator(const std::wstring& aktion) {
     return L"";
 }
 
-const std::wstring& Aktion(const PanelState& st) { return st.Wert(L"cmbxAktion"); }
+// The action, by its place when the state was made for the panel.
+const std::wstring& Aktion(const PanelState& st) {
+    const std::shared_ptr<const StateNamen>& namen = ZahlenRechnenBeschreibung().Namen();
+    // Kept, so that its address is not taken by another set of names.
+    static std::shared_ptr<const StateNamen> bekannt;
+    static size_t platz = static_cast<size_t>(-1);
+    if (st.Namen() != namen.get()) return st.Wert(L"cmbxAktion");
+    if (bekannt != namen) {
+        platz = namen->PlatzVon(L"cmbxAktion");
+        bekannt = namen;
+    }
+    return st.WertAn(platz);
+}
 
 // The option belongs to the action: choosing one clears it.
 void AktionGewaehlt(PanelState& st) {
@@ -51,12 +63,16 @@ PanelBeschreibung Bauen() {
     s.Zeilen[5].LabelName = L"lablOption";
     NurVorhandeneLesen(s);
     s.Argumente = [](const PanelState& st) {
-        return std::vector<ArgQuelle>{{L"cmbxAktion", L""},
-                                      {L"cmbxZahl1", L""},
-                                      {L"", *Operator(Aktion(st)) ? L"\u2039 " + std::wstring(Operator(Aktion(st))) + L" \u203A" : L""},
-                                      {L"cmbxZahl2", L""},
-                                      {L"cmbxOption", L""},
-                                      {L"cmbxErgebnis", L""}};
+        // The rows once, each argument by its row; the operator between the numbers.
+        static const std::vector<ArgQuelle> vorlage = [] {
+            std::vector<ArgQuelle> q;
+            for (const wchar_t* n : {L"cmbxAktion", L"cmbxZahl1", L"", L"cmbxZahl2", L"cmbxOption", L"cmbxErgebnis"})
+                q.push_back(*n ? ArgQuelle{{}, {}, ZahlenRechnenBeschreibung().Zeile(n)} : ArgQuelle{});
+            return q;
+        }();
+        std::vector<ArgQuelle> q = vorlage;
+        if (const wchar_t* op = Operator(Aktion(st)); *op) q[2].Fest = L"\u2039 " + std::wstring(op) + L" \u203A";
+        return q;
     };
     s.LeseFolge = [](const common::TStringArray&) -> const std::vector<std::wstring>& {
         static const std::vector<std::wstring> folge = {L"cmbxAktion", L"cmbxZahl1", L"",
