@@ -134,6 +134,14 @@ bool TextHatDenFokus(HWND fenster) {
            GetClassNameW(info.hwndFocus, klasse, 32) && lstrcmpW(klasse, L"TQuellMemo") == 0;
 }
 
+// The editor in front as the user finds it after a message box: active, its text with the keyboard
+// focus. Keys sent before the focus is back would go to the window that had it, the closed box's button.
+bool ImVordergrundMitFokus(HWND editor) {
+    SetForegroundWindow(editor);
+    return WarteBis(3000, [&] { return GetForegroundWindow() == editor; }) &&
+           WarteBis(5000, [&] { return TextHatDenFokus(editor); });
+}
+
 std::wstring Titel(HWND w) {
     wchar_t t[1024] = L"";
     GetWindowTextW(w, t, 1024);
@@ -188,11 +196,8 @@ protected:
             RECT r{};
             GetWindowRect(editor, &r);
             SetCursorPos(r.right - 200, r.bottom - 200);
-            SetForegroundWindow(editor);
-            WarteBis(3000, [&] { return GetForegroundWindow() == editor; });
-            Sleep(300);
             // The text takes the focus once the window is active; the keys of its menu need it.
-            WarteBis(3000, [&] { return TextHatDenFokus(editor); });
+            ImVordergrundMitFokus(editor);
         }
         return editor;
     }
@@ -474,8 +479,7 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     ASSERT_NE(abbrechen, nullptr);
     PostMessageW(abbrechen, BM_CLICK, 0, 0);
     EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
-    SetForegroundWindow(editor);
-    Sleep(300);
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
 
     Druecken({VK_DELETE});
     box = frage();
@@ -494,8 +498,7 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     ASSERT_NE(ok, nullptr);
     PostMessageW(ok, BM_CLICK, 0, 0);
     EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
-    SetForegroundWindow(editor);
-    Sleep(300);
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
     Druecken({VK_CONTROL, 'S'});
     EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     // "Abbrechen" kept the lines: OK deleted exactly the three selected ones.
@@ -817,8 +820,7 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     ASSERT_NE(ja, nullptr);
     PostMessageW(ja, BM_CLICK, 0, 0);
     EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindow(box) || !IsWindowVisible(box); }));
-    SetForegroundWindow(editor);
-    Sleep(300);
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
 
     // The new macro has no file yet: Ctrl+S asks for one.
     Druecken({VK_CONTROL, 'S'});
@@ -1000,8 +1002,7 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
     Druecken({VK_RETURN});
     Sleep(300);
     if (IsWindow(suche)) PostMessageW(suche, WM_CLOSE, 0, 0);
-    SetForegroundWindow(editor);
-    Sleep(300);
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
 
     const std::wstring sicherung = dir_ + L"\\AutomatischeSicherung.~kx2~";
     DeleteFileW(sicherung.c_str());
@@ -1109,8 +1110,7 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(L" \r\n") + L"\r\n"));
     EXPECT_EQ(Bytes(temp + L"~Sicherung1 Neues Makro 1~"), Bytes(erwartet));
     EXPECT_EQ(Bytes(zweite), makro);
-    SetForegroundWindow(editor);
-    Sleep(300);
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
     Druecken({VK_CONTROL, 'S'});
     HWND dialog = DateiDialog(p.pi.dwProcessId, L"Makro speichern");
     ASSERT_NE(dialog, nullptr);
@@ -1144,10 +1144,7 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     RECT r{};
     GetWindowRect(editor, &r);
     SetCursorPos(r.right - 200, r.bottom - 200);
-    SetForegroundWindow(editor);
-    ASSERT_TRUE(WarteBis(3000, [&] { return GetForegroundWindow() == editor; }));
-    Sleep(300);
-    WarteBis(3000, [&] { return TextHatDenFokus(editor); });
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
     const std::string vorher = Bytes(pfad);
     Druecken({VK_CONTROL, 'S'});
     EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
