@@ -79,8 +79,14 @@ const Plaetze& PlaetzeIn(const PanelState& st);
 bool GrenzeGueltig(const std::wstring& text, bool datum, const PanelHost& host);
 
 // A value by its place when the state has the panel's places, else by name.
-const std::wstring& WertVon(const PanelState& st, size_t platz, const wchar_t* name) {
+const std::wstring& WertVon(const PanelState& st, size_t platz, std::wstring_view name) {
     return platz != kKeinPlatz ? st.WertAn(platz) : st.Wert(name);
+}
+void SetzenVon(PanelState& st, size_t platz, std::wstring_view name, std::wstring_view wert) {
+    if (platz != kKeinPlatz)
+        st.SetzenAn(platz, wert);
+    else
+        st.Setzen(name, wert);
 }
 
 std::wstring AttributZiffern(const PanelState& st) {
@@ -99,10 +105,7 @@ const std::wstring& GrenzText(const PanelState& st, const Grenze& g) {
     static const std::wstring keiner;
     const Plaetze& p = PlaetzeIn(st);
     const size_t i = static_cast<size_t>(&g - kGrenzen);
-    // The names only when the state has no places for them.
-    const std::wstring& haken = p.Haken[i] != kKeinPlatz ? st.WertAn(p.Haken[i]) : st.Wert(Chbx(g));
-    if (!IstZeichen(haken, L'1')) return keiner;
-    return p.Feld[i] != kKeinPlatz ? st.WertAn(p.Feld[i]) : st.Wert(Cmbx(g));
+    return IstZeichen(WertVon(st, p.Haken[i], Chbx(g)), L'1') ? WertVon(st, p.Feld[i], Cmbx(g)) : keiner;
 }
 
 ArgRow Feld(std::wstring name, std::wstring label, const wchar_t* seite) {
@@ -255,25 +258,16 @@ PanelBeschreibung Bauen() {
     };
     s.NachLesen = [](PanelState& st, const common::TStringArray& a) {
         const Plaetze& p = PlaetzeIn(st);
-        // Unchecked, checked, grayed; names only when the state has no places for them.
+        // Unchecked, checked, grayed.
         static const std::wstring kWerte[3] = {L"", L"1", L"2"};
         for (size_t i = 0; i < kGrenzenAnzahl; ++i)
-            if (6 + i < a.size()) {
-                const bool an = p.Feld[i] != kKeinPlatz ? !st.WertAn(p.Feld[i]).empty() : !st.Wert(Cmbx(kGrenzen[i])).empty();
-                if (p.Haken[i] != kKeinPlatz)
-                    st.SetzenAn(p.Haken[i], kWerte[an ? 1 : 0]);
-                else
-                    st.Haken(Chbx(kGrenzen[i]), an);
-            }
+            if (6 + i < a.size())
+                SetzenVon(st, p.Haken[i], Chbx(kGrenzen[i]), kWerte[WertVon(st, p.Feld[i], Cmbx(kGrenzen[i])).empty() ? 0 : 1]);
         if (a.size() > 22 && a[22].size() >= 15)
             for (size_t i = 0; i < kAttributAnzahl; ++i) {
                 // One digit each: "0" unchecked, "1" checked, anything else grayed.
                 const wchar_t z = a[22][i];
-                const std::wstring& wert = kWerte[z == L'1' ? 1 : z == L'0' ? 0 : 2];
-                if (p.Attribut[i] != kKeinPlatz)
-                    st.SetzenAn(p.Attribut[i], wert);
-                else
-                    st.Setzen(kAttribute[i].first, wert);
+                SetzenVon(st, p.Attribut[i], kAttribute[i].first, kWerte[z == L'1' ? 1 : z == L'0' ? 0 : 2]);
             }
     };
     s.Pruefungen = {

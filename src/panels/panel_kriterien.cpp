@@ -185,13 +185,19 @@ const std::wstring& WertAn(const PanelState& st, const Plaetze* p, size_t platz,
     return p && platz != kKeinPlatz ? st.WertAn(platz) : st.Wert(name);
 }
 
+void HakenAn(PanelState& st, const Plaetze* p, size_t platz, std::wstring_view name, bool an) {
+    if (p && platz != kKeinPlatz)
+        st.SetzenAn(platz, an ? L"1" : L"");
+    else
+        st.Haken(name, an);
+}
+
 // A mask of the checked boxes of one kind.
 template <Namensgeber Name>
 std::wstring Maske(const PanelState& st, const Plaetze* p, std::array<size_t, 28> Plaetze::*kaesten) {
     std::int64_t summe = 0;
     for (size_t i = 0; i < 28; ++i)
-        if (IstZeichen(p && (p->*kaesten)[i] != kKeinPlatz ? st.WertAn((p->*kaesten)[i]) : st.Wert(Kaesten<Name>()[i]), L'1'))
-            summe += std::int64_t{1} << i;
+        if (IstZeichen(WertAn(st, p, p ? (p->*kaesten)[i] : kKeinPlatz, Kaesten<Name>()[i]), L'1')) summe += std::int64_t{1} << i;
     // "«" + the sum + "»", written in one piece.
     wchar_t ziffern[24];
     size_t n = std::size(ziffern);
@@ -310,16 +316,9 @@ PanelBeschreibung Bauen(bool pause) {
         const Plaetze* p = PlaetzeIn(st, pause);
         for (size_t i = 0; i < 28; ++i) {
             const std::int64_t bit = std::int64_t{1} << i;
-            // The names only when the state has no places for them.
-            const bool grossAn = common::FlagEnthalten(bit, gross), genauAn = common::FlagEnthalten(bit, genau);
-            if (p && p->GrossKlein[i] != kKeinPlatz)
-                st.SetzenAn(p->GrossKlein[i], grossAn ? L"1" : L"");
-            else
-                st.Haken(Kaesten<GrossKleinName>()[i], grossAn);
-            if (p && p->Genau[i] != kKeinPlatz)
-                st.SetzenAn(p->Genau[i], genauAn ? L"1" : L"");
-            else
-                st.Haken(Kaesten<GenauName>()[i], genauAn);
+            HakenAn(st, p, p ? p->GrossKlein[i] : kKeinPlatz, Kaesten<GrossKleinName>()[i],
+                    common::FlagEnthalten(bit, gross));
+            HakenAn(st, p, p ? p->Genau[i] : kKeinPlatz, Kaesten<GenauName>()[i], common::FlagEnthalten(bit, genau));
         }
     };
     if (pause)

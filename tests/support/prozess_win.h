@@ -52,15 +52,20 @@ inline bool WarteBis(DWORD ms, const std::function<bool()>& f) {
     return f();
 }
 
+// Handles the messages waiting for this thread.
+inline void Pumpen() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
 // Like WarteBis, processing this thread's messages while it waits.
 inline bool PumpenBis(const std::function<bool()>& bedingung, int ms = 10000) {
     const DWORD start = GetTickCount();
     for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        Pumpen();
         if (bedingung()) return true;
         if (GetTickCount() - start > static_cast<DWORD>(ms)) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);

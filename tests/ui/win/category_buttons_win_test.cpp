@@ -8,17 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/prozess_win.h"
+
 namespace tx::ui {
 
 namespace {
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+using tx::test::Pumpen;
 
 class CategoryButtonsWin : public ::testing::Test {
 protected:
@@ -41,7 +37,7 @@ protected:
     void Press(UINT down, UINT up, int x, int y) {
         SendMessageW(control_.Handle(), down, MK_LBUTTON, MAKELPARAM(x, y));
         SendMessageW(control_.Handle(), up, 0, MAKELPARAM(x, y));
-        Pump();
+        Pumpen();
     }
 
     HWND host_ = nullptr;
@@ -113,7 +109,7 @@ TEST_F(CategoryButtonsWin, DraggingAButtonReordersOnlyWhenAllowed) {
         SendMessageW(control_.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 30));
         SendMessageW(control_.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(40, 55));
         SendMessageW(control_.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(40, 55));
-        Pump();
+        Pumpen();
     };
     drag();
     EXPECT_EQ(reorders, 0);
@@ -136,7 +132,7 @@ TEST_F(CategoryButtonsWin, ASelectionChangeLeavesThePixelsOfAWholeRepaint) {
     control_.Changed();
     ShowWindow(host_, SW_SHOWNOACTIVATE);
     UpdateWindow(host_);
-    Pump();
+    Pumpen();
     auto bild = [&] {
         RECT r{};
         GetClientRect(control_.Handle(), &r);

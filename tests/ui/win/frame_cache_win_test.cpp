@@ -9,18 +9,13 @@
 
 #include "common/win32/gdi.h"
 #include "ui/form_win.h"
+#include "support/prozess_win.h"
 
 namespace tx::ui {
 
 namespace {
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+using tx::test::Pumpen;
 
 // The pixels of the whole control as shown, frame included.
 std::vector<uint32_t> Pixels(HWND control) {
@@ -84,7 +79,7 @@ protected:
         Redraw();
     }
     void Redraw() {
-        Pump();
+        Pumpen();
         RedrawWindow(top_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 
