@@ -344,6 +344,13 @@ std::vector<HWND> Form::ControlsIn(HWND parent) const {
     return controls;
 }
 
+std::vector<HWND> Form::Controls() const {
+    std::vector<HWND> controls;
+    for (const Item& item : items_)
+        if (item.hwnd) controls.push_back(item.hwnd);
+    return controls;
+}
+
 void Form::AdoptControl(const wchar_t* name, HWND control, const wchar_t* parent) {
     if (!control) return;
     Item item;

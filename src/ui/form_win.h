@@ -147,6 +147,8 @@ public:
     void AdoptControl(const wchar_t* name, HWND control, const wchar_t* parent = nullptr);
     // The windows of the form's controls that stand directly in `parent`, in the table's order.
     std::vector<HWND> ControlsIn(HWND parent) const;
+    // The windows of all the form's controls, in the table's order.
+    std::vector<HWND> Controls() const;
     // The designed name of a control (or the form's class name for the form).
     std::wstring NameOf(HWND control) const;
     // The designed names from the form (its class name) down to this control, through the designed

@@ -1,5 +1,6 @@
 #include "ui/frame_cache_win.h"
 
+#include <string>
 #include <vector>
 
 #include "common/win32/gdi.h"
@@ -145,7 +146,82 @@ LRESULT FrameProc(const ProcMessage& m) {
     return m.CallNext();
 }
 
+// What a window shows of itself, bar its text.
+struct Look {
+    std::wstring windowClass, text;
+    RECT place{};
+    LONG_PTR style = 0, exStyle = 0;
+    LRESULT buttonState = 0, uiState = 0;
+    LOGFONTW font{};
+
+    bool SameButText(const Look& o) const {
+        return windowClass == o.windowClass && EqualRect(&place, &o.place) && style == o.style &&
+               exStyle == o.exStyle && buttonState == o.buttonState && uiState == o.uiState &&
+               std::wstring_view(font.lfFaceName) == std::wstring_view(o.font.lfFaceName) &&
+               font.lfHeight == o.font.lfHeight && font.lfWeight == o.font.lfWeight &&
+               font.lfItalic == o.font.lfItalic && font.lfUnderline == o.font.lfUnderline &&
+               font.lfCharSet == o.font.lfCharSet;
+    }
+};
+
+// Places relative to the root's.
+Look LookOf(HWND window, const RECT& root) {
+    Look l;
+    wchar_t name[64] = L"";
+    GetClassNameW(window, name, 64);
+    l.windowClass = name;
+    const int n = GetWindowTextLengthW(window);
+    l.text.resize(static_cast<size_t>(n) + 1);
+    l.text.resize(static_cast<size_t>(GetWindowTextW(window, l.text.data(), n + 1)));
+    GetWindowRect(window, &l.place);
+    OffsetRect(&l.place, -root.left, -root.top);
+    l.style = GetWindowLongPtrW(window, GWL_STYLE);
+    l.exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    if (lstrcmpiW(name, L"Button") == 0) l.buttonState = SendMessageW(window, BM_GETSTATE, 0, 0);
+    l.uiState = SendMessageW(window, WM_QUERYUISTATE, 0, 0);
+    if (HFONT f = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)))
+        GetObjectW(f, sizeof(l.font), &l.font);
+    return l;
+}
+
 }  // namespace
+
+bool DrawnWhole(const std::vector<HWND>& windows) {
+    for (HWND w : windows)
+        if (!w || !IsWindowVisible(w) || GetUpdateRect(w, nullptr, FALSE)) return false;
+    return !windows.empty();
+}
+
+bool TakeOverDrawing(HWND shown, const std::vector<HWND>& shownWindows, HWND before,
+                     const std::vector<HWND>& beforeWindows) {
+    if (!shown || !before || shown == before || !IsWindowVisible(shown)) return false;
+    if (shownWindows.size() != beforeWindows.size()) return false;
+    RECT a{}, b{};
+    GetWindowRect(shown, &a);
+    GetWindowRect(before, &b);
+    if (!EqualRect(&a, &b)) return false;
+    // Every window between the two and their common parent leaves its children out when it draws:
+    // otherwise its drawing would go over the pixels taken over.
+    HWND common = GetParent(shown);
+    for (; common && !IsChild(common, before); common = GetParent(common))
+        if (!(GetWindowLongPtrW(common, GWL_STYLE) & WS_CLIPCHILDREN)) return false;
+    if (!common || !(GetWindowLongPtrW(common, GWL_STYLE) & WS_CLIPCHILDREN)) return false;
+    // The roots differ in being shown: the one is, the other was until just now.
+    Look root = LookOf(shown, a), rootBefore = LookOf(before, b);
+    rootBefore.style = (rootBefore.style & ~WS_VISIBLE) | (root.style & WS_VISIBLE);
+    if (!root.SameButText(rootBefore) || root.text != rootBefore.text) return false;
+    std::vector<HWND> redraw;
+    for (size_t i = 0; i < shownWindows.size(); ++i) {
+        const Look now = LookOf(shownWindows[i], a), then = LookOf(beforeWindows[i], b);
+        if (!now.SameButText(then)) return false;
+        if (now.text == then.text) continue;
+        if (GetWindow(shownWindows[i], GW_CHILD)) return false;
+        redraw.push_back(shownWindows[i]);
+    }
+    RedrawWindow(shown, nullptr, nullptr, RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME | RDW_ALLCHILDREN);
+    for (HWND h : redraw) InvalidateRect(h, nullptr, TRUE);
+    return true;
+}
 
 void KeepFrame(HWND control) {
     if (!control) return;

@@ -50,11 +50,23 @@ PanelFrame* Bereitstellen(const std::wstring& klasse, PanelHost& host, HWND pare
     const PanelBeschreibung* beschreibung = PanelBeschreibungFuer(klasse, befehl);
     const bool jeBefehl = beschreibung && !PanelBeschreibungFuer(klasse);
     const std::wstring schluessel = jeBefehl ? klasse + L"|" + beschreibung->Befehl : klasse;
-    // A panel given up before goes out of view now, before another takes its place.
-    for (auto& [andere, gehalten] : Gehaltene())
-        if (andere != schluessel && gehalten.panel && gehalten.panel->IstFreigegeben()) gehalten.panel->Ausblenden();
+    // A panel given up before goes out of view now, before another takes its place. The one that
+    // stood drawn in this place leaves its pixels on screen for the bars of the next.
+    PanelFrame* vorher = nullptr;
+    int gezeigt = 0;
+    for (auto& [andere, gehalten] : Gehaltene()) {
+        PanelFrame* p = gehalten.panel.get();
+        if (andere == schluessel || !p || !p->IstFreigegeben()) continue;
+        const bool hier = p->Handle() && GetParent(p->Handle()) == parent && IsWindowVisible(p->Handle());
+        const bool gezeichnet = hier && p->BalkenGezeichnet();
+        gezeigt += hier;
+        if (p->Ausblenden() && gezeichnet) vorher = p;
+    }
+    if (gezeigt != 1) vorher = nullptr;
     Gehalten& g = Gehaltene()[schluessel];
     if (g.panel && (g.host != &host || !g.panel->Handle())) g.panel.reset();
+    // Only a panel shown again in the same place: a new window or one moved there draws whole.
+    const bool wieder = g.panel && GetParent(g.panel->Handle()) == parent && !IsWindowVisible(g.panel->Handle());
     if (!g.panel) {
         g.panel = Machen(klasse, befehl, host);
         g.host = &host;
@@ -70,6 +82,7 @@ PanelFrame* Bereitstellen(const std::wstring& klasse, PanelHost& host, HWND pare
     else
         panel->Zuruecksetzen();
     panel->Einpassen();
+    if (vorher && wieder) panel->BalkenUebernehmen(*vorher);
     return panel;
 }
 

@@ -12,6 +12,7 @@
 #include "panels/panel_eingabe.h"
 #include "panels/panel_kommentar.h"
 #include "ui/combo_box_win.h"
+#include "ui/frame_cache_win.h"
 #include "ui/key_filter_win.h"
 #include "ui/scroll_box_win.h"
 
@@ -455,9 +456,36 @@ void PanelFrame::Freigeben() {
     PostMessageW(Handle(), kAusblenden, 0, 0);
 }
 
-void PanelFrame::Ausblenden() {
+bool PanelFrame::Ausblenden() {
     freigegeben_ = false;
-    if (Handle()) ShowWindow(Handle(), SW_HIDE);
+    if (!Handle()) return false;
+    // The focus goes on to the parent, as hiding hands it on.
+    HWND fokus = GetFocus();
+    if (fokus && (fokus == Handle() || IsChild(Handle(), fokus))) {
+        ShowWindow(Handle(), SW_HIDE);
+        return false;
+    }
+    return SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW | SWP_DEFERERASE) !=
+           FALSE;
+}
+
+bool PanelFrame::BalkenGezeichnet() const {
+    if (!oben_ || !unten_) return false;
+    for (const ui::Form* balken : {static_cast<const ui::Form*>(oben_.get()), static_cast<const ui::Form*>(unten_.get())}) {
+        std::vector<HWND> fenster = balken->Controls();
+        fenster.push_back(balken->Handle());
+        if (!ui::DrawnWhole(fenster)) return false;
+    }
+    return true;
+}
+
+void PanelFrame::BalkenUebernehmen(const PanelFrame& vorher) {
+    const auto uebernehmen = [](const ui::Form* neu, const ui::Form* alt) {
+        if (neu && alt) ui::TakeOverDrawing(neu->Handle(), neu->Controls(), alt->Handle(), alt->Controls());
+    };
+    uebernehmen(oben_.get(), vorher.oben_.get());
+    uebernehmen(unten_.get(), vorher.unten_.get());
 }
 
 bool PanelFrame::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {

@@ -31,8 +31,14 @@ public:
     // before (then it is reset where it stands, without being hidden and shown).
     void Freigeben();
     bool IstFreigegeben() const { return freigegeben_; }
-    // Hidden at once.
-    void Ausblenden();
+    // Hidden at once. Without the focus in it, what it showed stays on screen until the window under
+    // it draws (returns true then): a panel shown in its place at once takes over its bars.
+    bool Ausblenden();
+    // Whether both bars stand drawn whole on screen.
+    bool BalkenGezeichnet() const;
+    // Just shown where `vorher` stood, hidden and still on screen: bars that look as its bars did
+    // are not drawn again, a different title alone draws its label.
+    void BalkenUebernehmen(const PanelFrame& vorher);
     // Back to the state a new panel has: preset values, no extra entries, first page.
     void Zuruecksetzen();
     // The same for a panel that Fill sets next: no extra entries, no variant; the controls keep

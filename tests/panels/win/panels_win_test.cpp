@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "panels/panel_web.h"
 #include "shell/formfehlermeldung_win.h"
 #include "shell/programmfenster_win.h"
+#include "support/gezeigte_pixel_win.h"
 #include "support/makrozeilen.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
@@ -396,6 +398,60 @@ TEST_F(PanelFenster, EinAufgegebenesPanelGehtAusDerSichtUndWirdAnOrtUndStelleNeu
     EXPECT_EQ(von, 0u);
     EXPECT_EQ(bis, 0u);
     EXPECT_EQ(Wert(*k, L"memoKommentar"), L"Zweite\u201A Zeile");
+}
+
+// A panel shown where another stood keeps the other's bars as they stand on screen where they look
+// alike and draws only its title; what differs, or what was not drawn yet, is drawn whole. Either
+// way the screen then equals a drawing of everything anew.
+TEST_F(PanelFenster, DieLeistenDesVorigenBleibenStehenWoSieGleichAussehen) {
+    const wchar_t* const alt = L"TframeMaus_Position_Setzen";
+    const wchar_t* const neu = L"TframeTastatur_Text_Senden";
+    HWND bereich = host->Control(L"panlBefehlsDetails");
+    const auto unten = [](PanelFrame& p, const wchar_t* name) { return p.frameBefehlsDetailsMenueUnten()->Control(name); };
+    struct Fall {
+        const char* name;
+        std::function<void(PanelFrame&)> vorher;  // done to the shown panel before the next takes its place
+        bool gezeichnet;                          // the shown panel drawn after that
+        bool uebernommen;
+    };
+    const Fall faelle[] = {
+        {"gleiche Leisten", [](PanelFrame&) {}, true, true},
+        {"ein anderer Haken",
+         [&](PanelFrame& p) { SendMessageW(unten(p, L"chbxTimeCode"), BM_SETCHECK, BST_UNCHECKED, 0); }, true, false},
+        {"der Fokus im Panel", [&](PanelFrame& p) { SetFocus(unten(p, L"butnEinfuegen")); }, true, false},
+        {"noch nicht gezeichnet",
+         [&](PanelFrame& p) {
+             // What stands on screen is not what the bar shows until it has been drawn.
+             HWND knopf = unten(p, L"butnErsetzen");
+             HDC dc = GetDC(knopf);
+             RECT r{};
+             GetClientRect(knopf, &r);
+             FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+             ReleaseDC(knopf, dc);
+             InvalidateRect(knopf, nullptr, TRUE);
+         },
+         false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // Both panels made, set up and drawn, the focus outside; the one shown last takes the case.
+        SetFocus(host->Handle());
+        for (const wchar_t* k : {neu, alt}) {
+            ASSERT_NE(host->Oeffnen(k), nullptr);
+            UpdateWindow(host->Handle());
+        }
+        PanelFrame& vorher = *host->Aktuell();
+        f.vorher(vorher);
+        if (f.gezeichnet) UpdateWindow(host->Handle());
+        PanelFrame* p = host->Oeffnen(neu);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(GetUpdateRect(unten(*p, L"butnEinfuegen"), nullptr, FALSE) == FALSE, f.uebernommen);
+        EXPECT_TRUE(GetUpdateRect(p->frameBefehlsDetailsMenueOben()->Control(L"lablBezeichnung"), nullptr, FALSE));
+        UpdateWindow(host->Handle());
+        const std::vector<uint32_t> gezeigt = test::GezeigtePixel(bereich, false);
+        RedrawWindow(host->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        EXPECT_TRUE(gezeigt == test::GezeigtePixel(bereich, false));
+    }
 }
 
 }  // namespace tx::panels

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/win32/gdi.h"
 #include "ui/form_win.h"
+#include "support/gezeigte_pixel_win.h"
 #include "support/prozess_win.h"
 
 namespace tx::ui {
@@ -18,25 +18,7 @@ namespace {
 using tx::test::Pumpen;
 
 // The pixels of the whole control as shown, frame included.
-std::vector<uint32_t> Pixels(HWND control) {
-    RECT w{};
-    GetWindowRect(control, &w);
-    const int width = w.right - w.left, height = w.bottom - w.top;
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    const common::WindowDC dc(control, true);
-    const common::UniqueDC memory(CreateCompatibleDC(dc.Get()));
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(info.bmiHeader), width, -height, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    const common::UniqueBitmap bmp(CreateDIBSection(dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bmp.Get() || !bits) return {};
-    const common::SelectGuard into(memory.Get(), bmp.Get());
-    BitBlt(memory.Get(), 0, 0, width, height, dc.Get(), 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* p = static_cast<const uint32_t*>(bits);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = p[i] & 0xFFFFFF;
-    return pixels;
-}
+std::vector<uint32_t> Pixels(HWND control) { return test::GezeigtePixel(control, true); }
 
 LRESULT CALLBACK CountFrames(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
     if (msg == WM_NCPAINT) ++*reinterpret_cast<int*>(data);
