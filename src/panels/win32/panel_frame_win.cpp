@@ -459,7 +459,7 @@ void PanelFrame::Freigeben() {
 bool PanelFrame::Ausblenden() {
     freigegeben_ = false;
     if (!Handle()) return false;
-    // The focus goes on to the parent, as hiding hands it on.
+    // Holding the focus, it is hidden the usual way, which sees to the focus.
     HWND fokus = GetFocus();
     if (fokus && (fokus == Handle() || IsChild(Handle(), fokus))) {
         ShowWindow(Handle(), SW_HIDE);
@@ -472,7 +472,8 @@ bool PanelFrame::Ausblenden() {
 
 bool PanelFrame::BalkenGezeichnet() const {
     if (!oben_ || !unten_) return false;
-    for (const ui::Form* balken : {static_cast<const ui::Form*>(oben_.get()), static_cast<const ui::Form*>(unten_.get())}) {
+    const ui::Form* beide[] = {oben_.get(), unten_.get()};
+    for (const ui::Form* balken : beide) {
         std::vector<HWND> fenster = balken->Controls();
         fenster.push_back(balken->Handle());
         if (!ui::DrawnWhole(fenster)) return false;

@@ -407,7 +407,9 @@ TEST_F(PanelFenster, DieLeistenDesVorigenBleibenStehenWoSieGleichAussehen) {
     const wchar_t* const alt = L"TframeMaus_Position_Setzen";
     const wchar_t* const neu = L"TframeTastatur_Text_Senden";
     HWND bereich = host->Control(L"panlBefehlsDetails");
-    const auto unten = [](PanelFrame& p, const wchar_t* name) { return p.frameBefehlsDetailsMenueUnten()->Control(name); };
+    const auto unten = [](PanelFrame& p, const wchar_t* name) {
+        return p.frameBefehlsDetailsMenueUnten()->Control(name);
+    };
     struct Fall {
         const char* name;
         std::function<void(PanelFrame&)> vorher;  // done to the shown panel before the next takes its place
