@@ -109,5 +109,157 @@ TEST_F(Pixel, SelectedLines) {
     EXPECT_EQ(a.Pixel(Links(12) + 1, Oben(0) + 2), 0xFFFFFFu);
 }
 
+// A paint after a step draws only the rows that changed into what the window showed before; what
+// it shows must be what a drawing of everything shows (the scroll bars, child windows, left out).
+class Nachzeichnen : public DreiMemos {
+protected:
+    void SetUp() override {
+        DreiMemos::SetUp();
+        std::vector<std::wstring> z;
+        for (int i = 0; i < 50; ++i) {
+            z.push_back(kT + L"Var_Wenn_Dann(" + std::to_wstring(i) + L")");
+            z.push_back(kT + L"begin");
+            z.push_back(kT + L"  Pause_Intervall(" + std::to_wstring(i * 7) + L")" + std::wstring(i % 9 * 4, L'x'));
+            z.push_back(kT + L"end");
+            z.push_back(L"");
+        }
+        Zeilen(editor, z);
+        bilder_ = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
+        void* bits = nullptr;
+        BITMAPINFO bi{};
+        bi.bmiHeader = {sizeof(bi.bmiHeader), 16, -16, 1, 32};
+        common::UniqueBitmap bild(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+        for (int i = 0; i < 256; ++i)
+            static_cast<std::uint32_t*>(bits)[i] = 0xFF000000u | (i % 16 < 8 ? 0xFF2020 : 0x20C020);
+        ImageList_Add(bilder_, bild.Get(), nullptr);
+        editor.MarkerImageList = bilder_;
+        editor.SetCaretXY(0, 0);
+        editor.SetFocus();
+        UpdateWindow(editor.Handle());
+    }
+    void TearDown() override {
+        editor.MarkerImageList = nullptr;
+        if (bilder_) ImageList_Destroy(bilder_);
+        DreiMemos::TearDown();
+    }
+    // Pixels that differ between the screen and a whole drawing, with the first of them.
+    std::wstring Unterschied() {
+        UpdateWindow(editor.Handle());
+        Pumpen(10);
+        const Abzug gezeigt(editor.Handle(), true), ganz(editor.Handle());
+        RECT rc{};
+        GetClientRect(editor.Handle(), &rc);
+        std::vector<RECT> balken;
+        for (HWND bar : {editor.VScrollBarHandle(), editor.HScrollBarHandle()}) {
+            if (!IsWindowVisible(bar)) continue;
+            RECT r{};
+            GetWindowRect(bar, &r);
+            MapWindowPoints(nullptr, editor.Handle(), reinterpret_cast<POINT*>(&r), 2);
+            balken.push_back(r);
+        }
+        int n = 0;
+        std::wstring erstes;
+        for (int y = 0; y < rc.bottom; ++y)
+            for (int x = 0; x < rc.right; ++x) {
+                const POINT p{x, y};
+                if (std::any_of(balken.begin(), balken.end(), [&](const RECT& r) { return PtInRect(&r, p); })) continue;
+                if (gezeigt.Pixel(x, y) == ganz.Pixel(x, y)) continue;
+                if (n++ == 0) erstes = L" first at " + std::to_wstring(x) + L"," + std::to_wstring(y);
+            }
+        return n ? std::to_wstring(n) + L" pixels" + erstes : L"";
+    }
+    void Taste(int key) { SendMessageW(editor.Handle(), WM_KEYDOWN, static_cast<WPARAM>(key), 0); }
+    HIMAGELIST bilder_ = nullptr;
+};
+
+TEST_F(Nachzeichnen, EveryStepShowsWhatAWholeDrawingShows) {
+    ASSERT_EQ(editor.RegionCount(), 50);
+    const int sichtbar = editor.GetTextRect().Bottom / editor.LineHeight();
+    const std::vector<std::pair<std::wstring, std::function<void()>>> schritte = {
+        {L"Up at the top", [&] { Taste(VK_UP); }},
+        {L"Down", [&] { Taste(VK_DOWN); }},
+        {L"Down", [&] { Taste(VK_DOWN); }},
+        {L"Down", [&] { Taste(VK_DOWN); }},
+        {L"Down onto an empty line", [&] { Taste(VK_DOWN); }},
+        {L"Down off an empty line", [&] { Taste(VK_DOWN); }},
+        {L"without the active line arrow",
+         [&] {
+             editor.ActiveLineSettings.ShowActiveLineIndicator = false;
+             editor.Invalidate();
+         }},
+        {L"Down", [&] { Taste(VK_DOWN); }},
+        {L"Down", [&] { Taste(VK_DOWN); }},
+        {L"Down", [&] { Taste(VK_DOWN); }},
+        {L"Down onto an empty line, only its fill colour changes", [&] { Taste(VK_DOWN); }},
+        {L"Down off an empty line", [&] { Taste(VK_DOWN); }},
+        {L"with the active line arrow",
+         [&] {
+             editor.ActiveLineSettings.ShowActiveLineIndicator = true;
+             editor.Invalidate();
+         }},
+        {L"caret to the bottom row", [&] { editor.SetCaretXY(0, sichtbar - 3); }},
+        {L"Down at the bottom", [&] { Taste(VK_DOWN); }},
+        {L"Down at the bottom", [&] { Taste(VK_DOWN); }},
+        {L"Down at the bottom", [&] { Taste(VK_DOWN); }},
+        {L"Page Down", [&] { Taste(VK_NEXT); }},
+        {L"Page Down", [&] { Taste(VK_NEXT); }},
+        {L"Up", [&] { Taste(VK_UP); }},
+        {L"Page Up", [&] { Taste(VK_PRIOR); }},
+        {L"marker with an image two lines below the caret",
+         [&] {
+             editor.MarkerList.Markers.AddMarker(editor.CurY() + 2, 0, L"Marke");
+             editor.Invalidate();
+         }},
+        {L"Down onto the marker", [&] { Taste(VK_DOWN); }},
+        {L"active line arrow", [&] { editor.SetActiveLine(editor.CurY() + 1); }},
+        {L"Down", [&] { Taste(VK_DOWN); }},
+        {L"caret above an empty line", [&] { editor.SetCaretXY(2, editor.TopLine() / 5 * 5 + 8); }},
+        {L"Shift+Down", [&] { editor.KeyDown(VK_DOWN, ssShift); }},
+        {L"Shift+Down over an empty line", [&] { editor.KeyDown(VK_DOWN, ssShift); }},
+        {L"Shift+Up", [&] { editor.KeyDown(VK_UP, ssShift); }},
+        {L"Down ends the selection", [&] { Taste(VK_DOWN); }},
+        {L"region folded", [&] { editor.SetExpanded(editor.TopLine() + 4, false); }},
+        {L"Down", [&] { Taste(VK_DOWN); }},
+        {L"Page Down over the folded region", [&] { Taste(VK_NEXT); }},
+        {L"Page Up back", [&] { Taste(VK_PRIOR); }},
+        {L"scrolled to the right", [&] { editor.SetLeftCol(6); }},
+        {L"Down scrolled to the right", [&] { Taste(VK_DOWN); }},
+        {L"scrolled back", [&] { editor.SetLeftCol(0); }},
+        {L"typed on a line", [&] { editor.KeyPress(L'Q'); }},
+        {L"typed on a line", [&] { editor.KeyPress(L'('); }},
+        {L"deleted on a line", [&] { Taste(VK_BACK); }},
+        {L"line broken", [&] { Taste(VK_RETURN); }},
+        {L"line joined again", [&] { Taste(VK_BACK); }},
+        {L"larger font",
+         [&] {
+             MemoFont f = editor.Font();
+             f.Height = -16;
+             editor.SetFont(f);
+         }},
+        {L"Down with the larger font", [&] { Taste(VK_DOWN); }},
+        {L"smaller font",
+         [&] {
+             MemoFont f = editor.Font();
+             f.Height = -13;
+             editor.SetFont(f);
+         }},
+        {L"narrower and lower", [&] { MoveWindow(editor.Handle(), 10, 10, 420, 250, TRUE); }},
+        {L"Down in the smaller window", [&] { Taste(VK_DOWN); }},
+        {L"Up in the smaller window", [&] { Taste(VK_UP); }},
+        {L"Ctrl+End", [&] { editor.KeyDown(VK_END, ssCtrl); }},
+        {L"Down at the end of the text", [&] { Taste(VK_DOWN); }},
+        {L"Up at the end of the text", [&] { Taste(VK_UP); }},
+        {L"Page Up at the end of the text", [&] { Taste(VK_PRIOR); }},
+        {L"Ctrl+Home", [&] { editor.KeyDown(VK_HOME, ssCtrl); }},
+        {L"Down at the top", [&] { Taste(VK_DOWN); }},
+    };
+    EXPECT_EQ(Unterschied(), L"") << "at the start";
+    for (const auto& [name, schritt] : schritte) {
+        schritt();
+        EXPECT_EQ(Unterschied(), L"") << std::string(name.begin(), name.end()) << ", caret line " << editor.CurY()
+                                      << ", top line " << editor.TopLine();
+    }
+}
+
 }  // namespace
 }  // namespace tx::memo
