@@ -486,17 +486,24 @@ bool MemoWindow::nurGeaendertes(HDC b, const Umfeld& u, const PaintPlan& plan, c
     const int lh = plan.LineHeight;
     const Rect& t = plan.Text;
     if (lh <= 0 || u.zellHoehe > 2 * lh) return false;
-    // Bands [erstes, ende) lie inside the text area, above its last pixel line (where the frame of
-    // the horizontal scroll bar may stand), inside the gutter and between the border's lines.
-    int oben = std::max(t.Top, 1), unten = std::min(t.Bottom - 1, u.h - 2);
+    // Bands [erstes, ende) lie inside the text area, inside the gutter and between the border's
+    // lines; a scroll bar's frame runs through all of them or beside them.
+    int oben = std::max(t.Top, 1), unten = std::min(t.Bottom, u.h - 2);
     if (gutter.Visible) {
         oben = std::max(oben, gutter.Top);
         unten = std::min(unten, gutter.Top + gutter.Height);
     }
-    // A scroll bar's frame runs through all of them or beside them.
-    for (const RECT& r : u.balken)
-        if (!IsRectEmpty(&r) && r.bottom + 1 > oben && r.top - 1 < unten && (r.top - 1 > oben || r.bottom + 1 < unten))
+    for (const RECT& r : u.balken) {
+        const int rahmenOben = r.top - 1, rahmenUnten = r.bottom + 1;
+        if (IsRectEmpty(&r) || rahmenUnten <= oben || rahmenOben >= unten) continue;
+        if (rahmenOben <= oben && rahmenUnten >= unten) continue;
+        if (rahmenUnten >= unten)
+            unten = rahmenOben;
+        else if (rahmenOben <= oben)
+            oben = rahmenUnten;
+        else
             return false;
+    }
     const int erstes = (oben - t.Top + lh - 1) / lh, ende = (unten - t.Top) / lh;
     if (ende - erstes < 2) return false;
     // The rows and cells of each band; something off the bands: unsure.
