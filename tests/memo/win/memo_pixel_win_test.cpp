@@ -175,83 +175,89 @@ protected:
 TEST_F(Nachzeichnen, EveryStepShowsWhatAWholeDrawingShows) {
     ASSERT_EQ(editor.RegionCount(), 50);
     const int sichtbar = editor.GetTextRect().Bottom / editor.LineHeight();
-    const std::vector<std::pair<std::wstring, std::function<void()>>> schritte = {
-        {L"Up at the top", [&] { Taste(VK_UP); }},
-        {L"Down", [&] { Taste(VK_DOWN); }},
-        {L"Down", [&] { Taste(VK_DOWN); }},
-        {L"Down", [&] { Taste(VK_DOWN); }},
-        {L"Down onto an empty line", [&] { Taste(VK_DOWN); }},
-        {L"Down off an empty line", [&] { Taste(VK_DOWN); }},
-        {L"without the active line arrow",
-         [&] {
-             editor.ActiveLineSettings.ShowActiveLineIndicator = false;
-             editor.Invalidate();
-         }},
-        {L"Down", [&] { Taste(VK_DOWN); }},
-        {L"Down", [&] { Taste(VK_DOWN); }},
-        {L"Down", [&] { Taste(VK_DOWN); }},
-        {L"Down onto an empty line, only its fill colour changes", [&] { Taste(VK_DOWN); }},
-        {L"Down off an empty line", [&] { Taste(VK_DOWN); }},
-        {L"with the active line arrow",
-         [&] {
-             editor.ActiveLineSettings.ShowActiveLineIndicator = true;
-             editor.Invalidate();
-         }},
+    using Schritt = std::function<void()>;
+    auto taste = [&](int key) -> Schritt { return [this, key] { Taste(key); }; };
+    auto pfeil = [&](bool an) -> Schritt {
+        return [this, an] {
+            editor.ActiveLineSettings.ShowActiveLineIndicator = an;
+            editor.Invalidate();
+        };
+    };
+    auto schrift = [&](int hoehe) -> Schritt {
+        return [this, hoehe] {
+            MemoFont f = editor.Font();
+            f.Height = hoehe;
+            editor.SetFont(f);
+        };
+    };
+    const std::vector<std::pair<std::wstring, Schritt>> schritte = {
+        {L"Up at the top", taste(VK_UP)},
+        {L"Down", taste(VK_DOWN)},
+        {L"Down", taste(VK_DOWN)},
+        {L"Down", taste(VK_DOWN)},
+        {L"Down onto an empty line", taste(VK_DOWN)},
+        {L"Down off an empty line", taste(VK_DOWN)},
+        {L"without the active line arrow", pfeil(false)},
+        {L"Down", taste(VK_DOWN)},
+        {L"Down", taste(VK_DOWN)},
+        {L"Down", taste(VK_DOWN)},
+        {L"Down onto an empty line, only its fill colour changes", taste(VK_DOWN)},
+        {L"Down off an empty line", taste(VK_DOWN)},
+        {L"with the active line arrow", pfeil(true)},
         {L"caret to the bottom row", [&] { editor.SetCaretXY(0, sichtbar - 3); }},
-        {L"Down at the bottom", [&] { Taste(VK_DOWN); }},
-        {L"Down at the bottom", [&] { Taste(VK_DOWN); }},
-        {L"Down at the bottom", [&] { Taste(VK_DOWN); }},
-        {L"Page Down", [&] { Taste(VK_NEXT); }},
-        {L"Page Down", [&] { Taste(VK_NEXT); }},
-        {L"Up", [&] { Taste(VK_UP); }},
-        {L"Page Up", [&] { Taste(VK_PRIOR); }},
+        {L"Down at the bottom", taste(VK_DOWN)},
+        {L"Down at the bottom", taste(VK_DOWN)},
+        {L"Down at the bottom", taste(VK_DOWN)},
+        {L"Page Down", taste(VK_NEXT)},
+        {L"Page Down", taste(VK_NEXT)},
+        {L"Up", taste(VK_UP)},
+        {L"Page Up", taste(VK_PRIOR)},
         {L"marker with an image two lines below the caret",
          [&] {
-             editor.MarkerList.Markers.AddMarker(editor.CurY() + 2, 0, L"Marke");
+             const int zeile = editor.CurY() + 2;
+             editor.MarkerList.Markers.AddMarker(zeile, 0, L"Marke");
              editor.Invalidate();
+             const Abzug a(editor.Handle());
+             EXPECT_EQ(a.Pixel(2, editor.GetTextRect().Top + (zeile - editor.TopLine()) * editor.LineHeight() + 4),
+                       RGB(0xFF, 0x20, 0x20));
          }},
-        {L"Down onto the marker", [&] { Taste(VK_DOWN); }},
+        {L"Down onto the marker", taste(VK_DOWN)},
         {L"active line arrow", [&] { editor.SetActiveLine(editor.CurY() + 1); }},
-        {L"Down", [&] { Taste(VK_DOWN); }},
+        {L"Down", taste(VK_DOWN)},
         {L"caret above an empty line", [&] { editor.SetCaretXY(2, editor.TopLine() / 5 * 5 + 8); }},
         {L"Shift+Down", [&] { editor.KeyDown(VK_DOWN, ssShift); }},
         {L"Shift+Down over an empty line", [&] { editor.KeyDown(VK_DOWN, ssShift); }},
         {L"Shift+Up", [&] { editor.KeyDown(VK_UP, ssShift); }},
-        {L"Down ends the selection", [&] { Taste(VK_DOWN); }},
-        {L"region folded", [&] { editor.SetExpanded(editor.TopLine() + 4, false); }},
-        {L"Down", [&] { Taste(VK_DOWN); }},
-        {L"Page Down over the folded region", [&] { Taste(VK_NEXT); }},
-        {L"Page Up back", [&] { Taste(VK_PRIOR); }},
+        {L"Down ends the selection", taste(VK_DOWN)},
+        {L"region folded",
+         [&] {
+             const int zeile = editor.TopLine() / 5 * 5 + 5;
+             editor.SetExpanded(zeile, false);
+             EXPECT_FALSE(editor.Lines().Prop(zeile)->Expanded);
+         }},
+        {L"Down", taste(VK_DOWN)},
+        {L"Page Down over the folded region", taste(VK_NEXT)},
+        {L"Page Up back", taste(VK_PRIOR)},
         {L"scrolled to the right", [&] { editor.SetLeftCol(6); }},
-        {L"Down scrolled to the right", [&] { Taste(VK_DOWN); }},
+        {L"Down scrolled to the right", taste(VK_DOWN)},
         {L"scrolled back", [&] { editor.SetLeftCol(0); }},
         {L"typed on a line", [&] { editor.KeyPress(L'Q'); }},
         {L"typed on a line", [&] { editor.KeyPress(L'('); }},
-        {L"deleted on a line", [&] { Taste(VK_BACK); }},
-        {L"line broken", [&] { Taste(VK_RETURN); }},
-        {L"line joined again", [&] { Taste(VK_BACK); }},
-        {L"larger font",
-         [&] {
-             MemoFont f = editor.Font();
-             f.Height = -16;
-             editor.SetFont(f);
-         }},
-        {L"Down with the larger font", [&] { Taste(VK_DOWN); }},
-        {L"smaller font",
-         [&] {
-             MemoFont f = editor.Font();
-             f.Height = -13;
-             editor.SetFont(f);
-         }},
+        {L"deleted on a line", taste(VK_BACK)},
+        {L"line broken", taste(VK_RETURN)},
+        {L"line joined again", taste(VK_BACK)},
+        {L"larger font", schrift(-16)},
+        {L"Down with the larger font", taste(VK_DOWN)},
+        {L"smaller font", schrift(-13)},
         {L"narrower and lower", [&] { MoveWindow(editor.Handle(), 10, 10, 420, 250, TRUE); }},
-        {L"Down in the smaller window", [&] { Taste(VK_DOWN); }},
-        {L"Up in the smaller window", [&] { Taste(VK_UP); }},
+        {L"Down in the smaller window", taste(VK_DOWN)},
+        {L"Up in the smaller window", taste(VK_UP)},
         {L"Ctrl+End", [&] { editor.KeyDown(VK_END, ssCtrl); }},
-        {L"Down at the end of the text", [&] { Taste(VK_DOWN); }},
-        {L"Up at the end of the text", [&] { Taste(VK_UP); }},
-        {L"Page Up at the end of the text", [&] { Taste(VK_PRIOR); }},
+        {L"Down at the end of the text", taste(VK_DOWN)},
+        {L"Up at the end of the text", taste(VK_UP)},
+        {L"Page Up at the end of the text", taste(VK_PRIOR)},
         {L"Ctrl+Home", [&] { editor.KeyDown(VK_HOME, ssCtrl); }},
-        {L"Down at the top", [&] { Taste(VK_DOWN); }},
+        {L"Down at the top", taste(VK_DOWN)},
     };
     EXPECT_EQ(Unterschied(), L"") << "at the start";
     for (const auto& [name, schritt] : schritte) {
