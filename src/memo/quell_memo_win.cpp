@@ -4,6 +4,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -170,6 +172,7 @@ HFONT MemoWindow::font(unsigned style) {
 void MemoWindow::freeFonts() {
     for (common::UniqueFont& f : fonts_) f.Reset();
     gutterFont_.Reset();
+    stand_.gueltig = false;
 }
 
 // The character cell from the bold face of the font: "W" for the width, "W_" + 1 for the height.
@@ -326,7 +329,86 @@ void MemoWindow::DragDrop(common::DragSource* source, int x, int y) {
 
 // ---------------------------------------------------------------- painting
 
-void MemoWindow::DrawTo(HDC dc) {
+namespace {
+
+// A top-down 32-bit bitmap: drawn in the process, one transfer to the screen.
+HBITMAP Bitmap(HDC dc, int w, int h, void** bits) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    return CreateDIBSection(dc, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+bool GleicheZeile(const PaintRow* a, const PaintRow* b) {
+    if (!a || !b) return a == b;
+    return a->Line == b->Line && a->Parts == b->Parts && a->FillCell == b->FillCell && a->FillColor == b->FillColor &&
+           a->Ellipsis == b->Ellipsis && a->Underlines == b->Underlines && a->Fold == b->Fold;
+}
+
+bool GleicheZelle(const GutterCell* a, const GutterCell* b) {
+    if (!a || !b) return a == b;
+    return a->Line == b->Line && a->X == b->X && a->Marker == b->Marker && a->ImageIndex == b->ImageIndex &&
+           a->Number == b->Number && a->NumberX == b->NumberX && a->Exists == b->Exists && a->BarColor == b->BarColor &&
+           a->Breakpoint == b->Breakpoint && a->Arrow == b->Arrow;
+}
+
+// Everything of the plans but their rows and cells.
+bool GleicheFlaeche(const PaintPlan& a, const PaintPlan& b) {
+    return a.Text == b.Text && a.CharWidth == b.CharWidth && a.LineHeight == b.LineHeight && a.BkColor == b.BkColor &&
+           a.FoldColumn == b.FoldColumn && a.FoldLineColor == b.FoldLineColor && a.RightMarginX == b.RightMarginX &&
+           a.RightMarginColor == b.RightMarginColor && a.Border == b.Border && a.Border3D == b.Border3D &&
+           a.BorderColor == b.BorderColor;
+}
+
+bool GleicheFlaeche(const GutterPlan& a, const GutterPlan& b) {
+    return a.Visible == b.Visible && a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height &&
+           a.BorderColor == b.BorderColor && a.Gradient == b.Gradient && a.Color == b.Color && a.Bands == b.Bands &&
+           a.CellRight == b.CellRight && a.LineHeight == b.LineHeight && a.NumberColor == b.NumberColor;
+}
+
+}  // namespace
+
+bool MemoWindow::Umfeld::operator==(const Umfeld& o) const {
+    for (int i = 0; i < 2; ++i)
+        if (!EqualRect(&balken[i], &o.balken[i])) return false;
+    return w == o.w && h == o.h && faltSpalte == o.faltSpalte && gutterFont == o.gutterFont && bilder == o.bilder &&
+           bildZahl == o.bildZahl && bildBreite == o.bildBreite && bildHoehe == o.bildHoehe &&
+           zellHoehe == o.zellHoehe &&
+           std::equal(std::begin(systemFarben), std::end(systemFarben), std::begin(o.systemFarben));
+}
+
+MemoWindow::Umfeld MemoWindow::umfeld(int w, int h) {
+    Umfeld u;
+    u.w = w;
+    u.h = h;
+    u.faltSpalte = RegionCount() > 0;
+    int i = 0;
+    for (HWND bar : {vbar_, hbar_}) {
+        RECT& r = u.balken[i++];
+        if (!bar || !IsWindowVisible(bar)) continue;
+        GetWindowRect(bar, &r);
+        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
+    }
+    u.gutterFont = Gutter.Font;
+    u.bilder = MarkerImageList;
+    if (MarkerImageList) {
+        u.bildZahl = ImageList_GetImageCount(MarkerImageList);
+        ImageList_GetIconSize(MarkerImageList, &u.bildBreite, &u.bildHoehe);
+    }
+    TEXTMETRICW tm{};
+    if (Gutter.Visible) {
+        const common::SelectGuard schrift(puffer_.Get(), gutterFont());
+        GetTextMetricsW(puffer_.Get(), &tm);
+    }
+    u.zellHoehe = std::max({lh_, u.bilder ? 2 + u.bildHoehe : 0, static_cast<int>(tm.tmHeight)});
+    for (int f = 0; f < 31; ++f) u.systemFarben[f] = GetSysColor(f);
+    return u;
+}
+
+void MemoWindow::DrawTo(HDC dc, bool afresh) {
     RECT rc{};
     GetClientRect(hwnd_, &rc);
     const int w = std::max<LONG>(rc.right, 1), h = std::max<LONG>(rc.bottom, 1);
@@ -334,34 +416,47 @@ void MemoWindow::DrawTo(HDC dc) {
         const common::WindowDC fensterDc(hwnd_);
         puffer_.Reset(CreateCompatibleDC(fensterDc.Get()));
     }
-    if (pufferGroesse_.cx != w || pufferGroesse_.cy != h) {
-        // A device-independent bitmap: drawn in the process, one transfer to the screen.
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
+    PaintPlan plan = Paint();
+    GutterPlan gutter = PaintGutter();
+    Umfeld u = umfeld(w, h);
+    if (afresh) {
+        const common::UniqueDC eigen(CreateCompatibleDC(puffer_.Get()));
         void* bits = nullptr;
-        common::UniqueBitmap neu(CreateDIBSection(puffer_.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+        const common::UniqueBitmap bild(Bitmap(puffer_.Get(), w, h, &bits));
+        const common::SelectGuard mitBild(eigen.Get(), bild.Get());
+        zeichnen(eigen.Get(), u, plan, gutter);
+        BitBlt(dc, 0, 0, w, h, eigen.Get(), 0, 0, SRCCOPY);
+        return;
+    }
+    if (pufferGroesse_.cx != w || pufferGroesse_.cy != h) {
+        void* bits = nullptr;
+        common::UniqueBitmap neu(Bitmap(puffer_.Get(), w, h, &bits));
         HGDIOBJ alt = SelectObject(puffer_.Get(), neu.Get());
         if (!pufferAlt_) pufferAlt_ = alt;
         pufferBild_ = std::move(neu);
         pufferGroesse_ = {w, h};
+        pufferBits_ = static_cast<std::uint32_t*>(bits);
+        stand_.gueltig = false;
     }
     HDC b = puffer_.Get();
-    const PaintPlan plan = Paint();
-    const GutterPlan gutter = PaintGutter();
+    if (!nurGeaendertes(b, u, plan, gutter)) zeichnen(b, u, plan, gutter);
+    stand_.gueltig = pufferBits_ != nullptr;
+    stand_.umfeld = std::move(u);
+    stand_.plan = std::move(plan);
+    stand_.gutter = std::move(gutter);
+    BitBlt(dc, 0, 0, w, h, b, 0, 0, SRCCOPY);
+}
+
+// The whole picture as far as the device context's clipping lets it through: background, the pixel
+// around the scroll bars, gutter, rows, right margin and border.
+void MemoWindow::zeichnen(HDC b, const Umfeld& u, const PaintPlan& plan, const GutterPlan& gutter) {
+    const int w = u.w, h = u.h;
     Fuellen(b, 0, 0, w, h, ResolveColor(plan.BkColor));
     // Around each visible scroll bar a pixel of the scroll bars' colour.
-    for (HWND bar : {vbar_, hbar_}) {
-        if (!bar || !IsWindowVisible(bar)) continue;
-        RECT r{};
-        GetWindowRect(bar, &r);
-        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
-        Fuellen(b, r.left - 1, r.top - 1, r.right + 1, r.bottom + 1, GetSysColor(COLOR_SCROLLBAR));
-    }
-    drawGutter(b, gutter);
+    for (const RECT& r : u.balken)
+        if (!IsRectEmpty(&r))
+            Fuellen(b, r.left - 1, r.top - 1, r.right + 1, r.bottom + 1, GetSysColor(COLOR_SCROLLBAR));
+    drawGutter(b, gutter, u.zellHoehe);
     drawRows(b, plan);
     const Rect& t = plan.Text;
     if (plan.RightMarginX >= t.Left && plan.RightMarginX < t.Right)
@@ -373,12 +468,138 @@ void MemoWindow::DrawTo(HDC dc) {
         Linie(b, w - 1, 0, w - 1, h, RGB(0xFF, 0xFF, 0xFF));
     } else if (plan.Border) {
         SetDCBrushColor(b, ResolveColor(plan.BorderColor));
+        RECT rc{0, 0, w, h};
         FrameRect(b, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     }
-    BitBlt(dc, 0, 0, w, h, b, 0, 0, SRCCOPY);
 }
 
-void MemoWindow::drawGutter(HDC dc, const GutterPlan& g) {
+// Where the buffer holds the last drawing and the new one differs from it only in rows, moved by a
+// few rows or not: the rows' pixels are moved, and only the rows whose content differs from what now
+// stands at their place are drawn again, with the edges above and below them. Rows lie in bands of a
+// line height from the text area's top; a band inside the text area and the gutter has nothing that
+// depends on its place but its row and gutter cell (and the cell above it when cells reach down into
+// the next band). False where anything is unsure: the caller draws everything.
+bool MemoWindow::nurGeaendertes(HDC b, const Umfeld& u, const PaintPlan& plan, const GutterPlan& gutter) {
+    if (!stand_.gueltig || !pufferBits_ || !(u == stand_.umfeld) || !GleicheFlaeche(plan, stand_.plan) ||
+        !GleicheFlaeche(gutter, stand_.gutter))
+        return false;
+    const int lh = plan.LineHeight;
+    const Rect& t = plan.Text;
+    if (lh <= 0 || u.zellHoehe > 2 * lh) return false;
+    // Bands [erstes, ende) lie inside the text area, inside the gutter and between the border's
+    // lines; a scroll bar's frame runs through all of them or beside them.
+    int oben = std::max(t.Top, 1), unten = std::min(t.Bottom, u.h - 2);
+    if (gutter.Visible) {
+        oben = std::max(oben, gutter.Top);
+        unten = std::min(unten, gutter.Top + gutter.Height);
+    }
+    for (const RECT& r : u.balken) {
+        const int rahmenOben = r.top - 1, rahmenUnten = r.bottom + 1;
+        if (IsRectEmpty(&r) || rahmenUnten <= oben || rahmenOben >= unten) continue;
+        if (rahmenOben <= oben && rahmenUnten >= unten) continue;
+        if (rahmenUnten >= unten)
+            unten = rahmenOben;
+        else if (rahmenOben <= oben)
+            oben = rahmenUnten;
+        else
+            return false;
+    }
+    const int erstes = (oben - t.Top + lh - 1) / lh, ende = (unten - t.Top) / lh;
+    if (ende - erstes < 2) return false;
+    // The rows and cells of each band; something off the bands: unsure.
+    std::vector<const PaintRow*> zeilenNeu(std::size_t(ende), nullptr), zeilenAlt(std::size_t(ende), nullptr);
+    std::vector<const GutterCell*> zellenNeu(std::size_t(ende), nullptr), zellenAlt(std::size_t(ende), nullptr);
+    auto einordnen = [&](auto& liste, auto& nachBand, int top0) {
+        for (const auto& e : liste) {
+            if (e.Top < top0 || (e.Top - top0) % lh != 0) return false;
+            const int band = (e.Top - top0) / lh;
+            if (band >= ende) continue;
+            if (nachBand[std::size_t(band)]) return false;
+            nachBand[std::size_t(band)] = &e;
+        }
+        return true;
+    };
+    if (!einordnen(plan.Rows, zeilenNeu, t.Top) || !einordnen(stand_.plan.Rows, zeilenAlt, t.Top) ||
+        !einordnen(gutter.Cells, zellenNeu, t.Top) || !einordnen(stand_.gutter.Cells, zellenAlt, t.Top))
+        return false;
+    // How far the view moved: the new band of a line shown before and after, from the first line
+    // of either drawing.
+    int k = 0;
+    auto bandVon = [&](const std::vector<const PaintRow*>& zeilen, int line) {
+        for (int i = erstes; i < ende; ++i)
+            if (zeilen[std::size_t(i)] && zeilen[std::size_t(i)]->Line == line) return i;
+        return -1;
+    };
+    for (int i = erstes; i < ende; ++i) {
+        const PaintRow* r = zeilenNeu[std::size_t(i)];
+        if (!r || r->Line < 0) continue;
+        if (const int j = bandVon(zeilenAlt, r->Line); j >= 0) k = j - i;
+        break;
+    }
+    if (k == 0)
+        for (int j = erstes; j < ende; ++j) {
+            const PaintRow* r = zeilenAlt[std::size_t(j)];
+            if (!r || r->Line < 0) continue;
+            if (const int i = bandVon(zeilenNeu, r->Line); i >= 0) k = j - i;
+            break;
+        }
+    if (std::abs(k) >= ende - erstes) k = 0;
+    if (k != 0) {
+        // Band i takes the pixels of band i + k, whole pixel lines of the buffer.
+        GdiFlush();
+        const int von = std::max(erstes, erstes - k), bis = std::min(ende, ende - k);
+        std::uint32_t* ziel = pufferBits_ + std::size_t(t.Top + von * lh) * std::size_t(u.w);
+        const std::uint32_t* quelle = pufferBits_ + std::size_t(t.Top + (von + k) * lh) * std::size_t(u.w);
+        std::memmove(ziel, quelle, std::size_t(bis - von) * std::size_t(lh) * std::size_t(u.w) * sizeof(std::uint32_t));
+    }
+    std::vector<char> anders(std::size_t(ende), 1);
+    for (int i = erstes; i < ende; ++i) {
+        const int j = i + k;
+        if (j < erstes || j >= ende) continue;
+        anders[std::size_t(i)] = !GleicheZeile(zeilenNeu[std::size_t(i)], zeilenAlt[std::size_t(j)]) ||
+                                 !GleicheZelle(zellenNeu[std::size_t(i)], zellenAlt[std::size_t(j)]);
+    }
+    // A cell reaching into the band below: that band follows the one above it.
+    std::vector<char> neu(anders);
+    if (u.zellHoehe > lh)
+        for (int i = std::max(erstes, 1); i < ende; ++i)
+            neu[std::size_t(i)] = neu[std::size_t(i)] || anders[std::size_t(i - 1)];
+    // Drawn again: above and below the bands, and every band that differs.
+    common::UniqueRegion bereich(CreateRectRgn(0, 0, u.w, t.Top + erstes * lh));
+    common::UniqueRegion streifen(CreateRectRgn(0, t.Top + ende * lh, u.w, u.h));
+    if (!bereich || !streifen) return false;
+    CombineRgn(bereich.Get(), bereich.Get(), streifen.Get(), RGN_OR);
+    for (int i = erstes; i < ende;) {
+        if (!neu[std::size_t(i)]) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < ende && neu[std::size_t(j)]) ++j;
+        SetRectRgn(streifen.Get(), 0, t.Top + i * lh, u.w, t.Top + j * lh);
+        CombineRgn(bereich.Get(), bereich.Get(), streifen.Get(), RGN_OR);
+        i = j;
+    }
+    SelectClipRgn(b, bereich.Get());
+    zeichnen(b, u, plan, gutter);
+    SelectClipRgn(b, nullptr);
+    return true;
+}
+
+HFONT MemoWindow::gutterFont() {
+    if (!gutterFont_ || !(gutterFontFuer_ == Gutter.Font)) {
+        LOGFONTW lf{};
+        lf.lfHeight = Gutter.Font.Height;
+        lf.lfWeight = (Gutter.Font.Style & fsBold) ? FW_BOLD : FW_NORMAL;
+        lf.lfCharSet = static_cast<BYTE>(Gutter.Font.CharSet);
+        lstrcpynW(lf.lfFaceName, Gutter.Font.Name.c_str(), LF_FACESIZE);
+        gutterFont_.Reset(CreateFontIndirectW(&lf));
+        gutterFontFuer_ = Gutter.Font;
+    }
+    return gutterFont_.Get();
+}
+
+void MemoWindow::drawGutter(HDC dc, const GutterPlan& g, int zellHoehe) {
     if (!g.Visible) return;
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, g.Left, g.Top, g.Left + g.Width, g.Top + g.Height);
@@ -389,20 +610,14 @@ void MemoWindow::drawGutter(HDC dc, const GutterPlan& g) {
     } else {
         Fuellen(dc, g.Left, g.Top, g.Left + g.Width - 2, g.Top + g.Height, ResolveColor(g.Color));
     }
-    if (!gutterFont_ || !(gutterFontFuer_ == Gutter.Font)) {
-        LOGFONTW lf{};
-        lf.lfHeight = Gutter.Font.Height;
-        lf.lfWeight = (Gutter.Font.Style & fsBold) ? FW_BOLD : FW_NORMAL;
-        lf.lfCharSet = static_cast<BYTE>(Gutter.Font.CharSet);
-        lstrcpynW(lf.lfFaceName, Gutter.Font.Name.c_str(), LF_FACESIZE);
-        gutterFont_.Reset(CreateFontIndirectW(&lf));
-        gutterFontFuer_ = Gutter.Font;
-    }
-    const common::SelectGuard schrift(dc, gutterFont_.Get());
+    const common::SelectGuard schrift(dc, gutterFont());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ResolveColor(g.NumberColor));
     const int lh = g.LineHeight;
     for (const GutterCell& c : g.Cells) {
+        // Cells outside what is drawn are passed by.
+        const RECT zelle{g.Left, c.Top, g.Left + g.Width, c.Top + std::max(lh, zellHoehe)};
+        if (!RectVisible(dc, &zelle)) continue;
         if (c.ImageIndex >= 0 && MarkerImageList)
             ImageList_Draw(MarkerImageList, c.ImageIndex, dc, g.Left + 1, c.Top + 2, ILD_TRANSPARENT);
         if (!c.Number.empty()) TextOutW(dc, c.NumberX, c.Top, c.Number.c_str(), static_cast<int>(c.Number.size()));
@@ -443,6 +658,8 @@ void MemoWindow::drawRows(HDC dc, const PaintPlan& plan) {
     std::vector<INT> abstaende;
     for (const PaintRow& r : plan.Rows) {
         const int y = r.Top;
+        const RECT zeile{faltSpalte ? t.Left - 16 : t.Left, y, t.Right, y + lh};
+        if (!RectVisible(dc, &zeile)) continue;
         if (faltSpalte) {
             const int x0 = t.Left - 16;
             const int m = (lh - 9) / 2;
@@ -587,7 +804,7 @@ LRESULT MemoWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
             if (!PaintSuspended()) DrawTo(dc.Get());
             return 0;
         }
-        case WM_PRINTCLIENT: DrawTo(reinterpret_cast<HDC>(wp)); return 0;
+        case WM_PRINTCLIENT: DrawTo(reinterpret_cast<HDC>(wp), true); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_SIZE:
             Relayout();

@@ -46,8 +46,10 @@ public:
     HWND VScrollBarHandle() const { return vbar_; }
     HWND HScrollBarHandle() const { return hbar_; }
     TQuellHintForm& HintForm() { return hintForm_; }
-    // Draws the whole client area into a device context, as WM_PAINT and WM_PRINTCLIENT do.
-    void DrawTo(HDC dc);
+    // Draws the whole client area into a device context. As WM_PAINT does, through the window's
+    // buffer, where only what differs from its last drawing is drawn again; with `afresh`, as
+    // WM_PRINTCLIENT does, everything in a buffer of its own, the window's buffer left as it is.
+    void DrawTo(HDC dc, bool afresh = false);
 
     // ---- MemoViewPort
     int Width() const override;
@@ -83,7 +85,23 @@ private:
     void balkenNachziehen();
     void mausDruck(TMouseButton button, WPARAM wp, LPARAM lp, bool doppelt);
     void kontextMenue(LPARAM lp);
-    void drawGutter(HDC dc, const GutterPlan& g);
+    // What a drawing depends on beside the plans' rows and cells.
+    struct Umfeld {
+        int w = 0, h = 0;
+        bool faltSpalte = false;
+        RECT balken[2]{};  // the visible scroll bars in client coordinates (empty: hidden)
+        MemoFont gutterFont;
+        HIMAGELIST bilder = nullptr;
+        int bildZahl = 0, bildBreite = 0, bildHoehe = 0;
+        int zellHoehe = 0;  // how far a gutter cell's image or number may reach down from its top
+        COLORREF systemFarben[31]{};
+        bool operator==(const Umfeld& o) const;
+    };
+    Umfeld umfeld(int w, int h);
+    void zeichnen(HDC dc, const Umfeld& u, const PaintPlan& plan, const GutterPlan& gutter);
+    bool nurGeaendertes(HDC dc, const Umfeld& u, const PaintPlan& plan, const GutterPlan& gutter);
+    HFONT gutterFont();
+    void drawGutter(HDC dc, const GutterPlan& g, int zellHoehe);
     void drawRows(HDC dc, const PaintPlan& plan);
 
     HWND hwnd_ = nullptr, vbar_ = nullptr, hbar_ = nullptr;
@@ -98,6 +116,14 @@ private:
     common::UniqueBitmap pufferBild_;
     HGDIOBJ pufferAlt_ = nullptr;
     SIZE pufferGroesse_{};
+    std::uint32_t* pufferBits_ = nullptr;
+    // What the buffer was last drawn from; valid only while nothing else changed its pixels.
+    struct PufferStand {
+        bool gueltig = false;
+        Umfeld umfeld;
+        PaintPlan plan;
+        GutterPlan gutter;
+    } stand_;
     bool caretErzeugt_ = false, caretSichtbar_ = false;
     POINT caretPos_{-1, -1};
     int radRest_ = 0;

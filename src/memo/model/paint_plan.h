@@ -11,6 +11,7 @@ namespace tx::memo {
 
 struct Rect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 // Text drawn in one colour and style, starting at a character cell of the text area (0 = its left
@@ -21,6 +22,7 @@ struct PaintPart {
     TColor FontColor = 0;
     TColor BkColor = 0xFFFFFF;
     unsigned Style = 0;  // fsBold, fsItalic, fsUnderline
+    bool operator==(const PaintPart&) const = default;
 };
 
 // A straight or zigzag line under cells [FromCell, ToCell) of a row, at its bottom - 2.
@@ -28,6 +30,7 @@ struct PaintUnderline {
     int FromCell = 0, ToCell = 0;
     TColor Color = 0;
     bool Zigzag = false;
+    bool operator==(const PaintUnderline&) const = default;
 };
 
 // The marks of one row in the folding column.
@@ -36,6 +39,7 @@ struct FoldMark {
     bool LineToCenter = false;  // only down to the box centre (collapsed region that reaches the last line)
     bool Tick = false;          // the last line of a region: a tick at the row's bottom
     int Box = 0;                // 0 none, 1 expanded (minus, line down to the bottom), 2 collapsed (plus)
+    bool operator==(const FoldMark&) const = default;
 };
 
 struct PaintRow {
@@ -66,6 +70,7 @@ struct PaintPlan {
 struct GutterBand {
     int Left = 0, Right = 0;  // [Left, Right)
     TColor Color = 0;
+    bool operator==(const GutterBand&) const = default;
 };
 
 struct GutterCell {

@@ -82,7 +82,9 @@ protected:
     void TearDown() override { ui::SetPlatformMessageBox(nullptr); }
 
     // Runs this thread's messages through the program's filter, as the program's loops do.
-    static bool PumpenBis(const std::function<bool()>& bedingung, int ms) { return test::ProgrammPumpenBis(bedingung, ms); }
+    static bool PumpenBis(const std::function<bool()>& bedingung, int ms) {
+        return test::ProgrammPumpenBis(bedingung, ms);
+    }
     static void Pumpen(int ms) { PumpenBis(nullptr, ms); }
 
     static void Vordergrund(HWND h) {
@@ -134,10 +136,11 @@ protected:
     TQuellPascalMemoStyler editorStyler, debugStyler;
 };
 
-// The client area of a window drawn into a 32-bit bitmap through WM_PRINTCLIENT.
+// The client area of a window drawn into a 32-bit bitmap through WM_PRINTCLIENT, or, `gezeigt`, as
+// it stands on the screen (the caret hidden meanwhile).
 class Abzug {
 public:
-    explicit Abzug(HWND h) {
+    explicit Abzug(HWND h, bool gezeigt = false) {
         RECT rc{};
         GetClientRect(h, &rc);
         w_ = rc.right;
@@ -151,7 +154,14 @@ public:
         dc_.Reset(CreateCompatibleDC(nullptr));
         bild_.Reset(CreateDIBSection(dc_.Get(), &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0));
         const common::SelectGuard mitBild(dc_.Get(), bild_.Get());
-        SendMessageW(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_.Get()), PRF_CLIENT);
+        if (gezeigt) {
+            const bool ohneCaret = HideCaret(h);
+            const common::WindowDC fenster(h);
+            BitBlt(dc_.Get(), 0, 0, w_, h_, fenster.Get(), 0, 0, SRCCOPY);
+            if (ohneCaret) ShowCaret(h);
+        } else {
+            SendMessageW(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_.Get()), PRF_CLIENT);
+        }
         GdiFlush();
     }
     // The pixel as a COLORREF ($00BBGGRR).

@@ -109,5 +109,163 @@ TEST_F(Pixel, SelectedLines) {
     EXPECT_EQ(a.Pixel(Links(12) + 1, Oben(0) + 2), 0xFFFFFFu);
 }
 
+// A paint after a step draws only the rows that changed into what the window showed before; what
+// it shows must be what a drawing of everything shows (the scroll bars, child windows, left out).
+class Nachzeichnen : public DreiMemos {
+protected:
+    void SetUp() override {
+        DreiMemos::SetUp();
+        std::vector<std::wstring> z;
+        for (int i = 0; i < 50; ++i) {
+            z.push_back(kT + L"Var_Wenn_Dann(" + std::to_wstring(i) + L")");
+            z.push_back(kT + L"begin");
+            z.push_back(kT + L"  Pause_Intervall(" + std::to_wstring(i * 7) + L")" + std::wstring(i % 9 * 4, L'x'));
+            z.push_back(kT + L"end");
+            z.push_back(L"");
+        }
+        Zeilen(editor, z);
+        bilder_ = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
+        void* bits = nullptr;
+        BITMAPINFO bi{};
+        bi.bmiHeader = {sizeof(bi.bmiHeader), 16, -16, 1, 32};
+        common::UniqueBitmap bild(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+        for (int i = 0; i < 256; ++i)
+            static_cast<std::uint32_t*>(bits)[i] = 0xFF000000u | (i % 16 < 8 ? 0xFF2020 : 0x20C020);
+        ImageList_Add(bilder_, bild.Get(), nullptr);
+        editor.MarkerImageList = bilder_;
+        editor.SetCaretXY(0, 0);
+        editor.SetFocus();
+        UpdateWindow(editor.Handle());
+    }
+    void TearDown() override {
+        editor.MarkerImageList = nullptr;
+        if (bilder_) ImageList_Destroy(bilder_);
+        DreiMemos::TearDown();
+    }
+    // Pixels that differ between the screen and a whole drawing, with the first of them.
+    std::wstring Unterschied() {
+        UpdateWindow(editor.Handle());
+        Pumpen(10);
+        const Abzug gezeigt(editor.Handle(), true), ganz(editor.Handle());
+        RECT rc{};
+        GetClientRect(editor.Handle(), &rc);
+        std::vector<RECT> balken;
+        for (HWND bar : {editor.VScrollBarHandle(), editor.HScrollBarHandle()}) {
+            if (!IsWindowVisible(bar)) continue;
+            RECT r{};
+            GetWindowRect(bar, &r);
+            MapWindowPoints(nullptr, editor.Handle(), reinterpret_cast<POINT*>(&r), 2);
+            balken.push_back(r);
+        }
+        int n = 0;
+        std::wstring erstes;
+        for (int y = 0; y < rc.bottom; ++y)
+            for (int x = 0; x < rc.right; ++x) {
+                const POINT p{x, y};
+                if (std::any_of(balken.begin(), balken.end(), [&](const RECT& r) { return PtInRect(&r, p); })) continue;
+                if (gezeigt.Pixel(x, y) == ganz.Pixel(x, y)) continue;
+                if (n++ == 0) erstes = L" first at " + std::to_wstring(x) + L"," + std::to_wstring(y);
+            }
+        return n ? std::to_wstring(n) + L" pixels" + erstes : L"";
+    }
+    void Taste(int key) { SendMessageW(editor.Handle(), WM_KEYDOWN, static_cast<WPARAM>(key), 0); }
+    HIMAGELIST bilder_ = nullptr;
+};
+
+TEST_F(Nachzeichnen, EveryStepShowsWhatAWholeDrawingShows) {
+    ASSERT_EQ(editor.RegionCount(), 50);
+    const int sichtbar = editor.GetTextRect().Bottom / editor.LineHeight();
+    using Schritt = std::function<void()>;
+    auto taste = [&](int key) -> Schritt { return [this, key] { Taste(key); }; };
+    auto pfeil = [&](bool an) -> Schritt {
+        return [this, an] {
+            editor.ActiveLineSettings.ShowActiveLineIndicator = an;
+            editor.Invalidate();
+        };
+    };
+    auto schrift = [&](int hoehe) -> Schritt {
+        return [this, hoehe] {
+            MemoFont f = editor.Font();
+            f.Height = hoehe;
+            editor.SetFont(f);
+        };
+    };
+    const std::vector<std::pair<std::wstring, Schritt>> schritte = {
+        {L"Up at the top", taste(VK_UP)},
+        {L"Down", taste(VK_DOWN)},
+        {L"Down", taste(VK_DOWN)},
+        {L"Down", taste(VK_DOWN)},
+        {L"Down onto an empty line", taste(VK_DOWN)},
+        {L"Down off an empty line", taste(VK_DOWN)},
+        {L"without the active line arrow", pfeil(false)},
+        {L"Down", taste(VK_DOWN)},
+        {L"Down", taste(VK_DOWN)},
+        {L"Down", taste(VK_DOWN)},
+        {L"Down onto an empty line, only its fill colour changes", taste(VK_DOWN)},
+        {L"Down off an empty line", taste(VK_DOWN)},
+        {L"with the active line arrow", pfeil(true)},
+        {L"caret to the bottom row", [&] { editor.SetCaretXY(0, sichtbar - 3); }},
+        {L"Down at the bottom", taste(VK_DOWN)},
+        {L"Down at the bottom", taste(VK_DOWN)},
+        {L"Down at the bottom", taste(VK_DOWN)},
+        {L"Page Down", taste(VK_NEXT)},
+        {L"Page Down", taste(VK_NEXT)},
+        {L"Up", taste(VK_UP)},
+        {L"Page Up", taste(VK_PRIOR)},
+        {L"marker with an image two lines below the caret",
+         [&] {
+             const int zeile = editor.CurY() + 2;
+             editor.MarkerList.Markers.AddMarker(zeile, 0, L"Marke");
+             editor.Invalidate();
+             const Abzug a(editor.Handle());
+             EXPECT_EQ(a.Pixel(2, editor.GetTextRect().Top + (zeile - editor.TopLine()) * editor.LineHeight() + 4),
+                       RGB(0xFF, 0x20, 0x20));
+         }},
+        {L"Down onto the marker", taste(VK_DOWN)},
+        {L"active line arrow", [&] { editor.SetActiveLine(editor.CurY() + 1); }},
+        {L"Down", taste(VK_DOWN)},
+        {L"caret above an empty line", [&] { editor.SetCaretXY(2, editor.TopLine() / 5 * 5 + 8); }},
+        {L"Shift+Down", [&] { editor.KeyDown(VK_DOWN, ssShift); }},
+        {L"Shift+Down over an empty line", [&] { editor.KeyDown(VK_DOWN, ssShift); }},
+        {L"Shift+Up", [&] { editor.KeyDown(VK_UP, ssShift); }},
+        {L"Down ends the selection", taste(VK_DOWN)},
+        {L"region folded",
+         [&] {
+             const int zeile = editor.TopLine() / 5 * 5 + 5;
+             editor.SetExpanded(zeile, false);
+             EXPECT_FALSE(editor.Lines().Prop(zeile)->Expanded);
+         }},
+        {L"Down", taste(VK_DOWN)},
+        {L"Page Down over the folded region", taste(VK_NEXT)},
+        {L"Page Up back", taste(VK_PRIOR)},
+        {L"scrolled to the right", [&] { editor.SetLeftCol(6); }},
+        {L"Down scrolled to the right", taste(VK_DOWN)},
+        {L"scrolled back", [&] { editor.SetLeftCol(0); }},
+        {L"typed on a line", [&] { editor.KeyPress(L'Q'); }},
+        {L"typed on a line", [&] { editor.KeyPress(L'('); }},
+        {L"deleted on a line", taste(VK_BACK)},
+        {L"line broken", taste(VK_RETURN)},
+        {L"line joined again", taste(VK_BACK)},
+        {L"larger font", schrift(-16)},
+        {L"Down with the larger font", taste(VK_DOWN)},
+        {L"smaller font", schrift(-13)},
+        {L"narrower and lower", [&] { MoveWindow(editor.Handle(), 10, 10, 420, 250, TRUE); }},
+        {L"Down in the smaller window", taste(VK_DOWN)},
+        {L"Up in the smaller window", taste(VK_UP)},
+        {L"Ctrl+End", [&] { editor.KeyDown(VK_END, ssCtrl); }},
+        {L"Down at the end of the text", taste(VK_DOWN)},
+        {L"Up at the end of the text", taste(VK_UP)},
+        {L"Page Up at the end of the text", taste(VK_PRIOR)},
+        {L"Ctrl+Home", [&] { editor.KeyDown(VK_HOME, ssCtrl); }},
+        {L"Down at the top", taste(VK_DOWN)},
+    };
+    EXPECT_EQ(Unterschied(), L"") << "at the start";
+    for (const auto& [name, schritt] : schritte) {
+        schritt();
+        EXPECT_EQ(Unterschied(), L"") << std::string(name.begin(), name.end()) << ", caret line " << editor.CurY()
+                                      << ", top line " << editor.TopLine();
+    }
+}
+
 }  // namespace
 }  // namespace tx::memo
