@@ -47,10 +47,8 @@ std::vector<uint32_t> Bild(HWND fenster) {
     std::vector<uint32_t> pixel(static_cast<size_t>(r.right) * static_cast<size_t>(r.bottom));
     const common::WindowDC quelle(fenster);
     const common::UniqueDC speicher(CreateCompatibleDC(quelle.Get()));
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(info.bmiHeader), r.right, -r.bottom, 1, 32, BI_RGB};
     void* bits = nullptr;
-    const common::UniqueBitmap bmp(CreateDIBSection(quelle.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const common::UniqueBitmap bmp(common::TopDownBitmap(quelle.Get(), r.right, r.bottom, &bits));
     if (!bmp.Get() || !bits) return pixel;
     const common::SelectGuard mitBild(speicher.Get(), bmp.Get());
     BitBlt(speicher.Get(), 0, 0, r.right, r.bottom, quelle.Get(), 0, 0, SRCCOPY);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/win32/gdi.h"
 #include "makrotext.h"
 #include "memo/model/makro_memo.h"
 #include "memo/model/memo_source.h"
@@ -116,10 +117,8 @@ int main() {
         editor.SetTopLine(50000);
         std::vector<double> plan, speicher;
         HDC dc = CreateCompatibleDC(nullptr);
-        BITMAPINFO bi{};
-        bi.bmiHeader = {sizeof(bi.bmiHeader), 900, -hoehe, 1, 32};
         void* bits = nullptr;
-        HBITMAP bild = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HBITMAP bild = tx::common::TopDownBitmap(dc, 900, hoehe, &bits);
         HGDIOBJ alt = SelectObject(dc, bild);
         for (int k = 0; k < 60; ++k) {
             double t0 = Jetzt();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/notation.h"
+#include "common/win32/gdi.h"
 #include "designer/makromeldung.h"
 #include "ui/window_proc_win.h"
 #include "ui/form_win.h"
@@ -291,15 +292,8 @@ LRESULT CALLBACK PanelProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 HBITMAP BitmapAus(const interpreter::Pixelbild& bild) {
     if (bild.Leer()) return nullptr;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = bild.Breite;
-    bi.bmiHeader.biHeight = -bild.Hoehe;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP b = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP b = common::TopDownBitmap(nullptr, bild.Breite, bild.Hoehe, &bits);
     if (!b || !bits) return b;
     const size_t n = static_cast<size_t>(bild.Breite) * static_cast<size_t>(bild.Hoehe);
     if (bild.Pixel.size() >= n) memcpy(bits, bild.Pixel.data(), n * 4);

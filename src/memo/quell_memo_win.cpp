@@ -331,17 +331,6 @@ void MemoWindow::DragDrop(common::DragSource* source, int x, int y) {
 
 namespace {
 
-// A top-down 32-bit bitmap: drawn in the process, one transfer to the screen.
-HBITMAP Bitmap(HDC dc, int w, int h, void** bits) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    return CreateDIBSection(dc, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
-}
-
 bool GleicheZeile(const PaintRow* a, const PaintRow* b) {
     if (!a || !b) return a == b;
     return a->Line == b->Line && a->Parts == b->Parts && a->FillCell == b->FillCell && a->FillColor == b->FillColor &&
@@ -422,7 +411,7 @@ void MemoWindow::DrawTo(HDC dc, bool afresh) {
     if (afresh) {
         const common::UniqueDC eigen(CreateCompatibleDC(puffer_.Get()));
         void* bits = nullptr;
-        const common::UniqueBitmap bild(Bitmap(puffer_.Get(), w, h, &bits));
+        const common::UniqueBitmap bild(common::TopDownBitmap(puffer_.Get(), w, h, &bits));
         const common::SelectGuard mitBild(eigen.Get(), bild.Get());
         zeichnen(eigen.Get(), u, plan, gutter);
         BitBlt(dc, 0, 0, w, h, eigen.Get(), 0, 0, SRCCOPY);
@@ -430,7 +419,7 @@ void MemoWindow::DrawTo(HDC dc, bool afresh) {
     }
     if (pufferGroesse_.cx != w || pufferGroesse_.cy != h) {
         void* bits = nullptr;
-        common::UniqueBitmap neu(Bitmap(puffer_.Get(), w, h, &bits));
+        common::UniqueBitmap neu(common::TopDownBitmap(puffer_.Get(), w, h, &bits));
         HGDIOBJ alt = SelectObject(puffer_.Get(), neu.Get());
         if (!pufferAlt_) pufferAlt_ = alt;
         pufferBild_ = std::move(neu);

@@ -25,10 +25,8 @@ inline std::vector<uint32_t> GezeigtePixel(HWND fenster, bool mitRahmen) {
     std::vector<uint32_t> pixel(static_cast<size_t>(breite) * static_cast<size_t>(hoehe));
     const common::WindowDC dc(fenster, mitRahmen);
     const common::UniqueDC speicher(CreateCompatibleDC(dc.Get()));
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(info.bmiHeader), breite, -hoehe, 1, 32, BI_RGB};
     void* bits = nullptr;
-    const common::UniqueBitmap bild(CreateDIBSection(dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const common::UniqueBitmap bild(common::TopDownBitmap(dc.Get(), breite, hoehe, &bits));
     if (!bild.Get() || !bits) return {};
     const common::SelectGuard hinein(speicher.Get(), bild.Get());
     BitBlt(speicher.Get(), 0, 0, breite, hoehe, dc.Get(), 0, 0, SRCCOPY);

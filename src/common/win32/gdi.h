@@ -21,6 +21,18 @@ using UniqueRegion = UniqueGdiObject<HRGN>;
 // A device context made with CreateCompatibleDC or CreateDC, deleted with DeleteDC.
 using UniqueDC = UniqueResource<NullHandleTraits<HDC, &DeleteDC>>;
 
+// A device-independent bitmap of 32-bit pixels, rows from the top down; `bits` receives its pixels.
+inline HBITMAP TopDownBitmap(HDC dc, int width, int height, void** bits) noexcept {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
 // GetDC / ReleaseDC for a window (null: the screen); GetWindowDC for all of it, frame included.
 class WindowDC {
 public:

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "common/win32/gdi.h"
 #include "interpreter/fenster/fenster_geometrie.h"
 #include "interpreter/win32/fenster_hilfen_win.h"
 #include "interpreter/win32/fensterroutinen_win.h"
@@ -95,16 +96,9 @@ HBITMAP FensterBildErfassen(HWND fenster, int x, int y, int breite, int hoehe, b
 
     DcFreigabe schirm{nullptr, GetDC(nullptr)};
     if (!schirm.dc) return nullptr;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = breite;
-    info.bmiHeader.biHeight = -hoehe;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     // A DIB section holds its own pixels: the copy no longer depends on the screen.
-    HBITMAP bild = CreateDIBSection(schirm.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bild = common::TopDownBitmap(schirm.dc, breite, hoehe, &bits);
     if (!bild) return nullptr;
     HDC speicher = CreateCompatibleDC(schirm.dc);
     HGDIOBJ alt = SelectObject(speicher, bild);

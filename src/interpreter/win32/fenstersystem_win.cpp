@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "common/win32/gdi.h"
 #include "interpreter/win32/platform_win.h"
 
 #include "interpreter/win32/eingabe_win.h"
@@ -24,15 +25,8 @@ RECT Aussen(HWND w) {
 // A 32-bit top-down DIB section holding the picture's pixels.
 HBITMAP BitmapAusBild(const Pixelbild& bild) {
     if (bild.Leer()) return nullptr;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = bild.Breite;
-    info.bmiHeader.biHeight = -bild.Hoehe;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP b = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP b = common::TopDownBitmap(nullptr, bild.Breite, bild.Hoehe, &bits);
     if (!b || !bits) return b;
     std::memcpy(
         bits, bild.Pixel.data(),

@@ -145,14 +145,8 @@ public:
         GetClientRect(h, &rc);
         w_ = rc.right;
         h_ = rc.bottom;
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = w_;
-        bi.bmiHeader.biHeight = -h_;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
         dc_.Reset(CreateCompatibleDC(nullptr));
-        bild_.Reset(CreateDIBSection(dc_.Get(), &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0));
+        bild_.Reset(common::TopDownBitmap(dc_.Get(), w_, h_, reinterpret_cast<void**>(&bits_)));
         const common::SelectGuard mitBild(dc_.Get(), bild_.Get());
         if (gezeigt) {
             const bool ohneCaret = HideCaret(h);

@@ -126,9 +126,7 @@ protected:
         Zeilen(editor, z);
         bilder_ = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
         void* bits = nullptr;
-        BITMAPINFO bi{};
-        bi.bmiHeader = {sizeof(bi.bmiHeader), 16, -16, 1, 32};
-        common::UniqueBitmap bild(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+        common::UniqueBitmap bild(common::TopDownBitmap(nullptr, 16, 16, &bits));
         for (int i = 0; i < 256; ++i)
             static_cast<std::uint32_t*>(bits)[i] = 0xFF000000u | (i % 16 < 8 ? 0xFF2020 : 0x20C020);
         ImageList_Add(bilder_, bild.Get(), nullptr);
