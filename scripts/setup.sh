@@ -5,7 +5,11 @@ set -euo pipefail
 packages=(cmake ninja-build g++ googletest
           mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
           libpng-dev libjpeg-dev zlib1g-dev dpkg-dev
-          wine wine64 xvfb xauth x11-utils imagemagick
+          # compiled objects are kept between builds and checkouts
+          ccache
+          # Wine's own fonts (the caption buttons' glyphs among them) and the window manager of the
+          # virtual display
+          wine wine64 fonts-wine xvfb xauth x11-utils openbox imagemagick
           nlohmann-json3-dev
           # the rules of the web module's page scripts are tested with Node's own test runner
           nodejs

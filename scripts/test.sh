@@ -4,6 +4,9 @@
 #   scripts/test.sh native     the native suite only
 #   scripts/test.sh windows    the Windows suite only
 # Extra arguments after the first go to ctest (e.g. -R test_common).
+# TX_JOBS sets how many compile steps and test programs run at once (default: the machine's cores). Each
+# Windows test program runs on a display and in a Wine prefix of its own (scripts/wine-run), so they run
+# side by side like the native ones.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 which=${1:-all}
@@ -12,17 +15,45 @@ which=${1:-all}
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-jobs=${TX_JOBS:-$(nproc)}
-rc=0
-if [ "$which" = all ] || [ "$which" = native ]; then
-  echo "== native build and suite"
+export TX_JOBS=${TX_JOBS:-$(nproc)}
+logs=$(mktemp -d "${TMPDIR:-/tmp}/tx-test.XXXXXX")
+trap 'rm -rf "$logs"' EXIT
+
+# Wine prefixes and displays that test programs ended by force left behind.
+find "${TMPDIR:-/tmp}" -maxdepth 1 -name 'tx-wine.*' -mmin +240 -exec rm -rf {} + 2>/dev/null || true
+
+# Both builds at once: the native one writes to a log that is shown when it fails.
+native_build=0
+if [ "$which" = all ]; then
+  echo "== native and Windows builds"
+  "$top/scripts/build.sh" native >"$logs/native-build.log" 2>&1 &
+  native_pid=$!
+  "$top/scripts/build.sh" windows || { wait "$native_pid" || true; exit 1; }
+  wait "$native_pid" || native_build=1
+  if [ "$native_build" != 0 ]; then cat "$logs/native-build.log"; exit 1; fi
+elif [ "$which" = native ]; then
+  echo "== native build"
   "$top/scripts/build.sh" native
-  (cd "$top/build/native" && ctest --output-on-failure -j "$jobs" "$@") || rc=1
+elif [ "$which" = windows ]; then
+  echo "== Windows build"
+  "$top/scripts/build.sh" windows
+else
+  echo "test.sh: all, native or windows" >&2; exit 2
+fi
+
+rc=0
+# The native suite runs beside the Windows one; its output follows once the Windows suite is done.
+if [ "$which" = all ] || [ "$which" = native ]; then
+  (cd "$top/build/native" && ctest --output-on-failure -j "$TX_JOBS" "$@") >"$logs/native.log" 2>&1 &
+  native_pid=$!
 fi
 if [ "$which" = all ] || [ "$which" = windows ]; then
-  echo "== Windows build and suite (Wine)"
-  "$top/scripts/build.sh" windows
-  # Wine tests share one display and one wineserver; they run one after the other.
-  "$top/scripts/wine-env.sh" ctest --test-dir "$top/build/windows" --output-on-failure "$@" || rc=1
+  echo "== Windows suite (Wine, $TX_JOBS at once)"
+  ctest --test-dir "$top/build/windows" --output-on-failure -j "$TX_JOBS" "$@" || rc=1
+fi
+if [ "$which" = all ] || [ "$which" = native ]; then
+  wait "$native_pid" || rc=1
+  echo "== native suite"
+  cat "$logs/native.log"
 fi
 exit $rc

@@ -1,0 +1,99 @@
+# The Wine harness's building blocks, sourced by wine-env.sh and wine-run.
+#   tx_wine_defaults          the cache folder and Wine's environment
+#   tx_prefix_make DIR        makes DIR a readied Wine prefix (once; several callers may ask at once)
+#   tx_display_start          a virtual display with a window manager, as a user's desktop has
+#   tx_harness_end            ends what tx_display_start and Wine started here
+# Nothing here runs by itself; the callers set their own traps around tx_harness_end.
+
+tx_wine_defaults() {
+  cache=${TX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavolex2}
+  mkdir -p "$cache"
+  export WINEDEBUG=${WINEDEBUG:--all}
+  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+  export WINEARCH=win64
+  tx_xvfb_pid=
+  tx_wm_pid=
+}
+
+# Runs a command quietly with no input; its output goes to the prefix's log.
+tx__quiet() { "$@" </dev/null >>"$WINEPREFIX/.tx-setup.log" 2>&1; }
+
+# Makes $1 a readied prefix: created, booted, and proven able to run a console and a window program
+# (the first programs started in a new prefix can fail while Wine still finishes setting it up). Built
+# beside its final place and renamed there, so that a prefix that exists is always whole; callers that
+# ask at once wait on one lock.
+tx_prefix_make() {
+  local final=$1
+  [ -f "$final/.tx-ready" ] && return 0
+  (
+    flock 9
+    [ -f "$final/.tx-ready" ] && exit 0
+    echo "wine-env: creating the Wine prefix $final (once)" >&2
+    local neu="$final.new.$$"
+    rm -rf "$neu" "$final"
+    export WINEPREFIX=$neu
+    mkdir -p "$neu"
+    tx__quiet wineboot -i
+    tx__quiet wineserver -w
+    local ok= _
+    for _ in 1 2 3 4 5; do
+      if tx__quiet wine cmd /c exit; then ok=1; break; fi
+      sleep 1
+    done
+    [ -n "$ok" ] || { echo "wine-env: the new Wine prefix does not run programs (log: $neu/.tx-setup.log)" >&2; exit 1; }
+    # A window program: started, seen to make its window, ended.
+    wine notepad.exe </dev/null >>"$neu/.tx-setup.log" 2>&1 &
+    local np=$! i
+    for i in $(seq 1 100); do
+      tx__quiet wine cmd /c "tasklist | findstr /i notepad.exe" && break
+      sleep 0.1
+    done
+    tx__quiet wine taskkill /f /im notepad.exe
+    wait "$np" 2>/dev/null
+    tx__quiet wineserver -k
+    tx__quiet wineserver -w
+    touch "$neu/.tx-ready"
+    mv "$neu" "$final"
+  ) 9>"$final.lock"
+}
+
+# Starts Xvfb on a free display number and a window manager on it, and waits until the window manager
+# has taken the screen: Wine asks the window manager to map, hide and focus its windows, and without
+# one every hide of a top-level window waits about two seconds for an answer that never comes.
+tx_display_start() {
+  local fifo num
+  fifo=$(mktemp -u); mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  tx_xvfb_pid=$!
+  if ! read -r -t 30 num <"$fifo"; then
+    echo "wine-env: Xvfb did not start" >&2; rm -f "$fifo"; return 1
+  fi
+  rm -f "$fifo"
+  export DISPLAY=:$num
+  tx_wm_start
+}
+
+# The window manager for the display in DISPLAY.
+tx_wm_start() {
+  if [ "${TX_WM:-openbox}" = none ]; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    return 0
+  fi
+  openbox --sm-disable >/dev/null 2>&1 &
+  tx_wm_pid=$!
+  local i
+  for i in $(seq 1 300); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then return 0; fi
+    kill -0 "$tx_wm_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "wine-env: the window manager did not start on $DISPLAY" >&2
+  return 1
+}
+
+tx_harness_end() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1
+  [ -n "$tx_wm_pid" ] && kill "$tx_wm_pid" >/dev/null 2>&1
+  [ -n "$tx_xvfb_pid" ] && kill "$tx_xvfb_pid" >/dev/null 2>&1
+  wait >/dev/null 2>&1
+}
