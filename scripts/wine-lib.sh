@@ -75,10 +75,6 @@ tx_display_start() {
 
 # The window manager for the display in DISPLAY.
 tx_wm_start() {
-  if [ "${TX_WM:-openbox}" = none ]; then
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
-    return 0
-  fi
   openbox --sm-disable >/dev/null 2>&1 &
   tx_wm_pid=$!
   local i
