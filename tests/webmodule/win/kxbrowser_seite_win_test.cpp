@@ -135,9 +135,12 @@ TEST_F(KXBrowserSeite, FensterDerSeiteWerdenBenannteSeitenUndGehenMitIhrem) {
     server.Seite("/kind",
                  "<title>k</title><style>html,body{margin:0;height:100%}</style><body><script>"
                  "document.body.style.background = location.search == '?1' ? 'rgb(255,0,0)' : 'rgb(0,0,255)';"
-                 "if (location.search == '?2') setTimeout(() => window.close(), 4000);</script>");
+                 "if (location.search == '?2') setInterval(() => fetch('/zu', {cache: 'no-store'}).then(a => a.text())"
+                 ".then(t => { if (t == 'ja') window.close(); }), 200);</script>");
+    // The second window closes itself once the test has seen both (the server tells it so).
+    server.Seite("/zu", "nein");
     ASSERT_TRUE(Oeffnen(Url("/oeffner")));
-    ASSERT_TRUE(test::PumpenBis([&] { return Namen().size() == 3; }, 30000));
+    ASSERT_TRUE(test::PumpenBis([&] { return Namen().size() == 3; }, 30000)) << Namen().size();
     EXPECT_EQ(Namen(), (std::vector<std::wstring>{L"Browser 1", L"Browser 1.1", L"Browser 1.2"}));
     // Tiled: three places side by side, none over another.
     std::vector<Rechteck> plaetze;
@@ -152,6 +155,7 @@ TEST_F(KXBrowserSeite, FensterDerSeiteWerdenBenannteSeitenUndGehenMitIhrem) {
     EXPECT_TRUE(test::PumpenBis([&] { return Aehnlich(Mitte(Ansicht(rot)), RGB(255, 0, 0)); }, 30000)) << std::hex << Mitte(Ansicht(rot));
     EXPECT_TRUE(test::PumpenBis([&] { return Aehnlich(Mitte(Ansicht(blau)), RGB(0, 0, 255)); }, 30000)) << std::hex << Mitte(Ansicht(blau));
     // window.close in the second: its page goes.
+    server.Seite("/zu", "ja");
     EXPECT_TRUE(test::PumpenBis([&] { return Namen().size() == 2; }, 30000));
     EXPECT_EQ(Namen(), (std::vector<std::wstring>{L"Browser 1", L"Browser 1.1"}));
 }
