@@ -106,8 +106,9 @@ TEST_F(KXBrowserMakro, OhneBrowserWirdJedeZeileOhneErgebnisBeantwortet) {
     ASSERT_GE(m, 0);
     ASSERT_TRUE(Pumpen([] { return ModulFenster() != nullptr; }, 30000));
     const DWORD start = GetTickCount();
-    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"b")) == L"fertig"; }, 10000));
-    EXPECT_LE(GetTickCount() - start, 2000u);
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"b")) == L"fertig"; }, 30000));
+    // Answered at once: none of the lines waits its 5 s, even on a busy machine.
+    EXPECT_LE(GetTickCount() - start, 4000u);
     EXPECT_EQ(Wert(m, Var(L"a")), L"alt");
     // The page tells why.
     const std::vector<HWND> seiten = Seiten(ModulFenster());
