@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "support/prozess_win.h"
 #include "support/tastatur_win.h"
 #include "support/testbin.h"
+#include "support/vordergrund_win.h"
 
 namespace tx::shell {
 
@@ -26,6 +28,7 @@ namespace {
 using tx::test::KindMitTextTeil;
 
 using namespace tx::common;
+using tx::test::kLangeWarten;
 using tx::test::WarteAufFenster;
 using tx::test::WarteBis;
 
@@ -41,13 +44,51 @@ std::string Bytes(const std::wstring& pfad) { return DateiBytes(pfad).value_or(s
 // Waits until the file holds other bytes than `vorher`. While the program puts the new file in place
 // of the old one it may not open for a moment: that counts as unchanged, not as an empty file.
 bool WarteAufNeueBytes(const std::wstring& pfad, const std::string& vorher) {
-    return WarteBis(10000, [&] {
+    return WarteBis(kLangeWarten, [&] {
         const auto jetzt = DateiBytes(pfad);
         return jetzt && *jetzt != vorher;
     });
 }
 
+// The file's last write time (zero when it does not exist).
+FILETIME Schreibzeit(const std::wstring& pfad) {
+    WIN32_FILE_ATTRIBUTE_DATA d{};
+    GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d);
+    return d.ftLastWriteTime;
+}
+
+// Waits until the file has been written again since `vorher` and opens.
+bool WarteAufNeueSchreibzeit(const std::wstring& pfad, const FILETIME& vorher) {
+    return WarteBis(kLangeWarten, [&] {
+        const FILETIME jetzt = Schreibzeit(pfad);
+        return CompareFileTime(&jetzt, &vorher) != 0 && DateiBytes(pfad);
+    });
+}
+
+// Waits until the file exists and its writer has closed it: it opens with no one else's handle on it.
+bool WarteAufGeschriebeneDatei(const std::wstring& pfad) {
+    return WarteBis(kLangeWarten, [&] {
+        HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return false;
+        CloseHandle(h);
+        return true;
+    });
+}
+
+// The clipboard's text (empty when it holds none or is taken).
+std::wstring ZwischenablageText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* t = static_cast<const wchar_t*>(GlobalLock(h))) text = t;
+        GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return text;
+}
+
 // Presses the keys in order and releases them in reverse.
+
 void Druecken(std::initializer_list<WORD> tasten) {
     std::vector<INPUT> ein;
     for (WORD k : tasten) {
@@ -67,10 +108,18 @@ void Druecken(std::initializer_list<WORD> tasten) {
     SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
 }
 
+// The pointer at a screen point, once it stands there.
+bool ZeigerSetzen(POINT pt) {
+    SetCursorPos(pt.x, pt.y);
+    return WarteBis(kLangeWarten, [&] {
+        POINT jetzt{};
+        return GetCursorPos(&jetzt) && jetzt.x == pt.x && jetzt.y == pt.y;
+    });
+}
+
 // Left clicks (two: a double click) at a screen point, with Ctrl held when asked.
 void Klicken(POINT pt, bool strg, int anzahl = 1) {
-    SetCursorPos(pt.x, pt.y);
-    Sleep(100);
+    ZeigerSetzen(pt);
     std::vector<INPUT> ein;
     auto taste = [&](WORD vk, DWORD flags) {
         INPUT i{};
@@ -137,15 +186,25 @@ bool TextHatDenFokus(HWND fenster) {
 // The editor in front as the user finds it after a message box: active, its text with the keyboard
 // focus. Keys sent before the focus is back would go to the window that had it, the closed box's button.
 bool ImVordergrundMitFokus(HWND editor) {
-    SetForegroundWindow(editor);
-    return WarteBis(3000, [&] { return GetForegroundWindow() == editor; }) &&
-           WarteBis(5000, [&] { return TextHatDenFokus(editor); });
+    return tx::test::ImVordergrund(editor) && WarteBis(kLangeWarten, [&] { return TextHatDenFokus(editor); });
+}
+
+// Waits until the caret stands where `wo` says (given its rectangle on screen) and returns that rectangle.
+bool CaretAbwarten(HWND editor, RECT& caret, const std::function<bool(const RECT&)>& wo) {
+    return WarteBis(kLangeWarten, [&] { return CaretRechteck(editor, caret) && wo(caret); });
 }
 
 std::wstring Titel(HWND w) {
     wchar_t t[1024] = L"";
     GetWindowTextW(w, t, 1024);
     return t;
+}
+
+// A text for a failure message (its non-ASCII characters cut to a byte).
+std::string Schmal(const std::wstring& text) {
+    std::string s;
+    for (wchar_t c : text) s += static_cast<char>(c);
+    return s;
 }
 
 // Types a text into the focused field as Unicode characters.
@@ -169,10 +228,15 @@ protected:
         if (HWND q = FindWindowW(L"TformTavolex2Quellarin", nullptr)) PostMessageW(q, WM_CLOSE, 0, 0);
     }
     std::wstring Exe() const { return tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"); }
+    // The main window once the start-up is done: it made the work folders, set the input hooks, opened
+    // the newest macro and hid the main window.
     HWND Gestartet() {
-        HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 20000);
+        HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", kLangeWarten);
         if (main)
-            WarteBis(20000, [&] { return GetFileAttributesW((dir_ + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; });
+            WarteBis(kLangeWarten, [&] {
+                return GetFileAttributesW((dir_ + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES &&
+                       !IsWindowVisible(main);
+            });
         return main;
     }
     static void Fernbefehl(HWND main, const std::wstring& text) {
@@ -183,33 +247,33 @@ protected:
         DWORD_PTR r = 0;
         SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 10000, &r);
     }
-    // Opens the file in the editor and waits until the editor shows it in front.
+    // Opens the file in the editor and waits until the editor shows it in front with its text holding
+    // the keyboard focus; null when it does not.
     HWND Bearbeiten(HWND main, const std::wstring& pfad) {
         Fernbefehl(main, L"<bearbeiten><" + pfad + L">");
         HWND editor = nullptr;
-        WarteBis(20000, [&] {
-            editor = FindWindowW(L"TformEditorTavolex", nullptr);
-            return editor && IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos;
-        });
-        if (editor) {
-            // The pointer over the text: over the palette, the palette takes the keyboard focus.
-            RECT r{};
-            GetWindowRect(editor, &r);
-            SetCursorPos(r.right - 200, r.bottom - 200);
-            // The text takes the focus once the window is active; the keys of its menu need it.
-            ImVordergrundMitFokus(editor);
-        }
-        return editor;
+        if (!WarteBis(kLangeWarten, [&] {
+                editor = FindWindowW(L"TformEditorTavolex", nullptr);
+                return editor && IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos;
+            }))
+            return nullptr;
+        // The pointer over the text: over the palette, the palette takes the keyboard focus.
+        RECT r{};
+        GetWindowRect(editor, &r);
+        ZeigerSetzen(POINT{r.right - 200, r.bottom - 200});
+        // The text takes the focus once the window is active; the keys of its menu need it.
+        return ImVordergrundMitFokus(editor) ? editor : nullptr;
     }
-    // The tray entry "Editor" chosen: true once the editor shows in front.
+    // The tray entry "Editor" chosen: true once the editor shows in front with its text holding the focus.
     static bool VomTrayGezeigt(DWORD pid, HWND main, HWND editor) {
         return tx::test::TrayEintragWaehlen(pid, main, 3) &&
-               WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; });
+               WarteBis(kLangeWarten, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }) &&
+               ImVordergrundMitFokus(editor);
     }
     // The file dialog of the program with this caption, once it shows.
     static HWND DateiDialog(DWORD pid, const wchar_t* titel) {
         HWND dialog = nullptr;
-        WarteBis(10000, [&] {
+        WarteBis(kLangeWarten, [&] {
             dialog = tx::test::FensterVon(pid, L"#32770", titel);
             return dialog && IsWindowVisible(dialog);
         });
@@ -236,33 +300,56 @@ std::wstring IniText(const std::wstring& pfad) {
     return text;
 }
 
-// The menu bar taken into keyboard use (as F10 or Alt does), its first entry highlighted.
-void MenueLeiste(HWND fenster) {
-    PostMessageW(fenster, WM_SYSCOMMAND, SC_KEYMENU, 0);
-    Sleep(400);
+// The menu bar of the window taken into keyboard use by F10, its first entry highlighted, with the
+// window in front: true once the window's thread tracks the menu and so takes the keys. F10 is input
+// like the keys before it and comes after them.
+bool MenueLeiste(HWND fenster) {
+    if (!tx::test::ImVordergrund(fenster)) return false;
+    Druecken({VK_F10});
+    return WarteBis(kLangeWarten, [&] { return tx::test::ImMenueModus(fenster); });
 }
 
-// One mouse event where the cursor is, then a pause.
-void MausEreignis(DWORD flags, DWORD pause) {
+// True once the window's menus are closed and its thread has left the menu.
+bool MenueZu(HWND fenster) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(fenster, &pid);
+    return WarteBis(kLangeWarten, [&] { return tx::test::SichtbareMenues(pid) == 0 && !tx::test::ImMenueModus(fenster); });
+}
+
+// True once the program of the window shows `n` menus: keys meant for a menu go to it only once it
+// shows; before, they would move the caret or open another one.
+bool MenuesOffen(HWND fenster, int n) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(fenster, &pid);
+    return WarteBis(kLangeWarten, [&] { return tx::test::SichtbareMenues(pid) == n; });
+}
+
+// One mouse event where the cursor is.
+void MausEreignis(DWORD flags) {
     INPUT i{};
     i.type = INPUT_MOUSE;
     i.mi.dwFlags = flags;
     SendInput(1, &i, sizeof(INPUT));
-    Sleep(pause);
 }
 
-// Drags with the left button from one screen point to another in steps.
-void MausZiehen(POINT von, POINT nach) {
-    auto maus = [](DWORD flags) { MausEreignis(flags, 80); };
-    SetCursorPos(von.x, von.y);
-    Sleep(150);
-    maus(MOUSEEVENTF_LEFTDOWN);
+// The thread of the window holds the mouse capture (a press on a control that follows the mouse), or
+// has let it go.
+bool CaptureAbwarten(HWND fenster, bool gehalten) {
+    return WarteBis(kLangeWarten, [&] { return (tx::test::ThreadZustand(fenster).hwndCapture != nullptr) == gehalten; });
+}
+
+// Drags with the left button from one screen point to another in steps, over the window `fenster`
+// whose control follows the press with the mouse capture.
+bool MausZiehen(HWND fenster, POINT von, POINT nach) {
+    if (!ZeigerSetzen(von)) return false;
+    MausEreignis(MOUSEEVENTF_LEFTDOWN);
+    if (!CaptureAbwarten(fenster, true)) return false;
     for (int schritt = 1; schritt <= 6; ++schritt) {
         SetCursorPos(von.x + (nach.x - von.x) * schritt / 6, von.y + (nach.y - von.y) * schritt / 6);
-        maus(MOUSEEVENTF_MOVE);
+        MausEreignis(MOUSEEVENTF_MOVE);
     }
-    maus(MOUSEEVENTF_LEFTUP);
-    Sleep(300);
+    MausEreignis(MOUSEEVENTF_LEFTUP);
+    return CaptureAbwarten(fenster, false);
 }
 
 std::wstring Abschnitte(const std::wstring& texte, const std::wstring& rest) {
@@ -304,10 +391,8 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
     EXPECT_EQ(Titel(editor), L"Tavolex II - Editor   [" + pfad + L"]");
     // Hidden, then shown again from the tray entry "Editor".
     PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
-    ASSERT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(editor); }));
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-    Sleep(300);
-
     Druecken({VK_CONTROL, 'S'});
     EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
@@ -327,21 +412,13 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
         for (const std::wstring& pfad : {a, b, a}) {
             HWND editor = Bearbeiten(main, pfad);
             ASSERT_NE(editor, nullptr);
-            const FILETIME vorher = [&] {
-                WIN32_FILE_ATTRIBUTE_DATA d{};
-                GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d);
-                return d.ftLastWriteTime;
-            }();
-            Sleep(50);
+            const FILETIME vorher = Schreibzeit(pfad);
             Druecken({VK_CONTROL, 'S'});
-            EXPECT_TRUE(WarteBis(5000, [&] {
-                WIN32_FILE_ATTRIBUTE_DATA d{};
-                GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d);
-                return CompareFileTime(&d.ftLastWriteTime, &vorher) != 0;
-            }));
+            EXPECT_TRUE(WarteAufNeueSchreibzeit(pfad, vorher));
+
         }
         Fernbefehl(main, L"<tavolex beenden>");
-        ASSERT_EQ(p.WaitExit(20000), 0u);
+        ASSERT_EQ(p.WaitExit(kLangeWarten), 0u);
     }
     std::wstring text;
     if (auto z = TextDateiZeilenLesen(ini_))
@@ -357,10 +434,10 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
     HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = nullptr;
-    EXPECT_TRUE(WarteBis(10000, [&] {
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
         editor = FindWindowW(L"TformEditorTavolex", nullptr);
         return editor && Titel(editor) == L"Tavolex II - Editor   [" + a + L"]";
-    })) << (editor ? std::string(Titel(editor).begin(), Titel(editor).end()) : std::string());
+    })) << (editor ? Schmal(Titel(editor)) : std::string());
 }
 
 }  // namespace tx::shell
@@ -414,7 +491,7 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     CloseClipboard();
     Druecken({VK_CONTROL, 'X'});
     std::wstring ablage;
-    EXPECT_TRUE(WarteBis(5000, [&] {
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
         if (!OpenClipboard(nullptr)) return false;
         HANDLE h = GetClipboardData(CF_UNICODETEXT);
         ablage = h ? static_cast<const wchar_t*>(GlobalLock(h)) : L"";
@@ -461,7 +538,7 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
 
     auto frage = [&] {
         HWND box = nullptr;
-        EXPECT_TRUE(WarteBis(10000, [&] {
+        EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
             box = FindWindowW(L"TformMeldungTavolex", nullptr);
             return box && IsWindowVisible(box);
         }));
@@ -478,8 +555,9 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     HWND abbrechen = KindMitTextTeil(box, L"Abbrechen");
     ASSERT_NE(abbrechen, nullptr);
     PostMessageW(abbrechen, BM_CLICK, 0, 0);
-    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
-    EXPECT_TRUE(ImVordergrundMitFokus(editor));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
+    ASSERT_TRUE(ImVordergrundMitFokus(editor));
+
 
     Druecken({VK_DELETE});
     box = frage();
@@ -497,8 +575,9 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
         reinterpret_cast<LPARAM>(&ok));
     ASSERT_NE(ok, nullptr);
     PostMessageW(ok, BM_CLICK, 0, 0);
-    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
-    EXPECT_TRUE(ImVordergrundMitFokus(editor));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
+    ASSERT_TRUE(ImVordergrundMitFokus(editor));
+
     Druecken({VK_CONTROL, 'S'});
     EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     // "Abbrechen" kept the lines: OK deleted exactly the three selected ones.
@@ -528,13 +607,12 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
     const std::string vorher = Bytes(pfad);
 
     // The caret on the second line, at its start: the gutter lies left of it.
+    RECT anfang{}, caret{};
+    ASSERT_TRUE(CaretAbwarten(editor, anfang, [](const RECT&) { return true; }));
     Druecken({VK_DOWN});
     Druecken({VK_HOME});
-    Sleep(200);
-    RECT caret{};
-    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
+    ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > anfang.top && c.left == anfang.left; }));
     Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, true);
-    Sleep(300);
     Druecken({VK_CONTROL, 'S'});
     EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(L",1,", quelle)));
@@ -563,28 +641,39 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     ASSERT_NE(editor, nullptr);
     const std::string vorher = Bytes(pfad);
 
-    // The caret amid the digits of the second line.
+    // The caret amid the digits of the second line, each step seen before the next.
+    RECT anfang{}, caret{};
+    ASSERT_TRUE(CaretAbwarten(editor, anfang, [](const RECT&) { return true; }));
     Druecken({VK_DOWN});
     Druecken({VK_HOME});
-    for (int i = 0; i < 5; ++i) Druecken({VK_RIGHT});
-    Sleep(200);
-    RECT caret{};
-    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
+    ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > anfang.top && c.left == anfang.left; }));
+    for (int i = 0; i < 5; ++i) {
+        const LONG links = caret.left;
+        Druecken({VK_RIGHT});
+        ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) { return c.left > links; }));
+    }
     Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
     HWND feld = nullptr;
-    ASSERT_TRUE(WarteBis(3000, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; }));
     wchar_t text[32] = {};
     // Another process's edit field gives its text only when asked by message.
     SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, L"0000000000");
-    // The ten digits are selected: typing replaces them; the letter is refused.
+    // The ten digits are selected: typing replaces them; the letter is refused. The field has the
+    // keys once it has the focus; its text is read once the last two zeros are in.
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return tx::test::FokusVon(editor) == feld; }));
     for (WORD k : {WORD('5'), WORD('X'), WORD('0'), WORD('0')}) Druecken({k});
-    Sleep(200);
-    SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
+        SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+        const std::wstring t = text;
+        return t.size() >= 3 && t.compare(t.size() - 2, 2, L"00") == 0;
+    }));
     EXPECT_STREQ(text, L"500");
     Druecken({VK_RETURN});
-    EXPECT_TRUE(WarteBis(3000, [&] { return !IsWindowVisible(feld); }));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(feld); }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return TextHatDenFokus(editor); }));
     Druecken({VK_CONTROL, 'S'});
+
     EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + L"[0000000500]  " + rest)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
@@ -656,40 +745,40 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
     RECT anfang{};
-    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, anfang); }));
+    ASSERT_TRUE(CaretAbwarten(editor, anfang, [](const RECT&) { return true; }));
     HWND box = KindMitTextTeil(editor, L"Drag");
     ASSERT_NE(box, nullptr);
     PostMessageW(box, BM_CLICK, 0, 0);
-    ASSERT_TRUE(WarteBis(3000, [&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
     // The box took the focus: a click into the first line gives it back to the text.
-    SetForegroundWindow(editor);
+    ASSERT_TRUE(tx::test::ImVordergrund(editor));
     Klicken(POINT{anfang.left + 20, (anfang.top + anfang.bottom) / 2}, false);
-    Sleep(300);
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return TextHatDenFokus(editor); }));
     std::string vorher = Bytes(pfad);
     auto speichern = [&] {
         Druecken({VK_CONTROL, 'S'});
         EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
         vorher = Bytes(pfad);
     };
-    auto maus = [](DWORD flags) { MausEreignis(flags, 100); };
     // Selects the first two lines, presses on the second one, moves 10 pixels and releases `zeilen`
-    // lines further down, Ctrl held for the release when asked.
+    // lines further down, Ctrl held for the release when asked. The text follows the press with the
+    // mouse capture and lets it go with the drop.
     auto ziehen = [&](int zeilen, bool strg) {
-        Druecken({VK_CONTROL, VK_HOME});
-        Druecken({VK_SHIFT, VK_DOWN});
-        Sleep(200);
         RECT caret{};
-        ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
+        Druecken({VK_CONTROL, VK_HOME});
+        ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) { return EqualRect(&c, &anfang) != FALSE; }));
+        Druecken({VK_SHIFT, VK_DOWN});
+        ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > anfang.top; }));
         // The caret is lower than a line: the line height is the step from the first line's caret.
         const int hoehe = caret.top - anfang.top;
         POINT pt{caret.left + 20, (caret.top + caret.bottom) / 2};
-        SetCursorPos(pt.x, pt.y);
-        Sleep(100);
-        maus(MOUSEEVENTF_LEFTDOWN);
+        ASSERT_TRUE(ZeigerSetzen(pt));
+        MausEreignis(MOUSEEVENTF_LEFTDOWN);
+        ASSERT_TRUE(CaptureAbwarten(editor, true));
         SetCursorPos(pt.x, pt.y + 10);
-        maus(MOUSEEVENTF_MOVE);
+        MausEreignis(MOUSEEVENTF_MOVE);
         SetCursorPos(pt.x, pt.y + zeilen * hoehe);
-        maus(MOUSEEVENTF_MOVE);
+        MausEreignis(MOUSEEVENTF_MOVE);
         INPUT ein[3]{};
         ein[0].type = INPUT_KEYBOARD;
         ein[0].ki.wVk = VK_CONTROL;
@@ -702,7 +791,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
             SendInput(3, ein, sizeof(INPUT));
         else
             SendInput(1, &ein[1], sizeof(INPUT));
-        Sleep(300);
+        ASSERT_TRUE(CaptureAbwarten(editor, false));
     };
 
     // Lines 1 and 2 dropped over line 4 (the block's header): they now stand before it.
@@ -717,10 +806,11 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(3) + zeile(1) + zeile(3) + zeile(1) + zeile(2) + block)));
     EXPECT_EQ(vorher, Bytes(erwartet));
 
-    // Over the "begin" line (the seventh) nothing changes.
+    // Over the "begin" line (the seventh) nothing changes: the file is written again as it was.
     ziehen(5, false);
+    const FILETIME geschrieben = Schreibzeit(pfad);
     Druecken({VK_CONTROL, 'S'});
-    Sleep(1500);
+    EXPECT_TRUE(WarteAufNeueSchreibzeit(pfad, geschrieben));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
@@ -748,40 +838,32 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
     ASSERT_NE(editor, nullptr);
     const std::string vorher = Bytes(pfad);
 
-    // Gutter clicks beside the second and the fourth line.
+    // Gutter clicks beside the second and the fourth line, each once the caret stands at its start.
+    RECT anfang{}, caret{};
+    ASSERT_TRUE(CaretAbwarten(editor, anfang, [](const RECT&) { return true; }));
+    LONG hoehe = 0;
     for (int n = 0; n < 2; ++n) {
         Druecken({VK_DOWN});
         if (n == 1) Druecken({VK_DOWN});
         Druecken({VK_HOME});
-        Sleep(200);
-        RECT caret{};
-        ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); }));
+        ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) {
+            return c.left == anfang.left && (n == 0 ? c.top > anfang.top : c.top == anfang.top + 3 * hoehe);
+        }));
+        if (n == 0) hoehe = caret.top - anfang.top;
         Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, false);
-        Sleep(300);
     }
-    // The pop-up menus on screen: the menu, then also its sub-menu. Keys go to a menu only once it
-    // shows; before, they would move the caret.
-    auto menues = [] {
-        int n = 0;
-        EnumWindows(
-            [](HWND h, LPARAM z) {
-                wchar_t klasse[16] = {};
-                GetClassNameW(h, klasse, 16);
-                if (IsWindowVisible(h) && std::wstring(klasse) == L"#32768") ++*reinterpret_cast<int*>(z);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&n));
-        return n;
-    };
+    // The pop-up menu, then also its sub-menu. Keys go to a menu only once it shows; before, they
+    // would move the caret.
     Druecken({VK_SHIFT, VK_F10});
-    ASSERT_TRUE(WarteBis(5000, [&] { return menues() == 1; }));
+    ASSERT_TRUE(MenuesOffen(editor, 1));
     // "Marker" is the thirteenth entry; its "Kommentar umschalten (EIN)" the tenth.
     for (int i = 0; i < 13; ++i) Druecken({VK_DOWN});
     Druecken({VK_RIGHT});
-    ASSERT_TRUE(WarteBis(5000, [&] { return menues() == 2; }));
+    ASSERT_TRUE(MenuesOffen(editor, 2));
     for (int i = 0; i < 9; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
-    ASSERT_TRUE(WarteBis(5000, [&] { return menues() == 0; }));
+    ASSERT_TRUE(MenuesOffen(editor, 0));
+
     Druecken({VK_CONTROL, 'S'});
     EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1, false) + zeile(2, true) + zeile(3, false) + zeile(4, true))));
@@ -804,28 +886,33 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
 
-    // Ctrl+X on the "end" line cuts the whole block.
+    // Ctrl+X on the "end" line cuts the whole block (emptied first: an earlier test may have left
+    // these very lines there); the new macro takes it once it is shown with the focus in its text.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
     for (int i = 0; i < 3; ++i) Druecken({VK_DOWN});
     Druecken({VK_CONTROL, 'X'});
-    Sleep(300);
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return ZwischenablageText().find(L"begin") != std::wstring::npos; }));
     Druecken({VK_CONTROL, 'N'});
-    Sleep(500);
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return Titel(editor).find(pfad) == std::wstring::npos; }));
+    ASSERT_TRUE(ImVordergrundMitFokus(editor));
     Druecken({VK_CONTROL, 'V'});
     HWND box = nullptr;
-    ASSERT_TRUE(WarteBis(10000, [&] {
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
         box = FindWindowW(L"TformMeldungTavolex", nullptr);
         return box && IsWindowVisible(box);
     }));
     HWND ja = KindMitTextTeil(box, L"Ja");
     ASSERT_NE(ja, nullptr);
     PostMessageW(ja, BM_CLICK, 0, 0);
-    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindow(box) || !IsWindowVisible(box); }));
-    EXPECT_TRUE(ImVordergrundMitFokus(editor));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+    ASSERT_TRUE(ImVordergrundMitFokus(editor));
 
     // The new macro has no file yet: Ctrl+S asks for one.
     Druecken({VK_CONTROL, 'S'});
     HWND dialog = nullptr;
-    ASSERT_TRUE(WarteBis(10000, [&] {
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
         dialog = FindWindowW(L"#32770", nullptr);
         DWORD pid = 0;
         if (dialog) GetWindowThreadProcessId(dialog, &pid);
@@ -836,8 +923,7 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     ASSERT_NE(feld, nullptr);
     SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(neu.c_str()));
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WarteBis(10000, [&] { return GetFileAttributesW(neu.c_str()) != INVALID_FILE_ATTRIBUTES; }));
-    Sleep(500);
+    ASSERT_TRUE(WarteAufGeschriebeneDatei(neu));
     const std::string datei = Bytes(neu);
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"));
     EXPECT_NE(datei.find(Bytes(erwartet)), std::string::npos) << datei;
@@ -859,7 +945,7 @@ TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
     EXPECT_FALSE(IsWindowVisible(editor));
     SetCursorPos(200, 300);
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
-    EXPECT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
     EXPECT_EQ(GetWindow(editor, GW_OWNER), nullptr);
     RECT arbeit{}, r{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
@@ -867,7 +953,7 @@ TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
     EXPECT_EQ(r.left, arbeit.left);
     EXPECT_EQ(r.top, arbeit.top);
     EXPECT_EQ(r.right - r.left, arbeit.right - arbeit.left);
-    Sleep(300);
+    Sleep(300);  // the pointer is not put back later either
     POINT cursor{};
     GetCursorPos(&cursor);
     EXPECT_EQ(cursor.x, 200);
@@ -875,9 +961,9 @@ TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
 
     // Hidden again, a remote "bearbeiten" opens the file and brings it back.
     PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
-    ASSERT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(editor); }));
     Fernbefehl(main, L"<bearbeiten><" + pfad + L">");
-    EXPECT_TRUE(WarteBis(10000, [&] {
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
         return IsWindowVisible(editor) && GetForegroundWindow() == editor &&
                Titel(editor).find(pfad) != std::wstring::npos;
     }));
@@ -899,18 +985,18 @@ TEST_F(EditorImProgramm, BefehlDeaktivierenAusDemMenueBearbeiten) {
     ASSERT_NE(editor, nullptr);
     const std::string vorher = Bytes(pfad);
     RECT caret{};
-    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
     Druecken({VK_CONTROL, 'A'});
-    Sleep(200);
     // The menu bar: "Makro", then "Bearbeiten"; its seventh entry is "Befehl deaktivieren".
-    MenueLeiste(editor);
+    ASSERT_TRUE(MenueLeiste(editor));
     Druecken({VK_RIGHT});
     Druecken({VK_DOWN});
-    Sleep(300);
+    ASSERT_TRUE(MenuesOffen(editor, 1));
     for (int i = 0; i < 6; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
-    Sleep(500);
+    ASSERT_TRUE(MenueZu(editor));
     Druecken({VK_CONTROL, 'S'});
+
     EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(zeile(1, true) + zeile(2, true) + zeile(3, true))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
@@ -925,10 +1011,10 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
     auto start = [&](HWND& main, HWND& editor, tx::test::Prozess& p) {
         main = Gestartet();
         ASSERT_NE(main, nullptr);
-        editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
+        editor = WarteAufFenster(L"TformEditorTavolex", nullptr, kLangeWarten);
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-        Sleep(500);
+        ASSERT_TRUE(tx::test::Ruhig(editor));
     };
     auto palettePunkt = [](HWND editor, int y) {
         POINT pt{60, y};
@@ -942,11 +1028,11 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         ASSERT_TRUE(p.ok);
         HWND main = nullptr, editor = nullptr;
         start(main, editor, p);
-        MausZiehen(palettePunkt(editor, pauseMaus), palettePunkt(editor, 22 + 12));
+        ASSERT_TRUE(MausZiehen(editor, palettePunkt(editor, pauseMaus), palettePunkt(editor, 22 + 12)));
         // Favoriten has grown by one button: the same button lies 24 pixels lower now.
-        MausZiehen(palettePunkt(editor, pauseMaus + 24), palettePunkt(editor, 22 + 24 + 12));
+        ASSERT_TRUE(MausZiehen(editor, palettePunkt(editor, pauseMaus + 24), palettePunkt(editor, 22 + 24 + 12)));
         Fernbefehl(main, L"<tavolex beenden>");
-        ASSERT_EQ(p.WaitExit(20000), 0u);
+        ASSERT_EQ(p.WaitExit(kLangeWarten), 0u);
     }
     IniFile ini = IniFile::Parse(IniText(ini_));
     EXPECT_EQ(ini.ReadString(L"Befehle", L"Favoriten", L""), L"Pause_Maus ," + entwurf);
@@ -960,11 +1046,12 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         tx::test::Prozess p(Exe());
         ASSERT_TRUE(p.ok);
         HWND main = nullptr, editor = nullptr;
+        // The start-up, hooks included, is over (Gestartet): a drag must not span the hooks' start.
         start(main, editor, p);
-        Sleep(1500);  // the hooks start after the settings; a drag must not span their start
-        MausZiehen(palettePunkt(editor, 22 + 12), palettePunkt(editor, pauseMaus + 24));
+        ASSERT_TRUE(MausZiehen(editor, palettePunkt(editor, 22 + 12), palettePunkt(editor, pauseMaus + 24)));
         Fernbefehl(main, L"<tavolex beenden>");
-        ASSERT_EQ(p.WaitExit(20000), 0u);
+        ASSERT_EQ(p.WaitExit(kLangeWarten), 0u);
+
     }
     ini = IniFile::Parse(IniText(ini_));
     EXPECT_EQ(ini.ReadString(L"Befehle", L"Favoriten", L""), entwurf);
@@ -985,35 +1072,46 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
     RECT caret{};
-    ASSERT_TRUE(WarteBis(3000, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
 
+    // Keys go to the find dialog and to the message once the focus stands in them.
+    auto fokusIn = [](HWND fenster) {
+        return WarteBis(kLangeWarten, [&] {
+            const HWND f = tx::test::FokusVon(fenster);
+            return f && (f == fenster || IsChild(fenster, f));
+        });
+    };
     Druecken({VK_CONTROL, 'F'});
     HWND suche = nullptr;
-    ASSERT_TRUE(WarteBis(5000, [&] {
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
         suche = GetForegroundWindow();
         return suche && suche != editor && IsWindowVisible(suche);
     }));
+    ASSERT_TRUE(fokusIn(suche));
     for (wchar_t c : std::wstring(L"QQQ")) Druecken({static_cast<WORD>(c)});
     Druecken({VK_RETURN});
-    EXPECT_TRUE(WarteBis(5000, [&] {
-        HWND f = GetForegroundWindow();
-        return f && KindMitTextTeil(f, L"Suche beendet. Kein Treffer.");
+    HWND meldung = nullptr;
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
+        meldung = GetForegroundWindow();
+        return meldung && KindMitTextTeil(meldung, L"Suche beendet. Kein Treffer.");
     }));
-    Druecken({VK_RETURN});
-    Sleep(300);
+    if (meldung && fokusIn(meldung)) {
+        Druecken({VK_RETURN});
+        EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindow(meldung) || !IsWindowVisible(meldung); }));
+    }
     if (IsWindow(suche)) PostMessageW(suche, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(ImVordergrundMitFokus(editor));
+    ASSERT_TRUE(ImVordergrundMitFokus(editor));
 
     const std::wstring sicherung = dir_ + L"\\AutomatischeSicherung.~kx2~";
     DeleteFileW(sicherung.c_str());
     // "Makro" -> "Editor schließen", the last entry.
-    MenueLeiste(editor);
+    ASSERT_TRUE(MenueLeiste(editor));
     Druecken({VK_DOWN});
-    Sleep(300);
+    ASSERT_TRUE(MenuesOffen(editor, 1));
     Druecken({VK_UP});
     Druecken({VK_RETURN});
-    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
-    EXPECT_TRUE(WarteBis(5000, [&] { return GetFileAttributesW(sicherung.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(editor); }));
+    EXPECT_TRUE(WarteAufGeschriebeneDatei(sicherung));
     const std::string erste = Bytes(sicherung);
     EXPECT_NE(erste.find("[Makro<"), std::string::npos);
     EXPECT_NE(erste.find("Pause_Intervall(1"), std::string::npos);
@@ -1021,8 +1119,9 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
     DeleteFileW(sicherung.c_str());
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
     Druecken({VK_MENU, VK_F4});
-    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
-    EXPECT_TRUE(WarteBis(5000, [&] { return Bytes(sicherung) == erste; }));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(editor); }));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return Bytes(sicherung) == erste; }));
+
     EXPECT_TRUE(IsWindow(main)) << "the program goes on";
 }
 
@@ -1034,27 +1133,32 @@ TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
     ASSERT_TRUE(p.ok);
     HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
-    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
+    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, kLangeWarten);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-    Sleep(300);
     Druecken({VK_CONTROL, 'N'});
-    Sleep(500);
+    ASSERT_TRUE(ImVordergrundMitFokus(editor));
     Druecken({VK_CONTROL, 'S'});
     HWND dialog = DateiDialog(p.pi.dwProcessId, L"Makro speichern");
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(WarteBis(3000, [&] { return GetForegroundWindow() == dialog; }));
-    Sleep(300);
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return GetForegroundWindow() == dialog; }));
     // The name box has the focus: its proposal is replaced by the typed path.
+    HWND name = nullptr;
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
+        name = tx::test::DateinamenFeld(dialog);
+        return name && tx::test::FokusVon(dialog) == name;
+    }));
     Druecken({VK_CONTROL, 'A'});
     Tippen(neu);
     Druecken({VK_RETURN});
-    ASSERT_TRUE(WarteBis(10000, [&] { return GetFileAttributesW(neu.c_str()) != INVALID_FILE_ATTRIBUTES; }));
-    Sleep(500);
+
+    ASSERT_TRUE(WarteAufGeschriebeneDatei(neu));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(L" \r\n")));
     EXPECT_EQ(Bytes(neu), Bytes(erwartet));
-    EXPECT_EQ(Titel(editor), L"Tavolex II - Editor   [" + neu + L"]");
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return Titel(editor) == L"Tavolex II - Editor   [" + neu + L"]"; }))
+        << Schmal(Titel(editor));
 }
+
 
 // Ctrl+T saves the macro and the backup, hides the editor and plays the macro, which writes its
 // file. Shown again from the tray, "Automatische Sicherung laden" chosen with the keyboard opens the
@@ -1081,11 +1185,10 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
 
     // Space puts an empty comment line first: the test run saves the changed macro.
     Druecken({VK_SPACE});
-    Sleep(300);
     const std::wstring geaendert = std::wstring(14, L' ') + L"\u008F\r\n" + quelle;
     Druecken({VK_CONTROL, 'T'});
-    EXPECT_TRUE(WarteBis(10000, [&] { return GetFileAttributesW(ausgabe.c_str()) != INVALID_FILE_ATTRIBUTES; }));
-    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(editor); }));
+    EXPECT_TRUE(WarteAufGeschriebeneDatei(ausgabe));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(editor); }));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(geaendert)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
     const std::string makro = Bytes(erwartet);
@@ -1095,27 +1198,28 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
 
     // The tray entry "Editor" shows it again.
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-    Sleep(300);
     // "Makro": "Neu", "\u00D6ffnen", "Zuletzt bearbeitet", "Automatische Sicherung laden".
-    MenueLeiste(editor);
+    ASSERT_TRUE(MenueLeiste(editor));
     Druecken({VK_DOWN});
-    Sleep(300);
+    ASSERT_TRUE(MenuesOffen(editor, 1));
     for (int i = 0; i < 3; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
     const std::wstring temp = dir_ + L"\\Temp\\";
     const std::wstring zweite = temp + L"~Sicherung2 schreibt.kx2~";
-    EXPECT_TRUE(WarteBis(10000, [&] { return Titel(editor) == L"Tavolex II - Editor   [" + zweite + L"]"; }))
-        << std::string(Titel(editor).begin(), Titel(editor).end());
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return Titel(editor) == L"Tavolex II - Editor   [" + zweite + L"]"; }))
+        << Schmal(Titel(editor));
     // Each part as gathered: the empty line after a macro's text ends only the last part.
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(L" \r\n") + L"\r\n"));
     EXPECT_EQ(Bytes(temp + L"~Sicherung1 Neues Makro 1~"), Bytes(erwartet));
     EXPECT_EQ(Bytes(zweite), makro);
-    EXPECT_TRUE(ImVordergrundMitFokus(editor));
+    ASSERT_TRUE(MenueZu(editor));
+    ASSERT_TRUE(ImVordergrundMitFokus(editor));
     Druecken({VK_CONTROL, 'S'});
     HWND dialog = DateiDialog(p.pi.dwProcessId, L"Makro speichern");
     ASSERT_NE(dialog, nullptr);
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindow(dialog); }));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindow(dialog); }));
+
 }
 
 // A file cut short opens with the message; Ctrl+S writes what was read.
@@ -1131,7 +1235,7 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     // The message is modal inside the remote command: it is sent from a thread of its own.
     std::thread befehl([&] { Fernbefehl(main, L"<bearbeiten><" + pfad + L">"); });
     HWND meldung = nullptr;
-    EXPECT_TRUE(WarteBis(15000, [&] {
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
         meldung = tx::test::FensterVon(p.pi.dwProcessId, L"#32770", L"Tavolex II");
         return meldung && IsWindowVisible(meldung) &&
                KindMitTextTeil(meldung, L"Die Datei konnte nicht vollst\u00E4ndig gelesen werden.");
@@ -1140,11 +1244,11 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     befehl.join();
     HWND editor = FindWindowW(L"TformEditorTavolex", nullptr);
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos; }));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos; }));
     RECT r{};
     GetWindowRect(editor, &r);
-    SetCursorPos(r.right - 200, r.bottom - 200);
-    EXPECT_TRUE(ImVordergrundMitFokus(editor));
+    ZeigerSetzen(POINT{r.right - 200, r.bottom - 200});
+    ASSERT_TRUE(ImVordergrundMitFokus(editor));
     const std::string vorher = Bytes(pfad);
     Druecken({VK_CONTROL, 'S'});
     EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
@@ -1161,17 +1265,17 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
     ASSERT_TRUE(p.ok);
     HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
-    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
+    // The hooks are set once the start-up is over (Gestartet).
+    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, kLangeWarten);
     ASSERT_NE(editor, nullptr);
-    Sleep(1500);  // the hooks start after the settings
     HWND arbeit = CreateWindowExW(0, L"STATIC", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200,
                                   nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(arbeit, nullptr);
-    SetForegroundWindow(arbeit);
-    ASSERT_TRUE(WarteBis(3000, [&] { return GetForegroundWindow() == arbeit; }));
+    ASSERT_TRUE(tx::test::ImVordergrund(arbeit));
+
     ASSERT_FALSE(IsWindowVisible(editor));
     Druecken({VK_LCONTROL, VK_LMENU, VK_F11});
-    EXPECT_TRUE(WarteBis(5000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
     EXPECT_EQ(GetWindow(editor, GW_OWNER), nullptr);
     DestroyWindow(arbeit);
 }
@@ -1195,63 +1299,72 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
         return panel && IsWindowVisible(panel);
     };
     EXPECT_FALSE(ansicht());
-    MenueLeiste(editor);
+    ASSERT_TRUE(MenueLeiste(editor));
     Druecken({VK_RIGHT});
     Druecken({VK_RIGHT});
     Druecken({VK_RETURN});
-    ASSERT_TRUE(WarteBis(5000, ansicht));
-    Sleep(300);
+    ASSERT_TRUE(WarteBis(kLangeWarten, ansicht));
+    ASSERT_TRUE(MenueZu(editor));
 
-    // "Designer": "Neue Meldung", named "Start" in the prompt.
-    MenueLeiste(editor);
+    // "Designer": "Neue Meldung", named "Start" in the prompt once its field has the focus.
+    ASSERT_TRUE(MenueLeiste(editor));
     Druecken({VK_DOWN});
-    Sleep(300);
+    ASSERT_TRUE(MenuesOffen(editor, 1));
     Druecken({VK_RETURN});
     HWND box = nullptr;
-    ASSERT_TRUE(WarteBis(10000, [&] {
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
         box = FindWindowW(L"TformMeldungTavolex", nullptr);
         return box && IsWindowVisible(box);
     }));
     EXPECT_EQ(Titel(box), L"Neue Meldung");
-    Sleep(300);
+    HWND feld = nullptr;
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
+        feld = tx::test::FokusVon(box);
+        wchar_t klasse[16] = {};
+        return GetForegroundWindow() == box && feld && IsChild(box, feld) && GetClassNameW(feld, klasse, 16) &&
+               lstrcmpiW(klasse, L"Edit") == 0;
+    }));
     Tippen(L"Start");
-    Sleep(200);
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
+        wchar_t t[16] = {};
+        SendMessageW(feld, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(t));
+        return std::wstring(t) == L"Start";
+    }));
     HWND ok = KindMitTextTeil(box, L"OK");
     ASSERT_NE(ok, nullptr);
     PostMessageW(ok, BM_CLICK, 0, 0);
     HWND form = nullptr;
-    ASSERT_TRUE(WarteBis(10000, [&] {
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
         form = FindWindowW(L"TformTavolexDesignerMeldung", nullptr);
         return form && IsWindowVisible(form);
     }));
     EXPECT_EQ(Titel(form), L"Tavolex II - Meldung");
 
-    // The form's pop-up menu: "Element einfügen", "Button"; once the form has settled beside the panel.
-    Sleep(700);
+    // The form's pop-up menu: "Element einfügen", "Button"; once the form has settled beside the
+    // panel, each menu walked once it shows.
+    ASSERT_TRUE(tx::test::Ruhig(form));
     RECT r{};
     GetWindowRect(form, &r);
-    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    Sleep(150);
-    MausEreignis(MOUSEEVENTF_RIGHTDOWN, 80);
-    MausEreignis(MOUSEEVENTF_RIGHTUP, 600);
-    for (WORD taste : {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN}) {
-        Druecken({taste});
-        Sleep(150);
-    }
-    ASSERT_TRUE(WarteBis(5000, [&] { return KindMitTextTeil(form, L"Button1") != nullptr; }));
+    ASSERT_TRUE(ZeigerSetzen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    MausEreignis(MOUSEEVENTF_RIGHTDOWN);
+    MausEreignis(MOUSEEVENTF_RIGHTUP);
+    ASSERT_TRUE(MenuesOffen(form, 1));
+    for (int i = 0; i < 5; ++i) Druecken({VK_DOWN});
+    Druecken({VK_RIGHT});
+    ASSERT_TRUE(MenuesOffen(form, 2));
+    Druecken({VK_RETURN});
+    ASSERT_TRUE(MenuesOffen(form, 0));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return KindMitTextTeil(form, L"Button1") != nullptr; }));
 
-    // "Designer": "Speichern (in Makro)", then the macro with Ctrl+S.
-    SetForegroundWindow(editor);
-    Sleep(300);
-    MenueLeiste(editor);
+    // "Designer": "Speichern (in Makro)", then the macro with Ctrl+S, with the editor in front.
+    ASSERT_TRUE(MenueLeiste(editor));
     Druecken({VK_DOWN});
-    Sleep(300);
+    ASSERT_TRUE(MenuesOffen(editor, 1));
     Druecken({VK_DOWN});
     Druecken({VK_DOWN});
     Druecken({VK_RETURN});
-    Sleep(500);
-    SetForegroundWindow(editor);
-    Sleep(300);
+    ASSERT_TRUE(MenueZu(editor));
+    ASSERT_TRUE(tx::test::ImVordergrund(editor));
     Druecken({VK_CONTROL, 'S'});
     ASSERT_TRUE(WarteAufNeueBytes(pfad, vorher));
     const std::string datei = Bytes(pfad);
@@ -1263,7 +1376,7 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     // The test run closes the editor window: with the designer open, that is the designer's
     // "Schließen", which asks first; then the run shows the message as designed.
     Druecken({VK_CONTROL, 'T'});
-    ASSERT_TRUE(WarteBis(10000, [&] {
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
         box = FindWindowW(L"TformMeldungTavolex", nullptr);
         return box && IsWindowVisible(box) && Titel(box) == L"Designer schlie\u00DFen";
     }));
@@ -1271,7 +1384,7 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     ASSERT_NE(nein, nullptr);
     PostMessageW(nein, BM_CLICK, 0, 0);
     HWND meldung = nullptr;
-    EXPECT_TRUE(WarteBis(15000, [&] {
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
         meldung = tx::test::FensterVon(p.pi.dwProcessId, L"TformMakroMeldung", nullptr);
         return meldung && IsWindowVisible(meldung) && KindMitTextTeil(meldung, L"Button1");
     }));
