@@ -204,6 +204,10 @@ TEST_F(DebuggerImProgramm, HaeltAmHaltepunktUndGehtWeiterAnDerGewaehltenZeileOde
     Klicken(Mitte(KindMitText(h, L"Wiedergabe fortsetzen")));
     ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return Inhalt(Datei(L"a")) == L"xx"; })) << Inhalt(Datei(L"a"));
     ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return IsWindowVisible(h) != FALSE; })) << "stopped at line 3 again";
+    // Shown again: clicked once it has come to rest where it shows.
+    ASSERT_TRUE(tx::test::Ruhig(h));
+    ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return IsWindowEnabled(h) != FALSE; }));
+
     EXPECT_FALSE(Existiert(Datei(L"c")));
 
     // "Wiedergabe abbrechen": nothing more runs, and the end of the macro writes its side file.
