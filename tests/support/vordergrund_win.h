@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "support/prozess_win.h"
 
 namespace tx::test {
@@ -38,6 +40,24 @@ inline bool ImVordergrund(HWND fenster, DWORD ms = kLangeWarten) {
         }
         return false;
     });
+}
+
+// Keys sent with SendInput change Wine's key state, not the X server's. When the X focus reaches a
+// window (with a window manager a little after the window has become the foreground window; nothing
+// in Win32 shows when), Wine takes the key state from the X server again and so lets go of a Ctrl,
+// Shift or Alt pressed a moment before: Ctrl+S arrives as a plain S. An action whose effect shows and
+// does no harm when repeated is therefore done again until its effect shows: each time the effect is
+// given `schritt` ms, all together `ms`.
+inline bool WiederholenBis(const std::function<void()>& aktion, const std::function<bool()>& wirkung,
+                           DWORD schritt = 2000, DWORD ms = kLangeWarten) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        aktion();
+        const DWORD vergangen = GetTickCount() - start;
+        const DWORD rest = vergangen < ms ? ms - vergangen : 0;
+        if (WarteBis(rest < schritt ? rest : schritt, wirkung)) return true;
+        if (GetTickCount() - start >= ms) return false;
+    }
 }
 
 // True once the window's thread tracks a menu of this window (its menu bar or a pop-up menu).

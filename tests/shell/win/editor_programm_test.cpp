@@ -41,13 +41,11 @@ std::optional<std::string> DateiBytes(const std::wstring& pfad) {
 
 std::string Bytes(const std::wstring& pfad) { return DateiBytes(pfad).value_or(std::string()); }
 
-// Waits until the file holds other bytes than `vorher`. While the program puts the new file in place
+// True once the file holds other bytes than `vorher`. While the program puts the new file in place
 // of the old one it may not open for a moment: that counts as unchanged, not as an empty file.
-bool WarteAufNeueBytes(const std::wstring& pfad, const std::string& vorher) {
-    return WarteBis(kLangeWarten, [&] {
-        const auto jetzt = DateiBytes(pfad);
-        return jetzt && *jetzt != vorher;
-    });
+bool NeueBytes(const std::wstring& pfad, const std::string& vorher) {
+    const auto jetzt = DateiBytes(pfad);
+    return jetzt && *jetzt != vorher;
 }
 
 // The file's last write time (zero when it does not exist).
@@ -57,12 +55,10 @@ FILETIME Schreibzeit(const std::wstring& pfad) {
     return d.ftLastWriteTime;
 }
 
-// Waits until the file has been written again since `vorher` and opens.
-bool WarteAufNeueSchreibzeit(const std::wstring& pfad, const FILETIME& vorher) {
-    return WarteBis(kLangeWarten, [&] {
-        const FILETIME jetzt = Schreibzeit(pfad);
-        return CompareFileTime(&jetzt, &vorher) != 0 && DateiBytes(pfad);
-    });
+// True once the file has been written again since `vorher` and opens.
+bool NeueSchreibzeit(const std::wstring& pfad, const FILETIME& vorher) {
+    const FILETIME jetzt = Schreibzeit(pfad);
+    return CompareFileTime(&jetzt, &vorher) != 0 && DateiBytes(pfad).has_value();
 }
 
 // Waits until the file exists and its writer has closed it: it opens with no one else's handle on it.
@@ -88,7 +84,6 @@ std::wstring ZwischenablageText() {
 }
 
 // Presses the keys in order and releases them in reverse.
-
 void Druecken(std::initializer_list<WORD> tasten) {
     std::vector<INPUT> ein;
     for (WORD k : tasten) {
@@ -106,6 +101,13 @@ void Druecken(std::initializer_list<WORD> tasten) {
         ein.push_back(i);
     }
     SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
+}
+
+// Presses a chord until its effect shows (a modifier may be let go of when the X focus arrives, see
+// WiederholenBis). For a chord that opens a window, `schritt` is longer: pressed again while the
+// window is still being made, it would reach that window.
+bool DrueckenBis(std::initializer_list<WORD> tasten, const std::function<bool()>& wirkung, DWORD schritt = 2000) {
+    return tx::test::WiederholenBis([&] { Druecken(tasten); }, wirkung, schritt);
 }
 
 // The pointer at a screen point, once it stands there.
@@ -192,6 +194,20 @@ bool ImVordergrundMitFokus(HWND editor) {
 // Waits until the caret stands where `wo` says (given its rectangle on screen) and returns that rectangle.
 bool CaretAbwarten(HWND editor, RECT& caret, const std::function<bool(const RECT&)>& wo) {
     return WarteBis(kLangeWarten, [&] { return CaretRechteck(editor, caret) && wo(caret); });
+}
+
+// Before a chord that must not be pressed twice (Ctrl+X, Ctrl+Ins, a Ctrl+click, ...): waits until a
+// modifier pressed for the editor's text reaches it whole, so that the X focus has come (see
+// WiederholenBis). Down, then Ctrl+Home until the caret stands on the first line again, where it was:
+// Home alone would leave it on the second. Needs two lines or more and the caret at the start of the
+// first line, as a file opened has it; leaves it there.
+bool StrgKommtAn(HWND editor) {
+    RECT oben{}, caret{};
+    if (!CaretAbwarten(editor, oben, [](const RECT&) { return true; })) return false;
+    Druecken({VK_DOWN});
+    if (!CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > oben.top; })) return false;
+    return DrueckenBis({VK_CONTROL, VK_HOME},
+                       [&] { return CaretRechteck(editor, caret) && EqualRect(&caret, &oben) != FALSE; });
 }
 
 std::wstring Titel(HWND w) {
@@ -313,7 +329,8 @@ bool MenueLeiste(HWND fenster) {
 bool MenueZu(HWND fenster) {
     DWORD pid = 0;
     GetWindowThreadProcessId(fenster, &pid);
-    return WarteBis(kLangeWarten, [&] { return tx::test::SichtbareMenues(pid) == 0 && !tx::test::ImMenueModus(fenster); });
+    return WarteBis(kLangeWarten,
+                    [&] { return tx::test::SichtbareMenues(pid) == 0 && !tx::test::ImMenueModus(fenster); });
 }
 
 // True once the program of the window shows `n` menus: keys meant for a menu go to it only once it
@@ -335,7 +352,8 @@ void MausEreignis(DWORD flags) {
 // The thread of the window holds the mouse capture (a press on a control that follows the mouse), or
 // has let it go.
 bool CaptureAbwarten(HWND fenster, bool gehalten) {
-    return WarteBis(kLangeWarten, [&] { return (tx::test::ThreadZustand(fenster).hwndCapture != nullptr) == gehalten; });
+    return WarteBis(kLangeWarten,
+                    [&] { return (tx::test::ThreadZustand(fenster).hwndCapture != nullptr) == gehalten; });
 }
 
 // Drags with the left button from one screen point to another in steps, over the window `fenster`
@@ -393,8 +411,7 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
     PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(editor); }));
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
@@ -413,9 +430,7 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
             HWND editor = Bearbeiten(main, pfad);
             ASSERT_NE(editor, nullptr);
             const FILETIME vorher = Schreibzeit(pfad);
-            Druecken({VK_CONTROL, 'S'});
-            EXPECT_TRUE(WarteAufNeueSchreibzeit(pfad, vorher));
-
+            EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueSchreibzeit(pfad, vorher); }));
         }
         Fernbefehl(main, L"<tavolex beenden>");
         ASSERT_EQ(p.WaitExit(kLangeWarten), 0u);
@@ -467,10 +482,10 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(StrgKommtAn(editor));
     std::string vorher = Bytes(pfad);
     auto speichern = [&] {
-        Druecken({VK_CONTROL, 'S'});
-        EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+        EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
         vorher = Bytes(pfad);
     };
 
@@ -499,8 +514,8 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
         CloseClipboard();
         return ablage.find(L"begin") != std::wstring::npos;
     }));
-    EXPECT_EQ(ablage, kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT + L"begin\r\n" + kT +
-                          L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\u007F\r\n" + kT + L"end");
+    EXPECT_EQ(ablage, kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT + L"begin\r\n" +
+                          kT + L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\u007F\r\n" + kT + L"end");
     speichern();
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar)));
     EXPECT_EQ(vorher, Bytes(erwartet));
@@ -534,6 +549,7 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(StrgKommtAn(editor));
     const std::string vorher = Bytes(pfad);
 
     auto frage = [&] {
@@ -542,7 +558,9 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
             box = FindWindowW(L"TformMeldungTavolex", nullptr);
             return box && IsWindowVisible(box);
         }));
-        if (box) EXPECT_EQ(Titel(box), L"Zeilen l\u00F6schen");
+        if (box) {
+            EXPECT_EQ(Titel(box), L"Zeilen l\u00F6schen");
+        }
         return box;
     };
     // Lines 2 to 4 selected with Shift+Down.
@@ -557,7 +575,6 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     PostMessageW(abbrechen, BM_CLICK, 0, 0);
     EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
     ASSERT_TRUE(ImVordergrundMitFokus(editor));
-
 
     Druecken({VK_DELETE});
     box = frage();
@@ -578,8 +595,7 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
     ASSERT_TRUE(ImVordergrundMitFokus(editor));
 
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
     // "Abbrechen" kept the lines: OK deleted exactly the three selected ones.
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1) + zeile(5))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
@@ -594,7 +610,8 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
                haltepunkte + L"\r\n[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
     };
     std::wstring quelle;
-    for (int n = 1; n <= 3; ++n) quelle += kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n";
+    for (int n = 1; n <= 3; ++n)
+        quelle += kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n";
     const std::wstring pfad = dir_ + L"\\leiste.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(L"", quelle)));
 
@@ -604,6 +621,7 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(StrgKommtAn(editor));
     const std::string vorher = Bytes(pfad);
 
     // The caret on the second line, at its start: the gutter lies left of it.
@@ -611,10 +629,10 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
     ASSERT_TRUE(CaretAbwarten(editor, anfang, [](const RECT&) { return true; }));
     Druecken({VK_DOWN});
     Druecken({VK_HOME});
-    ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > anfang.top && c.left == anfang.left; }));
+    ASSERT_TRUE(
+        CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > anfang.top && c.left == anfang.left; }));
     Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, true);
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(L",1,", quelle)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -626,7 +644,8 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
         return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
                L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
                L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
+               quelle + L"[>QuellCode]\r\n";
     };
     const std::wstring rest = L"  Pause_Intervall(2\u201A \u00ABms\u00BB)\r\n";
     const std::wstring eins = kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n";
@@ -646,7 +665,8 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     ASSERT_TRUE(CaretAbwarten(editor, anfang, [](const RECT&) { return true; }));
     Druecken({VK_DOWN});
     Druecken({VK_HOME});
-    ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > anfang.top && c.left == anfang.left; }));
+    ASSERT_TRUE(
+        CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > anfang.top && c.left == anfang.left; }));
     for (int i = 0; i < 5; ++i) {
         const LONG links = caret.left;
         Druecken({VK_RIGHT});
@@ -672,9 +692,7 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     Druecken({VK_RETURN});
     EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(feld); }));
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return TextHatDenFokus(editor); }));
-    Druecken({VK_CONTROL, 'S'});
-
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + L"[0000000500]  " + rest)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -686,7 +704,8 @@ TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
         return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
                L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
                L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
+               quelle + L"[>QuellCode]\r\n";
     };
     auto zeile = [](int n, int einzug) {
         return kT + std::wstring(std::size_t(einzug), L' ') + L"Pause_Intervall(" + std::to_wstring(n) +
@@ -701,10 +720,10 @@ TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(StrgKommtAn(editor));
     std::string vorher = Bytes(pfad);
     auto speichern = [&] {
-        Druecken({VK_CONTROL, 'S'});
-        EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+        EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
         vorher = Bytes(pfad);
     };
 
@@ -730,7 +749,8 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
         return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"
                L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
                L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
+               quelle + L"[>QuellCode]\r\n";
     };
     auto zeile = [](int n) { return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n"; };
     const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
@@ -756,8 +776,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return TextHatDenFokus(editor); }));
     std::string vorher = Bytes(pfad);
     auto speichern = [&] {
-        Druecken({VK_CONTROL, 'S'});
-        EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+        EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
         vorher = Bytes(pfad);
     };
     // Selects the first two lines, presses on the second one, moves 10 pixels and releases `zeilen`
@@ -765,8 +784,8 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     // mouse capture and lets it go with the drop.
     auto ziehen = [&](int zeilen, bool strg) {
         RECT caret{};
-        Druecken({VK_CONTROL, VK_HOME});
-        ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) { return EqualRect(&c, &anfang) != FALSE; }));
+        ASSERT_TRUE(DrueckenBis({VK_CONTROL, VK_HOME},
+                                [&] { return CaretRechteck(editor, caret) && EqualRect(&caret, &anfang) != FALSE; }));
         Druecken({VK_SHIFT, VK_DOWN});
         ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > anfang.top; }));
         // The caret is lower than a line: the line height is the step from the first line's caret.
@@ -809,8 +828,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     // Over the "begin" line (the seventh) nothing changes: the file is written again as it was.
     ziehen(5, false);
     const FILETIME geschrieben = Schreibzeit(pfad);
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueSchreibzeit(pfad, geschrieben));
+    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueSchreibzeit(pfad, geschrieben); }));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
@@ -821,7 +839,8 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
         return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
                L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
                L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
+               quelle + L"[>QuellCode]\r\n";
     };
     auto zeile = [](int n, bool kommentar) {
         return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)" +
@@ -836,6 +855,7 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(StrgKommtAn(editor));
     const std::string vorher = Bytes(pfad);
 
     // Gutter clicks beside the second and the fourth line, each once the caret stands at its start.
@@ -864,9 +884,9 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
     Druecken({VK_RETURN});
     ASSERT_TRUE(MenuesOffen(editor, 0));
 
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
-    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1, false) + zeile(2, true) + zeile(3, false) + zeile(4, true))));
+    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
+    ASSERT_TRUE(
+        AnsiDateiSchreiben(erwartet, datei(zeile(1, false) + zeile(2, true) + zeile(3, false) + zeile(4, true))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
@@ -876,8 +896,8 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
                                L"begin\r\n" + kT + L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\r\n" + kT + L"end\r\n";
     const std::wstring pfad = dir_ + L"\\quelle.kx2", neu = dir_ + L"\\neu.kx2", erwartet = dir_ + L"\\erwartet.kx2";
-    ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" + block +
-                                             L"[>QuellCode]\r\n"));
+    ASSERT_TRUE(AnsiDateiSchreiben(
+        pfad, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" + block + L"[>QuellCode]\r\n"));
 
     tx::test::Prozess p(Exe());
     ASSERT_TRUE(p.ok);
@@ -885,6 +905,7 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(StrgKommtAn(editor));
 
     // Ctrl+X on the "end" line cuts the whole block (emptied first: an earlier test may have left
     // these very lines there); the new macro takes it once it is shown with the focus in its text.
@@ -910,7 +931,9 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     ASSERT_TRUE(ImVordergrundMitFokus(editor));
 
     // The new macro has no file yet: Ctrl+S asks for one.
-    Druecken({VK_CONTROL, 'S'});
+    ASSERT_TRUE(DrueckenBis(
+        {VK_CONTROL, 'S'}, [&] { return tx::test::FensterVon(p.pi.dwProcessId, L"#32770", nullptr) != nullptr; },
+        5000));
     HWND dialog = nullptr;
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
         dialog = FindWindowW(L"#32770", nullptr);
@@ -983,6 +1006,7 @@ TEST_F(EditorImProgramm, BefehlDeaktivierenAusDemMenueBearbeiten) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(StrgKommtAn(editor));
     const std::string vorher = Bytes(pfad);
     RECT caret{};
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
@@ -995,9 +1019,7 @@ TEST_F(EditorImProgramm, BefehlDeaktivierenAusDemMenueBearbeiten) {
     for (int i = 0; i < 6; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
     ASSERT_TRUE(MenueZu(editor));
-    Druecken({VK_CONTROL, 'S'});
-
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(zeile(1, true) + zeile(2, true) + zeile(3, true))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -1051,7 +1073,6 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         ASSERT_TRUE(MausZiehen(editor, palettePunkt(editor, 22 + 12), palettePunkt(editor, pauseMaus + 24)));
         Fernbefehl(main, L"<tavolex beenden>");
         ASSERT_EQ(p.WaitExit(kLangeWarten), 0u);
-
     }
     ini = IniFile::Parse(IniText(ini_));
     EXPECT_EQ(ini.ReadString(L"Befehle", L"Favoriten", L""), entwurf);
@@ -1081,12 +1102,14 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
             return f && (f == fenster || IsChild(fenster, f));
         });
     };
-    Druecken({VK_CONTROL, 'F'});
     HWND suche = nullptr;
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
-        suche = GetForegroundWindow();
-        return suche && suche != editor && IsWindowVisible(suche);
-    }));
+    ASSERT_TRUE(DrueckenBis(
+        {VK_CONTROL, 'F'},
+        [&] {
+            suche = GetForegroundWindow();
+            return suche && suche != editor && IsWindowVisible(suche);
+        },
+        5000));
     ASSERT_TRUE(fokusIn(suche));
     for (wchar_t c : std::wstring(L"QQQ")) Druecken({static_cast<WORD>(c)});
     Druecken({VK_RETURN});
@@ -1118,8 +1141,12 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
 
     DeleteFileW(sicherung.c_str());
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-    Druecken({VK_MENU, VK_F4});
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(editor); }));
+    // Pressed again only while the editor is in front: the keys must not close another window.
+    EXPECT_TRUE(tx::test::WiederholenBis(
+        [&] {
+            if (GetForegroundWindow() == editor) Druecken({VK_MENU, VK_F4});
+        },
+        [&] { return !IsWindowVisible(editor); }));
     EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return Bytes(sicherung) == erste; }));
 
     EXPECT_TRUE(IsWindow(main)) << "the program goes on";
@@ -1136,9 +1163,14 @@ TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
     HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, kLangeWarten);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-    Druecken({VK_CONTROL, 'N'});
+    // The text shown has one line: nothing tells that a Ctrl reaches it but the new macro's title. A
+    // second new macro, should the first come late, is saved the same way.
+    const std::wstring vorher = Titel(editor);
+    ASSERT_TRUE(DrueckenBis({VK_CONTROL, 'N'}, [&] { return Titel(editor) != vorher; }));
     ASSERT_TRUE(ImVordergrundMitFokus(editor));
-    Druecken({VK_CONTROL, 'S'});
+    ASSERT_TRUE(DrueckenBis(
+        {VK_CONTROL, 'S'},
+        [&] { return tx::test::FensterVon(p.pi.dwProcessId, L"#32770", L"Makro speichern") != nullptr; }, 5000));
     HWND dialog = DateiDialog(p.pi.dwProcessId, L"Makro speichern");
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return GetForegroundWindow() == dialog; }));
@@ -1148,7 +1180,12 @@ TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
         name = tx::test::DateinamenFeld(dialog);
         return name && tx::test::FokusVon(dialog) == name;
     }));
-    Druecken({VK_CONTROL, 'A'});
+    // The dialog took the X focus: Ctrl+A until the whole text is selected.
+    ASSERT_TRUE(DrueckenBis({VK_CONTROL, 'A'}, [&] {
+        const LRESULT laenge = SendMessageW(name, WM_GETTEXTLENGTH, 0, 0);
+        const LRESULT auswahl = SendMessageW(name, EM_GETSEL, 0, 0);
+        return LOWORD(auswahl) == 0 && HIWORD(auswahl) == laenge;
+    }));
     Tippen(neu);
     Druecken({VK_RETURN});
 
@@ -1159,16 +1196,16 @@ TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
         << Schmal(Titel(editor));
 }
 
-
 // Ctrl+T saves the macro and the backup, hides the editor and plays the macro, which writes its
 // file. Shown again from the tray, "Automatische Sicherung laden" chosen with the keyboard opens the
 // backup's macros from the work folder; Ctrl+S there asks for a file.
 TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
     const std::wstring ausgabe = dir_ + L"\\gelaufen.txt";
     const std::wstring pfad = dir_ + L"\\schreibt.kx2", erwartet = dir_ + L"\\erwartet.kx2";
-    const std::wstring quelle = kT + L"Var_Zuweisen(\u00B7v\u00B7\u201A \u2039ja\u203A)\r\n" + kT +
-                                L"Var_Datei(\u00ABSpeichern\u00BB\u201A \u00B7v\u00B7\u201A \u00ABWert\u00BB\u201A \u2039" +
-                                ausgabe + L"\u203A)\r\n";
+    const std::wstring quelle =
+        kT + L"Var_Zuweisen(\u00B7v\u00B7\u201A \u2039ja\u203A)\r\n" + kT +
+        L"Var_Datei(\u00ABSpeichern\u00BB\u201A \u00B7v\u00B7\u201A \u00ABWert\u00BB\u201A \u2039" + ausgabe +
+        L"\u203A)\r\n";
     auto datei = [&](const std::wstring& zeilen) {
         std::wstring t = VolleDatei(zeilen);
         return t.replace(t.find(L"[>Variablen]"), 0, L"\u00B7v\u00B7\r\n");
@@ -1180,6 +1217,7 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(StrgKommtAn(editor));
     const std::wstring sicherung = dir_ + L"\\AutomatischeSicherung.~kx2~";
     DeleteFileW(sicherung.c_str());
 
@@ -1214,12 +1252,13 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
     EXPECT_EQ(Bytes(zweite), makro);
     ASSERT_TRUE(MenueZu(editor));
     ASSERT_TRUE(ImVordergrundMitFokus(editor));
-    Druecken({VK_CONTROL, 'S'});
+    ASSERT_TRUE(DrueckenBis(
+        {VK_CONTROL, 'S'},
+        [&] { return tx::test::FensterVon(p.pi.dwProcessId, L"#32770", L"Makro speichern") != nullptr; }, 5000));
     HWND dialog = DateiDialog(p.pi.dwProcessId, L"Makro speichern");
     ASSERT_NE(dialog, nullptr);
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindow(dialog); }));
-
 }
 
 // A file cut short opens with the message; Ctrl+S writes what was read.
@@ -1244,14 +1283,14 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     befehl.join();
     HWND editor = FindWindowW(L"TformEditorTavolex", nullptr);
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos; }));
+    EXPECT_TRUE(WarteBis(kLangeWarten,
+                         [&] { return IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos; }));
     RECT r{};
     GetWindowRect(editor, &r);
     ZeigerSetzen(POINT{r.right - 200, r.bottom - 200});
     ASSERT_TRUE(ImVordergrundMitFokus(editor));
     const std::string vorher = Bytes(pfad);
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
     std::wstring gelesen = VolleDatei(quelle);
     gelesen.replace(gelesen.find(L"[>Variablen]"), 0, L"\u00B7Zahl\u00B7\r\n");
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, gelesen));
@@ -1268,14 +1307,14 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
     // The hooks are set once the start-up is over (Gestartet).
     HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, kLangeWarten);
     ASSERT_NE(editor, nullptr);
-    HWND arbeit = CreateWindowExW(0, L"STATIC", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND arbeit = CreateWindowExW(0, L"STATIC", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(arbeit, nullptr);
     ASSERT_TRUE(tx::test::ImVordergrund(arbeit));
 
     ASSERT_FALSE(IsWindowVisible(editor));
-    Druecken({VK_LCONTROL, VK_LMENU, VK_F11});
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    EXPECT_TRUE(DrueckenBis({VK_LCONTROL, VK_LMENU, VK_F11},
+                            [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
     EXPECT_EQ(GetWindow(editor, GW_OWNER), nullptr);
     DestroyWindow(arbeit);
 }
@@ -1284,7 +1323,8 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
 // saved with Ctrl+S; the file holds the message, and the test run shows it.
 TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     const std::wstring pfad = dir_ + L"\\meldung.kx2";
-    ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Meldung_Anzeigen(\u2039Start\u203A\u201A \u00ABJa\u00BB)\r\n")));
+    ASSERT_TRUE(
+        AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Meldung_Anzeigen(\u2039Start\u203A\u201A \u00ABJa\u00BB)\r\n")));
     tx::test::Prozess p(Exe());
     ASSERT_TRUE(p.ok);
     HWND main = Gestartet();
@@ -1365,8 +1405,7 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     Druecken({VK_RETURN});
     ASSERT_TRUE(MenueZu(editor));
     ASSERT_TRUE(tx::test::ImVordergrund(editor));
-    Druecken({VK_CONTROL, 'S'});
-    ASSERT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    ASSERT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
     const std::string datei = Bytes(pfad);
     const size_t abschnitt = datei.find("[Meldungen<]\r\n[Meldung<]\r\n");
     ASSERT_NE(abschnitt, std::string::npos) << datei;
@@ -1375,11 +1414,13 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
 
     // The test run closes the editor window: with the designer open, that is the designer's
     // "Schließen", which asks first; then the run shows the message as designed.
-    Druecken({VK_CONTROL, 'T'});
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
-        box = FindWindowW(L"TformMeldungTavolex", nullptr);
-        return box && IsWindowVisible(box) && Titel(box) == L"Designer schlie\u00DFen";
-    }));
+    ASSERT_TRUE(DrueckenBis(
+        {VK_CONTROL, 'T'},
+        [&] {
+            box = FindWindowW(L"TformMeldungTavolex", nullptr);
+            return box && IsWindowVisible(box) && Titel(box) == L"Designer schlie\u00DFen";
+        },
+        5000));
     HWND nein = KindMitTextTeil(box, L"Nein");
     ASSERT_NE(nein, nullptr);
     PostMessageW(nein, BM_CLICK, 0, 0);
