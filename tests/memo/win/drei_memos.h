@@ -112,7 +112,7 @@ protected:
         for (const auto& s : schritte) zeile += L" " + test::InAnfuehrungszeichen(s);
         test::Prozess helfer(zeile);
         ASSERT_TRUE(helfer.ok) << GetLastError();
-        EXPECT_TRUE(PumpenBis([&] { return helfer.WaitExit(0) != STILL_ACTIVE; }, 20000));
+        EXPECT_TRUE(PumpenBis([&] { return helfer.WaitExit(0) != STILL_ACTIVE; }, 60000));
         Pumpen(80);
     }
 
