@@ -243,12 +243,21 @@ TEST_F(Makro, FarbePruefenUndBildschirmFoto) {
         SetWindowPos(f, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         RedrawWindow(f, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
     });
-    Sleep(200);
     RECT r, c;
-    GetWindowRect(f, &r);
-    GetClientRect(f, &c);
-    POINT m{c.right / 2, c.bottom / 2};
-    ClientToScreen(f, &m);
+    POINT m{};
+    // Acts once the window stands painted on the screen: the window manager maps and places it some
+    // time after it is shown.
+    auto gezeigt = [&] {
+        GetWindowRect(f, &r);
+        GetClientRect(f, &c);
+        m = {c.right / 2, c.bottom / 2};
+        ClientToScreen(f, &m);
+        HDC schirm = GetDC(nullptr);
+        const COLORREF dort = GetPixel(schirm, m.x, m.y);
+        ReleaseDC(nullptr, schirm);
+        return dort == farbe;
+    };
+    ASSERT_TRUE(tx::test::WarteBis(30000, gezeigt));
     Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {H(f), Zahl(m.x - r.left), Zahl(m.y - r.top), E}));
     EXPECT_EQ(Ergebnis().Wert, std::to_wstring(farbe));
     Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {Zahl(0), Zahl(m.x), Zahl(m.y), E}));
