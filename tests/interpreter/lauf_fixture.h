@@ -87,12 +87,20 @@ protected:
         return true;
     }
 
+    // Polls `p`: for the first millisecond only yielding the processor, as a hand-over between the
+    // threads mostly takes less (a sleep lasts a whole millisecond or more on Windows, which thousands
+    // of hand-overs add up to), then sleeping between polls.
     template <class Pred>
     static bool Warten(Pred p, int sekunden = 10) {
-        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+        const auto start = std::chrono::steady_clock::now();
+        const auto bis = start + std::chrono::seconds(sekunden);
         while (!p()) {
-            if (std::chrono::steady_clock::now() > bis) return false;
-            std::this_thread::sleep_for(std::chrono::microseconds(20));
+            const auto jetzt = std::chrono::steady_clock::now();
+            if (jetzt > bis) return false;
+            if (jetzt - start < std::chrono::milliseconds(1))
+                std::this_thread::yield();
+            else
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
         return true;
     }

@@ -16,7 +16,7 @@ namespace tx::webmodule {
 namespace {
 
 constexpr UINT kBildFertig = WM_APP + 2;
-constexpr int64_t kErsterStoppFrist = 2000;  // ms a new page waits for its first document to stop loading
+constexpr int64_t kErsterStoppFrist = 15000;  // ms a new page waits for its first document to stop loading
 constexpr wchar_t kPostKlasse[] = L"TKXBrowserBildPost";
 
 std::optional<std::string> DateiLesen(const std::wstring& pfad) {
@@ -253,8 +253,9 @@ Seite* Browser::NeueSeite(int breite, int hoehe) {
     Seite* s = SeiteVon(id);
     if (!s) return nullptr;
     // A navigation sent while the new page's first document is still loading can race with it: the
-    // browser then reports neither the navigated frame nor its load. Its first stop comes within
-    // milliseconds; waiting for it is bounded all the same.
+    // browser then reports neither the navigated frame nor its load, and the navigation is lost. Its
+    // first stop comes within milliseconds on an idle machine, but after several seconds on a busy
+    // one; waiting for it is bounded all the same.
     MaschinenWarten(kErsterStoppFrist, [&] { return s->angehalten_ || s->weg_ || zyklus_.Ende(); });
     s->Ansicht(breite, hoehe);
     // The browser's own first tab is not needed once a page of ours exists.

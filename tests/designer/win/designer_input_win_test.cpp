@@ -68,6 +68,7 @@ protected:
             bool* varAn;
             bool* memoAn;
             bool schliessen;
+            DWORD helferEnde = 0;
         };
         static Wache* aktiv = nullptr;
         Wache w{&helfer, dialog, &gesehenLage, &listeFrei, &memoFrei, schliessen};
@@ -81,14 +82,21 @@ protected:
                 aktiv->schliessen = false;
                 PostMessageW(aktiv->dialog->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
             }
+            // The helper's last input may still be on its way when it has ended: the dialog is given
+            // a generous time to handle it before it is cancelled.
             if (aktiv->helfer->WaitExit(0) != STILL_ACTIVE) {
-                Sleep(200);
-                if (aktiv->dialog->Visible()) aktiv->dialog->butnAbbrechenClick();
+                if (aktiv->helferEnde == 0) aktiv->helferEnde = GetTickCount() | 1;
+                if (GetTickCount() - aktiv->helferEnde > 10000 && aktiv->dialog->Visible())
+                    aktiv->dialog->butnAbbrechenClick();
             }
         });
         const DesignerEingabe e = DesignerEingabeZeigen({editor->Handle(), variablen, wert});
         KillTimer(nullptr, timer);
         aktiv = nullptr;
+        // The kept dialog's controls as it was closed: a busy machine may deliver no timer tick between
+        // the helper's last clicks.
+        listeFrei = IsWindowEnabled(dialog->Control(L"cmbxVariable"));
+        memoFrei = IsWindowEnabled(dialog->Control(L"memoText"));
         return e;
     }
 
@@ -155,7 +163,8 @@ TEST_F(EingabeDialog, LayoutWieEntworfen) {
 }
 
 TEST_F(EingabeDialog, VariableAlsWertIstGewaehltUndOkGibtSieZurueck) {
-    const DesignerEingabe e = Zeigen({L"\u00B7a\u00B7", L"\u00B7b\u00B7"}, L"\u00B7b\u00B7", {Mitte(L"butnOk"), L"ld", L"lu"});
+    const DesignerEingabe e =
+        Zeigen({L"\u00B7a\u00B7", L"\u00B7b\u00B7"}, L"\u00B7b\u00B7", {Mitte(L"butnOk"), L"ld", L"lu"});
     EXPECT_EQ(e.ErgebnisArt, L"Variable");
     EXPECT_EQ(e.ErgebnisWert, L"\u00B7b\u00B7");
     EXPECT_TRUE(listeFrei);
@@ -171,8 +180,8 @@ TEST_F(EingabeDialog, TextWirdImMemoGezeigtUndZeilenweiseVerbunden) {
     const std::wstring gespeichert = L"eins" + U + L"zwei";
     std::wstring imMemo;
     const DesignerEingabe e = Zeigen({L"\u00B7a\u00B7"}, gespeichert,
-                                     {Mitte(L"memoText"), L"ld", L"lu", L"k:C+HOME", L"k:C+S+END", L"t:rot", L"k:ENTER", L"t:gruen",
-                                      Mitte(L"butnOk"), L"ld", L"lu"});
+                                     {Mitte(L"memoText"), L"ld", L"lu", L"k:C+HOME", L"k:C+S+END", L"t:rot", L"k:ENTER",
+                                      L"t:gruen", Mitte(L"butnOk"), L"ld", L"lu"});
     EXPECT_EQ(e.ErgebnisArt, L"Text");
     EXPECT_EQ(e.ErgebnisWert, L"rot" + U + L"gruen");
     EXPECT_FALSE(listeFrei);
@@ -185,10 +194,9 @@ TEST_F(EingabeDialog, TextWirdImMemoGezeigtUndZeilenweiseVerbunden) {
 
 TEST_F(EingabeDialog, RadioKnoepfeSchaltenListeUndMemo) {
     // From text to variable by a click: the list is enabled, the chosen variable comes back.
-    const DesignerEingabe e =
-        Zeigen({L"\u00B7a\u00B7", L"\u00B7b\u00B7"}, L"frei",
-               {Mitte(L"rbtnVariable"), L"ld", L"lu", Mitte(L"cmbxVariable"), L"ld", L"lu", L"s:300", L"k:DOWN",
-                L"k:ENTER", Mitte(L"butnOk"), L"ld", L"lu"});
+    const DesignerEingabe e = Zeigen({L"\u00B7a\u00B7", L"\u00B7b\u00B7"}, L"frei",
+                                     {Mitte(L"rbtnVariable"), L"ld", L"lu", Mitte(L"cmbxVariable"), L"ld", L"lu",
+                                      L"s:300", L"k:DOWN", L"k:ENTER", Mitte(L"butnOk"), L"ld", L"lu"});
     EXPECT_EQ(e.ErgebnisArt, L"Variable");
     EXPECT_EQ(e.ErgebnisWert, L"\u00B7a\u00B7");
     EXPECT_TRUE(listeFrei);

@@ -87,11 +87,20 @@ protected:
     }
     static void Pumpen(int ms) { PumpenBis(nullptr, ms); }
 
+    // Brings the window to the front and waits until it is there: with a window manager the
+    // activation arrives some time after the request.
     static void Vordergrund(HWND h) {
-        for (int i = 0; i < 20 && GetForegroundWindow() != h; ++i) {
-            SetForegroundWindow(h);
-            Pumpen(50);
-        }
+        DWORD angefragt = 0;
+        PumpenBis(
+            [&] {
+                if (GetForegroundWindow() == h) return true;
+                if (angefragt == 0 || GetTickCount() - angefragt > 250) {
+                    SetForegroundWindow(h);
+                    angefragt = GetTickCount() | 1;
+                }
+                return false;
+            },
+            20000);
     }
 
     // Sends input through the helper program and handles it until the helper has ended.
@@ -103,7 +112,7 @@ protected:
         for (const auto& s : schritte) zeile += L" " + test::InAnfuehrungszeichen(s);
         test::Prozess helfer(zeile);
         ASSERT_TRUE(helfer.ok) << GetLastError();
-        EXPECT_TRUE(PumpenBis([&] { return helfer.WaitExit(0) != STILL_ACTIVE; }, 20000));
+        EXPECT_TRUE(PumpenBis([&] { return helfer.WaitExit(0) != STILL_ACTIVE; }, 60000));
         Pumpen(80);
     }
 

@@ -149,6 +149,8 @@ TEST_P(InspektorZiehen, MovesOrCopiesTheSelection) {
     s.push_back(L"lu");
     if (f.strg) s.push_back(L"u:CONTROL");
     Eingabe(s);
+    // The helper's last events may still be on their way through the display when it has ended.
+    EXPECT_TRUE(PumpenBis([&] { return !b.abgelegt.empty(); }, 30000));
     EXPECT_EQ(inspektor.Lines().GetText(), f.text);
     EXPECT_EQ(b.abgelegt.size(), 1u);
 }

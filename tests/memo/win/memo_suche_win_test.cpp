@@ -36,14 +36,25 @@ TEST_F(Suche, FindNextSelectsSuccessiveHitsThenSaysSo) {
     EXPECT_TRUE(editor.FindDialogOpen);
     SetDlgItemTextW(dlg, edt1, L"end");
     for (int line : {4, 8}) {
+        // Find Next is pressed in the dialog once it is the active window, as a user's click finds
+        // it: with a window manager the dialog's activation arrives some time after it is shown.
+        Vordergrund(dlg);
+        ASSERT_EQ(GetForegroundWindow(), dlg) << line;
+        const int vorher = treffer;
         Weiter(dlg);
+        ASSERT_TRUE(PumpenBis([&] { return treffer > vorher; }, 30000)) << line;
         EXPECT_EQ(editor.SelStartY(), line);
         EXPECT_EQ(editor.SelStartX(), 14);
         EXPECT_EQ(editor.SelEndX(), 17);
-        EXPECT_EQ(GetFocus(), editor.Handle());
+        // The memo takes the focus, which activates the form; with a window manager the activation
+        // of the other top-level window completes asynchronously.
+        EXPECT_TRUE(PumpenBis([&] { return GetFocus() == editor.Handle(); }, 30000))
+            << line << ": focus " << GetFocus() << ", memo " << editor.Handle();
+        EXPECT_EQ(GetForegroundWindow(), form.Handle());
     }
     EXPECT_EQ(treffer, 2);
     Weiter(dlg);
+    ASSERT_TRUE(PumpenBis([&] { return fertig > 0; }, 30000));
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0], L"Suche beendet. Kein Treffer.");
     EXPECT_EQ(fertig, 1);

@@ -30,7 +30,9 @@ inline std::wstring Klasse(HWND h) {
 }
 
 // The child window of a class below `eltern` (the bars are windows of their own classes).
-inline HWND KindDerKlasse(HWND eltern, const wchar_t* klasse) { return FindWindowExW(eltern, nullptr, klasse, nullptr); }
+inline HWND KindDerKlasse(HWND eltern, const wchar_t* klasse) {
+    return FindWindowExW(eltern, nullptr, klasse, nullptr);
+}
 
 // A control of the panel or its bars by designed name, whichever holds it.
 inline HWND Steuerelement(PanelFrame& p, const std::wstring& name) {
@@ -113,11 +115,20 @@ protected:
         host->Gewaehlt = {};
     }
 
+    // Brings the host to the front and waits until it is there: with a window manager the activation
+    // arrives some time after the request.
     static void Vordergrund() {
-        for (int i = 0; i < 20 && GetForegroundWindow() != host->Handle(); ++i) {
-            SetForegroundWindow(host->Handle());
-            Pumpen(50);
-        }
+        DWORD angefragt = 0;
+        PumpenBis(
+            [&] {
+                if (GetForegroundWindow() == host->Handle()) return true;
+                if (angefragt == 0 || GetTickCount() - angefragt > 250) {
+                    SetForegroundWindow(host->Handle());
+                    angefragt = GetTickCount() | 1;
+                }
+                return false;
+            },
+            20000);
     }
 
     // Sends input from a process of its own and handles it until the helper has ended.
@@ -127,7 +138,8 @@ protected:
         for (const auto& s : schritte) zeile += L" " + test::InAnfuehrungszeichen(s);
         test::Prozess helfer(zeile);
         ASSERT_TRUE(helfer.ok) << helfer.fehler;
-        EXPECT_TRUE(PumpenBis([&] { return helfer.WaitExit(0) != STILL_ACTIVE; }, 20000));
+        // The helper types a key every 15 ms or more: long texts take a while under load.
+        EXPECT_TRUE(PumpenBis([&] { return helfer.WaitExit(0) != STILL_ACTIVE; }, 60000));
         Pumpen(100);
     }
 
@@ -143,7 +155,8 @@ protected:
     // Fills the opened panel `p` as a user does and inserts: the line is `text`. Opened again with
     // that line (its lines split at line breaks), the controls read it back and Ersetzen writes the
     // same line, the options followed by `ersetzAnhang`.
-    static void EinfuegenWiederOeffnenErsetzen(PanelFrame* p, const std::vector<std::pair<std::wstring, std::wstring>>& werte,
+    static void EinfuegenWiederOeffnenErsetzen(PanelFrame* p,
+                                               const std::vector<std::pair<std::wstring, std::wstring>>& werte,
                                                const std::wstring& text, const std::wstring& ersetzAnhang = L"") {
         const std::wstring klasse = p->Beschreibung().Klasse;
         for (const auto& [name, wert] : werte) Eintragen(*p, name, wert);

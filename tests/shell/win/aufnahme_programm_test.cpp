@@ -402,9 +402,11 @@ TEST_F(Aufnahmeprogramm, TheTrayClickEndsTheRecordingWithoutItsOwnPress) {
         std::function<void()> eingabe;
         const wchar_t* letzte;  // the file's last line, without its time code
     } faelle[] = {
+        {"resumed last", [this] { PauseUndFortsetzen(); }, L"Aufnahme_Fortgesetzt(\u2039"},
+        // Last: the press is let go after the recording; the hook reports that release to the
+        // program on its own time, and a recording started meanwhile would take it.
         {"a press last", [this] { TippenUndDruecken(); },
          L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABOben\u00BB\u201A \u2039\u203A)"},
-        {"resumed last", [this] { PauseUndFortsetzen(); }, L"Aufnahme_Fortgesetzt(\u2039"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -413,15 +415,13 @@ TEST_F(Aufnahmeprogramm, TheTrayClickEndsTheRecordingWithoutItsOwnPress) {
         Fernbefehl(L"<aufnahme start><" + rec + L">");
         fall.eingabe();
         PostMessageW(main_, kTrayRueckruf, 1, WM_LBUTTONDOWN);
-        ASSERT_TRUE(WarteBis(5000, [&] { return Existiert(rec); }));
-        if (GetAsyncKeyState(VK_LBUTTON) & 0x8000) {
-            Maustaste(MOUSEEVENTF_LEFTUP);
-            Warten(200);  // the release belongs to no recording
-        }
+        ASSERT_TRUE(WarteBis(30000, [&] { return Existiert(rec); }));
+        if (GetAsyncKeyState(VK_LBUTTON) & 0x8000) Maustaste(MOUSEEVENTF_LEFTUP);  // belongs to no recording
         const std::vector<std::wstring> z = Zeilen(rec);
         ASSERT_EQ(z.size(), 2u) << testing::PrintToString(z);
         EXPECT_EQ(OhneZeitcode(z[1]).rfind(fall.letzte, 0), 0u) << z[1];
-        EXPECT_TRUE(WarteBis(3000, [&] { return ImProtokollAnzahl(L"Das Makro wurde gespeichert:") > gespeichert; }));
+        EXPECT_TRUE(WarteBis(30000, [&] { return ImProtokollAnzahl(L"Das Makro wurde gespeichert:") > gespeichert; }));
+
     }
 }
 

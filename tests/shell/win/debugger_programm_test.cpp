@@ -16,12 +16,15 @@
 #include "support/makrozeilen.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
+#include "support/vordergrund_win.h"
 
 namespace tx::shell {
 
 namespace {
 
+using tx::test::kLangeWarten;
 using tx::test::KindDerKlasse;
+
 using tx::test::KindMitText;
 using tx::test::Kw;
 using tx::test::Lit;
@@ -174,26 +177,37 @@ TEST_F(DebuggerImProgramm, HaeltAmHaltepunktUndGehtWeiterAnDerGewaehltenZeileOde
     EXPECT_FALSE(Existiert(Datei(L"c")));
 
     Klicken(Mitte(KindMitText(h, L"Wiedergabe fortsetzen")));
-    ASSERT_TRUE(tx::test::WarteBis(3000, [&] { return Existiert(Datei(L"d")); }));
+    ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return Existiert(Datei(L"d")); }));
     EXPECT_TRUE(Existiert(Datei(L"c")));
-    EXPECT_TRUE(tx::test::WarteBis(1000, [&] { return !IsWindow(h); })) << "the window goes with the macro";
+    EXPECT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return !IsWindow(h); })) << "the window goes with the macro";
 
     // Again: the caret on line 0, the box ticked: it runs lines 0 to 2 again and stops at 3 once more.
+    // Each click once the last one has done its part: the caret stands on line 0, the box is ticked.
     const std::wstring wp = ordner_.dir + L"\\Temp";
     Starten(MakroD());
-    h = WarteAufDebugger(2000);
+    h = WarteAufDebugger(kLangeWarten);
     ASSERT_NE(h, nullptr);
     HWND memo = KindDerKlasse(h, L"TQuellMemo");
     ASSERT_NE(memo, nullptr);
     POINT zeile0{120, 6};
     ClientToScreen(memo, &zeile0);
     Klicken(zeile0);
+    EXPECT_TRUE(tx::test::WarteBis(kLangeWarten, [&] {
+        const GUITHREADINFO info = tx::test::ThreadZustand(memo);
+        RECT caret = info.rcCaret;
+        MapWindowPoints(info.hwndCaret, nullptr, reinterpret_cast<POINT*>(&caret), 2);
+        return info.hwndCaret == memo && caret.top <= zeile0.y && zeile0.y < caret.bottom;
+    })) << "the caret on line 0";
     Klicken(Mitte(KindMitText(h, L"Makro in aktueller Zeile fortsetzen")));
     HWND aktuelleZeile = KindMitText(h, L"Makro in aktueller Zeile fortsetzen");
-    ASSERT_TRUE(tx::test::WarteBis(3000, [&] { return SendMessageW(aktuelleZeile, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return SendMessageW(aktuelleZeile, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
     Klicken(Mitte(KindMitText(h, L"Wiedergabe fortsetzen")));
-    ASSERT_TRUE(tx::test::WarteBis(3000, [&] { return Inhalt(Datei(L"a")) == L"xx"; })) << Inhalt(Datei(L"a"));
-    ASSERT_TRUE(tx::test::WarteBis(2000, [&] { return IsWindowVisible(h) != FALSE; })) << "stopped at line 3 again";
+    ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return Inhalt(Datei(L"a")) == L"xx"; })) << Inhalt(Datei(L"a"));
+    ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return IsWindowVisible(h) != FALSE; })) << "stopped at line 3 again";
+    // Shown again: clicked once it has come to rest where it shows.
+    ASSERT_TRUE(tx::test::Ruhig(h));
+    ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return IsWindowEnabled(h) != FALSE; }));
+
     EXPECT_FALSE(Existiert(Datei(L"c")));
 
     // "Wiedergabe abbrechen": nothing more runs, and the end of the macro writes its side file.
@@ -204,8 +218,8 @@ TEST_F(DebuggerImProgramm, HaeltAmHaltepunktUndGehtWeiterAnDerGewaehltenZeileOde
     const std::wstring seitendatei = wp + L"\\" + fd.cFileName;
     ASSERT_TRUE(DeleteFileW(seitendatei.c_str()));
     Klicken(Mitte(KindMitText(h, L"Wiedergabe abbrechen")));
-    EXPECT_TRUE(tx::test::WarteBis(3000, [&] { return Existiert(seitendatei); }));
-    EXPECT_TRUE(tx::test::WarteBis(2000, [&] { return !IsWindow(h); }));
+    EXPECT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return Existiert(seitendatei); }));
+    EXPECT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return !IsWindow(h); }));
     EXPECT_FALSE(Existiert(Datei(L"c")));
     EXPECT_FALSE(Existiert(Datei(L"d")));
 }

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/protokolltext_win.h"
@@ -16,11 +18,13 @@
 #include "support/makrozeilen.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
+#include "support/vordergrund_win.h"
 
 namespace tx::shell {
 
 namespace {
 
+using tx::test::kLangeWarten;
 using tx::test::KindMitText;
 using tx::test::Kw;
 using tx::test::Lit;
@@ -48,6 +52,31 @@ std::wstring Text(HWND h) {
 }
 
 void Warten(DWORD ms) { Sleep(ms); }
+
+// Watches, from a thread of its own that does not pause, whether a window is hidden at some moment
+// from now on. The list closed by an action shows itself again 10 ms later: a poll that sleeps
+// between its looks, on a busy machine, misses that.
+class VersteckWaechter {
+public:
+    explicit VersteckWaechter(HWND fenster)
+        : fenster_(fenster), faden_([this] {
+              while (!ende_ && !gesehen_)
+                  if (!IsWindowVisible(fenster_)) gesehen_ = true;
+          }) {}
+    ~VersteckWaechter() {
+        ende_ = true;
+        faden_.join();
+    }
+    VersteckWaechter(const VersteckWaechter&) = delete;
+    VersteckWaechter& operator=(const VersteckWaechter&) = delete;
+    // True once the window was seen hidden.
+    bool Gesehen(DWORD ms) { return WarteBis(ms, [&] { return gesehen_.load(); }); }
+
+private:
+    HWND fenster_;
+    std::atomic<bool> ende_{false}, gesehen_{false};
+    std::thread faden_;
+};
 
 class ListeImProgramm : public ::testing::Test {
 protected:
@@ -164,26 +193,25 @@ protected:
         PostMessageW(b, BM_CLICK, 0, 0);
     }
     // "Optionen", then the entry (0 Pausieren, 1 Fortsetzen, 2 Beenden, 3 Fehlersuche) and its
-    // "Auswahl" (0) or "Alles" (1), by the menu's keys.
+    // "Auswahl" (0) or "Alles" (1), by the menu's keys. The list is in front first (the menu gets the
+    // keys of the window in front), and each menu is walked once it shows.
     void Optionen(HWND liste, int eintrag, int unterpunkt) {
+        ASSERT_TRUE(tx::test::ImVordergrund(liste));
         Knopf(liste, L"Optionen");
-        HWND menue = nullptr;
-        ASSERT_TRUE(WarteBis(3000, [&] {
-            menue = FindWindowW(L"#32768", nullptr);
-            return menue && IsWindowVisible(menue);
-        }));
+        ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return tx::test::SichtbareMenues(Pid()) == 1; }));
         auto taste = [&](WORD vk) {
             INPUT e[2] = {};
             e[0].type = e[1].type = INPUT_KEYBOARD;
             e[0].ki.wVk = e[1].ki.wVk = vk;
             e[1].ki.dwFlags = KEYEVENTF_KEYUP;
             SendInput(2, e, sizeof(INPUT));
-            Sleep(60);
         };
         for (int i = 0; i <= eintrag; ++i) taste(VK_DOWN);
         taste(VK_RIGHT);
+        ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return tx::test::SichtbareMenues(Pid()) == 2; }));
         for (int i = 0; i < unterpunkt; ++i) taste(VK_DOWN);
         taste(VK_RETURN);
+        ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return tx::test::SichtbareMenues(Pid()) == 0; }));
     }
     std::wstring Log() { return common::TextDateiLesen(log_).value_or(L""); }
 
@@ -202,7 +230,7 @@ TEST_F(ListeImProgramm, HaeltAnPausiertSetztFortUndErscheintWieder) {
 
     // "Aktive Makros": the list at the bottom right, L halted, starts refused.
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kAktiveMakros));
-    HWND liste = ListeAbwarten(3000);
+    HWND liste = ListeAbwarten(kLangeWarten);
     ASSERT_NE(liste, nullptr);
     RECT r{}, arbeit{};
     GetWindowRect(liste, &r);
@@ -224,43 +252,46 @@ TEST_F(ListeImProgramm, HaeltAnPausiertSetztFortUndErscheintWieder) {
 
     // L, Optionen → Pausieren → Auswahl: the list comes back with L paused.
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kAktiveMakros));
-    liste = ListeAbwarten(3000);
+    liste = ListeAbwarten(kLangeWarten);
     ASSERT_NE(liste, nullptr);
     ItemKlicken(liste, 0, 0, 0);
-    Warten(100);
-    Optionen(liste, 0, 0);
-    ASSERT_TRUE(WarteBis(6000, [&] { return !IsWindowVisible(liste); })) << "the list closes";
-    ASSERT_NE(ListeAbwarten(6000), nullptr) << "shows itself again";
-    Warten(200);
+    {
+        VersteckWaechter versteckt(liste);
+        Optionen(liste, 0, 0);
+        ASSERT_TRUE(versteckt.Gesehen(kLangeWarten)) << "the list closes";
+    }
+    ASSERT_NE(ListeAbwarten(kLangeWarten), nullptr) << "shows itself again";
     // Its categories: L under "Pausierte Makros" now, W still active (read by selecting each).
     Knopf(liste, L"Ok");
     EXPECT_TRUE(ZaehlerSteht()) << "L stays paused after Ok";
 
     // Fortsetzen → Auswahl on L (second category now, below W), "Ok": L runs again.
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kAktiveMakros));
-    liste = ListeAbwarten(3000);
+    liste = ListeAbwarten(kLangeWarten);
     ASSERT_NE(liste, nullptr);
     ItemKlicken(liste, 1, 0, 1);
-    Warten(100);
     Optionen(liste, 1, 0);
-    ASSERT_NE(ListeAbwarten(6000), nullptr);
+    ASSERT_NE(ListeAbwarten(kLangeWarten), nullptr);
     Knopf(liste, L"Ok");
     EXPECT_TRUE(ZaehlerWaechst()) << "L runs after Fortsetzen";
 
     // Pausieren without a selection: the hint, nothing else.
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kAktiveMakros));
-    liste = ListeAbwarten(3000);
+    liste = ListeAbwarten(kLangeWarten);
     ASSERT_NE(liste, nullptr);
     Optionen(liste, 0, 0);
-    EXPECT_TRUE(WarteBis(2000, [&] { return Log().find(L"Sie m\u00FCssen ein Makro ausw\u00E4hlen!") != std::wstring::npos; }));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return Log().find(L"Sie m\u00FCssen ein Makro ausw\u00E4hlen!") != std::wstring::npos; }));
     EXPECT_NE(Liste(), nullptr) << "the list stays";
 
     // WM_CLOSE to the visible list: it thaws and comes back within 100 ms (plus the test's polling).
-    PostMessageW(liste, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(WarteBis(6000, [&] { return Liste() == nullptr; }));
-    EXPECT_NE(ListeAbwarten(6000), nullptr);
+    {
+        VersteckWaechter versteckt(liste);
+        PostMessageW(liste, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(versteckt.Gesehen(kLangeWarten));
+    }
+    EXPECT_NE(ListeAbwarten(kLangeWarten), nullptr);
     Knopf(liste, L"Ok");
-    ASSERT_TRUE(WarteBis(6000, [&] { return Liste() == nullptr; }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return Liste() == nullptr; }));
     // To the hidden one: nothing shows, W keeps waiting.
     PostMessageW(liste, WM_CLOSE, 0, 0);
     Warten(300);
@@ -269,19 +300,18 @@ TEST_F(ListeImProgramm, HaeltAnPausiertSetztFortUndErscheintWieder) {
 
     // Beenden → Auswahl on W: its side file appears, L runs on.
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kAktiveMakros));
-    liste = ListeAbwarten(3000);
+    liste = ListeAbwarten(kLangeWarten);
     ASSERT_NE(liste, nullptr);
     ItemKlicken(liste, 0, 1, 0);
-    Warten(100);
     Optionen(liste, 2, 0);
-    EXPECT_TRUE(WarteBis(3000, [&] {
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
         WIN32_FIND_DATAW fd{};
         HANDLE f = FindFirstFileW((ordner_.dir + L"\\Temp\\WP_*").c_str(), &fd);
         if (f == INVALID_HANDLE_VALUE) return false;
         FindClose(f);
         return true;
     })) << "W ended and wrote its side file";
-    ASSERT_NE(ListeAbwarten(6000), nullptr);
+    ASSERT_NE(ListeAbwarten(kLangeWarten), nullptr);
     Knopf(liste, L"Ok");
     // Under Wine without a window manager the list's hide alone can take two seconds.
     EXPECT_TRUE(ZaehlerWaechst(10000)) << "L unchanged";
@@ -289,10 +319,10 @@ TEST_F(ListeImProgramm, HaeltAnPausiertSetztFortUndErscheintWieder) {
 
     // "Alles beenden": all end, logged, no re-open.
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kAktiveMakros));
-    liste = ListeAbwarten(3000);
+    liste = ListeAbwarten(kLangeWarten);
     ASSERT_NE(liste, nullptr);
     Knopf(liste, L"Alles beenden");
-    EXPECT_TRUE(WarteBis(8000, [&] { return Log().find(L"Alle Wiedergaben beendet!") != std::wstring::npos; }));
+    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return Log().find(L"Alle Wiedergaben beendet!") != std::wstring::npos; }));
     EXPECT_TRUE(ZaehlerSteht());
     Warten(500);
     EXPECT_EQ(Liste(), nullptr);
@@ -307,40 +337,39 @@ TEST_F(ListeImProgramm, FortsetzenUndFehlersucheBeendenKeinWartenOhneNachricht) 
 
     // "Fortsetzen" on the paused W: it waits on.
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kAktiveMakros));
-    HWND liste = ListeAbwarten(3000);
+    HWND liste = ListeAbwarten(kLangeWarten);
     ASSERT_NE(liste, nullptr);
     ItemKlicken(liste, 1, 0, 0);
-    Warten(100);
     Optionen(liste, 1, 0);
-    ASSERT_NE(ListeAbwarten(6000), nullptr);
+    ASSERT_NE(ListeAbwarten(kLangeWarten), nullptr);
     Knopf(liste, L"Ok");
     Warten(500);
     EXPECT_FALSE(Existiert(weiter_)) << "not let go without its message";
 
     // "Fehlersuche" on W: its debugger shows, a message meanwhile is not taken.
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kAktiveMakros));
-    liste = ListeAbwarten(3000);
+    liste = ListeAbwarten(kLangeWarten);
     ASSERT_NE(liste, nullptr);
     ItemKlicken(liste, 0, 0, 0);
-    Warten(100);
     Optionen(liste, 3, 0);
+
     HWND debugger = nullptr;
-    ASSERT_TRUE(WarteBis(8000, [&] {
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
         debugger = tx::test::FensterVon(Pid(), L"TformDebuggingTavolex", nullptr);
         return debugger && IsWindowVisible(debugger);
     })) << "W's debugger shows";
     // The list shows itself again meanwhile: "Ok" lets the macros go on.
-    liste = ListeAbwarten(6000);
+    liste = ListeAbwarten(kLangeWarten);
     ASSERT_NE(liste, nullptr);
     Knopf(liste, L"Ok");
-    ASSERT_TRUE(WarteBis(6000, [&] { return Liste() == nullptr; }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return Liste() == nullptr; }));
     NachrichtAnW();
     Warten(300);
     EXPECT_FALSE(Existiert(weiter_));
     HWND weiterKnopf = KindMitText(debugger, L"Wiedergabe fortsetzen");
     ASSERT_NE(weiterKnopf, nullptr);
     PostMessageW(weiterKnopf, BM_CLICK, 0, 0);
-    ASSERT_TRUE(WarteBis(6000, [&] { return !IsWindowVisible(debugger); }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(debugger); }));
     // The hide holds the program's thread (Wine without a window manager) before the macro goes on.
     Warten(2500);
     EXPECT_FALSE(Existiert(weiter_)) << "back in its wait, not past it";
@@ -367,7 +396,7 @@ TEST_F(ProtokollImProgramm, ZeigtDasProtokollUndSchaltetEsAus) {
     Warten(500);
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kProtokoll));
     HWND fenster = nullptr;
-    ASSERT_TRUE(WarteBis(3000, [&] {
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
         fenster = tx::test::FensterVon(Pid(), L"TformProtokollTavolex", nullptr);
         return fenster && IsWindowVisible(fenster);
     }));
@@ -386,9 +415,9 @@ TEST_F(ProtokollImProgramm, ZeigtDasProtokollUndSchaltetEsAus) {
     // "löschen", then the next toast: only its entry.
     PostMessageW(fenster, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(FindWindowExW(fenster, nullptr, L"Static", L"l\u00F6schen")), STN_CLICKED),
                  reinterpret_cast<LPARAM>(FindWindowExW(fenster, nullptr, L"Static", L"l\u00F6schen")));
-    ASSERT_TRUE(WarteBis(2000, [&] { return Text(memo).empty(); }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return Text(memo).empty(); }));
     Fernbefehl(L"<wiedergabe pause><" + w + L">");
-    ASSERT_TRUE(WarteBis(2000, [&] { return !Text(memo).empty(); }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return !Text(memo).empty(); }));
     const std::wstring neu = Text(memo);
     EXPECT_EQ(neu.find(L"Wiedergabe gestartet!"), std::wstring::npos);
     EXPECT_NE(neu.find(L"Wiedergabe pausiert!"), std::wstring::npos);
@@ -396,9 +425,9 @@ TEST_F(ProtokollImProgramm, ZeigtDasProtokollUndSchaltetEsAus) {
 
     // Hidden and shown again: all of it.
     PostMessageW(fenster, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(WarteBis(2000, [&] { return !IsWindowVisible(fenster); }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(fenster); }));
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kProtokoll));
-    ASSERT_TRUE(WarteBis(3000, [&] { return IsWindowVisible(fenster) != FALSE; }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return IsWindowVisible(fenster) != FALSE; }));
     EXPECT_NE(Text(memo).find(L"Wiedergabe gestartet!"), std::wstring::npos);
     EXPECT_NE(Text(memo).find(L"Wiedergabe pausiert!"), std::wstring::npos);
 
@@ -407,7 +436,7 @@ TEST_F(ProtokollImProgramm, ZeigtDasProtokollUndSchaltetEsAus) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
     PostMessageW(box, BM_CLICK, 0, 0);
-    ASSERT_TRUE(WarteBis(2000, [&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
     const std::wstring vorher = Text(memo);
     Fernbefehl(L"<wiedergabe fortsetzen><" + w + L">");
     Warten(500);

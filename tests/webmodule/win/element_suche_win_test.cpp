@@ -55,8 +55,8 @@ protected:
         server.Seite("/", kSeite);
         server.Seite("/rahmen.html", kRahmen);
         ASSERT_TRUE(seite->Navigieren(common::Utf8Dekodieren(server.Url("/"))));
-        // Loaded with its frame, whose world is there.
-        ASSERT_TRUE(Warten(10000, [&] {
+        // Loaded with its frame, whose world is there (on a busy machine the renderer takes its time).
+        ASSERT_TRUE(Warten(60000, [&] {
             const auto d = seite->Dokumente();
             if (d.size() != 2 || !d[1].kontext) return false;
             auto ok = seite->Auswerten(d[1], "!!document.getElementById('im_rahmen')");
@@ -210,7 +210,7 @@ TEST_F(ElementSuche, BildschirmPositionBeiZoomUndScrollen) {
         // The point it names is the element's for a user's click.
         LogLeeren();
         ASSERT_TRUE(EingabeHelfer(L"klick " + std::to_wstring(x + 3) + L" " + std::to_wstring(y + 3)));
-        EXPECT_TRUE(Warten(3000, [&] { return Log().find("\"kasten true\"") != std::string::npos; }))
+        EXPECT_TRUE(Warten(30000, [&] { return Log().find("\"kasten true\"") != std::string::npos; }))
             << f.zoom << " " << f.scroll << " " << Log();
     }
     // Screen_X of a frame's element leaves the frame's offset out.
@@ -294,7 +294,7 @@ TEST_F(ElementSuche, MausUeberMeldetNurBeiLiveAnzeigeUndLaesstDieSeiteIhreEreign
 
     ASSERT_TRUE(seite->Auswerten(seite->ObersteDokument(), "kx.mausAn(true)"));
     ueber(120, 220);
-    ASSERT_TRUE(Warten(3000, [&] {
+    ASSERT_TRUE(Warten(30000, [&] {
         for (const auto& m : meldungen)
             if (m.find(L"\"kasten\"") != std::wstring::npos) return true;
         return false;

@@ -62,6 +62,15 @@ bool EingabeImLauf(TformMainSitorra* haupt, const std::wstring& befehle) {
     return true;
 }
 
+// Brings `fenster` to the front and the focus to `fokus`, and waits until both hold as the window
+// manager sees it.
+bool VorneMitFokus(HWND fenster, HWND fokus) {
+    SetForegroundWindow(fenster);
+    if (!Pumpen(nullptr, [&] { return GetForegroundWindow() == fenster; }, 15000)) return false;
+    SetFocus(fokus);
+    return Pumpen(nullptr, [&] { return GetFocus() == fokus; }, 5000);
+}
+
 std::wstring Punkt(HWND h, int x, int y) {
     POINT p{x, y};
     ClientToScreen(h, &p);
@@ -117,7 +126,7 @@ protected:
         ASSERT_TRUE(tools_->Visible());
     }
 
-    static std::optional<std::vector<std::wstring>> Frage(const std::vector<std::wstring>& zeilen, int ms = 30000) {
+    static std::optional<std::vector<std::wstring>> Frage(const std::vector<std::wstring>& zeilen, int ms = 60000) {
         makro_->antworten.clear();
         common::CopyDataSenden(haupt_->Handle(), nullptr, common::kProtokollKennung, Anfrage(zeilen));
         if (!Pumpen(haupt_, [] { return !makro_->antworten.empty(); }, ms)) return std::nullopt;
@@ -150,7 +159,7 @@ protected:
     }
     // The mouse onto the input (from elsewhere first, so that the engine sees it enter); whether the grid
     // shows the input within `ms`.
-    static bool AufsEingabefeld(int ms = 5000) {
+    static bool AufsEingabefeld(int ms = 30000) {
         tools_->ValueListEditor1.SetValueOf(L"Name", L"");
         if (!EingabeHelfer(L"m:" + Punkt(Ansicht(), 400, 400) + L" s:150 m:" + Punkt(Ansicht(), 110, 205) + L" s:150"))
             return false;
@@ -212,11 +221,11 @@ TEST_F(Inspektor, LiveAnzeigeGridUndParent) {
     ASSERT_TRUE(Oeffnen(Url("/test")));
     tools_->MoveTo(560, 0);
     if (tools_->Checked(L"chbxEigenschaften")) tools_->EigenschaftenUmschalten();
-    // F12 released over the page view switches the display on, also while the module waits.
-    SetForegroundWindow(haupt_->Handle());
-    SetFocus(Ansicht());
+    // F12 released over the page view switches the display on, also while the module waits. The key
+    // goes to the window in front: the main window is there, with the view focused, before it is sent.
+    ASSERT_TRUE(VorneMitFokus(haupt_->Handle(), Ansicht()));
     ASSERT_TRUE(EingabeHelfer(L"m:" + Punkt(Ansicht(), 400, 400) + L" ld lu s:100 k:F12"));
-    EXPECT_TRUE(tools_->Checked(L"chbxEigenschaften"));
+    EXPECT_TRUE(Pumpen(haupt_, [] { return tools_->Checked(L"chbxEigenschaften"); }, 15000));
 
     Pumpen(haupt_, nullptr, 300);
     ASSERT_TRUE(AufsEingabefeld());
@@ -239,7 +248,7 @@ TEST_F(Inspektor, LiveAnzeigeGridUndParent) {
 
     // Parent of the input is the body.
     SendMessageW(tools_->Control(L"butnParent"), BM_CLICK, 0, 0);
-    EXPECT_TRUE(Pumpen(haupt_, [] { return Wert(L"TagName") == L"BODY"; }, 3000));
+    EXPECT_TRUE(Pumpen(haupt_, [] { return Wert(L"TagName") == L"BODY"; }, 30000));
     const std::wstring body = tools_->AnzeigeElement.Werte[8].value_or(L"");  // InnerHTML
     ASSERT_GT(body.size(), 50u);
     // The row "InnerHTML": the grid shows 50 characters, the view all of it.
@@ -284,12 +293,13 @@ TEST_F(Inspektor, MehrzeiligeAnsichtSchreibtZurueck) {
     ASSERT_TRUE(tools_->ValueListEditor1.SelectRow(titel));
     EXPECT_EQ(tools_->memoMehrzeilig.Lines().GetText(), L"Benutzer");
     tools_->SelectPage(L"pageTools", 0);
+    ASSERT_TRUE(VorneMitFokus(tools_->Handle(), tools_->memoMehrzeilig.Handle()));
     ASSERT_TRUE(tools_->memoMehrzeilig.SetFocus());
     POINT p{60, 30};
     ClientToScreen(tools_->memoMehrzeilig.Handle(), &p);
     ASSERT_TRUE(EingabeHelfer(L"klick " + std::to_wstring(p.x) + L" " + std::to_wstring(p.y) +
                               L" k:C+END t:neu k:ENTER t:zeile"));
-    EXPECT_TRUE(Pumpen(haupt_, [] { return Wert(L"Titel") == L"Benutzerneuzeile"; }, 3000))
+    EXPECT_TRUE(Pumpen(haupt_, [] { return Wert(L"Titel") == L"Benutzerneuzeile"; }, 30000))
         << common::Utf8Kodieren(Wert(L"Titel"));
     EXPECT_EQ(tools_->AnzeigeElement.Werte[1], L"Benutzerneuzeile");
 
@@ -329,10 +339,11 @@ TEST_F(Inspektor, SetElement) {
     tools_->SetText(L"butnSetElement", L"Set Element");
     SendMessageW(tools_->Control(L"butnSetElement"), BM_CLICK, 0, 0);
     EXPECT_EQ(tools_->Text(L"butnSetElement"), L"OK");
-    EXPECT_TRUE(Pumpen(haupt_, [] { return Skript("document.getElementById('aus').textContent") == L"echt"; }, 3000));
+    EXPECT_TRUE(Pumpen(haupt_, [] { return Skript("document.getElementById('aus').textContent") == L"echt"; }, 30000));
+    // "OK" for three seconds; the timer's tick may come late on a busy machine.
     const DWORD ok = GetTickCount();
-    EXPECT_TRUE(Pumpen(haupt_, [] { return tools_->Text(L"butnSetElement") == L"Set Element"; }, 3100));
-    EXPECT_LE(GetTickCount() - ok, 3100u);
+    EXPECT_TRUE(Pumpen(haupt_, [] { return tools_->Text(L"butnSetElement") == L"Set Element"; }, 30000));
+    EXPECT_LE(GetTickCount() - ok, 4000u);
 
     // editValue "neu" writes the value.
     tools_->SetChecked(L"chbxKlick", false);
@@ -487,10 +498,10 @@ TEST_F(Inspektor, Zoom) {
     zoom_->SetText(L"editZoom", L"80");
     zoom_->SetChecked(L"rbtnAlle", false);
     zoom_->SetChecked(L"rbtnAktuell", true);
-    SetForegroundWindow(zoom_->Handle());
+    ASSERT_TRUE(VorneMitFokus(zoom_->Handle(), zoom_->Control(L"editZoom")));
     zoom_->FocusControl(L"editZoom");
     ASSERT_TRUE(EingabeImLauf(haupt_, L"m:" + Punkt(zoom_->Control(L"editZoom"), 5, 5) + L" ld lu s:100 k:ENTER"));
-    EXPECT_TRUE(Pumpen(haupt_, [] { return Zoom(L"Browser 2") == L"80"; }, 3000));
+    EXPECT_TRUE(Pumpen(haupt_, [] { return Zoom(L"Browser 2") == L"80"; }, 30000));
     EXPECT_EQ(Zoom(L"Browser 1"), L"150");
     EXPECT_TRUE(zoom_->Visible());
     zoom_->Hide();

@@ -52,7 +52,7 @@ protected:
     std::wstring ordner;
 
     void SetUp() override {
-        ASSERT_TRUE(Pumpen([] { return !ModulFenster(); }, 10000)) << "ein Modul von vorher läuft noch";
+        ASSERT_TRUE(Pumpen([] { return !ModulFenster(); }, 20000)) << "ein Modul von vorher läuft noch";
         ordner = test::TempDir(L"kxbrowser_befehle") + L"\\";
         UmgebungAufbauen(ordner);
         Schreiben(L"seite.html", SeitenHtml());
@@ -63,7 +63,7 @@ protected:
     void TearDown() override {
         LaufendeMakrosStoppen();
         UmgebungAbbauen();
-        Pumpen([] { return !ModulFenster(); }, 5000);
+        Pumpen([] { return !ModulFenster(); }, 20000);
     }
     void Schreiben(const std::wstring& name, const std::string& inhalt) {
         std::ofstream(std::filesystem::path(ordner + name), std::ios::binary) << inhalt;
@@ -327,7 +327,7 @@ TEST_F(KXBrowserBefehle, VerlaufAuswahlBearbeitenBildDownloadUndFenster) {
     // The window: maximised with its border, without menu; the pages with their title bars only.
     HWND modul = ModulFenster();
     ASSERT_TRUE(modul);
-    EXPECT_TRUE(Pumpen([&] { return IsZoomed(modul) != 0; }, 3000));
+    EXPECT_TRUE(Pumpen([&] { return IsZoomed(modul) != 0; }, 30000));
     EXPECT_EQ(GetMenu(modul), nullptr);
     EXPECT_NE(GetWindowLongPtrW(modul, GWL_STYLE) & WS_THICKFRAME, 0);
     for (HWND seite : Seiten(modul)) {
@@ -455,13 +455,13 @@ TEST_F(KXBrowserBefehle, DialogeOeffnenNachDerAntwortUndSchliessenMitAbbrechen) 
     quelle.push_back(kWarten);
     const int m = Starten(quelle, {Var(L"schritt"), Var(L"gefunden"), Var(L"titel")});
     ASSERT_GE(m, 0);
-    const auto bei = [&](const wchar_t* n) { return Pumpen([&] { return Wert(m, Var(L"schritt")) == n; }, 30000); };
+    const auto bei = [&](const wchar_t* n) { return Pumpen([&] { return Wert(m, Var(L"schritt")) == n; }, 60000); };
     HWND d = nullptr;
     const auto dialog = [&](const wchar_t* klasse) {
         d = nullptr;
-        return Pumpen([&] { return (d = ModulDialog(klasse)) != nullptr; }, 10000);
+        return Pumpen([&] { return (d = ModulDialog(klasse)) != nullptr; }, 30000);
     };
-    const auto zu = [&] { return Pumpen([&] { return !IsWindow(d) || !IsWindowVisible(d); }, 5000); };
+    const auto zu = [&] { return Pumpen([&] { return !IsWindow(d) || !IsWindowVisible(d); }, 30000); };
 
     // Save As: a web archive under the name typed in.
     ASSERT_TRUE(bei(L"1"));
@@ -480,7 +480,7 @@ TEST_F(KXBrowserBefehle, DialogeOeffnenNachDerAntwortUndSchliessenMitAbbrechen) 
             mht.assign(std::istreambuf_iterator<char>(e), {});
             return mht.find("Zauberwort") != std::string::npos;
         },
-        10000))
+        30000))
         << mht.substr(0, 200);
     EXPECT_NE(mht.find("MIME-Version"), std::string::npos);
 
@@ -510,7 +510,7 @@ TEST_F(KXBrowserBefehle, DialogeOeffnenNachDerAntwortUndSchliessenMitAbbrechen) 
     EXPECT_NE(seiteText(), L"Seite 1 von 1");
     ASSERT_TRUE(knopf(L">"));
     PostMessageW(d, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(knopf(L">")), BN_CLICKED), reinterpret_cast<LPARAM>(knopf(L">")));
-    EXPECT_TRUE(Pumpen([&] { return seiteText().starts_with(L"Seite 2 von "); }, 3000)) << common::Utf8Kodieren(seiteText());
+    EXPECT_TRUE(Pumpen([&] { return seiteText().starts_with(L"Seite 2 von "); }, 30000)) << common::Utf8Kodieren(seiteText());
     ASSERT_TRUE(knopf(L"Schlie\u00DFen"));
     PostMessageW(d, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(knopf(L"Schlie\u00DFen")), BN_CLICKED),
                  reinterpret_cast<LPARAM>(knopf(L"Schlie\u00DFen")));
@@ -590,7 +590,7 @@ document.addEventListener('focusout', () => setTimeout(() => {
     // Minimised, without a border, not in front; the status text is the page's status bar.
     HWND modul = ModulFenster();
     ASSERT_TRUE(modul);
-    EXPECT_TRUE(Pumpen([&] { return IsIconic(modul) != 0; }, 3000));
+    EXPECT_TRUE(Pumpen([&] { return IsIconic(modul) != 0; }, 30000));
     EXPECT_EQ(GetWindowLongPtrW(modul, GWL_STYLE) & WS_THICKFRAME, 0);
     for (HWND seite : Seiten(modul)) {
         if (SeitenName(seite) == L"Browser 1") {
@@ -598,7 +598,7 @@ document.addEventListener('focusout', () => setTimeout(() => {
         }
     }
     // Every page closed: the module ends without stopping the macro, which starts it anew.
-    ASSERT_TRUE(Pumpen([&] { return w(L"schritt") == L"alles" || w(L"fertig") == L"ja"; }, 10000));
+    ASSERT_TRUE(Pumpen([&] { return w(L"schritt") == L"alles" || w(L"fertig") == L"ja"; }, 30000));
     EXPECT_TRUE(Pumpen([&] { return w(L"fertig") == L"ja"; }, 60000));
     EXPECT_EQ(w(L"a2"), L"Kacheln");
     EXPECT_FALSE(Beendet(m, 100));
@@ -620,11 +620,12 @@ TEST_F(KXBrowserBefehle, DownloadOhneDatenUndUnbekannterBefehl) {
                            kWarten},
                           {Var(L"schritt")});
     ASSERT_GE(m, 0);
-    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"schritt")) == L"geladen"; }, 45000));
+    // The module and its browser start first; then the download gives up after its 30 s.
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"schritt")) == L"geladen"; }, 80000));
     EXPECT_EQ(GetFileAttributesW(datei.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(Beendet(m, 15000));
     EXPECT_NE(Wert(m, Var(L"schritt")), L"weiter");
-    EXPECT_TRUE(Pumpen([] { return !ModulFenster(); }, 5000));
+    EXPECT_TRUE(Pumpen([] { return !ModulFenster(); }, 15000));
 }
 
 }  // namespace

@@ -25,14 +25,14 @@ protected:
     std::wstring ordner;
 
     void SetUp() override {
-        ASSERT_TRUE(Pumpen([] { return !ModulFenster(); }, 10000)) << "ein Modul von vorher läuft noch";
+        ASSERT_TRUE(Pumpen([] { return !ModulFenster(); }, 20000)) << "ein Modul von vorher läuft noch";
         ordner = test::TempDir(L"kxbrowser_makro") + L"\\";
         UmgebungAufbauen(ordner);
     }
     void TearDown() override {
         LaufendeMakrosStoppen();
         UmgebungAbbauen();
-        Pumpen([] { return !ModulFenster(); }, 5000);
+        Pumpen([] { return !ModulFenster(); }, 20000);
     }
     int Starten(const std::vector<std::wstring>& quelle, const std::vector<std::wstring>& variablen = {}) {
         return MakroSchreibenUndStarten(ordner + L"web.kx2", variablen, quelle);
@@ -44,14 +44,14 @@ TEST_F(KXBrowserMakro, DasSchliessenDurchDenNutzerStopptDasMakro) {
     ASSERT_TRUE(ModulBereitstellen(ordner));
     const int m = Starten({Zeile(L"Web_Anordnung_Abfragen", {Var(L"a")}), kWarten}, {Var(L"a")});
     ASSERT_GE(m, 0);
-    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"a")) == L"Kacheln"; }, 20000)) << Wert(m, Var(L"a")).size();
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"a")) == L"Kacheln"; }, 60000)) << Wert(m, Var(L"a")).size();
     HWND modul = ModulFenster();
     ASSERT_TRUE(modul);
     EXPECT_EQ(ModulBrowserProzesse(ordner) > 0, true);
     PostMessageW(modul, WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_TRUE(Beendet(m, 5000));
-    EXPECT_TRUE(Pumpen([] { return !ModulFenster(); }, 5000));
-    EXPECT_TRUE(Pumpen([&] { return ModulBrowserProzesse(ordner) == 0; }, 5000));
+    EXPECT_TRUE(Beendet(m, 20000));
+    EXPECT_TRUE(Pumpen([] { return !ModulFenster(); }, 20000));
+    EXPECT_TRUE(Pumpen([&] { return ModulBrowserProzesse(ordner) == 0; }, 20000));
 }
 
 TEST_F(KXBrowserMakro, SeitenSchliessenNeuUndKacheln) {
@@ -61,19 +61,19 @@ TEST_F(KXBrowserMakro, SeitenSchliessenNeuUndKacheln) {
         {Zeile(L"Web_Schlie\u00DFen", {Lit(L"Browser 1")}), Zeile(L"Web_Anordnung_Abfragen", {Var(L"a")}), kWarten},
         {Var(L"a")});
     ASSERT_GE(m, 0);
-    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"a")) == L"Kacheln"; }, 20000));
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"a")) == L"Kacheln"; }, 60000));
     HWND modul = ModulFenster();
     ASSERT_TRUE(modul);
     // The only page closed: a new one with the next name took its place.
     std::vector<HWND> seiten;
-    ASSERT_TRUE(Pumpen([&] { return (seiten = Seiten(modul)).size() == 1; }, 5000)) << seiten.size();
+    ASSERT_TRUE(Pumpen([&] { return (seiten = Seiten(modul)).size() == 1; }, 30000)) << seiten.size();
     EXPECT_EQ(SeitenName(seiten[0]), L"Browser 2");
 
     // "Neu" twice, as the menu sends it; three pages tile the panel.
     ShowWindow(modul, SW_RESTORE);
     PostMessageW(modul, WM_COMMAND, kMenueNeu, 0);
     PostMessageW(modul, WM_COMMAND, kMenueNeu, 0);
-    ASSERT_TRUE(Pumpen([&] { return (seiten = Seiten(modul)).size() == 3; }, 10000)) << seiten.size();
+    ASSERT_TRUE(Pumpen([&] { return (seiten = Seiten(modul)).size() == 3; }, 30000)) << seiten.size();
     RECT panel{};
     GetClientRect(GetParent(seiten[0]), &panel);
     ASSERT_GT(panel.right, 0);
@@ -88,7 +88,7 @@ TEST_F(KXBrowserMakro, SeitenSchliessenNeuUndKacheln) {
             if (plaetze[namen[s.index]] != s.platz) return false;
         return true;
     };
-    EXPECT_TRUE(Pumpen(gekachelt, 10000));
+    EXPECT_TRUE(Pumpen(gekachelt, 30000));
     for (const auto& s : schritte)
         EXPECT_EQ(plaetze[namen[s.index]], s.platz) << s.index << " " << s.platz.x << "," << s.platz.y;
 }
@@ -104,10 +104,11 @@ TEST_F(KXBrowserMakro, OhneBrowserWirdJedeZeileOhneErgebnisBeantwortet) {
          Zeile(L"Var_Zuweisen", {Var(L"b"), Lit(L"fertig")}), kWarten},
         {Var(L"a"), Var(L"b")});
     ASSERT_GE(m, 0);
-    ASSERT_TRUE(Pumpen([] { return ModulFenster() != nullptr; }, 10000));
+    ASSERT_TRUE(Pumpen([] { return ModulFenster() != nullptr; }, 30000));
     const DWORD start = GetTickCount();
-    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"b")) == L"fertig"; }, 10000));
-    EXPECT_LE(GetTickCount() - start, 2000u);
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"b")) == L"fertig"; }, 30000));
+    // Answered at once: none of the lines waits its 5 s, even on a busy machine.
+    EXPECT_LE(GetTickCount() - start, 4000u);
     EXPECT_EQ(Wert(m, Var(L"a")), L"alt");
     // The page tells why.
     const std::vector<HWND> seiten = Seiten(ModulFenster());

@@ -62,14 +62,14 @@ TEST_F(KXBrowserProgramm, DasMakroOeffnetEineSeiteUndLiestIhreAdresse) {
                     InAnfuehrungszeichen(makro));
     ASSERT_TRUE(p.ok);
     // The first web line opens the module; the macro goes on once it has announced itself.
-    EXPECT_TRUE(WarteAufFenster(kHauptKlasse, kHauptTitel, 20000));
-    ASSERT_TRUE(WarteBis(30000, [&] { return GetFileAttributesW(ergebnis.c_str()) != INVALID_FILE_ATTRIBUTES; }));
-    const auto inhalt = common::TextDateiLesen(ergebnis);
-    ASSERT_TRUE(inhalt);
+    EXPECT_TRUE(WarteAufFenster(kHauptKlasse, kHauptTitel, 60000));
+    // The file is moved into place; it can show a moment before it can be opened.
+    std::optional<std::wstring> inhalt;
+    ASSERT_TRUE(WarteBis(60000, [&] { return (inhalt = common::TextDateiLesen(ergebnis)).has_value(); }));
     EXPECT_EQ(common::Trimmen(*inhalt), url);
     // The macro's end closes the module, and its browser goes with it.
-    EXPECT_TRUE(WarteBis(5000, [] { return !ModulFenster(); }));
-    EXPECT_TRUE(WarteBis(5000, [&] { return ModulBrowserProzesse(dir) == 0; }));
+    EXPECT_TRUE(WarteBis(30000, [] { return !ModulFenster(); }));
+    EXPECT_TRUE(WarteBis(20000, [&] { return ModulBrowserProzesse(dir) == 0; }));
 }
 
 // Element commands of a macro in the real program: a field read by its id, a button clicked like a
@@ -104,17 +104,20 @@ TEST_F(KXBrowserProgramm, DasMakroLiestUndKlicktElemente) {
          speichern(L"klick")});
     Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " + InAnfuehrungszeichen(makro));
     ASSERT_TRUE(p.ok);
+    // The first file waits for the program, the module and its browser to start.
+    int frist = 60000;
     const auto gelesen = [&](const wchar_t* v) -> std::wstring {
         const std::wstring datei = dir + v + L".txt";
-        if (!WarteBis(30000, [&] { return GetFileAttributesW(datei.c_str()) != INVALID_FILE_ATTRIBUTES; }))
-            return L"(keine Datei)";
-        Sleep(100);
-        return common::Trimmen(common::TextDateiLesen(datei).value_or(L"(nicht lesbar)"));
+        std::optional<std::wstring> inhalt;
+        const int ms = std::exchange(frist, 20000);
+        if (!WarteBis(ms, [&] { return (inhalt = common::TextDateiLesen(datei)).has_value(); }))
+            return GetFileAttributesW(datei.c_str()) != INVALID_FILE_ATTRIBUTES ? L"(nicht lesbar)" : L"(keine Datei)";
+        return common::Trimmen(*inhalt);
     };
     EXPECT_EQ(gelesen(L"titel"), L"KX Testseite");
     EXPECT_EQ(gelesen(L"feld"), L"Benutzername");
     EXPECT_EQ(gelesen(L"klick"), L"Klick 1 echt");
-    EXPECT_TRUE(WarteBis(5000, [] { return !ModulFenster(); }));
+    EXPECT_TRUE(WarteBis(30000, [] { return !ModulFenster(); }));
 }
 
 TEST_F(KXBrowserProgramm, KeinBrowserNachTerminateProcessDesModuls) {
@@ -124,16 +127,16 @@ TEST_F(KXBrowserProgramm, KeinBrowserNachTerminateProcessDesModuls) {
     Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " +
                     InAnfuehrungszeichen(makro));
     ASSERT_TRUE(p.ok);
-    HWND modul = WarteAufFenster(kHauptKlasse, kHauptTitel, 20000);
+    HWND modul = WarteAufFenster(kHauptKlasse, kHauptTitel, 60000);
     ASSERT_TRUE(modul);
-    ASSERT_TRUE(WarteBis(15000, [&] { return ModulBrowserProzesse(dir) > 0; }));
+    ASSERT_TRUE(WarteBis(30000, [&] { return ModulBrowserProzesse(dir) > 0; }));
     DWORD pid = 0;
     GetWindowThreadProcessId(modul, &pid);
     HANDLE h = OpenProcess(PROCESS_TERMINATE, FALSE, pid);
     ASSERT_TRUE(h);
     TerminateProcess(h, 9);
     CloseHandle(h);
-    EXPECT_TRUE(WarteBis(5000, [&] { return ModulBrowserProzesse(dir) == 0; }));
+    EXPECT_TRUE(WarteBis(20000, [&] { return ModulBrowserProzesse(dir) == 0; }));
 }
 
 }  // namespace

@@ -31,12 +31,13 @@ protected:
         return p;
     }
     bool Angekuendigt() {
-        return test::PumpenBis([&] { return makro.modul != nullptr; }, 20000);
+        return test::PumpenBis([&] { return makro.modul != nullptr; }, 60000);
     }
     void Senden(const std::wstring& text) {
         common::CopyDataSenden(makro.modul, nullptr, common::kProtokollKennung, text);
     }
-    bool Antworten(size_t anzahl, int ms = 15000) {
+    // The first reply waits for the browser's start.
+    bool Antworten(size_t anzahl, int ms = 60000) {
         return test::PumpenBis([&] { return makro.antworten.size() >= anzahl; }, ms);
     }
 
@@ -82,10 +83,10 @@ TEST_F(KXBrowserProtokoll, AnfragenWerdenInnerhalbIhrerLaengeGelesenUndDerReiheN
     makro.antworten.clear();
     Senden(Anfrage({L"Web_Schlie\u00DFen", L"Alles"}));
     ASSERT_TRUE(Antworten(1));
-    EXPECT_EQ(p->WaitExit(5000), 0u);
+    EXPECT_EQ(p->WaitExit(30000), 0u);
     test::PumpenBis([] { return false; }, 200);
     EXPECT_EQ(makro.antworten, std::vector<std::wstring>{kLeer});
-    EXPECT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) == 0; }, 5000));
+    EXPECT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) == 0; }, 20000));
 }
 
 TEST_F(KXBrowserProtokoll, EineSeiteSchliesstWaehrendDesWartensEinesLaufs) {
@@ -105,7 +106,7 @@ TEST_F(KXBrowserProtokoll, EineSeiteSchliesstWaehrendDesWartensEinesLaufs) {
     test::PumpenBis([] { return false; }, 300);
     PostMessageW(makro.modul, WM_COMMAND, kMenueSchliessen, 0);
     Senden(kAbfrage);
-    ASSERT_TRUE(Antworten(2, 10000));
+    ASSERT_TRUE(Antworten(2));
     EXPECT_EQ(makro.antworten, (std::vector<std::wstring>{kLeer, Antwort(L"Kacheln")}));
     const std::vector<HWND> seiten = Seiten(makro.modul);
     ASSERT_EQ(seiten.size(), 1u);
@@ -117,22 +118,25 @@ TEST_F(KXBrowserProtokoll, OhneMakrofensterEndetDasModul) {
     // Without arguments: at once, without a window.
     test::Prozess ohne(test::InAnfuehrungszeichen(ordner + L"KXBrowser.exe"));
     ASSERT_TRUE(ohne.ok);
-    EXPECT_EQ(ohne.WaitExit(3000), 0u);
+    EXPECT_EQ(ohne.WaitExit(20000), 0u);
     EXPECT_FALSE(ModulFenster());
 
-    // A handle that is no number: the module closes within about a second.
+    // A handle that is no number: the module closes within about a second of its start-up, which
+    // starts the browser first.
     auto keinHandle = Starten(L"abc");
     ASSERT_TRUE(keinHandle->ok);
-    EXPECT_EQ(keinHandle->WaitExit(15000), 0u);
-    EXPECT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) == 0; }, 5000));
+    EXPECT_EQ(keinHandle->WaitExit(45000), 0u);
+    EXPECT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) == 0; }, 20000));
 
-    // The macro window goes (its program crashed): the module follows, and its browser with it.
+    // The macro window goes (its program crashed): the module follows, and its browser with it. The
+    // module looks for the window once a second; a browser still starting finishes its start first (it
+    // has its own limits), which on a busy machine takes many seconds.
     auto p = Starten(makro.Handle());
     ASSERT_TRUE(Angekuendigt());
-    ASSERT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) > 0; }, 10000));
+    ASSERT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) > 0; }, 30000));
     makro.Schliessen();
-    EXPECT_EQ(p->WaitExit(5000), 0u);
-    EXPECT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) == 0; }, 5000));
+    EXPECT_EQ(p->WaitExit(45000), 0u);
+    EXPECT_TRUE(test::PumpenBis([&] { return ModulBrowserProzesse(ordner) == 0; }, 20000));
 }
 
 }  // namespace

@@ -23,15 +23,15 @@ protected:
         modul = std::make_unique<test::Prozess>(test::InAnfuehrungszeichen(ordner + L"KXBrowser.exe") + L" \"" +
                                                 ordner + L"test.kx2\" \"" + makro.Handle() + L"\"");
         ASSERT_TRUE(modul->ok);
-        ASSERT_TRUE(test::PumpenBis([&] { return makro.modul != nullptr; }, 20000));
+        ASSERT_TRUE(test::PumpenBis([&] { return makro.modul != nullptr; }, 60000));
         // The first request runs once the browser is there.
-        ASSERT_TRUE(Frage({L"Web_Anordnung_Abfragen", L"\u00B7a\u00B7"}).has_value());
+        ASSERT_TRUE(Frage({L"Web_Anordnung_Abfragen", L"\u00B7a\u00B7"}, 60000).has_value());
         // Shown, so that the pages paint.
         ShowWindow(makro.modul, SW_RESTORE);
     }
     void TearDown() override {
         if (makro.modul) PostMessageW(makro.modul, WM_CLOSE, 0, 0);
-        if (modul && modul->ok) modul->WaitExit(10000);
+        if (modul && modul->ok) modul->WaitExit(30000);
         modul.reset();
     }
 
@@ -120,7 +120,7 @@ TEST_F(KXBrowserSeite, DieAntwortWartetAufDieBilderNichtAufAbfragenUndNichtAufMe
     EXPECT_LT(dauer, 4000);
     HWND seite = SeiteNamens(L"Browser 1");
     ASSERT_TRUE(seite);
-    EXPECT_TRUE(test::PumpenBis([&] { return FensterText(SeitenSteuerelement(seite, L"editTitel")) == L"c=false p=null"; }, 3000))
+    EXPECT_TRUE(test::PumpenBis([&] { return FensterText(SeitenSteuerelement(seite, L"editTitel")) == L"c=false p=null"; }, 30000))
         << common::Utf8Kodieren(FensterText(SeitenSteuerelement(seite, L"editTitel")));
     EXPECT_EQ(FensterText(SeitenSteuerelement(seite, L"editURL")), Url("/dialoge"));
     // No window of the module's process besides its own.
@@ -135,9 +135,12 @@ TEST_F(KXBrowserSeite, FensterDerSeiteWerdenBenannteSeitenUndGehenMitIhrem) {
     server.Seite("/kind",
                  "<title>k</title><style>html,body{margin:0;height:100%}</style><body><script>"
                  "document.body.style.background = location.search == '?1' ? 'rgb(255,0,0)' : 'rgb(0,0,255)';"
-                 "if (location.search == '?2') setTimeout(() => window.close(), 4000);</script>");
+                 "if (location.search == '?2') setInterval(() => fetch('/zu', {cache: 'no-store'}).then(a => a.text())"
+                 ".then(t => { if (t == 'ja') window.close(); }), 200);</script>");
+    // The second window closes itself once the test has seen both (the server tells it so).
+    server.Seite("/zu", "nein");
     ASSERT_TRUE(Oeffnen(Url("/oeffner")));
-    ASSERT_TRUE(test::PumpenBis([&] { return Namen().size() == 3; }, 10000));
+    ASSERT_TRUE(test::PumpenBis([&] { return Namen().size() == 3; }, 30000)) << Namen().size();
     EXPECT_EQ(Namen(), (std::vector<std::wstring>{L"Browser 1", L"Browser 1.1", L"Browser 1.2"}));
     // Tiled: three places side by side, none over another.
     std::vector<Rechteck> plaetze;
@@ -149,10 +152,11 @@ TEST_F(KXBrowserSeite, FensterDerSeiteWerdenBenannteSeitenUndGehenMitIhrem) {
     // Both windows paint, side by side.
     HWND rot = SeiteNamens(L"Browser 1.1"), blau = SeiteNamens(L"Browser 1.2");
     ASSERT_TRUE(rot && blau);
-    EXPECT_TRUE(test::PumpenBis([&] { return Aehnlich(Mitte(Ansicht(rot)), RGB(255, 0, 0)); }, 5000)) << std::hex << Mitte(Ansicht(rot));
-    EXPECT_TRUE(test::PumpenBis([&] { return Aehnlich(Mitte(Ansicht(blau)), RGB(0, 0, 255)); }, 5000)) << std::hex << Mitte(Ansicht(blau));
+    EXPECT_TRUE(test::PumpenBis([&] { return Aehnlich(Mitte(Ansicht(rot)), RGB(255, 0, 0)); }, 30000)) << std::hex << Mitte(Ansicht(rot));
+    EXPECT_TRUE(test::PumpenBis([&] { return Aehnlich(Mitte(Ansicht(blau)), RGB(0, 0, 255)); }, 30000)) << std::hex << Mitte(Ansicht(blau));
     // window.close in the second: its page goes.
-    EXPECT_TRUE(test::PumpenBis([&] { return Namen().size() == 2; }, 10000));
+    server.Seite("/zu", "ja");
+    EXPECT_TRUE(test::PumpenBis([&] { return Namen().size() == 2; }, 30000));
     EXPECT_EQ(Namen(), (std::vector<std::wstring>{L"Browser 1", L"Browser 1.1"}));
 }
 
@@ -166,7 +170,7 @@ TEST_F(KXBrowserSeite, AboutBlankSchliesstNurEineSchonGeladeneSeite) {
     server.Seite("/weg", "<title>w</title><script>onload = () => setTimeout(() => location.href = 'about:blank', 1500);</script>");
     ASSERT_TRUE(Oeffnen(Url("/weg")));
     EXPECT_EQ(Titel(), L"w");
-    EXPECT_TRUE(test::PumpenBis([&] { return Namen() == std::vector<std::wstring>{L"Browser 2"}; }, 8000));
+    EXPECT_TRUE(test::PumpenBis([&] { return Namen() == std::vector<std::wstring>{L"Browser 2"}; }, 30000));
 }
 
 TEST_F(KXBrowserSeite, HtmlUndLinksAllerDokumenteObenZuerstDannDieRahmenInDerTiefe) {
@@ -200,12 +204,12 @@ TEST_F(KXBrowserSeite, F5LaedtNeuUndScrolltDasTextfeldImRahmenZurueck) {
                                 "setInterval(() => parent.document.title = 'st=' + ta.scrollTop + ' n=' + "
                                 "sessionStorage.n, 50);</script>");
     ASSERT_TRUE(Oeffnen(Url("/f5")));
-    ASSERT_TRUE(test::PumpenBis([&] { return Titel() == L"st=300 n=1"; }, 5000)) << common::Utf8Kodieren(Titel());
+    ASSERT_TRUE(test::PumpenBis([&] { return Titel() == L"st=300 n=1"; }, 30000)) << common::Utf8Kodieren(Titel());
     HWND seite = SeiteNamens(L"Browser 1");
     ASSERT_TRUE(seite);
     PostMessageW(Ansicht(seite), WM_KEYDOWN, VK_F5, 0);
     // Reloaded (the frame counts its loads), and the text area is where it was.
-    EXPECT_TRUE(test::PumpenBis([&] { return Titel() == L"st=300 n=2"; }, 15000)) << common::Utf8Kodieren(Titel());
+    EXPECT_TRUE(test::PumpenBis([&] { return Titel() == L"st=300 n=2"; }, 30000)) << common::Utf8Kodieren(Titel());
 }
 
 TEST_F(KXBrowserSeite, AuswahlErsetzenImTextfeldUndImEditierbarenElement) {
@@ -218,7 +222,7 @@ TEST_F(KXBrowserSeite, AuswahlErsetzenImTextfeldUndImEditierbarenElement) {
                  " r.setStart(ed.firstChild, a); r.setEnd(ed.firstChild, b);"
                  " getSelection().removeAllRanges(); getSelection().addRange(r); }</script>");
     ASSERT_TRUE(Oeffnen(Url("/auswahl")));
-    ASSERT_TRUE(test::PumpenBis([&] { return Titel() == L"eins zwei drei|alpha beta gamma"; }, 5000));
+    ASSERT_TRUE(test::PumpenBis([&] { return Titel() == L"eins zwei drei|alpha beta gamma"; }, 30000));
     auto ausfuehren = [&](const std::wstring& skript) {
         // The page runs what its address's fragment names.
         Oeffnen(Url("/auswahl") + L"#" + skript);
@@ -240,7 +244,7 @@ TEST_F(KXBrowserSeite, AuswahlErsetzenImTextfeldUndImEditierbarenElement) {
     ASSERT_TRUE(ersetzen(L"HTML", L"<i>b</i>"));
     ausfuehren(L"element(0,5)");
     ASSERT_TRUE(ersetzen(L"Text", L"<a>"));
-    EXPECT_TRUE(test::PumpenBis([&] { return Titel() == L"1 <b>2</b> drei|&lt;a&gt; <i>b</i> gamma"; }, 3000))
+    EXPECT_TRUE(test::PumpenBis([&] { return Titel() == L"1 <b>2</b> drei|&lt;a&gt; <i>b</i> gamma"; }, 30000))
         << common::Utf8Kodieren(Titel());
 }
 
@@ -278,29 +282,31 @@ TEST_F(KXBrowserSeite, StatusAdresseSchliessenUndAktivierenMitDerMaus) {
     const int leerX = sicht.right / 2, leerY = sicht.bottom - 10;  // below the link
     // The page opened last is the active one; a press into the other's view makes that one active.
     ASSERT_TRUE(EingabeHelfer(L"klick " + punkt(Ansicht(eins), leerX, leerY)));
-    EXPECT_TRUE(test::PumpenBis([&] { return Aehnlich(titelleiste(eins), RGB(0, 0, 128)); }, 3000))
+    EXPECT_TRUE(test::PumpenBis([&] { return Aehnlich(titelleiste(eins), RGB(0, 0, 128)); }, 30000))
         << std::hex << titelleiste(eins);
     EXPECT_TRUE(Aehnlich(titelleiste(zwei), GetSysColor(COLOR_BTNFACE))) << std::hex << titelleiste(zwei);
 
     // The link under the mouse shows its address in the status bar; off the link the bar is empty.
     HWND status = SeitenSteuerelement(eins, L"lablStatus");
     ASSERT_TRUE(EingabeHelfer(hin(Ansicht(eins), leerX, leerY) + L" " + hin(Ansicht(eins), 40, 40)));
-    EXPECT_TRUE(test::PumpenBis([&] { return FensterText(status) == Url("/ziel"); }, 3000))
+    EXPECT_TRUE(test::PumpenBis([&] { return FensterText(status) == Url("/ziel"); }, 30000))
         << common::Utf8Kodieren(FensterText(status));
     ASSERT_TRUE(EingabeHelfer(hin(Ansicht(eins), leerX, leerY)));
-    EXPECT_TRUE(test::PumpenBis([&] { return FensterText(status).empty(); }, 3000))
+    EXPECT_TRUE(test::PumpenBis([&] { return FensterText(status).empty(); }, 30000))
         << common::Utf8Kodieren(FensterText(status));
 
     // The close picture closes its page.
     ASSERT_TRUE(EingabeHelfer(L"klick " + punkt(SeitenSteuerelement(zwei, L"imgeClose"), 8, 8)));
-    EXPECT_TRUE(test::PumpenBis([&] { return Namen() == std::vector<std::wstring>{L"Browser 1"}; }, 5000));
+    EXPECT_TRUE(test::PumpenBis([&] { return Namen() == std::vector<std::wstring>{L"Browser 1"}; }, 30000));
 
     // An address typed into the address field and Enter: the page goes there.
     HWND adresse = SeitenSteuerelement(eins, L"editURL");
-    SetForegroundWindow(makro.modul);  // keys go to the active window; a click alone does not make it so here
+    // Keys go to the active window; a click alone does not make it so here.
+    SetForegroundWindow(makro.modul);
+    ASSERT_TRUE(test::PumpenBis([&] { return GetForegroundWindow() == makro.modul; }, 15000));
     ASSERT_TRUE(EingabeHelfer(L"klick " + punkt(adresse, 5, 5) + L" k:HOME d:SHIFT k:END u:SHIFT t:" + Url("/ziel") +
                               L" k:ENTER"));
-    EXPECT_TRUE(test::PumpenBis([&] { return Titel() == L"angekommen"; }, 5000))
+    EXPECT_TRUE(test::PumpenBis([&] { return Titel() == L"angekommen"; }, 30000))
         << common::Utf8Kodieren(Titel()) << " " << common::Utf8Kodieren(FensterText(adresse));
 }
 

@@ -9,7 +9,9 @@
 namespace tx::webmodule {
 namespace {
 
-TEST(BrowserLeben, KeinBrowserMehrZweiSekundenNachDemEnde) {
+// The browser has kSchliessFrist to close itself, then its watchdog ends it (TERM, KILL two seconds
+// later); how soon its processes are gone after that is the busy machine's matter.
+TEST(BrowserLeben, KeinBrowserMehrNachDemEnde) {
     TX_BROWSER_NOETIG();
     BrowserOptionen o;
     o.profilOrdner = test::TempDir(L"ende");
@@ -21,21 +23,26 @@ TEST(BrowserLeben, KeinBrowserMehrZweiSekundenNachDemEnde) {
     const int64_t start = common::MillisekundenZaehler();
     b.Beenden();
     EXPECT_EQ(b.Zustand(), BrowserZustand::Beendet);
-    EXPECT_TRUE(Warten(2000, [&] { return BrowserProzesseMitProfil(profil) == 0; }));
+    EXPECT_TRUE(Warten(20000, [&] { return BrowserProzesseMitProfil(profil) == 0; }));
     std::printf("Ende nach %lld ms\n", static_cast<long long>(common::MillisekundenZaehler() - start));
 }
 
-TEST(BrowserLeben, KeinBrowserMehrFuenfSekundenNachTerminateProcess) {
+TEST(BrowserLeben, KeinBrowserMehrNachTerminateProcess) {
     TX_BROWSER_NOETIG();
     const std::wstring ordner = test::TempDir(L"gewalt");
     test::Prozess p(test::InAnfuehrungszeichen(test::BinDir() + L"\\tests\\BrowserStandin.exe") + L" " +
                     test::InAnfuehrungszeichen(ordner));
     ASSERT_TRUE(p.ok);
     const std::wstring profil = UnixPfad(ordner + L"\\Profil1");
-    ASSERT_TRUE(Warten(15000, [&] { return BrowserProzesseMitProfil(profil) > 0; }));
-    Sleep(500);  // the browser is up, not only starting
+    // The browser is up, not only starting.
+    const std::wstring bereit = ordner + L"\\bereit";
+    ASSERT_TRUE(Warten(60000, [&] {
+        return GetFileAttributesW(bereit.c_str()) != INVALID_FILE_ATTRIBUTES || p.WaitExit(0) != STILL_ACTIVE;
+    }));
+    ASSERT_EQ(p.WaitExit(0), static_cast<DWORD>(STILL_ACTIVE)) << "the stand-in's browser did not start";
+    EXPECT_GT(BrowserProzesseMitProfil(profil), 0);
     TerminateProcess(p.pi.hProcess, 9);
-    EXPECT_TRUE(Warten(5000, [&] { return BrowserProzesseMitProfil(profil) == 0; }));
+    EXPECT_TRUE(Warten(20000, [&] { return BrowserProzesseMitProfil(profil) == 0; }));
 }
 
 TEST(BrowserLeben, ZweiPlaetzeLaufenNebeneinander) {

@@ -14,8 +14,9 @@ class SeiteTest : public SeitenTest {
 protected:
     // Navigates and waits for the top frame's load event of the new document. A new page's first
     // document (about:blank) can still report its own load after the navigation has begun: a load event
-    // counts only after the top frame has reached the address.
-    bool Laden(const std::string& url) {
+    // counts only after the top frame has reached the address. On a busy machine the browser may take
+    // many seconds to start a page's renderer: the wait ends with the load.
+    ::testing::AssertionResult Laden(const std::string& url) {
         const std::wstring ziel = common::Utf8Dekodieren(url);
         bool angekommen = false, geladen = false;
         seite->beiEreignis = [&](const SeitenEreignis& e) {
@@ -24,10 +25,16 @@ protected:
             if (e.art == SeitenEreignis::Art::Geladen && angekommen) geladen = true;
         };
         std::wstring fehler;
-        if (!seite->Navigieren(ziel, &fehler)) return false;
-        const bool ok = Warten(10000, [&] { return geladen; });
+        const int64_t start = common::MillisekundenZaehler();
+        const bool navigiert = seite->Navigieren(ziel, &fehler);
+        const int64_t nachAntwort = common::MillisekundenZaehler() - start;
+        const bool ok = navigiert && Warten(60000, [&] { return geladen; });
         seite->beiEreignis = nullptr;
-        return ok;
+        if (ok) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << url << ": " << (navigiert ? "not loaded" : "navigation failed: " + common::Utf8Kodieren(fehler))
+               << " (answer after " << nachAntwort << " ms, reached " << angekommen << ", now at "
+               << common::Utf8Kodieren(seite->Url()) << ")";
     }
     test::HttpServer server;
 };
@@ -75,7 +82,7 @@ TEST_F(SeiteTest, VierDokumenteInDerReihenfolgeIhrerFrameElemente) {
                                             "style='border:0;display:block;height:50px'></iframe></body>");
     ASSERT_TRUE(Laden(DateiUrl(oben)));
     std::vector<Dokument> d;
-    ASSERT_TRUE(Warten(10000, [&] {
+    ASSERT_TRUE(Warten(30000, [&] {
         d = seite->Dokumente();
         if (d.size() != 4) return false;
         for (const auto& x : d)
@@ -126,7 +133,7 @@ TEST_F(SeiteTest, RoteBoxInDerAnsichtUndGruenNachDomAenderung) {
     auto nahe = [](COLORREF c, int r, int g, int b) {
         return std::abs(GetRValue(c) - r) < 40 && std::abs(GetGValue(c) - g) < 40 && std::abs(GetBValue(c) - b) < 40;
     };
-    ASSERT_TRUE(Warten(5000, [&] { return nahe(farbe(), 255, 0, 0); })) << std::hex << farbe();
+    ASSERT_TRUE(Warten(30000, [&] { return nahe(farbe(), 255, 0, 0); })) << std::hex << farbe();
     const int64_t start = common::MillisekundenZaehler();
     seite->Auswerten(seite->ObersteDokument(), "document.getElementById('box').style.background = '#0f0'");
     ASSERT_TRUE(Warten(2000, [&] { return nahe(farbe(), 0, 255, 0); }));
@@ -164,7 +171,7 @@ TEST_F(EingabeTest, TippenRadUndVertrauenswuerdigerKlick) {
            L" text \"Hallo Welt\" taste 8 text !\u00FC");
     const Dokument oben = seite->ObersteDokument();
     std::string wert;
-    Warten(3000, [&] {
+    Warten(30000, [&] {
         wert = seite->Auswerten(oben, "document.getElementById('e').value")->AlsText();
         return wert == "Hallo Wel!\xC3\xBC";
     });
@@ -174,7 +181,7 @@ TEST_F(EingabeTest, TippenRadUndVertrauenswuerdigerKlick) {
     EXPECT_EQ(seite->Auswerten(oben, "document.body.dataset.trusted")->AlsText(), "true");
 
     Helfer(L"rad -360 " + std::to_wstring(feld.x) + L" " + std::to_wstring(feld.y + 150));
-    EXPECT_TRUE(Warten(3000, [&] { return seite->Auswerten(oben, "window.scrollY")->AlsZahl() > 0; }));
+    EXPECT_TRUE(Warten(30000, [&] { return seite->Auswerten(oben, "window.scrollY")->AlsZahl() > 0; }));
 }
 
 TEST_F(SeiteTest, DialogeBlockierenNichtUndWindowOpenGibtSichtbareSeiteMitOeffner) {
@@ -201,11 +208,11 @@ TEST_F(SeiteTest, DialogeBlockierenNichtUndWindowOpenGibtSichtbareSeiteMitOeffne
     };
     EXPECT_TRUE(
         seite->Auswerten(seite->ObersteDokument(), "window.open('" + server.Url("/") + "?neu') !== null")->AlsBool());
-    ASSERT_TRUE(Warten(5000, [&] { return neu != nullptr; }));
+    ASSERT_TRUE(Warten(30000, [&] { return neu != nullptr; }));
     browser->beiNeuerSeite = nullptr;
     EXPECT_EQ(oeffner, seite);
     std::string sicht;
-    Warten(5000, [&] {
+    Warten(30000, [&] {
         auto v = neu->Auswerten(neu->ObersteDokument(), "document.visibilityState + ':' + (window.opener !== null)");
         sicht = v ? v->AlsText() : "";
         return sicht == "visible:true";
@@ -276,7 +283,7 @@ TEST_F(SeiteTest, ZoomZweihundertDruckBeiAnsicht200x100GibtClientX100) {
     PostMessageW(fenster.ansicht.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 100));
     PostMessageW(fenster.ansicht.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(200, 100));
     std::string xy;
-    Warten(3000, [&] {
+    Warten(30000, [&] {
         auto v = seite->Auswerten(seite->ObersteDokument(), "document.body.dataset.x || ''");
         xy = v ? v->AlsText() : "";
         return !xy.empty();
@@ -296,14 +303,14 @@ TEST_F(SeiteTest, NavigationsfehlerVerlaufUndEreignisse) {
     };
     ASSERT_TRUE(seite->Zurueck());
     // A page restored from the back-forward cache has no new load event; its navigation counts.
-    EXPECT_TRUE(Warten(5000, [&] { return seite->Url() == common::Utf8Dekodieren(server.Url("/1")); }));
+    EXPECT_TRUE(Warten(30000, [&] { return seite->Url() == common::Utf8Dekodieren(server.Url("/1")); }));
     (void)zurueck;
     // An address nobody answers: the error text, and the URL that could not be reached.
     std::wstring fehler;
     const std::string tot = "http://127.0.0.1:1/weg";
     EXPECT_FALSE(seite->Navigieren(common::Utf8Dekodieren(tot), &fehler));
     EXPECT_NE(fehler.find(L"ERR_"), std::wstring::npos);
-    Warten(3000, [&] { return seite->Url() == common::Utf8Dekodieren(tot); });
+    Warten(30000, [&] { return seite->Url() == common::Utf8Dekodieren(tot); });
     EXPECT_EQ(seite->Url(), common::Utf8Dekodieren(tot));
     seite->beiEreignis = nullptr;
 }

@@ -107,7 +107,7 @@ protected:
     void StartenUndAnmelden() {
         ASSERT_TRUE(Starten(L"\"" + ordner + L"m.kx2\" \"" +
                             std::to_wstring(static_cast<int32_t>(reinterpret_cast<intptr_t>(e.Fenster))) + L"\""));
-        ASSERT_TRUE(Pumpen([&] { return e.Angemeldet != nullptr; }, 10000));
+        ASSERT_TRUE(Pumpen([&] { return e.Angemeldet != nullptr; }, 60000));
         wchar_t klasse[64] = {};
         GetClassNameW(e.Angemeldet, klasse, 64);
         EXPECT_STREQ(klasse, L"TformKXDialog");
@@ -123,7 +123,7 @@ protected:
         e.ImSenden = true;
         EXPECT_TRUE(CopyDataSenden(e.Angemeldet, e.Fenster, kProtokollKennung, text));
         e.ImSenden = false;
-        EXPECT_TRUE(Pumpen([&] { return !e.Texte.empty(); }, 10000));
+        EXPECT_TRUE(Pumpen([&] { return !e.Texte.empty(); }, 60000));
         EXPECT_FALSE(e.AntwortImSenden) << "the reply must follow after the request has returned";
         return e.Texte.empty() ? std::vector<std::wstring>{} : ProtokollTextZerlegen(e.Texte.front());
     }
@@ -192,7 +192,7 @@ TEST_F(KXDialog, DateiSucheDurchsuchtOrdnerNachDenKriterien) {
         EXPECT_EQ(Sortiert(antwort[1], ordner), f.Erwartet);
         EXPECT_EQ(antwort[2], L"\u00B7treffer\u00B7");
         // One request per instance: the program ends after its answer.
-        EXPECT_TRUE(Beendet(5000));
+        EXPECT_TRUE(Beendet(30000));
         CloseHandle(prozess.hProcess);
         CloseHandle(prozess.hThread);
         prozess = {};
@@ -210,7 +210,7 @@ TEST_F(KXDialog, OrdnerListeFuerPruefsummeUndTrefferGrenze) {
     const std::vector<std::wstring> liste = Sortiert(antwort[1], ordner);
     for (const wchar_t* datei : {L"a.txt", L"b.txt", L"unter\\c.txt"})
         EXPECT_NE(std::find(liste.begin(), liste.end(), datei), liste.end()) << datei;
-    ASSERT_TRUE(Beendet(5000));
+    ASSERT_TRUE(Beendet(30000));
     CloseHandle(prozess.hProcess);
     CloseHandle(prozess.hThread);
     prozess = {};
@@ -237,9 +237,9 @@ TEST_F(KXDialog, SchliessenBeendetEinenOffenenDialogOhneAntwort) {
     EXPECT_TRUE(CopyDataSenden(
         e.Angemeldet, e.Fenster, kProtokollKennung,
         L"Dialog_Eingabe\r\nOffen\r\nText\r\n0\r\n\r\n0\r\n0\r\n0\r\n0\r\nJa\r\nJa\r\n\u00B7x\u00B7\r\n0"));
-    ASSERT_TRUE(Pumpen([] { return FindWindowW(L"TformKXDialogEingabe", L"Offen") != nullptr; }, 10000));
+    ASSERT_TRUE(Pumpen([] { return FindWindowW(L"TformKXDialogEingabe", L"Offen") != nullptr; }, 60000));
     EXPECT_TRUE(CopyDataSenden(e.Angemeldet, e.Fenster, kProtokollKennung, L"Schlie\u00DFen"));
-    EXPECT_TRUE(Beendet(5000));
+    EXPECT_TRUE(Beendet(30000));
     Pumpen([] { return false; }, 100);
     EXPECT_TRUE(e.Texte.empty());
 }
@@ -247,7 +247,7 @@ TEST_F(KXDialog, SchliessenBeendetEinenOffenenDialogOhneAntwort) {
 TEST_F(KXDialog, OhneMakrofensterEndetEsSofort) {
     for (const wchar_t* argumente : {L"", L"\"m.kx2\" \"kein Fenster\"", L"\"m.kx2\" \"0\""}) {
         ASSERT_TRUE(Starten(argumente));
-        EXPECT_TRUE(Beendet(5000)) << argumente;
+        EXPECT_TRUE(Beendet(30000)) << argumente;
         CloseHandle(prozess.hProcess);
         CloseHandle(prozess.hThread);
         prozess = {};
@@ -294,7 +294,7 @@ TEST_F(KXDialog, SystemDialogeGebenDieWahlZurueck) {
                 dialog = FindWindowW(f.Titel ? L"#32770" : L"#32768", f.Titel);
                 return dialog && IsWindowVisible(dialog);
             },
-            10000));
+            60000));
         Pumpen([] { return false; }, 300);
         if (f.Titel) {
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(f.Knopf, BN_CLICKED),
@@ -303,13 +303,13 @@ TEST_F(KXDialog, SystemDialogeGebenDieWahlZurueck) {
             for (int i = 0; i < f.Knopf; ++i) PostMessageW(dialog, WM_KEYDOWN, VK_DOWN, 0);
             PostMessageW(dialog, WM_KEYDOWN, VK_RETURN, 0);
         }
-        ASSERT_TRUE(Pumpen([&] { return !e.Texte.empty(); }, 10000));
+        ASSERT_TRUE(Pumpen([&] { return !e.Texte.empty(); }, 60000));
         const std::vector<std::wstring> antwort = ProtokollTextZerlegen(e.Texte.front());
         ASSERT_EQ(antwort.size(), 3u);
         std::wstring wert = ProtokollFeldWert(antwort[1]);
         EXPECT_TRUE(_wcsicmp(wert.c_str(), f.Erwartet.c_str()) == 0) << std::string(wert.begin(), wert.end());
         EXPECT_EQ(antwort[2], L"\u00B7x\u00B7");
-        EXPECT_TRUE(Beendet(5000));
+        EXPECT_TRUE(Beendet(30000));
         CloseHandle(prozess.hProcess);
         CloseHandle(prozess.hThread);
         prozess = {};

@@ -6,6 +6,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <vector>
+
 #include "echte_fenster_makro.h"
 #include "interpreter/win/fenster_testfenster.h"
 #include "interpreter/win32/fensterroutinen_win.h"
@@ -23,6 +25,37 @@ using tx::test::Zahl;
 using tx::test::Zeile;
 std::wstring H(HWND w) { return Zahl(HandleAusFenster(w)); }
 const std::wstring& E = ErgebnisVar;
+
+// Stacks the windows of `ft` in the given order, the first on top, and waits until they stay so: the
+// window manager stacks newly mapped windows (and activates them) some time after they were shown, which
+// changes the Z order again. Sets the order anew while it still changes; true once it has held for a while.
+bool ZOrdnungSetzen(FensterThread& ft, const std::vector<HWND>& oben) {
+    auto steht = [&] {
+        for (std::size_t i = 0; i + 1 < oben.size(); ++i)
+            if (GetWindow(oben[i], GW_HWNDNEXT) != oben[i + 1]) return false;
+        return true;
+    };
+    auto setzen = [&] {
+        ft.Ausfuehren([&] {
+            for (auto w = oben.rbegin(); w != oben.rend(); ++w)
+                SetWindowPos(*w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        });
+    };
+    constexpr DWORD kRuhe = 1000;  // how long the order must hold unchanged
+    const DWORD start = GetTickCount();
+    setzen();
+    DWORD gesetzt = GetTickCount();
+    while (GetTickCount() - start < 60000) {
+        Sleep(20);
+        if (!steht()) {
+            setzen();
+            gesetzt = GetTickCount();
+        } else if (GetTickCount() - gesetzt >= kRuhe) {
+            return true;
+        }
+    }
+    return false;
+}
 
 class Makro : public EchteFensterMakro {
 protected:
@@ -59,11 +92,7 @@ TEST_F(Makro, KlassensucheMitUndOhneGrossUndExakt) {
     HWND mitZusatz = ft.Fenster(L"Mit Zusatz", 10, 10, 200, 100, 0, nullptr, L"TxSuchKlasseZielMitZusatz");
     HWND ziel = ft.Fenster(L"Ziel", 30, 30, 200, 100, 0, nullptr, L"TxSuchKlasseZiel");
     HWND zweites = ft.Fenster(L"Ziel 2", 50, 50, 200, 100, 0, nullptr, L"TxSuchKlasseZiel");
-    ft.Ausfuehren([&] {
-        SetWindowPos(zweites, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        SetWindowPos(ziel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        SetWindowPos(mitZusatz, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    });
+    ASSERT_TRUE(ZOrdnungSetzen(ft, {mitZusatz, ziel, zweites}));
     // Ignoring case and exact: the first of the class in Z order, not the one that only contains it.
     EXPECT_EQ(SucheNachKlasse(L"txsuchklasseziel", Kw(L"Nein"), Kw(L"Ja")), std::to_wstring(HandleAusFenster(ziel)));
     EXPECT_EQ(Ergebnis().Fenster[FD_Titel].Text, L"Ziel");
@@ -214,12 +243,21 @@ TEST_F(Makro, FarbePruefenUndBildschirmFoto) {
         SetWindowPos(f, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         RedrawWindow(f, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
     });
-    Sleep(200);
     RECT r, c;
-    GetWindowRect(f, &r);
-    GetClientRect(f, &c);
-    POINT m{c.right / 2, c.bottom / 2};
-    ClientToScreen(f, &m);
+    POINT m{};
+    // Acts once the window stands painted on the screen: the window manager maps and places it some
+    // time after it is shown.
+    auto gezeigt = [&] {
+        GetWindowRect(f, &r);
+        GetClientRect(f, &c);
+        m = {c.right / 2, c.bottom / 2};
+        ClientToScreen(f, &m);
+        HDC schirm = GetDC(nullptr);
+        const COLORREF dort = GetPixel(schirm, m.x, m.y);
+        ReleaseDC(nullptr, schirm);
+        return dort == farbe;
+    };
+    ASSERT_TRUE(tx::test::WarteBis(30000, gezeigt));
     Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {H(f), Zahl(m.x - r.left), Zahl(m.y - r.top), E}));
     EXPECT_EQ(Ergebnis().Wert, std::to_wstring(farbe));
     Zeile(Befehl_FarbePruefen, test::Zeile(L"FarbePr\u00FCfen", {Zahl(0), Zahl(m.x), Zahl(m.y), E}));

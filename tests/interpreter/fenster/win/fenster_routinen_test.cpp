@@ -6,6 +6,7 @@
 
 #include "interpreter/win/fenster_testfenster.h"
 #include "interpreter/win32/fensterroutinen_win.h"
+#include "support/prozess_win.h"
 
 namespace tx::interpreter {
 
@@ -503,12 +504,30 @@ TEST(FensterSchliessen, EigenesFensterBeendetNieDenEigenenProzess) {
     EXPECT_FALSE(IsWindow(normal));
 }
 
+// Waits until the window manager has dealt with newly shown windows: it activates a new window some
+// time after it is mapped, which moves the foreground and the focus. Settled once both have stayed
+// unchanged for a second.
+bool FensterRuhig() {
+    HWND vorn = GetForegroundWindow(), fokus = FokusFensterLesen();
+    DWORD seit = GetTickCount();
+    return test::WarteBis(30000, [&] {
+        HWND v = GetForegroundWindow(), f = FokusFensterLesen();
+        if (v != vorn || f != fokus) {
+            vorn = v;
+            fokus = f;
+            seit = GetTickCount();
+        }
+        return GetTickCount() - seit >= 1000;
+    });
+}
+
 TEST(FensterFokus, FokusUndVordergrundWirklichGesetzt) {
     FensterThread t;
     HWND a = t.Fenster(L"Fokus A", 10, 10, 300, 120);
     HWND ea = t.Kind(a, L"EDIT", L"", 5, 5, 200, 24);
     HWND eb = t.Kind(a, L"EDIT", L"", 5, 40, 200, 24);
     HWND b = t.Fenster(L"Fokus B", 30, 30, 300, 120);
+    ASSERT_TRUE(FensterRuhig());
     EXPECT_TRUE(FensterInVordergrund(a));
     EXPECT_EQ(GetForegroundWindow(), a);
     EXPECT_TRUE(FokusSetzen(eb));
