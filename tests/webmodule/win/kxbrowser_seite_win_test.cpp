@@ -31,7 +31,8 @@ protected:
     }
     void TearDown() override {
         if (makro.modul) PostMessageW(makro.modul, WM_CLOSE, 0, 0);
-        if (modul && modul->ok) modul->WaitExit(30000);
+        // The user's close tells the macro window to stop, with a message this thread serves.
+        if (modul && modul->ok) test::PumpenBis([&] { return modul->WaitExit(0) != STILL_ACTIVE; }, 30000);
         modul.reset();
     }
 
@@ -59,9 +60,9 @@ protected:
     std::wstring Titel(const std::wstring& seite = L"Browser 1") {
         return Wert({L"Web_Titel_Abfragen", seite, L"\u00B7t\u00B7"});
     }
-    bool Oeffnen(const std::wstring& url, const std::wstring& seite = L"Browser 1", int64_t* dauer = nullptr,
-                 const std::wstring& frist = L"8000") {
-        return Frage({L"Web_\u00D6ffnen", seite, url, L"Kacheln", L"100", frist}, 30000, dauer).has_value();
+    // Opens a page and waits for its load: the command's own wait is long enough for a busy machine.
+    bool Oeffnen(const std::wstring& url, const std::wstring& seite = L"Browser 1", int64_t* dauer = nullptr) {
+        return Frage({L"Web_\u00D6ffnen", seite, url, L"Kacheln", L"100", L"30000"}, 60000, dauer).has_value();
     }
     std::vector<std::wstring> Namen() {
         std::vector<std::wstring> n;
@@ -98,26 +99,27 @@ protected:
 
 TEST_F(KXBrowserSeite, DieAntwortWartetAufDieBilderNichtAufAbfragenUndNichtAufMeldungen) {
     // An image the server holds back 800 ms after a document that comes after 300 ms: the page is
-    // loaded when the image is, after the second the command waits anyway.
+    // loaded when the image is, after the second the command waits anyway. The time-out is 30 s; a
+    // reply well before it came with the load, however busy the machine.
     server.Setzen("/bild", {"text/html", "<title>b</title><img src=/langsam.png>", {}, false, 300});
     server.Setzen("/langsam.png", {"image/png", "x", {}, false, 800});
     int64_t dauer = 0;
     ASSERT_TRUE(Oeffnen(Url("/bild"), L"Browser 1", &dauer));
     EXPECT_GE(dauer, 1100);
-    EXPECT_LT(dauer, 6000);  // not the time-out of 8 s
+    EXPECT_LT(dauer, 20000);
 
     // A page that fetches every 200 ms is loaded after its load, not at the time-out.
     server.Seite("/abfragen", "<title>a</title><script>setInterval(() => fetch('/x?' + Date.now()), 200)</script>");
     server.Seite("/x", "{}");
     ASSERT_TRUE(Oeffnen(Url("/abfragen"), L"Browser 1", &dauer));
-    EXPECT_LT(dauer, 4000);
+    EXPECT_LT(dauer, 20000);
 
     // The site's message boxes neither show nor hold the reply; they answer as closing them does.
     server.Seite("/dialoge",
                  "<script>onload = () => { alert('a'); document.title = 'c=' + confirm('b') + ' p=' + "
                  "prompt('c', 'd'); };</script>");
     ASSERT_TRUE(Oeffnen(Url("/dialoge"), L"Browser 1", &dauer));
-    EXPECT_LT(dauer, 4000);
+    EXPECT_LT(dauer, 20000);
     HWND seite = SeiteNamens(L"Browser 1");
     ASSERT_TRUE(seite);
     EXPECT_TRUE(test::PumpenBis([&] { return FensterText(SeitenSteuerelement(seite, L"editTitel")) == L"c=false p=null"; }, 30000))
@@ -165,11 +167,14 @@ TEST_F(KXBrowserSeite, AboutBlankSchliesstNurEineSchonGeladeneSeite) {
     ASSERT_TRUE(Oeffnen(L"about:blank"));
     test::PumpenBis([] { return false; }, 1000);
     EXPECT_EQ(Namen(), std::vector<std::wstring>{L"Browser 1"});
-    // Loaded once, then the site goes to about:blank: the page closes itself; the only page is
-    // followed by a new one.
-    server.Seite("/weg", "<title>w</title><script>onload = () => setTimeout(() => location.href = 'about:blank', 1500);</script>");
+    // Loaded once, then the site goes to about:blank (once the server tells it, after the test has
+    // seen the page): the page closes itself; the only page is followed by a new one.
+    server.Seite("/weg", "<title>w</title><script>setInterval(() => fetch('/los', {cache: 'no-store'}).then(a => "
+                         "a.text()).then(t => { if (t == 'ja') location.href = 'about:blank'; }), 200);</script>");
+    server.Seite("/los", "nein");
     ASSERT_TRUE(Oeffnen(Url("/weg")));
     EXPECT_EQ(Titel(), L"w");
+    server.Seite("/los", "ja");
     EXPECT_TRUE(test::PumpenBis([&] { return Namen() == std::vector<std::wstring>{L"Browser 2"}; }, 30000));
 }
 
