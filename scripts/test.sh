@@ -4,9 +4,10 @@
 #   scripts/test.sh native     the native suite only
 #   scripts/test.sh windows    the Windows suite only
 # Extra arguments after the first go to ctest (e.g. -R test_common).
-# TX_JOBS sets how many compile steps and test programs run at once (default: the machine's cores). Each
-# Windows test program runs on a display and in a Wine prefix of its own (scripts/wine-run), so they run
-# side by side like the native ones.
+# TX_JOBS sets how many compile steps and native test programs run at once (default: the machine's cores).
+# Each Windows test program runs on a display and in a Wine prefix of its own (scripts/wine-run), so they
+# run side by side too: TX_WINE_JOBS at once (default: half of TX_JOBS, since each keeps its program, its
+# wineserver, its display and its window manager busy).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 which=${1:-all}
@@ -16,6 +17,7 @@ which=${1:-all}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export TX_JOBS=${TX_JOBS:-$(nproc)}
+wine_jobs=${TX_WINE_JOBS:-$(( TX_JOBS > 1 ? TX_JOBS / 2 : 1 ))}
 logs=$(mktemp -d "${TMPDIR:-/tmp}/tx-test.XXXXXX")
 trap 'rm -rf "$logs"' EXIT
 
@@ -48,8 +50,8 @@ if [ "$which" = all ] || [ "$which" = native ]; then
   native_pid=$!
 fi
 if [ "$which" = all ] || [ "$which" = windows ]; then
-  echo "== Windows suite (Wine, $TX_JOBS at once)"
-  ctest --test-dir "$top/build/windows" --output-on-failure -j "$TX_JOBS" "$@" || rc=1
+  echo "== Windows suite (Wine, $wine_jobs at once)"
+  ctest --test-dir "$top/build/windows" --output-on-failure -j "$wine_jobs" "$@" || rc=1
 fi
 if [ "$which" = all ] || [ "$which" = native ]; then
   wait "$native_pid" || rc=1

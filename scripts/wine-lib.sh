@@ -73,17 +73,26 @@ tx_display_start() {
   tx_wm_start
 }
 
-# The window manager for the display in DISPLAY.
+# The window manager for the display in DISPLAY, started again should it end before it has taken the
+# screen; on a busy machine that takes many seconds.
 tx_wm_start() {
-  openbox --sm-disable >/dev/null 2>&1 &
-  tx_wm_pid=$!
-  local i
-  for i in $(seq 1 300); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then return 0; fi
-    kill -0 "$tx_wm_pid" 2>/dev/null || break
-    sleep 0.05
+  local log try i
+  log=$(mktemp "${TMPDIR:-/tmp}/tx-openbox.XXXXXX")
+  for try in 1 2 3; do
+    openbox --sm-disable >"$log" 2>&1 &
+    tx_wm_pid=$!
+    for i in $(seq 1 600); do
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then rm -f "$log"; return 0; fi
+      kill -0 "$tx_wm_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$tx_wm_pid" 2>/dev/null
+    wait "$tx_wm_pid" 2>/dev/null
+    tx_wm_pid=
   done
-  echo "wine-env: the window manager did not start on $DISPLAY" >&2
+  echo "wine-env: the window manager did not start on $DISPLAY:" >&2
+  cat "$log" >&2
+  rm -f "$log"
   return 1
 }
 

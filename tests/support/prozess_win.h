@@ -43,6 +43,30 @@ struct Prozess {
     }
 };
 
+// The number of top-level windows of the class `klasse` that process `pid` has (only the visible ones
+// when `nurSichtbare`).
+inline int FensterDerKlasse(DWORD pid, const wchar_t* klasse, bool nurSichtbare) {
+    struct Zaehlung {
+        DWORD pid;
+        const wchar_t* klasse;
+        bool nurSichtbare;
+        int n = 0;
+    } z{pid, klasse, nurSichtbare};
+    EnumWindows(
+        [](HWND h, LPARAM lp) -> BOOL {
+            auto* z = reinterpret_cast<Zaehlung*>(lp);
+            DWORD p = 0;
+            GetWindowThreadProcessId(h, &p);
+            wchar_t k[64] = {};
+            if (p == z->pid && (!z->nurSichtbare || IsWindowVisible(h)) && GetClassNameW(h, k, 64) &&
+                lstrcmpW(k, z->klasse) == 0)
+                ++z->n;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&z));
+    return z.n;
+}
+
 inline std::wstring InAnfuehrungszeichen(const std::wstring& pfad) { return L"\"" + pfad + L"\""; }
 
 // Polls every 20 ms; true as soon as `f` holds, else the last answer after `ms`.

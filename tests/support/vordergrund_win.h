@@ -67,24 +67,7 @@ inline bool ImMenueModus(HWND fenster) {
 }
 
 // The number of menus (pop-up menus and the drop-downs of a menu bar) the process shows.
-inline int SichtbareMenues(DWORD pid) {
-    struct Zaehlung {
-        DWORD pid;
-        int n = 0;
-    } z{pid};
-    EnumWindows(
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* z = reinterpret_cast<Zaehlung*>(lp);
-            wchar_t klasse[16] = {};
-            DWORD p = 0;
-            GetWindowThreadProcessId(h, &p);
-            if (p == z->pid && IsWindowVisible(h) && GetClassNameW(h, klasse, 16) && lstrcmpW(klasse, L"#32768") == 0)
-                ++z->n;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&z));
-    return z.n;
-}
+inline int SichtbareMenues(DWORD pid) { return FensterDerKlasse(pid, L"#32768", true); }
 
 // Waits until the window shows and has kept its place and size for 200 ms: a click aimed while it is
 // still being placed lands elsewhere.

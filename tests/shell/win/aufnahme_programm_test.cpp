@@ -181,10 +181,10 @@ protected:
         prozess_ =
             std::make_unique<tx::test::Prozess>(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"), dir_);
         if (!prozess_->ok) return nullptr;
-        HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
+        HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
         if (!main) return nullptr;
-        if (!WarteBis(10000, [&] { return !IsWindowVisible(main) && Existiert(dir_ + L"\\Temp"); })) return nullptr;
-        if (!tx::test::WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 10000)) return nullptr;
+        if (!WarteBis(30000, [&] { return !IsWindowVisible(main) && Existiert(dir_ + L"\\Temp"); })) return nullptr;
+        if (!tx::test::WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 30000)) return nullptr;
         Warten(500);
         main_ = main;
         return main;

@@ -212,15 +212,16 @@ protected:
         return pfad;
     }
 
-    // Starts the program and waits until its start-up, hooks included, is through.
+    // Starts the program and waits until its start-up, hooks included, is through: on a busy machine
+    // that takes many seconds.
     HWND Starten() {
         prozess_ = std::make_unique<tx::test::Prozess>(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"), dir_);
         if (!prozess_->ok) return nullptr;
-        HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
+        HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
         if (!main) return nullptr;
         // The main window hides itself at the end of the start-up.
-        if (!WarteBis(10000, [&] { return !IsWindowVisible(main) && Existiert(dir_ + L"\\Temp"); })) return nullptr;
-        if (!tx::test::WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 10000)) return nullptr;
+        if (!WarteBis(30000, [&] { return !IsWindowVisible(main) && Existiert(dir_ + L"\\Temp"); })) return nullptr;
+        if (!tx::test::WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 30000)) return nullptr;
         Warten(500);
         return main;
     }

@@ -60,7 +60,7 @@ protected:
     }
     // Waits until the deferred start-up has run (it creates the work folder).
     HWND Gestartet() {
-        HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
+        HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
         if (main) WarteBis(10000, [&] { return Existiert(dir_ + L"\\Temp"); });
         return main;
     }
@@ -200,7 +200,7 @@ TEST_F(Hauptprogramm, TheLockListProgramHearsOfAHotkeyChange) {
     ASSERT_TRUE(p.ok);
     HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
-    HWND sperr = WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 10000);
+    HWND sperr = WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 30000);
     ASSERT_NE(sperr, nullptr);
     HWND text = nullptr;
     ASSERT_TRUE(WarteBis(5000, [&] {

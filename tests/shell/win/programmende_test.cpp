@@ -149,7 +149,7 @@ TEST_F(Programmende, SchliessenMitLaufendenMakrosEndetZuegigUndBeendetJedesMakro
     ASSERT_NE(beobachter_, nullptr);
     tx::test::Prozess p(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"), dir_);
     ASSERT_TRUE(p.ok);
-    HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
+    HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(
         WarteBis(10000, [&] { return GetFileAttributesW((dir_ + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }));

@@ -14,7 +14,7 @@ namespace {
 TEST(Programmstart, MainWindowClosesAndProgramEndsWithZero) {
     tx::test::Prozess p(L"\"" + tx::test::BinDir() + L"\\Tavolex_II.exe\"", tx::test::BinDir());
     ASSERT_TRUE(p.ok);
-    HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
+    HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(IsWindowVisible(main));
     PostMessageW(main, WM_CLOSE, 0, 0);

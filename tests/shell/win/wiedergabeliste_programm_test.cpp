@@ -95,7 +95,7 @@ protected:
         programm_ = std::make_unique<tx::test::Prozess>(
             tx::test::InAnfuehrungszeichen(ordner_.dir + L"\\Tavolex_II.exe"), ordner_.dir);
         ASSERT_TRUE(programm_->ok);
-        main_ = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 10000);
+        main_ = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
         ASSERT_NE(main_, nullptr);
         ASSERT_TRUE(WarteBis(10000, [&] { return Existiert(ordner_.dir + L"\\Temp"); }));
     }
