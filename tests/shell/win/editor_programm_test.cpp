@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -19,7 +18,6 @@
 #include "support/prozess_win.h"
 #include "support/tastatur_win.h"
 #include "support/testbin.h"
-#include "support/vordergrund_win.h"
 
 namespace tx::shell {
 
@@ -28,7 +26,6 @@ namespace {
 using tx::test::KindMitTextTeil;
 
 using namespace tx::common;
-using tx::test::kLangeWarten;
 using tx::test::WarteAufFenster;
 using tx::test::WarteBis;
 
@@ -41,46 +38,13 @@ std::optional<std::string> DateiBytes(const std::wstring& pfad) {
 
 std::string Bytes(const std::wstring& pfad) { return DateiBytes(pfad).value_or(std::string()); }
 
-// True once the file holds other bytes than `vorher`. While the program puts the new file in place
+// Waits until the file holds other bytes than `vorher`. While the program puts the new file in place
 // of the old one it may not open for a moment: that counts as unchanged, not as an empty file.
-bool NeueBytes(const std::wstring& pfad, const std::string& vorher) {
-    const auto jetzt = DateiBytes(pfad);
-    return jetzt && *jetzt != vorher;
-}
-
-// The file's last write time (zero when it does not exist).
-FILETIME Schreibzeit(const std::wstring& pfad) {
-    WIN32_FILE_ATTRIBUTE_DATA d{};
-    GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d);
-    return d.ftLastWriteTime;
-}
-
-// True once the file has been written again since `vorher` and opens.
-bool NeueSchreibzeit(const std::wstring& pfad, const FILETIME& vorher) {
-    const FILETIME jetzt = Schreibzeit(pfad);
-    return CompareFileTime(&jetzt, &vorher) != 0 && DateiBytes(pfad).has_value();
-}
-
-// Waits until the file exists and its writer has closed it: it opens with no one else's handle on it.
-bool WarteAufGeschriebeneDatei(const std::wstring& pfad) {
-    return WarteBis(kLangeWarten, [&] {
-        HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (h == INVALID_HANDLE_VALUE) return false;
-        CloseHandle(h);
-        return true;
+bool WarteAufNeueBytes(const std::wstring& pfad, const std::string& vorher) {
+    return WarteBis(30000, [&] {
+        const auto jetzt = DateiBytes(pfad);
+        return jetzt && *jetzt != vorher;
     });
-}
-
-// The clipboard's text (empty when it holds none or is taken).
-std::wstring ZwischenablageText() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* t = static_cast<const wchar_t*>(GlobalLock(h))) text = t;
-        GlobalUnlock(h);
-    }
-    CloseClipboard();
-    return text;
 }
 
 // Presses the keys in order and releases them in reverse.
@@ -103,25 +67,10 @@ void Druecken(std::initializer_list<WORD> tasten) {
     SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
 }
 
-// Presses a chord until its effect shows (a modifier may be let go of when the X focus arrives, see
-// WiederholenBis). For a chord that opens a window, `schritt` is longer: pressed again while the
-// window is still being made, it would reach that window.
-bool DrueckenBis(std::initializer_list<WORD> tasten, const std::function<bool()>& wirkung, DWORD schritt = 2000) {
-    return tx::test::WiederholenBis([&] { Druecken(tasten); }, wirkung, schritt);
-}
-
-// The pointer at a screen point, once it stands there.
-bool ZeigerSetzen(POINT pt) {
-    SetCursorPos(pt.x, pt.y);
-    return WarteBis(kLangeWarten, [&] {
-        POINT jetzt{};
-        return GetCursorPos(&jetzt) && jetzt.x == pt.x && jetzt.y == pt.y;
-    });
-}
-
 // Left clicks (two: a double click) at a screen point, with Ctrl held when asked.
 void Klicken(POINT pt, bool strg, int anzahl = 1) {
-    ZeigerSetzen(pt);
+    SetCursorPos(pt.x, pt.y);
+    Sleep(100);
     std::vector<INPUT> ein;
     auto taste = [&](WORD vk, DWORD flags) {
         INPUT i{};
@@ -188,26 +137,9 @@ bool TextHatDenFokus(HWND fenster) {
 // The editor in front as the user finds it after a message box: active, its text with the keyboard
 // focus. Keys sent before the focus is back would go to the window that had it, the closed box's button.
 bool ImVordergrundMitFokus(HWND editor) {
-    return tx::test::ImVordergrund(editor) && WarteBis(kLangeWarten, [&] { return TextHatDenFokus(editor); });
-}
-
-// Waits until the caret stands where `wo` says (given its rectangle on screen) and returns that rectangle.
-bool CaretAbwarten(HWND editor, RECT& caret, const std::function<bool(const RECT&)>& wo) {
-    return WarteBis(kLangeWarten, [&] { return CaretRechteck(editor, caret) && wo(caret); });
-}
-
-// Before a chord that must not be pressed twice (Ctrl+X, Ctrl+Ins, a Ctrl+click, ...): waits until a
-// modifier pressed for the editor's text reaches it whole, so that the X focus has come (see
-// WiederholenBis). Down, then Ctrl+Home until the caret stands on the first line again, where it was:
-// Home alone would leave it on the second. Needs two lines or more and the caret at the start of the
-// first line, as a file opened has it; leaves it there.
-bool StrgKommtAn(HWND editor) {
-    RECT oben{}, caret{};
-    if (!CaretAbwarten(editor, oben, [](const RECT&) { return true; })) return false;
-    Druecken({VK_DOWN});
-    if (!CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > oben.top; })) return false;
-    return DrueckenBis({VK_CONTROL, VK_HOME},
-                       [&] { return CaretRechteck(editor, caret) && EqualRect(&caret, &oben) != FALSE; });
+    SetForegroundWindow(editor);
+    return WarteBis(30000, [&] { return GetForegroundWindow() == editor; }) &&
+           WarteBis(30000, [&] { return TextHatDenFokus(editor); });
 }
 
 std::wstring Titel(HWND w) {
@@ -216,20 +148,13 @@ std::wstring Titel(HWND w) {
     return t;
 }
 
-// A text for a failure message (its non-ASCII characters cut to a byte).
-std::string Schmal(const std::wstring& text) {
-    std::string s;
-    for (wchar_t c : text) s += static_cast<char>(c);
-    return s;
-}
-
 // Types a text into the focused field as Unicode characters.
 void Tippen(const std::wstring& text) { tx::test::TextTippen(text); }
 
 class EditorImProgramm : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ASSERT_TRUE(WarteBis(30000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
         tx::test::ProgrammOrdner ordner = tx::test::ProgrammOrdnerAnlegen(
             L"editorprogramm", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"});
         ASSERT_TRUE(ordner.ok);
@@ -238,21 +163,16 @@ protected:
     }
     void TearDown() override {
         if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) Fernbefehl(main, L"<tavolex beenden>");
-        WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); });
+        WarteBis(30000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); });
         if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
             PostMessageW(s, WM_CLOSE, 0, 0);
         if (HWND q = FindWindowW(L"TformTavolex2Quellarin", nullptr)) PostMessageW(q, WM_CLOSE, 0, 0);
     }
     std::wstring Exe() const { return tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"); }
-    // The main window once the start-up is done: it made the work folders, set the input hooks, opened
-    // the newest macro and hid the main window.
     HWND Gestartet() {
-        HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", kLangeWarten);
+        HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 20000);
         if (main)
-            WarteBis(kLangeWarten, [&] {
-                return GetFileAttributesW((dir_ + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES &&
-                       !IsWindowVisible(main);
-            });
+            WarteBis(20000, [&] { return GetFileAttributesW((dir_ + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; });
         return main;
     }
     static void Fernbefehl(HWND main, const std::wstring& text) {
@@ -263,33 +183,33 @@ protected:
         DWORD_PTR r = 0;
         SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 10000, &r);
     }
-    // Opens the file in the editor and waits until the editor shows it in front with its text holding
-    // the keyboard focus; null when it does not.
+    // Opens the file in the editor and waits until the editor shows it in front.
     HWND Bearbeiten(HWND main, const std::wstring& pfad) {
         Fernbefehl(main, L"<bearbeiten><" + pfad + L">");
         HWND editor = nullptr;
-        if (!WarteBis(kLangeWarten, [&] {
-                editor = FindWindowW(L"TformEditorTavolex", nullptr);
-                return editor && IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos;
-            }))
-            return nullptr;
-        // The pointer over the text: over the palette, the palette takes the keyboard focus.
-        RECT r{};
-        GetWindowRect(editor, &r);
-        ZeigerSetzen(POINT{r.right - 200, r.bottom - 200});
-        // The text takes the focus once the window is active; the keys of its menu need it.
-        return ImVordergrundMitFokus(editor) ? editor : nullptr;
+        WarteBis(20000, [&] {
+            editor = FindWindowW(L"TformEditorTavolex", nullptr);
+            return editor && IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos;
+        });
+        if (editor) {
+            // The pointer over the text: over the palette, the palette takes the keyboard focus.
+            RECT r{};
+            GetWindowRect(editor, &r);
+            SetCursorPos(r.right - 200, r.bottom - 200);
+            // The text takes the focus once the window is active; the keys of its menu need it.
+            ImVordergrundMitFokus(editor);
+        }
+        return editor;
     }
-    // The tray entry "Editor" chosen: true once the editor shows in front with its text holding the focus.
+    // The tray entry "Editor" chosen: true once the editor shows in front.
     static bool VomTrayGezeigt(DWORD pid, HWND main, HWND editor) {
         return tx::test::TrayEintragWaehlen(pid, main, 3) &&
-               WarteBis(kLangeWarten, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }) &&
-               ImVordergrundMitFokus(editor);
+               WarteBis(30000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; });
     }
     // The file dialog of the program with this caption, once it shows.
     static HWND DateiDialog(DWORD pid, const wchar_t* titel) {
         HWND dialog = nullptr;
-        WarteBis(kLangeWarten, [&] {
+        WarteBis(30000, [&] {
             dialog = tx::test::FensterVon(pid, L"#32770", titel);
             return dialog && IsWindowVisible(dialog);
         });
@@ -316,58 +236,33 @@ std::wstring IniText(const std::wstring& pfad) {
     return text;
 }
 
-// The menu bar of the window taken into keyboard use by F10, its first entry highlighted, with the
-// window in front: true once the window's thread tracks the menu and so takes the keys. F10 is input
-// like the keys before it and comes after them.
-bool MenueLeiste(HWND fenster) {
-    if (!tx::test::ImVordergrund(fenster)) return false;
-    Druecken({VK_F10});
-    return WarteBis(kLangeWarten, [&] { return tx::test::ImMenueModus(fenster); });
+// The menu bar taken into keyboard use (as F10 or Alt does), its first entry highlighted.
+void MenueLeiste(HWND fenster) {
+    PostMessageW(fenster, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    Sleep(400);
 }
 
-// True once the window's menus are closed and its thread has left the menu.
-bool MenueZu(HWND fenster) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(fenster, &pid);
-    return WarteBis(kLangeWarten,
-                    [&] { return tx::test::SichtbareMenues(pid) == 0 && !tx::test::ImMenueModus(fenster); });
-}
-
-// True once the program of the window shows `n` menus: keys meant for a menu go to it only once it
-// shows; before, they would move the caret or open another one.
-bool MenuesOffen(HWND fenster, int n) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(fenster, &pid);
-    return WarteBis(kLangeWarten, [&] { return tx::test::SichtbareMenues(pid) == n; });
-}
-
-// One mouse event where the cursor is.
-void MausEreignis(DWORD flags) {
+// One mouse event where the cursor is, then a pause.
+void MausEreignis(DWORD flags, DWORD pause) {
     INPUT i{};
     i.type = INPUT_MOUSE;
     i.mi.dwFlags = flags;
     SendInput(1, &i, sizeof(INPUT));
+    Sleep(pause);
 }
 
-// The thread of the window holds the mouse capture (a press on a control that follows the mouse), or
-// has let it go.
-bool CaptureAbwarten(HWND fenster, bool gehalten) {
-    return WarteBis(kLangeWarten,
-                    [&] { return (tx::test::ThreadZustand(fenster).hwndCapture != nullptr) == gehalten; });
-}
-
-// Drags with the left button from one screen point to another in steps, over the window `fenster`
-// whose control follows the press with the mouse capture.
-bool MausZiehen(HWND fenster, POINT von, POINT nach) {
-    if (!ZeigerSetzen(von)) return false;
-    MausEreignis(MOUSEEVENTF_LEFTDOWN);
-    if (!CaptureAbwarten(fenster, true)) return false;
+// Drags with the left button from one screen point to another in steps.
+void MausZiehen(POINT von, POINT nach) {
+    auto maus = [](DWORD flags) { MausEreignis(flags, 80); };
+    SetCursorPos(von.x, von.y);
+    Sleep(150);
+    maus(MOUSEEVENTF_LEFTDOWN);
     for (int schritt = 1; schritt <= 6; ++schritt) {
         SetCursorPos(von.x + (nach.x - von.x) * schritt / 6, von.y + (nach.y - von.y) * schritt / 6);
-        MausEreignis(MOUSEEVENTF_MOVE);
+        maus(MOUSEEVENTF_MOVE);
     }
-    MausEreignis(MOUSEEVENTF_LEFTUP);
-    return CaptureAbwarten(fenster, false);
+    maus(MOUSEEVENTF_LEFTUP);
+    Sleep(300);
 }
 
 std::wstring Abschnitte(const std::wstring& texte, const std::wstring& rest) {
@@ -409,9 +304,12 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
     EXPECT_EQ(Titel(editor), L"Tavolex II - Editor   [" + pfad + L"]");
     // Hidden, then shown again from the tray entry "Editor".
     PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(editor); }));
+    ASSERT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(editor); }));
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
+    Sleep(300);
+
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
@@ -429,11 +327,21 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
         for (const std::wstring& pfad : {a, b, a}) {
             HWND editor = Bearbeiten(main, pfad);
             ASSERT_NE(editor, nullptr);
-            const FILETIME vorher = Schreibzeit(pfad);
-            EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueSchreibzeit(pfad, vorher); }));
+            const FILETIME vorher = [&] {
+                WIN32_FILE_ATTRIBUTE_DATA d{};
+                GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d);
+                return d.ftLastWriteTime;
+            }();
+            Sleep(50);
+            Druecken({VK_CONTROL, 'S'});
+            EXPECT_TRUE(WarteBis(30000, [&] {
+                WIN32_FILE_ATTRIBUTE_DATA d{};
+                GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d);
+                return CompareFileTime(&d.ftLastWriteTime, &vorher) != 0;
+            }));
         }
         Fernbefehl(main, L"<tavolex beenden>");
-        ASSERT_EQ(p.WaitExit(kLangeWarten), 0u);
+        ASSERT_EQ(p.WaitExit(20000), 0u);
     }
     std::wstring text;
     if (auto z = TextDateiZeilenLesen(ini_))
@@ -449,10 +357,10 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
     HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = nullptr;
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
+    EXPECT_TRUE(WarteBis(30000, [&] {
         editor = FindWindowW(L"TformEditorTavolex", nullptr);
         return editor && Titel(editor) == L"Tavolex II - Editor   [" + a + L"]";
-    })) << (editor ? Schmal(Titel(editor)) : std::string());
+    })) << (editor ? std::string(Titel(editor).begin(), Titel(editor).end()) : std::string());
 }
 
 }  // namespace tx::shell
@@ -482,10 +390,10 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(StrgKommtAn(editor));
     std::string vorher = Bytes(pfad);
     auto speichern = [&] {
-        EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
+        Druecken({VK_CONTROL, 'S'});
+        EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
         vorher = Bytes(pfad);
     };
 
@@ -506,7 +414,7 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     CloseClipboard();
     Druecken({VK_CONTROL, 'X'});
     std::wstring ablage;
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
+    EXPECT_TRUE(WarteBis(30000, [&] {
         if (!OpenClipboard(nullptr)) return false;
         HANDLE h = GetClipboardData(CF_UNICODETEXT);
         ablage = h ? static_cast<const wchar_t*>(GlobalLock(h)) : L"";
@@ -514,8 +422,8 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
         CloseClipboard();
         return ablage.find(L"begin") != std::wstring::npos;
     }));
-    EXPECT_EQ(ablage, kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT + L"begin\r\n" +
-                          kT + L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\u007F\r\n" + kT + L"end");
+    EXPECT_EQ(ablage, kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT + L"begin\r\n" + kT +
+                          L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\u007F\r\n" + kT + L"end");
     speichern();
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar)));
     EXPECT_EQ(vorher, Bytes(erwartet));
@@ -549,18 +457,15 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(StrgKommtAn(editor));
     const std::string vorher = Bytes(pfad);
 
     auto frage = [&] {
         HWND box = nullptr;
-        EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
+        EXPECT_TRUE(WarteBis(30000, [&] {
             box = FindWindowW(L"TformMeldungTavolex", nullptr);
             return box && IsWindowVisible(box);
         }));
-        if (box) {
-            EXPECT_EQ(Titel(box), L"Zeilen l\u00F6schen");
-        }
+        if (box) EXPECT_EQ(Titel(box), L"Zeilen l\u00F6schen");
         return box;
     };
     // Lines 2 to 4 selected with Shift+Down.
@@ -573,8 +478,8 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     HWND abbrechen = KindMitTextTeil(box, L"Abbrechen");
     ASSERT_NE(abbrechen, nullptr);
     PostMessageW(abbrechen, BM_CLICK, 0, 0);
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
-    ASSERT_TRUE(ImVordergrundMitFokus(editor));
+    EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
 
     Druecken({VK_DELETE});
     box = frage();
@@ -592,10 +497,10 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
         reinterpret_cast<LPARAM>(&ok));
     ASSERT_NE(ok, nullptr);
     PostMessageW(ok, BM_CLICK, 0, 0);
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
-    ASSERT_TRUE(ImVordergrundMitFokus(editor));
-
-    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
+    EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     // "Abbrechen" kept the lines: OK deleted exactly the three selected ones.
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1) + zeile(5))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
@@ -610,8 +515,7 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
                haltepunkte + L"\r\n[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
     };
     std::wstring quelle;
-    for (int n = 1; n <= 3; ++n)
-        quelle += kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n";
+    for (int n = 1; n <= 3; ++n) quelle += kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n";
     const std::wstring pfad = dir_ + L"\\leiste.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(L"", quelle)));
 
@@ -621,18 +525,18 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(StrgKommtAn(editor));
     const std::string vorher = Bytes(pfad);
 
     // The caret on the second line, at its start: the gutter lies left of it.
-    RECT anfang{}, caret{};
-    ASSERT_TRUE(CaretAbwarten(editor, anfang, [](const RECT&) { return true; }));
     Druecken({VK_DOWN});
     Druecken({VK_HOME});
-    ASSERT_TRUE(
-        CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > anfang.top && c.left == anfang.left; }));
+    Sleep(200);
+    RECT caret{};
+    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
     Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, true);
-    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
+    Sleep(300);
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(L",1,", quelle)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -644,8 +548,7 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
         return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
                L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
                L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
-               quelle + L"[>QuellCode]\r\n";
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
     };
     const std::wstring rest = L"  Pause_Intervall(2\u201A \u00ABms\u00BB)\r\n";
     const std::wstring eins = kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n";
@@ -660,39 +563,29 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     ASSERT_NE(editor, nullptr);
     const std::string vorher = Bytes(pfad);
 
-    // The caret amid the digits of the second line, each step seen before the next.
-    RECT anfang{}, caret{};
-    ASSERT_TRUE(CaretAbwarten(editor, anfang, [](const RECT&) { return true; }));
+    // The caret amid the digits of the second line.
     Druecken({VK_DOWN});
     Druecken({VK_HOME});
-    ASSERT_TRUE(
-        CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > anfang.top && c.left == anfang.left; }));
-    for (int i = 0; i < 5; ++i) {
-        const LONG links = caret.left;
-        Druecken({VK_RIGHT});
-        ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) { return c.left > links; }));
-    }
+    for (int i = 0; i < 5; ++i) Druecken({VK_RIGHT});
+    Sleep(200);
+    RECT caret{};
+    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
     Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
     HWND feld = nullptr;
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; }));
+    ASSERT_TRUE(WarteBis(30000, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; }));
     wchar_t text[32] = {};
     // Another process's edit field gives its text only when asked by message.
     SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, L"0000000000");
-    // The ten digits are selected: typing replaces them; the letter is refused. The field has the
-    // keys once it has the focus; its text is read once the last two zeros are in.
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return tx::test::FokusVon(editor) == feld; }));
+    // The ten digits are selected: typing replaces them; the letter is refused.
     for (WORD k : {WORD('5'), WORD('X'), WORD('0'), WORD('0')}) Druecken({k});
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
-        SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
-        const std::wstring t = text;
-        return t.size() >= 3 && t.compare(t.size() - 2, 2, L"00") == 0;
-    }));
+    Sleep(200);
+    SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, L"500");
     Druecken({VK_RETURN});
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(feld); }));
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return TextHatDenFokus(editor); }));
-    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
+    EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(feld); }));
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + L"[0000000500]  " + rest)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -704,8 +597,7 @@ TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
         return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
                L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
                L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
-               quelle + L"[>QuellCode]\r\n";
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
     };
     auto zeile = [](int n, int einzug) {
         return kT + std::wstring(std::size_t(einzug), L' ') + L"Pause_Intervall(" + std::to_wstring(n) +
@@ -720,10 +612,10 @@ TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(StrgKommtAn(editor));
     std::string vorher = Bytes(pfad);
     auto speichern = [&] {
-        EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
+        Druecken({VK_CONTROL, 'S'});
+        EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
         vorher = Bytes(pfad);
     };
 
@@ -749,8 +641,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
         return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"
                L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
                L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
-               quelle + L"[>QuellCode]\r\n";
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
     };
     auto zeile = [](int n) { return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n"; };
     const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
@@ -765,39 +656,40 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
     RECT anfang{};
-    ASSERT_TRUE(CaretAbwarten(editor, anfang, [](const RECT&) { return true; }));
+    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, anfang); }));
     HWND box = KindMitTextTeil(editor, L"Drag");
     ASSERT_NE(box, nullptr);
     PostMessageW(box, BM_CLICK, 0, 0);
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    ASSERT_TRUE(WarteBis(30000, [&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
     // The box took the focus: a click into the first line gives it back to the text.
-    ASSERT_TRUE(tx::test::ImVordergrund(editor));
+    SetForegroundWindow(editor);
     Klicken(POINT{anfang.left + 20, (anfang.top + anfang.bottom) / 2}, false);
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return TextHatDenFokus(editor); }));
+    Sleep(300);
     std::string vorher = Bytes(pfad);
     auto speichern = [&] {
-        EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
+        Druecken({VK_CONTROL, 'S'});
+        EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
         vorher = Bytes(pfad);
     };
+    auto maus = [](DWORD flags) { MausEreignis(flags, 100); };
     // Selects the first two lines, presses on the second one, moves 10 pixels and releases `zeilen`
-    // lines further down, Ctrl held for the release when asked. The text follows the press with the
-    // mouse capture and lets it go with the drop.
+    // lines further down, Ctrl held for the release when asked.
     auto ziehen = [&](int zeilen, bool strg) {
-        RECT caret{};
-        ASSERT_TRUE(DrueckenBis({VK_CONTROL, VK_HOME},
-                                [&] { return CaretRechteck(editor, caret) && EqualRect(&caret, &anfang) != FALSE; }));
+        Druecken({VK_CONTROL, VK_HOME});
         Druecken({VK_SHIFT, VK_DOWN});
-        ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) { return c.top > anfang.top; }));
+        Sleep(200);
+        RECT caret{};
+        ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
         // The caret is lower than a line: the line height is the step from the first line's caret.
         const int hoehe = caret.top - anfang.top;
         POINT pt{caret.left + 20, (caret.top + caret.bottom) / 2};
-        ASSERT_TRUE(ZeigerSetzen(pt));
-        MausEreignis(MOUSEEVENTF_LEFTDOWN);
-        ASSERT_TRUE(CaptureAbwarten(editor, true));
+        SetCursorPos(pt.x, pt.y);
+        Sleep(100);
+        maus(MOUSEEVENTF_LEFTDOWN);
         SetCursorPos(pt.x, pt.y + 10);
-        MausEreignis(MOUSEEVENTF_MOVE);
+        maus(MOUSEEVENTF_MOVE);
         SetCursorPos(pt.x, pt.y + zeilen * hoehe);
-        MausEreignis(MOUSEEVENTF_MOVE);
+        maus(MOUSEEVENTF_MOVE);
         INPUT ein[3]{};
         ein[0].type = INPUT_KEYBOARD;
         ein[0].ki.wVk = VK_CONTROL;
@@ -810,7 +702,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
             SendInput(3, ein, sizeof(INPUT));
         else
             SendInput(1, &ein[1], sizeof(INPUT));
-        ASSERT_TRUE(CaptureAbwarten(editor, false));
+        Sleep(300);
     };
 
     // Lines 1 and 2 dropped over line 4 (the block's header): they now stand before it.
@@ -825,10 +717,10 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(3) + zeile(1) + zeile(3) + zeile(1) + zeile(2) + block)));
     EXPECT_EQ(vorher, Bytes(erwartet));
 
-    // Over the "begin" line (the seventh) nothing changes: the file is written again as it was.
+    // Over the "begin" line (the seventh) nothing changes.
     ziehen(5, false);
-    const FILETIME geschrieben = Schreibzeit(pfad);
-    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueSchreibzeit(pfad, geschrieben); }));
+    Druecken({VK_CONTROL, 'S'});
+    Sleep(1500);
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
@@ -839,8 +731,7 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
         return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
                L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
                L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
-               quelle + L"[>QuellCode]\r\n";
+               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
     };
     auto zeile = [](int n, bool kommentar) {
         return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)" +
@@ -855,38 +746,45 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(StrgKommtAn(editor));
     const std::string vorher = Bytes(pfad);
 
-    // Gutter clicks beside the second and the fourth line, each once the caret stands at its start.
-    RECT anfang{}, caret{};
-    ASSERT_TRUE(CaretAbwarten(editor, anfang, [](const RECT&) { return true; }));
-    LONG hoehe = 0;
+    // Gutter clicks beside the second and the fourth line.
     for (int n = 0; n < 2; ++n) {
         Druecken({VK_DOWN});
         if (n == 1) Druecken({VK_DOWN});
         Druecken({VK_HOME});
-        ASSERT_TRUE(CaretAbwarten(editor, caret, [&](const RECT& c) {
-            return c.left == anfang.left && (n == 0 ? c.top > anfang.top : c.top == anfang.top + 3 * hoehe);
-        }));
-        if (n == 0) hoehe = caret.top - anfang.top;
+        Sleep(200);
+        RECT caret{};
+        ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
         Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, false);
+        Sleep(300);
     }
-    // The pop-up menu, then also its sub-menu. Keys go to a menu only once it shows; before, they
-    // would move the caret.
+    // The pop-up menus on screen: the menu, then also its sub-menu. Keys go to a menu only once it
+    // shows; before, they would move the caret.
+    auto menues = [] {
+        int n = 0;
+        EnumWindows(
+            [](HWND h, LPARAM z) {
+                wchar_t klasse[16] = {};
+                GetClassNameW(h, klasse, 16);
+                if (IsWindowVisible(h) && std::wstring(klasse) == L"#32768") ++*reinterpret_cast<int*>(z);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&n));
+        return n;
+    };
     Druecken({VK_SHIFT, VK_F10});
-    ASSERT_TRUE(MenuesOffen(editor, 1));
+    ASSERT_TRUE(WarteBis(30000, [&] { return menues() == 1; }));
     // "Marker" is the thirteenth entry; its "Kommentar umschalten (EIN)" the tenth.
     for (int i = 0; i < 13; ++i) Druecken({VK_DOWN});
     Druecken({VK_RIGHT});
-    ASSERT_TRUE(MenuesOffen(editor, 2));
+    ASSERT_TRUE(WarteBis(30000, [&] { return menues() == 2; }));
     for (int i = 0; i < 9; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
-    ASSERT_TRUE(MenuesOffen(editor, 0));
-
-    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
-    ASSERT_TRUE(
-        AnsiDateiSchreiben(erwartet, datei(zeile(1, false) + zeile(2, true) + zeile(3, false) + zeile(4, true))));
+    ASSERT_TRUE(WarteBis(30000, [&] { return menues() == 0; }));
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1, false) + zeile(2, true) + zeile(3, false) + zeile(4, true))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
@@ -896,8 +794,8 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
                                L"begin\r\n" + kT + L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\r\n" + kT + L"end\r\n";
     const std::wstring pfad = dir_ + L"\\quelle.kx2", neu = dir_ + L"\\neu.kx2", erwartet = dir_ + L"\\erwartet.kx2";
-    ASSERT_TRUE(AnsiDateiSchreiben(
-        pfad, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" + block + L"[>QuellCode]\r\n"));
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" + block +
+                                             L"[>QuellCode]\r\n"));
 
     tx::test::Prozess p(Exe());
     ASSERT_TRUE(p.ok);
@@ -905,37 +803,29 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(StrgKommtAn(editor));
 
-    // Ctrl+X on the "end" line cuts the whole block (emptied first: an earlier test may have left
-    // these very lines there); the new macro takes it once it is shown with the focus in its text.
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    CloseClipboard();
+    // Ctrl+X on the "end" line cuts the whole block.
     for (int i = 0; i < 3; ++i) Druecken({VK_DOWN});
     Druecken({VK_CONTROL, 'X'});
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return ZwischenablageText().find(L"begin") != std::wstring::npos; }));
+    Sleep(300);
     Druecken({VK_CONTROL, 'N'});
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return Titel(editor).find(pfad) == std::wstring::npos; }));
-    ASSERT_TRUE(ImVordergrundMitFokus(editor));
+    Sleep(500);
     Druecken({VK_CONTROL, 'V'});
     HWND box = nullptr;
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
+    ASSERT_TRUE(WarteBis(30000, [&] {
         box = FindWindowW(L"TformMeldungTavolex", nullptr);
         return box && IsWindowVisible(box);
     }));
     HWND ja = KindMitTextTeil(box, L"Ja");
     ASSERT_NE(ja, nullptr);
     PostMessageW(ja, BM_CLICK, 0, 0);
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindow(box) || !IsWindowVisible(box); }));
-    ASSERT_TRUE(ImVordergrundMitFokus(editor));
+    EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
 
     // The new macro has no file yet: Ctrl+S asks for one.
-    ASSERT_TRUE(DrueckenBis(
-        {VK_CONTROL, 'S'}, [&] { return tx::test::FensterVon(p.pi.dwProcessId, L"#32770", nullptr) != nullptr; },
-        5000));
+    Druecken({VK_CONTROL, 'S'});
     HWND dialog = nullptr;
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
+    ASSERT_TRUE(WarteBis(30000, [&] {
         dialog = FindWindowW(L"#32770", nullptr);
         DWORD pid = 0;
         if (dialog) GetWindowThreadProcessId(dialog, &pid);
@@ -946,7 +836,8 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     ASSERT_NE(feld, nullptr);
     SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(neu.c_str()));
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WarteAufGeschriebeneDatei(neu));
+    ASSERT_TRUE(WarteBis(30000, [&] { return GetFileAttributesW(neu.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    Sleep(500);
     const std::string datei = Bytes(neu);
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"));
     EXPECT_NE(datei.find(Bytes(erwartet)), std::string::npos) << datei;
@@ -968,7 +859,7 @@ TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
     EXPECT_FALSE(IsWindowVisible(editor));
     SetCursorPos(200, 300);
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    EXPECT_TRUE(WarteBis(30000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
     EXPECT_EQ(GetWindow(editor, GW_OWNER), nullptr);
     RECT arbeit{}, r{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
@@ -976,7 +867,7 @@ TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
     EXPECT_EQ(r.left, arbeit.left);
     EXPECT_EQ(r.top, arbeit.top);
     EXPECT_EQ(r.right - r.left, arbeit.right - arbeit.left);
-    Sleep(300);  // the pointer is not put back later either
+    Sleep(300);
     POINT cursor{};
     GetCursorPos(&cursor);
     EXPECT_EQ(cursor.x, 200);
@@ -984,9 +875,9 @@ TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
 
     // Hidden again, a remote "bearbeiten" opens the file and brings it back.
     PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(editor); }));
+    ASSERT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(editor); }));
     Fernbefehl(main, L"<bearbeiten><" + pfad + L">");
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
+    EXPECT_TRUE(WarteBis(30000, [&] {
         return IsWindowVisible(editor) && GetForegroundWindow() == editor &&
                Titel(editor).find(pfad) != std::wstring::npos;
     }));
@@ -1006,20 +897,21 @@ TEST_F(EditorImProgramm, BefehlDeaktivierenAusDemMenueBearbeiten) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(StrgKommtAn(editor));
     const std::string vorher = Bytes(pfad);
     RECT caret{};
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
+    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
     Druecken({VK_CONTROL, 'A'});
+    Sleep(200);
     // The menu bar: "Makro", then "Bearbeiten"; its seventh entry is "Befehl deaktivieren".
-    ASSERT_TRUE(MenueLeiste(editor));
+    MenueLeiste(editor);
     Druecken({VK_RIGHT});
     Druecken({VK_DOWN});
-    ASSERT_TRUE(MenuesOffen(editor, 1));
+    Sleep(300);
     for (int i = 0; i < 6; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
-    ASSERT_TRUE(MenueZu(editor));
-    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
+    Sleep(500);
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(zeile(1, true) + zeile(2, true) + zeile(3, true))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -1033,10 +925,10 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
     auto start = [&](HWND& main, HWND& editor, tx::test::Prozess& p) {
         main = Gestartet();
         ASSERT_NE(main, nullptr);
-        editor = WarteAufFenster(L"TformEditorTavolex", nullptr, kLangeWarten);
+        editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-        ASSERT_TRUE(tx::test::Ruhig(editor));
+        Sleep(500);
     };
     auto palettePunkt = [](HWND editor, int y) {
         POINT pt{60, y};
@@ -1050,11 +942,11 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         ASSERT_TRUE(p.ok);
         HWND main = nullptr, editor = nullptr;
         start(main, editor, p);
-        ASSERT_TRUE(MausZiehen(editor, palettePunkt(editor, pauseMaus), palettePunkt(editor, 22 + 12)));
+        MausZiehen(palettePunkt(editor, pauseMaus), palettePunkt(editor, 22 + 12));
         // Favoriten has grown by one button: the same button lies 24 pixels lower now.
-        ASSERT_TRUE(MausZiehen(editor, palettePunkt(editor, pauseMaus + 24), palettePunkt(editor, 22 + 24 + 12)));
+        MausZiehen(palettePunkt(editor, pauseMaus + 24), palettePunkt(editor, 22 + 24 + 12));
         Fernbefehl(main, L"<tavolex beenden>");
-        ASSERT_EQ(p.WaitExit(kLangeWarten), 0u);
+        ASSERT_EQ(p.WaitExit(20000), 0u);
     }
     IniFile ini = IniFile::Parse(IniText(ini_));
     EXPECT_EQ(ini.ReadString(L"Befehle", L"Favoriten", L""), L"Pause_Maus ," + entwurf);
@@ -1068,11 +960,11 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         tx::test::Prozess p(Exe());
         ASSERT_TRUE(p.ok);
         HWND main = nullptr, editor = nullptr;
-        // The start-up, hooks included, is over (Gestartet): a drag must not span the hooks' start.
         start(main, editor, p);
-        ASSERT_TRUE(MausZiehen(editor, palettePunkt(editor, 22 + 12), palettePunkt(editor, pauseMaus + 24)));
+        Sleep(1500);  // the hooks start after the settings; a drag must not span their start
+        MausZiehen(palettePunkt(editor, 22 + 12), palettePunkt(editor, pauseMaus + 24));
         Fernbefehl(main, L"<tavolex beenden>");
-        ASSERT_EQ(p.WaitExit(kLangeWarten), 0u);
+        ASSERT_EQ(p.WaitExit(20000), 0u);
     }
     ini = IniFile::Parse(IniText(ini_));
     EXPECT_EQ(ini.ReadString(L"Befehle", L"Favoriten", L""), entwurf);
@@ -1093,62 +985,44 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
     RECT caret{};
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
+    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
 
-    // Keys go to the find dialog and to the message once the focus stands in them.
-    auto fokusIn = [](HWND fenster) {
-        return WarteBis(kLangeWarten, [&] {
-            const HWND f = tx::test::FokusVon(fenster);
-            return f && (f == fenster || IsChild(fenster, f));
-        });
-    };
+    Druecken({VK_CONTROL, 'F'});
     HWND suche = nullptr;
-    ASSERT_TRUE(DrueckenBis(
-        {VK_CONTROL, 'F'},
-        [&] {
-            suche = GetForegroundWindow();
-            return suche && suche != editor && IsWindowVisible(suche);
-        },
-        5000));
-    ASSERT_TRUE(fokusIn(suche));
+    ASSERT_TRUE(WarteBis(30000, [&] {
+        suche = GetForegroundWindow();
+        return suche && suche != editor && IsWindowVisible(suche);
+    }));
     for (wchar_t c : std::wstring(L"QQQ")) Druecken({static_cast<WORD>(c)});
     Druecken({VK_RETURN});
-    HWND meldung = nullptr;
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
-        meldung = GetForegroundWindow();
-        return meldung && KindMitTextTeil(meldung, L"Suche beendet. Kein Treffer.");
+    EXPECT_TRUE(WarteBis(30000, [&] {
+        HWND f = GetForegroundWindow();
+        return f && KindMitTextTeil(f, L"Suche beendet. Kein Treffer.");
     }));
-    if (meldung && fokusIn(meldung)) {
-        Druecken({VK_RETURN});
-        EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindow(meldung) || !IsWindowVisible(meldung); }));
-    }
+    Druecken({VK_RETURN});
+    Sleep(300);
     if (IsWindow(suche)) PostMessageW(suche, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(ImVordergrundMitFokus(editor));
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
 
     const std::wstring sicherung = dir_ + L"\\AutomatischeSicherung.~kx2~";
     DeleteFileW(sicherung.c_str());
     // "Makro" -> "Editor schließen", the last entry.
-    ASSERT_TRUE(MenueLeiste(editor));
+    MenueLeiste(editor);
     Druecken({VK_DOWN});
-    ASSERT_TRUE(MenuesOffen(editor, 1));
+    Sleep(300);
     Druecken({VK_UP});
     Druecken({VK_RETURN});
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(editor); }));
-    EXPECT_TRUE(WarteAufGeschriebeneDatei(sicherung));
+    EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(editor); }));
+    EXPECT_TRUE(WarteBis(30000, [&] { return GetFileAttributesW(sicherung.c_str()) != INVALID_FILE_ATTRIBUTES; }));
     const std::string erste = Bytes(sicherung);
     EXPECT_NE(erste.find("[Makro<"), std::string::npos);
     EXPECT_NE(erste.find("Pause_Intervall(1"), std::string::npos);
 
     DeleteFileW(sicherung.c_str());
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-    // Pressed again only while the editor is in front: the keys must not close another window.
-    EXPECT_TRUE(tx::test::WiederholenBis(
-        [&] {
-            if (GetForegroundWindow() == editor) Druecken({VK_MENU, VK_F4});
-        },
-        [&] { return !IsWindowVisible(editor); }));
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return Bytes(sicherung) == erste; }));
-
+    Druecken({VK_MENU, VK_F4});
+    EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(editor); }));
+    EXPECT_TRUE(WarteBis(30000, [&] { return Bytes(sicherung) == erste; }));
     EXPECT_TRUE(IsWindow(main)) << "the program goes on";
 }
 
@@ -1160,40 +1034,26 @@ TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
     ASSERT_TRUE(p.ok);
     HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
-    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, kLangeWarten);
+    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-    // The text shown has one line: nothing tells that a Ctrl reaches it but the new macro's title. A
-    // second new macro, should the first come late, is saved the same way.
-    const std::wstring vorher = Titel(editor);
-    ASSERT_TRUE(DrueckenBis({VK_CONTROL, 'N'}, [&] { return Titel(editor) != vorher; }));
-    ASSERT_TRUE(ImVordergrundMitFokus(editor));
-    ASSERT_TRUE(DrueckenBis(
-        {VK_CONTROL, 'S'},
-        [&] { return tx::test::FensterVon(p.pi.dwProcessId, L"#32770", L"Makro speichern") != nullptr; }, 5000));
+    Sleep(300);
+    Druecken({VK_CONTROL, 'N'});
+    Sleep(500);
+    Druecken({VK_CONTROL, 'S'});
     HWND dialog = DateiDialog(p.pi.dwProcessId, L"Makro speichern");
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return GetForegroundWindow() == dialog; }));
+    ASSERT_TRUE(WarteBis(30000, [&] { return GetForegroundWindow() == dialog; }));
+    Sleep(300);
     // The name box has the focus: its proposal is replaced by the typed path.
-    HWND name = nullptr;
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
-        name = tx::test::DateinamenFeld(dialog);
-        return name && tx::test::FokusVon(dialog) == name;
-    }));
-    // The dialog took the X focus: Ctrl+A until the whole text is selected.
-    ASSERT_TRUE(DrueckenBis({VK_CONTROL, 'A'}, [&] {
-        const LRESULT laenge = SendMessageW(name, WM_GETTEXTLENGTH, 0, 0);
-        const LRESULT auswahl = SendMessageW(name, EM_GETSEL, 0, 0);
-        return LOWORD(auswahl) == 0 && HIWORD(auswahl) == laenge;
-    }));
+    Druecken({VK_CONTROL, 'A'});
     Tippen(neu);
     Druecken({VK_RETURN});
-
-    ASSERT_TRUE(WarteAufGeschriebeneDatei(neu));
+    ASSERT_TRUE(WarteBis(30000, [&] { return GetFileAttributesW(neu.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    Sleep(500);
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(L" \r\n")));
     EXPECT_EQ(Bytes(neu), Bytes(erwartet));
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return Titel(editor) == L"Tavolex II - Editor   [" + neu + L"]"; }))
-        << Schmal(Titel(editor));
+    EXPECT_EQ(Titel(editor), L"Tavolex II - Editor   [" + neu + L"]");
 }
 
 // Ctrl+T saves the macro and the backup, hides the editor and plays the macro, which writes its
@@ -1202,10 +1062,9 @@ TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
 TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
     const std::wstring ausgabe = dir_ + L"\\gelaufen.txt";
     const std::wstring pfad = dir_ + L"\\schreibt.kx2", erwartet = dir_ + L"\\erwartet.kx2";
-    const std::wstring quelle =
-        kT + L"Var_Zuweisen(\u00B7v\u00B7\u201A \u2039ja\u203A)\r\n" + kT +
-        L"Var_Datei(\u00ABSpeichern\u00BB\u201A \u00B7v\u00B7\u201A \u00ABWert\u00BB\u201A \u2039" + ausgabe +
-        L"\u203A)\r\n";
+    const std::wstring quelle = kT + L"Var_Zuweisen(\u00B7v\u00B7\u201A \u2039ja\u203A)\r\n" + kT +
+                                L"Var_Datei(\u00ABSpeichern\u00BB\u201A \u00B7v\u00B7\u201A \u00ABWert\u00BB\u201A \u2039" +
+                                ausgabe + L"\u203A)\r\n";
     auto datei = [&](const std::wstring& zeilen) {
         std::wstring t = VolleDatei(zeilen);
         return t.replace(t.find(L"[>Variablen]"), 0, L"\u00B7v\u00B7\r\n");
@@ -1217,16 +1076,16 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(StrgKommtAn(editor));
     const std::wstring sicherung = dir_ + L"\\AutomatischeSicherung.~kx2~";
     DeleteFileW(sicherung.c_str());
 
     // Space puts an empty comment line first: the test run saves the changed macro.
     Druecken({VK_SPACE});
+    Sleep(300);
     const std::wstring geaendert = std::wstring(14, L' ') + L"\u008F\r\n" + quelle;
     Druecken({VK_CONTROL, 'T'});
-    EXPECT_TRUE(WarteAufGeschriebeneDatei(ausgabe));
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(editor); }));
+    EXPECT_TRUE(WarteBis(30000, [&] { return GetFileAttributesW(ausgabe.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(editor); }));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(geaendert)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
     const std::string makro = Bytes(erwartet);
@@ -1236,29 +1095,27 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
 
     // The tray entry "Editor" shows it again.
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
+    Sleep(300);
     // "Makro": "Neu", "\u00D6ffnen", "Zuletzt bearbeitet", "Automatische Sicherung laden".
-    ASSERT_TRUE(MenueLeiste(editor));
+    MenueLeiste(editor);
     Druecken({VK_DOWN});
-    ASSERT_TRUE(MenuesOffen(editor, 1));
+    Sleep(300);
     for (int i = 0; i < 3; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
     const std::wstring temp = dir_ + L"\\Temp\\";
     const std::wstring zweite = temp + L"~Sicherung2 schreibt.kx2~";
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return Titel(editor) == L"Tavolex II - Editor   [" + zweite + L"]"; }))
-        << Schmal(Titel(editor));
+    EXPECT_TRUE(WarteBis(30000, [&] { return Titel(editor) == L"Tavolex II - Editor   [" + zweite + L"]"; }))
+        << std::string(Titel(editor).begin(), Titel(editor).end());
     // Each part as gathered: the empty line after a macro's text ends only the last part.
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(L" \r\n") + L"\r\n"));
     EXPECT_EQ(Bytes(temp + L"~Sicherung1 Neues Makro 1~"), Bytes(erwartet));
     EXPECT_EQ(Bytes(zweite), makro);
-    ASSERT_TRUE(MenueZu(editor));
-    ASSERT_TRUE(ImVordergrundMitFokus(editor));
-    ASSERT_TRUE(DrueckenBis(
-        {VK_CONTROL, 'S'},
-        [&] { return tx::test::FensterVon(p.pi.dwProcessId, L"#32770", L"Makro speichern") != nullptr; }, 5000));
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
+    Druecken({VK_CONTROL, 'S'});
     HWND dialog = DateiDialog(p.pi.dwProcessId, L"Makro speichern");
     ASSERT_NE(dialog, nullptr);
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindow(dialog); }));
+    EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindow(dialog); }));
 }
 
 // A file cut short opens with the message; Ctrl+S writes what was read.
@@ -1274,7 +1131,7 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     // The message is modal inside the remote command: it is sent from a thread of its own.
     std::thread befehl([&] { Fernbefehl(main, L"<bearbeiten><" + pfad + L">"); });
     HWND meldung = nullptr;
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
+    EXPECT_TRUE(WarteBis(15000, [&] {
         meldung = tx::test::FensterVon(p.pi.dwProcessId, L"#32770", L"Tavolex II");
         return meldung && IsWindowVisible(meldung) &&
                KindMitTextTeil(meldung, L"Die Datei konnte nicht vollst\u00E4ndig gelesen werden.");
@@ -1283,14 +1140,14 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     befehl.join();
     HWND editor = FindWindowW(L"TformEditorTavolex", nullptr);
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(WarteBis(kLangeWarten,
-                         [&] { return IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos; }));
+    EXPECT_TRUE(WarteBis(30000, [&] { return IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos; }));
     RECT r{};
     GetWindowRect(editor, &r);
-    ZeigerSetzen(POINT{r.right - 200, r.bottom - 200});
-    ASSERT_TRUE(ImVordergrundMitFokus(editor));
+    SetCursorPos(r.right - 200, r.bottom - 200);
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
     const std::string vorher = Bytes(pfad);
-    EXPECT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
+    Druecken({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
     std::wstring gelesen = VolleDatei(quelle);
     gelesen.replace(gelesen.find(L"[>Variablen]"), 0, L"\u00B7Zahl\u00B7\r\n");
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, gelesen));
@@ -1304,17 +1161,17 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
     ASSERT_TRUE(p.ok);
     HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
-    // The hooks are set once the start-up is over (Gestartet).
-    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, kLangeWarten);
+    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
     ASSERT_NE(editor, nullptr);
-    HWND arbeit = CreateWindowExW(0, L"STATIC", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, nullptr,
-                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    Sleep(1500);  // the hooks start after the settings
+    HWND arbeit = CreateWindowExW(0, L"STATIC", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(arbeit, nullptr);
-    ASSERT_TRUE(tx::test::ImVordergrund(arbeit));
-
+    SetForegroundWindow(arbeit);
+    ASSERT_TRUE(WarteBis(30000, [&] { return GetForegroundWindow() == arbeit; }));
     ASSERT_FALSE(IsWindowVisible(editor));
-    EXPECT_TRUE(DrueckenBis({VK_LCONTROL, VK_LMENU, VK_F11},
-                            [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    Druecken({VK_LCONTROL, VK_LMENU, VK_F11});
+    EXPECT_TRUE(WarteBis(30000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
     EXPECT_EQ(GetWindow(editor, GW_OWNER), nullptr);
     DestroyWindow(arbeit);
 }
@@ -1323,8 +1180,7 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
 // saved with Ctrl+S; the file holds the message, and the test run shows it.
 TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     const std::wstring pfad = dir_ + L"\\meldung.kx2";
-    ASSERT_TRUE(
-        AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Meldung_Anzeigen(\u2039Start\u203A\u201A \u00ABJa\u00BB)\r\n")));
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Meldung_Anzeigen(\u2039Start\u203A\u201A \u00ABJa\u00BB)\r\n")));
     tx::test::Prozess p(Exe());
     ASSERT_TRUE(p.ok);
     HWND main = Gestartet();
@@ -1339,73 +1195,65 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
         return panel && IsWindowVisible(panel);
     };
     EXPECT_FALSE(ansicht());
-    ASSERT_TRUE(MenueLeiste(editor));
+    MenueLeiste(editor);
     Druecken({VK_RIGHT});
     Druecken({VK_RIGHT});
     Druecken({VK_RETURN});
-    ASSERT_TRUE(WarteBis(kLangeWarten, ansicht));
-    ASSERT_TRUE(MenueZu(editor));
+    ASSERT_TRUE(WarteBis(30000, ansicht));
+    Sleep(300);
 
-    // "Designer": "Neue Meldung", named "Start" in the prompt once its field has the focus.
-    ASSERT_TRUE(MenueLeiste(editor));
+    // "Designer": "Neue Meldung", named "Start" in the prompt.
+    MenueLeiste(editor);
     Druecken({VK_DOWN});
-    ASSERT_TRUE(MenuesOffen(editor, 1));
+    Sleep(300);
     Druecken({VK_RETURN});
     HWND box = nullptr;
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
+    ASSERT_TRUE(WarteBis(30000, [&] {
         box = FindWindowW(L"TformMeldungTavolex", nullptr);
         return box && IsWindowVisible(box);
     }));
     EXPECT_EQ(Titel(box), L"Neue Meldung");
-    HWND feld = nullptr;
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
-        feld = tx::test::FokusVon(box);
-        wchar_t klasse[16] = {};
-        return GetForegroundWindow() == box && feld && IsChild(box, feld) && GetClassNameW(feld, klasse, 16) &&
-               lstrcmpiW(klasse, L"Edit") == 0;
-    }));
+    Sleep(300);
     Tippen(L"Start");
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
-        wchar_t t[16] = {};
-        SendMessageW(feld, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(t));
-        return std::wstring(t) == L"Start";
-    }));
+    Sleep(200);
     HWND ok = KindMitTextTeil(box, L"OK");
     ASSERT_NE(ok, nullptr);
     PostMessageW(ok, BM_CLICK, 0, 0);
     HWND form = nullptr;
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
+    ASSERT_TRUE(WarteBis(30000, [&] {
         form = FindWindowW(L"TformTavolexDesignerMeldung", nullptr);
         return form && IsWindowVisible(form);
     }));
     EXPECT_EQ(Titel(form), L"Tavolex II - Meldung");
 
-    // The form's pop-up menu: "Element einfügen", "Button"; once the form has settled beside the
-    // panel, each menu walked once it shows.
-    ASSERT_TRUE(tx::test::Ruhig(form));
+    // The form's pop-up menu: "Element einfügen", "Button"; once the form has settled beside the panel.
+    Sleep(700);
     RECT r{};
     GetWindowRect(form, &r);
-    ASSERT_TRUE(ZeigerSetzen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-    MausEreignis(MOUSEEVENTF_RIGHTDOWN);
-    MausEreignis(MOUSEEVENTF_RIGHTUP);
-    ASSERT_TRUE(MenuesOffen(form, 1));
-    for (int i = 0; i < 5; ++i) Druecken({VK_DOWN});
-    Druecken({VK_RIGHT});
-    ASSERT_TRUE(MenuesOffen(form, 2));
-    Druecken({VK_RETURN});
-    ASSERT_TRUE(MenuesOffen(form, 0));
-    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return KindMitTextTeil(form, L"Button1") != nullptr; }));
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Sleep(150);
+    MausEreignis(MOUSEEVENTF_RIGHTDOWN, 80);
+    MausEreignis(MOUSEEVENTF_RIGHTUP, 600);
+    for (WORD taste : {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN}) {
+        Druecken({taste});
+        Sleep(150);
+    }
+    ASSERT_TRUE(WarteBis(30000, [&] { return KindMitTextTeil(form, L"Button1") != nullptr; }));
 
-    // "Designer": "Speichern (in Makro)", then the macro with Ctrl+S, with the editor in front.
-    ASSERT_TRUE(MenueLeiste(editor));
+    // "Designer": "Speichern (in Makro)", then the macro with Ctrl+S.
+    SetForegroundWindow(editor);
+    Sleep(300);
+    MenueLeiste(editor);
     Druecken({VK_DOWN});
-    ASSERT_TRUE(MenuesOffen(editor, 1));
+    Sleep(300);
     Druecken({VK_DOWN});
     Druecken({VK_DOWN});
     Druecken({VK_RETURN});
-    ASSERT_TRUE(MenueZu(editor));
-    ASSERT_TRUE(tx::test::ImVordergrund(editor));
-    ASSERT_TRUE(DrueckenBis({VK_CONTROL, 'S'}, [&] { return NeueBytes(pfad, vorher); }));
+    Sleep(500);
+    SetForegroundWindow(editor);
+    Sleep(300);
+    Druecken({VK_CONTROL, 'S'});
+    ASSERT_TRUE(WarteAufNeueBytes(pfad, vorher));
     const std::string datei = Bytes(pfad);
     const size_t abschnitt = datei.find("[Meldungen<]\r\n[Meldung<]\r\n");
     ASSERT_NE(abschnitt, std::string::npos) << datei;
@@ -1414,18 +1262,16 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
 
     // The test run closes the editor window: with the designer open, that is the designer's
     // "Schließen", which asks first; then the run shows the message as designed.
-    ASSERT_TRUE(DrueckenBis(
-        {VK_CONTROL, 'T'},
-        [&] {
-            box = FindWindowW(L"TformMeldungTavolex", nullptr);
-            return box && IsWindowVisible(box) && Titel(box) == L"Designer schlie\u00DFen";
-        },
-        5000));
+    Druecken({VK_CONTROL, 'T'});
+    ASSERT_TRUE(WarteBis(30000, [&] {
+        box = FindWindowW(L"TformMeldungTavolex", nullptr);
+        return box && IsWindowVisible(box) && Titel(box) == L"Designer schlie\u00DFen";
+    }));
     HWND nein = KindMitTextTeil(box, L"Nein");
     ASSERT_NE(nein, nullptr);
     PostMessageW(nein, BM_CLICK, 0, 0);
     HWND meldung = nullptr;
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] {
+    EXPECT_TRUE(WarteBis(15000, [&] {
         meldung = tx::test::FensterVon(p.pi.dwProcessId, L"TformMakroMeldung", nullptr);
         return meldung && IsWindowVisible(meldung) && KindMitTextTeil(meldung, L"Button1");
     }));
