@@ -77,6 +77,12 @@ tx_display_start() {
 # screen; on a busy machine that takes many seconds.
 tx_wm_start() {
   local log try i
+  # TX_WM=none: no window manager; Wine's own setting makes every window unmanaged instead, so that no
+  # hide waits for a window manager's answer.
+  if [ "${TX_WM:-}" = none ]; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    return 0
+  fi
   log=$(mktemp "${TMPDIR:-/tmp}/tx-openbox.XXXXXX")
   for try in 1 2 3; do
     openbox --sm-disable >"$log" 2>&1 &
