@@ -10,6 +10,8 @@
 
 namespace tx::test {
 
-inline int Makrofenster(DWORD prozess) { return FensterDerKlasse(prozess, interpreter::kMakroFensterKlasse, false); }
+inline int Makrofenster(DWORD prozess) {
+    return static_cast<int>(FensterDerKlasse(prozess, interpreter::kMakroFensterKlasse, false).size());
+}
 
 }  // namespace tx::test

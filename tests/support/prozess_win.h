@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tx::test {
 
@@ -43,28 +44,34 @@ struct Prozess {
     }
 };
 
-// The number of top-level windows of the class `klasse` that process `pid` has (only the visible ones
+// The top-level windows of the class `klasse` that process `pid` has, in Z order (only the visible ones
 // when `nurSichtbare`).
-inline int FensterDerKlasse(DWORD pid, const wchar_t* klasse, bool nurSichtbare) {
-    struct Zaehlung {
+inline std::vector<HWND> FensterDerKlasse(DWORD pid, const wchar_t* klasse, bool nurSichtbare) {
+    struct Suche {
         DWORD pid;
         const wchar_t* klasse;
         bool nurSichtbare;
-        int n = 0;
-    } z{pid, klasse, nurSichtbare};
+        std::vector<HWND> gefunden;
+    } suche{pid, klasse, nurSichtbare, {}};
     EnumWindows(
         [](HWND h, LPARAM lp) -> BOOL {
-            auto* z = reinterpret_cast<Zaehlung*>(lp);
+            auto* s = reinterpret_cast<Suche*>(lp);
             DWORD p = 0;
             GetWindowThreadProcessId(h, &p);
             wchar_t k[64] = {};
-            if (p == z->pid && (!z->nurSichtbare || IsWindowVisible(h)) && GetClassNameW(h, k, 64) &&
-                lstrcmpW(k, z->klasse) == 0)
-                ++z->n;
+            if (p == s->pid && (!s->nurSichtbare || IsWindowVisible(h)) && GetClassNameW(h, k, 64) &&
+                lstrcmpW(k, s->klasse) == 0)
+                s->gefunden.push_back(h);
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&z));
-    return z.n;
+        reinterpret_cast<LPARAM>(&suche));
+    return suche.gefunden;
+}
+
+// The first of them, or nullptr.
+inline HWND ErstesFensterDerKlasse(DWORD pid, const wchar_t* klasse, bool nurSichtbare) {
+    const std::vector<HWND> f = FensterDerKlasse(pid, klasse, nurSichtbare);
+    return f.empty() ? nullptr : f.front();
 }
 
 inline std::wstring InAnfuehrungszeichen(const std::wstring& pfad) { return L"\"" + pfad + L"\""; }

@@ -67,7 +67,7 @@ inline bool ImMenueModus(HWND fenster) {
 }
 
 // The number of menus (pop-up menus and the drop-downs of a menu bar) the process shows.
-inline int SichtbareMenues(DWORD pid) { return FensterDerKlasse(pid, L"#32768", true); }
+inline int SichtbareMenues(DWORD pid) { return static_cast<int>(FensterDerKlasse(pid, L"#32768", true).size()); }
 
 // Waits until the window shows and has kept its place and size for 200 ms: a click aimed while it is
 // still being placed lands elsewhere.

@@ -31,28 +31,8 @@ using tx::test::Lit;
 using tx::test::Var;
 using tx::test::Zeile;
 
-struct FensterSuche {
-    DWORD prozess;
-    const wchar_t* klasse;
-    bool sichtbar;
-    HWND gefunden = nullptr;
-};
-
 HWND FensterVon(DWORD prozess, const wchar_t* klasse, bool sichtbar) {
-    FensterSuche s{prozess, klasse, sichtbar};
-    EnumWindows(
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<FensterSuche*>(lp);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(h, &pid);
-            wchar_t k[64] = {};
-            GetClassNameW(h, k, 64);
-            if (pid != s->prozess || std::wstring(k) != s->klasse || (s->sichtbar && !IsWindowVisible(h))) return TRUE;
-            s->gefunden = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    return s.gefunden;
+    return tx::test::ErstesFensterDerKlasse(prozess, klasse, sichtbar);
 }
 
 // A left click at a screen point, as the user's mouse gives it.

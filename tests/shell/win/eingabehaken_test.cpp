@@ -245,26 +245,7 @@ std::wstring TextVon(HWND h) {
     return puffer;
 }
 
-HWND FensterVon(DWORD pid, const wchar_t* klasse) {
-    struct S {
-        DWORD pid;
-        const wchar_t* klasse;
-        HWND h = nullptr;
-    } s{pid, klasse};
-    EnumWindows(
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<S*>(lp);
-            DWORD p = 0;
-            GetWindowThreadProcessId(h, &p);
-            wchar_t k[64] = {};
-            GetClassNameW(h, k, 64);
-            if (p != s->pid || std::wstring(k) != s->klasse || !IsWindowVisible(h)) return TRUE;
-            s->h = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&s));
-    return s.h;
-}
+HWND FensterVon(DWORD pid, const wchar_t* klasse) { return tx::test::ErstesFensterDerKlasse(pid, klasse, true); }
 
 TEST_F(Eingabehaken, AFatalStartShowsItsTextEndsTheLockListAndExitsWithAnError) {
     const std::wstring dll = dir_ + L"\\Tavolex_II.dll";

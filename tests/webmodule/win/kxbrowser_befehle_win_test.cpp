@@ -11,6 +11,7 @@
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/kindfenster_win.h"
 #include "support/makrozeilen.h"
+#include "support/prozess_win.h"
 #include "webmodule/seitendialoge_win.h"
 #include "webmodule/win/modul_umgebung_win.h"
 
@@ -404,26 +405,9 @@ TEST_F(KXBrowserBefehle, CacheLeerenUndOptionenReichenBisZumServer) {
 
 // A visible window of the module's process with this class, or nullptr.
 HWND ModulDialog(const wchar_t* klasse) {
-    struct Suche {
-        DWORD prozess;
-        const wchar_t* klasse;
-        HWND gefunden;
-    } suche{0, klasse, nullptr};
-    GetWindowThreadProcessId(ModulFenster(), &suche.prozess);
-    if (!suche.prozess) return nullptr;
-    EnumWindows(
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Suche*>(lp);
-            DWORD p = 0;
-            GetWindowThreadProcessId(h, &p);
-            wchar_t k[64] = {};
-            GetClassNameW(h, k, 64);
-            if (p != s->prozess || !IsWindowVisible(h) || std::wstring(k) != s->klasse) return TRUE;
-            s->gefunden = h;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&suche));
-    return suche.gefunden;
+    DWORD prozess = 0;
+    GetWindowThreadProcessId(ModulFenster(), &prozess);
+    return prozess ? tx::test::ErstesFensterDerKlasse(prozess, klasse, true) : nullptr;
 }
 
 // Each dialog command is answered before its dialog opens (the macro goes on while it is open), and
