@@ -391,9 +391,17 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
+    // Ctrl+S is pressed again while nothing is written: when the X focus reaches the editor after the
+    // key went out, Wine takes the keys' state from the X server again and lets go of the Ctrl.
     auto speichern = [&] {
-        Druecken({VK_CONTROL, 'S'});
-        EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+        const bool geschrieben = WarteBis(30000, [&] {
+            Druecken({VK_CONTROL, 'S'});
+            return WarteBis(3000, [&] {
+                const auto jetzt = DateiBytes(pfad);
+                return jetzt && *jetzt != vorher;
+            });
+        });
+        EXPECT_TRUE(geschrieben);
         vorher = Bytes(pfad);
     };
 
@@ -613,9 +621,17 @@ TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
+    // Ctrl+S is pressed again while nothing is written: when the X focus reaches the editor after the
+    // key went out, Wine takes the keys' state from the X server again and lets go of the Ctrl.
     auto speichern = [&] {
-        Druecken({VK_CONTROL, 'S'});
-        EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+        const bool geschrieben = WarteBis(30000, [&] {
+            Druecken({VK_CONTROL, 'S'});
+            return WarteBis(3000, [&] {
+                const auto jetzt = DateiBytes(pfad);
+                return jetzt && *jetzt != vorher;
+            });
+        });
+        EXPECT_TRUE(geschrieben);
         vorher = Bytes(pfad);
     };
 
@@ -666,9 +682,17 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     Klicken(POINT{anfang.left + 20, (anfang.top + anfang.bottom) / 2}, false);
     Sleep(300);
     std::string vorher = Bytes(pfad);
+    // Ctrl+S is pressed again while nothing is written: when the X focus reaches the editor after the
+    // key went out, Wine takes the keys' state from the X server again and lets go of the Ctrl.
     auto speichern = [&] {
-        Druecken({VK_CONTROL, 'S'});
-        EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+        const bool geschrieben = WarteBis(30000, [&] {
+            Druecken({VK_CONTROL, 'S'});
+            return WarteBis(3000, [&] {
+                const auto jetzt = DateiBytes(pfad);
+                return jetzt && *jetzt != vorher;
+            });
+        });
+        EXPECT_TRUE(geschrieben);
         vorher = Bytes(pfad);
     };
     auto maus = [](DWORD flags) { MausEreignis(flags, 100); };
