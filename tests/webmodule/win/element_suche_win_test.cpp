@@ -40,6 +40,8 @@ kasten.addEventListener('mousedown', e => melde('kasten ' + e.isTrusted));
 kasten.addEventListener('dblclick', e => melde('dblclick ' + e.type));
 kasten.addEventListener('mouseover', () => melde('ueber'));
 document.body.addEventListener('mouseover', e => { if (e.target === kasten) melde('ueber body'); });
+// How often the mouse left the box, apart from the log.
+kasten.addEventListener('mouseout', () => { document.body.dataset.weg = +(document.body.dataset.weg || 0) + 1; });
 </script></body>)";
 
 const char* const kRahmen = R"(<body style="margin:0"><div id="im_rahmen" title="R1">R1</div>
@@ -288,7 +290,10 @@ TEST_F(ElementSuche, MausUeberMeldetNurBeiLiveAnzeigeUndLaesstDieSeiteIhreEreign
     };
     ueber(120, 220);
     ueber(600, 20);
-    Warten(500, [] { return false; });
+    // The page has seen the mouse leave the box: a move still queued would merge with the next one,
+    // and the mouse would never have left.
+    ASSERT_TRUE(Warten(30000, [&] { return Js("document.body.dataset.weg") == "\"1\""; }));
+    Warten(300, [] { return false; });
     EXPECT_TRUE(meldungen.empty());
     EXPECT_EQ(Log(), "[\"ueber\",\"ueber body\"]");
 
