@@ -17,9 +17,9 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "messung.h"
-#include "shell/debugger.h"
-#include "shell/formdebugging_win.h"
-#include "shell/shell_platform_win.h"
+#include "shell/debugger/debugger.h"
+#include "shell/debugger/formdebugging_win.h"
+#include "shell/start/shell_platform_win.h"
 #include "ui/list_view_win.h"
 
 using namespace tx::interpreter;

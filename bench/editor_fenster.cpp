@@ -17,8 +17,8 @@
 #include "editor/win32/formeditor_win.h"
 #include "makrotext.h"
 #include "messung.h"
-#include "panels/panel_beschreibung.h"
-#include "panels/win32/panel_fabrik_win.h"
+#include "panels/beschreibung/panel_beschreibung.h"
+#include "panels/rahmen/win32/panel_fabrik_win.h"
 
 using namespace tx;
 using tx::bench::Jetzt;

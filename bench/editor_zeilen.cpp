@@ -16,7 +16,7 @@
 #include "memo/model/quell_memo.h"
 #include "memo/quell_memo_win.h"
 #include "messung.h"
-#include "panels/panel_einstellungen.h"
+#include "panels/beschreibung/panel_einstellungen.h"
 
 using namespace tx;
 using tx::bench::Jetzt;

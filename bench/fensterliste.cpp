@@ -15,7 +15,7 @@
 #include "fremder_desktop.h"
 #include "messung.h"
 #include "interpreter/win32/fensterroutinen_win.h"
-#include "shell/formtools_win.h"
+#include "shell/tools/formtools_win.h"
 
 using namespace tx::interpreter;
 using namespace tx::shell;

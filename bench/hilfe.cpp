@@ -13,11 +13,11 @@
 
 #include "interpreter/kern/prg.h"
 #include "messung.h"
-#include "shell/formeinstellungen_win.h"
-#include "shell/formkontexthilfe_win.h"
-#include "shell/hilfeseite_win.h"
-#include "shell/kontexthilfe.h"
-#include "shell/programmfenster_win.h"
+#include "shell/fenster/formeinstellungen_win.h"
+#include "shell/hilfe/formkontexthilfe_win.h"
+#include "shell/hilfe/hilfeseite_win.h"
+#include "shell/hilfe/kontexthilfe.h"
+#include "shell/start/programmfenster_win.h"
 
 using namespace tx::shell;
 

@@ -23,10 +23,10 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "interpreter/win32/platform_win.h"
-#include "shell/mausereignis_win.h"
-#include "shell/programmfenster_win.h"
-#include "shell/systemhook_win.h"
-#include "shell/tastenereignis_win.h"
+#include "shell/eingabe/mausereignis_win.h"
+#include "shell/start/programmfenster_win.h"
+#include "shell/eingabe/systemhook_win.h"
+#include "shell/eingabe/tastenereignis_win.h"
 
 using namespace tx;
 using tx::bench::Jetzt;

@@ -14,8 +14,8 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "messung.h"
-#include "shell/formwiedergabeliste_win.h"
-#include "shell/shell_platform_win.h"
+#include "shell/wiedergabe/formwiedergabeliste_win.h"
+#include "shell/start/shell_platform_win.h"
 
 using namespace tx::interpreter;
 using namespace tx::shell;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "messung.h"
-#include "panels/panel_kommentar.h"
-#include "panels/win32/panel_fabrik_win.h"
+#include "panels/ablauf/panel_kommentar.h"
+#include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "ui/form_win.h"
 
 namespace tx::bench {

@@ -11,11 +11,11 @@
 
 #include "messung.h"
 #include "panel_bench.h"
-#include "panels/hervorheben.h"
-#include "panels/panel_block.h"
-#include "panels/panel_kommentar.h"
-#include "panels/panel_tabelle.h"
-#include "panels/win32/panel_fabrik_win.h"
+#include "panels/beschreibung/hervorheben.h"
+#include "panels/ablauf/panel_block.h"
+#include "panels/ablauf/panel_kommentar.h"
+#include "panels/rahmen/panel_tabelle.h"
+#include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "ui/combo_box_win.h"
 #include "ui/form_win.h"
 

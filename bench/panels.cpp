@@ -12,9 +12,9 @@
 #include "common/addon_beschreibung.h"
 #include "messung.h"
 #include "panel_bench.h"
-#include "panels/panel_kommentar.h"
-#include "panels/panel_tabelle.h"
-#include "panels/win32/panel_fabrik_win.h"
+#include "panels/ablauf/panel_kommentar.h"
+#include "panels/rahmen/panel_tabelle.h"
+#include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "ui/form_win.h"
 
 namespace {

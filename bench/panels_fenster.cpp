@@ -11,7 +11,7 @@
 #include "common/notation.h"
 #include "messung.h"
 #include "panel_bench.h"
-#include "panels/panel_fenster.h"
+#include "panels/fenster/panel_fenster.h"
 #include "ui/form_win.h"
 
 namespace {

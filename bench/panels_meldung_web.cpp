@@ -11,10 +11,10 @@
 
 #include "messung.h"
 #include "panel_bench.h"
-#include "panels/panel_meldung.h"
-#include "panels/panel_tabelle.h"
-#include "panels/panel_web.h"
-#include "panels/win32/panel_fabrik_win.h"
+#include "panels/meldungen/panel_meldung.h"
+#include "panels/rahmen/panel_tabelle.h"
+#include "panels/web/panel_web.h"
+#include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "ui/form_win.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "interpreter/kern/prg.h"
 #include "messung.h"
-#include "shell/formprotokoll_win.h"
-#include "shell/protokoll.h"
+#include "shell/wiedergabe/formprotokoll_win.h"
+#include "shell/basis/protokoll.h"
 
 using namespace tx::interpreter;
 using namespace tx::shell;

@@ -11,11 +11,11 @@
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "messung.h"
-#include "shell/programmfenster_win.h"
-#include "shell/schnellstart.h"
-#include "shell/schnellstart_win.h"
-#include "shell/schnellstartoptionen_win.h"
-#include "shell/shell_platform_win.h"
+#include "shell/start/programmfenster_win.h"
+#include "shell/schnellstart/schnellstart.h"
+#include "shell/schnellstart/schnellstart_win.h"
+#include "shell/schnellstart/schnellstartoptionen_win.h"
+#include "shell/start/shell_platform_win.h"
 
 using namespace tx::interpreter;
 using namespace tx::shell;

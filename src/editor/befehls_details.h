@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/notation.h"
-#include "panels/panel_einstellungen.h"
+#include "panels/beschreibung/panel_einstellungen.h"
 
 namespace tx::memo {
 class TQuellCustomMemo;

@@ -3,7 +3,7 @@
 #include "common/deutsch.h"
 #include "common/notation.h"
 #include "common/webbefehle.h"
-#include "panels/panel_beschreibung.h"
+#include "panels/beschreibung/panel_beschreibung.h"
 
 namespace tx::editor {
 

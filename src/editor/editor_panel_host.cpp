@@ -2,7 +2,7 @@
 
 #include "editor/zeilen.h"
 #include "memo/model/quell_memo.h"
-#include "panels/panel_kommentar.h"
+#include "panels/ablauf/panel_kommentar.h"
 
 namespace tx::editor {
 

@@ -8,7 +8,7 @@
 #include "editor/befehls_details.h"
 #include "editor/makro_editor.h"
 #include "editor/operationen.h"
-#include "panels/panel_host.h"
+#include "panels/beschreibung/panel_host.h"
 
 namespace tx::editor {
 

@@ -13,7 +13,7 @@
 #include "common/zahlen.h"
 #include "memo/model/memo_source.h"
 #include "memo/model/quell_memo.h"
-#include "panels/panel_einstellungen.h"
+#include "panels/beschreibung/panel_einstellungen.h"
 
 namespace tx::editor {
 

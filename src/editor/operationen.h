@@ -12,7 +12,7 @@
 #include "common/makrodatei.h"
 #include "editor/makro_editor.h"
 #include "editor/zeilen.h"
-#include "panels/panel_einstellungen.h"
+#include "panels/beschreibung/panel_einstellungen.h"
 
 namespace tx::editor {
 

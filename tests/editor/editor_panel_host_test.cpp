@@ -6,8 +6,8 @@
 
 #include "editor/editor_panel_host.h"
 #include "editor_test_util.h"
-#include "panels/panel_beschreibung.h"
-#include "panels/panel_variablen.h"
+#include "panels/beschreibung/panel_beschreibung.h"
+#include "panels/variablen/panel_variablen.h"
 
 namespace tx::editor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "editor_test_util.h"
 #include "memo/model/memo_source.h"
-#include "panels/panel_einstellungen.h"
+#include "panels/beschreibung/panel_einstellungen.h"
 
 namespace tx::editor {
 namespace {

@@ -3,7 +3,7 @@
 #include "common/notation.h"
 #include "editor/operationen.h"
 #include "editor_test_util.h"
-#include "panels/panel_einstellungen.h"
+#include "panels/beschreibung/panel_einstellungen.h"
 
 namespace tx::editor {
 namespace {

@@ -12,7 +12,7 @@
 #include "common/cp1252.h"
 #include "common/textdatei.h"
 #include "common/utf8.h"
-#include "panels/panel_addon.h"
+#include "panels/addons/panel_addon.h"
 #include "support/makrozeilen.h"
 #include "support/mutationen.h"
 

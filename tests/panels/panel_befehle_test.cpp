@@ -8,11 +8,11 @@
 #include "befehls_host.h"
 #include "common/befehlszeile.h"
 #include "interpreter/befehle/befehle.h"
-#include "panels/panel_addon.h"
-#include "panels/panel_datei.h"
-#include "panels/panel_strings.h"
-#include "panels/panel_tabelle.h"
-#include "panels/panel_variablen.h"
+#include "panels/addons/panel_addon.h"
+#include "panels/dateien/panel_datei.h"
+#include "panels/texte/panel_strings.h"
+#include "panels/rahmen/panel_tabelle.h"
+#include "panels/variablen/panel_variablen.h"
 #include "support/makrozeilen.h"
 
 namespace tx::panels {

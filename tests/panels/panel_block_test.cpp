@@ -2,7 +2,7 @@
 // insertion of a block around the selected lines, run against a host that logs every call.
 #include <gtest/gtest.h>
 
-#include "panels/panel_block.h"
+#include "panels/ablauf/panel_block.h"
 #include "panel_test_hilfen.h"
 #include "support/makrozeilen.h"
 

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "panels/panel_eingabe.h"
-#include "panels/panel_pause.h"
+#include "panels/eingabe/panel_eingabe.h"
+#include "panels/pause/panel_pause.h"
 #include "panel_test_hilfen.h"
 #include "support/makrozeilen.h"
 

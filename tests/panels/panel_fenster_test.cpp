@@ -5,8 +5,8 @@
 #include "common/befehlszeile.h"
 #include "common/notation.h"
 #include "interpreter/befehle/befehle.h"
-#include "panels/panel_fenster.h"
-#include "panels/panel_tabelle.h"
+#include "panels/fenster/panel_fenster.h"
+#include "panels/rahmen/panel_tabelle.h"
 #include "support/makrozeilen.h"
 #include "test_panel_host.h"
 

@@ -9,9 +9,9 @@
 #include "common/dialogprogramm.h"
 #include "interpreter/ablauf_fixture.h"
 #include "interpreter/anfragen/anfragen_texte.h"
-#include "panels/panel_datei.h"
-#include "panels/panel_strings.h"
-#include "panels/panel_variablen.h"
+#include "panels/dateien/panel_datei.h"
+#include "panels/texte/panel_strings.h"
+#include "panels/variablen/panel_variablen.h"
 #include "support/makrozeilen.h"
 #include "support/zeitzone.h"
 

@@ -9,7 +9,7 @@
 #include "interpreter/fenster/fenster_befehle_tabellen.h"
 #include "interpreter/fenster/fenster_geometrie.h"
 #include "interpreter/fenster/detailsuche.h"
-#include "panels/panel_fenster.h"
+#include "panels/fenster/panel_fenster.h"
 #include "support/makrozeilen.h"
 #include "test_panel_host.h"
 

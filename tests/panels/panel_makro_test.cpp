@@ -4,9 +4,9 @@
 
 #include "common/befehlszeile.h"
 #include "interpreter/befehle/befehle.h"
-#include "panels/panel_kommentar.h"
-#include "panels/panel_makro.h"
-#include "panels/panel_tabelle.h"
+#include "panels/ablauf/panel_kommentar.h"
+#include "panels/ablauf/panel_makro.h"
+#include "panels/rahmen/panel_tabelle.h"
 #include "support/makrozeilen.h"
 #include "test_panel_host.h"
 

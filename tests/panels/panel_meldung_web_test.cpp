@@ -8,9 +8,9 @@
 #include "interpreter/anfragen/anfragen_texte.h"
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/fakehost.h"
-#include "panels/panel_meldung.h"
-#include "panels/panel_tabelle.h"
-#include "panels/panel_web.h"
+#include "panels/meldungen/panel_meldung.h"
+#include "panels/rahmen/panel_tabelle.h"
+#include "panels/web/panel_web.h"
 #include "support/makrozeilen.h"
 #include "test_panel_host.h"
 

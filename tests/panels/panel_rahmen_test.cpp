@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/zahlen.h"
-#include "panels/hervorheben.h"
-#include "panels/panel_beschreibung.h"
+#include "panels/beschreibung/hervorheben.h"
+#include "panels/beschreibung/panel_beschreibung.h"
 #include "support/makrozeilen.h"
 #include "test_panel_host.h"
 

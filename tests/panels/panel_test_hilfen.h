@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "panels/panel_beschreibung.h"
+#include "panels/beschreibung/panel_beschreibung.h"
 #include "test_panel_host.h"
 
 namespace tx::panels {

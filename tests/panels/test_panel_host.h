@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/notation.h"
-#include "panels/panel_beschreibung.h"
-#include "panels/panel_host.h"
-#include "panels/panel_kommentar.h"
+#include "panels/beschreibung/panel_beschreibung.h"
+#include "panels/beschreibung/panel_host.h"
+#include "panels/ablauf/panel_kommentar.h"
 
 namespace tx::panels {
 

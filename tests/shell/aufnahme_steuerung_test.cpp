@@ -1,12 +1,12 @@
 // The recorder's hotkeys and what follows a stop, against a fake clock, hint window and file store.
-#include "shell/aufnahme_steuerung.h"
+#include "shell/aufnahme/aufnahme_steuerung.h"
 
 #include <gtest/gtest.h>
 
 #include "interpreter/aufnahme/aufnahme.h"
 #include "interpreter/fakehost.h"
 #include "interpreter/kern/prg.h"
-#include "shell/anbindung.h"
+#include "shell/basis/anbindung.h"
 
 namespace tx::shell {
 namespace {

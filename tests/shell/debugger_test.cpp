@@ -1,6 +1,6 @@
 // The debugger window's rules without a window: breakpoint texts, the fields, the variables table,
 // picture scale, hints, the stop line and the state of a stop.
-#include "shell/debugger.h"
+#include "shell/debugger/debugger.h"
 
 #include <gtest/gtest.h>
 

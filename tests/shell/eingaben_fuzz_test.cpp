@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "common/cp1252.h"
-#include "shell/einstellungen.h"
-#include "shell/fernbefehl.h"
-#include "shell/ini_file.h"
+#include "shell/basis/einstellungen.h"
+#include "shell/basis/fernbefehl.h"
+#include "shell/basis/ini_file.h"
 #include "common/sperrliste.h"
 #include "support/mutationen.h"
 

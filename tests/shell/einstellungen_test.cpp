@@ -1,4 +1,4 @@
-#include "shell/einstellungen.h"
+#include "shell/basis/einstellungen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/fernbefehl.h"
+#include "shell/basis/fernbefehl.h"
 
 #include <gtest/gtest.h>
 

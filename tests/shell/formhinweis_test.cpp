@@ -1,4 +1,4 @@
-#include "shell/formhinweis.h"
+#include "shell/fenster/formhinweis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/formmeldung.h"
+#include "shell/fenster/formmeldung.h"
 
 #include <gtest/gtest.h>
 

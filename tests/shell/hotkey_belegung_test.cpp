@@ -1,4 +1,4 @@
-#include "shell/hotkey_belegung.h"
+#include "shell/basis/hotkey_belegung.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(HotkeyBelegung, ProgramHotkeysBeforeQuickStartEntries) {
 }  // namespace
 }  // namespace tx::shell
 
-#include "shell/gedrueckte_tasten.h"
+#include "shell/basis/gedrueckte_tasten.h"
 
 namespace tx::shell {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/ini_file.h"
+#include "shell/basis/ini_file.h"
 
 #include <gtest/gtest.h>
 

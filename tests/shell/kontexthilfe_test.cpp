@@ -1,4 +1,4 @@
-#include "shell/kontexthilfe.h"
+#include "shell/hilfe/kontexthilfe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/nchittest.h"
+#include "shell/basis/nchittest.h"
 
 #include <gtest/gtest.h>
 

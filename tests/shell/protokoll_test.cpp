@@ -1,4 +1,4 @@
-#include "shell/protokoll.h"
+#include "shell/basis/protokoll.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/schnellstart.h"
+#include "shell/schnellstart/schnellstart.h"
 
 #include <gtest/gtest.h>
 

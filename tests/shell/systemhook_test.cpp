@@ -1,4 +1,4 @@
-#include "shell/systemhook.h"
+#include "shell/eingabe/systemhook.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "shell/tastenereignis.h"
+#include "shell/eingabe/tastenereignis.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "shell/mausereignis.h"
+#include "shell/eingabe/mausereignis.h"
 
 namespace tx::shell {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/tools_modell.h"
+#include "shell/tools/tools_modell.h"
 
 #include "interpreter/fenster/fenster_befehle_tabellen.h"
 

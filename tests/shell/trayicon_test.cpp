@@ -1,4 +1,4 @@
-#include "shell/trayicon.h"
+#include "shell/start/trayicon.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/textdatei.h"
-#include "shell/ini_file.h"
+#include "shell/basis/ini_file.h"
 #include "support/testbin.h"
 
 namespace tx::test {

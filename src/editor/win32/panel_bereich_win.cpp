@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "panels/win32/panel_fabrik_win.h"
+#include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "ui/combo_box_win.h"
 
 namespace tx::editor {

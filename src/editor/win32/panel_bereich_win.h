@@ -5,8 +5,8 @@
 #include <windows.h>
 
 #include "editor/befehls_details.h"
-#include "panels/panel_host.h"
-#include "panels/win32/panel_frame_win.h"
+#include "panels/beschreibung/panel_host.h"
+#include "panels/rahmen/win32/panel_frame_win.h"
 
 namespace tx::editor {
 

@@ -9,8 +9,8 @@
 
 #include "common/textdatei.h"
 #include "editor/win32/formeditor_win.h"
-#include "panels/win32/panel_dienste_win.h"
-#include "panels/win32/panel_fabrik_win.h"
+#include "panels/rahmen/win32/panel_dienste_win.h"
+#include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "ui/combo_box_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/deutsch.h"
-#include "panels/panel_kommentar.h"
-#include "panels/panel_tabelle.h"
-#include "shell/formfehlermeldung_win.h"
+#include "panels/ablauf/panel_kommentar.h"
+#include "panels/rahmen/panel_tabelle.h"
+#include "shell/fenster/formfehlermeldung_win.h"
 
 namespace tx::panels {
 

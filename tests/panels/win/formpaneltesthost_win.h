@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "panels/panel_host.h"
-#include "panels/win32/panel_fabrik_win.h"
+#include "panels/beschreibung/panel_host.h"
+#include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "ui/form_win.h"
 
 namespace tx::panels {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "formpaneltesthost_win.h"
-#include "shell/programmfenster_win.h"
+#include "shell/start/programmfenster_win.h"
 #include "support/programm_pumpe_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"

@@ -9,8 +9,8 @@
 
 #include "common/zwischenablage_text_win.h"
 #include "panel_fenster_win.h"
-#include "panels/panel_tabelle.h"
-#include "shell/formfehlermeldung_win.h"
+#include "panels/rahmen/panel_tabelle.h"
+#include "shell/fenster/formfehlermeldung_win.h"
 #include "support/makrozeilen.h"
 
 namespace tx::panels {

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "common/textdatei.h"
-#include "shell/ini_file.h"
+#include "shell/basis/ini_file.h"
 #include "support/kindfenster_win.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"

@@ -11,7 +11,7 @@
 
 #include "common/textdatei.h"
 #include "interpreter/win32/platform_win.h"
-#include "shell/ini_file.h"
+#include "shell/basis/ini_file.h"
 #include "support/kindfenster_win.h"
 #include "support/makrofenster_win.h"
 #include "support/makrozeilen.h"

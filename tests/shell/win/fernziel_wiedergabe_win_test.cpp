@@ -8,7 +8,7 @@
 #include "common/deutsch.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/win/makro_umgebung_win.h"
-#include "shell/programm_fern_ziel_win.h"
+#include "shell/start/programm_fern_ziel_win.h"
 #include "support/makrozeilen.h"
 #include "support/testbin.h"
 

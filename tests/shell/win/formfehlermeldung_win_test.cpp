@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "shell/formfehlermeldung_win.h"
-#include "shell/programmfenster_win.h"
+#include "shell/fenster/formfehlermeldung_win.h"
+#include "shell/start/programmfenster_win.h"
 
 namespace tx::shell {
 

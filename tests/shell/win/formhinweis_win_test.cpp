@@ -5,8 +5,8 @@
 #include <string>
 
 #include "interpreter/kern/prg.h"
-#include "shell/formhinweis_win.h"
-#include "shell/protokoll.h"
+#include "shell/fenster/formhinweis_win.h"
+#include "shell/basis/protokoll.h"
 
 namespace tx::shell {
 

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "shell/formfehlermeldung_win.h"
-#include "shell/formmeldung_win.h"
-#include "shell/nachfrage.h"
-#include "shell/programmfenster_win.h"
+#include "shell/fenster/formfehlermeldung_win.h"
+#include "shell/fenster/formmeldung_win.h"
+#include "shell/basis/nachfrage.h"
+#include "shell/start/programmfenster_win.h"
 
 namespace tx::shell {
 

@@ -9,7 +9,7 @@
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
 #include "common/textdatei.h"
-#include "shell/ini_file.h"
+#include "shell/basis/ini_file.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"

@@ -9,8 +9,8 @@
 
 #include "common/textdatei.h"
 #include "interpreter/kern/prg.h"
-#include "shell/nachfrage.h"
-#include "shell/makroversion_win.h"
+#include "shell/basis/nachfrage.h"
+#include "shell/basis/makroversion_win.h"
 #include "support/testbin.h"
 
 namespace tx::shell {

@@ -6,8 +6,8 @@
 
 #include "designer/makromeldung_win.h"
 #include "interpreter/kern/makrothread.h"
-#include "shell/gedrueckte_tasten.h"
-#include "shell/shell_platform_win.h"
+#include "shell/basis/gedrueckte_tasten.h"
+#include "shell/start/shell_platform_win.h"
 
 namespace tx::shell {
 

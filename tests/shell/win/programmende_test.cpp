@@ -12,7 +12,7 @@
 #include "common/protokolltext_win.h"
 #include "common/textdatei.h"
 #include "interpreter/win32/platform_win.h"
-#include "shell/ini_file.h"
+#include "shell/basis/ini_file.h"
 #include "support/makrofenster_win.h"
 #include "support/makrozeilen.h"
 #include "support/prozess_win.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "interpreter/kern/prg.h"
-#include "shell/formeinstellungen_win.h"
-#include "shell/formmain_win.h"
-#include "shell/formmeldung_win.h"
-#include "shell/programmfenster_win.h"
+#include "shell/fenster/formeinstellungen_win.h"
+#include "shell/start/formmain_win.h"
+#include "shell/fenster/formmeldung_win.h"
+#include "shell/start/programmfenster_win.h"
 
 namespace tx::shell {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/textdatei.h"
-#include "shell/ini_file.h"
+#include "shell/basis/ini_file.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "schnellstart_sammlung.h"

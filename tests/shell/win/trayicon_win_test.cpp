@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "interpreter/kern/prg.h"
-#include "shell/formmenue_win.h"
-#include "shell/trayicon_win.h"
+#include "shell/fenster/formmenue_win.h"
+#include "shell/start/trayicon_win.h"
 
 namespace tx::shell {
 

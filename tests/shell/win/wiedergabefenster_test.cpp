@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/textdatei.h"
-#include "shell/ini_file.h"
+#include "shell/basis/ini_file.h"
 #include "support/kindfenster_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"

@@ -10,9 +10,9 @@
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
-#include "shell/formwiedergabe_win.h"
-#include "shell/anbindung.h"
-#include "shell/shell_platform_win.h"
+#include "shell/wiedergabe/formwiedergabe_win.h"
+#include "shell/basis/anbindung.h"
+#include "shell/start/shell_platform_win.h"
 
 namespace tx::shell {
 

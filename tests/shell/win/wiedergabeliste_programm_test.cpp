@@ -13,7 +13,7 @@
 
 #include "common/protokolltext_win.h"
 #include "common/textdatei.h"
-#include "shell/ini_file.h"
+#include "shell/basis/ini_file.h"
 #include "support/kindfenster_win.h"
 #include "support/makrozeilen.h"
 #include "support/programmordner_win.h"

@@ -12,10 +12,10 @@
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
-#include "shell/formprotokoll_win.h"
-#include "shell/formwiedergabeliste_win.h"
-#include "shell/protokoll.h"
-#include "shell/shell_platform_win.h"
+#include "shell/wiedergabe/formprotokoll_win.h"
+#include "shell/wiedergabe/formwiedergabeliste_win.h"
+#include "shell/basis/protokoll.h"
+#include "shell/start/shell_platform_win.h"
 
 namespace tx::shell {
 

@@ -1,0 +1,183 @@
+#include "panels/rahmen/win32/panel_befehle_win.h"
+
+#include <commctrl.h>
+
+#include <map>
+
+#include "panels/addons/panel_addon.h"
+#include "panels/dateien/panel_datei.h"
+#include "panels/variablen/panel_variablen.h"
+#include "ui/combo_box_win.h"
+
+namespace tx::panels {
+
+namespace {
+
+template <class T>
+std::unique_ptr<PanelFrame> Machen(PanelHost& host) {
+    return std::make_unique<T>(host);
+}
+
+}  // namespace
+
+std::map<std::wstring, PanelFabrik> EigeneFenster() {
+    return {
+        {L"TframeVar_Verwalten", &Machen<TframeVar_Verwalten>},
+        {L"TframeVar_Zuweisen", &Machen<TframeVar_Zuweisen>},
+        {L"TframeVar_Drucken", &Machen<TframeVar_Drucken>},
+        {L"TframeDatei_Oeffnen", &Machen<TframeDatei_Oeffnen>},
+        {L"TframeZwischenablage", &Machen<TframeZwischenablage>},
+        {L"TframeDatei_Suchen", &Machen<TframeDatei_Suchen>},
+        {L"TframeAddons", &Machen<TframeAddons>},
+    };
+}
+
+// ---- Var_Verwalten ----------------------------------------------------------------------------
+
+TframeVar_Verwalten::TframeVar_Verwalten(PanelHost& host) : PanelFrame(VarVerwaltenBeschreibung(), host) {}
+
+void TframeVar_Verwalten::ControlCommand(const std::wstring& name, int code) {
+    if (code == BN_CLICKED) {
+        if (name == L"butnNeu") return butnNeuClick();
+        if (name == L"butnUmbenennen") return butnUmbenennenClick();
+        if (name == L"butnLoeschen") return butnLoeschenClick();
+    }
+    PanelFrame::ControlCommand(name, code);
+}
+
+void TframeVar_Verwalten::Auswaehlen(const std::wstring& name) {
+    ListeAuffrischen(L"cmbxVariable");
+    ui::ComboSelectExact(Control(L"cmbxVariable"), name);
+}
+
+void TframeVar_Verwalten::butnNeuClick() {
+    if (const auto name = VariableNeu(Host())) Auswaehlen(*name);
+}
+
+void TframeVar_Verwalten::butnUmbenennenClick() {
+    if (const auto name = VariableUmbenennenFragen(Host(), ui::ComboText(Control(L"cmbxVariable")))) Auswaehlen(*name);
+}
+
+void TframeVar_Verwalten::butnLoeschenClick() {
+    if (VariableLoeschenFragen(Host(), ui::ComboText(Control(L"cmbxVariable"))))
+        SendMessageW(Control(L"cmbxVariable"), CB_RESETCONTENT, 0, 0);
+}
+
+// ---- file dialogs ---------------------------------------------------------------------------
+
+TframeVar_Zuweisen::TframeVar_Zuweisen(PanelHost& host) : PanelFrame(VarZuweisenBeschreibung(), host) {}
+
+void TframeVar_Zuweisen::ControlCommand(const std::wstring& name, int code) {
+    if (name == L"butnDatei" && code == BN_CLICKED) return butnDateiClick();
+    PanelFrame::ControlCommand(name, code);
+}
+
+void TframeVar_Zuweisen::butnDateiClick() {
+    if (const auto pfad = Host().DateiWaehlen(L"Variable zuweisen")) SetText(L"cmbxZuweisung", *pfad);
+}
+
+TframeDatei_Oeffnen::TframeDatei_Oeffnen(PanelHost& host) : PanelFrame(DateiOeffnenBeschreibung(), host) {}
+
+void TframeDatei_Oeffnen::ControlCommand(const std::wstring& name, int code) {
+    if (name == L"butnDatei" && code == BN_CLICKED) return butnDateiClick();
+    PanelFrame::ControlCommand(name, code);
+}
+
+void TframeDatei_Oeffnen::butnDateiClick() {
+    if (const auto pfad = Host().DateiWaehlen(L"Datei_\u00D6ffnen")) SetText(L"cmbxDatei", *pfad);
+}
+
+TframeZwischenablage::TframeZwischenablage(PanelHost& host) : PanelFrame(ZwischenablageBeschreibung(), host) {}
+
+void TframeZwischenablage::ControlCommand(const std::wstring& name, int code) {
+    if (name == L"butnDatei" && code == BN_CLICKED) return butnDateiClick();
+    PanelFrame::ControlCommand(name, code);
+}
+
+void TframeZwischenablage::butnDateiClick() {
+    std::optional<std::wstring> pfad;
+    if (Checked(L"rbtnSpeichern"))
+        pfad = Host().DateiSpeichernWaehlen(L"Zwischenablage speichern");
+    else if (Checked(L"rbtnLaden"))
+        pfad = Host().DateiWaehlen(L"Zwischenablage laden");
+    if (pfad) SetText(L"cmbxDatei", *pfad);
+}
+
+// ---- Var_Drucken ------------------------------------------------------------------------------
+
+TframeVar_Drucken::TframeVar_Drucken(PanelHost& host) : PanelFrame(VarDruckenBeschreibung(), host) {}
+
+void TframeVar_Drucken::ControlCommand(const std::wstring& name, int code) {
+    if (name == L"butnSchriftart" && code == BN_CLICKED) return butnSchriftartClick();
+    PanelFrame::ControlCommand(name, code);
+}
+
+void TframeVar_Drucken::butnSchriftartClick() {
+    const auto schrift = Host().SchriftWaehlen(SchriftAusZustand(Zustand()));
+    if (!schrift) return;
+    PanelState st;
+    SchriftInZustand(*schrift, st);
+    for (const wchar_t* n : {L"cmbxSchriftart", L"cmbxSchriftgroesse", L"cmbxSchriftfarbe", L"cmbxSchriftstyle"})
+        SetText(n, st.Wert(n));
+}
+
+// ---- Datei_Suchen -----------------------------------------------------------------------------
+
+TframeDatei_Suchen::TframeDatei_Suchen(PanelHost& host) : PanelFrame(DateiSuchenBeschreibung(), host) {}
+
+void TframeDatei_Suchen::FormCreate() {
+    PanelFrame::FormCreate();
+    HWND tabs = Control(L"pgctSuchen");
+    if (!tabs) return;
+    SetWindowLongPtrW(tabs, GWL_STYLE, GetWindowLongPtrW(tabs, GWL_STYLE) | TCS_OWNERDRAWFIXED);
+    SetWindowSubclass(GetParent(tabs), ElternProc, 1, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK TframeDatei_Suchen::ElternProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
+                                                DWORD_PTR data) {
+    auto* panel = reinterpret_cast<TframeDatei_Suchen*>(data);
+    if (msg == WM_DRAWITEM && panel) {
+        const auto* zeichnen = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+        if (zeichnen && zeichnen->hwndItem == panel->Control(L"pgctSuchen")) {
+            panel->PageControlDrawTab(*zeichnen);
+            return TRUE;
+        }
+    }
+    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, ElternProc, id);
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+void TframeDatei_Suchen::PageControlDrawTab(const DRAWITEMSTRUCT& zeichnen) {
+    const int index = static_cast<int>(zeichnen.itemID);
+    const bool aktiv = index == ActivePage(L"pgctSuchen");
+    HBRUSH pinsel = aktiv ? CreateSolidBrush(RGB(184, 190, 250)) : GetSysColorBrush(COLOR_BTNFACE);
+    FillRect(zeichnen.hDC, &zeichnen.rcItem, pinsel);
+    if (aktiv) DeleteObject(pinsel);
+    const std::wstring titel = PageCaption(L"pgctSuchen", index);
+    SetBkMode(zeichnen.hDC, TRANSPARENT);
+    SetTextColor(zeichnen.hDC, RGB(0, 0, 0));
+    TextOutW(zeichnen.hDC, zeichnen.rcItem.left + 5, zeichnen.rcItem.top + 3, titel.c_str(),
+             static_cast<int>(titel.size()));
+}
+
+// ---- Addons -----------------------------------------------------------------------------------
+
+TframeAddons::TframeAddons(PanelHost& host) : PanelFrame(AddonsBeschreibung(), host) {}
+
+void TframeAddons::FormCreate() {
+    PanelFrame::FormCreate();
+    HWND memo = Control(L"memoInfo");
+    if (!memo) return;
+    SendMessageW(memo, EM_SETREADONLY, TRUE, 0);
+    SetWindowLongPtrW(memo, GWL_STYLE, GetWindowLongPtrW(memo, GWL_STYLE) | WS_VSCROLL);
+    SetWindowLongPtrW(memo, GWL_EXSTYLE, GetWindowLongPtrW(memo, GWL_EXSTYLE) & ~WS_EX_CLIENTEDGE);
+    SetWindowPos(memo, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+}
+
+void TframeAddons::VorDemSetzen(PanelState& state, const common::TStringArray& argumente) {
+    // The description goes in with the line's values: the box is set once.
+    if (!argumente.empty())
+        state.Setzen(L"memoInfo", AddonBeschreibung(Host().AddonOrdner(), state.Wert(L"cmbxAddon")));
+}
+
+}  // namespace tx::panels

@@ -1,0 +1,86 @@
+#include "shell/basis/nachfrage.h"
+
+namespace tx::shell {
+
+namespace {
+
+struct Dienste {
+    MeldungsDienst fensterMeldung;
+    FehlerDienst fensterFehler;
+    MeldungsDienst meldung;
+    FehlerDienst fehler;
+    MeldungsErgebnis letztes;
+};
+
+Dienste& D() {
+    static Dienste d;
+    return d;
+}
+
+}  // namespace
+
+MeldungsDienst MeldungsDienstSetzen(MeldungsDienst dienst) {
+    MeldungsDienst old = std::move(D().meldung);
+    D().meldung = std::move(dienst);
+    return old;
+}
+
+FehlerDienst FehlerDienstSetzen(FehlerDienst dienst) {
+    FehlerDienst old = std::move(D().fehler);
+    D().fehler = std::move(dienst);
+    return old;
+}
+
+void FensterDiensteSetzen(MeldungsDienst meldung, FehlerDienst fehler) {
+    D().fensterMeldung = std::move(meldung);
+    D().fensterFehler = std::move(fehler);
+}
+
+MeldungsErgebnis MeldungFragen(const MeldungsAnfrage& anfrage) {
+    MeldungsErgebnis e;
+    if (D().meldung) {
+        e = D().meldung(anfrage);
+    } else if (D().fensterMeldung) {
+        e = D().fensterMeldung(anfrage);
+    } else {
+        e.Antwort = L"Abbrechen";
+        e.Eingabe = anfrage.EingabeVorgabe;
+    }
+    D().letztes = e;
+    return e;
+}
+
+void FehlerZeigen(const std::wstring& ort, const std::vector<std::wstring>& zeilen) {
+    if (D().fehler) {
+        D().fehler(ort, zeilen);
+    } else if (D().fensterFehler) {
+        D().fensterFehler(ort, zeilen);
+    }
+}
+
+void MeldungModalZeigen(const std::wstring& ueberschrift, const std::wstring& text, const std::wstring& bildDatei,
+                        std::wstring& ergebnis, const std::wstring& eingabeVorgabe, const std::wstring& auswahlListe,
+                        bool mitAbbrechen, bool mitOK, bool mitNein, bool mitJa, bool mitEingabe, int hoehe, int breite,
+                        int oben, int links) {
+    MeldungsAnfrage a;
+    a.Ueberschrift = ueberschrift;
+    a.Text = text;
+    a.BildDatei = bildDatei;
+    a.EingabeVorgabe = eingabeVorgabe;
+    a.AuswahlListe = auswahlListe;
+    a.MitAbbrechen = mitAbbrechen;
+    a.MitOK = mitOK;
+    a.MitNein = mitNein;
+    a.MitJa = mitJa;
+    a.MitEingabe = mitEingabe;
+    a.Hoehe = hoehe;
+    a.Breite = breite;
+    a.Oben = oben;
+    a.Links = links;
+    ergebnis = MeldungFragen(a).Antwort;
+}
+
+const std::wstring& LetzteMeldungEingabe() { return D().letztes.Eingabe; }
+const std::wstring& LetzteMeldungAuswahl() { return D().letztes.Auswahl; }
+
+}  // namespace tx::shell
