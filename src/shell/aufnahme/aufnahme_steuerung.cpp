@@ -7,7 +7,7 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/basis/anbindung.h"
-#include "shell/start/trayicon.h"
+#include "shell/basis/trayicon.h"
 
 namespace tx::shell {
 

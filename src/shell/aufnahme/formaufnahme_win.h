@@ -3,7 +3,7 @@
 // delay.
 #pragma once
 
-#include "shell/wiedergabe/hotkeyformular_win.h"
+#include "shell/fenster/hotkeyformular_win.h"
 
 namespace tx::shell {
 

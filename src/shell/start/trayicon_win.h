@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "common/win32/unique_handle.h"
-#include "shell/start/trayicon.h"
+#include "shell/basis/trayicon.h"
 
 namespace tx::shell {
 

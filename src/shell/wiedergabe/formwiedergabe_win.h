@@ -3,7 +3,7 @@
 // and the switches of the quick playback.
 #pragma once
 
-#include "shell/wiedergabe/hotkeyformular_win.h"
+#include "shell/fenster/hotkeyformular_win.h"
 
 namespace tx::shell {
 

@@ -1,4 +1,4 @@
-#include "shell/wiedergabe/hotkeyformular_win.h"
+#include "shell/fenster/hotkeyformular_win.h"
 
 #include <commctrl.h>
 

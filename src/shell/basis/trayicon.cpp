@@ -1,4 +1,4 @@
-#include "shell/start/trayicon.h"
+#include "shell/basis/trayicon.h"
 
 namespace tx::shell {
 
