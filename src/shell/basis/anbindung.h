@@ -87,7 +87,18 @@ struct HilfeAnbindung {
     std::function<void(int x, int y)> KontextHilfeAnMaus;
 };
 
+// The main window, for the windows below it; empty until the window table made it.
+struct HauptfensterAnbindung {
+    // The lock-list program was just started: the list is sent once more when it had time to start.
+    std::function<void()> SperrlisteNochmal;
+    // The program's hotkeys were switched off: the main window says so once the keys are up.
+    std::function<void()> SperreDeaktiviert;
+    // The help window showed its first page: the start-up the main window deferred goes on.
+    std::function<void()> ProgrammBereit;
+};
+
 struct ShellAnbindung {
+    HauptfensterAnbindung Hauptfenster;
     AufnahmeAnbindung Aufnahme;
     EditorAnbindung Editor;
     WiedergabeListeAnbindung WiedergabeListe;

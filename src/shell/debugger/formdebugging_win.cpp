@@ -15,7 +15,7 @@
 #include "interpreter/win32/platform_win.h"
 #include "memo/model/makro_memo.h"
 #include "shell/basis/nchittest_win.h"
-#include "shell/start/programmfenster_win.h"
+#include "shell/basis/fenstersatz_win.h"
 #include "ui/layout.h"
 #include "ui/list_view_win.h"
 

@@ -10,8 +10,8 @@
 #include "shell/basis/anbindung.h"
 #include "shell/basis/gedrueckte_tasten.h"
 #include "shell/eingabe/mausereignis.h"
-#include "shell/start/programmfenster_win.h"
-#include "shell/eingabe/sperrliste_senden_win.h"
+#include "shell/basis/fenstersatz_win.h"
+#include "shell/basis/sperrliste_senden_win.h"
 
 namespace tx::shell {
 

@@ -12,11 +12,10 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/basis/anbindung.h"
 #include "shell/fenster/formhinweis_win.h"
-#include "shell/start/formmain_win.h"
 #include "shell/wiedergabe/formwiedergabe_win.h"
 #include "shell/basis/gedrueckte_tasten.h"
-#include "shell/start/programmfenster_win.h"
-#include "shell/eingabe/sperrliste_senden_win.h"
+#include "shell/basis/fenstersatz_win.h"
+#include "shell/basis/sperrliste_senden_win.h"
 #include "shell/eingabe/tastenereignis.h"
 
 namespace tx::shell {
@@ -199,7 +198,7 @@ void TastenEreignisBehandeln(int code, const std::wstring& name, TKeyStatus stat
     if (IstSicherheitsTasten(e)) {
         prg.SperrlisteAusgesetzt = 1;
         SperrlisteSenden(0);
-        if (TformMainTavolex_II* main = Hauptfenster()) main->TimerEin(TformMainTavolex_II::timerSperreDeaktiviert);
+        if (Anbindung().Hauptfenster.SperreDeaktiviert) Anbindung().Hauptfenster.SperreDeaktiviert();
     }
 
     // Step 2: key capture.

@@ -5,7 +5,7 @@
 #include "interpreter/kern/prg.h"
 #include "shell/basis/nchittest_win.h"
 #include "shell/fenster/einstellungen_win.h"
-#include "shell/eingabe/sperrliste_senden_win.h"
+#include "shell/basis/sperrliste_senden_win.h"
 
 namespace tx::shell {
 

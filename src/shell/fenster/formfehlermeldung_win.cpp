@@ -3,7 +3,7 @@
 #include "shell/basis/nchittest_win.h"
 #include "shell/fenster/formmeldung_win.h"
 #include "shell/basis/nachfrage.h"
-#include "shell/start/programmfenster_win.h"
+#include "shell/basis/fenstersatz_win.h"
 
 namespace tx::shell {
 

@@ -5,7 +5,7 @@
 #include "common/win32/gdi.h"
 #include "interpreter/kern/prg.h"
 #include "shell/basis/protokoll.h"
-#include "shell/start/programmfenster_win.h"
+#include "shell/basis/fenstersatz_win.h"
 
 namespace tx::shell {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shell/basis/nchittest_win.h"
-#include "shell/start/programmfenster_win.h"
+#include "shell/basis/fenstersatz_win.h"
 
 namespace tx::shell {
 

@@ -2,8 +2,8 @@
 
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
-#include "shell/start/programmfenster_win.h"
-#include "shell/eingabe/sperrliste_senden_win.h"
+#include "shell/basis/fenstersatz_win.h"
+#include "shell/basis/sperrliste_senden_win.h"
 
 namespace tx::shell {
 

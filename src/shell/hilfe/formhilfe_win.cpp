@@ -3,9 +3,9 @@
 #include <shellapi.h>
 
 #include "shell/hilfe/formkontexthilfe_win.h"
-#include "shell/start/formmain_win.h"
 #include "shell/basis/nchittest_win.h"
-#include "shell/start/programmfenster_win.h"
+#include "shell/basis/anbindung.h"
+#include "shell/basis/fenstersatz_win.h"
 
 namespace tx::shell {
 
@@ -47,7 +47,7 @@ TformHilfeTavolex::~TformHilfeTavolex() = default;
 void TformHilfeTavolex::FormCreate() {
     SetFont(L"lablVersion", versionSchrift_.Handle());
     SetFont(L"lablLink", linkSchrift_.Handle());
-    if (auto* main = Hauptfenster()) main->ProgrammBereit();
+    if (Anbindung().Hauptfenster.ProgrammBereit) Anbindung().Hauptfenster.ProgrammBereit();
 }
 
 void TformHilfeTavolex::FormShow() {

@@ -16,7 +16,7 @@
 #include "shell/hilfe/hilfeseite_win.h"
 #include "shell/hilfe/kontexthilfe.h"
 #include "shell/basis/nchittest_win.h"
-#include "shell/start/programmfenster_win.h"
+#include "shell/basis/fenstersatz_win.h"
 #include "shell/basis/protokoll.h"
 #include "ui/datei_dialog_win.h"
 #include "ui/farb_dialog_win.h"

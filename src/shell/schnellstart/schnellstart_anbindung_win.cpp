@@ -5,7 +5,7 @@
 #include "interpreter/kern/prg.h"
 #include "shell/basis/anbindung.h"
 #include "shell/basis/einstellungen.h"
-#include "shell/start/programmfenster_win.h"
+#include "shell/basis/fenstersatz_win.h"
 #include "shell/schnellstart/schnellstart.h"
 #include "shell/schnellstart/schnellstart_win.h"
 #include "shell/schnellstart/schnellstartoptionen_win.h"

@@ -9,7 +9,7 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "interpreter/win32/fensterroutinen_win.h"
-#include "shell/start/programmfenster_win.h"
+#include "shell/basis/fenstersatz_win.h"
 #include "shell/schnellstart/schnellstart.h"
 #include "shell/schnellstart/schnellstartoptionen_win.h"
 

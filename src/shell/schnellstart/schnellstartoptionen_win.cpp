@@ -15,7 +15,7 @@
 #include "shell/basis/nchittest_win.h"
 #include "shell/schnellstart/schnellstart.h"
 #include "shell/schnellstart/schnellstart_win.h"
-#include "shell/eingabe/sperrliste_senden_win.h"
+#include "shell/basis/sperrliste_senden_win.h"
 #include "shell/eingabe/systemhook.h"
 #include "ui/farb_dialog_win.h"
 

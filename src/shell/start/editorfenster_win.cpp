@@ -14,7 +14,7 @@
 #include "shell/fenster/formmenue_win.h"
 #include "shell/basis/nchittest_win.h"
 #include "shell/basis/palette.h"
-#include "shell/eingabe/sperrliste_senden_win.h"
+#include "shell/basis/sperrliste_senden_win.h"
 #include "shell/basis/makroversion_win.h"
 #include "shell/basis/nachfrage.h"
 #include "ui/layout.h"

@@ -7,15 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "shell/basis/fenstersatz_win.h"
 #include "ui/form_win.h"
 
 namespace tx::shell {
-
-// Private messages of the main window.
-inline constexpr UINT WM_TX_SPERRLISTE = WM_APP + 21;  // wParam: window to block (from other threads)
-inline constexpr UINT WM_TX_BEENDEN = WM_APP + 22;     // ends the process after the log-off answer
-inline constexpr UINT WM_TX_TRAYICON = WM_APP + 23;    // the tray icon's mouse events
-inline constexpr UINT WM_TX_HINWEIS = WM_APP + 24;     // lParam: a toast or a log line from any thread (HinweisAuftrag*)
 
 class TrayIcon;
 class TRQ_SystemHook;

@@ -1,8 +1,5 @@
 #include "shell/start/programmfenster_win.h"
 
-#include <atomic>
-#include <vector>
-
 #include "designer/designer_input_win.h"
 #include "designer/designer_win.h"
 #include "shell/basis/anbindung.h"
@@ -71,111 +68,50 @@ const FensterZeile kFenster[] = {
     {L"TformHilfeTavolex", L"Tavolex II - Hilfe", Neu<TformHilfeTavolex>},
 };
 
-// Never destroyed itself: windows made on first use outside start-up (tests) live until the process ends.
-std::vector<std::unique_ptr<ui::Form>>& Satz() {
-    static auto* satz = new std::vector<std::unique_ptr<ui::Form>>();
-    return *satz;
-}
-
-TformMainTavolex_II* gMain = nullptr;
-std::atomic<HWND> gMainHandle{nullptr};
-
-ui::Form* ImSatz(const std::wstring& klasse) {
-    for (const auto& f : Satz())
-        if (f->ClassName() == klasse) return f.get();
-    return nullptr;
-}
-
-const FensterZeile* Zeile(const std::wstring& klasse) {
-    for (const FensterZeile& z : kFenster)
-        if (klasse == z.klasse) return &z;
-    return nullptr;
-}
-
-// The set keeps the window before it is created: its creation may already ask the set for it.
-ui::Form* Erzeugen(const FensterZeile& zeile, bool& erstellt) {
-    ui::Form* form = Satz().emplace_back(zeile.erstellen(zeile)).get();
-    erstellt = form->Create();
-    return form;
-}
-
 }  // namespace
 
 std::span<const FensterZeile> FensterTabelle() { return kFenster; }
 
 bool FensterErstellen() {
+    FensterTabelleEinrichten();
     for (const FensterZeile& zeile : kFenster) {
-        if (ImSatz(zeile.klasse)) continue;
+        if (ImFenstersatz(zeile.klasse)) continue;
         bool erstellt = false;
-        ui::Form* form = Erzeugen(zeile, erstellt);
+        ui::Form* form = FensterErzeugen(zeile, erstellt);
         if (&zeile == &kFenster[0]) {
-            gMain = static_cast<TformMainTavolex_II*>(form);
             if (!erstellt) return false;
-            gMainHandle = gMain->Handle();
+            HauptfensterHandleSetzen(form->Handle());
         }
     }
     FensterDiensteEinrichten();
     return true;
 }
 
-void FensterFreigeben() {
-    // Macro threads that have not ended yet may still ask for the main window: from here on they find none.
-    gMainHandle = nullptr;
-    gMain = nullptr;
-    auto& satz = Satz();
-    while (!satz.empty()) satz.pop_back();
-}
-
-ui::Form* FensterDesSatzes(const wchar_t* klasse) {
-    if (ui::Form* f = ImSatz(klasse)) return f;
-    const FensterZeile* zeile = Zeile(klasse);
-    if (!zeile) return nullptr;
-    bool erstellt = false;
-    return Erzeugen(*zeile, erstellt);
-}
-
-ui::Form* FensterVonKlasse(const std::wstring& className) {
-    if (ui::Form* f = ImSatz(className)) return f;
-    // A window of the form layer made outside the set.
-    struct Suche {
-        const std::wstring* cls;
-        ui::Form* form = nullptr;
-    } suche{&className};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM lp) -> BOOL {
-            auto* s = reinterpret_cast<Suche*>(lp);
-            // The class name of a window of this process is read without asking the window system;
-            // the form behind a window is not, so only windows of the class are asked for it.
-            wchar_t klasse[256];
-            const int laenge = GetClassNameW(w, klasse, 256);
-            if (laenge <= 0 || s->cls->compare(0, std::wstring::npos, klasse, static_cast<size_t>(laenge)) != 0)
-                return TRUE;
-            ui::Form* f = ui::Form::FromHandle(w);
-            if (f && f->ClassName() == *s->cls) {
-                s->form = f;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&suche));
-    return suche.form;
-}
-
-TformMainTavolex_II* Hauptfenster() { return gMain; }
-
-HWND HauptfensterHandle() { return gMainHandle.load(); }
-
-bool AufHauptThread() {
-    const HWND main = gMainHandle.load();
-    return main && GetWindowThreadProcessId(main, nullptr) == GetCurrentThreadId();
+TformMainTavolex_II* Hauptfenster() {
+    if (!HauptfensterHandle()) return nullptr;
+    return static_cast<TformMainTavolex_II*>(ImFenstersatz(kFenster[0].klasse));
 }
 
 TformEinstellungenTavolex* Einstellungsfenster() {
-    return dynamic_cast<TformEinstellungenTavolex*>(ImSatz(L"TformEinstellungenTavolex"));
+    return dynamic_cast<TformEinstellungenTavolex*>(ImFenstersatz(L"TformEinstellungenTavolex"));
+}
+
+void FensterTabelleEinrichten() {
+    FensterZeilenSetzen(kFenster);
+    HauptfensterAnbindung& haupt = Anbindung().Hauptfenster;
+    haupt.SperrlisteNochmal = [] {
+        if (TformMainTavolex_II* main = Hauptfenster()) main->TimerEin(TformMainTavolex_II::timerSperrlisteNeu);
+    };
+    haupt.SperreDeaktiviert = [] {
+        if (TformMainTavolex_II* main = Hauptfenster()) main->TimerEin(TformMainTavolex_II::timerSperreDeaktiviert);
+    };
+    haupt.ProgrammBereit = [] {
+        if (TformMainTavolex_II* main = Hauptfenster()) main->ProgrammBereit();
+    };
 }
 
 void FensterDiensteEinrichten() {
+    FensterTabelleEinrichten();
     FehlerFenster();
     MeldungFenster();
     FensterDiensteSetzen([](const MeldungsAnfrage& a) { return MeldungFenster().Zeigen(a); },

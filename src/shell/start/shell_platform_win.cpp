@@ -11,7 +11,7 @@
 #include "shell/basis/makroversion_win.h"
 #include "shell/basis/nchittest_win.h"
 #include "shell/start/programmfenster_win.h"
-#include "shell/eingabe/sperrliste_senden_win.h"
+#include "shell/basis/sperrliste_senden_win.h"
 #include "shell/basis/protokoll.h"
 
 namespace tx::shell {

@@ -13,7 +13,7 @@
 #include "shell/tools/formwindowstyle_win.h"
 #include "shell/basis/nachfrage.h"
 #include "shell/basis/nchittest_win.h"
-#include "shell/start/programmfenster_win.h"
+#include "shell/basis/fenstersatz_win.h"
 #include "ui/datei_dialog_win.h"
 #include "ui/list_view_win.h"
 #include "ui/message_box_win.h"

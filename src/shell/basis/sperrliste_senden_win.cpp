@@ -1,4 +1,4 @@
-#include "shell/eingabe/sperrliste_senden_win.h"
+#include "shell/basis/sperrliste_senden_win.h"
 
 #include <windows.h>
 
@@ -11,8 +11,7 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/basis/anbindung.h"
 #include "shell/basis/dateien_prozesse_win.h"
-#include "shell/start/formmain_win.h"
-#include "shell/start/programmfenster_win.h"
+#include "shell/basis/fenstersatz_win.h"
 
 namespace tx::shell {
 
@@ -125,9 +124,9 @@ void SperrlisteSenden(intptr_t fenster) {
             const DWORD jetzt = GetTickCount();
             if (!gSperrlisteJeGestartet || jetzt - gSperrlisteGestartet >= kSperrlisteStartAbstand)
                 SperrlisteProgrammStarten();
-            TformMainTavolex_II* main = Hauptfenster();
-            if (main && prg.ProgrammStatus != 2 && GetTickCount() - gSperrlisteGestartet < kSperrlisteStartAbstand)
-                main->TimerEin(TformMainTavolex_II::timerSperrlisteNeu);
+            const auto& nochmal = Anbindung().Hauptfenster.SperrlisteNochmal;
+            if (nochmal && prg.ProgrammStatus != 2 && GetTickCount() - gSperrlisteGestartet < kSperrlisteStartAbstand)
+                nochmal();
             return;
         }
         CopyDataSenden(ziel, nullptr, kSperrlisteKennung, text, CopyDataSendeArt::Zeitlimit, 250);
