@@ -11,6 +11,7 @@
 #include "shell/tools/fensterlistethread_win.h"
 #include "shell/tools/formtoolsnachricht_win.h"
 #include "shell/tools/formwindowstyle_win.h"
+#include "shell/tools/tools_aussehen_win.h"
 #include "shell/basis/nachfrage.h"
 #include "shell/basis/nchittest_win.h"
 #include "shell/start/programmfenster_win.h"
@@ -31,16 +32,7 @@ namespace {
 constexpr int kLinksBreite = 316;
 constexpr int kVolleBreite = 800;
 constexpr int kHoehe = 719;
-constexpr COLORREF kNamenFarbe = 0xFABEB8;
-constexpr COLORREF kGruen = 0x008000;
-constexpr COLORREF kFormFarbe = 0xC0DCC0;
 const wchar_t kBoxTitel[] = L"Tavolex II - Tools";
-
-// The inspector's message boxes show in the button-face colour with black text.
-void BoxFarben(MeldungsAnfrage& a) {
-    a.Farbe = GetSysColor(COLOR_BTNFACE);
-    a.SchriftFarbe = 0;
-}
 
 const ControlSpec kControls[] = {
     {Kind::ImageButton, L"butnFensterSuchen", {8, 6, 25, 25}},
@@ -82,14 +74,11 @@ const ControlSpec kControls[] = {
     {Kind::TreeView, L"treeFensterListe", {6, 56, 468, kHoehe - 62}, L"", ui::AnchorTopLeft, L"panlFensterListe"},
 };
 
+// Always on top, with its own taskbar button.
 ui::FormStyle Stil() {
-    ui::FormStyle s;
-    s.clientWidth = kLinksBreite;
-    s.clientHeight = kHoehe;
-    s.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-    // Always on top, with its own taskbar button.
-    s.exStyle = WS_EX_TOPMOST | WS_EX_APPWINDOW;
-    return s;
+    return ToolsFensterStil(kLinksBreite, kHoehe,
+                            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN,
+                            WS_EX_TOPMOST | WS_EX_APPWINDOW);
 }
 
 // State of the unit, main thread only.
@@ -114,7 +103,7 @@ int Frage(HWND owner, const std::wstring& text, UINT art) {
 // The finder's cross-hair and the frame button's red square.
 void FadenkreuzZeichnen(HDC dc, const RECT& r) {
     const int mx = (r.left + r.right) / 2, my = (r.top + r.bottom) / 2;
-    HPEN stift = CreatePen(PS_SOLID, 1, 0);
+    HPEN stift = CreatePen(PS_SOLID, 1, kToolsSchwarz);
     HGDIOBJ alt = SelectObject(dc, stift);
     HGDIOBJ altPinsel = SelectObject(dc, GetStockObject(NULL_BRUSH));
     Ellipse(dc, r.left + 2, r.top + 2, r.right - 2, r.bottom - 2);
@@ -128,8 +117,8 @@ void FadenkreuzZeichnen(HDC dc, const RECT& r) {
 }
 
 void RahmenGlyphZeichnen(HDC dc, const RECT& r) {
-    HPEN stift = CreatePen(PS_SOLID, 2, 0x0000FF);
-    HBRUSH gelb = CreateSolidBrush(0x00FFFF);
+    HPEN stift = CreatePen(PS_SOLID, 2, kToolsRot);
+    HBRUSH gelb = CreateSolidBrush(kToolsGelb);
     HGDIOBJ alt = SelectObject(dc, stift);
     HGDIOBJ altPinsel = SelectObject(dc, gelb);
     Rectangle(dc, r.left + 3, r.top + 3, r.right - 3, r.bottom - 3);
@@ -199,14 +188,13 @@ void TformToolsTavolex::FormCreate() {
     details.AddColumn(L"Wert", 170);
     for (int i = 0; i < kDetailZeilenAnzahl; ++i) details.AddRow({L"", L""});
 
-    fettFont_ = std::make_unique<ui::Font>(L"Tahoma", 8, true);
-    SetFont(L"butnDetails", fettFont_->Handle());
+    SetFont(L"butnDetails", ToolsFettSchrift());
     for (const wchar_t* n :
          {L"butnDetails", L"butnAnpassen", L"shpeAnpassen", L"editWert", L"pbarFensterListe", L"panlNichtGefunden"})
         ShowWindow(Control(n), SW_HIDE);
-    SetControlColours(L"shpeAnpassen", ui::kNoColour, kGruen);
-    SetControlColours(L"spltFensterListe", ui::kNoColour, 0x800000);  // navy
-    SetControlColours(L"lablLegende", 0, 0xFFFFFF);
+    SetControlColours(L"shpeAnpassen", ui::kNoColour, kToolsGruen);
+    SetControlColours(L"spltFensterListe", ui::kNoColour, kToolsNavy);
+    SetControlColours(L"lablLegende", kToolsSchwarz, kToolsWeiss);
     SetGlyph(L"butnFensterSuchen", FadenkreuzZeichnen);
     SetGlyph(L"butnRahmen", RahmenGlyphZeichnen);
     SetGlyph(L"butnFensterListe", [this](HDC dc, const RECT& r) {
@@ -363,14 +351,14 @@ LRESULT TformToolsTavolex::DetailsFarben(NMLVCUSTOMDRAW& draw) {
             draw.nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED | CDIS_FOCUS);
             if (draw.iSubItem == 0) {
                 const bool gruen = gruen_[static_cast<std::size_t>(zeile)];
-                draw.clrTextBk = gruen ? kGruen : kNamenFarbe;
-                draw.clrText = gruen ? 0xFFFFFF : 0;
+                draw.clrTextBk = gruen ? kToolsGruen : kToolsNamenFarbe;
+                draw.clrText = gruen ? kToolsWeiss : kToolsSchwarz;
             } else if (zeile == kZeileFarbe && farbeGezeigt_) {
                 draw.clrTextBk = farbe_ < 0 ? GetSysColor(farbe_ & 0xFF) : static_cast<COLORREF>(farbe_);
                 draw.clrText = KontrastFarbe(farbe_);
             } else if (zeile >= kZeileTransparenz && gruen_[static_cast<std::size_t>(zeile)]) {
-                draw.clrTextBk = kFormFarbe;
-                draw.clrText = 0;
+                draw.clrTextBk = kToolsFormFarbe;
+                draw.clrText = kToolsSchwarz;
             } else {
                 draw.clrTextBk = GetSysColor(COLOR_WINDOW);
                 draw.clrText = GetSysColor(COLOR_WINDOWTEXT);
@@ -514,7 +502,7 @@ void TformToolsTavolex::timerRahmenTimer() {
     if (gAktuellesFenster && IsWindow(gAktuellesFenster)) {
         RECT r = AussenRechteck(gAktuellesFenster);
         InflateRect(&r, -1, -1);
-        FensterRahmenZeichnen(gAktuellesFenster, r, 0x0000FF, false, true, false);
+        FensterRahmenZeichnen(gAktuellesFenster, r, kToolsRot, false, true, false);
     }
     timerRahmen_->SetEnabled(RahmenGedrueckt);
     if (!RahmenGedrueckt) BereichNeuZeichnen(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
@@ -634,7 +622,7 @@ void TformToolsTavolex::butnDetailsClick() {
             MeldungsAnfrage a;
             a.Ueberschrift = L"Tools - FensterItems";
             a.Text = Zelle(kZeileItems);
-            BoxFarben(a);
+            ToolsMeldungsFarben(a);
             a.MitOK = true;
             a.Breite = 300;
             a.Hoehe = 400;
@@ -783,7 +771,7 @@ void TformToolsTavolex::butnSuchenClick() {
     GetWindowRect(Handle(), &r);
     MeldungsAnfrage a;
     a.Ueberschrift = L"Tavolex II - Tools - Suchen";
-    BoxFarben(a);
+    ToolsMeldungsFarben(a);
     a.Text = L"Geben Sie eine Zeichenfolge ein.\r\nEs wird ab der aktuellen Position, nach unten gesucht.";
     a.EingabeVorgabe = Suchtext;
     a.MitAbbrechen = a.MitOK = a.MitEingabe = true;
