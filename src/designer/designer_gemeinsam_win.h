@@ -15,6 +15,10 @@ class TformTavolexDesignerMeldung;
 
 namespace tx::designer::designer_intern {
 
+using common::ElementArt;
+using common::TElementArray;
+using common::TMeldungsElement;
+
 inline constexpr int kSplitterBreite = 5;
 // The colour value of the system colour "button face".
 inline constexpr int32_t kButtonFace = -16777201;

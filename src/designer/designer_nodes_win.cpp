@@ -6,9 +6,6 @@
 
 namespace tx::designer {
 
-using common::ElementArt;
-using common::TElementArray;
-using common::TMeldungsElement;
 using namespace designer_intern;
 
 namespace {
