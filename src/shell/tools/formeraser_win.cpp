@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "interpreter/win32/fensterroutinen_win.h"
+#include "shell/tools/tools_aussehen_win.h"
 
 namespace tx::shell {
 
@@ -10,19 +11,12 @@ namespace {
 // Posted by other threads: lParam is a RECT the receiver deletes.
 constexpr UINT WM_TX_BEREICH = WM_APP + 61;
 
-ui::FormStyle Stil() {
-    ui::FormStyle s;
-    s.clientWidth = 1;
-    s.clientHeight = 1;
-    s.style = WS_POPUP;
-    s.exStyle = WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
-    return s;
-}
-
 TformEraser* gEraser = nullptr;
 }  // namespace
 
-TformEraser::TformEraser() : ui::Form(L"TformEraser", L"", Stil()) {}
+TformEraser::TformEraser()
+    : ui::Form(L"TformEraser", L"",
+               ToolsFensterStil(1, 1, WS_POPUP, WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW)) {}
 
 TformEraser::~TformEraser() {
     if (gEraser == this) {

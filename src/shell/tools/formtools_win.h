@@ -86,7 +86,6 @@ private:
     int detailsZeile_ = -1;
     std::vector<BaumKnoten> baum_;
     std::vector<HTREEITEM> baumKnoten_;
-    std::unique_ptr<ui::Font> fettFont_;
     HWND hinweise_ = nullptr;
 
 public:

@@ -6,6 +6,7 @@
 #include "interpreter/win32/fensterroutinen_win.h"
 #include "shell/tools/formtools_win.h"
 #include "shell/basis/nchittest_win.h"
+#include "shell/tools/tools_aussehen_win.h"
 #include "shell/tools/tools_modell.h"
 #include "ui/message_box_win.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 // Posted by the sending thread: wParam 1 (a result), lParam the result's low 32 bits.
 constexpr UINT WM_TX_GESENDET = WM_APP + 62;
-constexpr COLORREF kErgebnisFarbe = 0xD3E7D3;
 const wchar_t kTitel[] = L"Tavolex II - Tools - Nachricht senden";
 
 const ControlSpec kControls[] = {
@@ -49,15 +49,6 @@ const ControlSpec kControls[] = {
 const wchar_t* const kListe[] = {L"WM_COPYDATA",    L"WM_KEYDOWN",     L"WM_KEYUP",
                                  L"WM_LBUTTONDOWN", L"WM_LBUTTONUP",   L"WM_MBUTTONDOWN",
                                  L"WM_MBUTTONUP",   L"WM_RBUTTONDOWN", L"WM_RBUTTONUP"};
-
-ui::FormStyle Stil() {
-    ui::FormStyle s;
-    s.clientWidth = 648;
-    s.clientHeight = 207;
-    s.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    s.exStyle = WS_EX_TOPMOST | WS_EX_DLGMODALFRAME;
-    return s;
-}
 
 bool EigenesFenster(HWND w) {
     DWORD pid = 0;
@@ -98,7 +89,8 @@ void Senden(const Sendung& s) {
 }  // namespace
 
 TformToolsNachricht::TformToolsNachricht()
-    : ui::Form(L"TformToolsNachricht", kTitel, Stil(), kControls), timerSenden_(std::make_unique<common::TMMTimer>()) {
+    : ui::Form(L"TformToolsNachricht", kTitel, ToolsDialogStil(648, 207), kControls),
+      timerSenden_(std::make_unique<common::TMMTimer>()) {
     timerSenden_->SetInterval(250);
     timerSenden_->SetPeriodic(false);
     timerSenden_->OnTimer = [this](common::TMMTimer&, unsigned) { timerSendenTimer(); };
@@ -110,7 +102,7 @@ TformToolsNachricht::~TformToolsNachricht() {
 }
 
 void TformToolsNachricht::FormCreate() {
-    ergebnisPinsel_ = CreateSolidBrush(kErgebnisFarbe);
+    ergebnisPinsel_ = CreateSolidBrush(kToolsErgebnisFarbe);
     HWND ergebnis = Control(L"editErgebnis");
     SetWindowLongPtrW(ergebnis, GWL_EXSTYLE, 0);
     SetWindowLongPtrW(ergebnis, GWL_STYLE, GetWindowLongPtrW(ergebnis, GWL_STYLE) | ES_READONLY);
@@ -255,7 +247,7 @@ void TformToolsNachricht::ControlCommand(const std::wstring& name, int code) {
 
 HBRUSH TformToolsNachricht::ControlColours(const std::wstring& name, HDC dc) {
     if (name != L"editErgebnis") return nullptr;
-    SetBkColor(dc, kErgebnisFarbe);
+    SetBkColor(dc, kToolsErgebnisFarbe);
     return ergebnisPinsel_;
 }
 

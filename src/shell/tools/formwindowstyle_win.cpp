@@ -1,6 +1,7 @@
 #include "shell/tools/formwindowstyle_win.h"
 
 #include "shell/basis/nchittest_win.h"
+#include "shell/tools/tools_aussehen_win.h"
 
 namespace tx::shell {
 
@@ -8,17 +9,6 @@ using ui::ControlSpec;
 using ui::Kind;
 
 namespace {
-
-constexpr COLORREF kGruen = 0x008000, kRot = 0x0000FF, kGrau = 0x808080;
-
-ui::FormStyle Stil() {
-    ui::FormStyle s;
-    s.clientWidth = 600;
-    s.clientHeight = 440;
-    s.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    s.exStyle = WS_EX_TOPMOST | WS_EX_DLGMODALFRAME;
-    return s;
-}
 
 // Label names live as long as the program: the table keeps pointers to them.
 const std::vector<std::wstring>& LabelNamen() {
@@ -67,11 +57,11 @@ int LabelAusName(const std::wstring& name) {
 }  // namespace
 
 TformWindowStyleTavolex::TformWindowStyleTavolex()
-    : ui::Form(L"TformWindowStyleTavolex", L"Style & ExStyle", Stil(), Tabelle()) {}
+    : ui::Form(L"TformWindowStyleTavolex", L"Style & ExStyle", ToolsDialogStil(600, 440), Tabelle()) {}
 
 void TformWindowStyleTavolex::FormCreate() {
     for (const std::wstring& n : LabelNamen()) ReportMouse(n);
-    SetControlColours(L"butnZuruecksetzen", 0xFF0000);
+    SetControlColours(L"butnZuruecksetzen", kToolsBlau);
     Einfaerben();
 }
 
@@ -79,7 +69,9 @@ void TformWindowStyleTavolex::Einfaerben() {
     const auto& namen = LabelNamen();
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const LabelFarbe f = Modell.Farbe(static_cast<int>(i));
-        SetControlColours(namen[i], f == LabelFarbe::Gruen ? kGruen : f == LabelFarbe::Rot ? kRot : kGrau);
+        SetControlColours(namen[i], f == LabelFarbe::Gruen ? kToolsGruen
+                                    : f == LabelFarbe::Rot ? kToolsRot
+                                                           : kToolsGrau);
     }
 }
 

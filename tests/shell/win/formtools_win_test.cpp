@@ -425,6 +425,31 @@ TEST_F(ToolsImProzess, TheEraserCoversTheRectangleForAMomentFromAnyThread) {
     EXPECT_TRUE((ex & WS_EX_LAYERED) && (ex & WS_EX_TOPMOST) && (ex & WS_EX_TOOLWINDOW));
 }
 
+TEST_F(ToolsImProzess, TheDetailsButtonWritesInBoldTahomaAlsoInAnInspectorMadeAfterAnotherWent) {
+    // The font the button holds; an empty face where it holds none or one that was deleted.
+    auto schrift = [](const TformToolsTavolex& t) {
+        LOGFONTW lf{};
+        const auto f = reinterpret_cast<HFONT>(SendMessageW(t.Control(L"butnDetails"), WM_GETFONT, 0, 0));
+        if (!f || GetObjectW(f, sizeof lf, &lf) != sizeof lf) return LOGFONTW{};
+        return lf;
+    };
+    auto fettesTahoma8 = [](const LOGFONTW& lf) {
+        EXPECT_STREQ(lf.lfFaceName, L"Tahoma");
+        EXPECT_EQ(lf.lfHeight, -11);
+        EXPECT_EQ(lf.lfWeight, FW_BOLD);
+    };
+    fettesTahoma8(schrift(tools_));
+    {
+        TformToolsTavolex weiterer;
+        ASSERT_TRUE(weiterer.Create());
+        fettesTahoma8(schrift(weiterer));
+    }
+    fettesTahoma8(schrift(tools_));
+    TformToolsTavolex spaeter;
+    ASSERT_TRUE(spaeter.Create());
+    fettesTahoma8(schrift(spaeter));
+}
+
 TEST_F(ToolsImProzess, SearchEndsByTheirEntries) {
     tools_.butnFensterSuchenMouseDown(false);
     EXPECT_TRUE(ToolsSucheAktiv());
