@@ -8,7 +8,7 @@
 #include "interpreter/win32/fensterroutinen_win.h"
 #include "shell/basis/nachfrage.h"
 #include "shell/tools/fensterlistethread_win.h"
-#include "shell/start/programmfenster_win.h"
+#include "shell/basis/fenstersatz_win.h"
 #include "shell/tools/formtools_gemeinsam_win.h"
 #include "shell/tools/formtoolsnachricht_win.h"
 #include "shell/tools/formwindowstyle_win.h"
