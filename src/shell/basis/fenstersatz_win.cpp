@@ -1,6 +1,7 @@
 #include "shell/basis/fenstersatz_win.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <vector>
 
 namespace tx::shell {
@@ -42,6 +43,12 @@ ui::Form* FensterErzeugen(const FensterZeile& zeile, bool& erstellt) {
 
 ui::Form* FensterDesSatzes(const wchar_t* klasse) {
     if (ui::Form* f = ImFenstersatz(klasse)) return f;
+    if (gZeilen.empty()) {
+        // A window asked for before the window table handed its rows over: a fault of the start-up
+        // order, which must not pass as a window that does not exist.
+        OutputDebugStringW(L"Tavolex II: the window table has not handed its rows to the window set\n");
+        std::abort();
+    }
     const FensterZeile* zeile = Zeile(klasse);
     if (!zeile) return nullptr;
     bool erstellt = false;

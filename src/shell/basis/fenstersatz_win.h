@@ -21,7 +21,7 @@ struct FensterZeile {
 };
 
 // The rows the set makes its windows from, the main window's first. The window table hands them over
-// before any window is asked for.
+// before any window is asked for (FensterTabelleEinrichten); asking for one before ends the program.
 void FensterZeilenSetzen(std::span<const FensterZeile> zeilen);
 std::span<const FensterZeile> FensterZeilen();
 
