@@ -1,10 +1,12 @@
 // The panel framework on a panel of its own: builder protocol, reserved characters, the re-split,
-// list fillers, read-back rules, key filters, the highlight plan.
+// list fillers, read-back rules, key filters, the highlight plan, values reached by their places.
 #include <gtest/gtest.h>
 
 #include "common/zahlen.h"
 #include "panels/beschreibung/hervorheben.h"
 #include "panels/beschreibung/panel_beschreibung.h"
+#include "panels/rahmen/panel_tabelle.h"
+#include "panel_test_hilfen.h"
 #include "support/makrozeilen.h"
 #include "test_panel_host.h"
 
@@ -274,6 +276,114 @@ TEST(PanelKlassen, NamenOhneUmlaute) {
     EXPECT_EQ(KlassenName(L"Var_Pr\u00FCfen"), L"TframeVar_Pruefen");
     EXPECT_EQ(KlassenName(L"Dialog_Men\u00FC"), L"TframeDialog_Menue");
     EXPECT_EQ(KlassenName(L"Meldung_Schlie\u00DFen"), L"TframeMeldung_Schliessen");
+}
+
+// A value reached by its place is the value of its name, in a state made for the description, in
+// a state made without one, and in a state made for a copy with a row more, whose places differ.
+TEST(PanelPlaetze, WertNachPlatzIstWertDesNamens) {
+    const PanelBeschreibung& b = TestBeschreibung();
+    const WertPlatz zahl = b.PlatzFuer(L"cmbxZahl"), ja = b.PlatzFuer(L"chbxJa"), fremd = b.PlatzFuer(L"editFremd");
+    PanelBeschreibung kopie = b;
+    kopie.Zeilen.insert(kopie.Zeilen.begin(), {.Name = L"editDavor", .Art = Steuerung::Eingabe});
+    PanelState zustaende[] = {Anfangszustand(b), PanelState(), Anfangszustand(kopie)};
+    for (PanelState& st : zustaende) {
+        SCOPED_TRACE(st.Namen() == b.Namen().get() ? "eigene" : st.Namen() ? "kopie" : "ohne");
+        st.Setzen(L"editDavor", L"davor");
+        st.Setzen(L"editText", L"Text");
+        zahl.Setzen(st, L"42");
+        ja.Haken(st, true);
+        fremd.Setzen(st, L"weiter");
+        EXPECT_EQ(st.Wert(L"cmbxZahl"), L"42");
+        EXPECT_TRUE(st.Gehakt(L"chbxJa"));
+        EXPECT_EQ(st.Wert(L"editFremd"), L"weiter");
+        EXPECT_EQ(st.Wert(L"editText"), L"Text");
+        EXPECT_EQ(st.Wert(L"editDavor"), L"davor");
+        st.Setzen(L"cmbxZahl", L"7");
+        st.Haken(L"chbxJa", false);
+        EXPECT_EQ(zahl.Wert(st), L"7");
+        EXPECT_FALSE(ja.Gehakt(st));
+        EXPECT_EQ(fremd.Wert(st), L"weiter");
+        EXPECT_EQ(zahl.Name(), L"cmbxZahl");
+    }
+}
+
+// The panels that reach their values by place build and read a line the same from a state made
+// without their description, where every value goes by name.
+TEST(PanelPlaetze, EigeneHandlerGleichOhneZustandDerBeschreibung) {
+    TestPanelHost host;
+    host.VariablenListe = {Var(L"d"), Var(L"e")};
+    struct Fall {
+        const wchar_t* klasse;
+        std::vector<std::pair<std::wstring, std::wstring>> werte;
+    };
+    const Fall faelle[] = {
+        {L"TframeFenster_Suchen_Details",
+         {{L"cmbxTitel", L"Rechner"},
+          {L"chbxTitelGrossKlein", L"1"},
+          {L"cmbxIndex", L"3"},
+          {L"chbxIndexGenau", L"1"},
+          {L"chbxFensterGroesseGenau", L"1"},
+          {L"cmbxErgebnis", Var(L"d")},
+          {L"editTimeOut", L"10"},
+          {L"chbxAlleFenster", L"1"}}},
+        {L"TframeFenster_Suchen_Details", {{L"cmbxIndex", L"x"}, {L"cmbxErgebnis", L"kein"}}},
+        {L"TframePause_FensterEreignis",
+         {{L"cmbxEreignis", Kw(L"Show")},
+          {L"cmbxTitel", Var(L"e")},
+          {L"chbxTitelGenau", L"1"},
+          {L"chbxExeNameGrossKlein", L"1"},
+          {L"cmbxErgebnis", Var(L"d")},
+          {L"editTimeOut", L"5"}}},
+        {L"TframePause_FensterEreignis", {{L"cmbxErgebnis", Var(L"d")}}},
+        {L"TframeDatei_Suchen",
+         {{L"cmbxFileName", L"*.txt"},
+          {L"cmbxLocation", L"C:\\"},
+          {L"chbxCBD", L"1"},
+          {L"cmbxCBD", L"01.03.2008"},
+          {L"chbxAAT", L"1"},
+          {L"cmbxAAT", L"13:26:03"},
+          {L"cmbxMBT", L"nicht gehakt"},
+          {L"chbxHidden", L"1"},
+          {L"chbxArchive", L""},
+          {L"cmbxErgebnis", Var(L"d")}}},
+        {L"TframeDatei_Suchen",
+         {{L"cmbxLocation", L"D:\\"}, {L"chbxMAD", L"1"}, {L"cmbxMAD", L"31.02.x"}, {L"cmbxErgebnis", Var(L"e")}}},
+        {L"TframeZahlen_Rechnen",
+         {{L"cmbxAktion", Kw(L"Division")},
+          {L"cmbxZahl1", L"7"},
+          {L"cmbxZahl2", L"2"},
+          {L"cmbxOption", Kw(L"Ohne Rest")},
+          {L"cmbxErgebnis", Var(L"d")}}},
+        {L"TframeZahlen_Rechnen", {{L"cmbxAktion", Kw(L"Sin")}, {L"cmbxZahl1", L"1"}, {L"cmbxErgebnis", Var(L"d")}}},
+    };
+    for (const Fall& f : faelle) {
+        const PanelBeschreibung& b = *PanelBeschreibungFuer(f.klasse);
+        SCOPED_TRACE(testing::Message() << Ascii(f.klasse) << " " << (&f - faelle));
+        // The same values, once at the description's places and once by name only.
+        const PanelState vorgabe = Anfangszustand(b);
+        PanelState eigen = vorgabe, ohne;
+        for (const std::wstring& name : b.Namen()->Namen) ohne.Setzen(name, vorgabe.Wert(name));
+        for (const auto& [name, wert] : f.werte) {
+            eigen.Setzen(name, wert);
+            ohne.Setzen(name, wert);
+        }
+        const BauErgebnis e = BefehlErstellen(b, eigen, BauKontext{host});
+        const BauErgebnis o = BefehlErstellen(b, ohne, BauKontext{host});
+        EXPECT_EQ(e.Ok, o.Ok);
+        EXPECT_EQ(e.Text, o.Text);
+        EXPECT_EQ(e.Argumente, o.Argumente);
+        EXPECT_EQ(e.Meldungen, o.Meldungen);
+        if (!e.Ok) continue;
+        // Read back into both kinds of state: every named value the same.
+        const common::TStringArray argumente = LadeArgumente(b, e.Text);
+        PanelState gelesen = vorgabe, gelesenOhne;
+        for (const std::wstring& name : b.Namen()->Namen) gelesenOhne.Setzen(name, vorgabe.Wert(name));
+        ZeileLesen(b, argumente, host, gelesen);
+        ZeileLesen(b, argumente, host, gelesenOhne);
+        for (const std::wstring& name : b.Namen()->Namen)
+            EXPECT_EQ(gelesen.Wert(name), gelesenOhne.Wert(name)) << Ascii(name);
+        EXPECT_EQ(BefehlErstellen(b, gelesenOhne, BauKontext{host}).Text, e.Text);
+    }
 }
 
 }  // namespace tx::panels

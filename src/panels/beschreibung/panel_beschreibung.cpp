@@ -21,17 +21,11 @@ std::wstring Klammern(const std::wstring& wert) { return Umschlossen(wert); }
 
 // A row's value, by its place when the state was made for the description.
 const std::wstring& WertVon(const PanelBeschreibung* beschreibung, const ArgRow& row, const PanelState& state) {
-    if (beschreibung)
-        if (const size_t platz = beschreibung->Platz(row, state); platz != static_cast<size_t>(-1))
-            return state.WertAn(platz);
-    return state.Wert(row.Name);
+    return state.WertBei(beschreibung ? beschreibung->Platz(row, state) : kKeinPlatz, row.Name);
 }
 
 void SetzenVon(const PanelBeschreibung& beschreibung, const ArgRow& row, PanelState& state, std::wstring_view wert) {
-    if (const size_t platz = beschreibung.Platz(row, state); platz != static_cast<size_t>(-1))
-        state.SetzenAn(platz, wert);
-    else
-        state.Setzen(row.Name, wert);
+    state.SetzenBei(beschreibung.Platz(row, state), row.Name, wert);
 }
 
 void HakenVon(const PanelBeschreibung& beschreibung, const ArgRow& row, PanelState& state, bool an) {
@@ -73,6 +67,14 @@ void PanelState::Setzen(std::wstring_view name, std::wstring_view wert) {
             return;
         }
     if (!wert.empty()) weitere_.emplace_back(name, wert);  // a missing value reads as empty
+}
+
+void WertPlatz::Setzen(PanelState& state, std::wstring_view wert) const {
+    state.SetzenBei(PlatzIn(state), name_, wert);
+}
+
+void WertPlatz::Haken(PanelState& state, bool an) const {
+    Setzen(state, an ? std::wstring_view(L"1", 1) : std::wstring_view());
 }
 
 void PanelBeschreibung::IndexMachen() const {
@@ -128,14 +130,13 @@ const std::shared_ptr<const StateNamen>& PanelBeschreibung::Namen() const {
 }
 
 size_t PanelBeschreibung::Platz(const ArgRow& row, const PanelState& state) const {
-    constexpr size_t keiner = static_cast<size_t>(-1);
     if (!state.Namen() || state.Namen() != namen_.get() || &row < Zeilen.data() || &row >= Zeilen.data() + Zeilen.size())
-        return keiner;
+        return kKeinPlatz;
     const size_t zeile = static_cast<size_t>(&row - Zeilen.data());
-    if (zeile >= zeilenPlatz_.size()) return keiner;
+    if (zeile >= zeilenPlatz_.size()) return kKeinPlatz;
     // A row renamed in place since the places were made keeps its value by name.
     const size_t platz = zeilenPlatz_[zeile];
-    return namen_->Namen[platz] == row.Name ? platz : keiner;
+    return namen_->Namen[platz] == row.Name ? platz : kKeinPlatz;
 }
 
 PanelBeschreibung PanelMitEinleitung(const std::wstring& befehl, const std::wstring& einleitung) {

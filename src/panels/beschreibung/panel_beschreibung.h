@@ -101,6 +101,9 @@ struct ArgRow {
     bool DreiStufen = false;  // check box: "2" is grayed
 };
 
+// No place: a name the state's set of names does not hold, or a state made without one.
+inline constexpr size_t kKeinPlatz = static_cast<size_t>(-1);
+
 // Designed names by their place in a panel's values, made once per description.
 struct StateNamen {
     // Designed names differ in length or in a few characters after the kind prefix and at the end:
@@ -117,10 +120,10 @@ struct StateNamen {
     };
     std::unordered_map<std::wstring, size_t, Hash, std::equal_to<>> Platz;
     std::vector<std::wstring> Namen;  // by place
-    // The place of a name; -1 when it has none.
+    // The place of a name; kKeinPlatz when it has none.
     size_t PlatzVon(std::wstring_view name) const {
         const auto it = Platz.find(name);
-        return it == Platz.end() ? static_cast<size_t>(-1) : it->second;
+        return it == Platz.end() ? kKeinPlatz : it->second;
     }
 };
 
@@ -145,12 +148,46 @@ struct PanelState {
     // The same by place (a place of the description's names; see PanelBeschreibung::Platz).
     const std::wstring& WertAn(size_t platz) const { return werte_[platz]; }
     void SetzenAn(size_t platz, std::wstring_view wert) { werte_[platz].assign(wert); }
+    // By place when `platz` is one, else by name.
+    const std::wstring& WertBei(size_t platz, std::wstring_view name) const {
+        return platz != kKeinPlatz ? WertAn(platz) : Wert(name);
+    }
+    void SetzenBei(size_t platz, std::wstring_view name, std::wstring_view wert) {
+        if (platz != kKeinPlatz)
+            SetzenAn(platz, wert);
+        else
+            Setzen(name, wert);
+    }
     const StateNamen* Namen() const { return namen_.get(); }
 
 private:
     std::shared_ptr<const StateNamen> namen_;
     std::vector<std::wstring> werte_;
     std::vector<std::pair<std::wstring, std::wstring>> weitere_;  // names without a place
+};
+
+// A value of a panel by its designed name, its place among a description's names looked up once:
+// read and set by place in a state made for that description, by name in any other. For the
+// values a panel's own handlers reach on every line it builds or reads.
+class WertPlatz {
+public:
+    WertPlatz() = default;
+    WertPlatz(std::shared_ptr<const StateNamen> namen, std::wstring name)
+        : namen_(std::move(namen)), platz_(namen_ ? namen_->PlatzVon(name) : kKeinPlatz), name_(std::move(name)) {}
+
+    const std::wstring& Name() const { return name_; }
+    const std::wstring& Wert(const PanelState& state) const { return state.WertBei(PlatzIn(state), name_); }
+    bool Gehakt(const PanelState& state) const { return IstZeichen(Wert(state), L'1'); }
+    void Setzen(PanelState& state, std::wstring_view wert) const;
+    void Haken(PanelState& state, bool an) const;
+
+private:
+    size_t PlatzIn(const PanelState& state) const {
+        return state.Namen() && state.Namen() == namen_.get() ? platz_ : kKeinPlatz;
+    }
+    std::shared_ptr<const StateNamen> namen_;  // kept, so that its address is not taken by another set
+    size_t platz_ = kKeinPlatz;
+    std::wstring name_;
 };
 
 // One argument of the line: a row's value, or a fixed text.
@@ -245,8 +282,11 @@ struct PanelBeschreibung {
     const std::vector<const ArgRow*>& ZeilenFuer(const std::vector<std::wstring>& folge) const;
     // The places of the values of a state made for it: rows, options and tab controls.
     const std::shared_ptr<const StateNamen>& Namen() const;
-    // The place of a row's value in a state made for this description; -1 when it has none there.
+    // The place of a row's value in a state made for this description; kKeinPlatz when it has none there.
     size_t Platz(const ArgRow& row, const PanelState& state) const;
+    // The value of a designed name (a row, an option or a tab control), by its place in the states
+    // made for this description.
+    WertPlatz PlatzFuer(std::wstring name) const { return WertPlatz(Namen(), std::move(name)); }
 
 private:
     void IndexMachen() const;

@@ -1,5 +1,4 @@
 #include <array>
-#include <memory>
 
 #include "common/notation.h"
 #include "common/zahlen.h"
@@ -64,37 +63,24 @@ const std::wstring& Name(const Grenze& g, bool haken) {
 const std::wstring& Cmbx(const Grenze& g) { return Name(g, false); }
 const std::wstring& Chbx(const Grenze& g) { return Name(g, true); }
 
-constexpr size_t kKeinPlatz = static_cast<size_t>(-1);
 constexpr size_t kGrenzenAnzahl = std::size(kGrenzen), kAttributAnzahl = std::size(kAttribute);
 
-// Where a state made for the panel keeps the bounds' boxes and the attributes, looked up once per
-// set of names rather than by name on every line.
+// The values the panel reaches on every line it builds or reads, by their places: the bounds'
+// boxes and check boxes and the attributes.
 struct Plaetze {
-    std::shared_ptr<const StateNamen> Namen;  // kept, so that its address is not taken by another
-    std::array<size_t, kGrenzenAnzahl> Feld{}, Haken{};
-    std::array<size_t, kAttributAnzahl> Attribut{};
+    std::array<WertPlatz, kGrenzenAnzahl> Feld, Haken;
+    std::array<WertPlatz, kAttributAnzahl> Attribut;
 };
 
-const Plaetze& PlaetzeIn(const PanelState& st);
+const Plaetze& PlaetzeVon();
 bool GrenzeGueltig(const std::wstring& text, bool datum, const PanelHost& host);
 
-// A value by its place when the state has the panel's places, else by name.
-const std::wstring& WertVon(const PanelState& st, size_t platz, std::wstring_view name) {
-    return platz != kKeinPlatz ? st.WertAn(platz) : st.Wert(name);
-}
-void SetzenVon(PanelState& st, size_t platz, std::wstring_view name, std::wstring_view wert) {
-    if (platz != kKeinPlatz)
-        st.SetzenAn(platz, wert);
-    else
-        st.Setzen(name, wert);
-}
-
 std::wstring AttributZiffern(const PanelState& st) {
-    const Plaetze& p = PlaetzeIn(st);
+    const Plaetze& p = PlaetzeVon();
     std::wstring z;
     z.reserve(kAttributAnzahl);
     for (size_t i = 0; i < kAttributAnzahl; ++i) {
-        const std::wstring& w = WertVon(st, p.Attribut[i], kAttribute[i].first);
+        const std::wstring& w = p.Attribut[i].Wert(st);
         z += IstZeichen(w, L'1') ? L'1' : IstZeichen(w, L'2') ? L'2' : L'0';
     }
     return z;
@@ -103,9 +89,9 @@ std::wstring AttributZiffern(const PanelState& st) {
 // A bound is read only while its box is ticked.
 const std::wstring& GrenzText(const PanelState& st, const Grenze& g) {
     static const std::wstring keiner;
-    const Plaetze& p = PlaetzeIn(st);
+    const Plaetze& p = PlaetzeVon();
     const size_t i = static_cast<size_t>(&g - kGrenzen);
-    return IstZeichen(WertVon(st, p.Haken[i], Chbx(g)), L'1') ? WertVon(st, p.Feld[i], Cmbx(g)) : keiner;
+    return p.Haken[i].Gehakt(st) ? p.Feld[i].Wert(st) : keiner;
 }
 
 ArgRow Feld(std::wstring name, std::wstring label, const wchar_t* seite) {
@@ -257,17 +243,16 @@ PanelBeschreibung Bauen() {
         return folge;
     };
     s.NachLesen = [](PanelState& st, const common::TStringArray& a) {
-        const Plaetze& p = PlaetzeIn(st);
+        const Plaetze& p = PlaetzeVon();
         // Unchecked, checked, grayed.
         static const std::wstring kWerte[3] = {L"", L"1", L"2"};
         for (size_t i = 0; i < kGrenzenAnzahl; ++i)
-            if (6 + i < a.size())
-                SetzenVon(st, p.Haken[i], Chbx(kGrenzen[i]), kWerte[WertVon(st, p.Feld[i], Cmbx(kGrenzen[i])).empty() ? 0 : 1]);
+            if (6 + i < a.size()) p.Haken[i].Setzen(st, kWerte[p.Feld[i].Wert(st).empty() ? 0 : 1]);
         if (a.size() > 22 && a[22].size() >= 15)
             for (size_t i = 0; i < kAttributAnzahl; ++i) {
                 // One digit each: "0" unchecked, "1" checked, anything else grayed.
                 const wchar_t z = a[22][i];
-                SetzenVon(st, p.Attribut[i], kAttribute[i].first, kWerte[z == L'1' ? 1 : z == L'0' ? 0 : 2]);
+                p.Attribut[i].Setzen(st, kWerte[z == L'1' ? 1 : z == L'0' ? 0 : 2]);
             }
     };
     s.Pruefungen = {
@@ -338,27 +323,17 @@ const PanelBeschreibung& DateiSuchenBeschreibung() {
 
 namespace {
 
-const Plaetze& PlaetzeIn(const PanelState& st) {
-    static const Plaetze keine = [] {
+const Plaetze& PlaetzeVon() {
+    static const Plaetze plaetze = [] {
+        const PanelBeschreibung& b = DateiSuchenBeschreibung();
         Plaetze p;
-        p.Feld.fill(kKeinPlatz);
-        p.Haken.fill(kKeinPlatz);
-        p.Attribut.fill(kKeinPlatz);
+        for (size_t i = 0; i < kGrenzenAnzahl; ++i) {
+            p.Feld[i] = b.PlatzFuer(Cmbx(kGrenzen[i]));
+            p.Haken[i] = b.PlatzFuer(Chbx(kGrenzen[i]));
+        }
+        for (size_t i = 0; i < kAttributAnzahl; ++i) p.Attribut[i] = b.PlatzFuer(kAttribute[i].first);
         return p;
     }();
-    static Plaetze plaetze;
-    const StateNamen* namen = st.Namen();
-    if (!namen) return keine;
-    if (plaetze.Namen.get() != namen) {
-        const std::shared_ptr<const StateNamen>& eigene = DateiSuchenBeschreibung().Namen();
-        if (eigene.get() != namen) return keine;
-        for (size_t i = 0; i < kGrenzenAnzahl; ++i) {
-            plaetze.Feld[i] = namen->PlatzVon(Cmbx(kGrenzen[i]));
-            plaetze.Haken[i] = namen->PlatzVon(Chbx(kGrenzen[i]));
-        }
-        for (size_t i = 0; i < kAttributAnzahl; ++i) plaetze.Attribut[i] = namen->PlatzVon(kAttribute[i].first);
-        plaetze.Namen = eigene;
-    }
     return plaetze;
 }
 

@@ -1,5 +1,4 @@
 #include <array>
-#include <memory>
 
 #include "common/befehlszeile.h"
 #include "common/zahlen.h"
@@ -129,75 +128,35 @@ const std::vector<std::wstring>& Ereignisse() {
     return liste;
 }
 
-// The names of the 28 boxes of one kind, made once.
-using Namensgeber = std::wstring (*)(const Kriterium&);
-template <Namensgeber Name>
-const std::array<std::wstring, 28>& Kaesten() {
-    static const std::array<std::wstring, 28> namen = [] {
-        std::array<std::wstring, 28> n;
-        for (size_t i = 0; i < 28; ++i) n[i] = Name(kKriterien[i]);
-        return n;
-    }();
-    return namen;
-}
-
-constexpr size_t kKeinPlatz = static_cast<size_t>(-1);
-
-// Where a state made for one of the two panels keeps the criteria's values and their check boxes,
-// looked up once per set of names rather than by name on every line.
+// The values the criteria panels reach on every line they build or read, by their places: the
+// criteria, their two check boxes each, the result, the event and the time-out.
 struct Plaetze {
-    std::shared_ptr<const StateNamen> Namen;  // kept, so that its address is not taken by another
-    std::array<size_t, 28> Wert{}, GrossKlein{}, Genau{};
-    size_t Ergebnis = kKeinPlatz, Ereignis = kKeinPlatz, TimeOut = kKeinPlatz;
-    // The rows of the line's arguments, in the line's order.
-    std::array<const ArgRow*, 28> Zeile{};
-    const ArgRow *ErgebnisZeile = nullptr, *EreignisZeile = nullptr, *Wiederholung = nullptr, *AlleFenster = nullptr;
+    std::array<WertPlatz, 28> Wert, GrossKlein, Genau;
+    WertPlatz Ergebnis, Ereignis, TimeOut;
+    explicit Plaetze(const PanelBeschreibung& b)
+        : Ergebnis(b.PlatzFuer(kErgebnis)), Ereignis(b.PlatzFuer(kEreignis)), TimeOut(b.PlatzFuer(kTimeOut)) {
+        for (size_t i = 0; i < 28; ++i) {
+            Wert[i] = b.PlatzFuer(kKriterien[i].Name);
+            GrossKlein[i] = b.PlatzFuer(GrossKleinName(kKriterien[i]));
+            Genau[i] = b.PlatzFuer(GenauName(kKriterien[i]));
+        }
+    }
 };
 
-// The places in `st`; nothing when the state was not made for a description (values by name then).
-const Plaetze* PlaetzeIn(const PanelState& st, bool pause) {
-    const StateNamen* namen = st.Namen();
-    if (!namen) return nullptr;
-    static Plaetze plaetze[2];
-    Plaetze& p = plaetze[pause ? 1 : 0];
-    if (p.Namen.get() != namen) {
-        const PanelBeschreibung& b = pause ? PauseFensterEreignisBeschreibung() : FensterSuchenDetailsBeschreibung();
-        if (b.Namen().get() != namen) return nullptr;
-        for (size_t i = 0; i < 28; ++i) {
-            p.Wert[i] = namen->PlatzVon(kKriterien[i].Name);
-            p.GrossKlein[i] = namen->PlatzVon(Kaesten<GrossKleinName>()[i]);
-            p.Genau[i] = namen->PlatzVon(Kaesten<GenauName>()[i]);
-        }
-        for (size_t i = 0; i < 28; ++i) p.Zeile[i] = b.Zeile(kKriterien[i].Name);
-        p.ErgebnisZeile = b.Zeile(kErgebnis);
-        p.EreignisZeile = b.Zeile(kEreignis);
-        p.Wiederholung = b.Zeile(L"chbxWiederholung");
-        p.AlleFenster = b.Zeile(L"chbxAlleFenster");
-        p.Ergebnis = namen->PlatzVon(kErgebnis);
-        p.Ereignis = namen->PlatzVon(kEreignis);
-        p.TimeOut = namen->PlatzVon(kTimeOut);
-        p.Namen = b.Namen();
+const Plaetze& PlaetzeVon(bool pause) {
+    if (pause) {
+        static const Plaetze warten(PauseFensterEreignisBeschreibung());
+        return warten;
     }
-    return &p;
-}
-
-const std::wstring& WertAn(const PanelState& st, const Plaetze* p, size_t platz, std::wstring_view name) {
-    return p && platz != kKeinPlatz ? st.WertAn(platz) : st.Wert(name);
-}
-
-void HakenAn(PanelState& st, const Plaetze* p, size_t platz, std::wstring_view name, bool an) {
-    if (p && platz != kKeinPlatz)
-        st.SetzenAn(platz, an ? L"1" : L"");
-    else
-        st.Haken(name, an);
+    static const Plaetze suchen(FensterSuchenDetailsBeschreibung());
+    return suchen;
 }
 
 // A mask of the checked boxes of one kind.
-template <Namensgeber Name>
-std::wstring Maske(const PanelState& st, const Plaetze* p, std::array<size_t, 28> Plaetze::*kaesten) {
+std::wstring Maske(const PanelState& st, const std::array<WertPlatz, 28>& kaesten) {
     std::int64_t summe = 0;
     for (size_t i = 0; i < 28; ++i)
-        if (IstZeichen(WertAn(st, p, p ? (p->*kaesten)[i] : kKeinPlatz, Kaesten<Name>()[i]), L'1')) summe += std::int64_t{1} << i;
+        if (kaesten[i].Gehakt(st)) summe += std::int64_t{1} << i;
     // "«" + the sum + "»", written in one piece.
     wchar_t ziffern[24];
     size_t n = std::size(ziffern);
@@ -266,7 +225,7 @@ PanelBeschreibung Bauen(bool pause) {
     if (!pause) s.Zeilen.push_back(Flagge(L"chbxAlleFenster", L"Trefferliste", 0));
 
     s.Argumente = [pause](const PanelState& st) {
-        const Plaetze* p = PlaetzeIn(st, pause);
+        const Plaetze& p = PlaetzeVon(pause);
         // The rows by themselves, looked up once per panel kind; the masks and the time-out after
         // the result, at fixed places.
         static const std::vector<ArgQuelle> vorlagen[2] = {
@@ -287,10 +246,9 @@ PanelBeschreibung Bauen(bool pause) {
             }()};
         std::vector<ArgQuelle> q = vorlagen[pause ? 1 : 0];
         const size_t erste = pause ? 30 : 29;
-        q[erste].Fest = Maske<GrossKleinName>(st, p, &Plaetze::GrossKlein);
-        q[erste + 1].Fest = Maske<GenauName>(st, p, &Plaetze::Genau);
-        q[pause ? erste + 2 : erste + 3].Fest = std::to_wstring(
-            common::GanzzahlLesen(WertAn(st, p, p ? p->TimeOut : kKeinPlatz, kTimeOut)).value_or(0));
+        q[erste].Fest = Maske(st, p.GrossKlein);
+        q[erste + 1].Fest = Maske(st, p.Genau);
+        q[pause ? erste + 2 : erste + 3].Fest = std::to_wstring(common::GanzzahlLesen(p.TimeOut.Wert(st)).value_or(0));
         return q;
     };
     s.LeseFolge = [pause](const common::TStringArray&) -> const std::vector<std::wstring>& {
@@ -313,34 +271,27 @@ PanelBeschreibung Bauen(bool pause) {
         const size_t erste = pause ? 30 : 29;
         const auto maske = [&a](size_t i) { return i < a.size() ? common::MaskeAusText(a[i]) : 0; };
         const std::int32_t gross = maske(erste), genau = maske(erste + 1);
-        const Plaetze* p = PlaetzeIn(st, pause);
+        const Plaetze& p = PlaetzeVon(pause);
         for (size_t i = 0; i < 28; ++i) {
             const std::int64_t bit = std::int64_t{1} << i;
-            HakenAn(st, p, p ? p->GrossKlein[i] : kKeinPlatz, Kaesten<GrossKleinName>()[i],
-                    common::FlagEnthalten(bit, gross));
-            HakenAn(st, p, p ? p->Genau[i] : kKeinPlatz, Kaesten<GenauName>()[i], common::FlagEnthalten(bit, genau));
+            p.GrossKlein[i].Haken(st, common::FlagEnthalten(bit, gross));
+            p.Genau[i].Haken(st, common::FlagEnthalten(bit, genau));
         }
     };
     if (pause)
         s.Pruefungen.push_back(
-            {[](const PanelState& st, const BauKontext&) {
-                 const Plaetze* p = PlaetzeIn(st, true);
-                 return WertAn(st, p, p ? p->Ereignis : kKeinPlatz, kEreignis).empty();
-             },
+            {[](const PanelState& st, const BauKontext&) { return PlaetzeVon(true).Ereignis.Wert(st).empty(); },
              L"Sie m\u00FCssen ein Ereignis w\u00E4hlen, auf dessen Eintreten gewartet werden soll."});
     s.Pruefungen.push_back(
         {[pause](const PanelState& st, const BauKontext& k) {
-             const Plaetze* p = PlaetzeIn(st, pause);
-             return !k.Host.IstVariable(WertAn(st, p, p ? p->Ergebnis : kKeinPlatz, kErgebnis));
+             return !k.Host.IstVariable(PlaetzeVon(pause).Ergebnis.Wert(st));
          },
          L"Sie m\u00FCssen eine Variable w\u00E4hlen, in der das Suchergebnis gespeichert werden soll."});
     for (size_t i = 0; i < 28; ++i) {
         const Kriterium& k = kKriterien[i];
         if (k.Art != K::Zahl) continue;
-        const wchar_t* name = k.Name;
-        s.Pruefungen.push_back({[name, i, pause](const PanelState& st, const BauKontext& b) {
-                                    const Plaetze* p = PlaetzeIn(st, pause);
-                                    const std::wstring& w = WertAn(st, p, p ? p->Wert[i] : kKeinPlatz, name);
+        s.Pruefungen.push_back({[i, pause](const PanelState& st, const BauKontext& b) {
+                                    const std::wstring& w = PlaetzeVon(pause).Wert[i].Wert(st);
                                     return !w.empty() && !common::IstGanzzahl(w) && !b.Host.IstVariable(w);
                                 },
                                 std::wstring(k.Label) + L" muss als Integer (Ganzzahl) angegeben werden."});

@@ -24,16 +24,8 @@ const wchar_t* Operator(const std::wstring& aktion) {
 
 // The action, by its place when the state was made for the panel.
 const std::wstring& Aktion(const PanelState& st) {
-    const std::shared_ptr<const StateNamen>& namen = ZahlenRechnenBeschreibung().Namen();
-    // Kept, so that its address is not taken by another set of names.
-    static std::shared_ptr<const StateNamen> bekannt;
-    static size_t platz = static_cast<size_t>(-1);
-    if (st.Namen() != namen.get()) return st.Wert(L"cmbxAktion");
-    if (bekannt != namen) {
-        platz = namen->PlatzVon(L"cmbxAktion");
-        bekannt = namen;
-    }
-    return st.WertAn(platz);
+    static const WertPlatz aktion = ZahlenRechnenBeschreibung().PlatzFuer(L"cmbxAktion");
+    return aktion.Wert(st);
 }
 
 // The option belongs to the action: choosing one clears it.

@@ -347,10 +347,7 @@ void PanelFrame::itemEinfuegenClick() { SendMessageW(Control(L"memoKommentar"), 
 
 void PanelFrame::itemAllesAuswaehlenClick() { SendMessageW(Control(L"memoKommentar"), EM_SETSEL, 0, -1); }
 
-void PanelFrame::Zuruecksetzen() {
-    ZeileErwarten();
-    ZustandSetzen(Anfangszustand(beschreibung_));
-}
+void PanelFrame::Zuruecksetzen() { Zeigen(nullptr, -1); }
 
 void PanelFrame::ZeileErwarten() {
     zusatz_ = {};
@@ -394,17 +391,24 @@ void PanelFrame::SetUp() {
     }
 }
 
-void PanelFrame::Fill(const common::TStringArray& argumente, int zeile) {
+void PanelFrame::Fill(const common::TStringArray& argumente, int zeile) { Zeigen(&argumente, zeile); }
+
+void PanelFrame::Zeigen(const common::TStringArray* argumente, int zeile) {
+    ZeileErwarten();
+    // What the controls are to show, made whole before any is touched: the presets, and over them
+    // the line's values.
     PanelState st = Anfangszustand(beschreibung_);
-    if (beschreibung_.Kommentar) {
-        // One line asked of the host, not a copy of the whole text.
-        if (zeile >= 0) KommentarLesen(host_.MakroZeile(zeile), zeile, host_, st);
-    } else {
-        ZeileLesen(beschreibung_, argumente, host_, st);
+    if (argumente) {
+        if (beschreibung_.Kommentar) {
+            // One line asked of the host, not a copy of the whole text.
+            if (zeile >= 0) KommentarLesen(host_.MakroZeile(zeile), zeile, host_, st);
+        } else {
+            ZeileLesen(beschreibung_, *argumente, host_, st);
+        }
+        VorDemSetzen(st, *argumente);
     }
-    VorDemSetzen(st, argumente);
     ZustandSetzen(st);
-    NachFuellen(argumente);
+    if (argumente) NachFuellen(*argumente);
 }
 
 void PanelFrame::SetVariant(const std::wstring& name) {

@@ -39,15 +39,17 @@ public:
     // Just shown where `vorher` stood, hidden and still on screen: bars that look as its bars did
     // are not drawn again, a different title alone draws its label.
     void BalkenUebernehmen(const PanelFrame& vorher);
-    // Back to the state a new panel has: preset values, no extra entries, first page.
+    // Back to the state a new panel has: preset values, no extra entries, first page (Zeigen
+    // without a line).
     void Zuruecksetzen();
-    // The same for a panel that Fill sets next: no extra entries, no variant; the controls keep
-    // their values until Fill sets those that differ from the line's.
+    // For a panel that Fill sets next: no extra entries, no variant; the controls keep their
+    // values until Fill sets those that differ from the line's.
     void ZeileErwarten();
     // The bottom bar: created on first use, wired unless the panel writes no line, set from the
     // settings.
     void SetUp();
-    // Fills the controls from a line's arguments (`zeile`: its index in the host's macro).
+    // Fills the controls from a line's arguments (`zeile`: its index in the host's macro): Zeigen
+    // with the line.
     void Fill(const common::TStringArray& argumente, int zeile);
     // Checks the mode radio button of a variant name.
     void SetVariant(const std::wstring& name);
@@ -90,6 +92,10 @@ protected:
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
+    // The one step that shows a line, or the presets without one (`argumente` null): nothing kept
+    // of the line shown before, every control the line's value or its preset where the line has
+    // none, and only the controls whose values differ from those set.
+    void Zeigen(const common::TStringArray* argumente, int zeile);
     // The bottom bar, made once (hidden controls for a panel that writes no line) and shown; false
     // when it could not be made.
     bool UntenMachen();
