@@ -7,6 +7,7 @@
 
 #include "ui/frame_cache_win.h"
 #include "ui/scroll_box_win.h"
+#include "ui/window_proc_win.h"
 
 #include <algorithm>
 #include <string_view>
@@ -142,29 +143,19 @@ COLORREF GradientColourAt(COLORREF from, COLORREF to, int position, int length) 
                mix(GetBValue(from), GetBValue(to)));
 }
 
-void RegisterFormClass(const wchar_t* name) {
+bool RegisterFormClass(const wchar_t* name, const FormClassStyle& style) {
+    const HINSTANCE inst = GetModuleHandleW(nullptr);
     WNDCLASSEXW wc = EmptyClass();
-    if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &wc)) return;
+    if (GetClassInfoExW(inst, name, &wc)) return true;
     wc = EmptyClass();
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    wc.style = style.style;
+    wc.lpfnWndProc = style.procedure;
+    wc.hInstance = inst;
+    if (style.cursor) wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    if (style.background) wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    if (style.icon) wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
     wc.lpszClassName = name;
-    RegisterClassExW(&wc);
-}
-
-void RegisterControlClass(const wchar_t* name, UINT style) {
-    WNDCLASSEXW wc = EmptyClass();
-    if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &wc)) return;
-    wc = EmptyClass();
-    wc.style = style;
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = name;
-    RegisterClassExW(&wc);
+    return RegisterClassExW(&wc) != 0;
 }
 
 POINT BottomRightOfWorkArea(SIZE outer) {
@@ -201,28 +192,15 @@ bool Form::Create(HWND owner, const RECT* bounds) {
     if (hwnd_) return true;
     EnsureCommonControls();
     HINSTANCE inst = GetModuleHandleW(nullptr);
-    WNDCLASSEXW wc = EmptyClass();
-    if (!GetClassInfoExW(inst, className_.c_str(), &wc)) {
-        wc = EmptyClass();
-        wc.lpfnWndProc = &Form::WindowProc;
-        wc.hInstance = inst;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        // A child window shows no icon; registering one would have a small copy made of it for
-        // every class (each panel has its own).
-        if (!(style_.style & WS_CHILD)) wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-        wc.lpszClassName = className_.c_str();
-        if (!RegisterClassExW(&wc)) return false;
-    }
-    if (!GetClassInfoExW(inst, kContainerClass, &wc)) {
-        wc = EmptyClass();
-        wc.lpfnWndProc = &Form::ContainerProc;
-        wc.hInstance = inst;
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = kContainerClass;
-        RegisterClassExW(&wc);
-    }
+    FormClassStyle formClass;
+    formClass.procedure = &Form::WindowProc;
+    // A child window shows no icon; registering one would have a small copy made of it for every
+    // class (each panel has its own).
+    formClass.icon = !(style_.style & WS_CHILD);
+    if (!RegisterFormClass(className_.c_str(), formClass)) return false;
+    FormClassStyle containerClass;
+    containerClass.procedure = &Form::ContainerProc;
+    RegisterFormClass(kContainerClass, containerClass);
 
     RECT r{0, 0, style_.clientWidth, style_.clientHeight};
     AdjustWindowRectEx(&r, style_.style, FALSE, style_.exStyle);
@@ -233,8 +211,8 @@ bool Form::Create(HWND owner, const RECT* bounds) {
     }
     // The controls are placed for the designed size; Relayout below fits the anchored ones to the
     // window's actual size.
-    hwnd_ = CreateWindowExW(style_.exStyle, className_.c_str(), caption_.c_str(), style_.style, x, y,
-                            r.right - r.left, r.bottom - r.top, owner, nullptr, inst, this);
+    hwnd_ = CreateWindowExW(style_.exStyle, className_.c_str(), caption_.c_str(), style_.style, x, y, r.right - r.left,
+                            r.bottom - r.top, owner, nullptr, inst, this);
     if (!hwnd_) return false;
     if (style_.ownColours) backgroundBrush_ = CreateSolidBrush(style_.gradientTop);
     for (size_t i = 0; i < items_.size(); ++i) CreateControl(i);
@@ -305,8 +283,7 @@ void Form::CreateControl(size_t index) {
     }
     // A text box's scroll bars are slow to draw: its frame is kept for when it is shown again.
     if (item.row.kind == Kind::Memo) KeepFrame(item.hwnd);
-    if (item.row.kind == Kind::ImageButton)
-        SetWindowSubclass(item.hwnd, &Form::MouseReportProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    if (item.row.kind == Kind::ImageButton) ReplaceProc(item.hwnd, &Form::MouseReportProc, this);
     if (item.row.kind == Kind::Gradient) {
         item.gradientTop = style_.gradientTop;
         item.gradientBottom = style_.gradientBottom;
@@ -839,9 +816,9 @@ void Form::DrawImageButton(const Item& item, const DRAWITEMSTRUCT& draw) {
         RECT text = rc;
         if (item.glyph) text.left = glyph.right + 2;
         SetBkMode(draw.hDC, TRANSPARENT);
-        SetTextColor(draw.hDC, (draw.itemState & ODS_DISABLED)   ? GetSysColor(COLOR_GRAYTEXT)
-                               : item.textColour != kNoColour ? item.textColour
-                                                              : GetSysColor(COLOR_BTNTEXT));
+        SetTextColor(draw.hDC, (draw.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT)
+                               : item.textColour != kNoColour  ? item.textColour
+                                                               : GetSysColor(COLOR_BTNTEXT));
         HGDIOBJ old = SelectObject(draw.hDC, reinterpret_cast<HFONT>(SendMessageW(item.hwnd, WM_GETFONT, 0, 0)));
         DrawTextW(draw.hDC, caption.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         SelectObject(draw.hDC, old);
@@ -884,29 +861,28 @@ void Form::SetGlyph(const std::wstring& name, std::function<void(HDC, const RECT
 }
 
 void Form::ReportMouse(const std::wstring& name) {
-    if (HWND h = Control(name)) SetWindowSubclass(h, &Form::MouseReportProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    if (HWND h = Control(name)) ReplaceProc(h, &Form::MouseReportProc, this);
 }
 
-LRESULT CALLBACK Form::MouseReportProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
-    switch (msg) {
+LRESULT Form::MouseReportProc(const ProcMessage& m) {
+    switch (m.msg) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDOWN:
         case WM_RBUTTONUP:
         case WM_RBUTTONDBLCLK: {
-            auto* form = reinterpret_cast<Form*>(data);
-            const Item* item = form->FindItem(hwnd);
+            auto* form = static_cast<Form*>(m.data);
+            const Item* item = form->FindItem(m.hwnd);
             if (item && item->row.name) {
                 const std::wstring name = item->row.name;
-                if (form->ControlMouse(name, msg, wp, lp)) return 0;
+                if (form->ControlMouse(name, m.msg, m.wp, m.lp)) return 0;
             }
             break;
         }
-        case WM_NCDESTROY: RemoveWindowSubclass(hwnd, &Form::MouseReportProc, id); break;
         default: break;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return m.CallNext();
 }
 
 LRESULT Form::Dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

@@ -103,12 +103,12 @@ ui::FormStyle Stil() {
 }
 
 // The label of the saved state shows a hand over it: a click saves.
-LRESULT CALLBACK HandZeiger(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
-    if (msg == WM_SETCURSOR) {
+LRESULT HandZeiger(const ui::ProcMessage& m) {
+    if (m.msg == WM_SETCURSOR) {
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
         return TRUE;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return m.CallNext();
 }
 
 // The picture of the test-run button: a green triangle pointing right on the button face.
@@ -130,7 +130,6 @@ HBITMAP Wiedergabebild() {
     }
     return bild;
 }
-
 
 }  // namespace
 
@@ -240,7 +239,7 @@ void TformEditorTavolex::FormCreate() {
     tooltip_ = ui::TooltipCreate(Handle());
     ui::TooltipAddTool(tooltip_, Handle(), knopf, L"Dieses Makro wiedergeben");
     SetFont(L"lablSpeicherStatus", statusFont_.Handle());
-    SetWindowSubclass(Control(L"lablSpeicherStatus"), HandZeiger, 1, 0);
+    ui::ReplaceProc(Control(L"lablSpeicherStatus"), HandZeiger, nullptr);
 
     BilderErstellen();
     find_.QuellMemo = &memo_;
@@ -702,8 +701,8 @@ void TformEditorTavolex::OperationenEinrichten() {
                                 nullptr, GetModuleHandleW(nullptr), nullptr);
     if (timecode_) {
         SendMessageW(timecode_, EM_LIMITTEXT, 10, 0);
-        SetWindowSubclass(timecode_, TimeCodeFeldProc, 1, reinterpret_cast<DWORD_PTR>(this));
-        SetWindowSubclass(memo_.Handle(), MemoFarbenProc, 2, reinterpret_cast<DWORD_PTR>(this));
+        ui::ReplaceProc(timecode_, TimeCodeFeldProc, this);
+        ui::ReplaceProc(memo_.Handle(), MemoFarbenProc, this);
     }
 }
 
@@ -743,8 +742,8 @@ void TformEditorTavolex::OperationenMenue() {
     p.Add(L"itemTimeCodeAendern", L"TimeCode \u00E4ndern", op([](EditorOperationen& o) { o.TimeCodeAendern(false); }));
     p.Add(L"itemEinzugVergroessern", L"Einzug vergr\u00F6\u00DFern         ",
           op([](EditorOperationen& o) { o.EinzugAendern(true, false); }), VK_INSERT, ModCtrl);
-    p.Add(L"itemEinzugVerkleinern", L"Einzug verkleinern", op([](EditorOperationen& o) { o.EinzugAendern(false, false); }),
-          VK_DELETE, ModCtrl);
+    p.Add(L"itemEinzugVerkleinern", L"Einzug verkleinern",
+          op([](EditorOperationen& o) { o.EinzugAendern(false, false); }), VK_DELETE, ModCtrl);
     ui::PopupMenu& m = p.AddSubmenu(L"itemMarker", L"Marker");
     m.Add(L"itemMarkerAusschneiden", L"Ausschneiden", op([](EditorOperationen& o) { o.MarkerAusschneiden(); }));
     m.Add(L"itemMarkerKopieren", L"Kopieren", op([](EditorOperationen& o) { o.MarkerKopieren(); }));
@@ -755,7 +754,8 @@ void TformEditorTavolex::OperationenMenue() {
           op([](EditorOperationen& o) { o.AusgewaehlteZeilenMarkieren(); }));
     m.Add(L"itemMarkerAusgewaehlteLoeschen", L"Ausgew\u00E4hlte Marker l\u00F6schen",
           op([](EditorOperationen& o) { o.AusgewaehlteMarkerLoeschen(); }));
-    m.Add(L"itemMarkerAlleLoeschen", L"Alle Marker l\u00F6schen", op([](EditorOperationen& o) { o.AlleMarkerLoeschen(); }));
+    m.Add(L"itemMarkerAlleLoeschen", L"Alle Marker l\u00F6schen",
+          op([](EditorOperationen& o) { o.AlleMarkerLoeschen(); }));
     m.AddSeparator();
     m.Add(L"itemMarkerBefehlAktivieren", L"Befehl aktivieren",
           op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Aktivieren, true); }));
@@ -765,7 +765,8 @@ void TformEditorTavolex::OperationenMenue() {
           op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Auskommentieren, true); }));
     m.Add(L"itemMarkerKommentarAus", L"Kommentar umschalten (AUS)",
           op([](EditorOperationen& o) { o.ZeichenAendern(ZeilenZeichen::Einkommentieren, true); }));
-    m.Add(L"itemMarkerTimeCodeAendern", L"TimeCode \u00E4ndern", op([](EditorOperationen& o) { o.TimeCodeAendern(true); }));
+    m.Add(L"itemMarkerTimeCodeAendern", L"TimeCode \u00E4ndern",
+          op([](EditorOperationen& o) { o.TimeCodeAendern(true); }));
     m.Add(L"itemMarkerEinzugVergroessern", L"Einzug vergr\u00F6\u00DFern",
           op([](EditorOperationen& o) { o.EinzugAendern(true, true); }));
     m.Add(L"itemMarkerEinzugVerkleinern", L"Einzug verkleinern",
@@ -816,41 +817,37 @@ void TformEditorTavolex::TimeCodeFeldAnwenden() {
     Anzeigen();
 }
 
-LRESULT CALLBACK TformEditorTavolex::TimeCodeFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                                      DWORD_PTR ref) {
-    auto* self = reinterpret_cast<TformEditorTavolex*>(ref);
-    switch (msg) {
-        case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DefSubclassProc(hwnd, msg, wp, lp);
+LRESULT TformEditorTavolex::TimeCodeFeldProc(const ui::ProcMessage& m) {
+    auto* self = static_cast<TformEditorTavolex*>(m.data);
+    switch (m.msg) {
+        case WM_GETDLGCODE: return DLGC_WANTALLKEYS | m.CallNext();
         case WM_KEYDOWN:
-            if (wp == VK_RETURN) {
+            if (m.wp == VK_RETURN) {
                 self->TimeCodeFeldAnwenden();
                 return 0;
             }
-            if (wp == VK_ESCAPE) {
+            if (m.wp == VK_ESCAPE) {
                 self->memo_.SetFocus();
                 return 0;
             }
             break;
         case WM_CHAR:
-            if (wp == L'\r' || wp == 27) return 0;  // no beep for the keys handled above
+            if (m.wp == L'\r' || m.wp == 27) return 0;  // no beep for the keys handled above
             break;
-        case WM_KILLFOCUS: ShowWindow(hwnd, SW_HIDE); break;
-        case WM_NCDESTROY: RemoveWindowSubclass(hwnd, TimeCodeFeldProc, 1); break;
+        case WM_KILLFOCUS: ShowWindow(m.hwnd, SW_HIDE); break;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return m.CallNext();
 }
 
-LRESULT CALLBACK TformEditorTavolex::MemoFarbenProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                                    DWORD_PTR ref) {
-    auto* self = reinterpret_cast<TformEditorTavolex*>(ref);
-    if (msg == WM_CTLCOLOREDIT && reinterpret_cast<HWND>(lp) == self->timecode_) {
-        HDC dc = reinterpret_cast<HDC>(wp);
+LRESULT TformEditorTavolex::MemoFarbenProc(const ui::ProcMessage& m) {
+    auto* self = static_cast<TformEditorTavolex*>(m.data);
+    if (m.msg == WM_CTLCOLOREDIT && reinterpret_cast<HWND>(m.lp) == self->timecode_) {
+        HDC dc = reinterpret_cast<HDC>(m.wp);
         SetBkColor(dc, RGB(255, 255, 0));
         SetTextColor(dc, RGB(0, 0, 0));
         return reinterpret_cast<LRESULT>(self->gelb_.Get());
     }
-    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, MemoFarbenProc, 2);
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return m.CallNext();
 }
 
 }  // namespace tx::editor
@@ -886,20 +883,20 @@ void TformEditorTavolex::PaletteEinrichten() {
         palette_.Model().Select(b.category, b.button);
         palette_.Changed();
     };
-    SetWindowSubclass(
+    ui::ReplaceProc(
         palette_.Handle(),
-        [](HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) -> LRESULT {
-            auto* self = reinterpret_cast<TformEditorTavolex*>(ref);
+        [](const ui::ProcMessage& m) -> LRESULT {
+            auto* self = static_cast<TformEditorTavolex*>(m.data);
             // The control reports a right button's release first, then asks for the menu.
-            if (msg == WM_CONTEXTMENU) {
-                POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+            if (m.msg == WM_CONTEXTMENU) {
+                POINT p{GET_X_LPARAM(m.lp), GET_Y_LPARAM(m.lp)};
                 if (p.x == -1 && p.y == -1) GetCursorPos(&p);
                 self->popupBefehle_.ShowAt(self->Handle(), p);
                 return 0;
             }
-            return DefSubclassProc(hwnd, msg, wp, lp);
+            return m.CallNext();
         },
-        3, reinterpret_cast<DWORD_PTR>(this));
+        this);
 
     popupBefehle_
         .Add(L"itemBefehle_AutomAusblenden", L"Automatisch ausblenden",
