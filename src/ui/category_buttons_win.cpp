@@ -5,26 +5,15 @@
 #include <algorithm>
 
 #include "common/drag_win.h"
+#include "ui/form_win.h"
 #include "ui/tooltip_win.h"
+#include "ui/window_proc_win.h"
 
 namespace tx::ui {
 
 namespace {
 
 const wchar_t kClassName[] = L"TCategoryButtons";
-
-void RegisterOnce() {
-    static bool done = false;
-    if (done) return;
-    WNDCLASSW wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = DefWindowProcW;  // replaced per window in Create
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    RegisterClassW(&wc);
-    done = true;
-}
 
 // Horizontal two-colour gradient.
 void FillGradient(HDC dc, const RECT& r, Colour from, Colour to) {
@@ -55,20 +44,19 @@ HFONT BoldOf(HFONT font) {
 CategoryButtonsControl::~CategoryButtonsControl() {
     if (hwnd_) {
         common::DragZielSetzen(hwnd_, nullptr);
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        RestoreProc(hwnd_, &CategoryButtonsControl::Proc);
         DestroyWindow(hwnd_);
     }
     if (boldFont_) DeleteObject(boldFont_);
 }
 
 bool CategoryButtonsControl::Create(HWND parent, const RECT& bounds, const wchar_t* name, int id) {
-    RegisterOnce();
+    RegisterFormClass(kClassName, kControlClass);
     hwnd_ = CreateWindowExW(0, kClassName, name, WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_CLIPSIBLINGS, bounds.left,
                             bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_) return false;
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CategoryButtonsControl::Proc));
+    ReplaceProc(hwnd_, &CategoryButtonsControl::Proc, this);
     SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
     tooltip_ = TooltipCreate(hwnd_);
     TooltipAddTool(tooltip_, hwnd_, hwnd_, L"");
@@ -167,10 +155,8 @@ void CategoryButtonsControl::ScrollTo(int y) {
     InvalidateAll(TRUE);
 }
 
-LRESULT CALLBACK CategoryButtonsControl::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* self = reinterpret_cast<CategoryButtonsControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
-    return self->Handle(msg, wp, lp);
+LRESULT CategoryButtonsControl::Proc(const ProcMessage& m) {
+    return static_cast<CategoryButtonsControl*>(m.data)->Handle(m.msg, m.wp, m.lp);
 }
 
 LRESULT CategoryButtonsControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {

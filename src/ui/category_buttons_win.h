@@ -13,6 +13,8 @@
 
 namespace tx::ui {
 
+struct ProcMessage;
+
 class CategoryButtonsControl : public common::DragSource, public common::DragTarget {
 public:
     struct Options {
@@ -84,7 +86,7 @@ public:
     void DragDrop(common::DragSource* source, int x, int y) override;
 
 private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT Proc(const ProcMessage& m);
     LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
     // Paints what lies in `clip` (client coordinates); the rest of the DC is left as it is.
     void Paint(HDC dc, const RECT& clip);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ui/layout.h"
+#include "ui/window_proc_win.h"
 
 namespace tx::ui {
 
@@ -106,12 +107,21 @@ void PaintGradient(HDC dc, const RECT& rect, COLORREF top, COLORREF bottom, bool
 // The colour a gradient from `from` to `to` has at `position` of `length` (clamped to its ends).
 COLORREF GradientColourAt(COLORREF from, COLORREF to, int position, int length);
 
-// Registers a window class under `name` for windows created by this layer;
-// registering an existing name does nothing.
-void RegisterFormClass(const wchar_t* name);
-// Registers, once, the class of a control that paints itself and takes its window procedure per
-// window: arrow cursor, no background brush.
-void RegisterControlClass(const wchar_t* name, UINT style);
+// How RegisterFormClass makes a class: the arrow cursor and the button face behind a form's window.
+struct FormClassStyle {
+    WNDPROC procedure = DefWindowProcW;  // DefWindowProcW: each window takes its procedure (ReplaceProc)
+    UINT style = 0;                      // CS_ flags
+    bool background = true;              // erased in the button face colour; false: it paints all of itself
+    bool icon = false;                   // the application icon (a top-level window's class)
+    bool cursor = true;                  // the arrow; false: the window sets its cursor itself
+};
+// The class of a control that paints itself and takes its window procedure per window: double
+// clicks, arrow cursor, no background brush.
+inline const FormClassStyle kControlClass{DefWindowProcW, CS_DBLCLKS, false};
+
+// Registers a window class under `name` for windows created by this layer; registering an existing
+// name does nothing. False when the class could not be registered.
+bool RegisterFormClass(const wchar_t* name, const FormClassStyle& style = {});
 
 struct FormStyle {
     int clientWidth = 400;
@@ -275,7 +285,7 @@ private:
         std::function<void(HDC, const RECT&)> glyph;
     };
 
-    static LRESULT CALLBACK MouseReportProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+    static LRESULT MouseReportProc(const ProcMessage& m);
     void DrawImageButton(const Item& item, const DRAWITEMSTRUCT& draw);
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);

@@ -7,38 +7,37 @@
 #include "common/win32/gdi.h"
 #include "ui/form_win.h"
 #include "ui/tooltip_win.h"
+#include "ui/window_proc_win.h"
 
 namespace tx::ui {
 
 namespace {
 
 const wchar_t kGridClass[] = L"TxGrid";
-const wchar_t kGridProp[] = L"TxGridObject";
 
 }  // namespace
 
 Grid::~Grid() {
     if (hwnd_ && IsWindow(hwnd_)) {
-        RemovePropW(hwnd_, kGridProp);
+        RestoreProc(hwnd_, &Grid::WindowProc);
         DestroyWindow(hwnd_);
     }
     if (tooltip_ && IsWindow(tooltip_)) DestroyWindow(tooltip_);
 }
 
-Grid* Grid::FromHandle(HWND hwnd) { return static_cast<Grid*>(GetPropW(hwnd, kGridProp)); }
+Grid* Grid::FromHandle(HWND hwnd) { return static_cast<Grid*>(ProcData(hwnd, &Grid::WindowProc)); }
 
-bool Grid::Create(HWND parent, int x, int y, int width, int height, int id, const wchar_t* className,
-                  DWORD exStyle, bool tabStop) {
+bool Grid::Create(HWND parent, int x, int y, int width, int height, int id, const wchar_t* className, DWORD exStyle,
+                  bool tabStop) {
     if (!className) className = kGridClass;
-    RegisterControlClass(className, CS_DBLCLKS);
+    RegisterFormClass(className, kControlClass);
     hwnd_ = CreateWindowExW(exStyle, className, L"",
                             WS_CHILD | WS_VISIBLE | (tabStop ? WS_TABSTOP : 0) | WS_HSCROLL | WS_VSCROLL |
                                 WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                             x, y, width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                             GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_) return false;
-    SetPropW(hwnd_, kGridProp, this);
-    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Grid::WindowProc));
+    ReplaceProc(hwnd_, &Grid::WindowProc, this);
     font_ = DefaultFont();
 
     tooltip_ = TooltipCreate(hwnd_);
@@ -186,13 +185,11 @@ void Grid::ClickAt(int x, int y) {
     if (OnSelectCell) OnSelectCell();
 }
 
-LRESULT CALLBACK Grid::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Grid* grid = FromHandle(hwnd);
-    if (!grid) return DefWindowProcW(hwnd, msg, wp, lp);
+LRESULT Grid::WindowProc(const ProcMessage& m) {
     try {
-        return grid->Handle(msg, wp, lp);
+        return static_cast<Grid*>(m.data)->Handle(m.msg, m.wp, m.lp);
     } catch (...) {
-        return DefWindowProcW(hwnd, msg, wp, lp);
+        return m.CallNext();
     }
 }
 
@@ -292,7 +289,6 @@ LRESULT Grid::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_NCDESTROY: {
             // The tooltip, owned by the grid, goes with it.
             const HWND h = hwnd_;
-            RemovePropW(h, kGridProp);
             hwnd_ = nullptr;
             tooltip_ = nullptr;
             return DefWindowProcW(h, msg, wp, lp);

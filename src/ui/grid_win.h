@@ -13,6 +13,8 @@
 
 namespace tx::ui {
 
+struct ProcMessage;
+
 class Grid {
 public:
     Grid() = default;
@@ -66,7 +68,7 @@ public:
     void DrawCellDefault(HDC dc, int col, int row, const RECT& rect);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT WindowProc(const ProcMessage& m);
     LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
     void Paint(HDC dc);
     void UpdateScrollBars();

@@ -1,45 +1,36 @@
 #include "ui/splitter_win.h"
 
+#include "ui/form_win.h"
 #include "ui/layout.h"
+#include "ui/window_proc_win.h"
 
 namespace tx::ui {
 
 namespace {
 
 const wchar_t kSplitterClass[] = L"TxSplitter";
-const wchar_t kSplitterProp[] = L"TxSplitterObject";
 
-void RegisterSplitterClass() {
-    static bool done = false;
-    if (done) return;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kSplitterClass;
-    RegisterClassExW(&wc);
-    done = true;
-}
+// No cursor of the class: the splitter shows the sizing arrows itself.
+const FormClassStyle kSplitterStyle{DefWindowProcW, 0, false, false, false};
 
 }  // namespace
 
 Splitter::~Splitter() {
     if (hwnd_ && IsWindow(hwnd_)) {
-        RemovePropW(hwnd_, kSplitterProp);
+        RestoreProc(hwnd_, &Splitter::WindowProc);
         DestroyWindow(hwnd_);
     }
     if (brush_) DeleteObject(brush_);
 }
 
 bool Splitter::Create(HWND parent, int x, int y, int width, int height, COLORREF colour, bool vertical) {
-    RegisterSplitterClass();
+    RegisterFormClass(kSplitterClass, kSplitterStyle);
     vertical_ = vertical;
     brush_ = CreateSolidBrush(colour);
     hwnd_ = CreateWindowExW(0, kSplitterClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x, y, width, height,
                             parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_) return false;
-    SetPropW(hwnd_, kSplitterProp, this);
-    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Splitter::WindowProc));
+    ReplaceProc(hwnd_, &Splitter::WindowProc, this);
     return true;
 }
 
@@ -55,13 +46,11 @@ void Splitter::Place(int x, int y, int width, int height) {
     if (hwnd_) MoveWindow(hwnd_, x, y, width, height, TRUE);
 }
 
-LRESULT CALLBACK Splitter::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* s = static_cast<Splitter*>(GetPropW(hwnd, kSplitterProp));
-    if (!s) return DefWindowProcW(hwnd, msg, wp, lp);
+LRESULT Splitter::WindowProc(const ProcMessage& m) {
     try {
-        return s->Handle(msg, wp, lp);
+        return static_cast<Splitter*>(m.data)->Handle(m.msg, m.wp, m.lp);
     } catch (...) {
-        return DefWindowProcW(hwnd, msg, wp, lp);
+        return m.CallNext();
     }
 }
 
@@ -109,7 +98,6 @@ LRESULT Splitter::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CAPTURECHANGED: dragging_ = false; return 0;
         case WM_NCDESTROY: {
             const HWND h = hwnd_;
-            RemovePropW(h, kSplitterProp);
             hwnd_ = nullptr;
             return DefWindowProcW(h, msg, wp, lp);
         }

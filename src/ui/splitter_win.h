@@ -8,6 +8,8 @@
 
 namespace tx::ui {
 
+struct ProcMessage;
+
 class Splitter {
 public:
     Splitter() = default;
@@ -31,7 +33,7 @@ public:
     void Place(int x, int y, int width, int height);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT WindowProc(const ProcMessage& m);
     LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
 
     HWND hwnd_ = nullptr;

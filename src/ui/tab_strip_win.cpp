@@ -4,6 +4,7 @@
 
 #include "common/win32/gdi.h"
 #include "ui/form_win.h"
+#include "ui/window_proc_win.h"
 
 namespace tx::ui {
 
@@ -16,18 +17,17 @@ constexpr int kMargin = 3;
 
 TabStrip::~TabStrip() {
     if (hwnd_ && IsWindow(hwnd_)) {
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        RestoreProc(hwnd_, &TabStrip::WindowProc);
         DestroyWindow(hwnd_);
     }
 }
 
 bool TabStrip::Create(HWND parent, int x, int y, int width, int height, int id) {
-    RegisterControlClass(kClass, CS_DBLCLKS);
+    RegisterFormClass(kClass, kControlClass);
     hwnd_ = CreateWindowExW(0, kClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x, y, width, height, parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_) return false;
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TabStrip::WindowProc));
+    ReplaceProc(hwnd_, &TabStrip::WindowProc, this);
     font_ = DefaultFont();
     return true;
 }
@@ -128,11 +128,7 @@ void TabStrip::Release(TabButton button, LPARAM lp) {
     if (OnMouseUp) OnMouseUp(TabAt(p), button, screen);
 }
 
-LRESULT CALLBACK TabStrip::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* self = reinterpret_cast<TabStrip*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
-    return self->Handle(msg, wp, lp);
-}
+LRESULT TabStrip::WindowProc(const ProcMessage& m) { return static_cast<TabStrip*>(m.data)->Handle(m.msg, m.wp, m.lp); }
 
 LRESULT TabStrip::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {

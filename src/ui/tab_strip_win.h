@@ -13,6 +13,8 @@
 
 namespace tx::ui {
 
+struct ProcMessage;
+
 enum class TabButton { Left, Right, Middle };
 
 class TabStrip {
@@ -47,7 +49,7 @@ public:
     std::function<void(int tab, TabButton button, POINT screen)> OnMouseUp;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT WindowProc(const ProcMessage& m);
     LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
     std::wstring Shown(int tab) const;
     void Measure();

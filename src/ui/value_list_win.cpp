@@ -6,6 +6,7 @@
 
 #include "ui/combo_box_win.h"
 #include "ui/form_win.h"
+#include "ui/window_proc_win.h"
 
 namespace tx::ui {
 
@@ -13,7 +14,6 @@ namespace {
 
 const wchar_t kClass[] = L"TValueListEditor";
 const wchar_t kProp[] = L"TxValueListObject";
-constexpr UINT_PTR kEditorSubclass = 0x564C45;  // "VLE"
 constexpr int kEditId = 1, kComboId = 2, kButtonId = 3;
 constexpr int kDropDownRows = 12;
 
@@ -73,8 +73,10 @@ bool ValueListEditor::Create(HWND parent, int x, int y, int width, int height, i
     if (!edit_ || !combo_ || !button_) return false;
     comboEdit_ = ComboEditField(combo_);
     for (HWND e : {edit_, comboEdit_, button_})
-        if (e) SetWindowSubclass(e, &ValueListEditor::EditorProc, kEditorSubclass, reinterpret_cast<DWORD_PTR>(this));
-    grid_.OnMessage = [this](UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) { return HandleGrid(msg, wp, lp, result); };
+        if (e) ReplaceProc(e, &ValueListEditor::EditorProc, this);
+    grid_.OnMessage = [this](UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+        return HandleGrid(msg, wp, lp, result);
+    };
     grid_.OnViewChanged = [this] {
         fullDirty_ = true;  // the grid invalidated all of itself
         PlaceEditor();
@@ -451,17 +453,18 @@ bool ValueListEditor::HandleEditorKey(HWND editor, UINT msg, WPARAM& wp) {
     return false;
 }
 
-LRESULT CALLBACK ValueListEditor::EditorProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
-    auto* self = reinterpret_cast<ValueListEditor*>(data);
-    if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, &ValueListEditor::EditorProc, id);
-        return DefSubclassProc(hwnd, msg, wp, lp);
-    }
+LRESULT ValueListEditor::EditorProc(const ProcMessage& m) {
+    auto* self = static_cast<ValueListEditor*>(m.data);
+    const HWND hwnd = m.hwnd;
+    const UINT msg = m.msg;
+    WPARAM wp = m.wp;
+    const LPARAM lp = m.lp;
+    if (msg == WM_NCDESTROY) return m.CallNext();
     if (self && !self->destroying_) {
         try {
             if ((msg == WM_KEYDOWN || msg == WM_CHAR) && self->HandleEditorKey(hwnd, msg, wp)) return 0;
             if (msg == WM_GETDLGCODE && hwnd != self->button_) {
-                return DefSubclassProc(hwnd, msg, wp, lp) | DLGC_WANTARROWS | DLGC_WANTCHARS;
+                return m.CallNext() | DLGC_WANTARROWS | DLGC_WANTCHARS;
             }
             if (msg == WM_KILLFOCUS && !self->Ours(reinterpret_cast<HWND>(wp))) self->LeaveCell();
             // The wheel scrolls the list, unless the pick list is open.
@@ -470,7 +473,10 @@ LRESULT CALLBACK ValueListEditor::EditorProc(HWND hwnd, UINT msg, WPARAM wp, LPA
         } catch (...) {
         }
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    // A key the handler changed goes on changed.
+    ProcMessage passed = m;
+    passed.wp = wp;
+    return passed.CallNext();
 }
 
 bool ValueListEditor::HandleGrid(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {

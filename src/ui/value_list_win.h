@@ -22,6 +22,8 @@
 
 namespace tx::ui {
 
+struct ProcMessage;
+
 class ValueListEditor {
 public:
     ValueListEditor() = default;
@@ -113,7 +115,7 @@ public:
     void DrawCellDefault(HDC dc, int col, int row, const RECT& rect);
 
 private:
-    static LRESULT CALLBACK EditorProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+    static LRESULT EditorProc(const ProcMessage& m);
     bool HandleGrid(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleEditorKey(HWND editor, UINT msg, WPARAM& wp);
     void Command(HWND control, int code);
@@ -148,7 +150,7 @@ private:
     bool loading_ = false;   // the program fills the cell editor: its change notices are not the user's
     bool modified_ = false;  // the user typed or picked since the row was entered
     bool destroying_ = false;
-    int loadedRow_ = -1;     // the row and style the cell editor holds
+    int loadedRow_ = -1;  // the row and style the cell editor holds
     EditStyle loadedStyle_ = EditStyle::Simple;
     bool loadedEditing_ = false;
 };

@@ -17,9 +17,9 @@ constexpr COLORREF kNavy = RGB(0, 0, 128);
 constexpr COLORREF kHell = RGB(184, 190, 250);
 constexpr int kInfoHoehe = 20;
 constexpr int kStatusHoehe = 16;
-constexpr int kRand = 3;                  // the margins of the title bar's controls
+constexpr int kRand = 3;                           // the margins of the title bar's controls
 constexpr UINT kTitelLeisteAnordnen = WM_APP + 1;  // lays out address and title after the bar's resize
-constexpr int64_t kNeuLadenFrist = 30000;  // a reload waits at most so long for the page
+constexpr int64_t kNeuLadenFrist = 30000;          // a reload waits at most so long for the page
 
 using ui::ControlSpec;
 using ui::Kind;
@@ -92,11 +92,10 @@ void TframeBrowser::FormCreate() {
     LadenAnzeigen(false);
     ansicht_.Erzeugen(Handle(), 0, kInfoHoehe, 479, 347 - kInfoHoehe - kStatusHoehe);
     AktivAnzeigen(false);
-    for (const wchar_t* name :
-         {L"panlInfo", L"lablName", L"editURL", L"editTitel", L"panlStatus", L"lablStatus", L"lablDebugInfo", L"imgeClose"})
+    for (const wchar_t* name : {L"panlInfo", L"lablName", L"editURL", L"editTitel", L"panlStatus", L"lablStatus",
+                                L"lablDebugInfo", L"imgeClose"})
         ReportMouse(name);
-    for (const wchar_t* name : {L"editURL", L"editTitel"})
-        SetWindowSubclass(Control(name), AdressFeldProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    for (const wchar_t* name : {L"editURL", L"editTitel"}) ui::ReplaceProc(Control(name), AdressFeldProc, this);
     ansicht_.beiKlick = [this] { WebClick(); };
     ansicht_.beiAktualisieren = [this] { halter_.AlsVorgang([this] { NeuLadenMitScrollPos(); }); };
     panlInfoResize();
@@ -212,37 +211,36 @@ void TframeBrowser::panlInfoResize() {
     RECT info{};
     GetClientRect(Control(L"panlInfo"), &info);
     const int name = breite(L"lablName"), balken = breite(L"pbarStatus"), zu = breite(L"imgeClose");
-    const int url = std::max(0, (static_cast<int>(info.right) - (name + 2 * kRand) - (balken + 2 * kRand) - (zu + 2 * kRand)) / 2);
+    const int url =
+        std::max(0, (static_cast<int>(info.right) - (name + 2 * kRand) - (balken + 2 * kRand) - (zu + 2 * kRand)) / 2);
     const int links = name + 2 * kRand;
     RECT t{};
     GetWindowRect(Control(L"lablTimeOut"), &t);
     MapWindowPoints(nullptr, Control(L"panlInfo"), reinterpret_cast<POINT*>(&t), 2);
     const int titelLinks = links + url + kRand;
     SetWindowPos(Control(L"editURL"), nullptr, links, 4, url, 13, SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(Control(L"editTitel"), nullptr, titelLinks, 4, std::max(0, static_cast<int>(t.left) - kRand - titelLinks),
-                 13, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Control(L"editTitel"), nullptr, titelLinks, 4,
+                 std::max(0, static_cast<int>(t.left) - kRand - titelLinks), 13, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK TframeBrowser::AdressFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
-                                               DWORD_PTR data) {
-    auto* f = reinterpret_cast<TframeBrowser*>(data);
-    switch (msg) {
+LRESULT TframeBrowser::AdressFeldProc(const ui::ProcMessage& m) {
+    auto* f = static_cast<TframeBrowser*>(m.data);
+    switch (m.msg) {
         case WM_GETDLGCODE:
             // Enter is the field's, not the window's default button.
-            if (lp && reinterpret_cast<const MSG*>(lp)->message == WM_KEYDOWN &&
-                reinterpret_cast<const MSG*>(lp)->wParam == VK_RETURN)
-                return DLGC_WANTALLKEYS | DefSubclassProc(hwnd, msg, wp, lp);
+            if (m.lp && reinterpret_cast<const MSG*>(m.lp)->message == WM_KEYDOWN &&
+                reinterpret_cast<const MSG*>(m.lp)->wParam == VK_RETURN)
+                return DLGC_WANTALLKEYS | m.CallNext();
             break;
         case WM_CHAR:
-            if (wp == 13) {
+            if (m.wp == 13) {
                 f->editURLKeyPress(13);
                 return 0;
             }
             break;
-        case WM_NCDESTROY: RemoveWindowSubclass(hwnd, AdressFeldProc, id); break;
         default: break;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return m.CallNext();
 }
 
 void TframeBrowser::editURLKeyPress(wchar_t taste) {
@@ -427,8 +425,8 @@ void TframeBrowser::NeuLadenMitScrollPos() {
     const int64_t start = common::MillisekundenZaehler();
     // Until the reload has started and the page is completely loaded again.
     MaschinenWarten(kNeuLadenFrist, [&] {
-        return !lebt() || (Laden.AllesGeladen &&
-                           (ladeBeginne_ != beginne || common::MillisekundenZaehler() - start >= 500));
+        return !lebt() ||
+               (Laden.AllesGeladen && (ladeBeginne_ != beginne || common::MillisekundenZaehler() - start >= 500));
     });
     if (!lebt() || !Laden.AllesGeladen || stellen.empty()) return;
     dokumente = s->Dokumente(false);

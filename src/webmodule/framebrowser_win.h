@@ -118,7 +118,7 @@ private:
     void WebClick();
     void WebProgressChange();
     void Bindung(const SeitenEreignis& e);
-    static LRESULT CALLBACK AdressFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+    static LRESULT AdressFeldProc(const ui::ProcMessage& m);
 
     void AnsichtPlatzieren();
     HBRUSH Pinsel(COLORREF farbe);

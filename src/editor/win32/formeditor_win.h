@@ -130,8 +130,8 @@ private:
     void OperationenMenue();
     void OperationenEinrichten();
     void TimeCodeFeldAnwenden();
-    static LRESULT CALLBACK TimeCodeFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref);
-    static LRESULT CALLBACK MemoFarbenProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref);
+    static LRESULT TimeCodeFeldProc(const ui::ProcMessage& m);
+    static LRESULT MemoFarbenProc(const ui::ProcMessage& m);
     void DiensteErgaenzen();
     void MemoEinrichten();
     void Anordnen();

@@ -18,8 +18,6 @@ namespace {
 using ui::ControlSpec;
 using ui::Kind;
 
-constexpr UINT_PTR kVerzoegerungSubclass = 2;
-
 // The five hotkey rows, top to bottom.
 const HotkeyZeile kHotkeyZeilen[] = {
     {L"SchnelleAufnahme", HK_SchnelleAufnahme},
@@ -110,7 +108,7 @@ void TformAufnahmeTavolex::FormCreate() {
     SetChecked(L"chbxRecMausklick", true);
     SetChecked(L"chbxRecMausbewegung", true);
     HotkeyFelderEinrichten();
-    if (HWND edit = Control(L"editVerzoegerung")) SetWindowSubclass(edit, VerzoegerungProc, kVerzoegerungSubclass, 0);
+    if (HWND edit = Control(L"editVerzoegerung")) ui::ReplaceProc(edit, VerzoegerungProc, nullptr);
     AufnahmeFenster().Auswahl = [this] {
         return AufnahmeAuswahl{Checked(L"chbxRecTastatur"), Checked(L"chbxRecMausklick"),
                                Checked(L"chbxRecMausbewegung"), Checked(L"chbxRecMausNurMitTaste")};
@@ -184,11 +182,9 @@ void TformAufnahmeTavolex::WiederholungClick() {
 }
 
 // Only digits and backspace are typed into the delay.
-LRESULT CALLBACK TformAufnahmeTavolex::VerzoegerungProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                                        DWORD_PTR) {
-    if (msg == WM_CHAR && !(wp >= L'0' && wp <= L'9') && wp != VK_BACK) return 0;
-    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, VerzoegerungProc, kVerzoegerungSubclass);
-    return DefSubclassProc(hwnd, msg, wp, lp);
+LRESULT TformAufnahmeTavolex::VerzoegerungProc(const ui::ProcMessage& m) {
+    if (m.msg == WM_CHAR && !(m.wp >= L'0' && m.wp <= L'9') && m.wp != VK_BACK) return 0;
+    return m.CallNext();
 }
 
 }  // namespace tx::shell

@@ -32,7 +32,7 @@ private:
     void chbxAufnahmeWaehrendWiedergabeClick();
     void WiederholungClick();
 
-    static LRESULT CALLBACK VerzoegerungProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+    static LRESULT VerzoegerungProc(const ui::ProcMessage& m);
 };
 
 // The single recording window of the program, or nullptr before it exists.

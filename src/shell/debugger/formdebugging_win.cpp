@@ -164,7 +164,7 @@ void TformDebuggingTavolex::FormCreate() {
     };
     memo_.OnKeyDown = [this](int&, unsigned) { memoDebugEditorKeyDown(); };
     memo_.OnSelectionChange = [this] { memoDebugEditorSelectionChange(); };
-    SetWindowSubclass(memo_.Handle(), &TformDebuggingTavolex::MemoSubclass, 1, reinterpret_cast<DWORD_PTR>(this));
+    ui::ReplaceProc(memo_.Handle(), &TformDebuggingTavolex::MemoSubclass, this);
 
     // Variables grid: two columns and two rows, the first row fixed, rows and columns sizable.
     grid_.Create(Control(L"tabsVariablen"), 0, 0, 100, 100);
@@ -574,14 +574,13 @@ void TformDebuggingTavolex::MenueZeigen(ui::PopupMenu& menue, POINT bildschirm) 
     --besetzt_;
 }
 
-LRESULT CALLBACK TformDebuggingTavolex::MemoSubclass(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
-                                                     DWORD_PTR data) {
-    if (msg == WM_CONTEXTMENU) {
-        auto* form = reinterpret_cast<TformDebuggingTavolex*>(data);
-        POINT p{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
+LRESULT TformDebuggingTavolex::MemoSubclass(const ui::ProcMessage& m) {
+    if (m.msg == WM_CONTEXTMENU) {
+        auto* form = static_cast<TformDebuggingTavolex*>(m.data);
+        POINT p{static_cast<short>(LOWORD(m.lp)), static_cast<short>(HIWORD(m.lp))};
         if (p.x == -1 && p.y == -1) {
             p = {0, 0};
-            ClientToScreen(hwnd, &p);
+            ClientToScreen(m.hwnd, &p);
         }
         try {
             form->MenueZeigen(form->quellMenue_, p);
@@ -589,8 +588,7 @@ LRESULT CALLBACK TformDebuggingTavolex::MemoSubclass(HWND hwnd, UINT msg, WPARAM
         }
         return 0;
     }
-    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &TformDebuggingTavolex::MemoSubclass, 1);
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return m.CallNext();
 }
 
 void TformDebuggingTavolex::Freigeben() {

@@ -80,7 +80,7 @@ private:
     void Anordnen();
     void Freigeben();
     void MenueZeigen(ui::PopupMenu& menue, POINT bildschirm);
-    static LRESULT CALLBACK MemoSubclass(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+    static LRESULT MemoSubclass(const ui::ProcMessage& m);
 
     memo::TQuellCustomMemoStyler styler_;  // before the memo, which uses it to its end
     memo::MemoWindow memo_;

@@ -13,7 +13,6 @@ namespace {
 
 // Posted to itself once the window is visible: the focus goes to the first control.
 constexpr UINT WM_TX_FOKUS = WM_APP + 31;
-constexpr UINT_PTR kHotkeyFeldSubclass = 1;
 
 const wchar_t* const kModifikatoren[3] = {L"_SHIFT", L"_STRG", L"_ALT"};
 
@@ -25,8 +24,7 @@ THotkeyFormular::THotkeyFormular(const wchar_t* klasse, const wchar_t* titel, co
 
 void THotkeyFormular::HotkeyFelderEinrichten() {
     for (const auto& z : zeilen_)
-        if (HWND feld = Control(std::wstring(L"hkey") + z.name))
-            SetWindowSubclass(feld, HotkeyFeldProc, kHotkeyFeldSubclass, reinterpret_cast<DWORD_PTR>(this));
+        if (HWND feld = Control(std::wstring(L"hkey") + z.name)) ui::ReplaceProc(feld, HotkeyFeldProc, this);
 }
 
 void THotkeyFormular::HotkeyZeileAnzeigen(int hotkey) {
@@ -72,16 +70,14 @@ void THotkeyFormular::HotkeyFeldMouseDown(HWND feld, WPARAM tasten) {
         }
 }
 
-LRESULT CALLBACK THotkeyFormular::HotkeyFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
-    if (msg == WM_LBUTTONDOWN) {
+LRESULT THotkeyFormular::HotkeyFeldProc(const ui::ProcMessage& m) {
+    if (m.msg == WM_LBUTTONDOWN) {
         try {
-            reinterpret_cast<THotkeyFormular*>(data)->HotkeyFeldMouseDown(hwnd, wp);
+            static_cast<THotkeyFormular*>(m.data)->HotkeyFeldMouseDown(m.hwnd, m.wp);
         } catch (...) {
         }
-    } else if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, HotkeyFeldProc, kHotkeyFeldSubclass);
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return m.CallNext();
 }
 
 bool THotkeyFormular::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {

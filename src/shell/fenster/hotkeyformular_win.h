@@ -40,7 +40,7 @@ protected:
 
 private:
     void HotkeyFeldMouseDown(HWND feld, WPARAM tasten);
-    static LRESULT CALLBACK HotkeyFeldProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+    static LRESULT HotkeyFeldProc(const ui::ProcMessage& m);
 
     std::span<const HotkeyZeile> zeilen_;
 };

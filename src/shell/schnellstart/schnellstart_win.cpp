@@ -28,7 +28,11 @@ constexpr COLORREF kWeiss = RGB(255, 255, 255);
 
 const ControlSpec kControls[] = {
     {Kind::Gradient, L"panlTitel", {0, 0, 200, kTitelHoehe}, L"", ui::AnchorLeft | ui::AnchorTop | ui::AnchorRight},
-    {Kind::Label, L"lablTitel", {4, 3, 170, 15}, L"Schnellstart", ui::AnchorLeft | ui::AnchorTop | ui::AnchorRight,
+    {Kind::Label,
+     L"lablTitel",
+     {4, 3, 170, 15},
+     L"Schnellstart",
+     ui::AnchorLeft | ui::AnchorTop | ui::AnchorRight,
      L"panlTitel"},
     {Kind::CheckBox, L"chbxAnheften", {182, 3, 14, 14}, L"", ui::AnchorTop | ui::AnchorRight, L"panlTitel"},
 };
@@ -68,11 +72,10 @@ TformSchnellStart* SchnellStartFenster() {
     return static_cast<TformSchnellStart*>(FensterDesSatzes(L"TformSchnellStart"));
 }
 
-TformSchnellStart::TformSchnellStart() : ui::Form(L"TformSchnellStart", L"Tavolex II - Schnellstart", Stil(), kControls) {}
+TformSchnellStart::TformSchnellStart()
+    : ui::Form(L"TformSchnellStart", L"Tavolex II - Schnellstart", Stil(), kControls) {}
 
-TformSchnellStart::~TformSchnellStart() {
-    SchnellStartAnbindungLoesen();
-}
+TformSchnellStart::~TformSchnellStart() { SchnellStartAnbindungLoesen(); }
 
 void TformSchnellStart::FormCreate() {
     MenueOffen = false;
@@ -81,7 +84,7 @@ void TformSchnellStart::FormCreate() {
     titelFett_ = std::make_unique<ui::Font>(L"Tahoma", 8, true);
     TitelSchrift(false);
     SetTransparentCaption(L"chbxAnheften", kWeiss);
-    SetWindowSubclass(Control(L"lablTitel"), TitelProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    ui::ReplaceProc(Control(L"lablTitel"), TitelProc, this);
 
     RECT r{0, kTitelHoehe, 200, 200};
     catbSchnellStart_.Create(Handle(), r, L"catbSchnellStart");
@@ -237,8 +240,7 @@ void TformSchnellStart::catbSchnellStartButtonClicked(ui::HitResult platz) {
     if (i < 0) return;
     const std::wstring verknuepfung = SchnellStart().Eintraege[static_cast<size_t>(i)].Verknuepfung;
     NachWahl();
-    const std::wstring start =
-        SchnellStartStarttext(ActivePlatform().Dateien(), Prg().Dirs.Programm, verknuepfung);
+    const std::wstring start = SchnellStartStarttext(ActivePlatform().Dateien(), Prg().Dirs.Programm, verknuepfung);
     if (!start.empty()) ActivePlatform().ProgrammStarten(start, false, 0, nullptr);
 }
 
@@ -291,9 +293,9 @@ void TformSchnellStart::popupSchnellStartPopup() {
         for (size_t i = 0; i < dateien.size(); ++i) {
             const std::wstring datei = DateiNameOhneOrdner(dateien[i]);
             const std::wstring name = SammlungsName(datei);
-            sub.Add(L"itemSammlung" + std::to_wstring(i), name, [this, name] {
-                itemSammlungClick(Prg().Dirs.SchnellStart + name + L".sam");
-            }).checked = !aktuell.empty() && datei == aktuell;
+            sub.Add(L"itemSammlung" + std::to_wstring(i), name,
+                    [this, name] { itemSammlungClick(Prg().Dirs.SchnellStart + name + L".sam"); })
+                .checked = !aktuell.empty() && datei == aktuell;
         }
     }
     MausWarDrin = false;
@@ -335,9 +337,10 @@ void TformSchnellStart::lablTitelMouseEnter() { TitelSchrift(true); }
 
 void TformSchnellStart::lablTitelMouseLeave() { TitelSchrift(false); }
 
-LRESULT CALLBACK TformSchnellStart::TitelProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR daten) {
-    auto* self = reinterpret_cast<TformSchnellStart*>(daten);
-    switch (msg) {
+LRESULT TformSchnellStart::TitelProc(const ui::ProcMessage& m) {
+    auto* self = static_cast<TformSchnellStart*>(m.data);
+    const HWND h = m.hwnd;
+    switch (m.msg) {
         case WM_LBUTTONDOWN:
             // lablTitelMouseDown: the drag starts here.
             GetCursorPos(&self->ZiehStart);
@@ -353,7 +356,7 @@ LRESULT CALLBACK TformSchnellStart::TitelProc(HWND h, UINT msg, WPARAM wp, LPARA
                 self->lablTitelMouseEnter();
             }
             // lablTitelMouseMove: with the left button held the bar follows the cursor.
-            if ((wp & MK_LBUTTON) && GetCapture() == h) {
+            if ((m.wp & MK_LBUTTON) && GetCapture() == h) {
                 POINT p{};
                 GetCursorPos(&p);
                 RECT r{};
@@ -367,9 +370,8 @@ LRESULT CALLBACK TformSchnellStart::TitelProc(HWND h, UINT msg, WPARAM wp, LPARA
             self->titelVerfolgt_ = false;
             self->lablTitelMouseLeave();
             return 0;
-        case WM_NCDESTROY: RemoveWindowSubclass(h, TitelProc, id); break;
     }
-    return DefSubclassProc(h, msg, wp, lp);
+    return m.CallNext();
 }
 
 bool TformSchnellStart::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {

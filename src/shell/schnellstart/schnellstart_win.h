@@ -61,7 +61,7 @@ private:
     void MenueAufbauen();
     void SchriftSetzen();
     void TitelSchrift(bool hervorgehoben);
-    static LRESULT CALLBACK TitelProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
+    static LRESULT TitelProc(const ui::ProcMessage& m);
 
     ui::CategoryButtonsControl catbSchnellStart_;
     ui::PopupMenu popupSchnellStart_;

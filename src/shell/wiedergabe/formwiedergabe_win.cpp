@@ -20,7 +20,6 @@ using ui::Kind;
 
 // What the open dialog is sent once it is visible.
 constexpr WPARAM kOpenDialogBefehl = 40964;
-constexpr UINT_PTR kOpenDialogSubclass = 2;
 
 const wchar_t kTitel[] = L"Tavolex - Wiedergabe";
 const wchar_t kTestAusEditor[] = L"Test aus Editor";
@@ -89,15 +88,16 @@ TformWiedergabeTavolex* gFenster = nullptr;
 
 // ---- open dialog ----------------------------------------------------------------
 
-LRESULT CALLBACK OpenDialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
-    const LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
-    if (msg == WM_SHOWWINDOW && wp) {
+LRESULT OpenDialogProc(const ui::ProcMessage& m) {
+    const HWND hwnd = m.hwnd;
+    const LRESULT result = m.CallNext();
+    if (m.msg == WM_SHOWWINDOW && m.wp) {
         RECT r{};
         GetWindowRect(hwnd, &r);
         const POINT p = ui::BottomRightOfWorkArea(SIZE{r.right - r.left, r.bottom - r.top});
         SetWindowPos(hwnd, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(hwnd, WM_COMMAND, kOpenDialogBefehl, 0);
-    } else if (msg == WM_NCDESTROY) {
+    } else if (m.msg == WM_NCDESTROY) {
         OpenDialogClose(hwnd);
     }
     return result;
@@ -133,11 +133,11 @@ bool DateiWaehlen(HWND owner, const std::wstring& titel, const std::wstring& sta
 }
 
 void OpenDialogShow(HWND dialog) {
-    if (dialog) SetWindowSubclass(dialog, OpenDialogProc, kOpenDialogSubclass, 0);
+    if (dialog) ui::ReplaceProc(dialog, OpenDialogProc, nullptr);
 }
 
 void OpenDialogClose(HWND dialog) {
-    if (dialog) RemoveWindowSubclass(dialog, OpenDialogProc, kOpenDialogSubclass);
+    if (dialog) ui::RestoreProc(dialog, OpenDialogProc);
 }
 
 TformWiedergabeTavolex* Wiedergabefenster() { return gFenster; }

@@ -130,21 +130,19 @@ void TframeDatei_Suchen::FormCreate() {
     HWND tabs = Control(L"pgctSuchen");
     if (!tabs) return;
     SetWindowLongPtrW(tabs, GWL_STYLE, GetWindowLongPtrW(tabs, GWL_STYLE) | TCS_OWNERDRAWFIXED);
-    SetWindowSubclass(GetParent(tabs), ElternProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    ui::ReplaceProc(GetParent(tabs), ElternProc, this);
 }
 
-LRESULT CALLBACK TframeDatei_Suchen::ElternProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
-                                                DWORD_PTR data) {
-    auto* panel = reinterpret_cast<TframeDatei_Suchen*>(data);
-    if (msg == WM_DRAWITEM && panel) {
-        const auto* zeichnen = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+LRESULT TframeDatei_Suchen::ElternProc(const ui::ProcMessage& m) {
+    auto* panel = static_cast<TframeDatei_Suchen*>(m.data);
+    if (m.msg == WM_DRAWITEM && panel) {
+        const auto* zeichnen = reinterpret_cast<const DRAWITEMSTRUCT*>(m.lp);
         if (zeichnen && zeichnen->hwndItem == panel->Control(L"pgctSuchen")) {
             panel->PageControlDrawTab(*zeichnen);
             return TRUE;
         }
     }
-    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, ElternProc, id);
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return m.CallNext();
 }
 
 void TframeDatei_Suchen::PageControlDrawTab(const DRAWITEMSTRUCT& zeichnen) {

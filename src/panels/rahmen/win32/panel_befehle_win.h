@@ -75,7 +75,7 @@ protected:
     void FormCreate() override;
 
 private:
-    static LRESULT CALLBACK ElternProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data);
+    static LRESULT ElternProc(const ui::ProcMessage& m);
 };
 
 class TframeAddons : public PanelFrame {

@@ -109,13 +109,17 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
             const int x = letzteRechts + 4;
             const bool liste = IstListe(row);
             const Kind k = row.Art == Steuerung::Knopf || row.Art == Steuerung::Schalter ? Kind::Button
-                           : row.Art == Steuerung::Haken                                  ? Kind::CheckBox
-                           : row.Art == Steuerung::Auswahlliste                           ? Kind::PickList
-                           : row.Art == Steuerung::Kombibox                               ? Kind::ComboBox
-                           : row.Art == Steuerung::Eingabe                                ? Kind::Edit
-                                                                                          : Kind::Label;
-            t.zeilen.push_back({k, name, {x, letztesY, breite, liste ? 240 : 23},
-                                liste ? L"" : t.Text(row.Beschriftung), ui::AnchorTopLeft, eltern});
+                           : row.Art == Steuerung::Haken                                 ? Kind::CheckBox
+                           : row.Art == Steuerung::Auswahlliste                          ? Kind::PickList
+                           : row.Art == Steuerung::Kombibox                              ? Kind::ComboBox
+                           : row.Art == Steuerung::Eingabe                               ? Kind::Edit
+                                                                                         : Kind::Label;
+            t.zeilen.push_back({k,
+                                name,
+                                {x, letztesY, breite, liste ? 240 : 23},
+                                liste ? L"" : t.Text(row.Beschriftung),
+                                ui::AnchorTopLeft,
+                                eltern});
             letzteRechts = x + breite;
             continue;
         }
@@ -249,24 +253,23 @@ void Platzieren(HWND h, int x, int y, int breite, int hoehe) {
 }
 
 // The comment memo: its own menu instead of the control's, and Ctrl+A selects everything.
-LRESULT CALLBACK MemoProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR data) {
-    auto* panel = reinterpret_cast<PanelFrame*>(data);
-    if (msg == WM_CONTEXTMENU && panel && panel->MemoMenue()) {
-        SetFocus(hwnd);
-        POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+LRESULT MemoProc(const ui::ProcMessage& m) {
+    auto* panel = static_cast<PanelFrame*>(m.data);
+    if (m.msg == WM_CONTEXTMENU && panel && panel->MemoMenue()) {
+        SetFocus(m.hwnd);
+        POINT p{GET_X_LPARAM(m.lp), GET_Y_LPARAM(m.lp)};
         if (p.x == -1 && p.y == -1) {
             p = {8, 8};
-            ClientToScreen(hwnd, &p);
+            ClientToScreen(m.hwnd, &p);
         }
-        panel->MemoMenue()->ShowAt(hwnd, p);
+        panel->MemoMenue()->ShowAt(m.hwnd, p);
         return 0;
     }
-    if (msg == WM_CHAR && wp == 1 && panel) {
+    if (m.msg == WM_CHAR && m.wp == 1 && panel) {
         panel->itemAllesAuswaehlenClick();
         return 0;
     }
-    if (msg == WM_NCDESTROY) RemoveWindowSubclass(hwnd, MemoProc, id);
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return m.CallNext();
 }
 
 }  // namespace
@@ -334,8 +337,7 @@ void PanelFrame::FormCreate() {
             L"itemEinfuegen", L"Einf\u00FCgen", [this] { itemEinfuegenClick(); }, 'V', ui::ModCtrl);
         memoMenue_->Add(
             L"itemAllesAuswaehlen", L"Alles ausw\u00E4hlen", [this] { itemAllesAuswaehlenClick(); }, 'A', ui::ModCtrl);
-        if (HWND memo = Control(L"memoKommentar"))
-            SetWindowSubclass(memo, MemoProc, 1, reinterpret_cast<DWORD_PTR>(this));
+        if (HWND memo = Control(L"memoKommentar")) ui::ReplaceProc(memo, MemoProc, this);
     }
 }
 
@@ -570,7 +572,6 @@ void PanelFrame::HakenSetzen(const std::wstring& name, bool an) {
     if (Checked(name) != an) SetChecked(name, an);
 }
 
-
 void PanelFrame::ZustandSetzen(const PanelState& state) {
     fuellt_ = true;
     zusatz_.Zusatz = state.Zusatz;
@@ -691,9 +692,6 @@ bool PanelFrame::TasteErfassen(const std::wstring& name, int code) {
     ZustandAendern(alt, neu);
     return true;
 }
-
-
-
 
 void PanelFrame::AnsichtAktualisieren() {
     // The controls are read once; again only when a box was made anew for its kind.
