@@ -51,14 +51,7 @@ void Taste(DWORD flag) {
     SendInput(1, &in, sizeof in);
 }
 
-void Pumpen(int ms) {
-    const DWORD ende = GetTickCount() + static_cast<DWORD>(ms);
-    while (GetTickCount() < ende) {
-        MSG m;
-        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
-        Sleep(10);
-    }
-}
+void Pumpen(int ms) { tx::test::PumpenBis(nullptr, ms); }
 
 // Tavolex from a folder of its own, started and ready (its Temp folder made); the main window.
 HWND Starten(std::unique_ptr<tx::test::Prozess>& p, const wchar_t* ordnerName) {
