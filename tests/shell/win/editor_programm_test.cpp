@@ -255,10 +255,21 @@ std::wstring IniText(const std::wstring& pfad) {
     return text;
 }
 
-// The menu bar taken into keyboard use (as F10 or Alt does), its first entry highlighted.
-void MenueLeiste(HWND fenster) {
+// The menu bar taken into keyboard use (as F10 or Alt does), its first entry highlighted: true once
+// the editor's thread tracks its menu. Keys sent before would reach the text.
+bool MenueLeiste(HWND fenster) {
     PostMessageW(fenster, WM_SYSCOMMAND, SC_KEYMENU, 0);
-    Sleep(400);
+    return WarteBis(tx::test::kLangeWarten, [&] { return tx::test::ImMenueModus(fenster); });
+}
+
+// In the menu bar taken into keyboard use: `rechts` entries further right, that entry's drop-down
+// opened with Down; true once it shows.
+bool Aufklappen(HWND fenster, int rechts = 0) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(fenster, &pid);
+    for (int i = 0; i < rechts; ++i) Druecken({VK_RIGHT});
+    Druecken({VK_DOWN});
+    return WarteBis(tx::test::kLangeWarten, [&] { return tx::test::SichtbareMenues(pid) > 0; });
 }
 
 // One mouse event where the cursor is, then a pause.
@@ -869,9 +880,7 @@ TEST_F(EditorImProgramm, BefehlDeaktivierenAusDemMenueBearbeiten) {
     Sleep(200);
     // The menu bar: "Makro", then "Bearbeiten"; its seventh entry is "Befehl deaktivieren".
     MenueLeiste(editor);
-    Druecken({VK_RIGHT});
-    Druecken({VK_DOWN});
-    Sleep(300);
+    Aufklappen(editor, 1);
     for (int i = 0; i < 6; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
     Sleep(500);
@@ -971,8 +980,7 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
     DeleteFileW(sicherung.c_str());
     // "Makro" -> "Editor schließen", the last entry.
     MenueLeiste(editor);
-    Druecken({VK_DOWN});
-    Sleep(300);
+    Aufklappen(editor);
     Druecken({VK_UP});
     Druecken({VK_RETURN});
     EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(editor); }));
@@ -1062,8 +1070,7 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
     Sleep(300);
     // "Makro": "Neu", "\u00D6ffnen", "Zuletzt bearbeitet", "Automatische Sicherung laden".
     MenueLeiste(editor);
-    Druecken({VK_DOWN});
-    Sleep(300);
+    Aufklappen(editor);
     for (int i = 0; i < 3; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
     const std::wstring temp = dir_ + L"\\Temp\\";
@@ -1169,8 +1176,7 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
 
     // "Designer": "Neue Meldung", named "Start" in the prompt.
     MenueLeiste(editor);
-    Druecken({VK_DOWN});
-    Sleep(300);
+    Aufklappen(editor);
     Druecken({VK_RETURN});
     HWND box = nullptr;
     ASSERT_TRUE(WarteBis(30000, [&] {
@@ -1209,8 +1215,7 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     SetForegroundWindow(editor);
     Sleep(300);
     MenueLeiste(editor);
-    Druecken({VK_DOWN});
-    Sleep(300);
+    Aufklappen(editor);
     Druecken({VK_DOWN});
     Druecken({VK_DOWN});
     Druecken({VK_RETURN});
