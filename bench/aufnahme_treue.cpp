@@ -11,12 +11,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "common/textdatei.h"
 #include "messung.h"
+// The step that starts the whole program, as the tests take it.
+#include "../tests/support/programmordner_win.h"
 
 using tx::bench::Jetzt;
 
@@ -70,7 +73,7 @@ double Perzentil(std::vector<double> w, double p) {
 
 struct Lauf {
     std::wstring dir;
-    PROCESS_INFORMATION pi{};
+    std::unique_ptr<tx::test::Prozess> programm;
     HWND main = nullptr;
 
     bool Starten(bool macros) {
@@ -78,22 +81,16 @@ struct Lauf {
         GetTempPathW(MAX_PATH, temp);
         dir = std::wstring(temp) + L"aufnahme_treue";
         CreateDirectoryW(dir.c_str(), nullptr);
-        for (const wchar_t* f : {L"Tavolex_II.exe", L"Tavolex_II.dll", L"TavolexIISperrliste.exe"})
-            if (!CopyFileW((Ordner() + L"\\" + f).c_str(), (dir + L"\\" + f).c_str(), FALSE)) return false;
+        if (!tx::test::ProgrammeKopieren(Ordner(), dir, {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"})) return false;
         tx::common::AnsiDateiSchreiben(
             dir + L"\\Tavolex_II.ini",
             L"[HotKeys]\r\nWiedergabe_Stoppen_Code=123\r\nWiedergabe_Stoppen_Bezeichnung=F12\r\n"
             L"[Aufnahme]\r\nRecMausklick=0\r\nRecMausbewegung=0\r\n"
             L"AufnahmeWaehrendWiedergabe=1\r\n");
-        STARTUPINFOW si{};
-        si.cb = sizeof(si);
-        std::wstring zeile = L"\"" + dir + L"\\Tavolex_II.exe\"";
-        if (!CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi))
-            return false;
-        if (!WarteBis(15000, [&] {
-                main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II");
-                return main && !IsWindowVisible(main) && Existiert(dir + L"\\Temp") &&
-                       FindWindowW(L"TformTavolexIISperrliste", nullptr);
+        main = tx::test::ProgrammStarten(programm, dir);
+        // The main window hides itself at the end of the start-up; the lock-list program is its last step.
+        if (!main || !WarteBis(15000, [&] {
+                return !IsWindowVisible(main) && FindWindowW(L"TformTavolexIISperrliste", nullptr);
             }))
             return false;
         Sleep(500);
@@ -110,9 +107,8 @@ struct Lauf {
 
     void Beenden() {
         if (main) PostMessageW(main, WM_CLOSE, 0, 0);
-        WaitForSingleObject(pi.hProcess, 15000);
-        CloseHandle(pi.hProcess);
-        CloseHandle(pi.hThread);
+        if (programm && programm->ok) programm->WaitExit(15000);
+        programm.reset();
         if (HWND s = FindWindowW(L"TformTavolexIISperrliste", nullptr)) PostMessageW(s, WM_CLOSE, 0, 0);
     }
 };
@@ -176,14 +172,16 @@ HWND FensterDes(DWORD pid, const wchar_t* klasse) {
 HWND AufnahmefensterOeffnen(const Lauf& lauf) {
     PostMessageW(lauf.main, WM_APP + 23, 0, WM_LBUTTONDOWN);
     HWND menue = nullptr;
-    if (!WarteBis(5000, [&] { return (menue = FensterDes(lauf.pi.dwProcessId, L"TformMenueTavolex")) != nullptr; }))
+    if (!WarteBis(5000,
+                  [&] { return (menue = FensterDes(lauf.programm->pi.dwProcessId, L"TformMenueTavolex")) != nullptr; }))
         return nullptr;
     HWND knoepfe = FindWindowExW(menue, nullptr, L"TCategoryButtons", nullptr);
     if (!knoepfe) return nullptr;
     PostMessageW(knoepfe, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 34));
     PostMessageW(knoepfe, WM_LBUTTONUP, 0, MAKELPARAM(40, 34));
     HWND fenster = nullptr;
-    WarteBis(5000, [&] { return (fenster = FensterDes(lauf.pi.dwProcessId, L"TformAufnahmeTavolex")) != nullptr; });
+    WarteBis(5000,
+             [&] { return (fenster = FensterDes(lauf.programm->pi.dwProcessId, L"TformAufnahmeTavolex")) != nullptr; });
     return fenster;
 }
 
@@ -258,12 +256,13 @@ int main(int argc, char** argv) {
         if (f.empty()) return 1;
         const double p50 = Perzentil(f, 0.5), p99 = Perzentil(f, 0.99);
         erreicht = erreicht && p50 <= 2 && p99 <= 10;
-        std::printf("%-22s events %4d  |error| p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms  (SendInput took p99 %.2f ms, "
-                    "max %.2f ms)\n",
-                    macros ? "with 8 macros running" : "idle", n, p50, p99, *std::max_element(f.begin(), f.end()),
-                    Perzentil(senden, 0.99), *std::max_element(senden.begin(), senden.end()));
-        std::printf("%-22s outside the gaps SendInput allows: p50 %6.2f ms  p99 %6.2f ms\n", "", Perzentil(ausserhalb, 0.5),
-                    Perzentil(ausserhalb, 0.99));
+        std::printf(
+            "%-22s events %4d  |error| p50 %6.2f ms  p99 %6.2f ms  max %6.2f ms  (SendInput took p99 %.2f ms, "
+            "max %.2f ms)\n",
+            macros ? "with 8 macros running" : "idle", n, p50, p99, *std::max_element(f.begin(), f.end()),
+            Perzentil(senden, 0.99), *std::max_element(senden.begin(), senden.end()));
+        std::printf("%-22s outside the gaps SendInput allows: p50 %6.2f ms  p99 %6.2f ms\n", "",
+                    Perzentil(ausserhalb, 0.5), Perzentil(ausserhalb, 0.99));
     }
     if (!nurCountdown) std::printf("targets (p50 <= 2 ms, p99 <= 10 ms): %s\n", erreicht ? "met" : "missed");
     // The click reaches the button with a delay of its own under Wine; a run without countdown measures
@@ -275,9 +274,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double abweichung = mit[0] - ohne[0];
-    std::printf("start after the click: 0 s %+.1f ms, %d s %+.1f ms over %d s; countdown %d s %+.1f ms "
-                "(target +-50 ms): %s\n",
-                ohne[0], sekunden, mit[0], sekunden, sekunden, abweichung, std::fabs(abweichung) <= 50 ? "met" : "missed");
+    std::printf(
+        "start after the click: 0 s %+.1f ms, %d s %+.1f ms over %d s; countdown %d s %+.1f ms "
+        "(target +-50 ms): %s\n",
+        ohne[0], sekunden, mit[0], sekunden, sekunden, abweichung, std::fabs(abweichung) <= 50 ? "met" : "missed");
     timeEndPeriod(1);
     return 0;
 }

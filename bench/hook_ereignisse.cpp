@@ -12,12 +12,15 @@
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "messung.h"
 #include "common/textdatei.h"
+// The step that starts the whole program, as the tests take it.
+#include "../tests/support/programmordner_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
@@ -108,8 +111,8 @@ struct Zielfenster {
             wc.hInstance = GetModuleHandleW(nullptr);
             wc.lpszClassName = L"TxBenchZiel";
             RegisterClassW(&wc);
-            HWND h = CreateWindowExW(0, wc.lpszClassName, L"Ziel", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200,
-                                     100, nullptr, nullptr, wc.hInstance, nullptr);
+            HWND h = CreateWindowExW(0, wc.lpszClassName, L"Ziel", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 100,
+                                     nullptr, nullptr, wc.hInstance, nullptr);
             SetForegroundWindow(h);
             SetFocus(h);
             fenster = h;
@@ -265,9 +268,9 @@ int main() {
         // The library's callback, timed inside the library.
         using MessungenFn = int(WINAPI*)(double*, int);
         HMODULE dll = GetModuleHandleW((ordner + L"Tavolex_II.dll").c_str());
-        auto messungen = dll ? reinterpret_cast<MessungenFn>(
-                                   reinterpret_cast<void*>(GetProcAddress(dll, "HookMessungen")))
-                             : nullptr;
+        auto messungen =
+            dll ? reinterpret_cast<MessungenFn>(reinterpret_cast<void*>(GetProcAddress(dll, "HookMessungen")))
+                : nullptr;
         if (messungen) {
             std::vector<double> w(1 << 16);
             w.resize(static_cast<size_t>(messungen(w.data(), static_cast<int>(w.size()))));
@@ -284,11 +287,15 @@ int main() {
                                                   L"\u00ABNein\u00BB", L"\u00ABNein\u00BB", L"\u00ABNein\u00BB",
                                                   L"\u00B7a\u00B7", L"\u00B7b\u00B7"});
             else
-                text += Zeile(L"Makro_Aufnahme", {L"\u00ABStart\u00BB", L"\u2039" + ordner + L"hook_bench_aufnahme_" +
-                                                                          std::to_wstring(i) + L".kx2\u203A",
-                                                  L"\u00ABJa\u00BB", L"\u00ABJa\u00BB", L"\u00ABJa\u00BB",
-                                                  L"\u00ABNein\u00BB", L"\u00ABNein\u00BB", L"\u00ABNein\u00BB"}) +
-                        L"\r\n" + Zeile(L"Pause_Intervall", {L"\u2039" L"10\u203A", L"\u00ABMinuten\u00BB"});
+                text += Zeile(L"Makro_Aufnahme",
+                              {L"\u00ABStart\u00BB",
+                               L"\u2039" + ordner + L"hook_bench_aufnahme_" + std::to_wstring(i) + L".kx2\u203A",
+                               L"\u00ABJa\u00BB", L"\u00ABJa\u00BB", L"\u00ABJa\u00BB", L"\u00ABNein\u00BB",
+                               L"\u00ABNein\u00BB", L"\u00ABNein\u00BB"}) +
+                        L"\r\n" +
+                        Zeile(L"Pause_Intervall", {L"\u2039"
+                                                   L"10\u203A",
+                                                   L"\u00ABMinuten\u00BB"});
             text += L"\r\n[>QuellCode]\r\n";
             common::AnsiDateiSchreiben(datei, text);
             slots.push_back(interpreter::MakroStarten(datei, L"", false, false, L""));
@@ -334,21 +341,15 @@ int main() {
         GetTempPathW(MAX_PATH, temp);
         const std::wstring kopie = std::wstring(temp) + L"tx_hook_bench";
         CreateDirectoryW(kopie.c_str(), nullptr);
-        for (const wchar_t* datei : {L"Tavolex_II.exe", L"Tavolex_II.dll", L"TavolexIISperrliste.exe"})
-            CopyFileW((ordner + L"..\\" + datei).c_str(), (kopie + L"\\" + datei).c_str(), FALSE);
-        const std::wstring programm = kopie + L"\\Tavolex_II.exe";
-        STARTUPINFOW si{};
-        si.cb = sizeof(si);
-        PROCESS_INFORMATION pi{};
-        std::wstring cmd = L"\"" + programm + L"\"";
+        tx::test::ProgrammeKopieren(ordner + L"..", kopie, {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
+        std::unique_ptr<tx::test::Prozess> programm;
         const double start = Jetzt();
-        if (!CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, kopie.c_str(), &si,
-                            &pi)) {
+        HWND main = tx::test::ProgrammStarten(programm, kopie);
+        if (!programm->ok) {
             std::printf("Tavolex_II.exe did not start\n");
             return 1;
         }
-        HWND main = nullptr;
-        while (!(main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) && Jetzt() - start < 10000) Sleep(10);
+        // The main window hides itself at the end of the start-up.
         while (main && IsWindowVisible(main) && Jetzt() - start < 10000) Sleep(10);
         std::printf("%-58s %8.1f ms\n", "Tavolex II: process start to the end of its start-up", Jetzt() - start);
         Sleep(1000);
@@ -361,10 +362,9 @@ int main() {
         std::printf("%-58s p50 %+8.3f ms  p99 %+8.3f ms\n", "extra latency of Tavolex II",
                     Perzentil(mit, 0.5) - Perzentil(ohne, 0.5), Perzentil(mit, 0.99) - Perzentil(ohne, 0.99));
         if (main) PostMessageW(main, WM_CLOSE, 0, 0);
-        WaitForSingleObject(pi.hProcess, 10000);
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
-        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
+        programm->WaitExit(10000);
+        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
+            PostMessageW(s, WM_CLOSE, 0, 0);
     }
     return 0;
 }

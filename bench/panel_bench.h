@@ -1,10 +1,13 @@
-// What the panel benchmarks share: a host over a list of lines and variables, and opening a panel with a line as the editor's loader does.
+// What the panel benchmarks share: a host over a list of lines and variables, and opening a panel with a line as the
+// editor's loader does.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "messung.h"
@@ -15,6 +18,25 @@
 namespace tx::bench {
 
 using panels::PanelFrame;
+
+// `anzahl` runs of `lauf`, each timed on its own: the milliseconds of each. A run that measures itself
+// (returns its milliseconds, as PanelOeffnen does) is taken at its word; `danach` follows each run
+// untimed (the window's messages, say).
+template <class Lauf>
+std::vector<double> Laeufe(int anzahl, Lauf&& lauf, const std::function<void()>& danach = nullptr) {
+    std::vector<double> zeiten;
+    for (int i = 0; i < anzahl; ++i) {
+        if constexpr (std::is_same_v<std::invoke_result_t<Lauf&>, double>) {
+            zeiten.push_back(lauf());
+        } else {
+            const double t0 = Jetzt();
+            lauf();
+            zeiten.push_back(Jetzt() - t0);
+        }
+        if (danach) danach();
+    }
+    return zeiten;
+}
 
 class BenchHost : public panels::PanelHost {
 public:
@@ -70,9 +92,7 @@ inline double RundenMedian(const panels::PanelBeschreibung& b, const std::vector
     };
     PanelState anfang = Anfangszustand(b);
     if (nochmals) lesen(zeilen.front(), 0, anfang);
-    std::vector<double> zeiten;
-    for (int lauf = 0; lauf < laeufe; ++lauf) {
-        const double t0 = Jetzt();
+    return Median(Laeufe(laeufe, [&] {
         for (int i = 0; i < anzahl; ++i) {
             if (nochmals) {
                 const BauErgebnis e = bauen(anfang);
@@ -89,9 +109,7 @@ inline double RundenMedian(const panels::PanelBeschreibung& b, const std::vector
                 if (gleich && e.Text != zeile) *gleich = false;
             }
         }
-        zeiten.push_back(Jetzt() - t0);
-    }
-    return Median(zeiten);
+    }));
 }
 
 // The window the panels open in: a shown form whose client area is the details area.

@@ -67,8 +67,10 @@ std::vector<std::wstring> EingabePauseBlockZeilen(const std::wstring& klasse) {
         {L"TframePause_Tastatur",
          {Z(L"Pause_Tastatur", {Lit(L"F5"), L"116", Kw(L"Unten"), ja, nein, nein, ja, V(L"v1"), V(L"v2")})}},
         {L"TframePause_Nachricht",
-         {Z(L"Pause_Nachricht", {Kw(L"WM_COPYDATA"), Kw(L"ID vergleichen"), Lit(L"7"), Kw(L"Text speichern"), V(L"v9")}),
-          Z(L"Pause_Nachricht", {Lit(L"MeinSignal"), Kw(L"P1 ignorieren"), Lit(L""), Kw(L"P2 vergleichen"), Lit(L"12")})}},
+         {Z(L"Pause_Nachricht",
+            {Kw(L"WM_COPYDATA"), Kw(L"ID vergleichen"), Lit(L"7"), Kw(L"Text speichern"), V(L"v9")}),
+          Z(L"Pause_Nachricht",
+            {Lit(L"MeinSignal"), Kw(L"P1 ignorieren"), Lit(L""), Kw(L"P2 vergleichen"), Lit(L"12")})}},
         {L"TframePause_ScrollRad", {Z(L"Pause_ScrollRad", {Kw(L"Hoch oder Runter"), V(L"v1")})}},
         {L"TframePause_Zwischenablage", {L"[0000000000]  Pause_Zwischenablage()"}},
         {L"TframeVar_Wenn_Dann",
@@ -136,11 +138,8 @@ int main() {
     for (const PanelBeschreibung* beschreibung : AllePanelBeschreibungen()) {
         host.zeilen = Zeilen(beschreibung->Klasse);
         const double erstes = Oeffnen(host, beschreibung->Klasse, fenster->Handle(), vorher);
-        std::vector<double> zeiten;
-        for (int i = 0; i < 100; ++i) {
-            zeiten.push_back(Oeffnen(host, beschreibung->Klasse, fenster->Handle(), vorher));
-            Pumpen();
-        }
+        const std::vector<double> zeiten = bench::Laeufe(
+            100, [&] { return Oeffnen(host, beschreibung->Klasse, fenster->Handle(), vorher); }, Pumpen);
         std::printf("  %-30ls %8.2f %8.2f %8.2f\n", beschreibung->Klasse.c_str(), erstes, bench::Median(zeiten),
                     Perzentil(zeiten, 0.99));
     }
@@ -150,12 +149,7 @@ int main() {
         for (int i = 0; i < 1000; ++i) gross.vars.push_back(L"\u00B7Variable" + std::to_wstring(i) + L"\u00B7");
         gross.zeilen = {L""};
         PanelFrame* p = CreatePanel(L"TframeMakro_Wiedergabe", gross, fenster->Handle());
-        std::vector<double> zeiten;
-        for (int i = 0; i < 20; ++i) {
-            const double t0 = bench::Jetzt();
-            p->ListeAuffrischen(L"cmbxDatei");
-            zeiten.push_back(bench::Jetzt() - t0);
-        }
+        const std::vector<double> zeiten = bench::Laeufe(20, [&] { p->ListeAuffrischen(L"cmbxDatei"); });
         std::printf("drop-down of 1000 variables, median (ms): %.2f (%zu entries)\n", bench::Median(zeiten),
                     ui::ComboItems(p->Control(L"cmbxDatei")).size());
         PanelsZerstoeren();
@@ -167,12 +161,7 @@ int main() {
         for (int i = 0; i < 1000; ++i) gross.vars.push_back(L"\u00B7Variable" + std::to_wstring(i) + L"\u00B7");
         gross.zeilen = {L""};
         PanelFrame* p = CreatePanel(L"TframePause_Fenster", gross, fenster->Handle());
-        std::vector<double> zeiten;
-        for (int i = 0; i < 20; ++i) {
-            const double t0 = bench::Jetzt();
-            p->ListeAuffrischen(L"cmbxEigenschaft");
-            zeiten.push_back(bench::Jetzt() - t0);
-        }
+        const std::vector<double> zeiten = bench::Laeufe(20, [&] { p->ListeAuffrischen(L"cmbxEigenschaft"); });
         std::printf("Pause_Fenster property list with 1000 variables, median (ms): %.2f (%zu entries)\n",
                     bench::Median(zeiten), ui::ComboItems(p->Control(L"cmbxEigenschaft")).size());
         PanelsZerstoeren();
@@ -191,12 +180,7 @@ int main() {
         } auswahl;
         for (int i = 0; i < 10000; ++i) auswahl.zeilen.push_back(Z(L"Pause_Intervall", {L"100", Kw(L"Sekunden")}));
         const std::wstring kopf = Z(L"Wiederholungen", {Kw(L"Anzahl"), L"5", Lit(L"")});
-        std::vector<double> zeiten;
-        for (int i = 0; i < 20; ++i) {
-            const double t0 = bench::Jetzt();
-            BlockEinsetzen(auswahl, kopf, true, true, true);
-            zeiten.push_back(bench::Jetzt() - t0);
-        }
+        const std::vector<double> zeiten = bench::Laeufe(20, [&] { BlockEinsetzen(auswahl, kopf, true, true, true); });
         std::printf("block plan around a 10000-line selection, median (ms): %.3f\n", bench::Median(zeiten));
     }
 
@@ -204,15 +188,14 @@ int main() {
         std::vector<std::wstring> zeilen;
         for (int i = 0; i < 100000; ++i)
             zeilen.push_back(i % 3 ? Z(L"Pause_Intervall", {L"100"}) : Z(L"Makro_Hotkeys", {Kw(L"Aktivieren")}));
-        std::vector<double> zeiten;
         std::wstring liste;
-        for (int i = 0; i < 5; ++i) {
-            const double t0 = bench::Jetzt();
-            const HervorhebenPlan plan = HervorhebenUmschalten(L"Makro_Hotkeys", liste, zeilen);
-            zeiten.push_back(bench::Jetzt() - t0);
-            for (const auto& [n, text] : plan.Geaendert) zeilen[static_cast<size_t>(n)] = text;
-            liste = plan.HervorgehobeneBefehle;
-        }
+        HervorhebenPlan plan;
+        const std::vector<double> zeiten = bench::Laeufe(
+            5, [&] { plan = HervorhebenUmschalten(L"Makro_Hotkeys", liste, zeilen); },
+            [&] {
+                for (const auto& [n, text] : plan.Geaendert) zeilen[static_cast<size_t>(n)] = text;
+                liste = plan.HervorgehobeneBefehle;
+            });
         std::printf("highlight plan over 100000 lines, median (ms): %.2f\n", bench::Median(zeiten));
     }
 

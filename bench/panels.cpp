@@ -130,28 +130,17 @@ int main() {
     PanelFrame* vorher = nullptr;
     for (const PanelBeschreibung* b : panels) {
         host.zeilen = {Zeile(b->Klasse)};
-        std::vector<double> zeiten;
-        double erstes = 0;
-        for (int i = 0; i <= 100; ++i) {
-            const double dauer = bench::Oeffnen(host, b->Klasse, fenster->Handle(), vorher);
-            if (i == 0)
-                erstes = dauer;
-            else
-                zeiten.push_back(dauer);
-            Pumpen();
-        }
+        const double erstes = bench::Oeffnen(host, b->Klasse, fenster->Handle(), vorher);
+        Pumpen();
+        const std::vector<double> zeiten = bench::Laeufe(
+            100, [&] { return bench::Oeffnen(host, b->Klasse, fenster->Handle(), vorher); }, Pumpen);
         std::printf("  %-36ls %8.2f %8.2f %8.2f\n", b->Klasse.c_str(), erstes, bench::Median(zeiten),
                     Perzentil(zeiten, 0.99));
     }
 
     {
         PanelFrame* p = CreatePanel(L"TframeVar_Pruefen", host, fenster->Handle());
-        std::vector<double> zeiten;
-        for (int i = 0; i < 20; ++i) {
-            const double t0 = bench::Jetzt();
-            p->ListeAuffrischen(L"cmbxPruefung");
-            zeiten.push_back(bench::Jetzt() - t0);
-        }
+        const std::vector<double> zeiten = bench::Laeufe(20, [&] { p->ListeAuffrischen(L"cmbxPruefung"); });
         std::printf("one drop-down refill (18 tests + 500 variables): median, max (ms): %.2f %.2f\n",
                     bench::Median(zeiten), Perzentil(zeiten, 1.0));
     }
@@ -166,13 +155,10 @@ int main() {
             f << "[Daten]\r\n\xC2\xAB"
                  "A\xC2\xBB\r\n";
         }
-        std::vector<double> zeiten;
         size_t anzahl = 0;
-        for (int i = 0; i < 9; ++i) {
-            const double t0 = bench::Jetzt();
+        const std::vector<double> zeiten = bench::Laeufe(9, [&] {
             anzahl = common::AddonAbschnittLesen(pfad, L"[Daten]").value_or(std::vector<std::wstring>{}).size();
-            zeiten.push_back(bench::Jetzt() - t0);
-        }
+        });
         std::printf("section reader on a 1 MB .info, header at its end: median of 9 (ms): %.2f (%zu entries)\n",
                     bench::Median(zeiten), anzahl);
         DeleteFileW(pfad.c_str());

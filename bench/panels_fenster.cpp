@@ -116,17 +116,18 @@ int main() {
         host.zeilen = {Zeile(*b)};
         const double erstes = Oeffnen(host, b->Klasse, fenster->Handle(), vorher);
         Pumpen();
-        std::vector<double> zeiten;
-        for (int i = 0; i < 20; ++i) {
-            // Another panel in between, as when the user moves through the lines.
-            const PanelBeschreibung* anderer = FensterPanels()[b == FensterPanels().front() ? 1 : 0];
-            host.zeilen = {Zeile(*anderer)};
-            Oeffnen(host, anderer->Klasse, fenster->Handle(), vorher);
-            Pumpen();
-            host.zeilen = {Zeile(*b)};
-            zeiten.push_back(Oeffnen(host, b->Klasse, fenster->Handle(), vorher));
-            Pumpen();
-        }
+        const std::vector<double> zeiten = bench::Laeufe(
+            20,
+            [&] {
+                // Another panel in between, as when the user moves through the lines.
+                const PanelBeschreibung* anderer = FensterPanels()[b == FensterPanels().front() ? 1 : 0];
+                host.zeilen = {Zeile(*anderer)};
+                Oeffnen(host, anderer->Klasse, fenster->Handle(), vorher);
+                Pumpen();
+                host.zeilen = {Zeile(*b)};
+                return Oeffnen(host, b->Klasse, fenster->Handle(), vorher);
+            },
+            Pumpen);
         std::printf("  %-30ls %8.2f %8.2f %8.2f\n", b->Klasse.c_str(), erstes, bench::Median(zeiten),
                     *std::max_element(zeiten.begin(), zeiten.end()));
     }

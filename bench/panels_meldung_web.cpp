@@ -46,9 +46,8 @@ struct Art {
 
 std::vector<Art> Arten() {
     std::vector<Art> a;
-    for (const PanelBeschreibung* b :
-         {&MeldungAnzeigenBeschreibung(), &MeldungSchliessenBeschreibung(), &MeldungElementAbfragenBeschreibung(),
-          &MeldungElementAnpassenBeschreibung()})
+    for (const PanelBeschreibung* b : {&MeldungAnzeigenBeschreibung(), &MeldungSchliessenBeschreibung(),
+                                       &MeldungElementAbfragenBeschreibung(), &MeldungElementAnpassenBeschreibung()})
         a.push_back({b, L""});
     for (const PanelBeschreibung* b : DialogBeschreibungen()) a.push_back({b, L""});
     for (const WebSchema& w : WebSchemata()) a.push_back({PanelBeschreibungFuer(w.Klasse, w.Befehl), w.Befehl});
@@ -60,10 +59,14 @@ std::wstring VolleZeile(const PanelBeschreibung& b, const Host& host) {
     PanelState st = Anfangszustand(b);
     for (const ArgRow& r : b.Zeilen) {
         if (r.Art == Steuerung::Fest || r.Art == Steuerung::Knopf) continue;
-        if (r.Art == Steuerung::Haken) st.Haken(r.Name, true);
-        else if (!r.Eintraege.empty()) st.Setzen(r.Name, r.Eintraege.back());
-        else if (r.MitMeldungen) st.Setzen(r.Name, L"\u2039Start\u203A");
-        else st.Setzen(r.Name, r.Art == Steuerung::Auswahlliste ? host.vars[7] : L"12");
+        if (r.Art == Steuerung::Haken)
+            st.Haken(r.Name, true);
+        else if (!r.Eintraege.empty())
+            st.Setzen(r.Name, r.Eintraege.back());
+        else if (r.MitMeldungen)
+            st.Setzen(r.Name, L"\u2039Start\u203A");
+        else
+            st.Setzen(r.Name, r.Art == Steuerung::Auswahlliste ? host.vars[7] : L"12");
     }
     st.Setzen(L"cmbxNameFenster", L"Browser 1");
     st.Setzen(L"cmbxWertErgebnis", host.vars[3]);
@@ -107,11 +110,8 @@ int main() {
         host.zeilen = {VolleZeile(*a.beschreibung, host)};
         const double erstes = Oeffnen(host, a, fenster->Handle(), vorher);
         Pumpen();
-        std::vector<double> zeiten;
-        for (int i = 0; i < 20; ++i) {
-            zeiten.push_back(Oeffnen(host, a, fenster->Handle(), vorher));
-            Pumpen();
-        }
+        const std::vector<double> zeiten = bench::Laeufe(
+            20, [&] { return Oeffnen(host, a, fenster->Handle(), vorher); }, Pumpen);
         std::printf("  %-26ls %8.2f %8.2f %8.2f\n", a.beschreibung->Befehl.c_str(), erstes, bench::Median(zeiten),
                     *std::max_element(zeiten.begin(), zeiten.end()));
     }

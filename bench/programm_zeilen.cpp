@@ -15,11 +15,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "messung.h"
 #include "common/textdatei.h"
+// The step that starts the whole program, as the tests take it.
+#include "../tests/support/programmordner_win.h"
 
 using namespace tx::common;
 
@@ -100,11 +103,10 @@ int main() {
     const std::wstring ordner = std::wstring(temp) + L"tx_programm_zeilen";
     CreateDirectoryW(ordner.c_str(), nullptr);
     const std::wstring quelle = ProgrammOrdner();
-    for (const wchar_t* exe : {L"Tavolex_II.exe", L"Tavolex_II.dll", L"TavolexIISperrliste.exe", L"Quellarin.exe"}) {
-        if (!CopyFileW((quelle + L"\\" + exe).c_str(), (ordner + L"\\" + exe).c_str(), FALSE)) {
-            std::printf("cannot copy %ls from %ls\n", exe, quelle.c_str());
-            return 1;
-        }
+    if (!tx::test::ProgrammeKopieren(quelle, ordner,
+                                     {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"})) {
+        std::printf("cannot copy the programs from %ls\n", quelle.c_str());
+        return 1;
     }
     // Without a stop hotkey no macro may start.
     AnsiDateiSchreiben(ordner + L"\\Tavolex_II.ini",
@@ -112,17 +114,12 @@ int main() {
                        L"[Einstellungen]\r\nHinweiseAufnahme=0\r\nHinWeiseWiedergabe=0\r\n");
     const std::wstring ergebnis = ordner + L"\\zeit.txt";
 
-    for (int i = 0; i < 500 && Hauptfenster(); ++i) Sleep(20);  // an earlier run still ending
-    STARTUPINFOW si{};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi{};
-    std::wstring programm = L"\"" + ordner + L"\\Tavolex_II.exe\"";
-    if (!CreateProcessW(nullptr, programm.data(), nullptr, nullptr, FALSE, 0, nullptr, ordner.c_str(), &si, &pi)) {
+    tx::test::KeinProgrammLaeuft();  // an earlier run still ending
+    std::unique_ptr<tx::test::Prozess> programm;
+    if (!tx::test::ProgrammStarten(programm, ordner) && !programm->ok) {
         std::printf("cannot start the program\n");
         return 1;
     }
-    // Up once its deferred start-up has made the work folder.
-    for (int i = 0; i < 1000 && !(Hauptfenster() && Existiert(ordner + L"\\Temp")); ++i) Sleep(20);
     Sleep(500);
 
     const struct {
@@ -160,9 +157,7 @@ int main() {
         for (const std::wstring& makro : makros) DeleteFileW(makro.c_str());
     }
     PostMessageW(Hauptfenster(), WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(pi.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 99);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    programm->WaitExit(20000);  // ended by force when it has not ended by then
     // The lock-list program of this copy ends with the main program.
     for (int i = 0; i < 100; ++i) {
         HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "messung.h"
+// The step that starts the whole program, as the tests take it.
+#include "../tests/support/programmordner_win.h"
 #include "shell/start/programmfenster_win.h"
 #include "shell/schnellstart/schnellstart.h"
 #include "shell/schnellstart/schnellstart_win.h"
@@ -68,27 +71,20 @@ void Taste(WORD vk, bool los) {
 double Programm(const std::wstring& ordner, const std::wstring& bin) {
     CreateDirectoryW(ordner.c_str(), nullptr);
     CreateDirectoryW((ordner + L"\\SchnellStart").c_str(), nullptr);
-    for (const wchar_t* d : {L"Tavolex_II.exe", L"Tavolex_II.dll", L"TavolexIISperrliste.exe"})
-        if (!CopyFileW((bin + L"\\" + d).c_str(), (ordner + L"\\" + d).c_str(), FALSE)) return -1;
+    if (!tx::test::ProgrammeKopieren(bin, ordner, {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"})) return -1;
     const std::wstring sam = ordner + L"\\SchnellStart\\Bank.sam";
     if (!SchnellStartSpeichern(Sammlung(300), sam)) return -1;
-    const std::wstring ini = L"[HotKeys]\r\nSchnellStart_Bezeichnung=F11\r\nSchnellStart_Code=122\r\nSchnellStart_Strg=1\r\n"
-                             L"[SchnellStart]\r\nDatei=" + sam + L"\r\n";
+    const std::wstring ini =
+        L"[HotKeys]\r\nSchnellStart_Bezeichnung=F11\r\nSchnellStart_Code=122\r\nSchnellStart_Strg=1\r\n"
+        L"[SchnellStart]\r\nDatei=" +
+        sam + L"\r\n";
     if (!tx::common::AnsiDateiSchreiben(ordner + L"\\Tavolex_II.ini", ini)) return -1;
-    STARTUPINFOW si{sizeof(si)};
-    PROCESS_INFORMATION pi{};
-    std::wstring befehl = L"\"" + ordner + L"\\Tavolex_II.exe\"";
-    if (!CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, ordner.c_str(), &si, &pi))
-        return -1;
+    std::unique_ptr<tx::test::Prozess> programm;
+    tx::test::ProgrammStarten(programm, ordner);
+    if (!programm->ok) return -1;
     // The program's bar, not this process's own.
     auto fenster = [&](const wchar_t* klasse) {
-        HWND w = nullptr;
-        while ((w = FindWindowExW(nullptr, w, klasse, nullptr)) != nullptr) {
-            DWORD pid = 0;
-            GetWindowThreadProcessId(w, &pid);
-            if (pid == pi.dwProcessId) return w;
-        }
-        return HWND{};
+        return tx::test::FensterVon(programm->pi.dwProcessId, klasse, nullptr);
     };
     HWND leiste = nullptr;
     for (int i = 0; i < 500 && !leiste; ++i, Sleep(20)) leiste = fenster(L"TformSchnellStart");
@@ -114,9 +110,7 @@ double Programm(const std::wstring& ordner, const std::wstring& bin) {
     }
     DestroyWindow(arbeit);
     if (HWND main = fenster(L"TformMainTavolex_II")) PostMessageW(main, WM_CLOSE, 0, 0);
-    WaitForSingleObject(pi.hProcess, 20000);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
+    programm->WaitExit(20000);
     if (HWND s = FindWindowW(L"TformTavolexIISperrliste", nullptr)) PostMessageW(s, WM_CLOSE, 0, 0);
     std::printf("whole program, 300 entries, hotkey to bar visible: %zu of 11 shown\n", zeiten.size());
     return zeiten.empty() ? -1 : Median(zeiten);

@@ -6,24 +6,14 @@
 
 #include <functional>
 
+#include "support/prozess_win.h"
 #include "ui/form_win.h"
 
 namespace tx::test {
 
-// True as soon as `bedingung` holds; after `ms`, its last answer (no condition: true).
+// PumpenBis with the program's filter.
 inline bool ProgrammPumpenBis(const std::function<bool()>& bedingung, int ms) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (ui::FilterMessage(msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (bedingung && bedingung()) return true;
-        if (GetTickCount() - start > static_cast<DWORD>(ms)) return bedingung ? bedingung() : true;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
+    return PumpenBis(bedingung, ms, ui::FilterMessage);
 }
 
 }  // namespace tx::test

@@ -1,16 +1,23 @@
-// A copy of the program folder for tests that run the whole program: the programs of the build that
-// the test names, and a settings file that gives the playback a stop hotkey (without one no macro may
-// start) and a few settings of every section's kind.
+// The whole program for tests and benchmarks: a copy of the program folder (the programs of the build
+// that the test names, and a settings file that gives the playback a stop hotkey, without which no
+// macro may start, and a few settings of every section's kind), the program started from it, and the
+// wait until it is ready.
 #pragma once
 
 #include <windows.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/textdatei.h"
 #include "shell/basis/ini_file.h"
-#include "support/testbin.h"
+// Included by their own names: the benchmarks, which include this file too, have no tests/ on their
+// include path.
+#include "prozess_win.h"
+#include "testbin.h"
+#include "vordergrund_win.h"
 
 namespace tx::test {
 
@@ -21,17 +28,21 @@ struct ProgrammOrdner {
     bool ok = false;
 };
 
-inline ProgrammOrdner ProgrammOrdnerAnlegen(const std::wstring& name, const std::vector<std::wstring>& programme) {
-    ProgrammOrdner o;
-    o.dir = TempDir(name);
+// Copies the programs from the folder `quelle` into the folder `ziel`; with Tavolex_II.exe its
+// input-hook library, without which it does not start.
+inline bool ProgrammeKopieren(const std::wstring& quelle, const std::wstring& ziel,
+                              const std::vector<std::wstring>& programme) {
     std::vector<std::wstring> dateien = programme;
-    // The program does not start without its input-hook library.
     for (const std::wstring& exe : programme)
         if (exe == L"Tavolex_II.exe") dateien.push_back(L"Tavolex_II.dll");
     for (const std::wstring& exe : dateien)
-        if (!CopyFileW((BinDir() + L"\\" + exe).c_str(), (o.dir + L"\\" + exe).c_str(), FALSE)) return o;
-    o.ini = o.dir + L"\\Tavolex_II.ini";
-    shell::IniFile& ini = o.einstellungen;
+        if (!CopyFileW((quelle + L"\\" + exe).c_str(), (ziel + L"\\" + exe).c_str(), FALSE)) return false;
+    return true;
+}
+
+// The settings most whole-program tests start with.
+inline shell::IniFile TestEinstellungen() {
+    shell::IniFile ini;
     ini.WriteInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", 123);
     ini.WriteString(L"HotKeys", L"Wiedergabe_Stoppen_Bezeichnung", L"F12");
     // Strg+Alt+F11: a plain key would fire whenever a test types it.
@@ -45,8 +56,47 @@ inline ProgrammOrdner ProgrammOrdnerAnlegen(const std::wstring& name, const std:
     ini.WriteString(L"Befehle", L"Favoriten", L"Pause_Intervall ,Tastatur_Taste_Senden ,");
     ini.WriteString(L"Zuletzt_bearbeitet", L"10", L"C:\\zehn.kx2");
     ini.WriteString(L"Eigenes", L"Fremd", L"bleibt");
-    o.ok = common::AnsiDateiSchreiben(o.ini, ini.Format());
+    return ini;
+}
+
+// A fresh folder with the programs of the build and `einstellungen` as its settings file (none: no
+// settings file at all).
+inline ProgrammOrdner ProgrammOrdnerAnlegen(const std::wstring& name, const std::vector<std::wstring>& programme,
+                                            const std::optional<shell::IniFile>& einstellungen = TestEinstellungen()) {
+    ProgrammOrdner o;
+    o.dir = TempDir(name);
+    o.ini = o.dir + L"\\Tavolex_II.ini";
+    if (!ProgrammeKopieren(BinDir(), o.dir, programme)) return o;
+    if (!einstellungen) {
+        o.ok = true;
+        return o;
+    }
+    o.einstellungen = *einstellungen;
+    o.ok = common::AnsiDateiSchreiben(o.ini, o.einstellungen.Format());
     return o;
+}
+
+// True once no main window of the program is left (of an earlier test, or of an earlier start in this
+// one): the remote commands meant for the next start would reach it.
+inline bool KeinProgrammLaeuft(DWORD ms = kLangeWarten) {
+    return WarteBis(ms, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); });
+}
+
+// Starts Tavolex_II.exe of the folder `dir` in that folder, `argumente` after it on its command line,
+// and waits until its main window is there and its start-up has made the work folder Temp. The main
+// window, or null when the program did not start (`prozess->ok`) or did not get ready within `ms`.
+inline HWND ProgrammStarten(std::unique_ptr<Prozess>& prozess, const std::wstring& dir,
+                            const std::wstring& argumente = L"", DWORD ms = kLangeWarten) {
+    prozess = std::make_unique<Prozess>(
+        InAnfuehrungszeichen(dir + L"\\Tavolex_II.exe") + (argumente.empty() ? L"" : L" " + argumente), dir);
+    if (!prozess->ok) return nullptr;
+    const DWORD pid = prozess->pi.dwProcessId;
+    HWND main = nullptr;
+    if (!WarteBis(ms, [&] { return (main = FensterVon(pid, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr; }))
+        return nullptr;
+    if (!WarteBis(ms, [&] { return GetFileAttributesW((dir + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }))
+        return nullptr;
+    return main;
 }
 
 }  // namespace tx::test

@@ -83,22 +83,28 @@ inline bool WarteBis(DWORD ms, const std::function<bool()>& f) {
     return f();
 }
 
-// Handles the messages waiting for this thread.
-inline void Pumpen() {
+// What a message loop does with a message before it is dispatched: true when it has handled it.
+using NachrichtenFilter = std::function<bool(MSG&)>;
+
+// Handles the messages waiting for this thread; those `filter` handles are not dispatched.
+inline void Pumpen(const NachrichtenFilter& filter = nullptr) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (filter && filter(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
 }
 
-// Like WarteBis, processing this thread's messages while it waits.
-inline bool PumpenBis(const std::function<bool()>& bedingung, int ms = 10000) {
+// Like WarteBis, handling this thread's messages while it waits: true as soon as `bedingung` holds, else
+// its last answer after `ms`. Without a condition it handles the messages for `ms` and gives true.
+inline bool PumpenBis(const std::function<bool()>& bedingung, int ms = 10000,
+                      const NachrichtenFilter& filter = nullptr) {
     const DWORD start = GetTickCount();
     for (;;) {
-        Pumpen();
-        if (bedingung()) return true;
-        if (GetTickCount() - start > static_cast<DWORD>(ms)) return false;
+        Pumpen(filter);
+        if (bedingung && bedingung()) return true;
+        if (GetTickCount() - start > static_cast<DWORD>(ms)) return bedingung ? bedingung() : true;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
 }

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "support/prozess_win.h"
+#include "prozess_win.h"  // by its own name: the benchmarks include this file too
 
 namespace tx::test {
 

@@ -137,7 +137,7 @@ private:
 class Aufnahmeprogramm : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ASSERT_TRUE(tx::test::KeinProgrammLaeuft());
         ordner_ = tx::test::ProgrammOrdnerAnlegen(L"aufnahmeprogramm", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
         ASSERT_TRUE(ordner_.ok);
         dir_ = ordner_.dir;
@@ -178,10 +178,7 @@ protected:
     }
 
     HWND Starten() {
-        prozess_ =
-            std::make_unique<tx::test::Prozess>(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"), dir_);
-        if (!prozess_->ok) return nullptr;
-        HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
+        HWND main = tx::test::ProgrammStarten(prozess_, dir_);
         if (!main) return nullptr;
         if (!WarteBis(30000, [&] { return !IsWindowVisible(main) && Existiert(dir_ + L"\\Temp"); })) return nullptr;
         if (!tx::test::WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 30000)) return nullptr;
@@ -240,7 +237,8 @@ protected:
         PostMessageW(main_, WM_CLOSE, 0, 0);
         EXPECT_EQ(prozess_->WaitExit(15000), 0u);
         prozess_.reset();
-        EXPECT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"); }));
+        EXPECT_TRUE(
+            WarteBis(10000, [] { return !FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"); }));
     }
 
     bool ImProtokoll(const std::wstring& teil) { return ImProtokollAnzahl(teil) > 0; }
@@ -421,7 +419,6 @@ TEST_F(Aufnahmeprogramm, TheTrayClickEndsTheRecordingWithoutItsOwnPress) {
         ASSERT_EQ(z.size(), 2u) << testing::PrintToString(z);
         EXPECT_EQ(OhneZeitcode(z[1]).rfind(fall.letzte, 0), 0u) << z[1];
         EXPECT_TRUE(WarteBis(30000, [&] { return ImProtokollAnzahl(L"Das Makro wurde gespeichert:") > gespeichert; }));
-
     }
 }
 
@@ -466,10 +463,12 @@ TEST_F(Aufnahmeprogramm, TheWindowsBoxesReachTheSettingsAndItsCountdownEndsWithT
         SendMessageW(startFeld, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(t));
         return t[0] == 0;
     }));
-    EXPECT_TRUE(WarteBis(3000, [] {
-        const auto h = SperrlistenHotkeys();
-        return h.size() > 1 && h[1].rfind(L"0,-2,", 0) == 0;
-    })) << "the cleared hotkey locks no key: " << testing::PrintToString(SperrlistenHotkeys());
+    EXPECT_TRUE(WarteBis(3000,
+                         [] {
+                             const auto h = SperrlistenHotkeys();
+                             return h.size() > 1 && h[1].rfind(L"0,-2,", 0) == 0;
+                         }))
+        << "the cleared hotkey locks no key: " << testing::PrintToString(SperrlistenHotkeys());
 
     HWND bewegung = FindWindowExW(fenster, nullptr, L"Button", L"Mausbewegung");
     HWND nurMitTaste = FindWindowExW(fenster, nullptr, L"Button", L"Mausbewegung NUR bei gedr\u00FCckter Maustaste");
@@ -499,7 +498,6 @@ TEST_F(Aufnahmeprogramm, TheWindowsBoxesReachTheSettingsAndItsCountdownEndsWithT
     EXPECT_EQ(ini.ReadInteger(L"HotKeys", L"Aufnahme_Starten_Code", -1), 0);
     EXPECT_EQ(ini.ReadString(L"Aufnahme", L"AufnahmeVerz\u00F6gerung", L""), L"2");
 }
-
 
 // The window's Start while a remote recording runs saves that recording to its file before the new one
 // begins; the new one, without a target, outlives the program's end in Temp\LetzteAufnahme.txt.
@@ -661,9 +659,9 @@ TEST_F(Aufnahmeprogramm, TheCountdownStartsItsRecordingAlsoASecondTime) {
 // and without a hotkey that stops playback. The reason is logged and no file is written.
 TEST_F(Aufnahmeprogramm, RefusedStartsLogTheReasonAndWriteNoFile) {
     const std::wstring makro = dir_ + L"\\warten.kx2", rec = dir_ + L"\\rec.kx2";
-    ASSERT_TRUE(common::AnsiDateiSchreiben(
-        makro, L"[QuellCode<]\r\n" + Zeile(L"Pause_Intervall", {tx::test::Zahl(3), Kw(L"Sekunden")}) +
-                   L"\r\n[>QuellCode]\r\n"));
+    ASSERT_TRUE(common::AnsiDateiSchreiben(makro, L"[QuellCode<]\r\n" +
+                                                      Zeile(L"Pause_Intervall", {tx::test::Zahl(3), Kw(L"Sekunden")}) +
+                                                      L"\r\n[>QuellCode]\r\n"));
     const struct Fall {
         const char* name;
         bool makroLaeuft, waehrendWiedergabe;
@@ -726,16 +724,16 @@ TEST_F(Aufnahmeprogramm, AMacrosRecordingHoldsThreeArgumentLinesThatPlay) {
     EXPECT_EQ(feld.Text(), L"q");
     std::vector<std::wstring> befehle;
     for (const std::wstring& z : Zeilen(ziel)) befehle.push_back(OhneZeitcode(z));
-    const std::vector<std::wstring> erwartet{
-        L"Tastatur_Taste_Senden(\u2039Q\u203A\u201A 81\u201A \u00ABUnten\u00BB)",
-        L"Tastatur_Taste_Senden(\u2039Q\u203A\u201A 81\u201A \u00ABOben\u00BB)"};
+    const std::vector<std::wstring> erwartet{L"Tastatur_Taste_Senden(\u2039Q\u203A\u201A 81\u201A \u00ABUnten\u00BB)",
+                                             L"Tastatur_Taste_Senden(\u2039Q\u203A\u201A 81\u201A \u00ABOben\u00BB)"};
     ASSERT_EQ(befehle, erwartet);
 
     SetWindowTextW(feld.Handle(), L"");
     SetForegroundWindow(feld.Handle());
     SetFocus(feld.Handle());
     Fernbefehl(L"<wiedergabe start><" + ziel + L">");
-    EXPECT_TRUE(PumpenBis([&] { return feld.Text() == L"q"; }, 5000)) << "read: " << testing::PrintToString(feld.Text());
+    EXPECT_TRUE(PumpenBis([&] { return feld.Text() == L"q"; }, 5000))
+        << "read: " << testing::PrintToString(feld.Text());
 }
 
 }  // namespace

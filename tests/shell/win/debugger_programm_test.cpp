@@ -22,8 +22,8 @@ namespace tx::shell {
 
 namespace {
 
-using tx::test::kLangeWarten;
 using tx::test::KindDerKlasse;
+using tx::test::kLangeWarten;
 
 using tx::test::KindMitText;
 using tx::test::Kw;
@@ -56,17 +56,14 @@ bool Existiert(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str(
 class DebuggerImProgramm : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tx::test::WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ASSERT_TRUE(tx::test::KeinProgrammLaeuft());
         ordner_ =
             tx::test::ProgrammOrdnerAnlegen(L"debugger_programm", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
         ordner_.einstellungen.WriteBool(L"Einstellungen", L"DebugModus", true);
         ASSERT_TRUE(common::AnsiDateiSchreiben(ordner_.ini, ordner_.einstellungen.Format()));
-        programm_ = std::make_unique<tx::test::Prozess>(
-            tx::test::InAnfuehrungszeichen(ordner_.dir + L"\\Tavolex_II.exe"), ordner_.dir);
+        main_ = tx::test::ProgrammStarten(programm_, ordner_.dir);
         ASSERT_TRUE(programm_->ok);
-        main_ = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
         ASSERT_NE(main_, nullptr);
-        ASSERT_TRUE(tx::test::WarteBis(10000, [&] { return Existiert(ordner_.dir + L"\\Temp"); }));
     }
     void TearDown() override {
         if (main_) PostMessageW(main_, WM_CLOSE, 0, 0);
@@ -113,8 +110,7 @@ protected:
     // still being placed lands beside the control.
     HWND WarteAufDebugger(DWORD ms) {
         HWND h = nullptr;
-        tx::test::WarteBis(ms,
-                           [&] { return (h = FensterVon(Pid(), L"TformDebuggingTavolex", true)) != nullptr; });
+        tx::test::WarteBis(ms, [&] { return (h = FensterVon(Pid(), L"TformDebuggingTavolex", true)) != nullptr; });
         if (!h) return nullptr;
         RECT vorher{};
         GetWindowRect(h, &vorher);
@@ -180,10 +176,12 @@ TEST_F(DebuggerImProgramm, HaeltAmHaltepunktUndGehtWeiterAnDerGewaehltenZeileOde
     })) << "the caret on line 0";
     Klicken(Mitte(KindMitText(h, L"Makro in aktueller Zeile fortsetzen")));
     HWND aktuelleZeile = KindMitText(h, L"Makro in aktueller Zeile fortsetzen");
-    ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return SendMessageW(aktuelleZeile, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    ASSERT_TRUE(tx::test::WarteBis(kLangeWarten,
+                                   [&] { return SendMessageW(aktuelleZeile, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
     Klicken(Mitte(KindMitText(h, L"Wiedergabe fortsetzen")));
     ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return Inhalt(Datei(L"a")) == L"xx"; })) << Inhalt(Datei(L"a"));
-    ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return IsWindowVisible(h) != FALSE; })) << "stopped at line 3 again";
+    ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return IsWindowVisible(h) != FALSE; }))
+        << "stopped at line 3 again";
     // Shown again: clicked once it has come to rest where it shows.
     ASSERT_TRUE(tx::test::Ruhig(h));
     ASSERT_TRUE(tx::test::WarteBis(kLangeWarten, [&] { return IsWindowEnabled(h) != FALSE; }));

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "support/prozess_win.h"
 #include "support/tastatur_win.h"
 #include "support/testbin.h"
+#include "support/vordergrund_win.h"
 
 namespace tx::shell {
 
@@ -38,15 +40,6 @@ std::optional<std::string> DateiBytes(const std::wstring& pfad) {
 
 std::string Bytes(const std::wstring& pfad) { return DateiBytes(pfad).value_or(std::string()); }
 
-// Waits until the file holds other bytes than `vorher`. While the program puts the new file in place
-// of the old one it may not open for a moment: that counts as unchanged, not as an empty file.
-bool WarteAufNeueBytes(const std::wstring& pfad, const std::string& vorher) {
-    return WarteBis(30000, [&] {
-        const auto jetzt = DateiBytes(pfad);
-        return jetzt && *jetzt != vorher;
-    });
-}
-
 // Presses the keys in order and releases them in reverse.
 void Druecken(std::initializer_list<WORD> tasten) {
     std::vector<INPUT> ein;
@@ -65,6 +58,25 @@ void Druecken(std::initializer_list<WORD> tasten) {
         ein.push_back(i);
     }
     SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
+}
+
+// Saves the macro open in the editor with Ctrl+S and waits until the file holds other bytes than
+// `vorher`, which then holds the new ones. Ctrl+S is pressed again while nothing is written: when the
+// X focus reaches the editor after the key went out, Wine takes the keys' state from the X server
+// again and lets go of the Ctrl. While the program puts the new file in place of the old one it may
+// not open for a moment: that counts as unchanged, not as an empty file.
+bool Speichern(const std::wstring& pfad, std::string& vorher) {
+    const bool geschrieben = tx::test::WiederholenBis(
+        [] {
+            Druecken({VK_CONTROL, 'S'});
+        },
+        [&] {
+            const auto jetzt = DateiBytes(pfad);
+            return jetzt && *jetzt != vorher;
+        },
+        3000, 30000);
+    vorher = Bytes(pfad);
+    return geschrieben;
 }
 
 // Left clicks (two: a double click) at a screen point, with Ctrl held when asked.
@@ -104,6 +116,12 @@ bool CaretRechteck(HWND fenster, RECT& r) {
     r = info.rcCaret;
     MapWindowPoints(info.hwndCaret, nullptr, reinterpret_cast<POINT*>(&r), 2);
     return true;
+}
+
+// The caret rectangle once the keys sent just before have reached the editor and moved it.
+bool CaretNachDenTasten(HWND fenster, RECT& r) {
+    Sleep(200);
+    return WarteBis(30000, [&] { return CaretRechteck(fenster, r); });
 }
 
 // The visible edit field lying on the text (the time-code field).
@@ -148,13 +166,16 @@ std::wstring Titel(HWND w) {
     return t;
 }
 
+// A title for a test's message, read once (characters above 255 keep only their low byte).
+std::string Schmal(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
 // Types a text into the focused field as Unicode characters.
 void Tippen(const std::wstring& text) { tx::test::TextTippen(text); }
 
 class EditorImProgramm : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WarteBis(30000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ASSERT_TRUE(tx::test::KeinProgrammLaeuft());
         tx::test::ProgrammOrdner ordner = tx::test::ProgrammOrdnerAnlegen(
             L"editorprogramm", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"});
         ASSERT_TRUE(ordner.ok);
@@ -163,18 +184,13 @@ protected:
     }
     void TearDown() override {
         if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) Fernbefehl(main, L"<tavolex beenden>");
-        WarteBis(30000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); });
+        tx::test::KeinProgrammLaeuft();
         if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
             PostMessageW(s, WM_CLOSE, 0, 0);
         if (HWND q = FindWindowW(L"TformTavolex2Quellarin", nullptr)) PostMessageW(q, WM_CLOSE, 0, 0);
     }
-    std::wstring Exe() const { return tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"); }
-    HWND Gestartet() {
-        HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 20000);
-        if (main)
-            WarteBis(20000, [&] { return GetFileAttributesW((dir_ + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; });
-        return main;
-    }
+    // Starts the program and waits until its start-up is through; the main window.
+    HWND Starten() { return tx::test::ProgrammStarten(programm_, dir_); }
     static void Fernbefehl(HWND main, const std::wstring& text) {
         COPYDATASTRUCT cds{};
         cds.dwData = 1;
@@ -216,17 +232,20 @@ protected:
         return dialog;
     }
     std::wstring dir_, ini_;
+    std::unique_ptr<tx::test::Prozess> programm_;
 };
 
 const std::wstring kT = L"[0000000000]  ";
 
 // A macro file with every section as the editor writes it, empty but for the given lines.
-std::wstring VolleDatei(const std::wstring& quelle) {
-    return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
+// The declared variables and the breakpoints are written as they stand, one per line.
+std::wstring VolleDatei(const std::wstring& quelle, const std::wstring& variablen = L"",
+                        const std::wstring& haltepunkte = L"") {
+    return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n" + variablen +
+           L"[>Variablen]\r\n"
            L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
-           L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-           L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
-           quelle + L"[>QuellCode]\r\n";
+           L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n" +
+           haltepunkte + L"\r\n[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
 }
 
 std::wstring IniText(const std::wstring& pfad) {
@@ -236,10 +255,21 @@ std::wstring IniText(const std::wstring& pfad) {
     return text;
 }
 
-// The menu bar taken into keyboard use (as F10 or Alt does), its first entry highlighted.
-void MenueLeiste(HWND fenster) {
+// The menu bar taken into keyboard use (as F10 or Alt does), its first entry highlighted: true once
+// the editor's thread tracks its menu. Keys sent before would reach the text.
+bool MenueLeiste(HWND fenster) {
     PostMessageW(fenster, WM_SYSCOMMAND, SC_KEYMENU, 0);
-    Sleep(400);
+    return WarteBis(tx::test::kLangeWarten, [&] { return tx::test::ImMenueModus(fenster); });
+}
+
+// In the menu bar taken into keyboard use: `rechts` entries further right, that entry's drop-down
+// opened with Down; true once it shows.
+bool Aufklappen(HWND fenster, int rechts = 0) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(fenster, &pid);
+    for (int i = 0; i < rechts; ++i) Druecken({VK_RIGHT});
+    Druecken({VK_DOWN});
+    return WarteBis(tx::test::kLangeWarten, [&] { return tx::test::SichtbareMenues(pid) > 0; });
 }
 
 // One mouse event where the cursor is, then a pause.
@@ -293,11 +323,11 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
     ASSERT_TRUE(AnsiDateiSchreiben(
         pfad, Abschnitte(benutzt + L"[Text<1]\r\nUnbenutzt\r\nweg\r\n[1>Text]\r\n", rest) + L"[Version<]\r\n1.0\r\n"));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, Abschnitte(benutzt, rest)));
-    const std::string vorher = Bytes(pfad);
+    std::string vorher = Bytes(pfad);
 
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
@@ -308,8 +338,7 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
     Sleep(300);
 
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    EXPECT_TRUE(Speichern(pfad, vorher));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
@@ -320,9 +349,9 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
     ASSERT_TRUE(AnsiDateiSchreiben(
         b, L"[QuellCode<]\r\n" + kT + L"Pause_Intervall(2\u201A \u00ABms\u00BB)\r\n[>QuellCode]\r\n"));
     {
-        tx::test::Prozess p(Exe());
+        HWND main = Starten();
+        tx::test::Prozess& p = *programm_;
         ASSERT_TRUE(p.ok);
-        HWND main = Gestartet();
         ASSERT_NE(main, nullptr);
         for (const std::wstring& pfad : {a, b, a}) {
             HWND editor = Bearbeiten(main, pfad);
@@ -352,15 +381,15 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
     EXPECT_EQ(ini.ReadString(L"Zuletzt_bearbeitet", L"3", L""), a);
 
     // The next start opens the newest one: the editor shows it when brought to the front.
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = nullptr;
     EXPECT_TRUE(WarteBis(30000, [&] {
         editor = FindWindowW(L"TformEditorTavolex", nullptr);
         return editor && Titel(editor) == L"Tavolex II - Editor   [" + a + L"]";
-    })) << (editor ? std::string(Titel(editor).begin(), Titel(editor).end()) : std::string());
+    })) << (editor ? Schmal(Titel(editor)) : std::string());
 }
 
 }  // namespace tx::shell
@@ -370,13 +399,7 @@ namespace tx::shell {
 // Space puts an empty comment line before the caret line; Ctrl+X cuts a whole block from its "end"
 // line and gives other programs its lines without state characters; Ctrl+Z brings it back.
 TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
-    auto datei = [](const std::wstring& quelle) {
-        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"
-               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
-               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
-               quelle + L"[>QuellCode]\r\n";
-    };
+    auto datei = [](const std::wstring& quelle) { return VolleDatei(quelle, L"\u00B7Zahl\u00B7\r\n"); };
     const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
                                L"begin\r\n" + kT + L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\u007F\u0090\r\n" + kT +
                                L"end\r\n";
@@ -384,26 +407,14 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     const std::wstring pfad = dir_ + L"\\tasten.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(eins + block)));
 
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
-    // Ctrl+S is pressed again while nothing is written: when the X focus reaches the editor after the
-    // key went out, Wine takes the keys' state from the X server again and lets go of the Ctrl.
-    auto speichern = [&] {
-        const bool geschrieben = WarteBis(30000, [&] {
-            Druecken({VK_CONTROL, 'S'});
-            return WarteBis(3000, [&] {
-                const auto jetzt = DateiBytes(pfad);
-                return jetzt && *jetzt != vorher;
-            });
-        });
-        EXPECT_TRUE(geschrieben);
-        vorher = Bytes(pfad);
-    };
+    auto speichern = [&] { EXPECT_TRUE(Speichern(pfad, vorher)); };
 
     Druecken({VK_DOWN});
     Druecken({VK_SPACE});
@@ -430,8 +441,8 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
         CloseClipboard();
         return ablage.find(L"begin") != std::wstring::npos;
     }));
-    EXPECT_EQ(ablage, kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT + L"begin\r\n" + kT +
-                          L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\u007F\r\n" + kT + L"end");
+    EXPECT_EQ(ablage, kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT + L"begin\r\n" +
+                          kT + L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\u007F\r\n" + kT + L"end");
     speichern();
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + kommentar)));
     EXPECT_EQ(vorher, Bytes(erwartet));
@@ -448,24 +459,18 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
 
 // Del asks before deleting the selected lines: "Abbrechen" keeps them, OK deletes them all at once.
 TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
-    auto datei = [](const std::wstring& quelle) {
-        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
-               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
-               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" +
-               quelle + L"[>QuellCode]\r\n";
-    };
+    auto datei = [](const std::wstring& quelle) { return VolleDatei(quelle); };
     auto zeile = [](int n) { return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n"; };
     const std::wstring pfad = dir_ + L"\\entf.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1) + zeile(2) + zeile(3) + zeile(4) + zeile(5))));
 
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    const std::string vorher = Bytes(pfad);
+    std::string vorher = Bytes(pfad);
 
     auto frage = [&] {
         HWND box = nullptr;
@@ -507,8 +512,7 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     PostMessageW(ok, BM_CLICK, 0, 0);
     EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(box) || !IsWindow(box); }));
     EXPECT_TRUE(ImVordergrundMitFokus(editor));
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    EXPECT_TRUE(Speichern(pfad, vorher));
     // "Abbrechen" kept the lines: OK deleted exactly the three selected ones.
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1) + zeile(5))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
@@ -517,34 +521,30 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
 // A Ctrl+click into the gutter beside the caret line sets a breakpoint there, which the file keeps.
 TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
     auto datei = [](const std::wstring& haltepunkte, const std::wstring& quelle) {
-        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
-               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
-               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n" +
-               haltepunkte + L"\r\n[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
+        return VolleDatei(quelle, L"", haltepunkte);
     };
     std::wstring quelle;
-    for (int n = 1; n <= 3; ++n) quelle += kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n";
+    for (int n = 1; n <= 3; ++n)
+        quelle += kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n";
     const std::wstring pfad = dir_ + L"\\leiste.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(L"", quelle)));
 
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    const std::string vorher = Bytes(pfad);
+    std::string vorher = Bytes(pfad);
 
     // The caret on the second line, at its start: the gutter lies left of it.
     Druecken({VK_DOWN});
     Druecken({VK_HOME});
-    Sleep(200);
     RECT caret{};
-    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
+    ASSERT_TRUE(CaretNachDenTasten(editor, caret));
     Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, true);
     Sleep(300);
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    EXPECT_TRUE(Speichern(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(L",1,", quelle)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -552,32 +552,26 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
 // A double click on a line's time code opens the field over its digits; it takes digits only, and
 // Enter gives the line the new time code with its indentation kept.
 TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
-    auto datei = [](const std::wstring& quelle) {
-        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
-               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
-               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
-    };
+    auto datei = [](const std::wstring& quelle) { return VolleDatei(quelle); };
     const std::wstring rest = L"  Pause_Intervall(2\u201A \u00ABms\u00BB)\r\n";
     const std::wstring eins = kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n";
     const std::wstring pfad = dir_ + L"\\timecode.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(eins + kT + rest)));
 
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    const std::string vorher = Bytes(pfad);
+    std::string vorher = Bytes(pfad);
 
     // The caret amid the digits of the second line.
     Druecken({VK_DOWN});
     Druecken({VK_HOME});
     for (int i = 0; i < 5; ++i) Druecken({VK_RIGHT});
-    Sleep(200);
     RECT caret{};
-    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
+    ASSERT_TRUE(CaretNachDenTasten(editor, caret));
     Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
     HWND feld = nullptr;
     ASSERT_TRUE(WarteBis(30000, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; }));
@@ -592,8 +586,7 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     EXPECT_STREQ(text, L"500");
     Druecken({VK_RETURN});
     EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(feld); }));
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    EXPECT_TRUE(Speichern(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(eins + L"[0000000500]  " + rest)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -601,12 +594,7 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
 // Ctrl+Ins and Ctrl+Del shift the selected lines' indentation behind the time code by two spaces;
 // a line without indentation stays as it is.
 TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
-    auto datei = [](const std::wstring& quelle) {
-        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
-               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
-               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
-    };
+    auto datei = [](const std::wstring& quelle) { return VolleDatei(quelle); };
     auto zeile = [](int n, int einzug) {
         return kT + std::wstring(std::size_t(einzug), L' ') + L"Pause_Intervall(" + std::to_wstring(n) +
                L"\u201A \u00ABms\u00BB)\r\n";
@@ -614,26 +602,14 @@ TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
     const std::wstring pfad = dir_ + L"\\einzug.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1, 0) + zeile(2, 2) + zeile(3, 0) + zeile(4, 0))));
 
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
-    // Ctrl+S is pressed again while nothing is written: when the X focus reaches the editor after the
-    // key went out, Wine takes the keys' state from the X server again and lets go of the Ctrl.
-    auto speichern = [&] {
-        const bool geschrieben = WarteBis(30000, [&] {
-            Druecken({VK_CONTROL, 'S'});
-            return WarteBis(3000, [&] {
-                const auto jetzt = DateiBytes(pfad);
-                return jetzt && *jetzt != vorher;
-            });
-        });
-        EXPECT_TRUE(geschrieben);
-        vorher = Bytes(pfad);
-    };
+    auto speichern = [&] { EXPECT_TRUE(Speichern(pfad, vorher)); };
 
     // Lines 2 and 3 selected with Shift+Down.
     Druecken({VK_DOWN});
@@ -653,21 +629,16 @@ TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
 // With "Drag && Drop" checked, lines selected with Shift+Down are pressed on and dropped over another
 // line: they move there, with Ctrl held they are copied, and over a "begin" line nothing changes.
 TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
-    auto datei = [](const std::wstring& quelle) {
-        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"
-               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
-               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
-    };
+    auto datei = [](const std::wstring& quelle) { return VolleDatei(quelle, L"\u00B7Zahl\u00B7\r\n"); };
     auto zeile = [](int n) { return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)\r\n"; };
     const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
                                L"begin\r\n" + kT + L"  Pause_Intervall(9\u201A \u00ABms\u00BB)\r\n" + kT + L"end\r\n";
     const std::wstring pfad = dir_ + L"\\ziehen.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1) + zeile(2) + zeile(3) + block)));
 
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
@@ -682,28 +653,15 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     Klicken(POINT{anfang.left + 20, (anfang.top + anfang.bottom) / 2}, false);
     Sleep(300);
     std::string vorher = Bytes(pfad);
-    // Ctrl+S is pressed again while nothing is written: when the X focus reaches the editor after the
-    // key went out, Wine takes the keys' state from the X server again and lets go of the Ctrl.
-    auto speichern = [&] {
-        const bool geschrieben = WarteBis(30000, [&] {
-            Druecken({VK_CONTROL, 'S'});
-            return WarteBis(3000, [&] {
-                const auto jetzt = DateiBytes(pfad);
-                return jetzt && *jetzt != vorher;
-            });
-        });
-        EXPECT_TRUE(geschrieben);
-        vorher = Bytes(pfad);
-    };
+    auto speichern = [&] { EXPECT_TRUE(Speichern(pfad, vorher)); };
     auto maus = [](DWORD flags) { MausEreignis(flags, 100); };
     // Selects the first two lines, presses on the second one, moves 10 pixels and releases `zeilen`
     // lines further down, Ctrl held for the release when asked.
     auto ziehen = [&](int zeilen, bool strg) {
         Druecken({VK_CONTROL, VK_HOME});
         Druecken({VK_SHIFT, VK_DOWN});
-        Sleep(200);
         RECT caret{};
-        ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
+        ASSERT_TRUE(CaretNachDenTasten(editor, caret));
         // The caret is lower than a line: the line height is the step from the first line's caret.
         const int hoehe = caret.top - anfang.top;
         POINT pt{caret.left + 20, (caret.top + caret.bottom) / 2};
@@ -751,12 +709,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
 // Gutter clicks mark two lines; "Marker" -> "Kommentar umschalten (EIN)" from the pop-up menu, opened
 // with Shift+F10 and walked with the arrow keys, comments out exactly those lines.
 TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
-    auto datei = [](const std::wstring& quelle) {
-        return L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n"
-               L"[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n[WiedergabeBloecke<]\r\n[>WiedergabeBloecke]\r\n"
-               L"[Meldungen<]\r\n[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n"
-               L"[>HaltePunkte]\r\n[QuellCode<]\r\n" + quelle + L"[>QuellCode]\r\n";
-    };
+    auto datei = [](const std::wstring& quelle) { return VolleDatei(quelle); };
     auto zeile = [](int n, bool kommentar) {
         return kT + L"Pause_Intervall(" + std::to_wstring(n) + L"\u201A \u00ABms\u00BB)" +
                (kommentar ? L"\u0090" : L"") + L"\r\n";
@@ -764,22 +717,21 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
     const std::wstring pfad = dir_ + L"\\marker.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1, false) + zeile(2, false) + zeile(3, false) + zeile(4, false))));
 
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    const std::string vorher = Bytes(pfad);
+    std::string vorher = Bytes(pfad);
 
     // Gutter clicks beside the second and the fourth line.
     for (int n = 0; n < 2; ++n) {
         Druecken({VK_DOWN});
         if (n == 1) Druecken({VK_DOWN});
         Druecken({VK_HOME});
-        Sleep(200);
         RECT caret{};
-        ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
+        ASSERT_TRUE(CaretNachDenTasten(editor, caret));
         Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, false);
         Sleep(300);
     }
@@ -806,9 +758,9 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
     for (int i = 0; i < 9; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
     ASSERT_TRUE(WarteBis(30000, [&] { return menues() == 0; }));
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
-    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(1, false) + zeile(2, true) + zeile(3, false) + zeile(4, true))));
+    EXPECT_TRUE(Speichern(pfad, vorher));
+    ASSERT_TRUE(
+        AnsiDateiSchreiben(erwartet, datei(zeile(1, false) + zeile(2, true) + zeile(3, false) + zeile(4, true))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
@@ -818,12 +770,12 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     const std::wstring block = kT + L"Var_Wenn_Dann(\u00B7Zahl\u00B7\u201A 1\u201A \u00ABGleich\u00BB)\r\n" + kT +
                                L"begin\r\n" + kT + L"  Pause_Intervall(5\u201A \u00ABms\u00BB)\r\n" + kT + L"end\r\n";
     const std::wstring pfad = dir_ + L"\\quelle.kx2", neu = dir_ + L"\\neu.kx2", erwartet = dir_ + L"\\erwartet.kx2";
-    ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" + block +
-                                             L"[>QuellCode]\r\n"));
+    ASSERT_TRUE(AnsiDateiSchreiben(
+        pfad, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" + block + L"[>QuellCode]\r\n"));
 
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
@@ -874,9 +826,9 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
 TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
     const std::wstring pfad = dir_ + L"\\vorne.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n")));
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
     ASSERT_NE(editor, nullptr);
@@ -915,27 +867,24 @@ TEST_F(EditorImProgramm, BefehlDeaktivierenAusDemMenueBearbeiten) {
     };
     const std::wstring pfad = dir_ + L"\\deaktivieren.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(zeile(1, false) + zeile(2, true) + zeile(3, false))));
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    const std::string vorher = Bytes(pfad);
+    std::string vorher = Bytes(pfad);
     RECT caret{};
     ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
     Druecken({VK_CONTROL, 'A'});
     Sleep(200);
     // The menu bar: "Makro", then "Bearbeiten"; its seventh entry is "Befehl deaktivieren".
     MenueLeiste(editor);
-    Druecken({VK_RIGHT});
-    Druecken({VK_DOWN});
-    Sleep(300);
+    Aufklappen(editor, 1);
     for (int i = 0; i < 6; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
     Sleep(500);
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    EXPECT_TRUE(Speichern(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(zeile(1, true) + zeile(2, true) + zeile(3, true))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -946,12 +895,13 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
     // The palette at start (the test folder's settings hold two Favoriten, the design adds two more):
     // Favoriten open (header 22, four buttons of 24, gap 2), the categories below folded to their
     // headers (24 each) except Pause, which shows Pause_Intervall.
-    auto start = [&](HWND& main, HWND& editor, tx::test::Prozess& p) {
-        main = Gestartet();
+    auto start = [&](HWND& main, HWND& editor) {
+        main = Starten();
+        ASSERT_TRUE(programm_->ok);
         ASSERT_NE(main, nullptr);
         editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
         ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
+        ASSERT_TRUE(VomTrayGezeigt(programm_->pi.dwProcessId, main, editor));
         Sleep(500);
     };
     auto palettePunkt = [](HWND editor, int y) {
@@ -962,10 +912,9 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
     const int pauseMaus = 120 + 5 * 24 + 22 + 3 * 24 + 12;  // Kommentar .. Wiederholungen, Pause's fourth
     const std::wstring entwurf = L"Pause_Intervall ,Tastatur_Taste_Senden ,Maus_Taste_Senden ,Maus_Position_Setzen ,";
     {
-        tx::test::Prozess p(Exe());
-        ASSERT_TRUE(p.ok);
         HWND main = nullptr, editor = nullptr;
-        start(main, editor, p);
+        start(main, editor);
+        tx::test::Prozess& p = *programm_;
         MausZiehen(palettePunkt(editor, pauseMaus), palettePunkt(editor, 22 + 12));
         // Favoriten has grown by one button: the same button lies 24 pixels lower now.
         MausZiehen(palettePunkt(editor, pauseMaus + 24), palettePunkt(editor, 22 + 24 + 12));
@@ -981,10 +930,9 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
     // The next start applies the settings: Pause_Maus is Favoriten's first button, and dragged from
     // there onto another category it leaves Favoriten (and only Favoriten).
     {
-        tx::test::Prozess p(Exe());
-        ASSERT_TRUE(p.ok);
         HWND main = nullptr, editor = nullptr;
-        start(main, editor, p);
+        start(main, editor);
+        tx::test::Prozess& p = *programm_;
         Sleep(1500);  // the hooks start after the settings; a drag must not span their start
         MausZiehen(palettePunkt(editor, 22 + 12), palettePunkt(editor, pauseMaus + 24));
         Fernbefehl(main, L"<tavolex beenden>");
@@ -1002,9 +950,9 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
     const std::wstring pfad = dir_ + L"\\sicher.kx2";
     const std::wstring quelle = kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(quelle)));
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
@@ -1032,8 +980,7 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
     DeleteFileW(sicherung.c_str());
     // "Makro" -> "Editor schließen", the last entry.
     MenueLeiste(editor);
-    Druecken({VK_DOWN});
-    Sleep(300);
+    Aufklappen(editor);
     Druecken({VK_UP});
     Druecken({VK_RETURN});
     EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(editor); }));
@@ -1054,9 +1001,9 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
 // every section and the one placeholder line.
 TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
     const std::wstring neu = dir_ + L"\\getippt.kx2", erwartet = dir_ + L"\\erwartet.kx2";
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
     ASSERT_NE(editor, nullptr);
@@ -1086,17 +1033,18 @@ TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
 TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
     const std::wstring ausgabe = dir_ + L"\\gelaufen.txt";
     const std::wstring pfad = dir_ + L"\\schreibt.kx2", erwartet = dir_ + L"\\erwartet.kx2";
-    const std::wstring quelle = kT + L"Var_Zuweisen(\u00B7v\u00B7\u201A \u2039ja\u203A)\r\n" + kT +
-                                L"Var_Datei(\u00ABSpeichern\u00BB\u201A \u00B7v\u00B7\u201A \u00ABWert\u00BB\u201A \u2039" +
-                                ausgabe + L"\u203A)\r\n";
+    const std::wstring quelle =
+        kT + L"Var_Zuweisen(\u00B7v\u00B7\u201A \u2039ja\u203A)\r\n" + kT +
+        L"Var_Datei(\u00ABSpeichern\u00BB\u201A \u00B7v\u00B7\u201A \u00ABWert\u00BB\u201A \u2039" + ausgabe +
+        L"\u203A)\r\n";
     auto datei = [&](const std::wstring& zeilen) {
         std::wstring t = VolleDatei(zeilen);
         return t.replace(t.find(L"[>Variablen]"), 0, L"\u00B7v\u00B7\r\n");
     };
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(quelle)));
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
@@ -1122,14 +1070,13 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
     Sleep(300);
     // "Makro": "Neu", "\u00D6ffnen", "Zuletzt bearbeitet", "Automatische Sicherung laden".
     MenueLeiste(editor);
-    Druecken({VK_DOWN});
-    Sleep(300);
+    Aufklappen(editor);
     for (int i = 0; i < 3; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
     const std::wstring temp = dir_ + L"\\Temp\\";
     const std::wstring zweite = temp + L"~Sicherung2 schreibt.kx2~";
     EXPECT_TRUE(WarteBis(30000, [&] { return Titel(editor) == L"Tavolex II - Editor   [" + zweite + L"]"; }))
-        << std::string(Titel(editor).begin(), Titel(editor).end());
+        << Schmal(Titel(editor));
     // Each part as gathered: the empty line after a macro's text ends only the last part.
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(L" \r\n") + L"\r\n"));
     EXPECT_EQ(Bytes(temp + L"~Sicherung1 Neues Makro 1~"), Bytes(erwartet));
@@ -1148,9 +1095,9 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     const std::wstring quelle = kT + L"Pause_Intervall(7\u201A \u00ABms\u00BB)\r\n";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" +
                                              quelle + L"[>QuellCode]\r\n[HaltePunkte<]\r\n"));
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     // The message is modal inside the remote command: it is sent from a thread of its own.
     std::thread befehl([&] { Fernbefehl(main, L"<bearbeiten><" + pfad + L">"); });
@@ -1164,14 +1111,14 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     befehl.join();
     HWND editor = FindWindowW(L"TformEditorTavolex", nullptr);
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(WarteBis(30000, [&] { return IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos; }));
+    EXPECT_TRUE(
+        WarteBis(30000, [&] { return IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos; }));
     RECT r{};
     GetWindowRect(editor, &r);
     SetCursorPos(r.right - 200, r.bottom - 200);
     EXPECT_TRUE(ImVordergrundMitFokus(editor));
-    const std::string vorher = Bytes(pfad);
-    Druecken({VK_CONTROL, 'S'});
-    EXPECT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    std::string vorher = Bytes(pfad);
+    EXPECT_TRUE(Speichern(pfad, vorher));
     std::wstring gelesen = VolleDatei(quelle);
     gelesen.replace(gelesen.find(L"[>Variablen]"), 0, L"\u00B7Zahl\u00B7\r\n");
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, gelesen));
@@ -1181,15 +1128,15 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
 // The "Editor öffnen" hotkey (Strg+Alt+F11 in the test folder's settings), pressed while another
 // program's window is in front, brings the editor to the front through the input hook.
 TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
-    tx::test::Prozess p(Exe());
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
     ASSERT_NE(editor, nullptr);
     Sleep(1500);  // the hooks start after the settings
-    HWND arbeit = CreateWindowExW(0, L"STATIC", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND arbeit = CreateWindowExW(0, L"STATIC", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, nullptr,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(arbeit, nullptr);
     SetForegroundWindow(arbeit);
     ASSERT_TRUE(WarteBis(30000, [&] { return GetForegroundWindow() == arbeit; }));
@@ -1204,14 +1151,15 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
 // saved with Ctrl+S; the file holds the message, and the test run shows it.
 TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     const std::wstring pfad = dir_ + L"\\meldung.kx2";
-    ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Meldung_Anzeigen(\u2039Start\u203A\u201A \u00ABJa\u00BB)\r\n")));
-    tx::test::Prozess p(Exe());
+    ASSERT_TRUE(
+        AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Meldung_Anzeigen(\u2039Start\u203A\u201A \u00ABJa\u00BB)\r\n")));
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND editor = Bearbeiten(main, pfad);
     ASSERT_NE(editor, nullptr);
-    const std::string vorher = Bytes(pfad);
+    std::string vorher = Bytes(pfad);
 
     // The menu bar's third entry, "MeldungsDesigner", brings the designer's panel in front.
     auto ansicht = [&] {
@@ -1228,8 +1176,7 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
 
     // "Designer": "Neue Meldung", named "Start" in the prompt.
     MenueLeiste(editor);
-    Druecken({VK_DOWN});
-    Sleep(300);
+    Aufklappen(editor);
     Druecken({VK_RETURN});
     HWND box = nullptr;
     ASSERT_TRUE(WarteBis(30000, [&] {
@@ -1268,16 +1215,14 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     SetForegroundWindow(editor);
     Sleep(300);
     MenueLeiste(editor);
-    Druecken({VK_DOWN});
-    Sleep(300);
+    Aufklappen(editor);
     Druecken({VK_DOWN});
     Druecken({VK_DOWN});
     Druecken({VK_RETURN});
     Sleep(500);
     SetForegroundWindow(editor);
     Sleep(300);
-    Druecken({VK_CONTROL, 'S'});
-    ASSERT_TRUE(WarteAufNeueBytes(pfad, vorher));
+    ASSERT_TRUE(Speichern(pfad, vorher));
     const std::string datei = Bytes(pfad);
     const size_t abschnitt = datei.find("[Meldungen<]\r\n[Meldung<]\r\n");
     ASSERT_NE(abschnitt, std::string::npos) << datei;

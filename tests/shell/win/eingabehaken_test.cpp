@@ -84,8 +84,8 @@ public:
             wc.hInstance = GetModuleHandleW(nullptr);
             wc.lpszClassName = L"TformTavolex2Quellarin";
             RegisterClassW(&wc);
-            fenster_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                       wc.hInstance, nullptr);
+            fenster_ = CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance,
+                                       nullptr);
             SetWindowLongPtrW(fenster_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
             bereit_ = true;
             MSG m;
@@ -170,7 +170,7 @@ bool Existiert(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str(
 class Eingabehaken : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ASSERT_TRUE(tx::test::KeinProgrammLaeuft());
         ordner_ = tx::test::ProgrammOrdnerAnlegen(L"eingabehaken", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
         ASSERT_TRUE(ordner_.ok);
         dir_ = ordner_.dir;
@@ -196,7 +196,8 @@ protected:
             prozess_->WaitExit(10000);
             prozess_.reset();
         }
-        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
+        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
+            PostMessageW(s, WM_CLOSE, 0, 0);
     }
 
     static std::wstring Schreiben(const std::wstring& variable, const std::wstring& datei) {
@@ -215,9 +216,7 @@ protected:
     // Starts the program and waits until its start-up, hooks included, is through: on a busy machine
     // that takes many seconds.
     HWND Starten() {
-        prozess_ = std::make_unique<tx::test::Prozess>(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"), dir_);
-        if (!prozess_->ok) return nullptr;
-        HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
+        HWND main = tx::test::ProgrammStarten(prozess_, dir_);
         if (!main) return nullptr;
         // The main window hides itself at the end of the start-up.
         if (!WarteBis(30000, [&] { return !IsWindowVisible(main) && Existiert(dir_ + L"\\Temp"); })) return nullptr;
@@ -270,17 +269,20 @@ TEST_F(Eingabehaken, AFatalStartShowsItsTextEndsTheLockListAndExitsWithAnError) 
         tx::test::Prozess p(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"), dir_);
         ASSERT_TRUE(p.ok);
         HWND box = nullptr;
-        ASSERT_TRUE(WarteBis(15000, [&] { return (box = FensterVon(p.pi.dwProcessId, L"TformMeldungTavolex")) != nullptr; }));
+        ASSERT_TRUE(
+            WarteBis(15000, [&] { return (box = FensterVon(p.pi.dwProcessId, L"TformMeldungTavolex")) != nullptr; }));
         EXPECT_NE(KindMitTextTeil(box, f.text), nullptr);
-        EXPECT_TRUE(WarteBis(5000, [] { return !FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"); }))
-            << "the lock-list program blocks input while the box waits";
+        EXPECT_TRUE(WarteBis(5000, [] {
+            return !FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
+        })) << "the lock-list program blocks input while the box waits";
         HWND ok = KindMitText(box, L"OK");
         ASSERT_NE(ok, nullptr);
         PostMessageW(ok, BM_CLICK, 0, 0);
         const DWORD code = p.WaitExit(10000);
         EXPECT_NE(code, STILL_ACTIVE);
         EXPECT_NE(code, 0u);
-        EXPECT_TRUE(WarteBis(5000, [] { return !FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"); }));
+        EXPECT_TRUE(
+            WarteBis(5000, [] { return !FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"); }));
     }
     // With the library back, the next start succeeds.
     ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\Tavolex_II.dll").c_str(), dll.c_str(), FALSE));
@@ -331,8 +333,8 @@ TEST_F(Eingabehaken, ARealClickIntoAHotkeyFieldCapturesShiftF5PressedAloneOfItsS
     EXPECT_EQ(TextVon(feld), L"F5");
     HWND sperr = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
     ASSERT_NE(sperr, nullptr);
-    EXPECT_TRUE(PumpenBis([&] { return TextVon(GetDlgItem(sperr, 1)).find(L"0,116,2,1000,1") != std::wstring::npos; },
-                          2000))
+    EXPECT_TRUE(
+        PumpenBis([&] { return TextVon(GetDlgItem(sperr, 1)).find(L"0,116,2,1000,1") != std::wstring::npos; }, 2000))
         << TextVon(GetDlgItem(sperr, 1));
 
     PostMessageW(main, WM_CLOSE, 0, 0);
@@ -385,8 +387,8 @@ TEST_F(Eingabehaken, StrgF8StartsThePlaybackOnlyAfterTheReleaseAndTheFocusedWind
     DeleteFileW(ausgabe_.c_str());
     MakroPerFernbefehl(FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"), makro_);  // the list goes out anew
     ASSERT_TRUE(PumpenBis([&] { return Existiert(ausgabe_); }, 3000));
-    ASSERT_TRUE(PumpenBis([] { return FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste") != nullptr; },
-                          5000));
+    ASSERT_TRUE(PumpenBis(
+        [] { return FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste") != nullptr; }, 5000));
     Warten(1500);
     DeleteFileW(ausgabe_.c_str());
     SetForegroundWindow(ziel.Handle());
@@ -412,10 +414,9 @@ TEST_F(Eingabehaken, AltF7StartsTheQuickPlaybackOnlyOnceBothKeysAreUp) {
 TEST_F(Eingabehaken, F12EndsALoopingMacro) {
     HWND main = Starten();
     ASSERT_NE(main, nullptr);
-    const std::wstring schleife =
-        Makro(L"schleife.kx2", {Zeile(L"WiedergabePosition", {Kw(L"Setzen"), Lit(L"p")}),
-                                Zeile(L"Var_Zuweisen", {Var(L"a"), Lit(L"x")}),
-                                Zeile(L"WiedergabePosition", {Kw(L"GeheZu"), Lit(L"p")})});
+    const std::wstring schleife = Makro(L"schleife.kx2", {Zeile(L"WiedergabePosition", {Kw(L"Setzen"), Lit(L"p")}),
+                                                          Zeile(L"Var_Zuweisen", {Var(L"a"), Lit(L"x")}),
+                                                          Zeile(L"WiedergabePosition", {Kw(L"GeheZu"), Lit(L"p")})});
     MakroPerFernbefehl(main, schleife);
     ASSERT_TRUE(WarteBis(5000, [&] { return Makrofenster(prozess_->pi.dwProcessId) == 1; }));
     Warten(200);
@@ -428,20 +429,20 @@ TEST_F(Eingabehaken, WaitsEndOnTheirInputOnly) {
     ASSERT_NE(main, nullptr);
     const std::wstring nein = Kw(L"Nein");
     auto datei = [&](const wchar_t* n) { return dir_ + L"\\" + n + L".txt"; };
-    const std::wstring warten = Makro(
-        L"warten.kx2",
-        {Zeile(L"Pause_Tastatur", {Lit(L"A"), L"65", Kw(L"Unten"), nein, nein, nein, nein, Var(L"a"), Var(L"b")}),
-         Schreiben(L"a", datei(L"t1")), Schreiben(L"b", datei(L"t2")),
-         Zeile(L"Pause_Maus", {Kw(L"Links"), Kw(L"Oben"), Kw(L"X <"), Zahl(100), Kw(L"Y"), Zahl(0), nein, nein, nein,
-                               nein, Var(L"a"), Var(L"b")}),
-         Schreiben(L"a", datei(L"m1")), Schreiben(L"b", datei(L"m2")),
-         Zeile(L"Pause_Maus", {Kw(L""), Kw(L"Unten"), Kw(L"X"), Zahl(0), Kw(L"Y"), Zahl(0), nein, nein, nein, nein,
-                               Var(L"a"), Var(L"b")}),
-         Schreiben(L"a", datei(L"b1")), Schreiben(L"b", datei(L"b2")),
-         Zeile(L"Pause_Maus", {Kw(L"Jede Taste"), Kw(L"Unten"), Kw(L"X"), Zahl(0), Kw(L"Y"), Zahl(0), nein, nein,
-                               nein, nein, Var(L"a"), Var(L"b")}),
-         Schreiben(L"a", datei(L"j1")), Schreiben(L"b", datei(L"j2")),
-         Zeile(L"Pause_ScrollRad", {Kw(L"Hoch"), Var(L"c")}), Schreiben(L"c", datei(L"r1"))});
+    const std::wstring warten =
+        Makro(L"warten.kx2",
+              {Zeile(L"Pause_Tastatur", {Lit(L"A"), L"65", Kw(L"Unten"), nein, nein, nein, nein, Var(L"a"), Var(L"b")}),
+               Schreiben(L"a", datei(L"t1")), Schreiben(L"b", datei(L"t2")),
+               Zeile(L"Pause_Maus", {Kw(L"Links"), Kw(L"Oben"), Kw(L"X <"), Zahl(100), Kw(L"Y"), Zahl(0), nein, nein,
+                                     nein, nein, Var(L"a"), Var(L"b")}),
+               Schreiben(L"a", datei(L"m1")), Schreiben(L"b", datei(L"m2")),
+               Zeile(L"Pause_Maus", {Kw(L""), Kw(L"Unten"), Kw(L"X"), Zahl(0), Kw(L"Y"), Zahl(0), nein, nein, nein,
+                                     nein, Var(L"a"), Var(L"b")}),
+               Schreiben(L"a", datei(L"b1")), Schreiben(L"b", datei(L"b2")),
+               Zeile(L"Pause_Maus", {Kw(L"Jede Taste"), Kw(L"Unten"), Kw(L"X"), Zahl(0), Kw(L"Y"), Zahl(0), nein, nein,
+                                     nein, nein, Var(L"a"), Var(L"b")}),
+               Schreiben(L"a", datei(L"j1")), Schreiben(L"b", datei(L"j2")),
+               Zeile(L"Pause_ScrollRad", {Kw(L"Hoch"), Var(L"c")}), Schreiben(L"c", datei(L"r1"))});
     MakroPerFernbefehl(main, warten);
     ASSERT_TRUE(WarteBis(5000, [&] { return Makrofenster(prozess_->pi.dwProcessId) == 1; }));
     Warten(300);
@@ -543,11 +544,10 @@ TEST_F(Eingabehaken, APositionSetWithTheHooksRunningIsReadBack) {
     HWND main = Starten();
     ASSERT_NE(main, nullptr);
     const std::wstring x = dir_ + L"\\x.txt", y = dir_ + L"\\y.txt";
-    const std::wstring makro = Makro(
-        L"position.kx2", {Zeile(L"Maus_Position_Setzen", {Zahl(321), Zahl(234)}),
-                          Zeile(L"Pause_Intervall", {Zahl(200), Kw(L"Millisekunden")}),
-                          Zeile(L"Maus_Position_Abfragen", {Var(L"a"), Var(L"b")}), Schreiben(L"a", x),
-                          Schreiben(L"b", y)});
+    const std::wstring makro = Makro(L"position.kx2", {Zeile(L"Maus_Position_Setzen", {Zahl(321), Zahl(234)}),
+                                                       Zeile(L"Pause_Intervall", {Zahl(200), Kw(L"Millisekunden")}),
+                                                       Zeile(L"Maus_Position_Abfragen", {Var(L"a"), Var(L"b")}),
+                                                       Schreiben(L"a", x), Schreiben(L"b", y)});
     MakroPerFernbefehl(main, makro);
     ASSERT_TRUE(PumpenBis([&] { return Existiert(y); }, 5000));
     EXPECT_EQ(Lesen(x), L"321");

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "support/fremde_steuerelemente_win.h"
+#include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
@@ -49,31 +51,16 @@ void Taste(DWORD flag) {
     SendInput(1, &in, sizeof in);
 }
 
-void Pumpen(int ms) {
-    const DWORD ende = GetTickCount() + static_cast<DWORD>(ms);
-    while (GetTickCount() < ende) {
-        MSG m;
-        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
-        Sleep(10);
-    }
-}
+void Pumpen(int ms) { tx::test::PumpenBis(nullptr, ms); }
 
 // Tavolex from a folder of its own, started and ready (its Temp folder made); the main window.
 HWND Starten(std::unique_ptr<tx::test::Prozess>& p, const wchar_t* ordnerName) {
-    if (!WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); })) return nullptr;
-    const std::wstring dir = tx::test::TempDir(ordnerName);
-    for (const wchar_t* exe : {L"Tavolex_II.exe", L"Tavolex_II.dll", L"TavolexIISperrliste.exe"})
-        if (!CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir + L"\\" + exe).c_str(), FALSE)) return nullptr;
-    p = std::make_unique<tx::test::Prozess>(L"\"" + dir + L"\\Tavolex_II.exe\"");
-    if (!p->ok) return nullptr;
-    HWND main = nullptr;
-    if (!WarteBis(10000, [&] {
-            return (main = tx::test::FensterVon(p->pi.dwProcessId, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr;
-        }))
-        return nullptr;
-    if (!WarteBis(10000, [&] { return GetFileAttributesW((dir + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }))
-        return nullptr;
-    return main;
+    if (!tx::test::KeinProgrammLaeuft()) return nullptr;
+    // No settings file: the program's own defaults.
+    const tx::test::ProgrammOrdner ordner =
+        tx::test::ProgrammOrdnerAnlegen(ordnerName, {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"}, std::nullopt);
+    if (!ordner.ok) return nullptr;
+    return tx::test::ProgrammStarten(p, ordner.dir);
 }
 
 // A click on the tray icon: the tray menu once it shows, or nullptr after `ms`.

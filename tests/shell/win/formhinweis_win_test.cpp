@@ -7,33 +7,14 @@
 #include "interpreter/kern/prg.h"
 #include "shell/fenster/formhinweis_win.h"
 #include "shell/basis/protokoll.h"
+#include "support/prozess_win.h"
 
 namespace tx::shell {
 
 using namespace tx::interpreter;
 namespace {
 
-void PumpFor(DWORD ms) {
-    DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < ms);
-}
-
-template <class Pred>
-bool PumpUntil(Pred pred, DWORD ms) {
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
-        if (pred()) return true;
-        PumpFor(10);
-    }
-    return pred();
-}
+void PumpFor(DWORD ms) { test::PumpenBis(nullptr, static_cast<int>(ms)); }
 
 TEST(Hinweis, FadesOutAndIsLogged) {
     Prg().Protokoll.Aktiv = true;
@@ -61,7 +42,7 @@ TEST(Hinweis, FadesOutAndIsLogged) {
     GetLayeredWindowAttributes(h.Handle(), nullptr, &alpha, &flags);
     EXPECT_LT(alpha, 255);
     EXPECT_TRUE(IsWindowVisible(h.Handle()));
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(h.Handle()); }, 5000));
+    EXPECT_TRUE(test::PumpenBis([&] { return !IsWindowVisible(h.Handle()); }, 5000));
     EXPECT_NE(Prg().Protokoll.Speicher.find(L"Tavolex - Wiedergabe\n\rMakro gestartet"), std::wstring::npos)
         << std::string(Prg().Protokoll.Speicher.begin(), Prg().Protokoll.Speicher.end());
 
@@ -83,8 +64,8 @@ TEST(Hinweis, GivesUpAnActivationItWasHandedAndStaysQuick) {
     HinweisAnzeigen(L"Tavolex - Aufnahme", L"erster", true);
     TformHinweisTavolex& h = HinweisFenster();
     ASSERT_TRUE(IsWindowVisible(h.Handle()));
-    HWND oben = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"oben", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200,
-                                100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND oben = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"oben", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 100,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(oben, nullptr);
     SetForegroundWindow(oben);
     SetActiveWindow(oben);

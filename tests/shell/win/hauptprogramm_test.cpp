@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "common/protokolltext.h"
@@ -38,7 +39,7 @@ class Hauptprogramm : public ::testing::Test {
 protected:
     void SetUp() override {
         // Nothing of an earlier test may still run.
-        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ASSERT_TRUE(tx::test::KeinProgrammLaeuft());
         tx::test::ProgrammOrdner ordner = tx::test::ProgrammOrdnerAnlegen(
             L"hauptprogramm", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"});
         ASSERT_TRUE(ordner.ok);
@@ -58,12 +59,8 @@ protected:
         AnsiDateiSchreiben(path, L"[QuellCode<]\r\n" + zeilen + L"[>QuellCode]\r\n");
         return path;
     }
-    // Waits until the deferred start-up has run (it creates the work folder).
-    HWND Gestartet() {
-        HWND main = WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
-        if (main) WarteBis(10000, [&] { return Existiert(dir_ + L"\\Temp"); });
-        return main;
-    }
+    // Starts the program and waits until its deferred start-up has run (it creates the work folder).
+    HWND Starten(const std::wstring& argumente = L"") { return tx::test::ProgrammStarten(programm_, dir_, argumente); }
 
     // Switches the program log on, written straight to a file of the folder; the file, or "" when the
     // settings could not be written.
@@ -78,6 +75,7 @@ protected:
 
     std::wstring dir_, ini_;
     IniFile geschrieben_;
+    std::unique_ptr<tx::test::Prozess> programm_;
 };
 
 TEST_F(Hauptprogramm, AMacroGivenOnTheCommandLinePlaysAndEndsTheProgram) {
@@ -100,9 +98,10 @@ TEST_F(Hauptprogramm, MacroLogTextsAndInterpreterNotesReachTheProgramLog) {
     Makro(L"notiz.kx2", L"[0000000000]  Makro_Nachricht(\u2039" + pfad + L"\u203A" + T + L"\u203916\u203A" + T +
                             L"\u20390\u203A" + T + L"\u20390\u203A" + T + L"\u2039Send\u203A" + T +
                             L"\u2039100\u203A)\r\n[0000000000]  Pause_Intervall(20000\u201A \u00ABms\u00BB)\r\n");
-    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()) + L" \"" + pfad + L"\"");
+    const HWND main = Starten(L"\"" + pfad + L"\"");
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok) << "CreateProcessW: GetLastError() = " << p.fehler;
-    ASSERT_NE(Gestartet(), nullptr);
+    ASSERT_NE(main, nullptr);
     const HWND makro = WarteAufFenster(L"TformTavolexMakroFenster", nullptr, 10000);
     ASSERT_NE(makro, nullptr);
     ASSERT_TRUE(CopyDataSenden(makro, nullptr, 99999, L"Hallo aus dem Protokolltest", CopyDataSendeArt::Senden, 2000));
@@ -144,9 +143,10 @@ TEST_F(Hauptprogramm, AWebLineGoesOnWhenTheWebModuleEndsWithoutAnnouncingItself)
 }
 
 TEST_F(Hauptprogramm, ASecondStartHandsItsParametersToTheFirst) {
-    tx::test::Prozess erste(tx::test::InAnfuehrungszeichen(Exe()));
+    const HWND main = Starten();
+    tx::test::Prozess& erste = *programm_;
     ASSERT_TRUE(erste.ok);
-    ASSERT_NE(Gestartet(), nullptr);
+    ASSERT_NE(main, nullptr);
     const std::wstring makro = Makro(L"ende2.kx2", L"[0000000000]  Makro_Tavolex_Beenden()\r\n");
     tx::test::Prozess zweite(tx::test::InAnfuehrungszeichen(Exe()) + L" \"<wiedergabe start>\" \"<" + makro + L">\"");
     ASSERT_TRUE(zweite.ok);
@@ -157,9 +157,9 @@ TEST_F(Hauptprogramm, ASecondStartHandsItsParametersToTheFirst) {
 }
 
 TEST_F(Hauptprogramm, LogOffThenCloseRunsTheShutDownOnce) {
-    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     // The start-up may still be reading it.
     ASSERT_TRUE(WarteBis(3000, [&] { return DeleteFileW(ini_.c_str()) != 0; }));
@@ -174,9 +174,9 @@ TEST_F(Hauptprogramm, LogOffThenCloseRunsTheShutDownOnce) {
 }
 
 TEST_F(Hauptprogramm, SettingsComeBackAsTheyWereRead) {
-    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     PostMessageW(main, WM_CLOSE, 0, 0);
     ASSERT_EQ(p.WaitExit(10000), 0u);
@@ -196,9 +196,9 @@ TEST_F(Hauptprogramm, SettingsComeBackAsTheyWereRead) {
 }
 
 TEST_F(Hauptprogramm, TheLockListProgramHearsOfAHotkeyChange) {
-    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     HWND sperr = WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 30000);
     ASSERT_NE(sperr, nullptr);
@@ -247,9 +247,9 @@ TEST_F(Hauptprogramm, TheLockListProgramHearsOfAHotkeyChange) {
 }
 
 TEST_F(Hauptprogramm, RemoteTextIsReadWithinItsByteCount) {
-    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()));
+    HWND main = Starten();
+    tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
-    HWND main = Gestartet();
     ASSERT_NE(main, nullptr);
     // "tavolex beenden" followed by garbage without a terminating zero: only the
     // counted characters are read, and the command still ends the program.

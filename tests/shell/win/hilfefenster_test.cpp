@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "common/md5.h"
@@ -70,7 +71,7 @@ void Klicken(HWND ziel) {
 }
 
 TEST(Hilfefenster, TheTrayEntryShowsItAndItsButtonOpensTheMainPageOnTop) {
-    ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+    ASSERT_TRUE(tx::test::KeinProgrammLaeuft());
     tx::test::ProgrammOrdner ordner =
         tx::test::ProgrammOrdnerAnlegen(L"hilfefenster", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
     ASSERT_TRUE(ordner.ok);
@@ -80,14 +81,11 @@ TEST(Hilfefenster, TheTrayEntryShowsItAndItsButtonOpensTheMainPageOnTop) {
     ASSERT_TRUE(common::AnsiDateiSchreiben(kontext + common::MD5TextPruefsumme(L"Main") + L".rtf",
                                            L"{\\rtf1\\ansi Die Hauptseite der Hilfe}"));
 
-    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe"));
-    ASSERT_TRUE(p.ok);
-    const DWORD pid = p.pi.dwProcessId;
-    HWND main = nullptr;
-    ASSERT_TRUE(
-        WarteBis(10000, [&] { return (main = FensterVon(pid, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr; }));
-    ASSERT_TRUE(WarteBis(
-        10000, [&] { return GetFileAttributesW((ordner.dir + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    std::unique_ptr<tx::test::Prozess> p;
+    HWND main = tx::test::ProgrammStarten(p, ordner.dir);
+    ASSERT_TRUE(p->ok);
+    const DWORD pid = p->pi.dwProcessId;
+    ASSERT_NE(main, nullptr);
 
     // The tray menu, then its entry "Hilfe" (the ninth below the header).
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(pid, main, 8));
@@ -116,7 +114,7 @@ TEST(Hilfefenster, TheTrayEntryShowsItAndItsButtonOpensTheMainPageOnTop) {
     EXPECT_EQ(FensterText(seite), L"Die Hauptseite der Hilfe");
 
     PostMessageW(main, WM_CLOSE, 0, 0);
-    EXPECT_NE(p.WaitExit(15000), STILL_ACTIVE);
+    EXPECT_NE(p->WaitExit(15000), STILL_ACTIVE);
     if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
 }
 

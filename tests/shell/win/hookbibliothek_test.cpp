@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/prozess_win.h"
 #include "support/testbin.h"
 
 namespace tx::shell {
@@ -45,14 +46,7 @@ HWND Fenster() {
     return CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
 }
 
-void Pumpen(int ms) {
-    const DWORD ende = GetTickCount() + static_cast<DWORD>(ms);
-    MSG m;
-    while (static_cast<LONG>(ende - GetTickCount()) > 0) {
-        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
-        Sleep(5);
-    }
-}
+void Pumpen(int ms) { test::PumpenBis(nullptr, ms); }
 
 void Taste(WORD vk, bool los) {
     INPUT in{};
@@ -105,7 +99,8 @@ TEST(HookBibliothek, ExportsReceiverKeysMouseFilterAndUnload) {
     x[0].mi.mouseData = x[1].mi.mouseData = XBUTTON1;
     SendInput(2, x, sizeof(INPUT));
     Pumpen(300);
-    for (const auto& e : empfangen) EXPECT_TRUE(e.first == 1 && e.second.first == WM_MOUSEMOVE) << std::hex << e.second.first;
+    for (const auto& e : empfangen)
+        EXPECT_TRUE(e.first == 1 && e.second.first == WM_MOUSEMOVE) << std::hex << e.second.first;
 
     stop(0);
     EXPECT_TRUE(still());

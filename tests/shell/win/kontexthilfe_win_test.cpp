@@ -29,14 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Pumpen() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (ui::FilterMessage(msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+void Pumpen() { test::Pumpen(ui::FilterMessage); }
 
 std::string Bytes(const std::wstring& pfad) {
     std::ifstream f(fs::path(pfad), std::ios::binary);

@@ -57,7 +57,7 @@ DWORD Klicken(HWND h) {
 class MeldungImProgramm : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ASSERT_TRUE(tx::test::KeinProgrammLaeuft());
         // A macro's end hides its message windows: the times measured here are the program's own.
         unverwaltet_ = std::make_unique<tx::test::UnverwalteteFenster>(L"Tavolex_II.exe");
         ordner_ = tx::test::ProgrammOrdnerAnlegen(L"meldung_programm", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
@@ -66,7 +66,8 @@ protected:
     void TearDown() override {
         if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(main, WM_CLOSE, 0, 0);
         if (programm_ && programm_->ok) programm_->WaitExit(15000);
-        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
+        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
+            PostMessageW(s, WM_CLOSE, 0, 0);
         unverwaltet_.reset();
     }
 
@@ -82,9 +83,7 @@ protected:
         for (const std::wstring& z : zeilen) text += z + L"\r\n";
         text += L"[>QuellCode]\r\n";
         ASSERT_TRUE(AnsiDateiSchreiben(Datei(name), text));
-        programm_ = std::make_unique<tx::test::Prozess>(
-            tx::test::InAnfuehrungszeichen(Datei(L"Tavolex_II.exe")) + L" " + tx::test::InAnfuehrungszeichen(Datei(name)),
-            ordner_.dir);
+        tx::test::ProgrammStarten(programm_, ordner_.dir, tx::test::InAnfuehrungszeichen(Datei(name)));
         ASSERT_TRUE(programm_->ok);
     }
 
@@ -130,8 +129,10 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
     DWORD art = 0;
     EXPECT_TRUE(GetLayeredWindowAttributes(fenster, nullptr, &alpha, &art));
     EXPECT_EQ(alpha, 235);
-    const HWND edit = tx::test::KindMitId(fenster, 2), liste = tx::test::KindMitId(fenster, 3), haken = tx::test::KindMitId(fenster, 4);
-    const HWND panel = tx::test::KindMitId(fenster, 5), zwei = tx::test::KindMitId(fenster, 6), eins = tx::test::KindMitId(fenster, 7);
+    const HWND edit = tx::test::KindMitId(fenster, 2), liste = tx::test::KindMitId(fenster, 3),
+               haken = tx::test::KindMitId(fenster, 4);
+    const HWND panel = tx::test::KindMitId(fenster, 5), zwei = tx::test::KindMitId(fenster, 6),
+               eins = tx::test::KindMitId(fenster, 7);
     ASSERT_TRUE(edit && liste && haken && panel && zwei && eins);
     EXPECT_EQ(Text(edit), L"neu");
     ASSERT_EQ(SendMessageW(liste, LB_GETCOUNT, 0, 0), 2);
@@ -162,8 +163,7 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
     EXPECT_EQ(Gespeichert(L"c"), L"Ja");
     EXPECT_TRUE(WarteBis(10000, [&] {
         return tx::test::FensterVon(programm_->pi.dwProcessId, L"TformMakroMeldung", nullptr) == nullptr;
-    }))
-        << "no message window outlives its macro";
+    })) << "no message window outlives its macro";
 }
 
 TEST_F(MeldungImProgramm, MakroBeendenEndsAMacroThatWaitsLong) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "shell/basis/ini_file.h"
 #include "support/makrofenster_win.h"
 #include "support/makrozeilen.h"
+#include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
@@ -85,14 +87,14 @@ private:
 class Programmende : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
-        dir_ = tx::test::TempDir(L"programmende");
-        for (const wchar_t* exe : {L"Tavolex_II.exe", L"Tavolex_II.dll", L"TavolexIISperrliste.exe"})
-            ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir_ + L"\\" + exe).c_str(), FALSE));
+        ASSERT_TRUE(tx::test::KeinProgrammLaeuft());
         tx::shell::IniFile ini;
         ini.WriteInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", 123);
         ini.WriteString(L"HotKeys", L"Wiedergabe_Stoppen_Bezeichnung", L"F12");
-        ASSERT_TRUE(AnsiDateiSchreiben(dir_ + L"\\Tavolex_II.ini", ini.Format()));
+        const tx::test::ProgrammOrdner ordner =
+            tx::test::ProgrammOrdnerAnlegen(L"programmende", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"}, ini);
+        ASSERT_TRUE(ordner.ok);
+        dir_ = ordner.dir;
     }
     void TearDown() override {
         if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
@@ -147,12 +149,11 @@ TEST_F(Programmende, SchliessenMitLaufendenMakrosEndetZuegigUndBeendetJedesMakro
     gLinksShift = gRechtsShift = -1;
     beobachter_ = SetWindowsHookExW(WH_KEYBOARD_LL, TastenBeobachter, GetModuleHandleW(nullptr), 0);
     ASSERT_NE(beobachter_, nullptr);
-    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"), dir_);
+    std::unique_ptr<tx::test::Prozess> programm;
+    HWND main = tx::test::ProgrammStarten(programm, dir_);
+    tx::test::Prozess& p = *programm;
     ASSERT_TRUE(p.ok);
-    HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(
-        WarteBis(10000, [&] { return GetFileAttributesW((dir_ + L"\\Temp").c_str()) != INVALID_FILE_ATTRIBUTES; }));
 
     for (const std::wstring& m : makros) Fernbefehl(main, L"<wiedergabe start><" + m + L">");
     Fernbefehl(main, L"<wiedergabe pause><" + makros[3] + L">");

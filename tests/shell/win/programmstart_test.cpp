@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
@@ -12,9 +14,10 @@ namespace tx::shell {
 namespace {
 
 TEST(Programmstart, MainWindowClosesAndProgramEndsWithZero) {
-    tx::test::Prozess p(L"\"" + tx::test::BinDir() + L"\\Tavolex_II.exe\"", tx::test::BinDir());
+    std::unique_ptr<tx::test::Prozess> programm;
+    HWND main = tx::test::ProgrammStarten(programm, tx::test::BinDir());
+    tx::test::Prozess& p = *programm;
     ASSERT_TRUE(p.ok);
-    HWND main = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(IsWindowVisible(main));
     PostMessageW(main, WM_CLOSE, 0, 0);

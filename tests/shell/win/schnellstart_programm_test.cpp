@@ -65,9 +65,9 @@ void Klick(POINT p, DWORD unten = MOUSEEVENTF_LEFTDOWN, DWORD oben = MOUSEEVENTF
 class SchnellStartImProgramm : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
-        ordner_ = tx::test::ProgrammOrdnerAnlegen(L"schnellstart_programm",
-                                                  {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
+        ASSERT_TRUE(tx::test::KeinProgrammLaeuft());
+        ordner_ =
+            tx::test::ProgrammOrdnerAnlegen(L"schnellstart_programm", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
         ASSERT_TRUE(ordner_.ok);
         sammlungen_ = ordner_.dir + L"\\SchnellStart\\";
         CreateDirectoryW(sammlungen_.c_str(), nullptr);
@@ -93,12 +93,9 @@ protected:
         ordner_.einstellungen.WriteString(L"HotKeys", L"SchnellStart_Bezeichnung", L"F11");
         ordner_.einstellungen.WriteBool(L"HotKeys", L"SchnellStart_Strg", true);
         ASSERT_TRUE(common::AnsiDateiSchreiben(ordner_.ini, ordner_.einstellungen.Format()));
-        programm_ = std::make_unique<tx::test::Prozess>(
-            tx::test::InAnfuehrungszeichen(ordner_.dir + L"\\Tavolex_II.exe"), ordner_.dir);
+        main_ = tx::test::ProgrammStarten(programm_, ordner_.dir);
         ASSERT_TRUE(programm_->ok);
-        main_ = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
         ASSERT_NE(main_, nullptr);
-        ASSERT_TRUE(WarteBis(10000, [&] { return Existiert(ordner_.dir + L"\\Temp"); }));
         leiste_ = tx::test::FensterVon(programm_->pi.dwProcessId, L"TformSchnellStart", nullptr);
         ASSERT_NE(leiste_, nullptr);
         Sleep(1500);  // the hooks start after the settings
@@ -108,7 +105,8 @@ protected:
         main_ = nullptr;
         if (programm_ && programm_->ok) programm_->WaitExit(20000);
         programm_.reset();
-        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
+        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
+            PostMessageW(s, WM_CLOSE, 0, 0);
     }
     void Vorne() {
         SetForegroundWindow(arbeit_);

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/textdatei.h"
 #include "shell/basis/ini_file.h"
 #include "support/kindfenster_win.h"
+#include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
@@ -20,8 +22,8 @@ using namespace tx::common;
 namespace {
 
 using tx::shell::IniFile;
-using tx::test::KindMitText;
 using tx::test::FensterVon;
+using tx::test::KindMitText;
 using tx::test::WarteBis;
 
 const wchar_t kAbsatz[] = L"\u00AC\u00A4";
@@ -96,11 +98,7 @@ IniFile IniLesen(const std::wstring& path) {
 class Wiedergabefenster : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
-        dir_ = tx::test::TempDir(L"wiedergabefenster");
-        for (const wchar_t* exe : {L"Tavolex_II.exe", L"Tavolex_II.dll", L"TavolexIISperrliste.exe"})
-            ASSERT_TRUE(CopyFileW((tx::test::BinDir() + L"\\" + exe).c_str(), (dir_ + L"\\" + exe).c_str(), FALSE));
-        ini_ = dir_ + L"\\Tavolex_II.ini";
+        ASSERT_TRUE(tx::test::KeinProgrammLaeuft());
         IniFile ini;
         // Without a stop hotkey no macro may start.
         ini.WriteInteger(L"HotKeys", L"Wiedergabe_Stoppen_Code", 123);
@@ -112,7 +110,11 @@ protected:
         ini.WriteBool(L"Wiedergabe", L"WiedergabeWaehrendAufnahme", true);
         ini.WriteString(L"Wiedergabe", L"Verlauf",
                         std::wstring(L"Test aus Editor") + kAbsatz + L"C:\\M\u00FCll\\b.kx2");
-        ASSERT_TRUE(AnsiDateiSchreiben(ini_, ini.Format()));
+        const tx::test::ProgrammOrdner ordner =
+            tx::test::ProgrammOrdnerAnlegen(L"wiedergabefenster", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"}, ini);
+        ASSERT_TRUE(ordner.ok);
+        dir_ = ordner.dir;
+        ini_ = ordner.ini;
     }
     void TearDown() override {
         if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
@@ -131,14 +133,12 @@ TEST_F(Wiedergabefenster, OpenedFromTheTrayStartsTheChosenMacroAndKeepsItsSwitch
                                    L"[0000000000]  Var_Datei(\u00ABSpeichern\u00BB\u201A \u00B7v\u00B7\u201A "
                                    L"\u00ABWert\u00BB\u201A \u2039" +
                                        ausgabe + L"\u203A)\r\n[>QuellCode]\r\n"));
-    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"));
+    std::unique_ptr<tx::test::Prozess> programm;
+    HWND main = tx::test::ProgrammStarten(programm, dir_);
+    tx::test::Prozess& p = *programm;
     ASSERT_TRUE(p.ok);
     const DWORD pid = p.pi.dwProcessId;
-    HWND main = nullptr;
-    ASSERT_TRUE(WarteBis(10000, [&] {
-        return (main = tx::test::FensterVon(pid, L"TformMainTavolex_II", L"Tavolex_II")) != nullptr;
-    }));
-    ASSERT_TRUE(WarteBis(10000, [&] { return Existiert(dir_ + L"\\Temp"); }));
+    ASSERT_NE(main, nullptr);
 
     // The tray menu, then its entry "Wiedergabe" (the second below the header).
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(pid, main, 1));

@@ -13,19 +13,14 @@
 #include "shell/wiedergabe/formwiedergabe_win.h"
 #include "shell/basis/anbindung.h"
 #include "shell/start/shell_platform_win.h"
+#include "support/prozess_win.h"
 
 namespace tx::shell {
 
 using namespace tx::interpreter;
 namespace {
 
-void Pumpen() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+using test::Pumpen;
 
 void Klicken(ui::Form& form, const wchar_t* name) {
     HWND knopf = form.Control(name);

@@ -24,15 +24,15 @@ namespace tx::shell {
 
 namespace {
 
-using tx::test::kLangeWarten;
 using tx::test::KindMitText;
+using tx::test::kLangeWarten;
 using tx::test::Kw;
 using tx::test::Lit;
 using tx::test::Var;
 using tx::test::WarteBis;
 using tx::test::Zeile;
 
-constexpr int kAktiveMakros = 2, kProtokoll = 6;  // tray menu entries
+constexpr int kAktiveMakros = 2, kProtokoll = 6;      // tray menu entries
 constexpr int kKopf = 22, kKnopf = 24, kAbstand = 2;  // the category-buttons control's metrics
 
 bool Existiert(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -70,7 +70,9 @@ public:
     VersteckWaechter(const VersteckWaechter&) = delete;
     VersteckWaechter& operator=(const VersteckWaechter&) = delete;
     // True once the window was seen hidden.
-    bool Gesehen(DWORD ms) { return WarteBis(ms, [&] { return gesehen_.load(); }); }
+    bool Gesehen(DWORD ms) {
+        return WarteBis(ms, [&] { return gesehen_.load(); });
+    }
 
 private:
     HWND fenster_;
@@ -81,7 +83,7 @@ private:
 class ListeImProgramm : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ASSERT_TRUE(tx::test::KeinProgrammLaeuft());
         ordner_ = tx::test::ProgrammOrdnerAnlegen(L"wiedergabeliste_programm",
                                                   {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
         log_ = ordner_.dir + L"\\log.txt";
@@ -92,12 +94,9 @@ protected:
             ordner_.einstellungen.WriteString(L"Protokolle", L"PrgProtokoll_Datei", log_);
         }
         ASSERT_TRUE(common::AnsiDateiSchreiben(ordner_.ini, ordner_.einstellungen.Format()));
-        programm_ = std::make_unique<tx::test::Prozess>(
-            tx::test::InAnfuehrungszeichen(ordner_.dir + L"\\Tavolex_II.exe"), ordner_.dir);
+        main_ = tx::test::ProgrammStarten(programm_, ordner_.dir);
         ASSERT_TRUE(programm_->ok);
-        main_ = tx::test::WarteAufFenster(L"TformMainTavolex_II", L"Tavolex_II", 30000);
         ASSERT_NE(main_, nullptr);
-        ASSERT_TRUE(WarteBis(10000, [&] { return Existiert(ordner_.dir + L"\\Temp"); }));
     }
     void TearDown() override { Beenden(); }
     void Beenden() {
@@ -133,11 +132,10 @@ protected:
     std::wstring MakroW() {
         weiter_ = Datei(L"weiter.txt");
         DeleteFileW(weiter_.c_str());
-        return Makro(L"w.kx2",
-                     {Zeile(L"Pause_Nachricht",
-                            {Lit(L"KX_Liste_Test"), Kw(L"P1 ignorieren"), Lit(L"0"), Kw(L"P2 ignorieren"), Lit(L"0")}),
-                      Zeile(L"Var_Zuweisen", {Var(L"b"), Lit(L"weiter")}),
-                      Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(L"b"), Kw(L"Wert"), Lit(weiter_)})});
+        return Makro(L"w.kx2", {Zeile(L"Pause_Nachricht", {Lit(L"KX_Liste_Test"), Kw(L"P1 ignorieren"), Lit(L"0"),
+                                                           Kw(L"P2 ignorieren"), Lit(L"0")}),
+                                Zeile(L"Var_Zuweisen", {Var(L"b"), Lit(L"weiter")}),
+                                Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(L"b"), Kw(L"Wert"), Lit(weiter_)})});
     }
     void Fernbefehl(const std::wstring& befehl) {
         common::CopyDataSenden(main_, nullptr, 1, befehl, common::CopyDataSendeArt::Zeitlimit, 5000);
@@ -178,7 +176,9 @@ protected:
         WarteBis(ms, [&] { return (h = Liste()) != nullptr; });
         return h;
     }
-    HWND Kind(HWND eltern, const wchar_t* klasse, const wchar_t* text) { return FindWindowExW(eltern, nullptr, klasse, text); }
+    HWND Kind(HWND eltern, const wchar_t* klasse, const wchar_t* text) {
+        return FindWindowExW(eltern, nullptr, klasse, text);
+    }
     // A press and release on item `knopf` of category `kategorie`; `davor` items in the categories above.
     void ItemKlicken(HWND liste, int kategorie, int knopf, int davor) {
         HWND k = Kind(liste, L"TCategoryButtons", nullptr);
@@ -239,7 +239,8 @@ TEST_F(ListeImProgramm, HaeltAnPausiertSetztFortUndErscheintWieder) {
     EXPECT_EQ(r.bottom, arbeit.bottom);
     EXPECT_TRUE(ZaehlerSteht()) << "the counter stops within 1 s";
     Starten(MakroW());  // W's file again: refused silently while frozen
-    const std::wstring zweiter = Makro(L"zweiter.kx2", {Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(L"a"), Kw(L"Wert"), Lit(Datei(L"zweiter.txt"))})});
+    const std::wstring zweiter = Makro(
+        L"zweiter.kx2", {Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(L"a"), Kw(L"Wert"), Lit(Datei(L"zweiter.txt"))})});
     Starten(zweiter);
     Warten(300);
     EXPECT_FALSE(Existiert(Datei(L"zweiter.txt"))) << "a remote start creates nothing while frozen";
@@ -280,7 +281,8 @@ TEST_F(ListeImProgramm, HaeltAnPausiertSetztFortUndErscheintWieder) {
     liste = ListeAbwarten(kLangeWarten);
     ASSERT_NE(liste, nullptr);
     Optionen(liste, 0, 0);
-    EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return Log().find(L"Sie m\u00FCssen ein Makro ausw\u00E4hlen!") != std::wstring::npos; }));
+    EXPECT_TRUE(WarteBis(
+        kLangeWarten, [&] { return Log().find(L"Sie m\u00FCssen ein Makro ausw\u00E4hlen!") != std::wstring::npos; }));
     EXPECT_NE(Liste(), nullptr) << "the list stays";
 
     // WM_CLOSE to the visible list: it thaws and comes back within 100 ms (plus the test's polling).
@@ -413,7 +415,8 @@ TEST_F(ProtokollImProgramm, ZeigtDasProtokollUndSchaltetEsAus) {
     EXPECT_EQ(alles.find(L"."), 2u) << "starts with the stamp dd.mm.yyyy";
 
     // "löschen", then the next toast: only its entry.
-    PostMessageW(fenster, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(FindWindowExW(fenster, nullptr, L"Static", L"l\u00F6schen")), STN_CLICKED),
+    PostMessageW(fenster, WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(FindWindowExW(fenster, nullptr, L"Static", L"l\u00F6schen")), STN_CLICKED),
                  reinterpret_cast<LPARAM>(FindWindowExW(fenster, nullptr, L"Static", L"l\u00F6schen")));
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return Text(memo).empty(); }));
     Fernbefehl(L"<wiedergabe pause><" + w + L">");

@@ -16,34 +16,16 @@
 #include "shell/wiedergabe/formwiedergabeliste_win.h"
 #include "shell/basis/protokoll.h"
 #include "shell/start/shell_platform_win.h"
+#include "support/prozess_win.h"
 
 namespace tx::shell {
 
 using namespace tx::interpreter;
 namespace {
 
-void Pumpen(int ms = 0) {
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (ms) Sleep(1);
-    } while (std::chrono::steady_clock::now() < bis);
-}
+using test::PumpenBis;
 
-template <class Pred>
-bool PumpenBis(Pred p, int ms) {
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!p()) {
-        if (std::chrono::steady_clock::now() > bis) return false;
-        Pumpen();
-        Sleep(1);
-    }
-    return true;
-}
+void Pumpen(int ms = 0) { PumpenBis(nullptr, ms); }
 
 void Klicken(ui::Form& form, const wchar_t* name, int code = BN_CLICKED) {
     HWND knopf = form.Control(name);
@@ -66,8 +48,8 @@ protected:
         Prg().ProgrammStatus = 1;
         Prg().Protokoll = {};
         Prg().Protokoll.Aktiv = true;
-        ProtokollUmgebungSetzen({[] { return common::DatumZeit{2026, 1, 2, 3, 4, 5}; }, nullptr,
-                                 ProtokollfensterAnhaengen});
+        ProtokollUmgebungSetzen(
+            {[] { return common::DatumZeit{2026, 1, 2, 3, 4, 5}; }, nullptr, ProtokollfensterAnhaengen});
         ASSERT_TRUE(liste_.Create());
         ASSERT_TRUE(protokoll_.Create());
     }

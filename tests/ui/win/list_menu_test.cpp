@@ -23,20 +23,7 @@ const ControlSpec kControls[] = {
     {Kind::Edit, L"editName", {170, 210, 220, 22}, L""},
 };
 
-void Pumpen(int ms, const std::function<bool()>& bis = nullptr) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (FilterMessage(msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (bis && bis()) return;
-        if (GetTickCount() - start >= static_cast<DWORD>(ms)) return;
-        Sleep(5);
-    }
-}
+void Pumpen(int ms, const std::function<bool()>& bis = nullptr) { test::PumpenBis(bis, ms, FilterMessage); }
 
 class ListenForm : public Form {
 public:

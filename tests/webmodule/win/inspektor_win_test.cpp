@@ -33,19 +33,10 @@ const char kTestSeite[] =
 
 // Serves this thread's messages as the module's loop does: F12 released reaches the main window.
 bool Pumpen(TformMainSitorra* haupt, const std::function<bool()>& bedingung, int ms) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (haupt && msg.message == WM_KEYUP && msg.wParam == VK_F12) haupt->F12Losgelassen();
-            if (ui::FilterMessage(msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (bedingung && bedingung()) return true;
-        if (GetTickCount() - start > static_cast<DWORD>(ms)) return bedingung ? bedingung() : true;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
+    return test::PumpenBis(bedingung, ms, [haupt](MSG& msg) {
+        if (haupt && msg.message == WM_KEYUP && msg.wParam == VK_F12) haupt->F12Losgelassen();
+        return ui::FilterMessage(msg);
+    });
 }
 
 // The input helper's steps while this thread's messages go through the module's own loop, as a
@@ -55,7 +46,8 @@ bool EingabeImLauf(TformMainSitorra* haupt, const std::wstring& befehle) {
     STARTUPINFOW si{sizeof si};
     PROCESS_INFORMATION pi{};
     if (!CreateProcessW(nullptr, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
-    Pumpen(haupt, [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }, 20000);
+    Pumpen(
+        haupt, [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }, 20000);
     Pumpen(haupt, nullptr, 200);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
@@ -66,9 +58,12 @@ bool EingabeImLauf(TformMainSitorra* haupt, const std::wstring& befehle) {
 // manager sees it.
 bool VorneMitFokus(HWND fenster, HWND fokus) {
     SetForegroundWindow(fenster);
-    if (!Pumpen(nullptr, [&] { return GetForegroundWindow() == fenster; }, 15000)) return false;
+    if (!Pumpen(
+            nullptr, [&] { return GetForegroundWindow() == fenster; }, 15000))
+        return false;
     SetFocus(fokus);
-    return Pumpen(nullptr, [&] { return GetFocus() == fokus; }, 5000);
+    return Pumpen(
+        nullptr, [&] { return GetFocus() == fokus; }, 5000);
 }
 
 std::wstring Punkt(HWND h, int x, int y) {
@@ -129,7 +124,9 @@ protected:
     static std::optional<std::vector<std::wstring>> Frage(const std::vector<std::wstring>& zeilen, int ms = 60000) {
         makro_->antworten.clear();
         common::CopyDataSenden(haupt_->Handle(), nullptr, common::kProtokollKennung, Anfrage(zeilen));
-        if (!Pumpen(haupt_, [] { return !makro_->antworten.empty(); }, ms)) return std::nullopt;
+        if (!Pumpen(
+                haupt_, [] { return !makro_->antworten.empty(); }, ms))
+            return std::nullopt;
         return common::ProtokollTextZerlegen(makro_->antworten.front());
     }
     static std::wstring Url(const std::string& pfad) { return common::Utf8Dekodieren(server_->Url(pfad)); }
@@ -163,7 +160,8 @@ protected:
         tools_->ValueListEditor1.SetValueOf(L"Name", L"");
         if (!EingabeHelfer(L"m:" + Punkt(Ansicht(), 400, 400) + L" s:150 m:" + Punkt(Ansicht(), 110, 205) + L" s:150"))
             return false;
-        return Pumpen(haupt_, [] { return Wert(L"Name") == L"benutzer"; }, ms);
+        return Pumpen(
+            haupt_, [] { return Wert(L"Name") == L"benutzer"; }, ms);
     }
 
     static std::wstring* ordner_;
@@ -195,8 +193,8 @@ TEST_F(Inspektor, FensterUndReiter) {
     GetWindowRect(t, &w);
     EXPECT_LE(std::abs((w.left + w.right) - (h.left + h.right)), 2);
     EXPECT_LE(std::abs((w.top + w.bottom) - (h.top + h.bottom)), 2);
-    const wchar_t* reiter[] = {L"Mehrzeilige Ansicht", L"Elementmanipulation testen", L"Elemente", L"HTML", L"Text",
-                               L"Links"};
+    const wchar_t* reiter[] = {
+        L"Mehrzeilige Ansicht", L"Elementmanipulation testen", L"Elemente", L"HTML", L"Text", L"Links"};
     ASSERT_EQ(tools_->PageCount(L"pageTools"), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(tools_->PageCaption(L"pageTools", i), reiter[i]);
     EXPECT_EQ(tools_->ActivePage(L"pageTools"), 1);
@@ -225,7 +223,8 @@ TEST_F(Inspektor, LiveAnzeigeGridUndParent) {
     // goes to the window in front: the main window is there, with the view focused, before it is sent.
     ASSERT_TRUE(VorneMitFokus(haupt_->Handle(), Ansicht()));
     ASSERT_TRUE(EingabeHelfer(L"m:" + Punkt(Ansicht(), 400, 400) + L" ld lu s:100 k:F12"));
-    EXPECT_TRUE(Pumpen(haupt_, [] { return tools_->Checked(L"chbxEigenschaften"); }, 15000));
+    EXPECT_TRUE(Pumpen(
+        haupt_, [] { return tools_->Checked(L"chbxEigenschaften"); }, 15000));
 
     Pumpen(haupt_, nullptr, 300);
     ASSERT_TRUE(AufsEingabefeld());
@@ -248,7 +247,8 @@ TEST_F(Inspektor, LiveAnzeigeGridUndParent) {
 
     // Parent of the input is the body.
     SendMessageW(tools_->Control(L"butnParent"), BM_CLICK, 0, 0);
-    EXPECT_TRUE(Pumpen(haupt_, [] { return Wert(L"TagName") == L"BODY"; }, 30000));
+    EXPECT_TRUE(Pumpen(
+        haupt_, [] { return Wert(L"TagName") == L"BODY"; }, 30000));
     const std::wstring body = tools_->AnzeigeElement.Werte[8].value_or(L"");  // InnerHTML
     ASSERT_GT(body.size(), 50u);
     // The row "InnerHTML": the grid shows 50 characters, the view all of it.
@@ -299,7 +299,8 @@ TEST_F(Inspektor, MehrzeiligeAnsichtSchreibtZurueck) {
     ClientToScreen(tools_->memoMehrzeilig.Handle(), &p);
     ASSERT_TRUE(EingabeHelfer(L"klick " + std::to_wstring(p.x) + L" " + std::to_wstring(p.y) +
                               L" k:C+END t:neu k:ENTER t:zeile"));
-    EXPECT_TRUE(Pumpen(haupt_, [] { return Wert(L"Titel") == L"Benutzerneuzeile"; }, 30000))
+    EXPECT_TRUE(Pumpen(
+        haupt_, [] { return Wert(L"Titel") == L"Benutzerneuzeile"; }, 30000))
         << common::Utf8Kodieren(Wert(L"Titel"));
     EXPECT_EQ(tools_->AnzeigeElement.Werte[1], L"Benutzerneuzeile");
 
@@ -339,10 +340,12 @@ TEST_F(Inspektor, SetElement) {
     tools_->SetText(L"butnSetElement", L"Set Element");
     SendMessageW(tools_->Control(L"butnSetElement"), BM_CLICK, 0, 0);
     EXPECT_EQ(tools_->Text(L"butnSetElement"), L"OK");
-    EXPECT_TRUE(Pumpen(haupt_, [] { return Skript("document.getElementById('aus').textContent") == L"echt"; }, 30000));
+    EXPECT_TRUE(Pumpen(
+        haupt_, [] { return Skript("document.getElementById('aus').textContent") == L"echt"; }, 30000));
     // "OK" for three seconds; the timer's tick may come late on a busy machine.
     const DWORD ok = GetTickCount();
-    EXPECT_TRUE(Pumpen(haupt_, [] { return tools_->Text(L"butnSetElement") == L"Set Element"; }, 30000));
+    EXPECT_TRUE(Pumpen(
+        haupt_, [] { return tools_->Text(L"butnSetElement") == L"Set Element"; }, 30000));
     EXPECT_LE(GetTickCount() - ok, 4000u);
 
     // editValue "neu" writes the value.
@@ -440,7 +443,8 @@ TEST_F(Inspektor, LinksMitUnbequemenTexten) {
     for (const char* a : links) oben += std::string(a) + "\n";
     oben += "<script>document.getElementById('surrogat').textContent = 'x\\uD800y\\uDC00';</script></body>";
     server_->Seite("/links", oben);
-    server_->Seite("/linkrahmen", "<meta charset=utf-8><a href=/rahmen?1>R\xC3\xA4hmchen\r\n</a><a href=/rahmen?12>R</a>");
+    server_->Seite("/linkrahmen",
+                   "<meta charset=utf-8><a href=/rahmen?1>R\xC3\xA4hmchen\r\n</a><a href=/rahmen?12>R</a>");
     ASSERT_TRUE(Oeffnen(Url("/links")));
     Seite* s = Aktiv()->Web();
     std::wstring erwartet;
@@ -457,19 +461,14 @@ TEST_F(Inspektor, LinksMitUnbequemenTexten) {
     EXPECT_EQ(Aktiv()->LinksText, erwartet);
     const std::wstring basis = Url("/");
     for (const std::wstring& teil : std::vector<std::wstring>{
-             L"erste\r\nzweite dritte\r\n" + basis + L"zeilen\r\n",
-             L"a\tb\r\nc  d\r\n" + basis + L"tab\r\n",
+             L"erste\r\nzweite dritte\r\n" + basis + L"zeilen\r\n", L"a\tb\r\nc  d\r\n" + basis + L"tab\r\n",
              L"12,0,5:1,2,3:4:\r\n" + basis + L"form\r\n0,0,0:\r\n" + basis + L"form\r\n",
-             L"Gr\u00FCn \u00DF \u20AC \U0001F600\r\n" + basis + L"gr%C3%BCn?%C3%A4\r\n",
-             L"\r\n" + basis + L"leer\r\n",
-             L"kaputt\r\nhttp://[::1\r\n",
-             L"kaputt mit Umbruch\r\nhttp://[\nx\r\n",
-             L"gleich\r\nhttp://[::1\r\n",
-             L"x\uFFFDy\uFFFD\r\n" + basis + L"surrogat\r\n",
-             L"\r\n" + basis + L"bereich\r\n",
+             L"Gr\u00FCn \u00DF \u20AC \U0001F600\r\n" + basis + L"gr%C3%BCn?%C3%A4\r\n", L"\r\n" + basis + L"leer\r\n",
+             L"kaputt\r\nhttp://[::1\r\n", L"kaputt mit Umbruch\r\nhttp://[\nx\r\n", L"gleich\r\nhttp://[::1\r\n",
+             L"x\uFFFDy\uFFFD\r\n" + basis + L"surrogat\r\n", L"\r\n" + basis + L"bereich\r\n",
              L"R\u00E4hmchen \r\n" + basis + L"rahmen?1\r\nR\r\n" + basis + L"rahmen?12\r\n"})
-        EXPECT_NE(Aktiv()->LinksText.find(teil), std::wstring::npos)
-            << common::Utf8Kodieren(teil) << " in\n" << common::Utf8Kodieren(Aktiv()->LinksText);
+        EXPECT_NE(Aktiv()->LinksText.find(teil), std::wstring::npos) << common::Utf8Kodieren(teil) << " in\n"
+                                                                     << common::Utf8Kodieren(Aktiv()->LinksText);
 }
 
 TEST_F(Inspektor, SuchenAufDemTestReiterAlsErsteSuche) {
@@ -501,7 +500,8 @@ TEST_F(Inspektor, Zoom) {
     ASSERT_TRUE(VorneMitFokus(zoom_->Handle(), zoom_->Control(L"editZoom")));
     zoom_->FocusControl(L"editZoom");
     ASSERT_TRUE(EingabeImLauf(haupt_, L"m:" + Punkt(zoom_->Control(L"editZoom"), 5, 5) + L" ld lu s:100 k:ENTER"));
-    EXPECT_TRUE(Pumpen(haupt_, [] { return Zoom(L"Browser 2") == L"80"; }, 30000));
+    EXPECT_TRUE(Pumpen(
+        haupt_, [] { return Zoom(L"Browser 2") == L"80"; }, 30000));
     EXPECT_EQ(Zoom(L"Browser 1"), L"150");
     EXPECT_TRUE(zoom_->Visible());
     zoom_->Hide();

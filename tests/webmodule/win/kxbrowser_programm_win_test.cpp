@@ -19,17 +19,17 @@ class KXBrowserProgramm : public ::testing::Test {
 protected:
     void SetUp() override {
         TX_BROWSER_NOETIG();
-        ASSERT_TRUE(WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); }));
+        ASSERT_TRUE(KeinProgrammLaeuft());
         ASSERT_TRUE(WarteBis(10000, [] { return !ModulFenster(); }));
         ordner = ProgrammOrdnerAnlegen(L"kxbrowser_programm",
-                                             {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"});
+                                       {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"});
         ASSERT_TRUE(ordner.ok);
         dir = ordner.dir + L"\\";
         ASSERT_TRUE(ModulBereitstellen(dir));
     }
     void TearDown() override {
         if (HWND h = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(h, WM_CLOSE, 0, 0);
-        WarteBis(10000, [] { return !FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"); });
+        KeinProgrammLaeuft();
         for (const wchar_t* k : {L"TformTavolexIISperrliste", L"TformTavolex2Quellarin"})
             if (HWND h = FindWindowW(k, nullptr)) PostMessageW(h, WM_CLOSE, 0, 0);
     }
@@ -58,8 +58,7 @@ TEST_F(KXBrowserProgramm, DasMakroOeffnetEineSeiteUndLiestIhreAdresse) {
               {Zeile(L"Web_\u00D6ffnen", {Lit(L"Browser 1"), Lit(url), Kw(L"Kacheln"), Lit(L"100"), Lit(L"5000")}),
                Zeile(L"Web_URL_Abfragen", {Lit(L"Browser 1"), Var(L"u")}),
                Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(L"u"), Kw(L"Wert"), Lit(ergebnis)})});
-    Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " +
-                    InAnfuehrungszeichen(makro));
+    Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " + InAnfuehrungszeichen(makro));
     ASSERT_TRUE(p.ok);
     // The first web line opens the module; the macro goes on once it has announced itself.
     EXPECT_TRUE(WarteAufFenster(kHauptKlasse, kHauptTitel, 60000));
@@ -77,10 +76,11 @@ TEST_F(KXBrowserProgramm, DasMakroOeffnetEineSeiteUndLiestIhreAdresse) {
 TEST_F(KXBrowserProgramm, DasMakroLiestUndKlicktElemente) {
     const std::wstring seite = dir + L"seite.html";
     ASSERT_TRUE(common::AnsiDateiSchreiben(
-        seite, L"<title>KX Testseite</title><input id=benutzer title=Benutzername>"
-               L"<button id=knopf>Knopf</button><div id=ausgabe></div><script>let n = 0;"
-               L"knopf.addEventListener('click', e => ausgabe.textContent = 'Klick ' + (++n) + ' ' + "
-               L"(e.isTrusted ? 'echt' : 'unecht'));</script>"));
+        seite,
+        L"<title>KX Testseite</title><input id=benutzer title=Benutzername>"
+        L"<button id=knopf>Knopf</button><div id=ausgabe></div><script>let n = 0;"
+        L"knopf.addEventListener('click', e => ausgabe.textContent = 'Klick ' + (++n) + ' ' + "
+        L"(e.isTrusted ? 'echt' : 'unecht'));</script>"));
     const std::wstring b = Lit(L"Browser 1");
     // page, criteria 0..24 (4 is the id), A27, case, complete match, A30
     const auto element = [&](const wchar_t* befehl, const wchar_t* id, const wchar_t* a27, const std::wstring& a30) {
@@ -92,16 +92,13 @@ TEST_F(KXBrowserProgramm, DasMakroLiestUndKlicktElemente) {
     const auto speichern = [&](const wchar_t* v) {
         return Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(v), Kw(L"Wert"), Lit(dir + v + L".txt")});
     };
-    const std::wstring makro = Makro(
-        L"element.kx2", {Var(L"titel"), Var(L"feld"), Var(L"klick")},
-        {Zeile(L"Web_\u00D6ffnen", {b, Lit(seite), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
-         Zeile(L"Web_Titel_Abfragen", {b, Var(L"titel")}),
-         speichern(L"titel"),
-         element(L"Web_Element_Abfragen", L"benutzer", L"Titel", Var(L"feld")),
-         speichern(L"feld"),
-         element(L"Web_Element_Anpassen", L"knopf", L"Klick ausl\u00F6sen", Lit(L"")),
-         element(L"Web_Element_Abfragen", L"ausgabe", L"InnerText", Var(L"klick")),
-         speichern(L"klick")});
+    const std::wstring makro =
+        Makro(L"element.kx2", {Var(L"titel"), Var(L"feld"), Var(L"klick")},
+              {Zeile(L"Web_\u00D6ffnen", {b, Lit(seite), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
+               Zeile(L"Web_Titel_Abfragen", {b, Var(L"titel")}), speichern(L"titel"),
+               element(L"Web_Element_Abfragen", L"benutzer", L"Titel", Var(L"feld")), speichern(L"feld"),
+               element(L"Web_Element_Anpassen", L"knopf", L"Klick ausl\u00F6sen", Lit(L"")),
+               element(L"Web_Element_Abfragen", L"ausgabe", L"InnerText", Var(L"klick")), speichern(L"klick")});
     Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " + InAnfuehrungszeichen(makro));
     ASSERT_TRUE(p.ok);
     // The first file waits for the program, the module and its browser to start.
@@ -124,8 +121,7 @@ TEST_F(KXBrowserProgramm, KeinBrowserNachTerminateProcessDesModuls) {
     const std::wstring makro =
         Makro(L"web.kx2", {Var(L"a")},
               {Zeile(L"Web_Anordnung_Abfragen", {Var(L"a")}), Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")})});
-    Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " +
-                    InAnfuehrungszeichen(makro));
+    Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " + InAnfuehrungszeichen(makro));
     ASSERT_TRUE(p.ok);
     HWND modul = WarteAufFenster(kHauptKlasse, kHauptTitel, 60000);
     ASSERT_TRUE(modul);

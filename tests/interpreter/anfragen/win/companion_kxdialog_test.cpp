@@ -14,6 +14,7 @@
 
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
+#include "support/prozess_win.h"
 #include "support/testbin.h"
 
 namespace tx::interpreter {
@@ -49,20 +50,7 @@ LRESULT CALLBACK EmpfaengerProzedur(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(h, m, wp, lp);
 }
 
-template <class F>
-bool Pumpen(F bedingung, int ms) {
-    const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-        MSG m;
-        while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessageW(&m);
-        }
-        if (bedingung()) return true;
-        if (std::chrono::steady_clock::now() > bis) return false;
-        Sleep(5);
-    }
-}
+using test::PumpenBis;
 
 class KXDialog : public ::testing::Test {
 protected:
@@ -107,14 +95,14 @@ protected:
     void StartenUndAnmelden() {
         ASSERT_TRUE(Starten(L"\"" + ordner + L"m.kx2\" \"" +
                             std::to_wstring(static_cast<int32_t>(reinterpret_cast<intptr_t>(e.Fenster))) + L"\""));
-        ASSERT_TRUE(Pumpen([&] { return e.Angemeldet != nullptr; }, 60000));
+        ASSERT_TRUE(PumpenBis([&] { return e.Angemeldet != nullptr; }, 60000));
         wchar_t klasse[64] = {};
         GetClassNameW(e.Angemeldet, klasse, 64);
         EXPECT_STREQ(klasse, L"TformKXDialog");
     }
 
     bool Beendet(int ms) {
-        return Pumpen([&] { return WaitForSingleObject(prozess.hProcess, 0) == WAIT_OBJECT_0; }, ms);
+        return PumpenBis([&] { return WaitForSingleObject(prozess.hProcess, 0) == WAIT_OBJECT_0; }, ms);
     }
 
     // Sends a request and returns the lines of the one reply to it.
@@ -123,7 +111,7 @@ protected:
         e.ImSenden = true;
         EXPECT_TRUE(CopyDataSenden(e.Angemeldet, e.Fenster, kProtokollKennung, text));
         e.ImSenden = false;
-        EXPECT_TRUE(Pumpen([&] { return !e.Texte.empty(); }, 60000));
+        EXPECT_TRUE(PumpenBis([&] { return !e.Texte.empty(); }, 60000));
         EXPECT_FALSE(e.AntwortImSenden) << "the reply must follow after the request has returned";
         return e.Texte.empty() ? std::vector<std::wstring>{} : ProtokollTextZerlegen(e.Texte.front());
     }
@@ -237,10 +225,10 @@ TEST_F(KXDialog, SchliessenBeendetEinenOffenenDialogOhneAntwort) {
     EXPECT_TRUE(CopyDataSenden(
         e.Angemeldet, e.Fenster, kProtokollKennung,
         L"Dialog_Eingabe\r\nOffen\r\nText\r\n0\r\n\r\n0\r\n0\r\n0\r\n0\r\nJa\r\nJa\r\n\u00B7x\u00B7\r\n0"));
-    ASSERT_TRUE(Pumpen([] { return FindWindowW(L"TformKXDialogEingabe", L"Offen") != nullptr; }, 60000));
+    ASSERT_TRUE(PumpenBis([] { return FindWindowW(L"TformKXDialogEingabe", L"Offen") != nullptr; }, 60000));
     EXPECT_TRUE(CopyDataSenden(e.Angemeldet, e.Fenster, kProtokollKennung, L"Schlie\u00DFen"));
     EXPECT_TRUE(Beendet(30000));
-    Pumpen([] { return false; }, 100);
+    PumpenBis([] { return false; }, 100);
     EXPECT_TRUE(e.Texte.empty());
 }
 
@@ -289,13 +277,13 @@ TEST_F(KXDialog, SystemDialogeGebenDieWahlZurueck) {
         e.Texte.clear();
         ASSERT_TRUE(CopyDataSenden(e.Angemeldet, e.Fenster, kProtokollKennung, f.Anfrage));
         HWND dialog = nullptr;
-        ASSERT_TRUE(Pumpen(
+        ASSERT_TRUE(PumpenBis(
             [&] {
                 dialog = FindWindowW(f.Titel ? L"#32770" : L"#32768", f.Titel);
                 return dialog && IsWindowVisible(dialog);
             },
             60000));
-        Pumpen([] { return false; }, 300);
+        PumpenBis([] { return false; }, 300);
         if (f.Titel) {
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(f.Knopf, BN_CLICKED),
                          reinterpret_cast<LPARAM>(GetDlgItem(dialog, f.Knopf)));
@@ -303,7 +291,7 @@ TEST_F(KXDialog, SystemDialogeGebenDieWahlZurueck) {
             for (int i = 0; i < f.Knopf; ++i) PostMessageW(dialog, WM_KEYDOWN, VK_DOWN, 0);
             PostMessageW(dialog, WM_KEYDOWN, VK_RETURN, 0);
         }
-        ASSERT_TRUE(Pumpen([&] { return !e.Texte.empty(); }, 60000));
+        ASSERT_TRUE(PumpenBis([&] { return !e.Texte.empty(); }, 60000));
         const std::vector<std::wstring> antwort = ProtokollTextZerlegen(e.Texte.front());
         ASSERT_EQ(antwort.size(), 3u);
         std::wstring wert = ProtokollFeldWert(antwort[1]);
