@@ -19,6 +19,7 @@
 #include "messung.h"
 #include "shell/debugger/debugger.h"
 #include "shell/debugger/formdebugging_win.h"
+#include "shell/start/programmfenster_win.h"
 #include "shell/start/shell_platform_win.h"
 #include "ui/list_view_win.h"
 
@@ -65,6 +66,7 @@ double P99(std::vector<double> w) {
 int main() {
     InitCommonControls();
     InstallPlatform(&ProgramPlatform());
+    FensterTabelleEinrichten();
     TPrg& prg = Prg();
     prg.Nachrichten[MSG_KXDebugFenster] = RegisterWindowMessageW(L"KXDebugFenster");
     prg.HotKeys[HK_WiedergabeStoppen].Code = 27;

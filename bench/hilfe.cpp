@@ -54,6 +54,7 @@ std::vector<RtfAbsatz> Dokument() {
 }  // namespace
 
 int main() {
+    FensterTabelleEinrichten();
     using namespace tx::interpreter;
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);

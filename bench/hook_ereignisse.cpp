@@ -179,6 +179,7 @@ int main() {
     const std::wstring ordner = Ordner();
     interpreter::Win32Platform plattform;
     interpreter::InstallPlatform(&plattform);
+    shell::FensterTabelleEinrichten();
     interpreter::TPrg& prg = interpreter::Prg();
     prg.Dirs.Setzen(ordner);
     prg.HotKeys[interpreter::HK_WiedergabeStoppen].Code = VK_F24;

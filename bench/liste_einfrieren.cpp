@@ -15,6 +15,7 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "messung.h"
 #include "shell/wiedergabe/formwiedergabeliste_win.h"
+#include "shell/start/programmfenster_win.h"
 #include "shell/start/shell_platform_win.h"
 
 using namespace tx::interpreter;
@@ -43,6 +44,7 @@ void Pumpen() {
 int main() {
     InitCommonControls();
     InstallPlatform(&ProgramPlatform());
+    FensterTabelleEinrichten();
     TPrg& prg = Prg();
     prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
     prg.Aufnahme.AufnahmeStatus = 2;

@@ -120,6 +120,7 @@ double Programm(const std::wstring& ordner, const std::wstring& bin) {
 
 int main(int argc, char** argv) {
     InstallPlatform(&ProgramPlatform());
+    FensterTabelleEinrichten();
     const std::wstring ordner = Ordner();
     TPrg& prg = Prg();
     prg.Dirs.Programm = ordner + L"\\";
