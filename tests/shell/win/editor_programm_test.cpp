@@ -199,6 +199,19 @@ protected:
         DWORD_PTR r = 0;
         SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 10000, &r);
     }
+    // Starts the program and opens the file in its editor, in front with the focus in the text: the
+    // editor, or null (the failing step said) when the program or the editor does not come.
+    HWND StartenUndBearbeiten(const std::wstring& pfad, HWND* mainAus = nullptr) {
+        const HWND main = Starten();
+        if (!programm_ || !programm_->ok || !main) {
+            ADD_FAILURE() << "the program did not start";
+            return nullptr;
+        }
+        if (mainAus) *mainAus = main;
+        const HWND editor = Bearbeiten(main, pfad);
+        if (!editor) ADD_FAILURE() << "the editor did not show " << Schmal(pfad);
+        return editor;
+    }
     // Opens the file in the editor and waits until the editor shows it in front.
     HWND Bearbeiten(HWND main, const std::wstring& pfad) {
         Fernbefehl(main, L"<bearbeiten><" + pfad + L">");
@@ -325,12 +338,10 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, Abschnitte(benutzt, rest)));
     std::string vorher = Bytes(pfad);
 
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND main = nullptr;
+    HWND editor = StartenUndBearbeiten(pfad, &main);
     ASSERT_NE(editor, nullptr);
+    tx::test::Prozess& p = *programm_;
     EXPECT_EQ(Titel(editor), L"Tavolex II - Editor   [" + pfad + L"]");
     // Hidden, then shown again from the tray entry "Editor".
     PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -407,11 +418,7 @@ TEST_F(EditorImProgramm, LeertasteUndAusschneidenMitDerTastatur) {
     const std::wstring pfad = dir_ + L"\\tasten.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(eins + block)));
 
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND editor = StartenUndBearbeiten(pfad);
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
     auto speichern = [&] { EXPECT_TRUE(Speichern(pfad, vorher)); };
@@ -464,11 +471,7 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
     const std::wstring pfad = dir_ + L"\\entf.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1) + zeile(2) + zeile(3) + zeile(4) + zeile(5))));
 
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND editor = StartenUndBearbeiten(pfad);
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
 
@@ -529,11 +532,7 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
     const std::wstring pfad = dir_ + L"\\leiste.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(L"", quelle)));
 
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND editor = StartenUndBearbeiten(pfad);
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
 
@@ -558,11 +557,7 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     const std::wstring pfad = dir_ + L"\\timecode.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(eins + kT + rest)));
 
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND editor = StartenUndBearbeiten(pfad);
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
 
@@ -602,11 +597,7 @@ TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {
     const std::wstring pfad = dir_ + L"\\einzug.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1, 0) + zeile(2, 2) + zeile(3, 0) + zeile(4, 0))));
 
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND editor = StartenUndBearbeiten(pfad);
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
     auto speichern = [&] { EXPECT_TRUE(Speichern(pfad, vorher)); };
@@ -636,11 +627,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     const std::wstring pfad = dir_ + L"\\ziehen.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1) + zeile(2) + zeile(3) + block)));
 
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND editor = StartenUndBearbeiten(pfad);
     ASSERT_NE(editor, nullptr);
     RECT anfang{};
     ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, anfang); }));
@@ -717,11 +704,7 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
     const std::wstring pfad = dir_ + L"\\marker.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(zeile(1, false) + zeile(2, false) + zeile(3, false) + zeile(4, false))));
 
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND editor = StartenUndBearbeiten(pfad);
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
 
@@ -773,12 +756,9 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     ASSERT_TRUE(AnsiDateiSchreiben(
         pfad, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n" + block + L"[>QuellCode]\r\n"));
 
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND editor = StartenUndBearbeiten(pfad);
     ASSERT_NE(editor, nullptr);
+    tx::test::Prozess& p = *programm_;
 
     // Ctrl+X on the "end" line cuts the whole block.
     for (int i = 0; i < 3; ++i) Druecken({VK_DOWN});
@@ -867,11 +847,7 @@ TEST_F(EditorImProgramm, BefehlDeaktivierenAusDemMenueBearbeiten) {
     };
     const std::wstring pfad = dir_ + L"\\deaktivieren.kx2", erwartet = dir_ + L"\\erwartet.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(zeile(1, false) + zeile(2, true) + zeile(3, false))));
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND editor = StartenUndBearbeiten(pfad);
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
     RECT caret{};
@@ -950,12 +926,10 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
     const std::wstring pfad = dir_ + L"\\sicher.kx2";
     const std::wstring quelle = kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(quelle)));
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND main = nullptr;
+    HWND editor = StartenUndBearbeiten(pfad, &main);
     ASSERT_NE(editor, nullptr);
+    tx::test::Prozess& p = *programm_;
     RECT caret{};
     ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
 
@@ -1042,12 +1016,10 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
         return t.replace(t.find(L"[>Variablen]"), 0, L"\u00B7v\u00B7\r\n");
     };
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei(quelle)));
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND main = nullptr;
+    HWND editor = StartenUndBearbeiten(pfad, &main);
     ASSERT_NE(editor, nullptr);
+    tx::test::Prozess& p = *programm_;
     const std::wstring sicherung = dir_ + L"\\AutomatischeSicherung.~kx2~";
     DeleteFileW(sicherung.c_str());
 
@@ -1153,12 +1125,9 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     const std::wstring pfad = dir_ + L"\\meldung.kx2";
     ASSERT_TRUE(
         AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Meldung_Anzeigen(\u2039Start\u203A\u201A \u00ABJa\u00BB)\r\n")));
-    HWND main = Starten();
-    tx::test::Prozess& p = *programm_;
-    ASSERT_TRUE(p.ok);
-    ASSERT_NE(main, nullptr);
-    HWND editor = Bearbeiten(main, pfad);
+    HWND editor = StartenUndBearbeiten(pfad);
     ASSERT_NE(editor, nullptr);
+    tx::test::Prozess& p = *programm_;
     std::string vorher = Bytes(pfad);
 
     // The menu bar's third entry, "MeldungsDesigner", brings the designer's panel in front.
