@@ -99,4 +99,26 @@ inline HWND ProgrammStarten(std::unique_ptr<Prozess>& prozess, const std::wstrin
     return main;
 }
 
+// ProgrammStarten, and then until the start-up is through with its hooks: the main window hidden and
+// the lock-list program's window there. The main window, or null.
+inline HWND ProgrammMitHakenStarten(std::unique_ptr<Prozess>& prozess, const std::wstring& dir) {
+    HWND main = ProgrammStarten(prozess, dir);
+    if (!main) return nullptr;
+    // The main window hides itself at the end of the start-up.
+    if (!WarteBis(kLangeWarten, [&] { return !IsWindowVisible(main); })) return nullptr;
+    if (!WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", kLangeWarten)) return nullptr;
+    Sleep(500);
+    return main;
+}
+
+// Closes the program started with `prozess`, waits for its end, and closes the lock-list program.
+inline void ProgrammUndSperrlisteSchliessen(std::unique_ptr<Prozess>& prozess) {
+    if (prozess) {
+        if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(main, WM_CLOSE, 0, 0);
+        prozess->WaitExit(10000);
+        prozess.reset();
+    }
+    if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
+}
+
 }  // namespace tx::test

@@ -168,23 +168,12 @@ protected:
         for (WORD vk : {WORD{VK_LCONTROL}, WORD{VK_LMENU}, WORD{VK_F5}, WORD{VK_F6}, WORD{VK_F9}, WORD{VK_F10},
                         WORD{VK_F11}, WORD{'A'}})
             if (GetAsyncKeyState(vk) & 0x8000) Eingabe(vk, true);
-        if (prozess_) {
-            if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(main, WM_CLOSE, 0, 0);
-            prozess_->WaitExit(10000);
-            prozess_.reset();
-        }
-        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
-            PostMessageW(s, WM_CLOSE, 0, 0);
+        tx::test::ProgrammUndSperrlisteSchliessen(prozess_);
     }
 
     HWND Starten() {
-        HWND main = tx::test::ProgrammStarten(prozess_, dir_);
-        if (!main) return nullptr;
-        if (!WarteBis(30000, [&] { return !IsWindowVisible(main) && Existiert(dir_ + L"\\Temp"); })) return nullptr;
-        if (!tx::test::WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 30000)) return nullptr;
-        Warten(500);
-        main_ = main;
-        return main;
+        main_ = tx::test::ProgrammMitHakenStarten(prozess_, dir_);
+        return main_;
     }
 
     void Fernbefehl(const std::wstring& text) {

@@ -191,13 +191,7 @@ protected:
     void TearDown() override {
         for (WORD vk : {VK_LCONTROL, VK_LSHIFT, VK_LMENU, VK_F8, VK_F7, VK_F5})
             if (GetAsyncKeyState(vk) & 0x8000) Loslassen(vk);
-        if (prozess_) {
-            if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(main, WM_CLOSE, 0, 0);
-            prozess_->WaitExit(10000);
-            prozess_.reset();
-        }
-        if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
-            PostMessageW(s, WM_CLOSE, 0, 0);
+        tx::test::ProgrammUndSperrlisteSchliessen(prozess_);
     }
 
     static std::wstring Schreiben(const std::wstring& variable, const std::wstring& datei) {
@@ -215,15 +209,7 @@ protected:
 
     // Starts the program and waits until its start-up, hooks included, is through: on a busy machine
     // that takes many seconds.
-    HWND Starten() {
-        HWND main = tx::test::ProgrammStarten(prozess_, dir_);
-        if (!main) return nullptr;
-        // The main window hides itself at the end of the start-up.
-        if (!WarteBis(30000, [&] { return !IsWindowVisible(main) && Existiert(dir_ + L"\\Temp"); })) return nullptr;
-        if (!tx::test::WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 30000)) return nullptr;
-        Warten(500);
-        return main;
-    }
+    HWND Starten() { return tx::test::ProgrammMitHakenStarten(prozess_, dir_); }
 
     void MakroPerFernbefehl(HWND main, const std::wstring& datei) {
         const std::wstring text = L"<wiedergabe start><" + datei + L">";
