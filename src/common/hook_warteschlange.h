@@ -59,6 +59,16 @@ inline std::int64_t HookEreignisZaehler(std::int64_t zaehlerJetzt, std::int64_t 
     return zaehlerJetzt - static_cast<std::int64_t>(alter - tickSchritt) * frequenz / 1000;
 }
 
+// How far the tick count advances at a time, from the advances a thread saw while it watched the
+// count: the smallest of them, since a thread that had to wait for the processor in between sees a
+// longer one. 16 ms when it saw none.
+inline std::uint32_t TickSchrittAus(const std::vector<std::uint32_t>& gesehen) {
+    std::uint32_t schritt = 0;
+    for (std::uint32_t s : gesehen)
+        if (s > 0 && (schritt == 0 || s < schritt)) schritt = s;
+    return schritt == 0 ? 16 : schritt;
+}
+
 struct HookNotiz {
     bool maus = false;          // false: a key notification
     std::uintptr_t wParam = 0;  // key code, or mouse message

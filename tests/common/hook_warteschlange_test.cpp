@@ -104,6 +104,23 @@ TEST(HookEreignisZaehler, CountsBackOnlyTheAgeTheTicksSurelyShow) {
             << f.tickJetzt << " " << f.tickEreignis;
 }
 
+// The tick's step is the smallest advance seen: a wait for the processor between two looks makes one
+// advance look longer, and a step taken too long would leave an event's lateness uncounted.
+TEST(TickSchrittAus, TheSmallestAdvanceSeen) {
+    const struct {
+        std::vector<std::uint32_t> gesehen;
+        std::uint32_t schritt;
+    } faelle[] = {
+        {{1, 1, 1, 1}, 1},     // a tick of one millisecond
+        {{1, 42, 1, 1}, 1},    // the watching thread waited 42 ms in between
+        {{42, 1}, 1},          // … before its first look
+        {{16, 15, 16, 16}, 15},
+        {{47}, 47},            // one advance only: all it knows
+        {{}, 16},              // none within the time: the usual step
+    };
+    for (const auto& f : faelle) EXPECT_EQ(TickSchrittAus(f.gesehen), f.schritt) << f.gesehen.size();
+}
+
 // The hook library notes each event's time as it queues it; the receiver picks the times up in the
 // order it handles the posted notifications.
 TEST(HookStempel, EachHandledNotificationGetsTheTimeItsOwnEventWasSeen) {
