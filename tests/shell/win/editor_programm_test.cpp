@@ -155,9 +155,17 @@ bool TextHatDenFokus(HWND fenster) {
 // The editor in front as the user finds it after a message box: active, its text with the keyboard
 // focus. Keys sent before the focus is back would go to the window that had it, the closed box's button.
 bool ImVordergrundMitFokus(HWND editor) {
-    SetForegroundWindow(editor);
-    return WarteBis(30000, [&] { return GetForegroundWindow() == editor; }) &&
-           WarteBis(30000, [&] { return TextHatDenFokus(editor); });
+    // The foreground must hold a moment: with a window manager the X focus follows a little later, and
+    // where it lands first Wine makes that window the foreground window, and the keys go there.
+    return WarteBis(60000, [&] {
+        if (!tx::test::ImVordergrund(editor) || !WarteBis(30000, [&] { return TextHatDenFokus(editor); }))
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            Sleep(150);
+            if (GetForegroundWindow() != editor) return false;
+        }
+        return true;
+    });
 }
 
 std::wstring Titel(HWND w) {
@@ -1039,7 +1047,7 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
 
     // The tray entry "Editor" shows it again.
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-    Sleep(300);
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
     // "Makro": "Neu", "\u00D6ffnen", "Zuletzt bearbeitet", "Automatische Sicherung laden".
     MenueLeiste(editor);
     Aufklappen(editor);
