@@ -13,6 +13,15 @@ bool KopfGleich(std::wstring_view zeile, std::wstring_view kopf, bool ohneGrossK
     return ohneGrossKlein ? GleichOhneGrossKlein(zeile, kopf) : zeile == kopf;
 }
 
+// The header lines that open the file's sections. A section whose closing line is missing ends
+// at the next of them: its content never holds a header, so that the next reading finds every
+// header where the writer put it.
+constexpr std::wstring_view kAbschnittsKoepfe[] = {
+    L"[Texte<]",     L"[Variablen<]",   L"[WiedergabePositionen<]", L"[WiedergabeBloecke<]",
+    L"[Meldungen<]", L"[Codefolding<]", L"[HaltePunkte<]",          L"[QuellCode<]",
+    L"[Version<]",
+};
+
 // Index of the first line equal to the header, or npos.
 size_t KopfSuchen(const std::vector<std::wstring>& zeilen, std::wstring_view kopf, bool ohneGrossKlein) {
     for (size_t i = 0; i < zeilen.size(); ++i) {
@@ -27,11 +36,24 @@ std::optional<std::wstring> ZeileNachKopf(const std::vector<std::wstring>& zeile
                                           bool ohneGrossKlein, bool& fehlt) {
     const size_t k = KopfSuchen(zeilen, kopf, ohneGrossKlein);
     if (k == std::wstring::npos) return std::nullopt;
-    if (k + 1 >= zeilen.size()) {
+    if (k + 1 >= zeilen.size() || IstAbschnittsKopf(zeilen[k + 1], ohneGrossKlein)) {
         fehlt = true;
         return std::wstring();
     }
     return zeilen[k + 1];
+}
+
+// The lines after the header up to the closing line, the next section header or the end; `offen`
+// is set when a section header ended them.
+std::optional<std::vector<std::wstring>> Abschnitt(const std::vector<std::wstring>& zeilen, std::wstring_view kopf,
+                                                   std::wstring_view ende, bool ohneGrossKlein, bool& offen) {
+    const size_t k = KopfSuchen(zeilen, kopf, ohneGrossKlein);
+    if (k == std::wstring::npos) return std::nullopt;
+    size_t e = k + 1;
+    while (e < zeilen.size() && zeilen[e] != ende && !IstAbschnittsKopf(zeilen[e], ohneGrossKlein)) ++e;
+    if (e < zeilen.size() && zeilen[e] != ende) offen = true;
+    return std::vector<std::wstring>(zeilen.begin() + static_cast<std::ptrdiff_t>(k + 1),
+                                     zeilen.begin() + static_cast<std::ptrdiff_t>(e));
 }
 
 // Lines of a value split for writing: every line break ends a line, and a value that ends with
@@ -65,6 +87,11 @@ void TexteLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art, Makro
     for (size_t i = k + 1; i < zeilen.size(); ++i) {
         const std::wstring& zeile = zeilen[i];
         if (BeginntMit(zeile, L"[>Texte]")) return;
+        if (IstAbschnittsKopf(zeile, editor)) {
+            // The section, and the text open in it, lack their closing lines.
+            datei.Unvollstaendig = true;
+            return;
+        }
         if (offen) {
             if (BeginntMit(zeile, ende) || BeginntMit(zeile, endeGeschrieben)) {
                 offen = nullptr;
@@ -83,7 +110,7 @@ void TexteLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art, Makro
             datei.Unvollstaendig = true;
             return;
         }
-        if (i + 1 >= zeilen.size()) {
+        if (i + 1 >= zeilen.size() || IstAbschnittsKopf(zeilen[i + 1], editor)) {
             datei.Unvollstaendig = true;
             return;
         }
@@ -102,7 +129,7 @@ void TexteLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art, Makro
 
 void MeldungenLesen(const std::vector<std::wstring>& zeilen, MakroDatei& datei) {
     // Both readers find this header without regard to letter case.
-    auto abschnitt = AbschnittZeilen(zeilen, L"[Meldungen<]", L"[>Meldungen]", true);
+    auto abschnitt = Abschnitt(zeilen, L"[Meldungen<]", L"[>Meldungen]", true, datei.Unvollstaendig);
     if (!abschnitt) return;
     MakroDateiMeldung* offen = nullptr;
     for (size_t i = 0; i < abschnitt->size(); ++i) {
@@ -132,15 +159,17 @@ void MeldungenLesen(const std::vector<std::wstring>& zeilen, MakroDatei& datei) 
 
 }  // namespace
 
+bool IstAbschnittsKopf(std::wstring_view zeile, bool ohneGrossKlein) {
+    for (std::wstring_view kopf : kAbschnittsKoepfe)
+        if (KopfGleich(zeile, kopf, ohneGrossKlein)) return true;
+    return false;
+}
+
 std::optional<std::vector<std::wstring>> AbschnittZeilen(const std::vector<std::wstring>& zeilen,
                                                          std::wstring_view kopf, std::wstring_view ende,
                                                          bool kopfOhneGrossKlein) {
-    const size_t k = KopfSuchen(zeilen, kopf, kopfOhneGrossKlein);
-    if (k == std::wstring::npos) return std::nullopt;
-    size_t e = k + 1;
-    while (e < zeilen.size() && zeilen[e] != ende) ++e;
-    return std::vector<std::wstring>(zeilen.begin() + static_cast<std::ptrdiff_t>(k + 1),
-                                     zeilen.begin() + static_cast<std::ptrdiff_t>(e));
+    bool offen = false;
+    return Abschnitt(zeilen, kopf, ende, kopfOhneGrossKlein, offen);
 }
 
 MakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art) {
@@ -170,7 +199,7 @@ MakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt
     if (fehlt) datei.Unvollstaendig = true;
 
     auto liste = [&](std::wstring_view kopf, std::wstring_view ende) {
-        auto inhalt = AbschnittZeilen(zeilen, kopf, ende, editor);
+        auto inhalt = Abschnitt(zeilen, kopf, ende, editor, datei.Unvollstaendig);
         return inhalt ? std::move(*inhalt) : std::vector<std::wstring>();
     };
     datei.Variablen = liste(L"[Variablen<]", L"[>Variablen]");

@@ -38,8 +38,9 @@ struct MakroDatei {
     std::wstring HaltePunkte;  // ",3,,17," : breakpoint lines
     std::vector<std::wstring> QuellCode;
     std::optional<std::wstring> Version;
-    // The file ended right after a tag that needs a following line, or a text had a number that
-    // is no integer where one is required; everything before that point has been read.
+    // The file ended right after a tag that needs a following line, a section header stands where
+    // a section's closing line or a tag's following line belongs, or a text had a number that is
+    // no integer where one is required; everything before that point has been read.
     bool Unvollstaendig = false;
 };
 
@@ -68,8 +69,13 @@ MakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt
 // Reads and parses a file (byte-order mark honoured, else Windows-1252); nullopt when unreadable.
 std::optional<MakroDatei> MakroDateiLaden(const std::wstring& pfad, MakroLeseArt art);
 
+// Whether a line is one of the headers that open the file's sections ("[Variablen<]", …,
+// "[QuellCode<]", "[Version<]"), compared ignoring letter case when asked.
+bool IstAbschnittsKopf(std::wstring_view zeile, bool ohneGrossKlein);
+
 // The lines between the first line equal to `kopf` (ignoring letter case when asked) and the
-// first following line equal to `ende`, or the end; nullopt when there is no such header.
+// first following line equal to `ende`, or the next section header (IstAbschnittsKopf, compared
+// as `kopf` is), or the end; nullopt when there is no such header.
 std::optional<std::vector<std::wstring>> AbschnittZeilen(const std::vector<std::wstring>& zeilen,
                                                          std::wstring_view kopf, std::wstring_view ende,
                                                          bool kopfOhneGrossKlein);

@@ -138,7 +138,7 @@ bool MakroEditor::MakroLaden(const std::wstring& pfad, const std::wstring& name)
     TEditorMakro& m = Aktiv();
     ZeilenBereich quelle;
     MakroDatei datei = MakroDateiLesen(*zeilen, MakroLeseArt::Editor, quelle);
-    const bool beschaedigt = Beschaedigt(*zeilen, datei);
+    bool beschaedigt = Beschaedigt(*zeilen, datei);
     // The command lines are taken over from the lines read, in their place: neither they nor the
     // list of them is copied.
     zeilen->erase(zeilen->begin() + static_cast<std::ptrdiff_t>(quelle.Bis), zeilen->end());
@@ -160,7 +160,14 @@ bool MakroEditor::MakroLaden(const std::wstring& pfad, const std::wstring& name)
     for (int z : CodefoldingZeilen(datei.Codefolding))
         if (z >= 0 && z < n) eingeklappt.push_back(z);
     memo_.SetExpandedLines(eingeklappt, false);
-    for (const auto& v : datei.Variablen) VariableRegistrieren(v);
+    // The registry separates its names by the argument separator: a line holding it names no
+    // variable a command line could use, and registered it would come back as several.
+    for (const auto& v : datei.Variablen) {
+        if (v.find(kArgumentTrenner) != std::wstring::npos)
+            beschaedigt = true;
+        else
+            VariableRegistrieren(v);
+    }
     for (const auto& p : datei.WiedergabePositionen) PositionsmarkeRegistrieren(p);
     for (const auto& b : datei.WiedergabeBloecke) WiedergabeBlockRegistrieren(b);
     m.Meldungen = std::move(datei.Meldungen);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "common/makrodatei.h"
 #include "editor_test_util.h"
 #include "memo/model/memo_source.h"
 #include "panels/beschreibung/panel_einstellungen.h"
@@ -412,6 +415,89 @@ TEST_F(Editor, BeschaedigteDatei) {
         if (f.beschaedigt) {
             EXPECT_EQ(hinweise[0], L"Die Datei konnte nicht vollständig gelesen werden.");
         }
+    }
+}
+
+// Damaged files whose sections lack their closing lines: opening one warns, and what the first
+// save writes opens and saves again to the same bytes. Before, the section tags that followed an
+// unclosed section were read into it, written inside it, and came back as command lines.
+TEST_F(Editor, OffeneAbschnitteWandernNichtBeimSpeichern) {
+    using namespace std::string_view_literals;
+    const std::wstring v = L"\u00B7";  // ·
+    const struct {
+        const char* name;
+        std::wstring_view text;
+        bool beschaedigt;
+        std::vector<std::wstring> quelle;  // the command lines opened, empty: not compared
+        std::vector<std::wstring> variablen;
+    } faelle[] = {
+        {"variables unclosed, cut short", L"[Variablen<]\r[QuellCode<]"sv, true, {L" "}, {}},
+        {"variables unclosed before the command lines",
+         L"[Variablen<]\r\n\u00B7a\u00B7\r\n[QuellCode<]\r\n[0000000000]  Pause_Intervall(5)\r\n[>QuellCode]\r\n"sv,
+         true,
+         {Z(L"Pause_Intervall(5)")},
+         {v + L"a" + v}},
+        {"variables unclosed in a fuller file",
+         L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n\u00B7X\u00B7\r\n[>WiedergabeBloecke]\r\n[Meldungen<]\r\n"
+         L"[>Meldungen]\r\n[Codefolding<]\r\n\r\n[>Codefolding]\r\n[HaltePunkte<]\r\n\r\n[>HaltePunkte]\r\n"
+         L"[QuellCode<]\r\n[0000000000]  Infos_Makro(\u00ABMakro Ordner\u00BB\u201A \u00B7Ordner\u00B7)\r\n"
+         L"[0000000000]  Strings_Einf\u00FCgen(\u00B7Ordner\u00B7\u201A \u2039suche\u203A\u201A "
+         L"\u00ABAnh\u00E4ngen\u00BB\u201A \u00B7Ort\u00B7)\r\n"
+         L"[0000000000]  Datei_Suchen(\u2039*.txt\u203A\u201A \u00B7Ort\u00B7\u201A \u00ABJa\u00BB\u201A "
+         L"\u2039\u203A\u201A \u00ABNein\u00BB\u201A \u00ABNein\u00BB\u201A \u2039\u203A\u201A \u2039\u203A\u201A "
+         L"\u2039\u203A\u201A \u2039\u203A\u201A \u2039\u203A\u201And\u00BB\0\0\0\0\0\0\0\0\u201A \u00B7X\u00B7\0"sv,
+         true,
+         {},
+         {L"[>WiedergabeBloecke]", v + L"X" + v}},
+        {"text unclosed",
+         L"[Texte<]\r\n[Text<1]\r\nListe\r\neins\r\n[Variablen<]\r\n\u00B7a\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n"
+         L"[0000000000]  Var_Zuweisen(\u00B7a\u00B7\u201A Liste)\r\n[>QuellCode]\r\n"sv,
+         true,
+         {Z(L"Var_Zuweisen(\u00B7a\u00B7\u201A Liste)")},
+         {v + L"a" + v}},
+        {"messages unclosed",
+         L"[Meldungen<]\r\n[Meldung<]\r\n\"M\"\r\nForm;1\r\n[QuellCode<]\r\n[0000000000]  a(1)\r\n[>QuellCode]\r\n"sv,
+         true,
+         {Z(L"a(1)")},
+         {}},
+        {"variable line holding the separator",
+         L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n \u201A \u201A\r\n[>Variablen]\r\n[QuellCode<]\r\n"
+         L"[0000000000]  Pause_Intervall(5\u201A \u00ABms\u00BB)\r\n[>QuellCode]\r\n"sv,
+         true,
+         {Z(L"Pause_Intervall(5\u201A \u00ABms\u00BB)")},
+         {}},
+        {"whole file",
+         L"[Variablen<]\r\n\u00B7a\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n[0000000000]  a(1)\r\n[>QuellCode]\r\n"sv,
+         false,
+         {Z(L"a(1)")},
+         {v + L"a" + v}},
+    };
+    const std::wstring kC = L"C:\\Makros\\c.kx2";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        hinweise.clear();
+        dateien[kA] = std::wstring(f.text);
+        ASSERT_TRUE(E().MakroLaden(kA, L""));
+        EXPECT_EQ(hinweise.size(), f.beschaedigt ? 1u : 0u);
+        if (!hinweise.empty()) {
+            EXPECT_EQ(hinweise[0], L"Die Datei konnte nicht vollständig gelesen werden.");
+        }
+        EXPECT_EQ(E().Aktiv().Gespeichert, !f.beschaedigt);
+        if (!f.quelle.empty()) {
+            EXPECT_EQ(memo.Lines().Count(), static_cast<int>(f.quelle.size()));
+            for (int z = 0; z < memo.Lines().Count() && z < static_cast<int>(f.quelle.size()); ++z)
+                EXPECT_EQ(memo.Lines().Get(z), f.quelle[static_cast<size_t>(z)]) << "line " << z;
+        }
+        for (int z = 0; z < memo.Lines().Count(); ++z)
+            EXPECT_FALSE(common::IstAbschnittsKopf(memo.Lines().Get(z), true)) << "line " << z;
+        std::vector<std::wstring> variablen;
+        E().VariablenAuflisten(E().AktuellerMakroIndex(), variablen);
+        EXPECT_EQ(variablen, f.variablen);
+
+        ASSERT_TRUE(E().MakroSpeichern(E().AktuellerMakroIndex(), kB));
+        ASSERT_TRUE(E().MakroLaden(kB, L""));
+        ASSERT_TRUE(E().MakroSpeichern(E().AktuellerMakroIndex(), kC));
+        EXPECT_EQ(dateien[kC], dateien[kB]);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/befehlszeile.h"
 #include "common/datumzeit.h"
+#include "common/makrodatei.h"
 #include "interpreter/befehle/befehle.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/quelltext.h"
@@ -179,7 +180,9 @@ void TMakroThread::Laden() {
 
     // One pass over the lines, each section followed on its own: its first
     // header line opens it, its first closing line after that (or the end of
-    // the file) closes it, and a missing section contributes nothing.
+    // the file) closes it, and a missing section contributes nothing. The
+    // variables and the named texts also end at the next section header, as
+    // the editor reads them.
     // A file without any section header (a recording saved as bare lines) is
     // all source, as the editor reads it.
     enum class Stand : uint8_t { Vorher, Drin, Fertig };
@@ -213,7 +216,7 @@ void TMakroThread::Laden() {
         }
 
         if (variablen == Stand::Drin) {
-            if (z == L"[>Variablen]") {
+            if (z == L"[>Variablen]" || IstAbschnittsKopf(z, false)) {
                 variablen = Stand::Fertig;
             } else {
                 variablenZeilen.push_back(z);
@@ -224,8 +227,9 @@ void TMakroThread::Laden() {
 
         // Named texts: "[Text<N]", the name line, the content, "[N>Text]".
         if (texte == Stand::Drin) {
-            if (z.substr(0, 8) == L"[>Texte]") {
+            if (z.substr(0, 8) == L"[>Texte]" || IstAbschnittsKopf(z, false)) {
                 texte = Stand::Fertig;
+                textOffen = false;
             } else if (z.substr(0, 6) == L"[Text<") {
                 const size_t klammer = z.find(L']', 6);
                 const std::wstring nummer(z.substr(6, klammer == std::wstring_view::npos ? z.npos : klammer - 6));

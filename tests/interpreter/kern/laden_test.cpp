@@ -93,6 +93,42 @@ TEST_F(Laden, JederAbschnittFolgtSeinerErstenKopfzeile) {
     EXPECT_EQ(t.Zeilen[4].Befehl, Befehlssatz::Programm().Finden(L"Abschluss", L"Abschluss"));
 }
 
+TEST_F(Laden, VariablenUndTexteEndenAmNaechstenKopf) {
+    // A variables or texts section whose closing line is missing ends at the next section header,
+    // as the editor reads it: the command lines after it are no variables and no text content.
+    const std::wstring v = L"\u00B7a\u00B7";
+    const struct {
+        const char* name;
+        std::vector<std::wstring> datei;
+        std::vector<std::wstring> quelle;
+        std::vector<std::wstring> variablen;
+        std::vector<std::wstring> texte;  // the contents
+    } faelle[] = {
+        {"variables cut short", {L"[Variablen<]", L"[QuellCode<]"}, {L"Abschluss"}, {}, {}},
+        {"variables before the command lines",
+         {L"[Variablen<]", v, L"[QuellCode<]", L"[0000000000]  begin", L"[>QuellCode]"},
+         {L"[0000000000]  begin", L"Abschluss"},
+         {v},
+         {}},
+        {"text before the variables",
+         {L"[Texte<]", L"[Text<1]", L"Liste", L"eins", L"[Variablen<]", v, L"[>Variablen]", L"[QuellCode<]",
+          L"[0000000000]  begin", L"[>QuellCode]"},
+         {L"[0000000000]  begin", L"Abschluss"},
+         {v},
+         {L"eins"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Lade(f.datei);
+        EXPECT_EQ(t.Quelltext.Zeilen(), f.quelle);
+        std::vector<std::wstring> variablen, texte;
+        for (const auto& var : t.Variablen) variablen.push_back(var.Name);
+        for (const auto& text : t.Texte) texte.push_back(text.Inhalt);
+        EXPECT_EQ(variablen, f.variablen);
+        EXPECT_EQ(texte, f.texte);
+    }
+}
+
 TEST(Befehlszeile, ZeilenAusnahmenVorDemNamen) {
     // Rows that test the line text or a prefix of the name come before the
     // rows after them in the table, whatever the name.
