@@ -136,7 +136,8 @@ TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool tr
     // Room for every argument at once: there are at most as many as separators, and one more.
     if (!zeile.empty()) teile.reserve(1 + static_cast<size_t>(std::count(zeile.begin(), zeile.end(), trenner)));
     std::wstring puffer;
-    ParameterJe(zeile, trenner, trimmen, puffer, [&teile](std::wstring_view teil) { teile.push_back(SprachText(teil)); });
+    ParameterJe(zeile, trenner, trimmen, puffer,
+                [&teile](std::wstring_view teil) { teile.push_back(SprachText(teil)); });
     return teile;
 }
 
@@ -148,9 +149,10 @@ bool ParameterGleich(std::wstring_view zeile, wchar_t trenner, const std::vector
         gleich = gleich && i < erwartet.size() && teil == TrimmenAnsicht(erwartet[i]);
         ++i;
     });
-    // One empty argument is the same as none: "()".
+    // One empty argument is the same as none: "()" splits into nothing, "( )" into one empty
+    // argument, and both are the line built from it.
     const bool keine = erwartet.size() == 1 && TrimmenAnsicht(erwartet.front()).empty();
-    return gleich && i == (keine ? 0 : erwartet.size());
+    return gleich && (i == erwartet.size() || (keine && i == 0));
 }
 
 bool ZerlegtSicherWieGebaut(std::wstring_view name, wchar_t trenner, const std::vector<std::wstring>& argumente) {
@@ -277,7 +279,8 @@ std::wstring BegrenzerEntfernen(std::wstring_view text, std::wstring_view vorne,
                                 int anzahlVorne, int anzahlHinten, bool grossKleinBeachten) {
     // Case mapping keeps lengths, so positions found in the folded copy hold in the text.
     std::wstring gross[3];
-    if (!grossKleinBeachten) gross[0] = GrossSchreiben(text), gross[1] = GrossSchreiben(vorne), gross[2] = GrossSchreiben(hinten);
+    if (!grossKleinBeachten)
+        gross[0] = GrossSchreiben(text), gross[1] = GrossSchreiben(vorne), gross[2] = GrossSchreiben(hinten);
     const std::wstring_view vergleich = grossKleinBeachten ? text : gross[0];
     const std::wstring_view v = grossKleinBeachten ? vorne : gross[1];
     const std::wstring_view h = grossKleinBeachten ? hinten : gross[2];

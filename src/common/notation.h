@@ -69,7 +69,8 @@ bool IstReserviertesZeichen(wchar_t c);
 // Only the first character of `trenner` counts.
 TStringArray ParameterZerlegen(std::wstring_view zeile, std::wstring_view trenner, bool trimmen);
 TStringArray ParameterZerlegen(std::wstring_view zeile, wchar_t trenner, bool trimmen);
-// The line splits, trimmed, into exactly the trimmed `erwartet` (one empty entry: no argument).
+// The line splits, trimmed, into exactly the trimmed `erwartet` (one empty entry: one empty
+// argument or none, as in "( )" and "()").
 bool ParameterGleich(std::wstring_view zeile, wchar_t trenner, const std::vector<std::wstring>& erwartet);
 // True when a line "name(" + the arguments joined by the separator and a blank + ")" certainly
 // splits back into them: two or more arguments, none holding a state character, a separator

@@ -235,13 +235,13 @@ TEST(ParameterGleich, QuickAnswerForBuiltLinesAgreesWithTheSplit) {
         bool sicher;
     } faelle[] = {
         {L"Cmd", {Lit(L"a"), P + L"v" + P, Kw(L"Ja"), L"12", L""}, true},
-        {L"Cmd", {Lit(L"a" + T + L"b"), L"  "}, true},    // separator inside a literal
-        {L"Cmd", {L"a" + T + L"b", L"c"}, false},          // separator outside
-        {L"Cmd", {Lit(L"a") + LZ, L"c"}, false},           // unpaired closing mark
-        {L"Cmd", {LA + L"a", L"c"}, false},                // unpaired opening mark
-        {L"Cmd", {L"a\x0090", L"c"}, false},              // state character
-        {L"C(md", {L"a", L"c"}, false},                    // "(" before the arguments
-        {L"Cmd", {L"  "}, false},                          // one argument: the split decides
+        {L"Cmd", {Lit(L"a" + T + L"b"), L"  "}, true},  // separator inside a literal
+        {L"Cmd", {L"a" + T + L"b", L"c"}, false},       // separator outside
+        {L"Cmd", {Lit(L"a") + LZ, L"c"}, false},        // unpaired closing mark
+        {L"Cmd", {LA + L"a", L"c"}, false},             // unpaired opening mark
+        {L"Cmd", {L"a\x0090", L"c"}, false},            // state character
+        {L"C(md", {L"a", L"c"}, false},                 // "(" before the arguments
+        {L"Cmd", {L"  "}, false},                       // one argument: the split decides
         {L"Cmd", {}, false},
     };
     for (const auto& f : faelle) {
@@ -253,6 +253,32 @@ TEST(ParameterGleich, QuickAnswerForBuiltLinesAgreesWithTheSplit) {
         if (sicher) EXPECT_TRUE(ParameterGleich(zeile, T[0], f.argumente)) << testing::PrintToString(zeile);
     }
     EXPECT_FALSE(ParameterGleich(L"[0000000000]  Cmd(a" + T + L"b" + T + L" c)", T[0], A{L"a" + T + L"b", L"c"}));
+}
+
+// Every line compares equal to its own split, trimmed or not; one argument of blanks included.
+TEST(ParameterGleich, ALineEqualsItsOwnSplit) {
+    const std::wstring zeilen[] = {
+        L"[0000000000]  X( )",
+        L"[0000000000]  X(   )",
+        L"[0000000000]  X(\t)",
+        L"[0000000000]  X()",
+        L"[0000000000]  X(a)",
+        L"[0000000000]  X(  a  )",
+        L"[0000000000]  X(a" + T + L" b)",
+        L"[0000000000]  X( " + T + L" )",
+        L"[0000000000]  X(" + Lit(L"a" + T + L"b") + T + L" )",
+        L"[0000000000]  X(" + Lit(L" ") + L")",
+    };
+    for (const std::wstring& zeile : zeilen) {
+        EXPECT_TRUE(ParameterGleich(zeile, T[0], ParameterZerlegen(zeile, T[0], true)))
+            << testing::PrintToString(zeile);
+        EXPECT_TRUE(ParameterGleich(zeile, T[0], ParameterZerlegen(zeile, T[0], false)))
+            << testing::PrintToString(zeile);
+    }
+    // One argument of blanks is still one argument: it is not equal to two.
+    EXPECT_FALSE(ParameterGleich(L"[0000000000]  X( )", T[0], {L" ", L" "}));
+    EXPECT_FALSE(ParameterGleich(L"[0000000000]  X( )", T[0], {L"a"}));
+    EXPECT_FALSE(ParameterGleich(L"[0000000000]  X( )", T[0], {}));
 }
 
 TEST(IstTextWert, PlainTextOnly) {
@@ -278,8 +304,14 @@ TEST(IstVariable, WholeEntriesOnly) {
         std::wstring name;
         bool variable;
     } faelle[] = {
-        {P + L"v" + P, true},  {P + L"ab" + P, true}, {L"v" + P, false}, {P + L"a", false},
-        {L"x" + P + L"v" + P, true}, {T, false},       {L"", false},      {P + L"b" + P, false},
+        {P + L"v" + P, true},
+        {P + L"ab" + P, true},
+        {L"v" + P, false},
+        {P + L"a", false},
+        {L"x" + P + L"v" + P, true},
+        {T, false},
+        {L"", false},
+        {P + L"b" + P, false},
         {P + L"v" + P + T + P + L"ab" + P, true},  // spans two entries
     };
     // The registry's set answers as the scan does.

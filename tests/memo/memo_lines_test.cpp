@@ -396,6 +396,33 @@ TEST(MemoZeilen, CaretBeyondTheLineEndPadsItWithAutoExpand) {
     EXPECT_EQ(m.Lines().Get(0), L"xy   a");
 }
 
+// The first caret placement in an empty memo pads the new line as on any line, and undo takes the
+// blanks back: the memo is empty again.
+TEST(MemoZeilen, FirstCaretInAnEmptyMemoPadsWithUndo) {
+    const struct {
+        const char* name;
+        std::function<void(TQuellMemo&)> setzen;
+        int spalte;
+    } faelle[] = {
+        {"SetCurX", [](TQuellMemo& m) { m.SetCurX(4); }, 4},
+        {"SetCaretXY", [](TQuellMemo& m) { m.SetCaretXY(3, 0); }, 3},
+        {"SetCaretXY at 0", [](TQuellMemo& m) { m.SetCaretXY(0, 0); }, 0},
+    };
+    for (const auto& f : faelle) {
+        TQuellMemo m;
+        SetzeText(m, L"");  // as a memo is emptied: no line at all
+        ASSERT_EQ(m.Lines().Count(), 0) << f.name;
+        f.setzen(m);
+        EXPECT_EQ(m.CurX(), f.spalte) << f.name;
+        EXPECT_EQ(Text(m), std::wstring(static_cast<size_t>(f.spalte), L' ')) << f.name;
+        EXPECT_EQ(m.CanUndo(), f.spalte > 0) << f.name;
+        m.Undo();
+        EXPECT_EQ(Text(m), L"") << f.name;
+        Tasten(m, L"a");
+        EXPECT_EQ(Text(m), L"a") << f.name;
+    }
+}
+
 struct BereichFall {
     const char* name;
     int lines, caretX, caretY, first, last;

@@ -148,6 +148,15 @@ TEST(PanelProtokoll, EinLeeresArgumentGleichtLeerenKlammern) {
     const BauErgebnis e = BefehlErstellen(s, Anfangszustand(s), BauKontext{host});
     ASSERT_TRUE(e.Ok);
     EXPECT_EQ(e.Text, L"[0000000000]  Leer()");
+    // An argument of blanks only is built as any other single argument.
+    for (const std::wstring wert : {L" ", L"   ", L"\t"}) {
+        PanelState st = Anfangszustand(s);
+        st.Setzen(L"edit", wert);
+        const BauErgebnis b = BefehlErstellen(s, st, BauKontext{host});
+        EXPECT_TRUE(b.Ok) << testing::PrintToString(wert);
+        EXPECT_TRUE(b.Meldungen.empty()) << testing::PrintToString(wert);
+        EXPECT_EQ(b.Text, L"[0000000000]  Leer(" + wert + L")");
+    }
 }
 
 TEST(PanelListen, FesteEintraegeDannVariablenOhneGrossKleinSortiert) {

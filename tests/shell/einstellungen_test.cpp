@@ -55,6 +55,38 @@ TEST(Einstellungen, RoundTripKeepsEveryValue) {
     EXPECT_EQ(EinstellungenAusIni(IniFile::Parse(ini.Format()), kEntwurf), e);
 }
 
+// The playback history keeps its items, empty ones too, through a shut-down and two starts; a
+// file whose text ends with a line break (as a list's text does) reads the same as one without.
+TEST(Einstellungen, PlaybackHistoryKeepsEmptyItems) {
+    using Liste = std::vector<std::wstring>;
+    const std::wstring Z = L"\u00AC\u00A4";
+    const struct {
+        std::wstring wert;
+        Liste verlauf;
+    } faelle[] = {
+        {L"a" + Z + Z, {L"a", L""}},
+        {L"a" + Z, {L"a"}},
+        {L"a", {L"a"}},
+        {L"a" + Z + L"b", {L"a", L"b"}},
+        {L"a" + Z + Z + L"b", {L"a", L"", L"b"}},
+        {Z, {L""}},
+        {Z + Z + Z, {L"", L"", L""}},
+        {L"", {}},
+    };
+    for (const auto& f : faelle) {
+        const auto e = EinstellungenAusIni(IniFile::Parse(L"[Wiedergabe]\r\nVerlauf=" + f.wert + L"\r\n"), kEntwurf);
+        EXPECT_EQ(e.Verlauf, f.verlauf) << testing::PrintToString(f.wert);
+        IniFile ini;
+        EinstellungenInIni(e, ini);
+        const auto wieder = EinstellungenAusIni(IniFile::Parse(ini.Format()), kEntwurf);
+        EXPECT_EQ(wieder.Verlauf, f.verlauf) << testing::PrintToString(f.wert);
+        IniFile nochmal;
+        EinstellungenInIni(wieder, nochmal);
+        EXPECT_EQ(nochmal.ReadString(L"Wiedergabe", L"Verlauf", L"?"), ini.ReadString(L"Wiedergabe", L"Verlauf", L"?"))
+            << testing::PrintToString(f.wert);
+    }
+}
+
 TEST(Einstellungen, GlobalStatePartGoesThereAndBack) {
     Einstellungen e;
     e.Hotkeys[8] = {L"F9", 120, true, false, true};

@@ -403,10 +403,10 @@ void TQuellCustomMemo::applyColumn(int c, bool force) {
         }
     }
     curX_ = c;
-    if (lines.Count() == 0) {
-        // AutoExpand: an empty list gets one line of c blanks.
-        lines.PlainInsert(0, std::wstring(static_cast<std::size_t>(c), L' '), std::make_unique<TLineProp>());
-    } else if (lines.Valid(curY_)) {
+    // AutoExpand on an empty list: the caret's empty line first, then the blanks up to the column
+    // as on any line, with an undo step.
+    if (lines.Count() == 0) ensureLine();
+    if (lines.Valid(curY_)) {
         const bool before = changeNotification_;
         changeNotification_ = false;
         if (lines.WidestLine() < c) leftCol_ = std::max(0, c - GetVisibleCount(0));

@@ -63,6 +63,9 @@ std::wstring WertAusVerlauf(const std::vector<std::wstring>& items) {
         if (i) value += kZeilenumbruch;
         value += items[i];
     }
+    // The reader drops one empty piece after a final line break: a last item that is empty
+    // needs that line break to be read again.
+    if (!items.empty() && items.back().empty()) value += kZeilenumbruch;
     return value;
 }
 
