@@ -27,8 +27,6 @@ const FensterZeile* Zeile(const std::wstring& klasse) {
 
 void FensterZeilenSetzen(std::span<const FensterZeile> zeilen) { gZeilen = zeilen; }
 
-std::span<const FensterZeile> FensterZeilen() { return gZeilen; }
-
 ui::Form* ImFenstersatz(const std::wstring& klasse) {
     for (const auto& f : Satz())
         if (f->ClassName() == klasse) return f.get();

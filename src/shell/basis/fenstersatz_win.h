@@ -23,7 +23,6 @@ struct FensterZeile {
 // The rows the set makes its windows from, the main window's first. The window table hands them over
 // before any window is asked for (FensterTabelleEinrichten); asking for one before ends the program.
 void FensterZeilenSetzen(std::span<const FensterZeile> zeilen);
-std::span<const FensterZeile> FensterZeilen();
 
 // The set's window of this class, if it holds one.
 ui::Form* ImFenstersatz(const std::wstring& klasse);

@@ -58,7 +58,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
          tx::shell::ProtokollfensterAnhaengen});
     tx::shell::AsyncTastenAbfrageSetzen([](int vk) { return GetAsyncKeyState(vk) != 0; });
     InstallPlatform(&tx::shell::ProgramPlatform());
-    tx::shell::FensterTabelleEinrichten();
     int code = 1;
     if (tx::shell::FensterErstellen()) code = tx::ui::RunMessageLoop();
     tx::shell::FensterFreigeben();
