@@ -19,10 +19,16 @@ struct Prozess {
     explicit Prozess(const std::wstring& befehlszeile, const std::wstring& ordner = L"") {
         STARTUPINFOW si{};
         si.cb = sizeof(si);
-        std::wstring cmd = befehlszeile;
-        ok = CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            ordner.empty() ? nullptr : ordner.c_str(), &si, &pi) != 0;
-        if (!ok) fehler = GetLastError();
+        // On a busy machine a start can fail once with ERROR_INTERNAL_ERROR (the new process could not
+        // be set up) although nothing is wrong with the program; a missing program fails every time.
+        for (int versuch = 0; versuch < 5 && !ok; ++versuch) {
+            if (versuch > 0) Sleep(200 * versuch);
+            std::wstring cmd = befehlszeile;
+            ok = CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                ordner.empty() ? nullptr : ordner.c_str(), &si, &pi) != 0;
+            fehler = ok ? 0 : GetLastError();
+            if (!ok && fehler != ERROR_INTERNAL_ERROR) break;
+        }
     }
     Prozess(const Prozess&) = delete;
     Prozess& operator=(const Prozess&) = delete;

@@ -280,15 +280,23 @@ TEST_F(Aufnahmeprogramm, HotkeysRecordKeysAndClicksWithoutTheirOwnKeystrokes) {
     const std::wstring rec = dir_ + L"\\rec.kx2";
     Fernbefehl(L"<aufnahme start><" + rec + L">");
     Warten(200);
-    // The key is held 120 ms; the gap the recording must show is the one the input really had.
-    LARGE_INTEGER frequenz{}, unten{}, oben{};
+    // The key is held 120 ms; the gap the recording must show is the one the input really had. Each
+    // event gets its time while its SendInput runs, so the real gap lies between the time from the end
+    // of the first call to the start of the second and the time from the start of the first to the end
+    // of the second (on a busy machine the two can differ by a scheduling slice).
+    LARGE_INTEGER frequenz{}, vorUnten{}, nachUnten{}, vorOben{}, nachOben{};
     QueryPerformanceFrequency(&frequenz);
+    QueryPerformanceCounter(&vorUnten);
     Eingabe('A', false);
-    QueryPerformanceCounter(&unten);
+    QueryPerformanceCounter(&nachUnten);
     Warten(120);
-    QueryPerformanceCounter(&oben);
+    QueryPerformanceCounter(&vorOben);
     Eingabe('A', true);
-    const int gehaltenWirklich = static_cast<int>((oben.QuadPart - unten.QuadPart) * 1000 / frequenz.QuadPart);
+    QueryPerformanceCounter(&nachOben);
+    auto ms = [&](const LARGE_INTEGER& a, const LARGE_INTEGER& b) {
+        return static_cast<int>((b.QuadPart - a.QuadPart) * 1000 / frequenz.QuadPart);
+    };
+    const int mindestens = ms(nachUnten, vorOben), hoechstens = ms(vorUnten, nachOben);
     Warten(100);
     SetCursorPos(200, 150);
     Warten(100);
@@ -305,7 +313,9 @@ TEST_F(Aufnahmeprogramm, HotkeysRecordKeysAndClicksWithoutTheirOwnKeystrokes) {
     EXPECT_EQ(OhneZeitcode(z[1]),
               L"Tastatur_Taste_Senden(\u2039A\u203A\u201A 65\u201A \u00ABOben\u00BB\u201A \u2039\u203A)");
     const int gehalten = std::stoi(z[1].substr(1, 10));
-    EXPECT_NEAR(gehalten, gehaltenWirklich, 20);
+    // 20 ms for the steps of the tick count the times are taken from.
+    EXPECT_GE(gehalten, mindestens - 20);
+    EXPECT_LE(gehalten, hoechstens + 20);
     EXPECT_EQ(OhneZeitcode(z[2]), L"Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABUnten\u00BB\u201A 200\u201A 150)");
     EXPECT_EQ(OhneZeitcode(z[3]), L"Maus_Taste_Senden(\u00ABLinks\u00BB\u201A \u00ABOben\u00BB\u201A 200\u201A 150)");
 

@@ -60,6 +60,8 @@ void Druecken(std::initializer_list<WORD> tasten) {
     SendInput(static_cast<UINT>(ein.size()), ein.data(), sizeof(INPUT));
 }
 
+std::string Schmal(const std::wstring& text);
+
 // Saves the macro open in the editor with Ctrl+S and waits until the file holds other bytes than
 // `vorher`, which then holds the new ones. Ctrl+S is pressed again while nothing is written: when the
 // X focus reaches the editor after the key went out, Wine takes the keys' state from the X server
@@ -75,6 +77,19 @@ bool Speichern(const std::wstring& pfad, std::string& vorher) {
             return jetzt && *jetzt != vorher;
         },
         3000, 30000);
+    if (!geschrieben) {
+        // Where the keys went, for the failure's message.
+        GUITHREADINFO info{};
+        info.cbSize = sizeof(info);
+        wchar_t vorne[64] = {}, fokus[64] = {}, titel[256] = {};
+        const HWND vg = GetForegroundWindow();
+        GetClassNameW(vg, vorne, 64);
+        GetWindowTextW(vg, titel, 256);
+        if (GetGUIThreadInfo(GetWindowThreadProcessId(vg, nullptr), &info) && info.hwndFocus)
+            GetClassNameW(info.hwndFocus, fokus, 64);
+        ADD_FAILURE() << "nothing saved; in front: " << Schmal(vorne) << " \"" << Schmal(titel)
+                      << "\", focus: " << Schmal(fokus) << ", thread flags " << info.flags;
+    }
     vorher = Bytes(pfad);
     return geschrieben;
 }
@@ -355,7 +370,7 @@ TEST_F(EditorImProgramm, EinGeoeffneterMakroWirdMitStrgSUnveraendertGespeichert)
     PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(editor); }));
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-    Sleep(300);
+    EXPECT_TRUE(ImVordergrundMitFokus(editor));
 
     EXPECT_TRUE(Speichern(pfad, vorher));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
@@ -489,7 +504,9 @@ TEST_F(EditorImProgramm, EntfFragtUndLoeschtDieAusgewaehltenZeilen) {
             box = FindWindowW(L"TformMeldungTavolex", nullptr);
             return box && IsWindowVisible(box);
         }));
-        if (box) EXPECT_EQ(Titel(box), L"Zeilen l\u00F6schen");
+        if (box) {
+            EXPECT_EQ(Titel(box), L"Zeilen l\u00F6schen");
+        }
         return box;
     };
     // Lines 2 to 4 selected with Shift+Down.

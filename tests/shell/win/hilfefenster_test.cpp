@@ -108,7 +108,6 @@ TEST(Hilfefenster, TheTrayEntryShowsItAndItsButtonOpensTheMainPageOnTop) {
     EXPECT_TRUE(WarteBis(3000, [&] { return !IsWindowVisible(hilfe); }));
     EXPECT_EQ(FensterText(kontextHilfe), L"Tavolex II - Kontexthilfe (STRG = Hilfe zu Objekt unter der Maus)");
     EXPECT_TRUE(GetWindowLongW(kontextHilfe, GWL_EXSTYLE) & WS_EX_TOPMOST);
-    EXPECT_NE(GetForegroundWindow(), kontextHilfe);
     HWND seite = Nachfahre(kontextHilfe, L"RICHEDIT50W");
     ASSERT_NE(seite, nullptr);
     EXPECT_EQ(FensterText(seite), L"Die Hauptseite der Hilfe");

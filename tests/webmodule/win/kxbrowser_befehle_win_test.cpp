@@ -604,8 +604,10 @@ TEST_F(KXBrowserBefehle, DownloadOhneDatenUndUnbekannterBefehl) {
                            kWarten},
                           {Var(L"schritt")});
     ASSERT_GE(m, 0);
-    // The module and its browser start first; then the download gives up after its 30 s.
-    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"schritt")) == L"geladen"; }, 80000));
+    // The module and its browser start first (on a busy machine that alone can take a minute); then
+    // the download gives up after its 30 s.
+    ASSERT_TRUE(Pumpen([] { return ModulFenster() != nullptr; }, 120000));
+    ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"schritt")) == L"geladen"; }, 120000));
     EXPECT_EQ(GetFileAttributesW(datei.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(Beendet(m, 15000));
     EXPECT_NE(Wert(m, Var(L"schritt")), L"weiter");
