@@ -18,13 +18,27 @@ tx_wine_defaults() {
 # Runs a command quietly with no input; its output goes to the prefix's log.
 tx__quiet() { "$@" </dev/null >>"$WINEPREFIX/.tx-setup.log" 2>&1; }
 
+# Wine draws the buttons of the captions it paints itself (windows without a window manager's frame)
+# with glyphs of its Marlett font; where Wine does not find the font beside itself, every button shows
+# the letter "r". The font is put into the prefix's font folder (atomically: callers may copy the
+# prefix meanwhile).
+tx__fonts() {
+  local fonts="$1/drive_c/windows/Fonts" quelle
+  [ -f "$fonts/marlett.ttf" ] && return 0
+  for quelle in /usr/share/wine/fonts /usr/lib/wine/fonts /usr/lib64/wine/fonts /opt/wine*/share/wine/fonts; do
+    [ -f "$quelle/marlett.ttf" ] || continue
+    mkdir -p "$fonts" && cp "$quelle/marlett.ttf" "$fonts/.marlett.$$" && mv -f "$fonts/.marlett.$$" "$fonts/marlett.ttf"
+    return 0
+  done
+}
+
 # Makes $1 a readied prefix: created, booted, and proven able to run a console and a window program
 # (the first programs started in a new prefix can fail while Wine still finishes setting it up). Built
 # beside its final place and renamed there, so that a prefix that exists is always whole; callers that
 # ask at once wait on one lock.
 tx_prefix_make() {
   local final=$1
-  [ -f "$final/.tx-ready" ] && return 0
+  if [ -f "$final/.tx-ready" ]; then tx__fonts "$final"; return 0; fi
   (
     flock 9
     [ -f "$final/.tx-ready" ] && exit 0
@@ -52,6 +66,7 @@ tx_prefix_make() {
     wait "$np" 2>/dev/null
     tx__quiet wineserver -k
     tx__quiet wineserver -w
+    tx__fonts "$neu"
     touch "$neu/.tx-ready"
     mv "$neu" "$final"
   ) 9>"$final.lock"
