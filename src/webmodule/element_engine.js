@@ -50,10 +50,12 @@
         return n === null ? null : n !== 0;
     }
 
-    // The words of the Checked action that set the mark, as whole entries.
-    const kCheckedWorte = ['YES', 'JA', 'TRUE', 'WAHR', '1'];
+    // The Checked action sets the mark for any text that occurs within this list ("e", "J", "ja",
+    // "Wahr", "1"); an empty text occurs nowhere and clears it.
+    const kCheckedWorte = 'YES,JA,TRUE,WAHR,1';
     function checkedWort(text) {
-        return kCheckedWorte.indexOf(grossSchreiben(String(text))) >= 0;
+        const t = grossSchreiben(String(text));
+        return t !== '' && kCheckedWorte.indexOf(t) >= 0;
     }
 
     // A line break travels as the pair "¬¤"; only the pair stands for one.
@@ -332,6 +334,7 @@
 
     // The actions on the hit that need no input of the browser, in their order; each that is given
     // ({name: value}) decides the result in turn. Result: true, false, or null when none was given.
+    // Value, Index and Checked only set the property: the page hears of it through the Event action.
     kx.elementAnpassen = function (aktionen) {
         const e = kx.treffer;
         if (!e) return false;
@@ -347,13 +350,11 @@
         ausfuehren('Value', function (v) {
             if (!hat(e, 'value')) return false;
             e.value = zeilenumbruchDekodieren(v);
-            melden(e);
         });
         ausfuehren('Index', function (v) {
             const n = ganzzahlLesen(String(v));
             if (n === null || !hat(e, 'selectedIndex')) return false;
             e.selectedIndex = n;
-            melden(e);
         });
         ausfuehren('Fokus', function () {
             if (typeof e.focus !== 'function') return false;
@@ -375,7 +376,6 @@
         ausfuehren('Checked', function (v) {
             if (!hat(e, 'checked')) return false;
             e.checked = checkedWort(v);
-            melden(e);
         });
         ausfuehren('Event', function (v) {
             const a = ereignisArt(v);
