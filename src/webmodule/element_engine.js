@@ -386,25 +386,112 @@
         return ok;
     };
 
-    // Before a click on the hit: brought into view when its centre is outside the viewport. The centre
-    // in CSS pixels of this document's viewport, and whether a click there reaches the hit; null when
-    // the hit has no box.
+    // The watch on the hit for the click that follows: whether a click reached it.
+    function wacheStellen(e) {
+        wacheAbnehmen();
+        const wache = { element: e, angekommen: false };
+        wache.hoeren = function (ereignis) {
+            const z = ereignis.target;
+            if (z === e || (z instanceof Node && e.contains(z))) wache.angekommen = true;
+        };
+        window.addEventListener('click', wache.hoeren, true);
+        kx.klickWache = wache;
+    }
+    function wacheAbnehmen() {
+        const wache = kx.klickWache;
+        kx.klickWache = null;
+        if (wache) window.removeEventListener('click', wache.hoeren, true);
+        return wache;
+    }
+
+    // Before a click on the hit: brought into view when its centre is outside this document's viewport.
+    // The centre in CSS pixels of this document's viewport, whether a click there reaches the hit, and
+    // whether anything was scrolled; null when the hit has no box. The hit is watched for the click
+    // from now on.
     kx.klickPunkt = function () {
         const e = kx.treffer;
-        if (!e || typeof e.getBoundingClientRect !== 'function') return null;
+        if (!e) return null;
+        wacheStellen(e);
+        if (typeof e.getBoundingClientRect !== 'function') return null;
         let r = e.getBoundingClientRect();
         if (r.width <= 0 && r.height <= 0) return null;
         const innen = function (r) {
             const x = r.left + r.width / 2, y = r.top + r.height / 2;
             return x >= 0 && y >= 0 && x < window.innerWidth && y < window.innerHeight;
         };
+        let gerollt = false;
         if (!innen(r)) {
             e.scrollIntoView({ block: 'center', inline: 'center' });
             r = e.getBoundingClientRect();
+            gerollt = true;
         }
         const x = r.left + r.width / 2, y = r.top + r.height / 2;
         const oben = document.elementFromPoint(x, y);
-        return { x: x, y: y, trifft: !!oben && (oben === e || e.contains(oben)) };
+        return { x: x, y: y, trifft: !!oben && (oben === e || e.contains(oben)), gerollt: gerollt };
+    };
+
+    // The hit brought into the middle of the view through every enclosing frame; then as kx.klickPunkt.
+    kx.insBild = function () {
+        const e = kx.treffer;
+        if (!e || typeof e.scrollIntoView !== 'function') return null;
+        e.scrollIntoView({ block: 'center', inline: 'center' });
+        const p = kx.klickPunkt();
+        if (p) p.gerollt = true;
+        return p;
+    };
+
+    // After the click: true when it reached the hit; otherwise the hit's own click() stands in for it
+    // (true), or false when the hit cannot be clicked. Null when this document watched no click.
+    kx.klickAbschluss = function () {
+        const wache = wacheAbnehmen();
+        if (!wache) return null;
+        if (wache.angekommen) return true;
+        const e = wache.element;
+        if (!e.isConnected || typeof e.click !== 'function') return false;
+        e.click();
+        return true;
+    };
+
+    // The scroll positions of the document's elements (the root element's is the page's) around a
+    // click: kept before the command and again before the click itself, and afterwards each element the
+    // click did not move goes back to where it was before the command. An element the page's own
+    // handlers moved stays where they put it. `plan` names the command.
+    function scrollStand() {
+        const stand = new Map();
+        const alle = document.getElementsByTagName('*');
+        for (let i = 0; i < alle.length; ++i) {
+            const e = alle[i];
+            if (e.scrollLeft !== 0 || e.scrollTop !== 0) stand.set(e, [e.scrollLeft, e.scrollTop]);
+        }
+        return stand;
+    }
+    kx.scrollFesthalten = function (plan) {
+        kx.klickScroll = { plan: plan, vorher: scrollStand(), davor: null };
+        return true;
+    };
+    kx.scrollVorKlick = function (plan) {
+        const s = kx.klickScroll;
+        if (s && s.plan === plan) s.davor = scrollStand();
+        return true;
+    };
+    kx.scrollZurueck = function (plan) {
+        const s = kx.klickScroll;
+        if (!s || s.plan !== plan) return null;
+        kx.klickScroll = null;
+        if (!s.davor) return true;
+        const gleich = function (a, b) { return a[0] === b[0] && a[1] === b[1]; };
+        const elemente = new Set(s.vorher.keys());
+        for (const e of s.davor.keys()) elemente.add(e);
+        for (const e of elemente) {
+            if (!e.isConnected) continue;
+            const vorher = s.vorher.get(e) || [0, 0], davor = s.davor.get(e) || [0, 0];
+            const jetzt = [e.scrollLeft, e.scrollTop];
+            if (gleich(jetzt, davor) && !gleich(jetzt, vorher)) {
+                e.scrollLeft = vorher[0];
+                e.scrollTop = vorher[1];
+            }
+        }
+        return true;
     };
 
     // ---- snapshots ---------------------------------------------------------------------------------
@@ -561,13 +648,5 @@
         const teile = new Intl.Segmenter('de', { granularity: 'word' }).segment(text);
         const teil = teile.containing(Math.min(stelle, Math.max(0, text.length - 1)));
         return teil ? teil.segment.trim() : '';
-    };
-
-    // The click without input: the element's own click().
-    kx.klickErsatz = function () {
-        const e = kx.treffer;
-        if (!e || typeof e.click !== 'function') return false;
-        e.click();
-        return true;
     };
 })();

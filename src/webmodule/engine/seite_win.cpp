@@ -220,13 +220,14 @@ void Seite::Ereignis(const CdpEreignis& e) {
 
 void Seite::GeraetemasseSenden() {
     int b = breite_, h = hoehe_;
-    if (ansicht_) {
-        RECT r;
-        GetClientRect(ansicht_->Handle(), &r);
+    RECT r{};
+    // A view without a size (not laid out yet) leaves the page at the size it had.
+    if (ansicht_ && GetClientRect(ansicht_->Handle(), &r) && r.right > 0 && r.bottom > 0) {
         b = r.right;
         h = r.bottom;
     }
     const Geraetemasse g = GeraetemasseFuer(b, h, zoom_);
+    sichtbereich_ = {static_cast<double>(g.breite), static_cast<double>(g.hoehe)};
     browser_.Senden(
         "Emulation.setDeviceMetricsOverride",
         JsonWert::Objekt(
@@ -445,6 +446,11 @@ std::optional<Seite::Kontext> Seite::KontextVon(const std::string& frame, int64_
     auto it = kontexte_.find(frame);
     if (it == kontexte_.end()) return std::nullopt;
     return it->second;
+}
+
+bool Seite::WeltBesteht(const Dokument& d) const {
+    const auto it = kontexte_.find(d.frameId);
+    return d.kontext != 0 && it != kontexte_.end() && it->second.id == d.kontext;
 }
 
 std::optional<JsonWert> Seite::Auswerten(const Dokument& d, const std::string& ausdruck, std::wstring* fehler) {
