@@ -359,7 +359,7 @@ TEST_F(KXBrowserBefehle, MinimiertGleicheSeiteUndKlickInTieferRahmen) {
 <div style="height:3000px"></div><button id="unten">0</button><script>
 let n = 0;
 unten.addEventListener('click', e => unten.textContent = (++n) + (e.isTrusted ? ' echt' : ' unecht'));
-</script></body></html>)");
+</script><button id="rollen" onclick="kasten.scrollTop = 5">r</button></body></html>)");
     Schreiben(L"aussen.html", R"(<body style="margin:0"><div style="height:40px"></div>
 <iframe src="innen.html" style="width:250px;height:120px"></iframe></body>)");
     Schreiben(L"innen.html", R"(<body style="margin:0"><button id="tief">0</button><script>
@@ -393,11 +393,13 @@ tief.addEventListener('click', e => tief.textContent = (++n) + (e.isTrusted ? ' 
     quelle.push_back(Zeile(L"Pause_Intervall", {Lit(L"2"), Kw(L"Sekunden")}));
     quelle.push_back(Zeile(L"Web_Gr\u00F6\u00DFe", {Kw(L"Normal"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja")}));
     quelle.push_back(Zeile(L"Web_Bild", {kT, Var(L"b2")}));
-    for (const wchar_t* knopf : {L"tief", L"unten"})
+    for (const wchar_t* knopf : {L"tief", L"unten", L"rollen"})
         for (const auto& z : klickUndLesen(knopf, L"2")) quelle.push_back(z);
     quelle.push_back(Zeile(L"Var_Zuweisen", {Var(L"fertig"), Lit(L"ja")}));
     quelle.push_back(kWarten);
-    std::vector<std::wstring> variablen = {Var(L"b1"), Var(L"b2"), Var(L"schritt"), Var(L"fertig")};
+    std::vector<std::wstring> variablen = {Var(L"b1"),      Var(L"b2"),      Var(L"schritt"),
+                                           Var(L"fertig"),  Var(L"rollen2"), Var(L"srollen2"),
+                                           Var(L"rrollen2")};
     for (const std::wstring knopf : {L"tief", L"unten"})
         for (const std::wstring nummer : {L"1", L"2"})
             for (const std::wstring vorne : {L"", L"s", L"r"}) variablen.push_back(Var(vorne + knopf + nummer));
@@ -418,6 +420,9 @@ tief.addEventListener('click', e => tief.textContent = (++n) + (e.isTrusted ? ' 
             EXPECT_EQ(w(L"r" + knopf + nummer), L"30") << fall;
         }
     }
+    // What the page's own click handler scrolled stays.
+    EXPECT_EQ(w(L"srollen2"), L"100");
+    EXPECT_EQ(w(L"rrollen2"), L"5");
     // Both pictures at the restored view's size.
     HWND ansicht = SeitenAnsichtVon(modul, L"Tief");
     ASSERT_TRUE(ansicht);
