@@ -256,8 +256,8 @@ SIZE TformMainSitorra::WiederhergestellteGroesse() const {
     if (!GetWindowPlacement(Handle(), &platz)) return {0, 0};
     if (platz.flags & WPF_RESTORETOMAXIMIZED) return maximiertGroesse_;
     RECT rahmen{0, 0, 0, 0};
-    AdjustWindowRectEx(&rahmen, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), GetMenu(Handle()) != nullptr,
-                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    AdjustWindowRectEx(&rahmen, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
+                       GetMenu(Handle()) != nullptr, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
     const RECT& n = platz.rcNormalPosition;
     return {(n.right - n.left) - (rahmen.right - rahmen.left), (n.bottom - n.top) - (rahmen.bottom - rahmen.top)};
 }
@@ -595,7 +595,8 @@ void TformMainSitorra::NeuesFenster() {
     // usual name.
     std::wstring name;
     for (const auto& [id, f] : frames_)
-        if (f->Web() && f->Web()->ZielId() == oeffnerZiel && !oeffnerZiel.empty()) name = FensterName(liste_, f->Name());
+        if (f->Web() && f->Web()->ZielId() == oeffnerZiel && !oeffnerZiel.empty())
+            name = FensterName(liste_, f->Name());
     uebernehmen_ = s;
     try {
         BrowserOeffnen(name);

@@ -230,7 +230,7 @@ private:
     bool stoppMeldung_ = true;
     bool ende_ = false;  // the window is closing
 
-    DruckEinrichtung druck_;  // Page Setup's settings, for every print
+    DruckEinrichtung druck_;                                 // Page Setup's settings, for every print
     std::deque<std::pair<SeitenId, std::wstring>> dialoge_;  // asked for by commands, not shown yet
 
     HMENU menue_ = nullptr;

@@ -118,8 +118,7 @@ std::vector<Dokument> Lebende(const Seite& seite, const std::vector<Dokument>& d
 // part shows it, through every enclosing frame; an element outside it is first brought into view, and
 // one that no click at a point reaches gets its own click(). False when the element cannot be clicked.
 // The scroll positions of `dokumente` were kept before the command (kx.scrollFesthalten) under `plan`.
-bool KlickAusfuehren(Seite& seite, Dokument d, JsonWert punkt, const std::vector<Dokument>& dokumente,
-                     int64_t plan) {
+bool KlickAusfuehren(Seite& seite, Dokument d, JsonWert punkt, const std::vector<Dokument>& dokumente, int64_t plan) {
     if (punkt.IstNull()) punkt = JsonWert::Objekt();
     bool gerollt = punkt.Feld("gerollt").AlsBool();
     // The centre in the top viewport, when a click there reaches the hit.

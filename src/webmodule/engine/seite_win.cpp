@@ -392,7 +392,8 @@ std::vector<Dokument> Seite::Dokumente(bool mitVersatz) {
         aufgeloest.push_back(weiter[i]);
         befehle.push_back(
             {"Runtime.callFunctionOn",
-             JsonWert::Objekt({{"objectId", weiter[i]->objekt}, {"functionDeclaration", kFrameLage}, {"returnByValue", true}}),
+             JsonWert::Objekt(
+                 {{"objectId", weiter[i]->objekt}, {"functionDeclaration", kFrameLage}, {"returnByValue", true}}),
              weiter[i]->sitzung});
     }
     antworten = browser_.Aufrufe(befehle);
@@ -510,7 +511,8 @@ std::vector<std::optional<JsonWert>> Seite::AufrufenJeDokument(const std::vector
         else
             params.Setzen("contextId", k.id);
         gesendet.push_back(i);
-        befehle.push_back({"Runtime.evaluate", std::move(params), k.sitzung.empty() ? dokumente[i].sitzung : k.sitzung});
+        befehle.push_back(
+            {"Runtime.evaluate", std::move(params), k.sitzung.empty() ? dokumente[i].sitzung : k.sitzung});
     }
     const std::vector<CdpAntwort> antworten = browser_.Aufrufe(befehle);
     std::vector<bool> fertig(dokumente.size(), false);

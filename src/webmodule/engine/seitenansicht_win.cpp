@@ -75,8 +75,7 @@ void SeitenAnsicht::ScreencastPruefen() {
     // its views at their size).
     if (flaeche && !seite_->Weg() && (r.right != seite_->Breite() || r.bottom != seite_->Hoehe()))
         seite_->Ansicht(r.right, r.bottom);
-    const bool zeigen =
-        IsWindowVisible(hwnd_) && flaeche && !IsIconic(GetAncestor(hwnd_, GA_ROOT)) && !seite_->Weg();
+    const bool zeigen = IsWindowVisible(hwnd_) && flaeche && !IsIconic(GetAncestor(hwnd_, GA_ROOT)) && !seite_->Weg();
     if (!zeigen) {
         if (screencast_) seite_->ScreencastStoppen();
         screencast_ = false;
