@@ -99,33 +99,8 @@ protected:
     test::HttpServer server;
 };
 
-enum {
-    Form,
-    Titel,
-    Name,
-    Klasse,
-    ID,
-    TagName,
-    Type,
-    Link,
-    InnerHTML,
-    InnerText,
-    OuterHTML,
-    OuterText,
-    Value,
-    X,
-    Y,
-    ScreenX,
-    ScreenY,
-    HScrollPos,
-    VScrollPos,
-    Breite,
-    Hoehe,
-    Checked,
-    Items,
-    Index,
-    Count
-};
+enum { Form, Titel, Name, Klasse, ID, TagName, Type, Link, InnerHTML, InnerText, OuterHTML, OuterText, Value, X, Y,
+       ScreenX, ScreenY, HScrollPos, VScrollPos, Breite, Hoehe, Checked, Items, Index, Count };
 
 TEST_F(ElementSuche, KriterienUndEigenschaften) {
     struct Fall {
@@ -157,7 +132,8 @@ TEST_F(ElementSuche, KriterienUndEigenschaften) {
         {"Items eine Zeile ganz", {{Items, L"gr\u00FCn"}}, false, true, L"Count", O(L"3")},
         {"Items ganze Liste", {{Items, L"Rot\u00AC\u00A4Gr\u00FCn\u00AC\u00A4Blau"}}, false, true, L"Index", O(L"0")},
         {"Items", {{ID, L"farben"}}, false, false, L"Items", O(L"Rot\r\nGr\u00FCn\r\nBlau\r\n")},
-        {"HScrollPos zaehlt beim Lesen nicht", {{ID, L"rolle"}, {HScrollPos, L"50"}}, false, false, L"ID", O(L"rolle")},
+        {"HScrollPos zaehlt beim Lesen nicht", {{ID, L"rolle"}, {HScrollPos, L"50"}}, false, false, L"ID",
+         O(L"rolle")},
         {"im Rahmen", {{ID, L"im_rahmen"}}, false, false, L"Titel", O(L"R1")},
         {"oberes Dokument zuerst", {{ID, L"benutzer"}}, false, false, L"Value", O(L"")},
         {"Link eines Elements ohne href", {{ID, L"kasten"}}, false, false, L"Link", O()},
@@ -188,8 +164,8 @@ TEST_F(ElementSuche, AktionenSetzenNurDieEigenschaft) {
     // Scroll positions: an action matches the scroll criteria, a query does not.
     ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"rolle"}}), ElementAktion::VScrollPos, L"40"));
     EXPECT_EQ(Lesen({{ID, L"rolle"}}, L"VScrollPos"), L"40");
-    EXPECT_FALSE(
-        ElementAktionAusfuehren(*seite, Kriterien({{ID, L"rolle"}, {VScrollPos, L"41"}}), ElementAktion::Fokus, L""));
+    EXPECT_FALSE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"rolle"}, {VScrollPos, L"41"}}),
+                                         ElementAktion::Fokus, L""));
     EXPECT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"rolle"}, {VScrollPos, L"40"}}),
                                         ElementAktion::HScrollPos, L"7"));
 
@@ -215,9 +191,8 @@ TEST_F(ElementSuche, KlickWieEinNutzerUndOhneBox) {
     EXPECT_EQ(Log(), "[\"knopf echt\",\"verdeckt unecht\",\"tief echt\"]");
     EXPECT_EQ(seite->Auswerten(seite->ObersteDokument(), "window.scrollY")->AlsZahl(), 0);
     // Inside a frame: the frame's offset is added.
-    seite->Auswerten(seite->Dokumente()[1],
-                     "document.getElementById('im_rahmen').onclick = "
-                     "e => document.body.dataset.k = e.isTrusted");
+    seite->Auswerten(seite->Dokumente()[1], "document.getElementById('im_rahmen').onclick = "
+                                            "e => document.body.dataset.k = e.isTrusted");
     seite->Auswerten(seite->ObersteDokument(), "window.scrollTo(0, 0)");
     ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"im_rahmen"}}), ElementAktion::Klick, L""));
     EXPECT_EQ(seite->Auswerten(seite->Dokumente()[1], "document.body.dataset.k")->AlsText(), "true");
@@ -274,26 +249,16 @@ TEST_F(ElementSuche, SchnappschuesseFeldFuerFeld) {
     };
     using O = std::optional<std::wstring>;
     const Feld felder[] = {
-        {L"benutzer", L"Form", O(L"login")},
-        {L"benutzer", L"Titel", O(L"Benutzername")},
-        {L"benutzer", L"TagName", O(L"INPUT")},
-        {L"benutzer", L"Type", O(L"text")},
-        {L"benutzer", L"Value", O(L"")},
-        {L"benutzer", L"Checked", O(L"False")},
-        {L"benutzer", L"Count", O()},
-        {L"benutzer", L"IsReady", O(L"True")},
-        {L"schatten", L"Form", O(L"zweit")},
-        {L"farben", L"Count", O(L"3")},
-        {L"farben", L"Index", O(L"0")},
-        {L"farben", L"Value", O(L"Rot")},
-        {L"kasten", L"Breite", O(L"40")},
-        {L"kasten", L"X", O(L"100")},
-        {L"kasten", L"Value", O()},
-        {L"kasten", L"Link", O()},
-        {L"kasten", L"Form", O()},
-        {L"kasten", L"Checked", O()},
-        {L"rolle", L"HScrollPos", O(L"0")},
-        {L"im_rahmen", L"Titel", O(L"R1")},
+        {L"benutzer", L"Form", O(L"login")},        {L"benutzer", L"Titel", O(L"Benutzername")},
+        {L"benutzer", L"TagName", O(L"INPUT")},     {L"benutzer", L"Type", O(L"text")},
+        {L"benutzer", L"Value", O(L"")},            {L"benutzer", L"Checked", O(L"False")},
+        {L"benutzer", L"Count", O()},               {L"benutzer", L"IsReady", O(L"True")},
+        {L"schatten", L"Form", O(L"zweit")},        {L"farben", L"Count", O(L"3")},
+        {L"farben", L"Index", O(L"0")},             {L"farben", L"Value", O(L"Rot")},
+        {L"kasten", L"Breite", O(L"40")},           {L"kasten", L"X", O(L"100")},
+        {L"kasten", L"Value", O()},                 {L"kasten", L"Link", O()},
+        {L"kasten", L"Form", O()},                  {L"kasten", L"Checked", O()},
+        {L"rolle", L"HScrollPos", O(L"0")},         {L"im_rahmen", L"Titel", O(L"R1")},
     };
     for (const Feld& f : felder) {
         const TElemente* e = mitId(f.id);
@@ -301,8 +266,8 @@ TEST_F(ElementSuche, SchnappschuesseFeldFuerFeld) {
         const std::wstring* w = Wert(*e, f.name);
         EXPECT_EQ(w ? O(*w) : O(), f.wert) << common::Utf8Kodieren(f.id) << " " << common::Utf8Kodieren(f.name);
     }
-    EXPECT_EQ(mitId(L"farben")->Items,
-              (std::vector<TItem>{{L"Rot", L"Rot"}, {L"Gr\u00FCn", L"Gr\u00FCn"}, {L"Blau", L"Blau"}}));
+    EXPECT_EQ(mitId(L"farben")->Items, (std::vector<TItem>{{L"Rot", L"Rot"}, {L"Gr\u00FCn", L"Gr\u00FCn"},
+                                                           {L"Blau", L"Blau"}}));
     EXPECT_EQ(mitId(L"im_rahmen")->Frame, dokumente[1].frameId);
     // The named anchor: no address, so its text form, which is empty too.
     for (const TElemente& e : liste)

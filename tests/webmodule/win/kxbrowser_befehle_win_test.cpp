@@ -76,9 +76,8 @@ protected:
 };
 
 // An element command: page, the criteria by number (0 Form … 24 Count), A27, case, complete match, A30.
-std::wstring Element(const std::wstring& befehl, const std::wstring& seite,
-                     const std::map<int, std::wstring>& kriterien, const std::wstring& a27, const std::wstring& a30,
-                     bool ganz = false) {
+std::wstring Element(const std::wstring& befehl, const std::wstring& seite, const std::map<int, std::wstring>& kriterien,
+                     const std::wstring& a27, const std::wstring& a30, bool ganz = false) {
     std::vector<std::wstring> a = {seite};
     for (int i = 0; i < 25; ++i) {
         auto it = kriterien.find(i);
@@ -100,9 +99,9 @@ constexpr int kId = 4, kValue = 12;
 TEST_F(KXBrowserBefehle, ElementeTexteUndSeitenbefehleEinesMakros) {
     TX_BROWSER_NOETIG();
     ASSERT_TRUE(ModulBereitstellen(ordner));
-    const std::vector<std::wstring> v = {L"anordnung", L"titel", L"url",   L"e1",    L"e2",    L"e3",     L"e4",
-                                         L"e5",        L"e6",    L"notiz", L"klick", L"event", L"c1",     L"c2",
-                                         L"traege",    L"html",  L"links", L"text",  L"zoom",  L"titel2", L"fertig"};
+    const std::vector<std::wstring> v = {L"anordnung", L"titel", L"url", L"e1", L"e2", L"e3", L"e4", L"e5", L"e6",
+                                         L"notiz", L"klick", L"event", L"c1", L"c2", L"traege", L"html", L"links",
+                                         L"text", L"zoom", L"titel2", L"fertig"};
     std::vector<std::wstring> variablen;
     for (const auto& n : v) variablen.push_back(Var(n));
     const std::vector<std::wstring> quelle = {
@@ -196,8 +195,7 @@ std::pair<int, int> BmpGroesse(const std::wstring& datei) {
     if (d.size() < 54 || d.compare(0, 2, "BM") != 0) return {0, 0};
     auto i32 = [&](size_t o) {
         return static_cast<int32_t>(static_cast<uint8_t>(d[o]) | static_cast<uint8_t>(d[o + 1]) << 8 |
-                                    static_cast<uint8_t>(d[o + 2]) << 16 |
-                                    static_cast<uint32_t>(static_cast<uint8_t>(d[o + 3])) << 24);
+                                    static_cast<uint8_t>(d[o + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(d[o + 3])) << 24);
     };
     return {i32(18), -i32(22)};
 }
@@ -206,10 +204,9 @@ TEST_F(KXBrowserBefehle, VerlaufAuswahlBearbeitenBildDownloadUndFenster) {
     TX_BROWSER_NOETIG();
     ASSERT_TRUE(ModulBereitstellen(ordner));
     test::HttpServer server;
-    server.Seite(
-        "/seite.html",
-        "<title>KX Testseite</title><body style=margin:0><a id=weiter href=seite2.html>Weiter</a>"
-        "<p><span id=wort style='font-size:30px'>Zauberwort</span> und mehr</p><textarea id=notiz></textarea>");
+    server.Seite("/seite.html",
+                 "<title>KX Testseite</title><body style=margin:0><a id=weiter href=seite2.html>Weiter</a>"
+                 "<p><span id=wort style='font-size:30px'>Zauberwort</span> und mehr</p><textarea id=notiz></textarea>");
     server.Seite("/seite2.html", "<title>Seite 2</title><p>zwei</p>");
     server.Seite("/auswahl.html", "<title>A</title><body>Hallo <b>Welt</b></body>");
     test::HttpServer::Antwort langsam{"text/html", "<title>Langsam</title>"};
@@ -224,7 +221,7 @@ TEST_F(KXBrowserBefehle, VerlaufAuswahlBearbeitenBildDownloadUndFenster) {
     const auto titel = [&](const wchar_t* v) { return Zeile(L"Web_Titel_Abfragen", {kB, Var(v)}); };
     const auto notiz = [&](const wchar_t* v) { return Abfragen({{kId, Lit(L"notiz")}}, L"Value", v); };
 
-    const std::vector<std::wstring> v = {L"u1", L"u2", L"t1", L"t2", L"t3", L"t4",   L"a1", L"a2", L"a3",    L"a4",
+    const std::vector<std::wstring> v = {L"u1", L"u2", L"t1", L"t2", L"t3", L"t4", L"a1", L"a2", L"a3", L"a4",
                                          L"n1", L"n2", L"n3", L"wx", L"wy", L"wort", L"b1", L"b2", L"fertig"};
     std::vector<std::wstring> variablen;
     for (const auto& n : v) variablen.push_back(Var(n));
@@ -579,16 +576,15 @@ TEST_F(KXBrowserBefehle, DialogeOeffnenNachDerAntwortUndSchliessenMitAbbrechen) 
     };
     std::vector<std::wstring> quelle = {
         Zeile(L"Web_\u00D6ffnen", {kB, Lit(ordner + L"lang.html"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")})};
-    for (const auto& [befehl, n] :
-         std::vector<std::pair<const wchar_t*, const wchar_t*>>{{L"Web_Speichern_Dialog", L"1"},
-                                                                {L"Web_Suchen_Dialog", L"2"},
-                                                                {L"Web_DruckVorschau", L"3"},
-                                                                {L"Web_Seiten_Dialog", L"4"},
-                                                                {L"Web_Drucken_Dialog", L"5"}}) {
+    for (const auto& [befehl, n] : std::vector<std::pair<const wchar_t*, const wchar_t*>>{
+             {L"Web_Speichern_Dialog", L"1"},
+             {L"Web_Suchen_Dialog", L"2"},
+             {L"Web_DruckVorschau", L"3"},
+             {L"Web_Seiten_Dialog", L"4"},
+             {L"Web_Drucken_Dialog", L"5"}}) {
         quelle.push_back(Zeile(befehl, {kB}));
         for (const auto& z : schritt(n)) quelle.push_back(z);
-        if (std::wstring(n) == L"2")
-            quelle.push_back(Zeile(L"Web_Auswahl_Abfragen", {kB, Kw(L"Text"), Var(L"gefunden")}));
+        if (std::wstring(n) == L"2") quelle.push_back(Zeile(L"Web_Auswahl_Abfragen", {kB, Kw(L"Text"), Var(L"gefunden")}));
     }
     quelle.push_back(Zeile(L"Web_Titel_Abfragen", {kB, Var(L"titel")}));
     quelle.push_back(kWarten);
@@ -648,10 +644,8 @@ TEST_F(KXBrowserBefehle, DialogeOeffnenNachDerAntwortUndSchliessenMitAbbrechen) 
     EXPECT_TRUE(seiteText().starts_with(L"Seite 1 von ")) << common::Utf8Kodieren(seiteText());
     EXPECT_NE(seiteText(), L"Seite 1 von 1");
     ASSERT_TRUE(knopf(L">"));
-    PostMessageW(d, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(knopf(L">")), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(knopf(L">")));
-    EXPECT_TRUE(Pumpen([&] { return seiteText().starts_with(L"Seite 2 von "); }, 30000))
-        << common::Utf8Kodieren(seiteText());
+    PostMessageW(d, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(knopf(L">")), BN_CLICKED), reinterpret_cast<LPARAM>(knopf(L">")));
+    EXPECT_TRUE(Pumpen([&] { return seiteText().starts_with(L"Seite 2 von "); }, 30000)) << common::Utf8Kodieren(seiteText());
     ASSERT_TRUE(knopf(L"Schlie\u00DFen"));
     PostMessageW(d, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(knopf(L"Schlie\u00DFen")), BN_CLICKED),
                  reinterpret_cast<LPARAM>(knopf(L"Schlie\u00DFen")));
@@ -756,8 +750,9 @@ TEST_F(KXBrowserBefehle, DownloadOhneDatenUndUnbekannterBefehl) {
     server.Setzen("/nie", nie);
     const std::wstring datei = ordner + L"nie.bin";
     const int m = Starten({Zeile(L"Web_Download", {kB, Lit(common::Utf8Dekodieren(server.Url("/nie"))), Lit(datei)}),
-                           Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"geladen")}), Zeile(L"Web_Gibtsnicht", {kB}),
-                           Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"weiter")}), kWarten},
+                           Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"geladen")}),
+                           Zeile(L"Web_Gibtsnicht", {kB}), Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"weiter")}),
+                           kWarten},
                           {Var(L"schritt")});
     ASSERT_GE(m, 0);
     // The module and its browser start first (on a busy machine that alone can take a minute); then
