@@ -277,12 +277,19 @@
     // The hit is kept for the calls that follow. Result: {gefunden} or {fehler} when the document failed.
     // With `auftrag`, what follows on a hit comes with the result: {lesen: property} gives `wert`,
     // {aktionen} gives `ok` (kx.elementAnpassen), {klick: true} gives `punkt` (kx.klickPunkt).
+    // {scrollPlan} keeps the document's scroll positions before a click (kx.scrollFesthalten), in the
+    // hit's document after the actions that come before the click.
     kx.elementSuchen = function (kriterien, mitScroll, lage, auftrag) {
+        const plan = auftrag ? auftrag.scrollPlan : undefined;
+        if (plan !== undefined) kx.scrollFesthalten(plan);
         const r = suchen(kriterien, mitScroll, lage);
         if (!r.gefunden || !auftrag) return r;
         if (auftrag.lesen !== undefined) r.wert = kx.elementLesen(auftrag.lesen, lage);
         if (auftrag.aktionen !== undefined) r.ok = kx.elementAnpassen(auftrag.aktionen);
-        if (auftrag.klick) r.punkt = kx.klickPunkt();
+        if (auftrag.klick) {
+            if (plan !== undefined && auftrag.aktionen !== undefined) kx.scrollFesthalten(plan);
+            r.punkt = kx.klickPunkt(plan);
+        }
         return r;
     };
 
@@ -407,8 +414,8 @@
     // Before a click on the hit: brought into view when its centre is outside this document's viewport.
     // The centre in CSS pixels of this document's viewport, whether a click there reaches the hit, and
     // whether anything was scrolled; null when the hit has no box. The hit is watched for the click
-    // from now on.
-    kx.klickPunkt = function () {
+    // from now on; what was scrolled is kept for the click's `plan`.
+    kx.klickPunkt = function (plan) {
         const e = kx.treffer;
         if (!e) return null;
         wacheStellen(e);
@@ -424,6 +431,7 @@
             e.scrollIntoView({ block: 'center', inline: 'center' });
             r = e.getBoundingClientRect();
             gerollt = true;
+            kx.scrollVorKlick(plan);
         }
         const x = r.left + r.width / 2, y = r.top + r.height / 2;
         const oben = document.elementFromPoint(x, y);
@@ -431,11 +439,12 @@
     };
 
     // The hit brought into the middle of the view through every enclosing frame; then as kx.klickPunkt.
-    kx.insBild = function () {
+    kx.insBild = function (plan) {
         const e = kx.treffer;
         if (!e || typeof e.scrollIntoView !== 'function') return null;
         e.scrollIntoView({ block: 'center', inline: 'center' });
-        const p = kx.klickPunkt();
+        kx.scrollVorKlick(plan);
+        const p = kx.klickPunkt(plan);
         if (p) p.gerollt = true;
         return p;
     };
@@ -473,6 +482,13 @@
         const s = kx.klickScroll;
         if (s && s.plan === plan) s.davor = scrollStand();
         return true;
+    };
+    // The end of a click in each document it kept: in the hit's (`treffer`) as kx.klickAbschluss, then
+    // the scroll positions back.
+    kx.klickEnde = function (plan, treffer) {
+        const angekommen = treffer ? kx.klickAbschluss() : null;
+        kx.scrollZurueck(plan);
+        return angekommen;
     };
     kx.scrollZurueck = function (plan) {
         const s = kx.klickScroll;

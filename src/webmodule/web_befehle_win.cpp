@@ -61,13 +61,15 @@ Fokus FokusDokument(Seite& seite, bool html) {
 namespace {
 
 // The search with what follows on the hit in the same call: the document of the hit and the result.
-// The top document comes first and needs no list of the documents; the frames follow in order.
+// The top document comes first and needs no list of the documents; the frames follow in order. The
+// documents searched, the hit's last, go to `versucht`.
 std::optional<std::pair<Dokument, JsonWert>> Suchen(Seite& seite, const ElementSuchDaten& kriterien, bool mitScroll,
                                                     const JsonWert& auftrag,
-                                                    const std::vector<Dokument>* dokumente = nullptr) {
+                                                    std::vector<Dokument>* versucht = nullptr) {
     const JsonWert k = KriterienJson(kriterien);
     const JsonWert lage = Lage(seite);
     auto versuchen = [&](const Dokument& d) -> std::optional<JsonWert> {
+        if (versucht) versucht->push_back(d);
         // A document that fails (no world, a criterion of the wrong kind) is passed over.
         auto r = seite.Aufrufen(d, "kx.elementSuchen", {k, mitScroll, lage, auftrag});
         if (r && r->Feld("gefunden").AlsBool()) return r;
@@ -75,7 +77,7 @@ std::optional<std::pair<Dokument, JsonWert>> Suchen(Seite& seite, const ElementS
     };
     const Dokument oben = seite.ObersteDokument();
     if (auto r = versuchen(oben)) return std::pair{oben, *r};
-    for (const Dokument& d : dokumente ? *dokumente : seite.Dokumente()) {
+    for (const Dokument& d : seite.Dokumente()) {
         if (d.frameId == oben.frameId) continue;
         if (auto r = versuchen(d)) return std::pair{d, *r};
     }
@@ -117,8 +119,9 @@ std::vector<Dokument> Lebende(const Seite& seite, const std::vector<Dokument>& d
 // A user's click on the hit of document `d`, whose centre kx.klickPunkt gave: where the page's visible
 // part shows it, through every enclosing frame; an element outside it is first brought into view, and
 // one that no click at a point reaches gets its own click(). False when the element cannot be clicked.
-// The scroll positions of `dokumente` were kept before the command (kx.scrollFesthalten) under `plan`.
-bool KlickAusfuehren(Seite& seite, Dokument d, JsonWert punkt, const std::vector<Dokument>& dokumente, int64_t plan) {
+// The documents searched (`versucht`, the hit's last) kept their scroll positions under `plan`; they
+// are back where they were afterwards.
+bool KlickAusfuehren(Seite& seite, Dokument d, JsonWert punkt, const std::vector<Dokument>& versucht, int64_t plan) {
     if (punkt.IstNull()) punkt = JsonWert::Objekt();
     bool gerollt = punkt.Feld("gerollt").AlsBool();
     // The centre in the top viewport, when a click there reaches the hit.
@@ -132,7 +135,7 @@ bool KlickAusfuehren(Seite& seite, Dokument d, JsonWert punkt, const std::vector
     std::optional<Punkt> ziel = sichtbar(punkt);
     if (!ziel && punkt.Feld("trifft").AlsBool()) {
         // Its frame lies outside the visible part: the frames move, and with them the hit's offset.
-        if (const auto neu = seite.Aufrufen(d, "kx.insBild", {}); neu && !neu->IstNull()) {
+        if (const auto neu = seite.Aufrufen(d, "kx.insBild", {plan}); neu && !neu->IstNull()) {
             gerollt = true;
             punkt = *neu;
             for (const Dokument& x : seite.Dokumente())
@@ -140,15 +143,18 @@ bool KlickAusfuehren(Seite& seite, Dokument d, JsonWert punkt, const std::vector
             ziel = sichtbar(punkt);
         }
     }
-    if (gerollt) seite.AufrufenInAllen(Lebende(seite, dokumente), "kx.scrollVorKlick", {plan});
+    // The hit's document kept what it scrolled itself; the frames around it scrolled with it.
+    if (gerollt && versucht.size() > 1)
+        seite.AufrufenInAllen(Lebende(seite, {versucht.begin(), versucht.end() - 1}), "kx.scrollVorKlick", {plan});
     if (ziel && !seite.Klicken(ziel->x, ziel->y)) ziel.reset();
     bool ok = ziel.has_value();
+    const std::vector<Dokument> lebend = Lebende(seite, versucht);
+    std::vector<std::vector<JsonWert>> argumente;
+    for (const Dokument& x : lebend) argumente.push_back({plan, x.frameId == d.frameId});
+    const auto enden = seite.AufrufenJeDokument(lebend, "kx.klickEnde", argumente);
     // A document the click navigated away has no watch any more: the click reached it.
-    if (seite.WeltBesteht(d)) {
-        const auto abschluss = seite.Aufrufen(d, "kx.klickAbschluss", {});
-        if (abschluss && abschluss->IstBool()) ok = abschluss->AlsBool();
-    }
-    seite.AufrufenInAllen(Lebende(seite, dokumente), "kx.scrollZurueck", {plan});
+    for (size_t i = 0; i < lebend.size(); ++i)
+        if (lebend[i].frameId == d.frameId && enden[i] && enden[i]->IstBool()) ok = enden[i]->AlsBool();
     return ok;
 }
 
@@ -174,19 +180,18 @@ bool ElementAktionenAusfuehren(Seite& seite, const ElementSuchDaten& kriterien,
     }
     JsonWert auftrag = JsonWert::Objekt();
     if (hatVor) auftrag.Setzen("aktionen", vor);
-    if (klick) auftrag.Setzen("klick", true);
-    // A click leaves the page's scroll positions as they were before the command.
+    // A click leaves the page's scroll positions as they were before it.
     static int64_t klickPlan = 0;
-    std::vector<Dokument> dokumente;
     if (klick) {
-        dokumente = seite.Dokumente();
-        seite.AufrufenInAllen(dokumente, "kx.scrollFesthalten", {++klickPlan});
+        auftrag.Setzen("klick", true);
+        auftrag.Setzen("scrollPlan", ++klickPlan);
     }
-    const auto r = Suchen(seite, kriterien, true, auftrag, klick ? &dokumente : nullptr);
+    std::vector<Dokument> versucht;
+    const auto r = Suchen(seite, kriterien, true, auftrag, &versucht);
     if (!r) return false;
     const Dokument& d = r->first;
     bool ok = hatVor && r->second.Feld("ok").AlsBool();
-    if (klick) ok = KlickAusfuehren(seite, d, r->second.Feld("punkt"), dokumente, klickPlan);
+    if (klick) ok = KlickAusfuehren(seite, d, r->second.Feld("punkt"), versucht, klickPlan);
     if (hatNach) {
         const auto n = seite.Aufrufen(d, "kx.elementAnpassen", {nach});
         ok = n && n->AlsBool();
