@@ -277,19 +277,15 @@
     // The hit is kept for the calls that follow. Result: {gefunden} or {fehler} when the document failed.
     // With `auftrag`, what follows on a hit comes with the result: {lesen: property} gives `wert`,
     // {aktionen} gives `ok` (kx.elementAnpassen), {klick: true} gives `punkt` (kx.klickPunkt).
-    // {scrollPlan} keeps the document's scroll positions before a click (kx.scrollFesthalten), in the
-    // hit's document after the actions that come before the click.
+    // {scrollPlan} names a click that is to leave the scroll positions as they were (scrollFesthalten).
     kx.elementSuchen = function (kriterien, mitScroll, lage, auftrag) {
         const plan = auftrag ? auftrag.scrollPlan : undefined;
-        if (plan !== undefined) kx.scrollFesthalten(plan);
         const r = suchen(kriterien, mitScroll, lage);
+        if (plan !== undefined) scrollFesthalten(plan, !r.gefunden);
         if (!r.gefunden || !auftrag) return r;
         if (auftrag.lesen !== undefined) r.wert = kx.elementLesen(auftrag.lesen, lage);
         if (auftrag.aktionen !== undefined) r.ok = kx.elementAnpassen(auftrag.aktionen);
-        if (auftrag.klick) {
-            if (plan !== undefined && auftrag.aktionen !== undefined) kx.scrollFesthalten(plan);
-            r.punkt = kx.klickPunkt(plan);
-        }
+        if (auftrag.klick) r.punkt = kx.klickPunkt(plan);
         return r;
     };
 
@@ -428,6 +424,7 @@
         };
         let gerollt = false;
         if (!innen(r)) {
+            scrollVorher(plan);
             e.scrollIntoView({ block: 'center', inline: 'center' });
             r = e.getBoundingClientRect();
             gerollt = true;
@@ -442,6 +439,7 @@
     kx.insBild = function (plan) {
         const e = kx.treffer;
         if (!e || typeof e.scrollIntoView !== 'function') return null;
+        scrollVorher(plan);
         e.scrollIntoView({ block: 'center', inline: 'center' });
         kx.scrollVorKlick(plan);
         const p = kx.klickPunkt(plan);
@@ -462,9 +460,11 @@
     };
 
     // The scroll positions of the document's elements (the root element's is the page's) around a
-    // click: kept before the command and again before the click itself, and afterwards each element the
-    // click did not move goes back to where it was before the command. An element the page's own
-    // handlers moved stays where they put it. `plan` names the command.
+    // click: kept before anything is scrolled for it and again before the click itself; afterwards each
+    // element the click did not move goes back to where it was before. An element the page's own
+    // handlers moved stays where they put it. `plan` names the click. The hit's document keeps them
+    // only when it scrolls; the others (the frames around a hit inside) at once, before the hit's
+    // document is searched.
     function scrollStand() {
         const stand = new Map();
         const alle = document.getElementsByTagName('*');
@@ -474,13 +474,16 @@
         }
         return stand;
     }
-    kx.scrollFesthalten = function (plan) {
-        kx.klickScroll = { plan: plan, vorher: scrollStand(), davor: null };
-        return true;
-    };
+    function scrollFesthalten(plan, sofort) {
+        kx.klickScroll = { plan: plan, vorher: sofort ? scrollStand() : null, davor: null };
+    }
+    function scrollVorher(plan) {
+        const s = kx.klickScroll;
+        if (s && s.plan === plan && !s.vorher) s.vorher = scrollStand();
+    }
     kx.scrollVorKlick = function (plan) {
         const s = kx.klickScroll;
-        if (s && s.plan === plan) s.davor = scrollStand();
+        if (s && s.plan === plan && s.vorher) s.davor = scrollStand();
         return true;
     };
     // The end of a click in each document it kept: in the hit's (`treffer`) as kx.klickAbschluss, then
@@ -494,7 +497,7 @@
         const s = kx.klickScroll;
         if (!s || s.plan !== plan) return null;
         kx.klickScroll = null;
-        if (!s.davor) return true;
+        if (!s.vorher || !s.davor) return true;
         const gleich = function (a, b) { return a[0] === b[0] && a[1] === b[1]; };
         const elemente = new Set(s.vorher.keys());
         for (const e of s.davor.keys()) elemente.add(e);
