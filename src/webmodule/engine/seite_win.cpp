@@ -450,8 +450,9 @@ std::optional<Seite::Kontext> Seite::KontextVon(const std::string& frame, int64_
 }
 
 bool Seite::WeltBesteht(const Dokument& d) const {
+    // A list made before the world was there cannot tell: the world the frame has now counts.
     const auto it = kontexte_.find(d.frameId);
-    return d.kontext != 0 && it != kontexte_.end() && it->second.id == d.kontext;
+    return it != kontexte_.end() && (d.kontext == 0 || it->second.id == d.kontext);
 }
 
 std::optional<JsonWert> Seite::Auswerten(const Dokument& d, const std::string& ausdruck, std::wstring* fehler) {

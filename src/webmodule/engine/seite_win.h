@@ -98,7 +98,7 @@ public:
     Dokument ObersteDokument();
     // A script in a document's world "kx"; the value as JSON, nothing on an error (its text in `fehler`).
     std::optional<JsonWert> Auswerten(const Dokument& d, const std::string& ausdruck, std::wstring* fehler = nullptr);
-    // The document's world is still the one it had when the list was made (not replaced by a navigation).
+    // The document has a world, still the one it had when the list was made (not replaced by a navigation).
     bool WeltBesteht(const Dokument& d) const;
     std::optional<JsonWert> Aufrufen(const Dokument& d, const std::string& funktion,
                                      const std::vector<JsonWert>& argumente, std::wstring* fehler = nullptr);
