@@ -230,17 +230,36 @@ bool TformMainSitorra::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& re
             if (reinterpret_cast<HMENU>(wp) == browserMenue_) itemMainBrowserClick();
             return false;
         case WM_SIZE: {
-            // The panel fills the client area; the pages follow it.
-            const int w = LOWORD(lp), h = HIWORD(lp);
-            if (wp != SIZE_MINIMIZED && w > 0 && h > 0) {
-                MoveWindow(Control(L"panlBrowser"), 0, 0, w, h, TRUE);
+            // The panel fills the client area; the pages follow it. A minimised window keeps its pages
+            // at the size they have when it is restored, so a macro sees the same page either way.
+            SIZE groesse{LOWORD(lp), HIWORD(lp)};
+            if (wp == SIZE_MINIMIZED) {
+                groesse = WiederhergestellteGroesse();
+            } else if (wp == SIZE_MAXIMIZED) {
+                maximiertGroesse_ = groesse;
+            }
+            if (groesse.cx > 0 && groesse.cy > 0) {
+                MoveWindow(Control(L"panlBrowser"), 0, 0, groesse.cx, groesse.cy, TRUE);
                 Vorgang v(*this);
                 AnordnungAnwenden(anordnung_);
             }
-            return false;
+            // Minimised, the layer's anchors would shrink the panel to nothing.
+            return wp == SIZE_MINIMIZED;
         }
         default: return false;
     }
+}
+
+SIZE TformMainSitorra::WiederhergestellteGroesse() const {
+    WINDOWPLACEMENT platz{};
+    platz.length = sizeof platz;
+    if (!GetWindowPlacement(Handle(), &platz)) return {0, 0};
+    if (platz.flags & WPF_RESTORETOMAXIMIZED) return maximiertGroesse_;
+    RECT rahmen{0, 0, 0, 0};
+    AdjustWindowRectEx(&rahmen, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
+                       GetMenu(Handle()) != nullptr, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    const RECT& n = platz.rcNormalPosition;
+    return {(n.right - n.left) - (rahmen.right - rahmen.left), (n.bottom - n.top) - (rahmen.bottom - rahmen.top)};
 }
 
 // ---- requests and replies ---------------------------------------------------------------------
@@ -576,7 +595,8 @@ void TformMainSitorra::NeuesFenster() {
     // usual name.
     std::wstring name;
     for (const auto& [id, f] : frames_)
-        if (f->Web() && f->Web()->ZielId() == oeffnerZiel && !oeffnerZiel.empty()) name = FensterName(liste_, f->Name());
+        if (f->Web() && f->Web()->ZielId() == oeffnerZiel && !oeffnerZiel.empty())
+            name = FensterName(liste_, f->Name());
     uebernehmen_ = s;
     try {
         BrowserOeffnen(name);

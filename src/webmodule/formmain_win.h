@@ -134,6 +134,8 @@ private:
     void BrowserMenueEintragClick(UINT id);
     void MenueBefehl(UINT id);
 
+    // The client size of the window when it is restored from its minimised state.
+    SIZE WiederhergestellteGroesse() const;
     void MenueAufbauen();
     void AnordnungSetzen(int anordnung);
     void Anordnen();
@@ -206,6 +208,7 @@ private:
     std::map<SeitenId, std::unique_ptr<TframeBrowser>> frames_;
     std::vector<std::unique_ptr<TframeBrowser>> abgelegt_;  // closed, destroyed after the operations
     int anordnung_ = Kacheln;
+    SIZE maximiertGroesse_{0, 0};  // the client size of the window when it was last maximised
     // Windows a site opened, taken on as pages once the running handler is done: the target and its
     // opener's; their events wait meanwhile.
     std::deque<std::pair<std::string, std::string>> neueFenster_;
@@ -227,7 +230,7 @@ private:
     bool stoppMeldung_ = true;
     bool ende_ = false;  // the window is closing
 
-    DruckEinrichtung druck_;  // Page Setup's settings, for every print
+    DruckEinrichtung druck_;                                 // Page Setup's settings, for every print
     std::deque<std::pair<SeitenId, std::wstring>> dialoge_;  // asked for by commands, not shown yet
 
     HMENU menue_ = nullptr;

@@ -220,13 +220,14 @@ void Seite::Ereignis(const CdpEreignis& e) {
 
 void Seite::GeraetemasseSenden() {
     int b = breite_, h = hoehe_;
-    if (ansicht_) {
-        RECT r;
-        GetClientRect(ansicht_->Handle(), &r);
+    RECT r{};
+    // A view without a size (not laid out yet) leaves the page at the size it had.
+    if (ansicht_ && GetClientRect(ansicht_->Handle(), &r) && r.right > 0 && r.bottom > 0) {
         b = r.right;
         h = r.bottom;
     }
     const Geraetemasse g = GeraetemasseFuer(b, h, zoom_);
+    sichtbereich_ = {static_cast<double>(g.breite), static_cast<double>(g.hoehe)};
     browser_.Senden(
         "Emulation.setDeviceMetricsOverride",
         JsonWert::Objekt(
@@ -391,7 +392,8 @@ std::vector<Dokument> Seite::Dokumente(bool mitVersatz) {
         aufgeloest.push_back(weiter[i]);
         befehle.push_back(
             {"Runtime.callFunctionOn",
-             JsonWert::Objekt({{"objectId", weiter[i]->objekt}, {"functionDeclaration", kFrameLage}, {"returnByValue", true}}),
+             JsonWert::Objekt(
+                 {{"objectId", weiter[i]->objekt}, {"functionDeclaration", kFrameLage}, {"returnByValue", true}}),
              weiter[i]->sitzung});
     }
     antworten = browser_.Aufrufe(befehle);
@@ -445,6 +447,12 @@ std::optional<Seite::Kontext> Seite::KontextVon(const std::string& frame, int64_
     auto it = kontexte_.find(frame);
     if (it == kontexte_.end()) return std::nullopt;
     return it->second;
+}
+
+bool Seite::WeltBesteht(const Dokument& d) const {
+    // A list made before the world was there cannot tell: the world the frame has now counts.
+    const auto it = kontexte_.find(d.frameId);
+    return it != kontexte_.end() && (d.kontext == 0 || it->second.id == d.kontext);
 }
 
 std::optional<JsonWert> Seite::Auswerten(const Dokument& d, const std::string& ausdruck, std::wstring* fehler) {
@@ -504,7 +512,8 @@ std::vector<std::optional<JsonWert>> Seite::AufrufenJeDokument(const std::vector
         else
             params.Setzen("contextId", k.id);
         gesendet.push_back(i);
-        befehle.push_back({"Runtime.evaluate", std::move(params), k.sitzung.empty() ? dokumente[i].sitzung : k.sitzung});
+        befehle.push_back(
+            {"Runtime.evaluate", std::move(params), k.sitzung.empty() ? dokumente[i].sitzung : k.sitzung});
     }
     const std::vector<CdpAntwort> antworten = browser_.Aufrufe(befehle);
     std::vector<bool> fertig(dokumente.size(), false);

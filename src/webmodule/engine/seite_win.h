@@ -85,6 +85,8 @@ public:
     int Hoehe() const { return hoehe_; }
     void ZoomSetzen(int prozent);
     int Zoom() const { return zoom_; }
+    // The layout viewport last given to the browser, in CSS pixels.
+    Punkt Sichtbereich() const { return sichtbereich_; }
     bool UserAgent(const std::wstring& agent);
     bool Blockieren(bool bilder, bool medien);
     bool CacheAus(bool aus);
@@ -96,16 +98,18 @@ public:
     Dokument ObersteDokument();
     // A script in a document's world "kx"; the value as JSON, nothing on an error (its text in `fehler`).
     std::optional<JsonWert> Auswerten(const Dokument& d, const std::string& ausdruck, std::wstring* fehler = nullptr);
+    // The document has a world, still the one it had when the list was made (not replaced by a navigation).
+    bool WeltBesteht(const Dokument& d) const;
     std::optional<JsonWert> Aufrufen(const Dokument& d, const std::string& funktion,
                                      const std::vector<JsonWert>& argumente, std::wstring* fehler = nullptr);
     // The same call in each of the documents, sent together; the values in the documents' order.
     std::vector<std::optional<JsonWert>> AufrufenInAllen(const std::vector<Dokument>& dokumente,
-                                                        const std::string& funktion,
-                                                        const std::vector<JsonWert>& argumente = {});
+                                                         const std::string& funktion,
+                                                         const std::vector<JsonWert>& argumente = {});
     // As AufrufenInAllen, with each document's own arguments.
     std::vector<std::optional<JsonWert>> AufrufenJeDokument(const std::vector<Dokument>& dokumente,
-                                                           const std::string& funktion,
-                                                           const std::vector<std::vector<JsonWert>>& argumente);
+                                                            const std::string& funktion,
+                                                            const std::vector<std::vector<JsonWert>>& argumente);
 
     // Input as the view forwards it (not awaited) or as a command gives it (awaited).
     void EingabeSenden(const EingabeEreignis& e);
@@ -157,6 +161,7 @@ private:
     std::wstring offeneDokumentUrl_;
     std::wstring userAgent_;
     int breite_ = 800, hoehe_ = 600, zoom_ = 100;
+    Punkt sichtbereich_{800, 600};
     bool bilderBlockiert_ = false, medienBlockiert_ = false;
     std::set<std::string> sitzungen_;  // the page's session and those of its out-of-process frames
     struct Kontext {

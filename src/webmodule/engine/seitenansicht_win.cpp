@@ -70,8 +70,12 @@ void SeitenAnsicht::ScreencastPruefen() {
     if (!hwnd_ || !seite_) return;
     RECT r;
     GetClientRect(hwnd_, &r);
-    const bool zeigen = IsWindowVisible(hwnd_) && r.right > 0 && r.bottom > 0 &&
-                        !IsIconic(GetAncestor(hwnd_, GA_ROOT)) && !seite_->Weg();
+    const bool flaeche = r.right > 0 && r.bottom > 0;
+    // The page is laid out at the view's size whether or not it is shown (a minimised window keeps
+    // its views at their size).
+    if (flaeche && !seite_->Weg() && (r.right != seite_->Breite() || r.bottom != seite_->Hoehe()))
+        seite_->Ansicht(r.right, r.bottom);
+    const bool zeigen = IsWindowVisible(hwnd_) && flaeche && !IsIconic(GetAncestor(hwnd_, GA_ROOT)) && !seite_->Weg();
     if (!zeigen) {
         if (screencast_) seite_->ScreencastStoppen();
         screencast_ = false;

@@ -39,9 +39,10 @@ test('Wahrheitswerte: True, False oder eine Zahl', () => {
     for (const [ein, aus] of faelle) assert.strictEqual(r.wahrheitLesen(ein), aus, ein);
 });
 
-test('Checked setzt nur bei ganzen Worten', () => {
-    const faelle = [['ja', true], ['Wahr', true], ['1', true], ['yes', true], ['TRUE', true],
-        ['e', false], ['Nein', false], ['0', false], ['', false], ['JAWOHL', false], ['a', false]];
+test('Checked setzt bei jedem Teil der Wortliste', () => {
+    const faelle = [['ja', true], ['Wahr', true], ['1', true], ['yes', true], ['TRUE', true], ['e', true],
+        ['J', true], ['Y', true], ['t', true], ['ahr', true],
+        ['Nein', false], ['0', false], ['', false], ['JAWOHL', false], ['a JA', false], ['11', false]];
     for (const [ein, aus] of faelle) assert.strictEqual(r.checkedWort(ein), aus, ein);
 });
 

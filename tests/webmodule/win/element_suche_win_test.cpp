@@ -143,17 +143,16 @@ TEST_F(ElementSuche, KriterienUndEigenschaften) {
     EXPECT_EQ(Lesen({{Value, L"im Rahmen"}}, L"ID"), L"benutzer");
 }
 
-TEST_F(ElementSuche, AktionenMeldenInputUndChange) {
+TEST_F(ElementSuche, AktionenSetzenNurDieEigenschaft) {
     const auto ta = Kriterien({{ID, L"ta"}});
     ASSERT_TRUE(ElementAktionAusfuehren(*seite, ta, ElementAktion::Value, L"Zeile 1\u00AC\u00A4Zeile 2"));
     EXPECT_EQ(Js("ta.value"), "\"Zeile 1\\nZeile 2\"");
-    EXPECT_EQ(Log(), "[\"input\",\"change\"]");
 
     struct Fall {
         std::wstring wert;
         bool gesetzt;
     };
-    for (const Fall& f : {Fall{L"ja", true}, Fall{L"Wahr", true}, Fall{L"1", true}, Fall{L"e", false},
+    for (const Fall& f : {Fall{L"ja", true}, Fall{L"Wahr", true}, Fall{L"1", true}, Fall{L"e", true},
                           Fall{L"Nein", false}, Fall{L"0", false}, Fall{L"", false}}) {
         ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"cb"}}), ElementAktion::Checked, f.wert));
         EXPECT_EQ(Lesen({{ID, L"cb"}}, L"Checked"), f.gesetzt ? L"True" : L"False") << common::Utf8Kodieren(f.wert);
@@ -176,7 +175,8 @@ TEST_F(ElementSuche, AktionenMeldenInputUndChange) {
     // Events by name; a name without "on" fails.
     EXPECT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"kasten"}}), ElementAktion::Event, L"OnDblClick"));
     EXPECT_FALSE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"kasten"}}), ElementAktion::Event, L"dblclick"));
-    EXPECT_EQ(Log(), "[\"input\",\"change\",\"dblclick dblclick\"]");
+    // Value, Checked and Index fired nothing.
+    EXPECT_EQ(Log(), "[\"dblclick dblclick\"]");
     // Nothing found: no action.
     EXPECT_FALSE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"gibtsnicht"}}), ElementAktion::Fokus, L""));
 }
@@ -185,10 +185,11 @@ TEST_F(ElementSuche, KlickWieEinNutzerUndOhneBox) {
     ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"knopf"}}), ElementAktion::Klick, L""));
     // Covered by another element: its own click().
     ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"verdeckt"}}), ElementAktion::Klick, L""));
-    // Outside the viewport: scrolled into view first, then clicked as a user clicks.
+    // Outside the viewport: scrolled into view first, then clicked as a user clicks; the page is
+    // where it was afterwards.
     ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"tief"}}), ElementAktion::Klick, L""));
     EXPECT_EQ(Log(), "[\"knopf echt\",\"verdeckt unecht\",\"tief echt\"]");
-    EXPECT_GT(seite->Auswerten(seite->ObersteDokument(), "window.scrollY")->AlsZahl(), 0);
+    EXPECT_EQ(seite->Auswerten(seite->ObersteDokument(), "window.scrollY")->AlsZahl(), 0);
     // Inside a frame: the frame's offset is added.
     seite->Auswerten(seite->Dokumente()[1], "document.getElementById('im_rahmen').onclick = "
                                             "e => document.body.dataset.k = e.isTrusted");

@@ -12,6 +12,7 @@
 #include "support/kindfenster_win.h"
 #include "support/makrozeilen.h"
 #include "support/prozess_win.h"
+#include "webmodule/engine/seitenansicht_win.h"
 #include "webmodule/seitendialoge_win.h"
 #include "webmodule/win/modul_umgebung_win.h"
 
@@ -170,7 +171,7 @@ TEST_F(KXBrowserBefehle, ElementeTexteUndSeitenbefehleEinesMakros) {
     EXPECT_EQ(w(L"notiz"), L"Zeile 1\r\nZeile 2");
     EXPECT_EQ(w(L"klick"), L"Klick 1 echt");
     EXPECT_EQ(w(L"event"), L"Klick 2 unecht");
-    EXPECT_EQ(w(L"c1"), L"False");
+    EXPECT_EQ(w(L"c1"), L"True");
     EXPECT_EQ(w(L"c2"), L"True");
     EXPECT_EQ(w(L"traege"), L"tr\u00E4ge");
     EXPECT_TRUE(w(L"html").starts_with(L"<body")) << common::Utf8Kodieren(w(L"html").substr(0, 40));
@@ -335,6 +336,156 @@ TEST_F(KXBrowserBefehle, VerlaufAuswahlBearbeitenBildDownloadUndFenster) {
         EXPECT_TRUE(IsWindowVisible(SeitenSteuerelement(seite, L"panlInfo")));
         EXPECT_FALSE(IsWindowVisible(SeitenSteuerelement(seite, L"panlStatus")));
     }
+}
+
+// The page view of the module's page of that name.
+HWND SeitenAnsichtVon(HWND modul, const std::wstring& name) {
+    for (HWND seite : Seiten(modul))
+        if (SeitenName(seite) == name) return FindWindowExW(seite, nullptr, kSeitenAnsichtKlasse, nullptr);
+    return nullptr;
+}
+
+// With the module window minimised, as a macro leaves it, a new page is laid out at the size of the
+// restored view: its picture has that size, and a click on a button in a frame inside a frame 2,000 px
+// below the top reaches it as a user's click, minimised and restored alike, as does a click on a button
+// below the visible part. The page's scroll position and a scrolled box's stay as they were before
+// each click.
+TEST_F(KXBrowserBefehle, MinimiertGleicheSeiteUndKlickInTieferRahmen) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    Schreiben(L"tief.html", R"(<!doctype html><html><head><meta charset="utf-8"><title>Tief</title></head>
+<body style="margin:0"><div id="kasten" style="width:120px;height:60px;overflow:auto"><div style="height:600px">k</div></div>
+<div style="height:2000px"></div><iframe src="aussen.html" style="width:300px;height:200px"></iframe>
+<div style="height:3000px"></div><button id="unten">0</button><script>
+let n = 0;
+unten.addEventListener('click', e => unten.textContent = (++n) + (e.isTrusted ? ' echt' : ' unecht'));
+</script><button id="rollen" onclick="kasten.scrollTop = 5">r</button></body></html>)");
+    Schreiben(L"aussen.html", R"(<body style="margin:0"><div style="height:40px"></div>
+<iframe src="innen.html" style="width:250px;height:120px"></iframe></body>)");
+    Schreiben(L"innen.html", R"(<body style="margin:0"><button id="tief">0</button><script>
+let n = 0;
+tief.addEventListener('click', e => tief.textContent = (++n) + (e.isTrusted ? ' echt' : ' unecht'));
+</script></body>)");
+    const std::wstring kT = Lit(L"Tief");
+    const std::map<int, std::wstring> seite = {{5, Lit(L"HTML")}}, kasten = {{kId, Lit(L"kasten")}};
+    const auto anpassen = [&](const std::map<int, std::wstring>& k, const wchar_t* aktion, const std::wstring& wert,
+                              bool ganz = false) {
+        return Element(L"Web_Element_Anpassen", kT, k, aktion, wert, ganz);
+    };
+    const auto abfragen = [&](const std::map<int, std::wstring>& k, const wchar_t* eigenschaft, const std::wstring& v,
+                              bool ganz = false) { return Abfragen(k, eigenschaft, v, ganz, kT); };
+    // Each click, then the knob's text, the page's and the box's scroll position.
+    const auto klickUndLesen = [&](const wchar_t* knopf, const std::wstring& nummer) {
+        const std::map<int, std::wstring> k = {{kId, Lit(knopf)}};
+        return std::vector<std::wstring>{anpassen(k, L"Klick ausl\u00F6sen", Lit(L"")), Zeile(L"Web_Stopp", {kT}),
+                                         abfragen(k, L"InnerText", knopf + nummer),
+                                         abfragen(seite, L"VScrollPos", L"s" + std::wstring(knopf) + nummer, true),
+                                         abfragen(kasten, L"VScrollPos", L"r" + std::wstring(knopf) + nummer)};
+    };
+    std::vector<std::wstring> quelle = {
+        Zeile(L"Web_\u00D6ffnen", {kT, Lit(ordner + L"tief.html"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
+        Zeile(L"Web_Bild", {kT, Var(L"b1")}),
+        anpassen(seite, L"VScrollPos", Lit(L"100"), true),
+        anpassen(kasten, L"VScrollPos", Lit(L"30")),
+    };
+    for (const wchar_t* knopf : {L"tief", L"unten"})
+        for (const auto& z : klickUndLesen(knopf, L"1")) quelle.push_back(z);
+    quelle.push_back(Zeile(L"Var_Zuweisen", {Var(L"schritt"), Lit(L"minimiert")}));
+    quelle.push_back(Zeile(L"Pause_Intervall", {Lit(L"2"), Kw(L"Sekunden")}));
+    quelle.push_back(Zeile(L"Web_Gr\u00F6\u00DFe", {Kw(L"Normal"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja"), Kw(L"Ja")}));
+    quelle.push_back(Zeile(L"Web_Bild", {kT, Var(L"b2")}));
+    for (const wchar_t* knopf : {L"tief", L"unten", L"rollen"})
+        for (const auto& z : klickUndLesen(knopf, L"2")) quelle.push_back(z);
+    quelle.push_back(Zeile(L"Var_Zuweisen", {Var(L"fertig"), Lit(L"ja")}));
+    quelle.push_back(kWarten);
+    std::vector<std::wstring> variablen = {Var(L"b1"),      Var(L"b2"),       Var(L"schritt"), Var(L"fertig"),
+                                           Var(L"rollen2"), Var(L"srollen2"), Var(L"rrollen2")};
+    for (const std::wstring knopf : {L"tief", L"unten"})
+        for (const std::wstring nummer : {L"1", L"2"})
+            for (const std::wstring vorne : {L"", L"s", L"r"}) variablen.push_back(Var(vorne + knopf + nummer));
+    const int m = Starten(quelle, variablen);
+    ASSERT_GE(m, 0);
+    const auto w = [&](const std::wstring& n) { return Wert(m, Var(n)); };
+    ASSERT_TRUE(Pumpen([&] { return w(L"schritt") == L"minimiert"; }, 60000)) << common::Utf8Kodieren(w(L"tief1"));
+    HWND modul = ModulFenster();
+    ASSERT_TRUE(modul);
+    EXPECT_TRUE(IsIconic(modul));
+    ASSERT_TRUE(Pumpen([&] { return w(L"fertig") == L"ja"; }, 60000)) << common::Utf8Kodieren(w(L"tief2"));
+    EXPECT_FALSE(IsIconic(modul));
+    for (const std::wstring knopf : {L"tief", L"unten"}) {
+        for (const std::wstring nummer : {L"1", L"2"}) {
+            const std::string fall = common::Utf8Kodieren(knopf + nummer);
+            EXPECT_EQ(w(knopf + nummer), nummer + L" echt") << fall;
+            EXPECT_EQ(w(L"s" + knopf + nummer), L"100") << fall;
+            EXPECT_EQ(w(L"r" + knopf + nummer), L"30") << fall;
+        }
+    }
+    // What the page's own click handler scrolled stays.
+    EXPECT_EQ(w(L"srollen2"), L"100");
+    EXPECT_EQ(w(L"rrollen2"), L"5");
+    // Both pictures at the restored view's size.
+    HWND ansicht = SeitenAnsichtVon(modul, L"Tief");
+    ASSERT_TRUE(ansicht);
+    RECT r{};
+    GetClientRect(ansicht, &r);
+    EXPECT_GT(r.right, 300);
+    const std::pair<int, int> groesse{r.right, r.bottom};
+    EXPECT_EQ(BmpGroesse(w(L"b1")), groesse) << common::Utf8Kodieren(w(L"b1"));
+    EXPECT_EQ(BmpGroesse(w(L"b2")), groesse) << common::Utf8Kodieren(w(L"b2"));
+}
+
+// Value, Index and Checked only set their property: a list that reacts to its change hears nothing
+// until the macro fires onchange itself, once. Checked sets the mark for any part of its word list.
+TEST_F(KXBrowserBefehle, WertIndexUndCheckedOhneEreignisse) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    Schreiben(L"formular.html", R"(<!doctype html><meta charset="utf-8"><title>F</title>
+<input type="checkbox" id="haken"><input id="feld"><select id="liste" onchange="wechsel.textContent = +wechsel.textContent + 1">
+<option>a</option><option>b</option><option>c</option></select><div id="wechsel">0</div><div id="andere">0</div><script>
+for (const e of [haken, feld]) for (const t of ['input', 'change', 'click'])
+  e.addEventListener(t, () => andere.textContent = +andere.textContent + 1);
+</script>)");
+    const std::map<int, std::wstring> haken = {{kId, Lit(L"haken")}}, liste = {{kId, Lit(L"liste")}};
+    // One after the other, so that each case changes the mark the case before left.
+    const std::vector<std::pair<std::wstring, std::wstring>> faelle = {
+        {Lit(L"ja"), L"True"}, {Lit(L"Nein"), L"False"}, {Lit(L"Wahr"), L"True"}, {Lit(L"0"), L"False"},
+        {Lit(L"1"), L"True"},  {Kw(L"leer"), L"False"},  {Lit(L"e"), L"True"},    {Lit(L""), L"False"},
+        {Lit(L"J"), L"True"},  {Lit(L"nein"), L"False"}, {Lit(L"Y"), L"True"},    {Lit(L"falsch"), L"False"},
+        {Lit(L"T"), L"True"},
+    };
+    std::vector<std::wstring> quelle = {
+        Zeile(L"Web_\u00D6ffnen", {kB, Lit(ordner + L"formular.html"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
+    };
+    std::vector<std::wstring> variablen;
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        const std::wstring v = L"c" + std::to_wstring(i);
+        quelle.push_back(Anpassen(haken, L"Checked", faelle[i].first));
+        quelle.push_back(Abfragen(haken, L"Checked", v));
+        variablen.push_back(Var(v));
+    }
+    for (const std::wstring& z : {
+             Anpassen({{kId, Lit(L"feld")}}, L"Value", Lit(L"neu")),
+             Anpassen(liste, L"Index", Lit(L"2")),
+             Abfragen(liste, L"Index", L"index"),
+             Abfragen({{kId, Lit(L"wechsel")}}, L"InnerText", L"w1"),
+             Anpassen(liste, L"Event ausl\u00F6sen", Lit(L"onchange")),
+             Abfragen({{kId, Lit(L"wechsel")}}, L"InnerText", L"w2"),
+             Abfragen({{kId, Lit(L"andere")}}, L"InnerText", L"andere"),
+             Zeile(L"Var_Zuweisen", {Var(L"fertig"), Lit(L"ja")}),
+             kWarten,
+         })
+        quelle.push_back(z);
+    for (const wchar_t* n : {L"index", L"w1", L"w2", L"andere", L"fertig"}) variablen.push_back(Var(n));
+    const int m = Starten(quelle, variablen);
+    ASSERT_GE(m, 0);
+    const auto w = [&](const std::wstring& n) { return Wert(m, Var(n)); };
+    ASSERT_TRUE(Pumpen([&] { return w(L"fertig") == L"ja"; }, 90000));
+    for (size_t i = 0; i < faelle.size(); ++i)
+        EXPECT_EQ(w(L"c" + std::to_wstring(i)), faelle[i].second) << common::Utf8Kodieren(faelle[i].first);
+    EXPECT_EQ(w(L"index"), L"2");
+    EXPECT_EQ(w(L"w1"), L"0");
+    EXPECT_EQ(w(L"w2"), L"1");
+    EXPECT_EQ(w(L"andere"), L"0");
 }
 
 // A page the browser may keep: loaded again from its cache, from the server after Web_CacheLeeren

@@ -144,13 +144,18 @@ TEST_F(KXBrowserSeite, FensterDerSeiteWerdenBenannteSeitenUndGehenMitIhrem) {
     ASSERT_TRUE(Oeffnen(Url("/oeffner")));
     ASSERT_TRUE(test::PumpenBis([&] { return Namen().size() == 3; }, 30000)) << Namen().size();
     EXPECT_EQ(Namen(), (std::vector<std::wstring>{L"Browser 1", L"Browser 1.1", L"Browser 1.2"}));
-    // Tiled: three places side by side, none over another.
-    std::vector<Rechteck> plaetze;
-    for (HWND s : Seiten(makro.modul)) plaetze.push_back(Platz(s));
-    for (size_t i = 0; i < plaetze.size(); ++i)
-        for (size_t j = i + 1; j < plaetze.size(); ++j)
-            EXPECT_FALSE(plaetze[i].x < plaetze[j].x + plaetze[j].breite && plaetze[j].x < plaetze[i].x + plaetze[i].breite &&
-                         plaetze[i].y < plaetze[j].y + plaetze[j].hoehe && plaetze[j].y < plaetze[i].y + plaetze[i].hoehe);
+    // Tiled once the last page is taken on: three places side by side, none over another.
+    const auto ueberdeckt = [&] {
+        std::vector<Rechteck> plaetze;
+        for (HWND s : Seiten(makro.modul)) plaetze.push_back(Platz(s));
+        for (size_t i = 0; i < plaetze.size(); ++i)
+            for (size_t j = i + 1; j < plaetze.size(); ++j)
+                if (plaetze[i].x < plaetze[j].x + plaetze[j].breite && plaetze[j].x < plaetze[i].x + plaetze[i].breite &&
+                    plaetze[i].y < plaetze[j].y + plaetze[j].hoehe && plaetze[j].y < plaetze[i].y + plaetze[i].hoehe)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(test::PumpenBis([&] { return !ueberdeckt(); }, 30000));
     // Both windows paint, side by side.
     HWND rot = SeiteNamens(L"Browser 1.1"), blau = SeiteNamens(L"Browser 1.2");
     ASSERT_TRUE(rot && blau);
