@@ -164,6 +164,25 @@ void TQuellCustomMemo::SetColorScheme(int index) {
     invalidate();
 }
 
+void TQuellCustomMemo::ApplyThemeColors(const std::wstring& themeColorName) {
+    struct Farben {
+        const wchar_t* name;
+        TColor von, bis;
+    };
+    static const Farben kThemen[] = {
+        {L"NormalColor", 0xE0A57D, 0xFCE1CB}, {L"HomeStead", 0x8CC0B1, 0xCFF0EA}, {L"Metallic", 0xB39698, 0xECE2E1}};
+    TColor von = 0xFFFFFF, bis = clBtnFace;
+    for (const Farben& f : kThemen)
+        if (themeColorName == f.name) {
+            von = f.von;
+            bis = f.bis;
+        }
+    Gutter.GutterColor = von;
+    Gutter.GutterColorTo = bis;
+    port_->InvalidateGutter();
+    invalidate();
+}
+
 std::wstring TQuellCustomMemo::Version() {
     std::wstring v;
     for (int shift = 24; shift >= 0; shift -= 8) {
