@@ -128,14 +128,20 @@ TEST_F(Umbruch, GutterNumbersWholeLinesAndSkipsContinuations) {
     ZaehlPort port;
     port.height = 16 * 12;
     m.SetViewPort(&port);
-    const GutterPlan g = m.PaintGutter();
     const int n = m.Lines().Count();
+    // Markers and flags stand on the lines they were given, in the rows of those lines.
+    m.MarkerList.Markers.AddMarker(n - 1, 0, L"Marke");
+    m.SetBreakPoint(1, true);
+    const GutterPlan g = m.PaintGutter();
     ASSERT_EQ(static_cast<int>(g.Cells.size()), 3);
     EXPECT_EQ(g.Cells[0].Number, L"1");
     EXPECT_EQ(g.Cells[1].Number, L"2");
     EXPECT_EQ(g.Cells[1].Line, 1);
     EXPECT_EQ(g.Cells[2].Number, L"3");
     EXPECT_EQ(g.Cells[2].Line, n - 1);
+    EXPECT_TRUE(g.Cells[2].Marker);
+    EXPECT_FALSE(g.Cells[1].Marker);
+    EXPECT_TRUE(g.Cells[1].Breakpoint);
     // The last line's cell stands in its own row, below the continuations.
     EXPECT_EQ(g.Cells[2].Top - g.Cells[1].Top, (n - 2) * 16);
 }

@@ -603,7 +603,9 @@ void TQuellCustomMemo::UpdateScrollBars(bool repaint) {
     if (scrollUpdateDepth_ > 3) return;
     DepthGuard guard(scrollUpdateDepth_);
     const bool vAllowed = ScrollBars == TScrollBars::ssVertical || ScrollBars == TScrollBars::ssBoth;
-    const bool hAllowed = ScrollBars == TScrollBars::ssHorizontal || ScrollBars == TScrollBars::ssBoth;
+    // Wrapped text needs no horizontal bar.
+    const bool hAllowed = (ScrollBars == TScrollBars::ssHorizontal || ScrollBars == TScrollBars::ssBoth) &&
+                          wordWrap_ == TWordWrap::wwNone;
     const bool wasV = vBar_.Visible, wasH = hBar_.Visible;
     if (!vAllowed) vBar_.Visible = false;
     if (!hAllowed) hBar_.Visible = false;
