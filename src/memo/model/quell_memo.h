@@ -676,6 +676,7 @@ protected:
     // else 2 (CR LF).
     int umbruchLaenge(int line) const { return IsWrapContinuation(line + 1) ? 0 : 2; }
     void wordEnded(wchar_t c);
+    void wrapChanged();
     bool undoReplayWrapped(const TUndo& record, bool undo);
     void loaded();
 

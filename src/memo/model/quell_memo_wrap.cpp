@@ -40,6 +40,13 @@ int TQuellCustomMemo::WrapWidth() const {
     }
 }
 
+// Lines came or went: the regions follow the text again, and the view is drawn anew.
+void TQuellCustomMemo::wrapChanged() {
+    foldsChanged();
+    foldingStale_ = foldingEnabled_;
+    if (Lines().UpdateCount == 0) invalidate();
+}
+
 void TQuellCustomMemo::WrapLines() {
     TQuellMemoStrings& lines = Lines();
     const int width = WrapWidth();
@@ -56,11 +63,7 @@ void TQuellCustomMemo::WrapLines() {
         lines.PlainInsert(i + 1, std::move(rest), std::move(prop));
         changed = true;
     }
-    if (changed) {
-        foldsChanged();
-        foldingStale_ = foldingEnabled_;
-        if (lines.UpdateCount == 0) invalidate();
-    }
+    if (changed) wrapChanged();
 }
 
 void TQuellCustomMemo::UnwrapLines() {
@@ -73,11 +76,7 @@ void TQuellCustomMemo::UnwrapLines() {
         lines.PlainPut(i - 1, std::move(joined));
         changed = true;
     }
-    if (changed) {
-        foldsChanged();
-        foldingStale_ = foldingEnabled_;
-        if (lines.UpdateCount == 0) invalidate();
-    }
+    if (changed) wrapChanged();
 }
 
 void TQuellCustomMemo::ReWrap() {
