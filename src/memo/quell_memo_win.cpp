@@ -17,6 +17,7 @@ namespace tx::memo {
 namespace {
 
 const wchar_t kKlasse[] = L"TQuellMemo";
+const wchar_t kScrollHintKlasse[] = L"TQuellMemoScrollHint";
 constexpr UINT_PTR kHintTimer = 1;
 constexpr UINT kUrlOeffnen = WM_APP + 0x51;
 
@@ -71,6 +72,7 @@ MemoWindow::MemoWindow() {
         return true;
     };
     ClipboardHasText = [] { return common::ZwischenablageHatText(); };
+    OnGutterDraw = [this](HDC dc, const RECT& cell, const GutterCell& data) { GutterZelleMalen(dc, cell, data); };
     hintForm_.OnMausDruck = [this] {
         SetFocus();
         Invalidate();
@@ -105,7 +107,13 @@ bool MemoWindow::Create(HWND parent, int x, int y, int width, int height, int id
     vbar_ = CreateWindowExW(0, L"SCROLLBAR", nullptr, WS_CHILD | SBS_VERT, 0, 0, 0, 0, hwnd_, nullptr, inst, nullptr);
     hbar_ = CreateWindowExW(0, L"SCROLLBAR", nullptr, WS_CHILD | SBS_HORZ, 0, 0, 0, 0, hwnd_, nullptr, inst, nullptr);
     hintForm_.Create(GetAncestor(parent, GA_ROOT));
+    if (FensterKlasseRegistrieren(kScrollHintKlasse, &ScrollHintProc, 0, nullptr))
+        scrollHint_ =
+            CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kScrollHintKlasse, L"",
+                            WS_POPUP | WS_BORDER, 0, 0, 0, 0, GetAncestor(parent, GA_ROOT), nullptr, inst, nullptr);
     common::DragZielSetzen(hwnd_, this);
+    if (acceptFiles_) DragAcceptFiles(hwnd_, TRUE);
+    if (autoThemeAdapt_) ApplyThemeColors(ThemeColorName());
     measure();
     Relayout();
     UpdateScrollBars(true);
@@ -315,6 +323,93 @@ void MemoWindow::HintChanged() {
         if (AutoHintParameterDelay() > 0)
             SetTimer(hwnd_, kHintTimer, static_cast<UINT>(AutoHintParameterDelay()), nullptr);
     }
+}
+
+void MemoWindow::ScrollHintChanged() {
+    if (!scrollHint_) return;
+    const std::wstring& text = ScrollHintText();
+    if (text.empty()) {
+        ShowWindow(scrollHint_, SW_HIDE);
+        return;
+    }
+    SetWindowTextW(scrollHint_, text.c_str());
+    SIZE groesse{};
+    {
+        const common::WindowDC dc(scrollHint_);
+        const common::SelectGuard schrift(dc.Get(), GetStockObject(DEFAULT_GUI_FONT));
+        GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &groesse);
+    }
+    // 10 pixels right of the mouse, at most 100 pixels wide.
+    POINT maus{};
+    GetCursorPos(&maus);
+    SetWindowPos(scrollHint_, HWND_TOPMOST, maus.x + 10, maus.y, std::min<int>(groesse.cx + 8, 100), groesse.cy + 4,
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    InvalidateRect(scrollHint_, nullptr, TRUE);
+    UpdateWindow(scrollHint_);
+}
+
+LRESULT CALLBACK MemoWindow::ScrollHintProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+        case WM_NCHITTEST: return HTTRANSPARENT;
+        case WM_ERASEBKGND: return 1;
+        case WM_PAINT: {
+            const common::PaintDC dc(hwnd);
+            RECT rc{};
+            GetClientRect(hwnd, &rc);
+            SetDCBrushColor(dc.Get(), GetSysColor(COLOR_INFOBK));
+            FillRect(dc.Get(), &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+            wchar_t text[64] = {};
+            const int n = GetWindowTextW(hwnd, text, 64);
+            const common::SelectGuard schrift(dc.Get(), GetStockObject(DEFAULT_GUI_FONT));
+            SetBkMode(dc.Get(), TRANSPARENT);
+            SetTextColor(dc.Get(), GetSysColor(COLOR_INFOTEXT));
+            TextOutW(dc.Get(), 3, 1, text, n);
+            return 0;
+        }
+        default: break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+// ---------------------------------------------------------------- dropped files and theme
+
+void MemoWindow::SetAcceptFiles(bool accept) {
+    acceptFiles_ = accept;
+    if (hwnd_) DragAcceptFiles(hwnd_, accept ? TRUE : FALSE);
+}
+
+void MemoWindow::DropFiles(HDROP drop) {
+    const UINT anzahl = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < anzahl; ++i) {
+        std::wstring datei(DragQueryFileW(drop, i, nullptr, 0), L'\0');
+        if (datei.empty()) continue;
+        DragQueryFileW(drop, i, datei.data(), static_cast<UINT>(datei.size() + 1));
+        bool erlaubt = true;
+        if (OnFileDrop) OnFileDrop(datei, erlaubt);
+        if (erlaubt) LoadFromFile(datei);
+    }
+    DragFinish(drop);
+}
+
+std::wstring MemoWindow::ThemeColorName() {
+    // The visual-style library is asked only when it is there and a style is active.
+    HMODULE ux = GetModuleHandleW(L"uxtheme.dll");
+    if (!ux) ux = LoadLibraryW(L"uxtheme.dll");
+    if (!ux) return L"";
+    using Aktiv = BOOL(WINAPI*)();
+    using Name = HRESULT(WINAPI*)(LPWSTR, int, LPWSTR, int, LPWSTR, int);
+    const auto istAktiv = reinterpret_cast<Aktiv>(reinterpret_cast<void*>(GetProcAddress(ux, "IsThemeActive")));
+    const auto name = reinterpret_cast<Name>(reinterpret_cast<void*>(GetProcAddress(ux, "GetCurrentThemeName")));
+    if (!istAktiv || !name || !istAktiv()) return L"";
+    wchar_t datei[MAX_PATH] = {}, farbe[MAX_PATH] = {};
+    if (FAILED(name(datei, MAX_PATH, farbe, MAX_PATH, nullptr, 0))) return L"";
+    return farbe;
+}
+
+void MemoWindow::SetAutoThemeAdapt(bool adapt) {
+    autoThemeAdapt_ = adapt;
+    if (adapt && hwnd_) ApplyThemeColors(ThemeColorName());
 }
 
 // ---------------------------------------------------------------- drag target
@@ -599,39 +694,44 @@ void MemoWindow::drawGutter(HDC dc, const GutterPlan& g, int zellHoehe) {
     } else {
         Fuellen(dc, g.Left, g.Top, g.Left + g.Width - 2, g.Top + g.Height, ResolveColor(g.Color));
     }
-    const common::SelectGuard schrift(dc, gutterFont());
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ResolveColor(g.NumberColor));
     const int lh = g.LineHeight;
     for (const GutterCell& c : g.Cells) {
         // Cells outside what is drawn are passed by.
         const RECT zelle{g.Left, c.Top, g.Left + g.Width, c.Top + std::max(lh, zellHoehe)};
         if (!RectVisible(dc, &zelle)) continue;
-        if (c.ImageIndex >= 0 && MarkerImageList)
-            ImageList_Draw(MarkerImageList, c.ImageIndex, dc, g.Left + 1, c.Top + 2, ILD_TRANSPARENT);
-        if (!c.Number.empty()) TextOutW(dc, c.NumberX, c.Top, c.Number.c_str(), static_cast<int>(c.Number.size()));
-        if (!c.Exists) continue;
-        if (c.BarColor != clNone)
-            Fuellen(dc, g.CellRight - 4, c.Top, g.CellRight, c.Top + lh, ResolveColor(c.BarColor));
-        if (c.Breakpoint) {
-            SelectObject(dc, GetStockObject(DC_BRUSH));
-            SelectObject(dc, GetStockObject(DC_PEN));
-            SetDCBrushColor(dc, RGB(0xFF, 0, 0));
-            SetDCPenColor(dc, RGB(0, 0, 0));
-            Ellipse(dc, c.X + 2, c.Top + 4, c.X + 12, c.Top + 14);
-        }
-        if (c.Arrow) {
-            const POINT p[] = {{c.X + 13, c.Top + 7},  {c.X + 13, c.Top + 11}, {c.X + 16, c.Top + 11},
-                               {c.X + 16, c.Top + 14}, {c.X + 21, c.Top + 9},  {c.X + 16, c.Top + 4},
-                               {c.X + 16, c.Top + 7}};
-            SelectObject(dc, GetStockObject(DC_BRUSH));
-            SelectObject(dc, GetStockObject(DC_PEN));
-            SetDCBrushColor(dc, RGB(0, 0xFF, 0));
-            SetDCPenColor(dc, RGB(0x80, 0x80, 0x80));
-            Polygon(dc, p, 7);
-        }
+        if (OnGutterDraw) OnGutterDraw(dc, RECT{g.Left, c.Top, g.CellRight, c.Top + lh}, c);
     }
     RestoreDC(dc, saved);
+}
+
+void MemoWindow::GutterZelleMalen(HDC dc, const RECT& cell, const GutterCell& c) {
+    const int lh = cell.bottom - cell.top;
+    const int left = static_cast<int>(cell.left);
+    const common::SelectGuard schrift(dc, gutterFont());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ResolveColor(Gutter.LineNumberTextColor));
+    if (c.ImageIndex >= 0 && MarkerImageList)
+        ImageList_Draw(MarkerImageList, c.ImageIndex, dc, left + 1, c.Top + 2, ILD_TRANSPARENT);
+    if (!c.Number.empty()) TextOutW(dc, c.NumberX, c.Top, c.Number.c_str(), static_cast<int>(c.Number.size()));
+    if (!c.Exists) return;
+    if (c.BarColor != clNone) Fuellen(dc, cell.right - 4, c.Top, cell.right, c.Top + lh, ResolveColor(c.BarColor));
+    if (c.Breakpoint) {
+        SelectObject(dc, GetStockObject(DC_BRUSH));
+        SelectObject(dc, GetStockObject(DC_PEN));
+        SetDCBrushColor(dc, RGB(0xFF, 0, 0));
+        SetDCPenColor(dc, RGB(0, 0, 0));
+        Ellipse(dc, c.X + 2, c.Top + 4, c.X + 12, c.Top + 14);
+    }
+    if (c.Arrow) {
+        const POINT p[] = {{c.X + 13, c.Top + 7},  {c.X + 13, c.Top + 11}, {c.X + 16, c.Top + 11},
+                           {c.X + 16, c.Top + 14}, {c.X + 21, c.Top + 9},  {c.X + 16, c.Top + 4},
+                           {c.X + 16, c.Top + 7}};
+        SelectObject(dc, GetStockObject(DC_BRUSH));
+        SelectObject(dc, GetStockObject(DC_PEN));
+        SetDCBrushColor(dc, RGB(0, 0xFF, 0));
+        SetDCPenColor(dc, RGB(0x80, 0x80, 0x80));
+        Polygon(dc, p, 7);
+    }
 }
 
 void MemoWindow::drawRows(HDC dc, const PaintPlan& plan) {
@@ -921,7 +1021,18 @@ LRESULT MemoWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
             if (!url.empty() && ShellOeffnen()) ShellOeffnen()(GetAncestor(hwnd, GA_ROOT), url);
             return 0;
         }
+        case WM_DROPFILES:
+            if (acceptFiles_)
+                DropFiles(reinterpret_cast<HDROP>(wp));
+            else
+                DragFinish(reinterpret_cast<HDROP>(wp));
+            return 0;
+        case WM_THEMECHANGED:
+            if (autoThemeAdapt_) ApplyThemeColors(ThemeColorName());
+            break;
         case WM_DESTROY:
+            if (scrollHint_) DestroyWindow(scrollHint_);
+            scrollHint_ = nullptr;
             KillTimer(hwnd, kHintTimer);
             common::DragZielSetzen(hwnd, nullptr);
             if (caretErzeugt_) DestroyCaret();

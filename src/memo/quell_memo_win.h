@@ -43,6 +43,25 @@ public:
     // Opens a web address; replaceable (the default asks the shell to "open" it).
     static std::function<void(HWND owner, const std::wstring& url)>& ShellOeffnen();
 
+    // Paints one gutter cell; the default paints marker, number, modified bar, breakpoint and
+    // active-line arrow (GutterZelleMalen). Unassigned, the gutter shows only its background.
+    std::function<void(HDC dc, const RECT& cell, const GutterCell& data)> OnGutterDraw;
+    void GutterZelleMalen(HDC dc, const RECT& cell, const GutterCell& data);
+
+    // Dropped files from the shell (WM_DROPFILES) while True; the setter registers the window.
+    bool AcceptFiles() const { return acceptFiles_; }
+    void SetAcceptFiles(bool accept);
+    // For each dropped file, in order: allow may be cleared; an allowed file is loaded.
+    std::function<void(const std::wstring& file, bool& allow)> OnFileDrop;
+    void DropFiles(HDROP drop);
+
+    // The gutter follows the platform's visual style, now and at every theme change.
+    bool AutoThemeAdapt() const { return autoThemeAdapt_; }
+    void SetAutoThemeAdapt(bool adapt);
+    // The colour name of the active visual style, empty without visual styles.
+    static std::wstring ThemeColorName();
+
+    HWND ScrollHintHandle() const { return scrollHint_; }
     HWND VScrollBarHandle() const { return vbar_; }
     HWND HScrollBarHandle() const { return hbar_; }
     TQuellHintForm& HintForm() { return hintForm_; }
@@ -69,6 +88,7 @@ public:
     void ScrollBarsChanged() override;
     void FontChanged() override;
     void HintChanged() override;
+    void ScrollHintChanged() override;
 
     // ---- DragTarget
     void DragOver(common::DragSource* source, int x, int y, bool& accept) override;
@@ -76,6 +96,7 @@ public:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT CALLBACK ScrollHintProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     HFONT font(unsigned style);
     void freeFonts();
@@ -104,7 +125,8 @@ private:
     void drawGutter(HDC dc, const GutterPlan& g, int zellHoehe);
     void drawRows(HDC dc, const PaintPlan& plan);
 
-    HWND hwnd_ = nullptr, vbar_ = nullptr, hbar_ = nullptr;
+    HWND hwnd_ = nullptr, vbar_ = nullptr, hbar_ = nullptr, scrollHint_ = nullptr;
+    bool acceptFiles_ = false, autoThemeAdapt_ = false;
     TQuellHintForm hintForm_;
     common::UniqueFont fonts_[16];
     common::UniqueFont gutterFont_;

@@ -366,5 +366,27 @@ TEST(MemoMalen, VersionIsFixed) {
     EXPECT_EQ(TQuellCustomMemo::GetVersionString(), L"2.1.7.10 Mar, 2009");
 }
 
+struct ThemenFall {
+    std::wstring name;
+    TColor von, bis;
+};
+
+class MemoThemenFarben : public ::testing::TestWithParam<ThemenFall> {};
+
+TEST_P(MemoThemenFarben, GutterTakesTheColoursOfTheStyle) {
+    TQuellMemo m;
+    m.Gutter.GutterColor = m.Gutter.GutterColorTo = 0x123456;
+    m.ApplyThemeColors(GetParam().name);
+    EXPECT_EQ(m.Gutter.GutterColor, GetParam().von);
+    EXPECT_EQ(m.Gutter.GutterColorTo, GetParam().bis);
+}
+
+INSTANTIATE_TEST_SUITE_P(Memo, MemoThemenFarben,
+                         ::testing::Values(ThemenFall{L"NormalColor", 0xE0A57D, 0xFCE1CB},
+                                           ThemenFall{L"HomeStead", 0x8CC0B1, 0xCFF0EA},
+                                           ThemenFall{L"Metallic", 0xB39698, 0xECE2E1},
+                                           ThemenFall{L"", 0xFFFFFF, clBtnFace},
+                                           ThemenFall{L"Blue", 0xFFFFFF, clBtnFace}));
+
 }  // namespace
 }  // namespace tx::memo

@@ -159,6 +159,31 @@ TEST_F(Maus, ScrollBarPagesAndThumbStopAtTheLastPage) {
     EXPECT_EQ(m.VScroll().Pos, 99990);
 }
 
+TEST_F(Maus, ScrollHintShowsTheRowWhileTheThumbIsTracked) {
+    Zeilen(std::vector<std::wstring>(100, L"z"));
+    struct Schritt {
+        int code, pos;
+        std::wstring hint;
+    };
+    const auto spielen = [&](const std::vector<Schritt>& schritte) {
+        for (const Schritt& s : schritte) {
+            m.ScrollBarScroll(true, s.code, s.pos);
+            EXPECT_EQ(m.ScrollHintText(), s.hint) << s.code << " " << s.pos;
+        }
+    };
+    // Switched off, as in the program's memos: no hint at all.
+    spielen({{sb::ThumbTrack, 40, L""}, {sb::EndScroll, 0, L""}});
+    m.ScrollHint = true;
+    spielen({{sb::ThumbTrack, 0, L"Row : 1"},
+             {sb::ThumbTrack, 41, L"Row : 42"},
+             {sb::PageDown, 0, L"Row : 42"},
+             {sb::EndScroll, 0, L""},
+             {sb::LineDown, 0, L""}});
+    m.OnScrollHint = [](std::wstring& text) { text = L"Zeile " + text.substr(6); };
+    spielen({{sb::ThumbTrack, 9, L"Zeile 10"}, {sb::EndScroll, 0, L""}});
+    EXPECT_EQ(m.TopLine(), 9);
+}
+
 TEST_F(Maus, PressOnAWebAddressAsksToOpenIt) {
     Zeilen({L"see www.example.de or https://x.de/a now"});
     EXPECT_EQ(Druck(6, 0).Url, L"http://www.example.de");

@@ -21,6 +21,22 @@ std::wstring TabsErsetzen(const std::wstring& text, int tabSize) {
     return out;
 }
 
+// Line breaks as CRLF, whatever the source wrote.
+std::wstring ZeilenumbruecheCrLf(const std::wstring& t) {
+    std::wstring out;
+    out.reserve(t.size() + 8);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const wchar_t c = t[i];
+        if (c == L'\r' || c == L'\n') {
+            if (c == L'\r' && i + 1 < t.size() && t[i + 1] == L'\n') ++i;
+            out += L"\r\n";
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 std::uint64_t TQuellMemoStrings::NewTextStamp() {
     static std::atomic<std::uint64_t> letzter{0};
     return ++letzter;

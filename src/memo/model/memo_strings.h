@@ -121,5 +121,7 @@ private:
 
 // Replaces every tab by `tabSize` blanks.
 std::wstring TabsErsetzen(const std::wstring& text, int tabSize);
+// CR LF, lone CR and lone LF all become CR LF.
+std::wstring ZeilenumbruecheCrLf(const std::wstring& text);
 
 }  // namespace tx::memo

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <istream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,26 @@ enum class TScrollMode { smAuto, smStrict };
 enum class TAutoHintParameters { hpAuto, hpManual, hpNone };
 enum class HintPosition { hpBelowCode, hpAboveCode };
 enum class TBorderStyle { bsNone, bsSingle };
+enum class TWordWrap { wwNone, wwClientWidth, wwRightMargin };
+
+class TQuellMemoChecker;
+
+// Print settings: stored only, nothing prints.
+struct TPrintOptions {
+    std::wstring JobName, Title;
+    int MarginLeft = 0, MarginRight = 0, MarginTop = 0, MarginBottom = 0;
+    bool PageNr = false;
+    std::wstring PagePrefix;
+    bool PrintLineNumbers = false;
+    bool operator==(const TPrintOptions&) const = default;
+};
+
+// Auto-correct: a word typed before a word-ending character that equals an entry of `OldValue`
+// becomes the entry of the same index in `NewValue`.
+struct TAutoCorrect {
+    bool Active = true;
+    std::vector<std::wstring> OldValue, NewValue;
+};
 
 // The text font: face, height in pixels (negative: character height), character set, pitch
 // (0 default, 1 fixed, 2 variable), colour and style.
@@ -207,6 +228,10 @@ public:
     TColor BreakpointColor = 0x0000FF;  // stored only
     TColor BreakpointTextColor = 0xFFFFFF;
     TCursor Cursor = TCursor::crIBeam;
+    TPrintOptions PrintOptions;
+    TAutoCorrect AutoCorrect;
+    // Shows "Row : " and the row while the vertical scroll bar's thumb is dragged.
+    bool ScrollHint = false;
 
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v) { readOnly_ = v; }
@@ -252,6 +277,35 @@ public:
     void SetGutterVisible(bool visible);
     // Gutter and border colours of a preset; 8 and indexes above 9 change only the gutter's border.
     void SetColorScheme(int index);
+    // The gutter colours for the platform's visual style: its colour name when visual styles are
+    // active ("NormalColor", "HomeStead", "Metallic"), empty otherwise.
+    void ApplyThemeColors(const std::wstring& themeColorName);
+
+    // ---- word wrap (3.105): continuation lines carry TLineProp::Wrapped
+    TWordWrap WordWrap() const { return wordWrap_; }
+    // Unwraps before switching off and wraps after switching on.
+    void SetWordWrap(TWordWrap v);
+    // Columns a wrapped line may take: the visible columns minus 1, or RightMargin; 0 without wrap.
+    int WrapWidth() const;
+    void WrapLines();
+    void UnwrapLines();
+    // Unwraps and wraps again (after loading, editing or a new width); the caret keeps its
+    // character index.
+    void ReWrap();
+    bool IsWrapContinuation(int line) const;
+
+    // ---- files (3.105): the memo's current lines from and to a file, tabs to blanks on the way in,
+    // the undo list cleared and the caret at (0, 0) after loading. False when the file cannot be
+    // read or written.
+    bool LoadFromFile(const std::wstring& path);
+    bool LoadFromStream(std::istream& stream);
+    bool SaveToFile(const std::wstring& path);
+
+    // ---- checker (3.121); referenced, not owned
+    TQuellMemoChecker* MemoChecker() const { return checker_; }
+    void SetMemoChecker(TQuellMemoChecker* checker);
+    // A line's corrected text as one undo step (undo and redo exchange the two texts).
+    void CorrectLineRecorded(int line, const std::wstring& text);
     static constexpr int GetVersionNr() { return 0x0201070A; }
     static std::wstring Version();           // "2.1.7.10"; writing it does nothing
     static std::wstring GetVersionString();  // "2.1.7.10 Mar, 2009"
@@ -286,6 +340,10 @@ public:
     std::function<void(common::DragSource*, int, int, bool&)> OnDragOver;
     std::function<void(common::DragSource*, int, int)> OnDragDrop;
     std::function<void(const std::wstring&)> OnURLClick;
+    // A word ends (auto-correct): the handler may change the replacement.
+    std::function<void(const std::wstring& word, std::wstring& replacement)> OnWordComplete;
+    // The scroll hint's text may be changed before it shows.
+    std::function<void(std::wstring&)> OnScrollHint;
     // Clipboard of the platform; without it copy and paste do nothing.
     std::function<void(const std::wstring&)> ClipboardSetText;
     std::function<bool(std::wstring&)> ClipboardGetText;
@@ -504,6 +562,8 @@ public:
     void HideHint();
     void HintTimer() { HideHint(); }  // the delay ran out
     const HintZustand& Hint() const { return hint_; }
+    // The scroll hint: shown while the thumb is dragged (ScrollHint), empty text when hidden.
+    const std::wstring& ScrollHintText() const { return scrollHintText_; }
     bool HintFollow() const { return hintFollow_; }
 
     // ---- used by the line list and the document source
@@ -607,6 +667,18 @@ protected:
     bool focused_ = false;
     HintZustand hint_;
     BlockSeite blockStart_, blockEnd_;
+    std::wstring scrollHintText_;
+
+    TWordWrap wordWrap_ = TWordWrap::wwNone;
+    int wrapDepth_ = 0;
+    TQuellMemoChecker* checker_ = nullptr;
+    // Characters between a line and the next in character indexes: 0 before a wrap continuation,
+    // else 2 (CR LF).
+    int umbruchLaenge(int line) const { return IsWrapContinuation(line + 1) ? 0 : 2; }
+    void wordEnded(wchar_t c);
+    void wrapChanged();
+    bool undoReplayWrapped(const TUndo& record, bool undo);
+    void loaded();
 
     friend class TQuellMemoSource;
     friend class TQuellUndoList;

@@ -100,6 +100,7 @@ void TQuellCustomMemo::KeyPress(wchar_t c) {
         ensureLine();
         if (curX_ == 0 && common::Trimmen(Lines().Get(curY_)).empty()) foldingDirty_ = false;
     }
+    wordEnded(ch);
     if (ch >= 32 && ch != 127) {
         if (DelErase && HasSelection()) DeleteSelection(false);
         InsertChar(ch);
@@ -371,6 +372,7 @@ void TQuellCustomMemo::InsertChar(wchar_t c) {
     r.LineAfter = curY_;
     recordUndo(std::move(r));
     ScrollCaretIntoView();
+    ReWrap();
     UpdateScrollBars(false);
     doStatusChange();
     port_->CaretChanged();
@@ -415,6 +417,7 @@ void TQuellCustomMemo::DeleteChar(int col, int line) {
     r.LineAfter = curY_;
     recordUndo(std::move(r));
     selStartX_ = selEndX_ = anchorX_ = curX_;
+    ReWrap();
     selStartY_ = selEndY_ = anchorY_ = curY_;
     LinesChanged();
 }

@@ -292,6 +292,17 @@ int ZielPosition(int code, int alt, int seite, int spur, int ende) {
 void TQuellCustomMemo::ScrollBarScroll(bool vertical, int code, int trackPos) {
     if (!port_->Focused()) port_->TakeFocus();
     if (vertical) {
+        if (ScrollHint && (code == sb::EndScroll || code == sb::ThumbTrack)) {
+            std::wstring text;
+            if (code == sb::ThumbTrack) {
+                text = L"Row : " + std::to_wstring(trackPos + 1);
+                if (OnScrollHint) OnScrollHint(text);
+            }
+            if (text != scrollHintText_) {
+                scrollHintText_ = std::move(text);
+                port_->ScrollHintChanged();
+            }
+        }
         const int alt = LineToVisible(topLine_);
         const int ende = maxTopVisible();
         if (code == sb::EndScroll || code > sb::Bottom) return;

@@ -272,7 +272,23 @@ GutterPlan TQuellCustomMemo::PaintGutter() {
     const int count = lines.Count();
     const int letzte = count > 0 ? count - 1 : 0;
     int line = count > 0 ? VisibleToLine(LineToVisible(std::clamp(topLine_, 0, letzte))) : 0;
+    // Wrap continuations get no cell and no number of their own: numbers count whole lines.
+    int nummerZeile = line;
+    if (wordWrap_ != TWordWrap::wwNone)
+        for (int i = 0; i < line; ++i)
+            if (IsWrapContinuation(i)) --nummerZeile;
     for (int y = g.Top; y < g.Top + g.Height && line <= letzte; y += lh) {
+        // The next row's line, counting the whole lines passed on the way.
+        const auto weiter = [&] {
+            const int naechste = nextVisibleLine(line);
+            for (int k = line + 1; k <= naechste && k <= letzte; ++k)
+                if (!IsWrapContinuation(k)) ++nummerZeile;
+            line = naechste;
+        };
+        if (IsWrapContinuation(line)) {
+            weiter();
+            continue;
+        }
         GutterCell c;
         c.Line = line;
         c.Top = y;
@@ -284,7 +300,7 @@ GutterPlan TQuellCustomMemo::PaintGutter() {
             c.X += 16;
         }
         if (Gutter.ShowLineNumbers) {
-            std::wstring nummer = std::to_wstring(line + Gutter.LineNumberStart);
+            std::wstring nummer = std::to_wstring(nummerZeile + Gutter.LineNumberStart);
             if (Gutter.ShowLeadingZeros && static_cast<int>(nummer.size()) < Gutter.DigitCount)
                 nummer.insert(0, std::size_t(Gutter.DigitCount) - nummer.size(), L'0');
             nummer += Gutter.NumberSuffix;
@@ -306,7 +322,7 @@ GutterPlan TQuellCustomMemo::PaintGutter() {
             c.Arrow = line == activeLine_ && ActiveLineSettings.ShowActiveLineIndicator;
         }
         g.Cells.push_back(c);
-        line = nextVisibleLine(line);
+        weiter();
     }
     return g;
 }

@@ -217,6 +217,7 @@ void TQuellCustomMemo::DeleteSelection(bool repaint) {
     r.ColAfter = sx;
     r.LineAfter = sy;
     recordUndo(std::move(r));
+    ReWrap();
     doSelectionChange();
     if (repaint) invalidate();
     changeNotification_ = true;

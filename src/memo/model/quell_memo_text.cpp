@@ -7,24 +7,6 @@
 
 namespace tx::memo {
 
-namespace {
-// Line breaks as CRLF, whatever the source wrote.
-std::wstring ZeilenumbruecheCrLf(const std::wstring& t) {
-    std::wstring out;
-    out.reserve(t.size() + 8);
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const wchar_t c = t[i];
-        if (c == L'\r' || c == L'\n') {
-            if (c == L'\r' && i + 1 < t.size() && t[i + 1] == L'\n') ++i;
-            out += L"\r\n";
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-}  // namespace
-
 void TQuellCustomMemo::InsertText(const std::wstring& text) {
     // Tabs are expanded before anything is measured, so caret and undo range fit the stored text.
     const std::wstring t = ZeilenumbruecheCrLf(TabsErsetzen(text, TabSize));
@@ -47,6 +29,7 @@ void TQuellCustomMemo::InsertText(const std::wstring& text) {
     r.ColAfter = curX_;
     r.LineAfter = curY_;
     if (!t.empty()) recordUndo(std::move(r));
+    ReWrap();
     ClearSelection();
     selStartX_ = selEndX_ = anchorX_ = curX_;
     selStartY_ = selEndY_ = anchorY_ = curY_;

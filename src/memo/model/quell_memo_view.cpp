@@ -164,6 +164,25 @@ void TQuellCustomMemo::SetColorScheme(int index) {
     invalidate();
 }
 
+void TQuellCustomMemo::ApplyThemeColors(const std::wstring& themeColorName) {
+    struct Farben {
+        const wchar_t* name;
+        TColor von, bis;
+    };
+    static const Farben kThemen[] = {
+        {L"NormalColor", 0xE0A57D, 0xFCE1CB}, {L"HomeStead", 0x8CC0B1, 0xCFF0EA}, {L"Metallic", 0xB39698, 0xECE2E1}};
+    TColor von = 0xFFFFFF, bis = clBtnFace;
+    for (const Farben& f : kThemen)
+        if (themeColorName == f.name) {
+            von = f.von;
+            bis = f.bis;
+        }
+    Gutter.GutterColor = von;
+    Gutter.GutterColorTo = bis;
+    port_->InvalidateGutter();
+    invalidate();
+}
+
 std::wstring TQuellCustomMemo::Version() {
     std::wstring v;
     for (int shift = 24; shift >= 0; shift -= 8) {
@@ -441,7 +460,7 @@ void TQuellCustomMemo::SetCurY(int l) {
     {
         const bool before = changeNotification_;
         changeNotification_ = false;
-        if (old != l && lines.Valid(old) && trimTrailing_) {
+        if (old != l && lines.Valid(old) && (trimTrailing_ || wordWrap_ != TWordWrap::wwNone)) {
             std::wstring t = GetTrimmedLine(old);
             if (t != lines.Get(old)) putLineRecorded(old, t);
         }
@@ -584,7 +603,9 @@ void TQuellCustomMemo::UpdateScrollBars(bool repaint) {
     if (scrollUpdateDepth_ > 3) return;
     DepthGuard guard(scrollUpdateDepth_);
     const bool vAllowed = ScrollBars == TScrollBars::ssVertical || ScrollBars == TScrollBars::ssBoth;
-    const bool hAllowed = ScrollBars == TScrollBars::ssHorizontal || ScrollBars == TScrollBars::ssBoth;
+    // Wrapped text needs no horizontal bar.
+    const bool hAllowed = (ScrollBars == TScrollBars::ssHorizontal || ScrollBars == TScrollBars::ssBoth) &&
+                          wordWrap_ == TWordWrap::wwNone;
     const bool wasV = vBar_.Visible, wasH = hBar_.Visible;
     if (!vAllowed) vBar_.Visible = false;
     if (!hAllowed) hBar_.Visible = false;
@@ -649,6 +670,8 @@ void TQuellCustomMemo::UpdateScrollBars(bool repaint) {
 
 void TQuellCustomMemo::Relayout() {
     const int top = topLine_;
+    const int zeilen = Lines().Count();
+    ReWrap();
     const int index = XYToCharIndex(curX_, curY_);
     int x = 0, y = 0;
     CharIndexToXY(index, x, y);
@@ -664,7 +687,7 @@ void TQuellCustomMemo::Relayout() {
     anchorY_ = ay;
     UpdateScrollBars(false);
     ScrollCaretIntoView();
-    topLine_ = top;
+    if (wordWrap_ == TWordWrap::wwNone || zeilen == Lines().Count()) topLine_ = top;
     port_->InvalidateGutter();
     invalidate();
 }
@@ -763,12 +786,14 @@ std::wstring TQuellCustomMemo::rangeText(int sx, int sy, int ex, int ey) const {
         return s.substr(std::size_t(from), std::size_t(to - from));
     };
     if (sy == ey) return part(sy, sx, ex);
+    // A wrap continuation follows its line without a line break.
+    const auto umbruch = [&](int i) { return IsWrapContinuation(i) ? L"" : L"\r\n"; };
     std::wstring out = part(sy, sx, 1 << 30);
     for (int i = sy + 1; i < ey; ++i) {
-        out += L"\r\n";
+        out += umbruch(i);
         out += lines.Get(i);
     }
-    out += L"\r\n";
+    out += umbruch(ey);
     out += part(ey, 0, ex);
     return out;
 }
@@ -777,7 +802,7 @@ int TQuellCustomMemo::XYToCharIndex(int col, int line) const {
     const TQuellMemoStrings& lines = Lines();
     int index = 0;
     const int upto = std::min(line, lines.Count());
-    for (int i = 0; i < upto; ++i) index += static_cast<int>(lines.Get(i).size()) + 2;
+    for (int i = 0; i < upto; ++i) index += static_cast<int>(lines.Get(i).size()) + umbruchLaenge(i);
     if (lines.Valid(line)) index += std::min(col, static_cast<int>(lines.Get(line).size()));
     return index;
 }
@@ -789,12 +814,14 @@ void TQuellCustomMemo::CharIndexToXY(int index, int& col, int& line) const {
     if (index < 0) index = 0;
     for (int i = 0; i < n; ++i) {
         const int len = static_cast<int>(lines.Get(i).size());
-        if (index < len + 2 || i == n - 1) {
+        const int umbruch = umbruchLaenge(i);
+        // The index just behind a wrapped part is the start of its continuation.
+        if (index < len + umbruch || i == n - 1) {
             line = i;
             col = std::min(index, len);
             return;
         }
-        index -= len + 2;
+        index -= len + umbruch;
     }
 }
 
@@ -805,7 +832,8 @@ int TQuellCustomMemo::GetSelStart() const {
         y = selEndY_;
     }
     int index = 0;
-    for (int i = 0; i < y && i < Lines().Count(); ++i) index += static_cast<int>(Lines().Get(i).size()) + 2;
+    for (int i = 0; i < y && i < Lines().Count(); ++i)
+        index += static_cast<int>(Lines().Get(i).size()) + umbruchLaenge(i);
     return index + x;
 }
 
@@ -1034,7 +1062,10 @@ std::wstring TQuellCustomMemo::rawDelete(int c1, int l1, int c2, int l2) {
     return removed;
 }
 
-void TQuellCustomMemo::recordUndo(TUndo record) { GetUndoList().Add(std::move(record)); }
+void TQuellCustomMemo::recordUndo(TUndo record) {
+    if (wordWrap_ != TWordWrap::wwNone) record.StartIndex = XYToCharIndex(record.StartCol, record.StartLine);
+    GetUndoList().Add(std::move(record));
+}
 
 void TQuellCustomMemo::putLineRecorded(int line, const std::wstring& text) {
     TQuellMemoStrings& lines = Lines();
@@ -1059,33 +1090,18 @@ void TQuellCustomMemo::putLineRecorded(int line, const std::wstring& text) {
     LinesChanged();
 }
 
-namespace {
-// Line breaks as the line list reads them back (CRLF), whatever a record holds.
-std::wstring MitCrLf(const std::wstring& t) {
-    std::wstring out;
-    out.reserve(t.size());
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == L'\r' || t[i] == L'\n') {
-            if (t[i] == L'\r' && i + 1 < t.size() && t[i + 1] == L'\n') ++i;
-            out += L"\r\n";
-        } else {
-            out.push_back(t[i]);
-        }
-    }
-    return out;
-}
-}  // namespace
-
 bool TQuellCustomMemo::UndoReplay(const TUndo& r, bool undo) {
     // The record replaces text by position: it is replayed only while that text still stands where
     // the record left it. A change made without a record (the line list's own operations) ends the
     // history instead of mangling the text.
     const std::wstring& vorhanden = undo ? r.Inserted : r.Removed;
+    if (r.StartIndex >= 0 && wordWrap_ != TWordWrap::wwNone) return undoReplayWrapped(r, undo);
     const TQuellMemoStrings& lines = Lines();
     int ec = 0, el = 0;
     TextEnde(vorhanden, r.StartCol, r.StartLine, ec, el);
     if (!lines.Valid(r.StartLine) || !lines.Valid(el) || r.StartCol > static_cast<int>(lines.Get(r.StartLine).size()) ||
-        ec > static_cast<int>(lines.Get(el).size()) || rangeText(r.StartCol, r.StartLine, ec, el) != MitCrLf(vorhanden))
+        ec > static_cast<int>(lines.Get(el).size()) ||
+        rangeText(r.StartCol, r.StartLine, ec, el) != ZeilenumbruecheCrLf(vorhanden))
         return false;
     rawDelete(r.StartCol, r.StartLine, ec, el);
     rawInsert(r.StartCol, r.StartLine, undo ? r.Removed : r.Inserted, ec, el);

@@ -23,6 +23,8 @@ struct TUndo {
     int Line = -1;           // the line of a line deletion
     // Selection of a deleted selection, start before end.
     int SelStartCol = 0, SelStartLine = 0, SelEndCol = 0, SelEndLine = 0;
+    // Recorded in a wrapping memo: the character index of the start, which a re-wrap keeps.
+    int StartIndex = -1;
 
     // The text the change typed or removed.
     const std::wstring& Text() const;

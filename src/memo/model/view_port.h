@@ -35,6 +35,8 @@ public:
     virtual void FontChanged() {}
     // The parameter hint was shown, moved or hidden (HintZustand of the memo).
     virtual void HintChanged() {}
+    // The scroll hint's text changed (empty: hidden).
+    virtual void ScrollHintChanged() {}
 };
 
 }  // namespace tx::memo
