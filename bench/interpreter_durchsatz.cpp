@@ -38,6 +38,7 @@ constexpr int kRunden = 5;
 constexpr int kKoerper = 10;
 constexpr int kDurchlaeufe = 100000;
 constexpr int kGrossZeilen = 200000;
+constexpr int kGerade = 200000;
 
 const std::wstring T = L"\u201A ";
 std::wstring Z(const std::wstring& befehl) { return L"[0000000000]  " + befehl + L"\r\n"; }
@@ -55,6 +56,14 @@ std::wstring SchleifenMakro() {
     for (int i = 0; i < kKoerper; ++i) text += Z(kZuweisung);
     text += Z(L"end") + Zeitmessung(L"\u00B7t1\u00B7") + L"[>QuellCode]\r\n";
     return text;
+}
+
+// The same assignment lines one after the other, without the loop's own lines.
+std::wstring GeradesMakro() {
+    std::wstring text = L"[Variablen<]\r\n\u00B7a\u00B7\r\n\u00B7t0\u00B7\r\n\u00B7t1\u00B7\r\n[>Variablen]\r\n";
+    text += L"[QuellCode<]\r\n" + Zeitmessung(L"\u00B7t0\u00B7");
+    for (int i = 0; i < kGerade; ++i) text += Z(kZuweisung);
+    return text + Zeitmessung(L"\u00B7t1\u00B7") + L"[>QuellCode]\r\n";
 }
 
 std::wstring GrossesMakro() {
@@ -114,6 +123,18 @@ int main() {
     const double ms = Median(zuweisungen);
     std::printf("\n%d literal Var_Zuweisen lines in a Wiederholungen loop: %.0f ms, %.1f M lines/s (median of %d)\n",
                 kKoerper * kDurchlaeufe, ms, ms > 0 ? kKoerper * kDurchlaeufe / ms / 1000.0 : 0.0, kRunden);
+    {
+        const std::wstring gerade = std::wstring(temp) + L"bench_durchsatz_gerade.kx2";
+        AnsiDateiSchreiben(gerade, GeradesMakro());
+        std::vector<double> ms;
+        for (int r = 0; r < kRunden; ++r) {
+            const std::vector<double> g = Ausfuehren(gerade, {L"\u00B7t0\u00B7", L"\u00B7t1\u00B7"});
+            ms.push_back(g[1] - g[0]);
+        }
+        std::printf("  the same assignment, %d lines one after the other (no loop lines): %.0f ms, %.1f M lines/s\n",
+                    kGerade, Median(ms), Median(ms) > 0 ? kGerade / Median(ms) / 1000.0 : 0.0);
+        DeleteFileW(gerade.c_str());
+    }
     std::printf("%d-line macro, start to first line: %.0f ms (median of %d)\n", kGrossZeilen, Median(ersteZeile),
                 kRunden);
 

@@ -358,7 +358,9 @@ void TMakroThread::Schleife() {
             }
 
             // A single step without a debugger window to let the macro go on again is dropped.
-            if (Debug.Einzelschritt.exchange(0) && Seam->DebuggerVorhanden(*this)) {
+            // Read before it is taken: an exchange on every line would cost a locked write each.
+            if (Debug.Einzelschritt.load(std::memory_order_relaxed) && Debug.Einzelschritt.exchange(0) &&
+                Seam->DebuggerVorhanden(*this)) {
                 haltUnveraendert = false;
                 haltZeile = L;
                 wiederherstellen = true;
@@ -432,16 +434,17 @@ void TMakroThread::Schleife() {
             }
             if (befehl >= 0) {
                 const Befehlskoerper koerper = Befehle->Zeile(befehl).Koerper;
-                // The line's kept pieces: made at its first execution, read by its bodies from then on.
+                // The line's kept pieces: made when it runs the second time, read by its bodies from then on.
                 int32_t& gemerkt = info.Gemerkt;
-                if (gemerkt < 0) {
+                if (gemerkt == -2) {
                     gemerkt = static_cast<int32_t>(gemerkt_.size());
                     gemerkt_.emplace_back();
                 }
                 try {
                     // One buffer for the line handed to the bodies: no allocation per pass.
                     zeilenText_.assign(Quelltext[static_cast<size_t>(L)]);
-                    laufend_ = &gemerkt_[static_cast<size_t>(gemerkt)];
+                    laufend_ = gemerkt >= 0 ? &gemerkt_[static_cast<size_t>(gemerkt)] : nullptr;
+                    if (gemerkt == -1) gemerkt = -2;
                     if (Verteiler)
                         Verteiler(*this, L, koerper);
                     else

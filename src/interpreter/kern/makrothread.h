@@ -123,9 +123,10 @@ public:
 
 class Platform;
 
-// What a source line yields for its bodies, worked out at the line's first
-// execution and kept with it: its time code, its arguments as the separator
-// split them, and for each argument the variable it names.
+// What a source line yields for its bodies, worked out when the line runs
+// again and kept with it: its time code, its arguments as the separator split
+// them, and for each argument the variable it names. A line that runs once (most
+// lines of most macros) keeps nothing: keeping would cost it more than it saves.
 struct GemerkteZeile {
     bool ZeitcodeGelesen = false;
     std::optional<int32_t> Zeitcode;
@@ -274,7 +275,7 @@ public:
         int16_t Befehl = -1;      // dispatch row, -1 none
         bool Uebergehen = false;  // commented out, deactivated or comment-block line
         bool EndeZeile = false;   // empty name and begins with "end"
-        int32_t Gemerkt = -1;     // its kept pieces in gemerkt_, -1 not run yet
+        int32_t Gemerkt = -1;     // its kept pieces in gemerkt_; -1 not run yet, -2 run once
     };
     std::vector<ZeilenInfo> Zeilen;
 

@@ -25,8 +25,11 @@ void FensterDatenInitialisieren(TFensterDaten& daten) {
     for (int i = 0; i < FD_Anzahl; ++i) {
         TFensterDatenSatz& s = daten[i];
         // Most entries hold their default already (a value was stored before): left as they are.
+        // The defaults are a character or two: compared in place, without a call per entry.
         const std::wstring_view standard = kFensterEintraege[static_cast<size_t>(i)].StandardText;
-        if (std::wstring_view(s.Text) != standard) s.Text = standard;
+        bool gleich = s.Text.size() == standard.size();
+        for (size_t k = 0; gleich && k < standard.size(); ++k) gleich = s.Text[k] == standard[k];
+        if (!gleich) s.Text = standard;
         s.Zahl = 0;
         s.Bool = false;
         s.Unbelegt = true;
