@@ -257,6 +257,7 @@ public:
     std::wstring VariablenFeldLesen(const std::wstring& name, const std::wstring& feld);
     bool VariableSetzen(const TVariable& variable);
     // Stores a value with an empty picture and default window data, in place.
+    // Not to be called inside a write section of SyncVariablen.
     bool VariableWertSetzen(const std::wstring& name, std::wstring wert);
     void VariableKopieren(const std::wstring& quelle, const std::wstring& ziel, const std::wstring& feld);
 
@@ -290,6 +291,11 @@ private:
     // The kept pieces of the lines run so far (a deque: what a body holds stays in place).
     std::deque<GemerkteZeile> gemerkt_;
     GemerkteZeile* laufend_ = nullptr;  // those of the line whose body runs now
+    // Per variable: picture and window data at their defaults as VariableWertSetzen left them. Valid
+    // while SyncVariablen's write count is still `eigenerStand_`, the count after this thread's last
+    // VariableWertSetzen: any other write since may have changed them.
+    std::vector<uint8_t> facettenStandard_;
+    uint32_t eigenerStand_ = 0;
     std::thread thread_;
     bool gestartet_ = false;
     std::atomic<bool> beenden_{false};

@@ -150,8 +150,17 @@ bool TMakroThread::VariableWertSetzen(const std::wstring& name, std::wstring wer
     if (i < 0) return false;
     TVariable& v = Variablen[static_cast<size_t>(i)];
     v.Wert = std::move(wert);
-    v.Bild = Pixelbild();
-    FensterDatenInitialisieren(v.Fenster);
+    // Nothing written since this thread's last store of a value: what that store reset is still reset.
+    if (Daten.SyncVariablen.WriteCount() != eigenerStand_ || facettenStandard_.size() != Variablen.size())
+        facettenStandard_.assign(Variablen.size(), 0);
+    uint8_t& standard = facettenStandard_[static_cast<size_t>(i)];
+    if (!standard) {
+        v.Bild = Pixelbild();
+        FensterDatenInitialisieren(v.Fenster);
+        standard = 1;
+    }
+    // This section counts as a write once it ends.
+    eigenerStand_ = Daten.SyncVariablen.WriteCount() + 1;
     return true;
 }
 

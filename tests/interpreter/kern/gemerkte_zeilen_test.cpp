@@ -16,7 +16,10 @@ std::wstring Z(const std::wstring& befehl, const wchar_t* zeitcode = L"000000000
 std::wstring Zuweisen(const std::wstring& ziel, const std::wstring& quelle, const wchar_t* zeitcode = L"0000000000") {
     return Z(L"Var_Zuweisen(" + ziel + T + quelle + L")", zeitcode);
 }
-const std::wstring Runden2 = Z(L"Wiederholungen(\u00ABAnzahl\u00BB" + T + L"\u20392\u203A" + T + L"\u00ABleer\u00BB)");
+std::wstring Runden(int n) {
+    return Z(L"Wiederholungen(\u00ABAnzahl\u00BB" + T + L"\u2039" + std::to_wstring(n) + L"\u203A" + T +
+             L"\u00ABleer\u00BB)");
+}
 
 class GemerkteZeilen : public ::testing::Test {
 protected:
@@ -45,7 +48,7 @@ protected:
 TEST_F(GemerkteZeilen, VariablenWerdenBeiJedemDurchlaufGelesenUndGeschrieben) {
     // Round 1 copies ·a· as set before the loop, round 2 the value the loop set since.
     Ausfuehren({L"[Variablen<]", L"\u00B7a\u00B7", L"\u00B7b\u00B7", L"\u00B7c\u00B7", L"\u00B7d\u00B7",
-                L"[>Variablen]", L"[QuellCode<]", Zuweisen(L"\u00B7a\u00B7", L"\u2039x\u203A"), Runden2, Z(L"begin"),
+                L"[>Variablen]", L"[QuellCode<]", Zuweisen(L"\u00B7a\u00B7", L"\u2039x\u203A"), Runden(2), Z(L"begin"),
                 Zuweisen(L"\u00B7B\u00B7", L"\u00B7A\u00B7" + T + L"\u00ABWert\u00BB"),  // names in other letter case
                 Zuweisen(L"\u00B7a\u00B7", L"\u2039y\u203A"),
                 Zuweisen(L"\u00B7c\u00B7", L"\u00B7unbekannt\u00B7"),  // no variable: the text itself
@@ -65,20 +68,21 @@ TEST_F(GemerkteZeilen, VariablenWerdenBeiJedemDurchlaufGelesenUndGeschrieben) {
 }
 
 TEST_F(GemerkteZeilen, EinGeaenderterTrennerGiltAbDemNaechstenDurchlauf) {
-    // The separator setting changes while the macro runs (the waits before the
-    // lines around the assignment set it): the assignment's line, split into one
-    // argument in round 1, splits into two in round 2, and its waits happen in both.
+    // The separator setting changes while the macro runs (the waits of the lines
+    // around the assignment set it): the assignment's line, split into one
+    // argument in rounds 1 and 2 (where it keeps that split), splits into two in
+    // round 3; the waits of its neighbours happen in every round.
     int warten = 0;
     host.BeiWarten = [&](int64_t) {
         ++warten;
-        if (warten == 3) Prg().Editor.Trennzeichen = L";";
-        if (warten == 4) Prg().Editor.Trennzeichen = trennerVorher;
+        if (warten == 5) Prg().Editor.Trennzeichen = L";";
+        if (warten == 6) Prg().Editor.Trennzeichen = trennerVorher;
     };
-    Ausfuehren({L"[Variablen<]", L"\u00B7a\u00B7", L"\u00B7n\u00B7", L"[>Variablen]", L"[QuellCode<]", Runden2,
+    Ausfuehren({L"[Variablen<]", L"\u00B7a\u00B7", L"\u00B7n\u00B7", L"[>Variablen]", L"[QuellCode<]", Runden(3),
                 Z(L"begin"), Zuweisen(L"\u00B7n\u00B7", L"\u2039vor\u203A", L"0000000005"),
                 Z(L"Var_Zuweisen(\u00B7a\u00B7; \u2039x\u203A)"),
                 Zuweisen(L"\u00B7n\u00B7", L"\u2039nach\u203A", L"0000000005"), Z(L"end"), L"[>QuellCode]"});
-    EXPECT_EQ(warten, 4);
+    EXPECT_EQ(warten, 6);
     EXPECT_EQ(Wert(L"\u00B7a\u00B7"), L"x");
     EXPECT_EQ(Wert(L"\u00B7n\u00B7"), L"nach");
 }
