@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "messung.h"
-#include "common/textdatei.h"
-#include "../tests/support/programmordner_win.h"
-
-using namespace tx::common;
+#include "programm_kopie.h"
 
 namespace {
 
@@ -22,39 +19,11 @@ using tx::bench::Median;
 
 constexpr int kRunden = 5;
 
-std::wstring ProgrammOrdner() {
-    wchar_t pfad[MAX_PATH];
-    GetModuleFileNameW(nullptr, pfad, MAX_PATH);
-    std::wstring p(pfad);
-    for (int i = 0; i < 2; ++i) p.erase(p.find_last_of(L'\\'));  // bin\bench\x.exe -> bin
-    return p;
-}
-
-HWND FensterDes(DWORD pid, const wchar_t* klasse) {
-    HWND w = nullptr;
-    while ((w = FindWindowExW(nullptr, w, klasse, nullptr)) != nullptr) {
-        DWORD von = 0;
-        GetWindowThreadProcessId(w, &von);
-        if (von == pid) return w;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int main() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring ordner = std::wstring(temp) + L"tx_programm_start";
-    CreateDirectoryW(ordner.c_str(), nullptr);
-    if (!tx::test::ProgrammeKopieren(ProgrammOrdner(), ordner,
-                                     {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"})) {
-        std::printf("cannot copy the programs\n");
-        return 1;
-    }
-    AnsiDateiSchreiben(ordner + L"\\Tavolex_II.ini",
-                       L"[HotKeys]\r\nWiedergabe_Stoppen_Code=123\r\nWiedergabe_Stoppen_Bezeichnung=F12\r\n"
-                       L"[Einstellungen]\r\nHinweiseAufnahme=0\r\nHinWeiseWiedergabe=0\r\n");
+    const std::wstring ordner = tx::bench::ProgrammKopieAnlegen(L"tx_programm_start");
+    if (ordner.empty()) return 1;
     std::vector<double> haupt, letztes, verborgen;
     std::printf("runs (process start to main window / last start-up window / main window hidden, ms):");
     for (int r = 0; r < kRunden; ++r) {
@@ -66,8 +35,9 @@ int main() {
         double h = -1, l = -1, v = -1;
         HWND main = nullptr;
         while (Jetzt() - a < 60000 && v < 0) {
-            if (!main && (main = FensterDes(pid, L"TformMainTavolex_II")) != nullptr) h = Jetzt() - a;
-            if (l < 0 && FensterDes(pid, L"TformHilfeTavolex")) l = Jetzt() - a;
+            if (!main && (main = tx::test::FensterVon(pid, L"TformMainTavolex_II", nullptr)) != nullptr)
+                h = Jetzt() - a;
+            if (l < 0 && tx::test::FensterVon(pid, L"TformHilfeTavolex", nullptr)) l = Jetzt() - a;
             if (main && l >= 0 && !IsWindowVisible(main)) v = Jetzt() - a;
             Sleep(1);
         }
