@@ -20,9 +20,8 @@
 #include <vector>
 
 #include "messung.h"
+#include "programm_kopie.h"
 #include "common/textdatei.h"
-// The step that starts the whole program, as the tests take it.
-#include "../tests/support/programmordner_win.h"
 
 using namespace tx::common;
 
@@ -33,14 +32,6 @@ using tx::bench::Median;
 
 constexpr int kZeilen = 100000;
 constexpr int kRunden = 7;
-
-std::wstring ProgrammOrdner() {
-    wchar_t pfad[MAX_PATH];
-    GetModuleFileNameW(nullptr, pfad, MAX_PATH);
-    std::wstring p(pfad);
-    for (int i = 0; i < 2; ++i) p.erase(p.find_last_of(L'\\'));  // bin\bench\x.exe -> bin
-    return p;
-}
 
 bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -98,20 +89,8 @@ Lauf Starten(const std::wstring& makro, const std::wstring& ergebnis) {
 }  // namespace
 
 int main() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring ordner = std::wstring(temp) + L"tx_programm_zeilen";
-    CreateDirectoryW(ordner.c_str(), nullptr);
-    const std::wstring quelle = ProgrammOrdner();
-    if (!tx::test::ProgrammeKopieren(quelle, ordner,
-                                     {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"})) {
-        std::printf("cannot copy the programs from %ls\n", quelle.c_str());
-        return 1;
-    }
-    // Without a stop hotkey no macro may start.
-    AnsiDateiSchreiben(ordner + L"\\Tavolex_II.ini",
-                       L"[HotKeys]\r\nWiedergabe_Stoppen_Code=123\r\nWiedergabe_Stoppen_Bezeichnung=F12\r\n"
-                       L"[Einstellungen]\r\nHinweiseAufnahme=0\r\nHinWeiseWiedergabe=0\r\n");
+    const std::wstring ordner = tx::bench::ProgrammKopieAnlegen(L"tx_programm_zeilen");
+    if (ordner.empty()) return 1;
     const std::wstring ergebnis = ordner + L"\\zeit.txt";
 
     tx::test::KeinProgrammLaeuft();  // an earlier run still ending

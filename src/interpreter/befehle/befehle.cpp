@@ -162,7 +162,13 @@ int Befehlssatz::Finden(std::wstring_view name, std::wstring_view zeile) const {
 }
 
 bool ZeitcodeAbwarten(TMakroThread& t, const std::wstring& zeile) {
-    const std::optional<int32_t> zeitcode = ZeitcodeLesen(zeile);
+    // The running line's time code is read at its first execution and kept.
+    GemerkteZeile* gemerkt = t.GemerktFuer(zeile);
+    if (gemerkt && !gemerkt->ZeitcodeGelesen) {
+        gemerkt->Zeitcode = ZeitcodeLesen(zeile);
+        gemerkt->ZeitcodeGelesen = true;
+    }
+    const std::optional<int32_t> zeitcode = gemerkt ? gemerkt->Zeitcode : ZeitcodeLesen(zeile);
     if (!zeitcode) return false;
     return !t.ZeilenVerzoegerung(*zeitcode);
 }

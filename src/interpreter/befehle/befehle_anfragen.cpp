@@ -124,7 +124,7 @@ void Anfragen(TMakroThread& t, Programm p, const std::wstring& ereignis, const s
 
 void DialogBefehl(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::optional<std::wstring> text = DialogAnfrage(t.BefehlsName(t.Zeile), Argumente(zeile), Aufloeser(t));
+    const std::optional<std::wstring> text = DialogAnfrage(t.BefehlsName(t.Zeile), Argumente(t, zeile), Aufloeser(t));
     if (!text) return;
     Starten(t, Programm::Dialog);
     if (t.Beendet()) return;
@@ -140,7 +140,7 @@ const TMakroMeldungInfo* MeldungsFenster(TMakroThread& t, const std::vector<std:
 
 void MeldungBefehl(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     const std::wstring befehl = t.BefehlsName(t.Zeile);
     const std::optional<std::wstring> text = MeldungAnfrage(befehl, a, Aufloeser(t));
     if (!text) return;
@@ -188,7 +188,7 @@ void Befehl_Dialog_Menue(TMakroThread& t, const std::wstring& zeile) { DialogBef
 
 void Befehl_Addon_Ausfuehren(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     const std::wstring text = AddonAnfrage(a, Aufloeser(t));
     if (!Starten(t, Programm::Addon, AddonName(a, Aufloeser(t))) || t.Beendet()) return;
     // The macro goes on at once; an add-on that answers while it handles the
@@ -199,7 +199,7 @@ void Befehl_Addon_Ausfuehren(TMakroThread& t, const std::wstring& zeile) {
 void Befehl_Web(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     Platform& platform = PlatformOf(t);
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     const std::wstring befehl = t.BefehlsName(t.Zeile);
     const std::wstring text = WebAnfrage(befehl, a, Aufloeser(t));
     if (!platform.IstFenster(t.BrowserFenster)) {

@@ -59,7 +59,7 @@ std::wstring OrdnerPruefsumme(Platform& platform, const std::wstring& ordner) {
 
 void Befehl_Datei_Suchen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 26) return;
     // The dialog program searches; the found files come back into the result variable.
     DialogProgrammFragen(t, DateiSuchAnfrage(a, [&t](const std::wstring& w) { return t.ParameterWert(w); }), true);
@@ -67,7 +67,7 @@ void Befehl_Datei_Suchen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Datei_Oeffnen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 5) return;
     const StartTeile teile = DateiOeffnenZerlegen(t.ParameterWert(a[0]));
     const bool warten = t.ParameterWert(a[1]) == L"Ja";
@@ -79,7 +79,7 @@ void Befehl_Datei_Oeffnen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 5) return;
     const std::wstring operation = t.ParameterWert(a[0]);
     const std::wstring option = t.ParameterWert(a[1]);
@@ -161,7 +161,7 @@ void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Infos_System(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 3) return;
     Platform& platform = PlatformOf(t);
     const std::wstring wert = platform.InfosSystemWert(
@@ -171,7 +171,7 @@ void Befehl_Infos_System(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Infos_Makro(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 2) return;
     const std::wstring info = t.ParameterWert(a[0]);
     std::wstring wert;

@@ -2,6 +2,7 @@
 // macro's platform.
 #include "common/notation.h"
 #include "interpreter/befehle/befehle.h"
+#include "interpreter/befehle/befehle_hilfe.h"
 #include "interpreter/eingabe/eingabe_plan.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
@@ -13,8 +14,6 @@ namespace tx::interpreter {
 using namespace tx::common;
 
 namespace {
-
-TStringArray Argumente(const std::wstring& zeile) { return ParameterZerlegen(zeile, Prg().Editor.Trennzeichen, true); }
 
 void Speichern(TMakroThread& t, const std::wstring& name, const std::wstring& wert) {
     t.VariableSetzen(WertVariable(name, wert));
@@ -66,7 +65,7 @@ bool MausZielLesen(TMakroThread& t, const TStringArray& a, std::size_t ix, MausZ
 
 void Befehl_Maus_Taste_Senden(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 4) return;
     const int taste = MausTasteAusWort(GrossSchreiben(t.ParameterWert(a[0])));
     const int zustand = MausZustandAusWort(GrossSchreiben(t.ParameterWert(a[1])));
@@ -84,7 +83,7 @@ void Befehl_Maus_Taste_Senden(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Maus_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 2) return;
     Platform& sys = PlatformOf(t);
     const FensterHandle h = GanzzahlLesen(t.ParameterWert(a[0])).value_or(0);
@@ -102,7 +101,7 @@ void Befehl_Maus_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Maus_Position_Setzen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 2) return;
     MausZiel z;
     if (!MausZielLesen(t, a, 0, z)) return;
@@ -111,7 +110,7 @@ void Befehl_Maus_Position_Setzen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Maus_Position_Relativieren(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.empty()) return;
     t.MausRelativ = a[0] == L"\u00ABAn\u00BB" ? 1 : 0;
     t.RelativGesetzt = false;
@@ -119,7 +118,7 @@ void Befehl_Maus_Position_Relativieren(TMakroThread& t, const std::wstring& zeil
 
 void Befehl_Maus_Taste_Abfragen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 2) return;
     const int code = MausTastenCodeAusWort(GrossSchreiben(t.ParameterWert(a[0])));
     Speichern(t, a[1], PlatformOf(t).TastenStatus(code, L"UntenOben") ? L"Unten" : L"Oben");
@@ -127,7 +126,7 @@ void Befehl_Maus_Taste_Abfragen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Maus_Position_Abfragen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 2) return;
     const Punkt c = PlatformOf(t).CursorPosition();
     Speichern(t, a[0], std::to_wstring(c.x));
@@ -136,7 +135,7 @@ void Befehl_Maus_Position_Abfragen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Tastatur_Taste_Senden(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 3) return;
     const auto code = TastenCode(t, a);
     if (!code) return;
@@ -158,7 +157,7 @@ void Befehl_Tastatur_Taste_Senden(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Tastatur_Text_Senden(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 2) return;
     const bool pos1 = a[1] == L"\u00ABJa\u00BB";
     PlatformOf(t).TextTippen(t.ParameterWert(a[0]), pos1, &t.GehalteneTasten, [&t] { return t.Beendet(); });
@@ -166,7 +165,7 @@ void Befehl_Tastatur_Text_Senden(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Tastatur_Taste_Abfragen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 3) return;
     const auto code = TastenCode(t, a);
     if (!code) return;

@@ -5,6 +5,7 @@
 
 #include "common/notation.h"
 #include "interpreter/befehle/befehle.h"
+#include "interpreter/befehle/befehle_hilfe.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
@@ -15,8 +16,6 @@ namespace tx::interpreter {
 using namespace tx::common;
 
 namespace {
-
-TStringArray Argumente(const std::wstring& zeile) { return ParameterZerlegen(zeile, Prg().Editor.Trennzeichen, true); }
 
 // The value of an argument as a 32-bit integer, or the fallback when it is none.
 std::int32_t Zahl(TMakroThread& t, const std::wstring& argument, std::int32_t ersatz = 0) {
@@ -88,7 +87,7 @@ bool DetailsLesen(TMakroThread& t, const TStringArray& a, TFenster_Suchen_Detail
 
 void Befehl_Fenster_Suchen_Standard(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 3) return;
     const FensterTyp typ = FensterTypAusText(t.ParameterWert(a[0]));
     FensterHandle h = 0;
@@ -108,7 +107,7 @@ void Befehl_Fenster_Suchen_Details(TMakroThread& t, const std::wstring& zeile) {
         // The pre-delay and the arguments belong to the first pass only.
         if (!t.ZeileErneut) {
             if (!ZeitcodeAbwarten(t, zeile)) return;
-            const TStringArray a = Argumente(zeile);
+            const Argumentliste a = ArgumenteEingestellt(t, zeile);
             if (a.size() < 34) return;
             s.SuchErgebnis = TVariable();
             if (!DetailsLesen(t, a, s.SuchDetails)) return;
@@ -128,7 +127,7 @@ void Befehl_Fenster_Suchen_Details(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Fenster_Scrollen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 3) return;
     const FensterHandle h = Zahl(t, a[0]);
     const auto richtung = ScrollRichtung(t.ParameterWert(a[1]));
@@ -142,14 +141,14 @@ void Befehl_Fenster_Scrollen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Fenster_Abfragen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 2) return;
     HandleMitDatenSpeichern(t, a[1], Zahl(t, a[0]));
 }
 
 void Befehl_Fenster_Anpassen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 3) return;
     const FensterHandle h = Zahl(t, a[0]);
     const Anpassung was = AnpassungAusText(GrossSchreiben(t.ParameterWert(a[1])));
@@ -173,7 +172,7 @@ void Befehl_Fenster_Anpassen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Fenster_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 11) return;
     Platform& sys = PlatformOf(t);
     const FensterHandle h = Zahl(t, a[0]);
@@ -208,7 +207,7 @@ void Befehl_Fenster_Nachricht(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Fenster_Schliessen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 3) return;
     const FensterHandle h = Zahl(t, a[0]);
     const std::int32_t timeOut = SchliessenTimeOut(Zahl(t, a[1]), GrossSchreiben(t.ParameterWert(a[2])));
@@ -218,7 +217,7 @@ void Befehl_Fenster_Schliessen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_FarbePruefen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 4) return;
     const std::int32_t x = Zahl(t, a[1]), y = Zahl(t, a[2]);
     // A point off every screen has no colour.
@@ -229,7 +228,7 @@ void Befehl_FarbePruefen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_BildschirmFoto(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const TStringArray a = Argumente(zeile);
+    const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 7) return;
     Pixelbild bild;
     const std::int32_t x = Zahl(t, a[2]), y = Zahl(t, a[3]), breite = Zahl(t, a[4]), hoehe = Zahl(t, a[5]);

@@ -7,9 +7,31 @@ namespace tx::interpreter {
 
 using namespace tx::common;
 
-std::vector<std::wstring> Argumente(const std::wstring& zeile) {
+namespace {
+
+Argumentliste ArgumenteAn(TMakroThread& t, const std::wstring& zeile, wchar_t trenner) {
+    GemerkteZeile* gemerkt = t.GemerktFuer(zeile);
+    if (!gemerkt) return Argumentliste(ParameterZerlegen(zeile, trenner, true));
+    // Split again only when the separator has changed since.
+    if (gemerkt->Trenner != trenner || trenner == 0) {
+        gemerkt->Teile = ParameterZerlegen(zeile, trenner, true);
+        gemerkt->Trenner = trenner;
+        t.VariablenMerken(*gemerkt);
+    }
+    return Argumentliste(gemerkt->Teile);
+}
+
+}  // namespace
+
+Argumentliste Argumente(TMakroThread& t, const std::wstring& zeile) {
     const std::wstring& trenner = Prg().Editor.Trennzeichen;
-    return ParameterZerlegen(zeile, trenner.empty() ? kArgumentTrenner : trenner[0], true);
+    return ArgumenteAn(t, zeile, trenner.empty() ? kArgumentTrenner : trenner[0]);
+}
+
+Argumentliste ArgumenteEingestellt(TMakroThread& t, const std::wstring& zeile) {
+    // Without a separator nothing splits; U+FFFF never occurs in macro text.
+    const std::wstring& trenner = Prg().Editor.Trennzeichen;
+    return ArgumenteAn(t, zeile, trenner.empty() ? L'\xFFFF' : trenner[0]);
 }
 
 const std::wstring& Arg(const std::vector<std::wstring>& a, size_t i) {

@@ -9,8 +9,33 @@
 
 namespace tx::interpreter {
 
+// The arguments of a line as a body reads them: the kept ones of the line the
+// loop runs, or split for this call from any other text.
+class Argumentliste {
+public:
+    explicit Argumentliste(const std::vector<std::wstring>& gemerkt) : teile_(&gemerkt) {}
+    explicit Argumentliste(std::vector<std::wstring>&& eigene) : eigene_(std::move(eigene)), teile_(&eigene_) {}
+    Argumentliste(const Argumentliste&) = delete;
+    Argumentliste& operator=(const Argumentliste&) = delete;
+
+    operator const std::vector<std::wstring>&() const { return *teile_; }
+    size_t size() const { return teile_->size(); }
+    bool empty() const { return teile_->empty(); }
+    const std::wstring& operator[](size_t i) const { return (*teile_)[i]; }
+    std::vector<std::wstring>::const_iterator begin() const { return teile_->begin(); }
+    std::vector<std::wstring>::const_iterator end() const { return teile_->end(); }
+
+private:
+    std::vector<std::wstring> eigene_;
+    const std::vector<std::wstring>* teile_;
+};
+
 // The line's arguments, split at the program's argument separator and trimmed.
-std::vector<std::wstring> Argumente(const std::wstring& zeile);
+// For the running line's own text the split is made once and kept with the line.
+Argumentliste Argumente(TMakroThread& t, const std::wstring& zeile);
+// The same at the separator setting as it stands, where an empty setting splits
+// nothing (how the input and window commands read their lines).
+Argumentliste ArgumenteEingestellt(TMakroThread& t, const std::wstring& zeile);
 // The argument at the index, empty when the line has fewer.
 const std::wstring& Arg(const std::vector<std::wstring>& a, size_t i);
 // True when the argument is exactly «Ja» as written.

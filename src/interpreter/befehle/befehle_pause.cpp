@@ -61,8 +61,7 @@ void SperrenZuruecknehmen(TMakroThread& t, int32_t code, bool shift, bool strg, 
     {
         SchreibSperre s(Prg().SperrSync);
         for (TSperrInfo& v : Prg().SperrEintraege)
-            if (v.Code == code && v.Shift == shift && v.Strg == strg && v.Alt == alt && v.Datei == t.Datei)
-                v.Aktiv = 0;
+            if (v.Code == code && v.Shift == shift && v.Strg == strg && v.Alt == alt && v.Datei == t.Datei) v.Aktiv = 0;
     }
     SperrlisteMelden(t);
 }
@@ -97,7 +96,7 @@ void SperrenSetzen(TMakroThread& t, int32_t code, bool shift, bool strg, bool al
 
 void Befehl_Pause_Intervall(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     const std::optional<int32_t> anzahl = GanzzahlLesen(t.ParameterWert(Arg(a, 0)));
     if (!anzahl) return;
     const std::wstring einheit = GrossSchreiben(t.ParameterWert(Arg(a, 1)));
@@ -116,7 +115,7 @@ void Befehl_Pause_Intervall(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Pause_DatumZeit(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     Platform& platform = PlatformOf(t);
     const double jetzt = platform.JetztDatumZeit();
     double tag = DatumTeil(jetzt);
@@ -139,7 +138,7 @@ void Befehl_Pause_DatumZeit(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Pause_Fenster(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     const std::wstring fenster = t.ParameterWert(Arg(a, 0));
     const int feld = FensterEintragNachFeld(GrossSchreiben(t.ParameterWert(Arg(a, 1))));
     const std::wstring wert = t.ParameterWert(Arg(a, 2));
@@ -156,7 +155,7 @@ void Befehl_Pause_Fenster(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Pause_Maus(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 12) return;
     const std::wstring taste = GrossSchreiben(t.ParameterWert(a[0]));
     auto vergleich = [&](const std::wstring& arg, const std::wstring& achse) {
@@ -193,7 +192,7 @@ void Befehl_Pause_Maus(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Pause_Tastatur(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 9) return;
     const int32_t code = GanzzahlLesen(t.ParameterWert(a[1])).value_or(0);
     const bool shift = IstJaWort(a[3]) || code == 160 || code == 161;
@@ -221,7 +220,7 @@ void Befehl_Pause_Tastatur(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Pause_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 5) return;
     const std::wstring nachricht = t.ParameterWert(a[0]);
     struct Modus {
@@ -262,7 +261,7 @@ void Befehl_Pause_Nachricht(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Pause_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 2) return;
     t.AnhaltenVorbereiten();
     {
@@ -277,7 +276,7 @@ void Befehl_Pause_ScrollRad(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Pause_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     Platform& platform = PlatformOf(t);
     t.AnhaltenVorbereiten();
     {

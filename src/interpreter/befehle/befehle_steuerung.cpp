@@ -75,7 +75,7 @@ void SelbstPausieren(TMakroThread& t) {
 
 void Befehl_WiedergabePosition(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     const std::wstring aktion = t.ParameterWert(Arg(a, 0));
     if (aktion == L"GeheZu") {
         const std::wstring name = t.ParameterWert(Arg(a, 1));
@@ -105,7 +105,7 @@ void Befehl_WiedergabeBlock(TMakroThread& t, const std::wstring& zeile) {
         return;
     }
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     const std::wstring aktion = t.ParameterWert(Arg(a, 0));
     if (aktion == L"Erstellen") {
         const bool ueberspringen = t.ParameterWert(Arg(a, 2)) == L"\u00DCberspringen";
@@ -138,7 +138,7 @@ void Befehl_Wiederholungen(TMakroThread& t, const std::wstring& zeile) {
     }
     if (!ZeitcodeAbwarten(t, zeile)) return;
     Platform& platform = PlatformOf(t);
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     const std::wstring art = t.ParameterWert(Arg(a, 0));
     std::wstring wert1, wert2;
     if (art == L"BisVariable") {
@@ -209,7 +209,7 @@ void Befehl_Wiederholungen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Var_Wenn_Dann(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 5) return;
     const std::wstring& quelle = a[0];
     const std::wstring feld = GrossSchreiben(t.ParameterWert(a[1]));
@@ -242,7 +242,7 @@ void Befehl_Var_Wenn_Dann(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Makro_Aufnahme(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     const std::wstring& aktion = Arg(a, 0);
     if (aktion == L"\u00ABStart\u00BB") {
         const std::wstring ziel = t.ParameterWert(Arg(a, 1));
@@ -275,7 +275,7 @@ void Befehl_Makro_Aufnahme(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Makro_Wiedergabe(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     const std::wstring aktion = t.ParameterWert(Arg(a, 0));
     const std::wstring roh = t.ParameterWert(Arg(a, 1));
     const std::wstring datei = roh == L"Dieses Makro" ? t.Datei : MakroDateiAufloesen(t, roh);
@@ -309,7 +309,7 @@ void Befehl_Makro_Wiedergabe(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Makro_Hotkeys(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     Platform& platform = PlatformOf(t);
     platform.MakroFensterNachricht(t, ProgrammNachricht(t, MSG_KXHotKeys, L"Tavolex_KXHotKeysMsgID"),
                                    Arg(a, 0) == L"\u00ABAktivieren\u00BB" ? 1 : 0, 0);
@@ -324,7 +324,7 @@ void Befehl_Makro_Tavolex_Beenden(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Makro_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     Platform& platform = PlatformOf(t);
     if (t.ParameterWert(Arg(a, 0)) == L"Abfragen") {
         if (a.size() < 4) return;

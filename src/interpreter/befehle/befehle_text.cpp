@@ -34,7 +34,7 @@ std::wstring TextArgument(TMakroThread& t, const std::wstring& argument, bool mi
 
 void KopierenOderLoeschen(TMakroThread& t, const std::wstring& zeile, bool loeschen) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 8) return;
     const std::wstring s = t.ParameterWert(a[0]);
     StringsBereich b;
@@ -52,7 +52,7 @@ void KopierenOderLoeschen(TMakroThread& t, const std::wstring& zeile, bool loesc
 
 void Befehl_Strings_Suchen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 6) return;
     const bool zeilennummer = a.size() >= 7 && Ja(t, a[5]);
     const int d = StringsSuchen(t.ParameterWert(a[0]), TextArgument(t, a[1], false), Zahl(t, a[2], 1), Ja(t, a[3]),
@@ -66,7 +66,7 @@ void Befehl_Strings_Loeschen(TMakroThread& t, const std::wstring& zeile) { Kopie
 
 void Befehl_Strings_Ersetzen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 6) return;
     const ZeichenKlasse klasse = ZeichenKlasseAusSchluesselwort(a[1]);
     const std::wstring alt = klasse == ZeichenKlasse::Keine ? TextArgument(t, a[1], true) : std::wstring();
@@ -77,7 +77,7 @@ void Befehl_Strings_Ersetzen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Strings_Einfuegen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 4) return;
     const int p = a[2] == L"\u00ABAnh\u00E4ngen\u00BB" ? 0 : Zahl(t, a[2], 0);
     Ergebnis(t, a[3], StringsEinfuegen(t.ParameterWert(a[0]), TextArgument(t, a[1], false), p));
@@ -85,7 +85,7 @@ void Befehl_Strings_Einfuegen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Strings_Trimmen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 7) return;
     const std::wstring r =
         BegrenzerEntfernen(t.ParameterWert(a[0]), TextArgument(t, a[1], false), TextArgument(t, a[3], false),
@@ -95,14 +95,14 @@ void Befehl_Strings_Trimmen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Strings_Sortieren(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 3) return;
     Ergebnis(t, a[2], StringsSortieren(t.ParameterWert(a[0]), t.ParameterWert(a[1])));
 }
 
 void Befehl_Strings_Dateinamen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 3) return;
     Platform& platform = PlatformOf(t);
     Ergebnis(t, a[2],
@@ -114,21 +114,21 @@ void Befehl_Strings_Dateinamen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Strings_GrossKleinschreibung(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 3) return;
     Ergebnis(t, a[2], StringsGrossKlein(t.ParameterWert(a[0]), t.ParameterWert(a[1])));
 }
 
 void Befehl_Strings_Pruefsumme(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 2) return;
     Ergebnis(t, a[1], MD5Pruefsumme(t.ParameterWert(a[0]), false));
 }
 
 void Befehl_Zahlen_Rechnen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 6) return;
     // A number's value, its points made commas, is resolved once more: a value that names a
     // declared variable stands for that variable's value.

@@ -110,7 +110,7 @@ void AllesLaden(TMakroThread& t, const std::wstring& name, const std::wstring& p
 
 void Befehl_Var_Datei(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 4) return;
     const std::wstring aktion = t.ParameterWert(a[0]);
     const std::wstring& name = a[1];
@@ -157,7 +157,7 @@ void Befehl_Var_Datei(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Var_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 3) return;
     const std::wstring aktion = t.ParameterWert(a[0]);
     const std::wstring& name = a[1];
@@ -204,7 +204,7 @@ void Befehl_Var_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.empty()) return;
     const std::wstring aktion = t.ParameterWert(a[0]);
     Platform& platform = PlatformOf(t);

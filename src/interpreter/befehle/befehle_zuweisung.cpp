@@ -31,7 +31,7 @@ Ausweichordner Ordner() { return Ausweichordner{Prg().Dirs.Programm, Prg().Dirs.
 
 void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 2) return;
     const std::wstring& quelle = a[1];
     const bool ausDatei = quelle.rfind(L"Datei: ", 0) == 0;
@@ -88,7 +88,7 @@ void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Var_Pruefen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 7) return;
     const std::wstring& variable1 = a[0];
     const std::wstring feld1 = GrossSchreiben(t.ParameterWert(a[1]));
@@ -125,7 +125,7 @@ void Befehl_Var_Pruefen(TMakroThread& t, const std::wstring& zeile) {
 
 void Befehl_Var_Drucken(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
-    const std::vector<std::wstring> a = Argumente(zeile);
+    const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 16) return;
     const std::wstring feld = GrossSchreiben(t.ParameterWert(a[1]));
     std::wstring text, bildDatei;

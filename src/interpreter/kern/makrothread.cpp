@@ -45,6 +45,7 @@ std::wstring_view NameIn(std::wstring_view z) {
 // What the loop needs of a source line, worked out once at load.
 TMakroThread::ZeilenInfo InfoFuer(const Befehlssatz& befehle, std::wstring_view z) {
     TMakroThread::ZeilenInfo info;
+    info.Ermittelt = true;
     info.Uebergehen = NichtAusfuehren(z);
     if (info.Uebergehen) return info;  // never dispatched
     const std::wstring_view name = NameIn(z);
@@ -172,9 +173,10 @@ void TMakroThread::Laden() {
     if (zeilenHoechstens == 0) zeilenHoechstens = static_cast<size_t>(std::count(datei->begin(), datei->end(), L'\r'));
     zeilenHoechstens += 2;
     // The dispatch of a line depends only on its text, except the "end" rows:
-    // worked out for each source line as it is found.
+    // worked out for each source line at its first execution.
     Zeilen.clear();
     Zeilen.reserve(zeilenHoechstens);
+    gemerkt_.clear();
     Quelltext.TextUebernehmen(std::move(*datei), zeilenHoechstens);
     const std::wstring_view text = Quelltext.GanzerText();
 
@@ -202,7 +204,7 @@ void TMakroThread::Laden() {
                 quelle = Stand::Fertig;
             } else {
                 Quelltext.ZeileImText(zeilenAnfang, z.size());
-                Zeilen.push_back(InfoFuer(*Befehle, z));
+                Zeilen.emplace_back();
             }
         } else if (quelle == Stand::Vorher && z == L"[QuellCode<]") {
             quelle = Stand::Drin;
@@ -270,6 +272,7 @@ void TMakroThread::Laden() {
     }
     Quelltext.Anhaengen(L"Abschluss");
     ZeilenInfo letzte;
+    letzte.Ermittelt = true;
     letzte.Befehl = static_cast<int16_t>(Befehle->Finden(L"Abschluss", L"Abschluss"));
     Zeilen.push_back(letzte);
 
@@ -318,7 +321,8 @@ void TMakroThread::Schleife() {
 
     while (Zeile >= 0 && Zeile < n && !Beendet()) {
         const int L = Zeile;
-        const ZeilenInfo& info = Zeilen[static_cast<size_t>(L)];
+        ZeilenInfo& info = Zeilen[static_cast<size_t>(L)];
+        if (!info.Ermittelt) info = InfoFuer(*Befehle, Quelltext[static_cast<size_t>(L)]);
         if (!info.Uebergehen) {
             bool debug;
             if (Daten.SyncDebug.WriteCount() == debugStand) {
@@ -354,7 +358,9 @@ void TMakroThread::Schleife() {
             }
 
             // A single step without a debugger window to let the macro go on again is dropped.
-            if (Debug.Einzelschritt.exchange(0) && Seam->DebuggerVorhanden(*this)) {
+            // Read before it is taken: an exchange on every line would cost a locked write each.
+            if (Debug.Einzelschritt.load(std::memory_order_relaxed) && Debug.Einzelschritt.exchange(0) &&
+                Seam->DebuggerVorhanden(*this)) {
                 haltUnveraendert = false;
                 haltZeile = L;
                 wiederherstellen = true;
@@ -428,9 +434,17 @@ void TMakroThread::Schleife() {
             }
             if (befehl >= 0) {
                 const Befehlskoerper koerper = Befehle->Zeile(befehl).Koerper;
+                // The line's kept pieces: made when it runs the second time, read by its bodies from then on.
+                int32_t& gemerkt = info.Gemerkt;
+                if (gemerkt == -2) {
+                    gemerkt = static_cast<int32_t>(gemerkt_.size());
+                    gemerkt_.emplace_back();
+                }
                 try {
                     // One buffer for the line handed to the bodies: no allocation per pass.
                     zeilenText_.assign(Quelltext[static_cast<size_t>(L)]);
+                    laufend_ = gemerkt >= 0 ? &gemerkt_[static_cast<size_t>(gemerkt)] : nullptr;
+                    if (gemerkt == -1) gemerkt = -2;
                     if (Verteiler)
                         Verteiler(*this, L, koerper);
                     else
@@ -439,6 +453,7 @@ void TMakroThread::Schleife() {
                     // A failing body ends only itself, and does not keep its line running.
                     ZeileErneut = 0;
                 }
+                laufend_ = nullptr;
             }
         }
 
@@ -527,11 +542,14 @@ std::optional<int32_t> ZeitcodeLesen(const std::wstring& zeile) {
 }
 
 bool MakroHatAbschnitte(std::wstring_view text) {
-    for (std::wstring_view z : TextZeilen(text)) {
-        if (z.size() < 3 || z.front() != L'[') continue;
-        if (z.substr(z.size() - 2) == L"<]" || z.substr(0, 6) == L"[Text<") return true;
-    }
-    return false;
+    // Line by line until the first header: a macro's first lines hold one.
+    bool gefunden = false;
+    ZeilenDurchlaufen(text, [&gefunden](std::wstring_view z, size_t) {
+        if (z.size() < 3 || z.front() != L'[') return true;
+        gefunden = z.substr(z.size() - 2) == L"<]" || z.substr(0, 6) == L"[Text<";
+        return !gefunden;
+    });
+    return gefunden;
 }
 
 std::vector<std::wstring> ZeitcodesBeschleunigen(const std::vector<std::wstring>& zeilen) {

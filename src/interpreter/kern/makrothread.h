@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,6 +123,18 @@ public:
 
 class Platform;
 
+// What a source line yields for its bodies, worked out when the line runs
+// again and kept with it: its time code, its arguments as the separator split
+// them, and for each argument the variable it names. A line that runs once (most
+// lines of most macros) keeps nothing: keeping would cost it more than it saves.
+struct GemerkteZeile {
+    bool ZeitcodeGelesen = false;
+    std::optional<int32_t> Zeitcode;
+    wchar_t Trenner = 0;  // the separator Teile were split at; 0 not split yet
+    std::vector<std::wstring> Teile;
+    std::vector<int32_t> Variable;  // per argument: its index in Variablen, -1 none
+};
+
 class TMakroThread {
 public:
     explicit TMakroThread(TMakroDaten& daten);
@@ -228,12 +241,23 @@ public:
     // Waits until the thread's body has returned (never from the thread itself).
     void Verbinden();
 
+    // The kept pieces of the line whose body runs now, when `zeile` is the text
+    // the loop handed to that body; nullptr for any other text.
+    GemerkteZeile* GemerktFuer(const std::wstring& zeile) {
+        return laufend_ && &zeile == &zeilenText_ ? laufend_ : nullptr;
+    }
+    // Looks up the variables the kept arguments name (after a split).
+    void VariablenMerken(GemerkteZeile& gemerkt);
+
     // --- variable store ---
+    // A name that is one of the kept arguments of the running line is found by
+    // the index kept with it; any other name by its text.
     int VariablenIndex(const std::wstring& name);
     bool VariableExistiert(const std::wstring& name) { return VariablenIndex(name) != -1; }
     std::wstring VariablenFeldLesen(const std::wstring& name, const std::wstring& feld);
     bool VariableSetzen(const TVariable& variable);
     // Stores a value with an empty picture and default window data, in place.
+    // Not to be called inside a write section of SyncVariablen.
     bool VariableWertSetzen(const std::wstring& name, std::wstring wert);
     void VariableKopieren(const std::wstring& quelle, const std::wstring& ziel, const std::wstring& feld);
 
@@ -246,20 +270,32 @@ public:
     // (tests record the passes through it).
     std::function<void(TMakroThread& t, int zeile, Befehlskoerper koerper)> Verteiler;
 
-    // Per-line data worked out once when the source is loaded.
+    // Per-line data worked out once, at the line's first execution.
     struct ZeilenInfo {
+        bool Ermittelt = false;   // the fields below hold the line's data
         int16_t Befehl = -1;      // dispatch row, -1 none
         bool Uebergehen = false;  // commented out, deactivated or comment-block line
         bool EndeZeile = false;   // empty name and begins with "end"
+        int32_t Gemerkt = -1;     // its kept pieces in gemerkt_; -1 not run yet, -2 run once
     };
     std::vector<ZeilenInfo> Zeilen;
 
 private:
     int VariablenIndexOhneSperre(const std::wstring& name) const;
+    // The index kept for a name that is one of the running line's kept arguments; -2 when it is none.
+    int GemerkterIndex(const std::wstring& name) const;
     bool HaltepunktAuf(int zeile) const;
     void ZustandMerken(int zeile, int anzeigeZeile);
 
     std::wstring zeilenText_;  // the line being dispatched
+    // The kept pieces of the lines run so far (a deque: what a body holds stays in place).
+    std::deque<GemerkteZeile> gemerkt_;
+    GemerkteZeile* laufend_ = nullptr;  // those of the line whose body runs now
+    // Per variable: picture and window data at their defaults as VariableWertSetzen left them. Valid
+    // while SyncVariablen's write count is still `eigenerStand_`, the count after this thread's last
+    // VariableWertSetzen: any other write since may have changed them.
+    std::vector<uint8_t> facettenStandard_;
+    uint32_t eigenerStand_ = 0;
     std::thread thread_;
     bool gestartet_ = false;
     std::atomic<bool> beenden_{false};

@@ -1,5 +1,6 @@
 #include "interpreter/werte/variablen.h"
-#include "interpreter/fenster/fensterdaten_tabelle.h"
+
+#include <functional>
 
 #include "interpreter/fenster/fensterdaten_tabelle.h"
 #include "interpreter/kern/makrothread.h"
@@ -23,7 +24,12 @@ TFensterDaten::TFensterDaten() { FensterDatenInitialisieren(*this); }
 void FensterDatenInitialisieren(TFensterDaten& daten) {
     for (int i = 0; i < FD_Anzahl; ++i) {
         TFensterDatenSatz& s = daten[i];
-        s.Text = kFensterEintraege[static_cast<size_t>(i)].StandardText;
+        // Most entries hold their default already (a value was stored before): left as they are.
+        // The defaults are a character or two: compared in place, without a call per entry.
+        const std::wstring_view standard = kFensterEintraege[static_cast<size_t>(i)].StandardText;
+        bool gleich = s.Text.size() == standard.size();
+        for (size_t k = 0; gleich && k < standard.size(); ++k) gleich = s.Text[k] == standard[k];
+        if (!gleich) s.Text = standard;
         s.Zahl = 0;
         s.Bool = false;
         s.Unbelegt = true;
@@ -77,13 +83,40 @@ int FensterFeldAusSchluessel(const std::wstring& s) { return FensterEintragNachF
 // ---------------------------------------------------------------------------
 // The store of one running macro
 
+int TMakroThread::GemerkterIndex(const std::wstring& name) const {
+    if (!laufend_ || laufend_->Variable.empty()) return -2;
+    const std::vector<std::wstring>& teile = laufend_->Teile;
+    const std::wstring* p = &name;
+    const std::less<const std::wstring*> vor;
+    if (vor(p, teile.data()) || !vor(p, teile.data() + teile.size())) return -2;
+    const int i = laufend_->Variable[static_cast<size_t>(p - teile.data())];
+    // The store only changes its list when a macro is loaded or ends; a list that is not the one
+    // looked up in counts as a change.
+    return i < static_cast<int>(Variablen.size()) ? i : -2;
+}
+
+void TMakroThread::VariablenMerken(GemerkteZeile& gemerkt) {
+    // Looked up by their text: while the list is empty, nothing is taken as kept.
+    gemerkt.Variable.clear();
+    std::vector<int32_t> indizes;
+    indizes.reserve(gemerkt.Teile.size());
+    {
+        LeseSperre s(Daten.SyncVariablen);
+        for (const std::wstring& teil : gemerkt.Teile) indizes.push_back(VariablenIndexOhneSperre(teil));
+    }
+    gemerkt.Variable = std::move(indizes);
+}
+
 int TMakroThread::VariablenIndexOhneSperre(const std::wstring& name) const {
+    if (const int i = GemerkterIndex(name); i != -2) return i;
     for (size_t i = 0; i < Variablen.size(); ++i)
         if (VariablenNameGleich(Variablen[i].Name, name)) return static_cast<int>(i);
     return -1;
 }
 
 int TMakroThread::VariablenIndex(const std::wstring& name) {
+    // Only this thread changes which variables there are: a kept index needs no lock.
+    if (const int i = GemerkterIndex(name); i != -2) return i;
     LeseSperre s(Daten.SyncVariablen);
     return VariablenIndexOhneSperre(name);
 }
@@ -117,8 +150,17 @@ bool TMakroThread::VariableWertSetzen(const std::wstring& name, std::wstring wer
     if (i < 0) return false;
     TVariable& v = Variablen[static_cast<size_t>(i)];
     v.Wert = std::move(wert);
-    v.Bild = Pixelbild();
-    FensterDatenInitialisieren(v.Fenster);
+    // Nothing written since this thread's last store of a value: what that store reset is still reset.
+    if (Daten.SyncVariablen.WriteCount() != eigenerStand_ || facettenStandard_.size() != Variablen.size())
+        facettenStandard_.assign(Variablen.size(), 0);
+    uint8_t& standard = facettenStandard_[static_cast<size_t>(i)];
+    if (!standard) {
+        v.Bild = Pixelbild();
+        FensterDatenInitialisieren(v.Fenster);
+        standard = 1;
+    }
+    // This section counts as a write once it ends.
+    eigenerStand_ = Daten.SyncVariablen.WriteCount() + 1;
     return true;
 }
 
