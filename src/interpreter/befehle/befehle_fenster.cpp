@@ -199,13 +199,12 @@ void Befehl_Fenster_Nachricht(TMakroThread& t, const std::wstring& zeile) {
         const NachrichtVerweigert verweigert =
             NachrichtPruefen(nachricht, p2, eigen, eigen ? sys.KlassenName(h) : L"", eigen && sys.KlasseVonUns(h));
         if (verweigert != NachrichtVerweigert::Nein)
-            sys.Protokoll(L"Fenster_Nachricht: Nachricht " + std::to_wstring(nachricht) + L" an Fenster " +
-                          std::to_wstring(h) +
-                          (verweigert == NachrichtVerweigert::Zeiger
-                               ? L" nicht gesendet: Parameter_2 " + std::to_wstring(p2) +
-                                     L" w\u00E4re ein Zeiger in Tavolex II"
-                               : std::wstring(L" nicht gesendet: Fenster von Tavolex II")) +
-                          L" (" + t.Datei + L")");
+            sys.Protokoll(
+                L"Fenster_Nachricht: Nachricht " + std::to_wstring(nachricht) + L" an Fenster " + std::to_wstring(h) +
+                (verweigert == NachrichtVerweigert::Zeiger
+                     ? L" nicht gesendet: Parameter_2 " + std::to_wstring(p2) + L" w\u00E4re ein Zeiger in Tavolex II"
+                     : std::wstring(L" nicht gesendet: Fenster von Tavolex II")) +
+                L" (" + t.Datei + L")");
         else if (nachricht == kWmCopyData)
             ergebnis = sys.CopyDataSenden(modus, h, p1, t.ParameterWert(a[5]), timeOut).value_or(0);
         else

@@ -27,7 +27,7 @@ std::optional<BgrxBild> JpegZuBgrx(const uint8_t* daten, size_t laenge, int hoec
 struct BildAuftrag {
     int seite = 0;
     uint64_t generation = 0;
-    std::string base64;  // the frame as the browser sends it
+    std::string base64;         // the frame as the browser sends it
     int breite = 0, hoehe = 0;  // the view the screencast was asked for: a larger frame is refused (0: none)
 };
 

@@ -207,8 +207,7 @@ void Seite::Ereignis(const CdpEreignis& e) {
     } else if (m == "Page.screencastFrame") {
         browser_.Senden("Page.screencastFrameAck", JsonWert::Objekt({{"sessionId", p.FeldZahl("sessionId")}}),
                         e.sitzung);
-        if (screencast_)
-            browser_.post_.Einwerfen({nummer_, generation_, p.FeldText("data"), castBreite_, castHoehe_});
+        if (screencast_) browser_.post_.Einwerfen({nummer_, generation_, p.FeldText("data"), castBreite_, castHoehe_});
     } else if (m == "Target.attachedToTarget") {
         browser_.Angehaengt(e);
     } else if (m == "Target.detachedFromTarget") {
@@ -392,7 +391,8 @@ std::vector<Dokument> Seite::Dokumente(bool mitVersatz) {
         aufgeloest.push_back(weiter[i]);
         befehle.push_back(
             {"Runtime.callFunctionOn",
-             JsonWert::Objekt({{"objectId", weiter[i]->objekt}, {"functionDeclaration", kFrameLage}, {"returnByValue", true}}),
+             JsonWert::Objekt(
+                 {{"objectId", weiter[i]->objekt}, {"functionDeclaration", kFrameLage}, {"returnByValue", true}}),
              weiter[i]->sitzung});
     }
     antworten = browser_.Aufrufe(befehle);
@@ -505,7 +505,8 @@ std::vector<std::optional<JsonWert>> Seite::AufrufenJeDokument(const std::vector
         else
             params.Setzen("contextId", k.id);
         gesendet.push_back(i);
-        befehle.push_back({"Runtime.evaluate", std::move(params), k.sitzung.empty() ? dokumente[i].sitzung : k.sitzung});
+        befehle.push_back(
+            {"Runtime.evaluate", std::move(params), k.sitzung.empty() ? dokumente[i].sitzung : k.sitzung});
     }
     const std::vector<CdpAntwort> antworten = browser_.Aufrufe(befehle);
     std::vector<bool> fertig(dokumente.size(), false);

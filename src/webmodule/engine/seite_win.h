@@ -100,12 +100,12 @@ public:
                                      const std::vector<JsonWert>& argumente, std::wstring* fehler = nullptr);
     // The same call in each of the documents, sent together; the values in the documents' order.
     std::vector<std::optional<JsonWert>> AufrufenInAllen(const std::vector<Dokument>& dokumente,
-                                                        const std::string& funktion,
-                                                        const std::vector<JsonWert>& argumente = {});
+                                                         const std::string& funktion,
+                                                         const std::vector<JsonWert>& argumente = {});
     // As AufrufenInAllen, with each document's own arguments.
     std::vector<std::optional<JsonWert>> AufrufenJeDokument(const std::vector<Dokument>& dokumente,
-                                                           const std::string& funktion,
-                                                           const std::vector<std::vector<JsonWert>>& argumente);
+                                                            const std::string& funktion,
+                                                            const std::vector<std::vector<JsonWert>>& argumente);
 
     // Input as the view forwards it (not awaited) or as a command gives it (awaited).
     void EingabeSenden(const EingabeEreignis& e);

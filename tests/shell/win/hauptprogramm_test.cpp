@@ -152,19 +152,20 @@ TEST_F(Hauptprogramm, AWindowMessageWithAMadeUpTextPointerIsRefusedAndLogged) {
     };
     const auto nachricht = [&](int n, int p1, const wchar_t* var) {
         const std::wstring T = L"\u201A ", z = L"\u20390\u203A";
-        return L"[0000000000]  Fenster_Nachricht(" + handle(edit) + T + L"\u2039" + std::to_wstring(n) + L"\u203A" +
-               T + L"\u2039" + std::to_wstring(p1) + L"\u203A" + T + z + T + z + T + L"\u203912345\u203A" + T + z +
-               T + z + T + L"\u00ABSend\u00BB" + T + L"\u2039250\u203A" + T + var + L")\r\n";
+        return L"[0000000000]  Fenster_Nachricht(" + handle(edit) + T + L"\u2039" + std::to_wstring(n) + L"\u203A" + T +
+               L"\u2039" + std::to_wstring(p1) + L"\u203A" + T + z + T + z + T + L"\u203912345\u203A" + T + z + T + z +
+               T + L"\u00ABSend\u00BB" + T + L"\u2039250\u203A" + T + var + L")\r\n";
     };
     const std::wstring pfad = dir_ + L"\\zeiger.kx2";
-    ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"[Variablen<]\r\n\u00B7a\u00B7\r\n\u00B7b\u00B7\r\n[>Variablen]\r\n"
-                                         L"[QuellCode<]\r\n" +
-                                             nachricht(WM_GETTEXT, 100, L"\u00B7a\u00B7") +
-                                             nachricht(WM_SETTEXT, 0, L"\u00B7b\u00B7") +
-                                             L"[0000000000]  Fenster_Anpassen(" + handle(fenster) +
-                                             L"\u201A \u00ABTitel\u00BB\u201A \u00B7a\u00B7\u201A \u20390\u203A"
-                                             L"\u201A \u00ABErsetzen\u00BB)\r\n"
-                                             L"[0000000000]  Makro_Tavolex_Beenden()\r\n[>QuellCode]\r\n"));
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad,
+                                   L"[Variablen<]\r\n\u00B7a\u00B7\r\n\u00B7b\u00B7\r\n[>Variablen]\r\n"
+                                   L"[QuellCode<]\r\n" +
+                                       nachricht(WM_GETTEXT, 100, L"\u00B7a\u00B7") +
+                                       nachricht(WM_SETTEXT, 0, L"\u00B7b\u00B7") + L"[0000000000]  Fenster_Anpassen(" +
+                                       handle(fenster) +
+                                       L"\u201A \u00ABTitel\u00BB\u201A \u00B7a\u00B7\u201A \u20390\u203A"
+                                       L"\u201A \u00ABErsetzen\u00BB)\r\n"
+                                       L"[0000000000]  Makro_Tavolex_Beenden()\r\n[>QuellCode]\r\n"));
     tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()) + L" \"" + pfad + L"\"");
     ASSERT_TRUE(p.ok) << "CreateProcessW: GetLastError() = " << p.fehler;
     // The macro went on to its last line, which ends the program.
