@@ -170,8 +170,9 @@ TEST_F(Hauptprogramm, AWindowMessageWithAMadeUpTextPointerIsRefusedAndLogged) {
     ASSERT_TRUE(p.ok) << "CreateProcessW: GetLastError() = " << p.fehler;
     // The macro went on to its last line, which ends the program.
     EXPECT_EQ(p.WaitExit(60000), 0u);
+    // Another process's control answers for its text only when asked by message.
     wchar_t text[64] = {};
-    GetWindowTextW(edit, text, 64);
+    SendMessageW(edit, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, L"Vorher");
     GetWindowTextW(fenster, text, 64);
     EXPECT_STREQ(text, L"0");
