@@ -39,6 +39,23 @@ TEST(BildPost, JpegWirdBgrx) {
     EXPECT_FALSE(AuftragDekodieren({1, 1, "kein base64"}));
 }
 
+// A frame larger than the view the screencast was asked for is refused from its header; one that fits,
+// or any frame when no view is given, is decoded.
+TEST(BildPost, BildGroesserAlsDieAnsichtWirdNichtDekodiert) {
+    const auto jpeg = interpreter::BildAlsJpeg(interpreter::BildAusPixeln(32, 24, std::vector<uint32_t>(32 * 24)), 90);
+    const std::string b64 = Base64Kodieren(std::string(jpeg.begin(), jpeg.end()));
+    const struct {
+        int breite, hoehe;
+        bool dekodiert;
+    } faelle[] = {{0, 0, true}, {32, 24, true}, {800, 600, true}, {31, 24, false}, {32, 23, false}, {16, 0, false}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(JpegZuBgrx(jpeg.data(), jpeg.size(), f.breite, f.hoehe).has_value(), f.dekodiert)
+            << f.breite << " x " << f.hoehe;
+        EXPECT_EQ(AuftragDekodieren({1, 1, b64, f.breite, f.hoehe}).has_value(), f.dekodiert)
+            << f.breite << " x " << f.hoehe;
+    }
+}
+
 TEST(BildPost, NeuestesProSeiteAlteGenerationVerworfen) {
     BildPost post;
     post.Einwerfen({1, 1, "a"});

@@ -189,13 +189,22 @@ void Befehl_Fenster_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     const std::wstring modus = t.ParameterWert(a[8]);
     const auto timeOut = static_cast<std::uint32_t>(std::max(0, Zahl(t, a[9], 10)));
     std::intptr_t ergebnis = 0;
-    // Our own windows would follow whatever pointer the given integers make; they get only messages that
-    // carry none or that this command builds itself (see NachrichtAnEigenesFensterErlaubt).
-    // A handle that names no window gets nothing: 0 would post into this
-    // thread's own queue and 0xFFFF reach every window.
-    if (sys.IstFenster(h) && (!sys.IstEigenesFenster(h) ||
-                              NachrichtAnEigenesFensterErlaubt(nachricht, sys.KlassenName(h), sys.KlasseVonUns(h)))) {
-        if (nachricht == kWmCopyData)
+    // A handle that names no window gets nothing: 0 would post into this thread's own queue and 0xFFFF
+    // reach every window. Our own windows get only messages that carry no pointer or that this command
+    // builds itself; other programs' windows no message whose lParam the system would copy as a pointer
+    // out of or into our memory. A refused message is logged, and the macro goes on.
+    if (sys.IstFenster(h)) {
+        const bool eigen = sys.IstEigenesFenster(h);
+        const NachrichtVerweigert verweigert =
+            NachrichtPruefen(nachricht, p2, eigen, eigen ? sys.KlassenName(h) : L"", eigen && sys.KlasseVonUns(h));
+        if (verweigert != NachrichtVerweigert::Nein)
+            sys.Protokoll(
+                L"Fenster_Nachricht: Nachricht " + std::to_wstring(nachricht) + L" an Fenster " + std::to_wstring(h) +
+                (verweigert == NachrichtVerweigert::Zeiger
+                     ? L" nicht gesendet: Parameter_2 " + std::to_wstring(p2) + L" w\u00E4re ein Zeiger in Tavolex II"
+                     : std::wstring(L" nicht gesendet: Fenster von Tavolex II")) +
+                L" (" + t.Datei + L")");
+        else if (nachricht == kWmCopyData)
             ergebnis = sys.CopyDataSenden(modus, h, p1, t.ParameterWert(a[5]), timeOut).value_or(0);
         else
             ergebnis = sys.NachrichtSenden(modus, h, nachricht, p1, p2, timeOut);

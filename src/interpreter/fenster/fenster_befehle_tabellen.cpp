@@ -146,6 +146,15 @@ bool NachrichtMitUmkopiertemZeiger(std::uint32_t n) {
     return false;
 }
 
+NachrichtVerweigert NachrichtPruefen(std::uint32_t nachricht, std::intptr_t lParam, bool eigenesFenster,
+                                     std::wstring_view klasse, bool klasseVonUns) {
+    if (eigenesFenster)
+        return NachrichtAnEigenesFensterErlaubt(nachricht, klasse, klasseVonUns) ? NachrichtVerweigert::Nein
+                                                                                 : NachrichtVerweigert::EigenesFenster;
+    return NachrichtMitUmkopiertemZeiger(nachricht) && lParam != 0 ? NachrichtVerweigert::Zeiger
+                                                                   : NachrichtVerweigert::Nein;
+}
+
 Anpassung AnpassungAusText(std::wstring_view g) {
     for (const auto& [wort, a] : kAnpassungen)
         if (wort == g) return a;

@@ -41,6 +41,14 @@ bool NachrichtAnEigenesFensterErlaubt(std::uint32_t nachricht, std::wstring_view
 // with a non-zero lParam, the copy reads from or writes to that address in our own process.
 bool NachrichtMitUmkopiertemZeiger(std::uint32_t nachricht);
 
+// Why a message made of a macro's or a tool's integers is not sent, or that it may be.
+enum class NachrichtVerweigert { Nein, EigenesFenster, Zeiger };
+
+// The one decision for the macro command and the tools' sender: to our own windows the filter above, to
+// other programs' windows no message of the copied-pointer list with a non-zero lParam.
+NachrichtVerweigert NachrichtPruefen(std::uint32_t nachricht, std::intptr_t lParam, bool eigenesFenster,
+                                     std::wstring_view klasse, bool klasseVonUns);
+
 // Properties of Fenster_Anpassen after upper-casing.
 enum class Anpassung {
     Keine,

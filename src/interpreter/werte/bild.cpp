@@ -8,6 +8,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "common/bildgrenzen.h"
 #include "common/deutsch.h"
 #include "common/textdatei.h"
 #include "interpreter/system/dateibytes.h"
@@ -18,13 +19,12 @@ using namespace tx::common;
 
 namespace {
 
-// Pictures beyond this many pixels are refused when read, so that a hostile header cannot make
-// us allocate gigabytes.
-constexpr uint64_t kMaxPixel = 64ull * 1024 * 1024;
+// Pictures beyond common::kGroesstePixelzahl are refused when read, so that a hostile header cannot
+// make us allocate gigabytes.
 constexpr int kMaxKante = 65535;
 
 bool GroesseZulaessig(int64_t b, int64_t h) {
-    return b > 0 && h > 0 && b <= kMaxKante && h <= kMaxKante && static_cast<uint64_t>(b * h) <= kMaxPixel;
+    return b > 0 && h > 0 && b <= kMaxKante && h <= kMaxKante && static_cast<uint64_t>(b * h) <= kGroesstePixelzahl;
 }
 
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }

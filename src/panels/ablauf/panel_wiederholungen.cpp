@@ -87,10 +87,12 @@ PanelBeschreibung Bauen() {
             return common::BegrenzerEntfernen(a, L"\u2039", L"\u203A", 1, 1, true);
         };
         st.Setzen(L"cmbxParam1", args.size() > 1 ? ohneKlammern(args[1]) : L"");
-        const std::wstring zwei = args.size() > 2 ? ohneKlammern(args[2]) : L"";
+        // The interval's unit is written back as it stands in the box, so it is read as it stands in the
+        // line: "‹‹Sekunden››" or "‹ ›" stripped of one pair would be written back without it.
+        const bool intervall = radio == kModi[0].Radio;
+        const std::wstring zwei = args.size() > 2 ? (intervall ? args[2] : ohneKlammern(args[2])) : L"";
         st.Setzen(L"cmbxParam2", zwei);
-        if (radio == kModi[0].Radio && !zwei.empty() &&
-            std::find(Einheiten().begin(), Einheiten().end(), zwei) == Einheiten().end())
+        if (intervall && !zwei.empty() && std::find(Einheiten().begin(), Einheiten().end(), zwei) == Einheiten().end())
             st.Zusatz[L"cmbxParam2"] = zwei;
     };
     s.FesteEintraege = [](const std::wstring& zeile, const PanelState& st) {
@@ -126,12 +128,16 @@ PanelBeschreibung Bauen() {
              return !Ist(st, L"rbtnDatumZeit") && st.Wert(L"cmbxParam1").empty();
          },
          L"",
-         [](const PanelState& st) { return L"Sie m\u00FCssen " + std::wstring(ModusVon(st).Label1) + L" w\u00E4hlen."; }},
+         [](const PanelState& st) {
+             return L"Sie m\u00FCssen " + std::wstring(ModusVon(st).Label1) + L" w\u00E4hlen.";
+         }},
         {[](const PanelState& st, const BauKontext&) {
              return (Ist(st, L"rbtnIntervall") || Ist(st, L"rbtnBisVar")) && st.Wert(L"cmbxParam2").empty();
          },
          L"",
-         [](const PanelState& st) { return L"Sie m\u00FCssen " + std::wstring(ModusVon(st).Label2) + L" w\u00E4hlen."; }},
+         [](const PanelState& st) {
+             return L"Sie m\u00FCssen " + std::wstring(ModusVon(st).Label2) + L" w\u00E4hlen.";
+         }},
     };
     s.Block = [](const PanelState&) { return true; };
     return s;

@@ -21,7 +21,9 @@ std::vector<ArgRow> TastenZeilen(const std::vector<std::wstring>& eintraege) {
 
 std::wstring TastenCode(const PanelState& state) {
     const std::wstring& text = state.Wert(L"lablCode");
-    return text.size() > 6 ? text.substr(6, 5) : std::wstring();
+    // Trimmed as the line's split trims it, so that a code read from a damaged line ("65   7") is written
+    // as the next read of the written line would take it.
+    return text.size() > 6 ? common::Trimmen(text.substr(6, 5)) : std::wstring();
 }
 
 void TasteErfasst(PanelState& state, const std::wstring& name, int code) {

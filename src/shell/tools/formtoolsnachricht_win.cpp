@@ -197,9 +197,8 @@ void TformToolsNachricht::timerSendenTimer() {
     // A message our own windows could take as a pointer, or one whose pointer the system would copy
     // out of our own memory, is not sent.
     const bool eigen = EigenesFenster(s.ziel);
-    const bool erlaubt = eigen
-                             ? NachrichtAnEigenesFensterErlaubt(s.nachricht, KlassenName(s.ziel), KlasseVonUns(s.ziel))
-                             : !(NachrichtMitUmkopiertemZeiger(s.nachricht) && s.lParam != 0);
+    const bool erlaubt = NachrichtPruefen(s.nachricht, s.lParam, eigen, eigen ? KlassenName(s.ziel) : L"",
+                                          eigen && KlasseVonUns(s.ziel)) == NachrichtVerweigert::Nein;
     if (!erlaubt) {
         ui::PlatformMessageBox(Handle(),
                                eigen ? L"Diese Nachricht wird an Fenster von Tavolex II nicht gesendet."

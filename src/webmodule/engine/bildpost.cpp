@@ -6,6 +6,7 @@
 
 #include <jpeglib.h>
 
+#include "common/bildgrenzen.h"
 #include "webmodule/engine/base64.h"
 
 namespace tx::webmodule {
@@ -20,11 +21,9 @@ struct JpegFehler {
 void JpegFehlerAusgang(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JpegFehler*>(cinfo->err)->sprung, 1); }
 void JpegKeineMeldung(j_common_ptr) {}
 
-constexpr size_t kGroesstePixelzahl = size_t{16384} * 16384;
-
 }  // namespace
 
-std::optional<BgrxBild> JpegZuBgrx(const uint8_t* d, size_t n) {
+std::optional<BgrxBild> JpegZuBgrx(const uint8_t* d, size_t n, int hoechstBreite, int hoechstHoehe) {
     if (!d || n < 3 || d[0] != 0xFF || d[1] != 0xD8) return std::nullopt;
     jpeg_decompress_struct cinfo;
     JpegFehler fehler;
@@ -39,7 +38,9 @@ std::optional<BgrxBild> JpegZuBgrx(const uint8_t* d, size_t n) {
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, const_cast<unsigned char*>(d), static_cast<unsigned long>(n));
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.image_width == 0 || cinfo.image_height == 0 ||
-        size_t{cinfo.image_width} * cinfo.image_height > kGroesstePixelzahl) {
+        std::uint64_t{cinfo.image_width} * cinfo.image_height > common::kGroesstePixelzahl ||
+        (hoechstBreite > 0 && cinfo.image_width > static_cast<unsigned>(hoechstBreite)) ||
+        (hoechstHoehe > 0 && cinfo.image_height > static_cast<unsigned>(hoechstHoehe))) {
         jpeg_destroy_decompress(&cinfo);
         return std::nullopt;
     }
@@ -66,7 +67,7 @@ std::optional<BgrxBild> JpegZuBgrx(const uint8_t* d, size_t n) {
 std::optional<BgrxBild> AuftragDekodieren(const BildAuftrag& a) {
     const auto bytes = Base64Dekodieren(a.base64);
     if (!bytes) return std::nullopt;
-    return JpegZuBgrx(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+    return JpegZuBgrx(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), a.breite, a.hoehe);
 }
 
 void BildPost::Einwerfen(BildAuftrag a) {

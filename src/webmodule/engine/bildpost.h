@@ -19,13 +19,16 @@ struct BgrxBild {
     std::vector<uint32_t> pixel;  // top row first, 0x00RRGGBB as a little-endian number (B, G, R, X)
 };
 
-// A JPEG straight to BGRX; nothing for bytes that are no JPEG (or too large a picture).
-std::optional<BgrxBild> JpegZuBgrx(const uint8_t* daten, size_t laenge);
+// A JPEG straight to BGRX; nothing for bytes that are no JPEG, for a picture beyond
+// common::kGroesstePixelzahl, or for one wider or higher than the given bounds (0: no bound), all
+// refused from the header before decoding.
+std::optional<BgrxBild> JpegZuBgrx(const uint8_t* daten, size_t laenge, int hoechstBreite = 0, int hoechstHoehe = 0);
 
 struct BildAuftrag {
     int seite = 0;
     uint64_t generation = 0;
-    std::string base64;  // the frame as the browser sends it
+    std::string base64;         // the frame as the browser sends it
+    int breite = 0, hoehe = 0;  // the view the screencast was asked for: a larger frame is refused (0: none)
 };
 
 struct FertigesBild {

@@ -207,7 +207,7 @@ void Seite::Ereignis(const CdpEreignis& e) {
     } else if (m == "Page.screencastFrame") {
         browser_.Senden("Page.screencastFrameAck", JsonWert::Objekt({{"sessionId", p.FeldZahl("sessionId")}}),
                         e.sitzung);
-        if (screencast_) browser_.post_.Einwerfen({nummer_, generation_, p.FeldText("data")});
+        if (screencast_) browser_.post_.Einwerfen({nummer_, generation_, p.FeldText("data"), castBreite_, castHoehe_});
     } else if (m == "Target.attachedToTarget") {
         browser_.Angehaengt(e);
     } else if (m == "Target.detachedFromTarget") {
@@ -643,6 +643,8 @@ void Seite::ScreencastStarten(int breite, int hoehe) {
     ++generation_;
     browser_.post_.GenerationSetzen(nummer_, generation_);
     screencast_ = true;
+    castBreite_ = breite;
+    castHoehe_ = hoehe;
     browser_.Senden(
         "Page.startScreencast",
         JsonWert::Objekt(

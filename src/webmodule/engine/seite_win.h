@@ -177,6 +177,7 @@ private:
     std::set<std::string> domAn_;                       // sessions with the DOM domain enabled
     SeitenAnsicht* ansicht_ = nullptr;
     bool screencast_ = false;
+    int castBreite_ = 0, castHoehe_ = 0;  // the size the screencast was started with
     uint64_t generation_ = 0;
 };
 

@@ -325,6 +325,39 @@ TEST_F(Befehle, FensterScrollenNachrichtUndSchliessen) {
     EXPECT_EQ(sys.log, (std::vector<std::wstring>{L"msg Post 31 513 1 0 250"}));
     sys.log.clear();
 
+    // To another program's window a message whose lParam the system copies as a pointer goes only with
+    // lParam 0; otherwise it is refused with a log line naming it, and the result says nothing was sent.
+    struct Zeigerfall {
+        const wchar_t *nachricht, *p2;
+        bool gesendet;
+    };
+    const Zeigerfall zeigerfaelle[] = {
+        {L"12", L"12345", false},  // WM_SETTEXT
+        {L"13", L"12345", false},  // WM_GETTEXT
+        {L"384", L"-1", false},    // LB_ADDSTRING
+        {L"328", L"7", false},     // CB_GETLBTEXT
+        {L"13", L"0", true},       // WM_GETTEXT without a buffer copies nothing
+        {L"14", L"12345", true},   // WM_GETTEXTLENGTH carries no pointer
+    };
+    for (const auto& f : zeigerfaelle) {
+        sys.log.clear();
+        host.Protokolle.clear();
+        nachricht(Lit(L"11"), Lit(f.nachricht), Lit(L"100"), Lit(f.p2), Kw(L"Send"));
+        EXPECT_EQ(sys.log.size(), f.gesendet ? 1u : 0u) << f.nachricht << L" " << f.p2;
+        EXPECT_EQ(host.Protokolle.size(), f.gesendet ? 0u : 1u) << f.nachricht << L" " << f.p2;
+        if (!f.gesendet) {
+            EXPECT_EQ(Var(L"\u00B7E\u00B7").Wert, L"0");
+            EXPECT_EQ(Var(L"\u00B7E\u00B7").Fenster[FD_Klasse].Text, L"Edit");
+            ASSERT_EQ(host.Protokolle.size(), 1u);
+            EXPECT_NE(host.Protokolle[0].find(L"Fenster_Nachricht: Nachricht " + std::wstring(f.nachricht)),
+                      std::wstring::npos)
+                << host.Protokolle[0];
+            EXPECT_NE(host.Protokolle[0].find(f.p2), std::wstring::npos) << host.Protokolle[0];
+        }
+    }
+    sys.log.clear();
+    host.Protokolle.clear();
+
     struct Fall {
         std::wstring zahl, einheit, anwendung, log;
     };

@@ -116,6 +116,78 @@ TEST_F(Hauptprogramm, MacroLogTextsAndInterpreterNotesReachTheProgramLog) {
     EXPECT_TRUE(WarteBis(5000, [&] { return enthaelt(L"Makro_Nachricht: Nachricht 16 wird nicht"); }));
 }
 
+// A macro's Fenster_Nachricht with a text message whose lParam the system would copy as a pointer
+// (WM_GETTEXT, WM_SETTEXT with lParam 12345) to notepad's edit control is not sent: the control keeps its
+// text, each refusal is one log line, and the macro goes on. Its next line sets notepad's title through
+// Fenster_Anpassen «Titel» (a WM_SETTEXT the program builds itself) to the first result, "0".
+TEST_F(Hauptprogramm, AWindowMessageWithAMadeUpTextPointerIsRefusedAndLogged) {
+    const std::wstring log = ProtokollInDatei();
+    ASSERT_FALSE(log.empty());
+    tx::test::Prozess notepad(L"notepad.exe");
+    ASSERT_TRUE(notepad.ok) << "CreateProcessW: GetLastError() = " << notepad.fehler;
+    HWND fenster = nullptr, edit = nullptr;
+    ASSERT_TRUE(WarteBis(30000, [&] {
+        struct Suche {
+            DWORD pid;
+            HWND gefunden;
+        } s{notepad.pi.dwProcessId, nullptr};
+        EnumWindows(
+            [](HWND w, LPARAM l) {
+                auto* s = reinterpret_cast<Suche*>(l);
+                DWORD pid = 0;
+                GetWindowThreadProcessId(w, &pid);
+                wchar_t klasse[32] = {};
+                GetClassNameW(w, klasse, 32);
+                if (pid == s->pid && std::wstring(klasse) == L"Notepad") s->gefunden = w;
+                return s->gefunden ? FALSE : TRUE;
+            },
+            reinterpret_cast<LPARAM>(&s));
+        fenster = s.gefunden;
+        edit = fenster ? FindWindowExW(fenster, nullptr, L"Edit", nullptr) : nullptr;
+        return edit != nullptr;
+    })) << "notepad's edit control";
+    ASSERT_TRUE(SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Vorher")));
+    const auto handle = [](HWND w) {
+        return L"\u2039" + std::to_wstring(static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(w))) + L"\u203A";
+    };
+    const auto nachricht = [&](int n, int p1, const wchar_t* var) {
+        const std::wstring T = L"\u201A ", z = L"\u20390\u203A";
+        return L"[0000000000]  Fenster_Nachricht(" + handle(edit) + T + L"\u2039" + std::to_wstring(n) + L"\u203A" + T +
+               L"\u2039" + std::to_wstring(p1) + L"\u203A" + T + z + T + z + T + L"\u203912345\u203A" + T + z + T + z +
+               T + L"\u00ABSend\u00BB" + T + L"\u2039250\u203A" + T + var + L")\r\n";
+    };
+    const std::wstring pfad = dir_ + L"\\zeiger.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad,
+                                   L"[Variablen<]\r\n\u00B7a\u00B7\r\n\u00B7b\u00B7\r\n[>Variablen]\r\n"
+                                   L"[QuellCode<]\r\n" +
+                                       nachricht(WM_GETTEXT, 100, L"\u00B7a\u00B7") +
+                                       nachricht(WM_SETTEXT, 0, L"\u00B7b\u00B7") + L"[0000000000]  Fenster_Anpassen(" +
+                                       handle(fenster) +
+                                       L"\u201A \u00ABTitel\u00BB\u201A \u00B7a\u00B7\u201A \u20390\u203A"
+                                       L"\u201A \u00ABErsetzen\u00BB)\r\n"
+                                       L"[0000000000]  Makro_Tavolex_Beenden()\r\n[>QuellCode]\r\n"));
+    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()) + L" \"" + pfad + L"\"");
+    ASSERT_TRUE(p.ok) << "CreateProcessW: GetLastError() = " << p.fehler;
+    // The macro went on to its last line, which ends the program.
+    EXPECT_EQ(p.WaitExit(60000), 0u);
+    // Another process's control answers for its text only when asked by message.
+    wchar_t text[64] = {};
+    SendMessageW(edit, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, L"Vorher");
+    GetWindowTextW(fenster, text, 64);
+    EXPECT_STREQ(text, L"0");
+    const auto zeilen = TextDateiZeilenLesen(log);
+    ASSERT_TRUE(zeilen);
+    for (const int n : {WM_GETTEXT, WM_SETTEXT}) {
+        int gefunden = 0;
+        for (const auto& z : *zeilen)
+            if (z.find(L"Fenster_Nachricht: Nachricht " + std::to_wstring(n) + L" ") != std::wstring::npos &&
+                z.find(L"12345") != std::wstring::npos)
+                ++gefunden;
+        EXPECT_EQ(gefunden, 1) << "log lines refusing message " << n;
+    }
+}
+
 // The web module, started with a macro's file and window, ends without announcing itself (a stand-in
 // that ends at once plays a web module that fails to start): the macro's wait for it ends, the log
 // names the program, and the next line (here: end the program) runs.

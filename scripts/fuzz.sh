@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the coverage-guided fuzz targets of tests/fuzz (clang 14's libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs one of them, or each in turn, for a while. Not part of test.sh.
+#   scripts/fuzz.sh [NAME|all] [SECONDS]     NAME: makrodatei, panels, ... (tests/fuzz/ziel_NAME.cpp)
+# A run starts from tests/fuzz/funde/NAME and the acceptance macros of the tests, keeps what it learns in
+# build/fuzz/korpus/NAME, and writes what it finds to build/fuzz/funde/NAME; copy a finding into
+# tests/fuzz/funde/NAME once it is mended, so that the tests replay it.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+name=${1:-all}
+sekunden=${2:-60}
+build=$top/build/fuzz
+export CCACHE_BASEDIR=$top CCACHE_NOHASHDIR=1
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang-14 \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DTX_FUZZ=ON "${launcher[@]}" >/dev/null
+ziele=()
+if [ "$name" = all ]; then
+  for f in "$top"/tests/fuzz/ziel_*.cpp; do n=$(basename "$f" .cpp); ziele+=("${n#ziel_}"); done
+else
+  ziele=("$name")
+fi
+cmake --build "$build" -j "${TX_JOBS:-$(nproc)}" --target "${ziele[@]/#/fuzz_}"
+for z in "${ziele[@]}"; do
+  korpus=$build/korpus/$z
+  funde=$build/funde/$z
+  mkdir -p "$korpus" "$funde"
+  start=("$korpus")
+  [ -d "$top/tests/fuzz/funde/$z" ] && start+=("$top/tests/fuzz/funde/$z")
+  [ -d "$top/tests/fuzz/korpus/$z" ] && start+=("$top/tests/fuzz/korpus/$z")
+  echo "== fuzz_$z for $sekunden s"
+  "$build/bin/fuzz/fuzz_$z" -max_total_time="$sekunden" -max_len=65536 -timeout=20 -rss_limit_mb=2048 \
+    -artifact_prefix="$funde/" -print_final_stats=1 "${start[@]}" 2>&1 |
+    grep -E '^#[0-9]+.*(DONE|INITED)|stat::number_of_executed_units|stat::average_exec_per_sec|ERROR|SUMMARY|Test unit written|^(read and|the panel|second save|built line|line unequal|settings|frame)' || true
+done

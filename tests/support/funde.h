@@ -1,0 +1,14 @@
+#pragma once
+// The inputs coverage-guided fuzzing found (tests/fuzz/funde/<target>/), which the normal tests replay
+// through the same checks the fuzz targets run.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tx::test {
+
+// Every file of tests/fuzz/funde/<ziel>/ with its bytes, in name order; empty when the folder is missing.
+std::vector<std::pair<std::string, std::string>> Funde(const std::string& ziel);
+
+}  // namespace tx::test
