@@ -275,7 +275,7 @@ void EditorOperationen::MarkerZielzeilenErmitteln(int& basis, std::vector<int>& 
 // ---------------------------------------------------------------- insert and replace
 
 void EditorOperationen::BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
-                                        const std::wstring& variante) {
+                                        const std::wstring& variante, bool nachLetzter) {
     auto& memo = Memo();
     if (IstLeererText(memo)) {
         BefehlErsetzen(text, anAuswahl, timeCodeBehalten, L"");
@@ -312,8 +312,8 @@ void EditorOperationen::BefehlEinfuegen(const std::wstring& text, bool anAuswahl
             auto zeilen = muster;
             Hervorheben(zeilen[0]);
             if (variante.empty()) EinzugAnpassen(zeilen, t, offene.empty() ? nullptr : &offene);
-            // A compound change places its lines itself: on the last line they follow it.
-            const int stelle = variante.empty() ? EinfuegeStelle(memo, t) : t == memo.Lines().Count() - 1 ? t + 1 : t;
+            const bool anhaengen = nachLetzter && t == memo.Lines().Count() - 1;
+            const int stelle = variante.empty() ? EinfuegeStelle(memo, t) : anhaengen ? t + 1 : t;
             for (std::size_t i = 0; i < zeilen.size(); ++i)
                 ZeileEinfuegen(stelle + static_cast<int>(i), zeilen[i], timeCodeBehalten);
             k = static_cast<int>(zeilen.size());
