@@ -688,9 +688,10 @@ std::vector<std::wstring> MemoZeilen(TformEditorTavolex& f) {
 // line naming one back as chosen, and inserts it.
 TEST_F(Fenster, MeldungslisteBietetDieEntworfenenMeldungen) {
     const std::wstring zeile = kT + L"Meldung_Anzeigen(\u2039Start\u203A\u201A \u00ABNein\u00BB\u201A )";
-    common::AnsiDateiSchreiben(
-        Pfad(L"m.kx2"), L"[QuellCode<]\r\n" + zeile + L"\r\n[>QuellCode]\r\n[Meldungen<]\r\n[Meldung<]\r\n\"Start\"\r\n"
-                        L"[<\"Start\"]\r\nName=Start\r\n[>\"Start\"]\r\n[>Meldung]\r\n[>Meldungen]\r\n");
+    common::AnsiDateiSchreiben(Pfad(L"m.kx2"),
+                               L"[QuellCode<]\r\n" + zeile +
+                                   L"\r\n[>QuellCode]\r\n[Meldungen<]\r\n[Meldung<]\r\n\"Start\"\r\n"
+                                   L"[<\"Start\"]\r\nName=Start\r\n[>\"Start\"]\r\n[>Meldung]\r\n[>Meldungen]\r\n");
     ASSERT_TRUE(form_->Editor().MakroLaden(Pfad(L"m.kx2"), L""));
     ASSERT_EQ(form_->Editor().Aktiv().Meldungen.size(), 1u);
     form_->BefehlsDetailsAnzeigen(L"0");
@@ -721,8 +722,8 @@ TEST_F(Fenster, BlockPanelsUmschliessenDieAuswahl) {
         std::wstring kopf;  // the panel reads it back and builds it again
     };
     const Fall faelle[] = {
-        {L"TframeVar_Wenn_Dann", kT + L"Var_Wenn_Dann(" + a + sep + L"\u00ABWert\u00BB" + sep + L"\u00AB\u00BB" + sep + sep +
-                                     L"\u2039x\u203A)"},
+        {L"TframeVar_Wenn_Dann", kT + L"Var_Wenn_Dann(" + a + sep + L"\u00ABWert\u00BB" + sep + L"\u00AB\u00BB" + sep +
+                                     sep + L"\u2039x\u203A)"},
         {L"TframeWiederholungen", kT + L"Wiederholungen(\u00ABAnzahl\u00BB" + sep + L"5" + sep + L"\u2039\u203A)"},
         {L"TframeWiedergabeBlock",
          kT + L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB" + sep + L"\u2039B\u203A" + sep + L")"},
@@ -740,7 +741,10 @@ TEST_F(Fenster, BlockPanelsUmschliessenDieAuswahl) {
          1,
          3,
          {b, kT + L"  eins(1)", kT + L"  zwei(2)", kT + L"  drei(3)", e, kT + L"vier(4)"}},
-        {{kT + L"W(1)", b, kT + L"  x(1)", e}, 2, 2, {b, kT + L"  W(1)", kT + L"  begin", kT + L"    x(1)", kT + L"  end", e}},
+        {{kT + L"W(1)", b, kT + L"  x(1)", e},
+         2,
+         2,
+         {b, kT + L"  W(1)", kT + L"  begin", kT + L"    x(1)", kT + L"  end", e}},
     };
     int nummer = 0;
     for (const Fall& fall : faelle) {

@@ -244,7 +244,8 @@ TEST_F(DebuggerImProzess, QuelleZeigtParameterHinweisNachDerKlammer) {
         ASSERT_EQ(memo.CurX(), s.vor);
         SendMessageW(memo.Handle(), WM_KEYDOWN, s.taste, 0);
         SendMessageW(memo.Handle(), WM_KEYUP, s.taste, 0);
-        EXPECT_TRUE(tx::test::PumpenBis([&] { return IsWindowVisible(memo.HintForm().Handle()) == (s.sichtbar ? TRUE : FALSE); }, 5000))
+        EXPECT_TRUE(tx::test::PumpenBis(
+            [&] { return IsWindowVisible(memo.HintForm().Handle()) == (s.sichtbar ? TRUE : FALSE); }, 5000))
             << s.taste;
         if (s.sichtbar) EXPECT_EQ(memo.Hint().Texte.Current, s.aktuell);
     }
