@@ -1,6 +1,7 @@
 // The editor's line operations on a 100,000-line macro in the shown text control: inserting and
 // replacing at line 50,000, paste, cut and drag of many lines, marker-mode paste and a time-code
-// change of 10,000 lines. Each measured step takes its undo snapshots and ends with its repaint.
+// change of 10,000 lines; one insert at every line of macros of 2,000 to 8,000 lines. Each measured
+// step takes its undo snapshots and ends with its repaint.
 // Prints medians (and p99 where asked) in milliseconds.
 #include <windows.h>
 
@@ -122,5 +123,26 @@ int main() {
     laden();
     messen("TimeCode aendern an 10000 ausgewaehlten Zeilen", 3, [&] { e.ZeilenAuswaehlen(40000, 49999, 49999); },
            [&] { ops.TimeCodeAendern(false); }, false);
+
+    // One insert at every line of a macro of 2,000, 4,000 and 8,000 lines: the time grows with the
+    // number of lines and no faster; the ratio of 8,000 to 2,000 lines closes the list.
+    std::vector<double> mediane;
+    for (const int n : {2000, 4000, 8000}) {
+        std::vector<double> zeiten;
+        for (int runde = 0; runde < 5; ++runde) {
+            memo.Lines().SetText(bench::Makrotext(n));
+            e.EditorAktualisieren();
+            e.UndoSchritt(false);
+            const int letzte = memo.Lines().Count() - 1;
+            e.ZeilenAuswaehlen(0, letzte, letzte);
+            const double t = Jetzt();
+            ops.BefehlEinfuegen(kT + L"Pause_Intervall(1)", true, false, L"");
+            zeichnen();
+            zeiten.push_back(Jetzt() - t);
+        }
+        mediane.push_back(Median(zeiten));
+        std::printf("BefehlEinfuegen an %d ausgewaehlten Zeilen: Median %.1f ms\n", n, mediane.back());
+    }
+    std::printf("Verhaeltnis 8000 zu 2000 Zeilen: %.2f\n", mediane[2] / mediane[0]);
     return 0;
 }

@@ -22,21 +22,12 @@ namespace {
 using namespace tx;
 using namespace tx::panels;
 
-class Host : public PanelHost {
+class Host : public bench::BenchHost {
 public:
-    std::vector<std::wstring> vars, zeilen;
     std::set<std::wstring> deklariert;
-    PanelEinstellungen werte;
-    PanelEinstellungen& Einstellungen() override { return werte; }
-    std::vector<std::wstring> Variablen() const override { return vars; }
     std::vector<std::wstring> Meldungen() const override { return {L"Start", L"Ende"}; }
     bool IstVariable(const std::wstring& name) const override { return deklariert.count(name) > 0; }
     KommentarBlock KommentarBlockUm(int) const override { return {}; }
-    std::vector<std::wstring> MakroZeilen() const override { return zeilen; }
-    void BefehlEinfuegen(const std::wstring&, bool, bool, const std::wstring&) override {}
-    void BefehlErsetzen(const std::wstring&, bool, bool, const std::wstring&) override {}
-    void ZeilenAendern(const std::vector<std::pair<int, std::wstring>>&) override {}
-    void FehlerAnzeigen(const std::vector<std::wstring>&) override {}
 };
 
 struct Art {

@@ -1,5 +1,7 @@
 #include "editor/editor_panel_host.h"
 
+#include <algorithm>
+
 #include "editor/zeilen.h"
 #include "memo/model/quell_memo.h"
 #include "panels/ablauf/panel_kommentar.h"
@@ -41,13 +43,22 @@ bool EditorPanelHost::WiedergabeBlockVorhanden(const std::wstring& name) const {
     return editor_.WiedergabeBlockVorhanden(name);
 }
 
+std::vector<std::wstring> EditorPanelHost::Meldungen() const {
+    std::vector<std::wstring> namen;
+    if (!MakroDa()) return namen;
+    for (const auto& m : editor_.Aktiv().Meldungen) namen.push_back(m.Name);
+    return namen;
+}
+
 panels::PanelAuswahl EditorPanelHost::Auswahl() const {
     panels::PanelAuswahl a;
     memo::TQuellMemo& memo = editor_.Memo();
     if (memo.Lines().Count() == 0) return a;
+    // A lone "begin" line stands for its block; a lone header or "end" line for itself.
+    constexpr Erweiterung kAmBegin{true, false, true, 0, false};
     TEditorMarkierung roh, weit;
     MarkierungErmitteln(memo, kRoh, roh);
-    MarkierungErmitteln(memo, Erweiterung{}, weit);
+    MarkierungErmitteln(memo, kAmBegin, weit);
     if (memo.Lines().Valid(roh.Von)) a.ErsteZeile = memo.Lines().Get(roh.Von);
     a.Anzahl = roh.Anzahl;
     a.Von = weit.Von;
@@ -92,7 +103,9 @@ std::vector<std::wstring> EditorPanelHost::MakroZeilen() const {
 void EditorPanelHost::BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
                                       const std::wstring& blockVariante) {
     BefehlsDetailsLader::HandlerLaeuft handler(lader_);
-    ops_.BefehlEinfuegen(text, anAuswahl, timeCodeBehalten, blockVariante);
+    const bool nachLetzter = !zeileImText_;
+    zeileImText_ = false;
+    ops_.BefehlEinfuegen(text, anAuswahl, timeCodeBehalten, blockVariante, nachLetzter);
     if (NachAenderung) NachAenderung();
 }
 
@@ -111,8 +124,21 @@ void EditorPanelHost::WiedergabeBlockRegistrieren(const std::wstring& name) {
 
 void EditorPanelHost::UndoSchritt(bool vorher) { editor_.UndoSchritt(vorher); }
 
+void EditorPanelHost::BereichEinruecken(int von, int bis) {
+    BefehlsDetailsLader::HandlerLaeuft handler(lader_);
+    memo::TQuellMemo& memo = editor_.Memo();
+    if (von > bis || !memo.Lines().Valid(von)) return;
+    bis = std::min(bis, memo.Lines().Count() - 1);
+    editor_.BeginUpdate();
+    memo.IndentLines(von, bis, 2);
+    for (int z = von; z <= bis; ++z) memo.SetLineModified(z, true);
+    editor_.EndUpdate();
+    if (MakroDa()) editor_.Aktiv().Gespeichert = false;
+}
+
 void EditorPanelHost::ZeileAnwaehlen(int zeile) {
     BefehlsDetailsLader::HandlerLaeuft handler(lader_);
+    zeileImText_ = zeile >= 0 && zeile < editor_.Memo().Lines().Count();
     editor_.ZeileAnwaehlen(zeile, true);
 }
 
@@ -151,7 +177,7 @@ std::optional<panels::PanelSchrift> EditorPanelHost::SchriftWaehlen(const panels
 
 panels::PanelAntwort EditorPanelHost::Fragen(const panels::PanelFrage& frage) {
     if (Frage) return Frage(frage);
-    return PanelHost::Fragen(frage);
+    return {L"Abbrechen", L""};
 }
 
 // ---------------------------------------------------------------- named texts

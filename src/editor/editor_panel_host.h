@@ -37,6 +37,7 @@ public:
     bool PositionsmarkeVorhanden(const std::wstring& name) const override;
     std::vector<std::wstring> WiedergabeBloecke() const override;
     bool WiedergabeBlockVorhanden(const std::wstring& name) const override;
+    std::vector<std::wstring> Meldungen() const override;
     panels::PanelAuswahl Auswahl() const override;
     int MarkerZeilen() const override;
     std::wstring ErsetzZiel() const override;
@@ -53,6 +54,7 @@ public:
     void PositionsmarkeRegistrieren(const std::wstring& name) override;
     void WiedergabeBlockRegistrieren(const std::wstring& name) override;
     void UndoSchritt(bool vorher) override;
+    void BereichEinruecken(int von, int bis) override;
     void ZeileAnwaehlen(int zeile) override;
     void ZeilenAendern(const std::vector<std::pair<int, std::wstring>>& zeilen) override;
     void EditorAktualisieren() override;
@@ -80,6 +82,9 @@ private:
     // A macro is shown (the editor keeps one at all times; an empty table answers nothing).
     bool MakroDa() const { return editor_.AktuellerMakroIndex() >= 0; }
 
+    // The panel put the caret on a line of the text for its next insert: the lines go before that
+    // line, also the last one. Asked for behind the text, or not asked, they follow the last line.
+    bool zeileImText_ = false;
     MakroEditor& editor_;
     EditorOperationen& ops_;
     BefehlsDetailsLader& lader_;

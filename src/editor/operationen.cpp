@@ -29,6 +29,12 @@ bool Schliesst(const memo::TQuellCustomMemo& m, int z) {
     return ZeileBeginntMit(m, L"end", z) || ZeileBeginntMit(m, L"\u201C", z);
 }
 
+// Where lines inserted at target t begin: before t, and after it only when t is the last line and
+// no "end": a closing line takes them into its block, as they are indented for.
+int EinfuegeStelle(const memo::TQuellCustomMemo& m, int t) {
+    return t == m.Lines().Count() - 1 && !Schliesst(m, t) ? t + 1 : t;
+}
+
 std::wstring Verbinden(const std::vector<std::wstring>& zeilen) {
     std::wstring t;
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
@@ -269,7 +275,7 @@ void EditorOperationen::MarkerZielzeilenErmitteln(int& basis, std::vector<int>& 
 // ---------------------------------------------------------------- insert and replace
 
 void EditorOperationen::BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
-                                        const std::wstring& variante) {
+                                        const std::wstring& variante, bool nachLetzter) {
     auto& memo = Memo();
     if (IstLeererText(memo)) {
         BefehlErsetzen(text, anAuswahl, timeCodeBehalten, L"");
@@ -289,6 +295,12 @@ void EditorOperationen::BefehlEinfuegen(const std::wstring& text, bool anAuswahl
         } else {
             MarkerZielzeilenFuerEinfuegen(basis, ziele);
         }
+        // Targets come bottom-up: the lines above a target are still those of the pass, so one pass
+        // from the top serves every target's block question.
+        std::vector<int> offene;
+        if (ziele.size() > 1 && variante.empty())
+            offene = OffeneBloecke(memo, *std::max_element(ziele.begin(), ziele.end()));
+        const auto muster = MarkierungsZeilen(text);
         int tiefe = 0;
         for (int t : ziele) {
             if (Oeffnet(memo, t)) {
@@ -297,12 +309,13 @@ void EditorOperationen::BefehlEinfuegen(const std::wstring& text, bool anAuswahl
             }
             if (Schliesst(memo, t) && anAuswahl && ziele.size() > 1) ++tiefe;
             if (tiefe != 0) continue;
-            auto zeilen = MarkierungsZeilen(text);
+            auto zeilen = muster;
             Hervorheben(zeilen[0]);
-            if (variante.empty()) EinzugAnpassen(zeilen, t);
-            const bool letzte = t == memo.Lines().Count() - 1;
+            if (variante.empty()) EinzugAnpassen(zeilen, t, offene.empty() ? nullptr : &offene);
+            const bool anhaengen = nachLetzter && t == memo.Lines().Count() - 1;
+            const int stelle = variante.empty() ? EinfuegeStelle(memo, t) : anhaengen ? t + 1 : t;
             for (std::size_t i = 0; i < zeilen.size(); ++i)
-                ZeileEinfuegen(t + static_cast<int>(i) + (letzte ? 1 : 0), zeilen[i], timeCodeBehalten);
+                ZeileEinfuegen(stelle + static_cast<int>(i), zeilen[i], timeCodeBehalten);
             k = static_cast<int>(zeilen.size());
         }
     } catch (...) {
@@ -669,8 +682,8 @@ void EditorOperationen::EinfuegenAusfuehren(bool marker) {
                 if (tiefe != 0) continue;
                 auto kopie = zeilen;  // each target re-indents its own copy
                 EinzugAnpassen(kopie, t, &offene);
-                const bool letzte = t == memo.Lines().Count() - 1;
-                for (int i = 0; i < n; ++i) ZeileEinfuegen(t + i + (letzte ? 1 : 0), kopie[i], false);
+                const int stelle = EinfuegeStelle(memo, t);
+                for (int i = 0; i < n; ++i) ZeileEinfuegen(stelle + i, kopie[i], false);
                 k = n;
             }
             caret = marker ? basis + k * static_cast<int>(ziele.size()) : bis + n;

@@ -64,8 +64,11 @@ public:
     void MarkerZielzeilenErmitteln(int& basis, std::vector<int>& ziele, const std::wstring& variante);
 
     // ---- the panels' two calls
-    void BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
-                         const std::wstring& variante);
+    // With a variant (part of a change its caller places line by line) the lines go before the
+    // target, and after it only on the last line with `nachLetzter`: the caller meant the place
+    // behind the text.
+    void BefehlEinfuegen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten, const std::wstring& variante,
+                         bool nachLetzter = true);
     void BefehlErsetzen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
                         const std::wstring& variante);
     // Enter or Space in the text: an empty comment line at the selection.

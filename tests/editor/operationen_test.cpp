@@ -130,14 +130,38 @@ TEST_F(Ops, EinfuegenAnAuswahl) {
         {{Z(L"a(1)"), Z(L"b(1)")}, 1, 1, {Z(L"a(1)"), Z(L"b(1)"), Z(L"n(1)")}, 2},
         {{Z(L"a(1)"), Z(L"b(1)")}, 0, 0, {Z(L"n(1)"), Z(L"a(1)"), Z(L"b(1)")}, 1},
         // Three single lines: three copies.
-        {{Z(L"a(1)"), Z(L"b(1)"), Z(L"c(1)")}, 0, 2,
-         {Z(L"n(1)"), Z(L"a(1)"), Z(L"n(1)"), Z(L"b(1)"), Z(L"c(1)"), Z(L"n(1)")}, 5},
+        {{Z(L"a(1)"), Z(L"b(1)"), Z(L"c(1)")},
+         0,
+         2,
+         {Z(L"n(1)"), Z(L"a(1)"), Z(L"n(1)"), Z(L"b(1)"), Z(L"c(1)"), Z(L"n(1)")},
+         5},
         // A whole block: once, before its header (the caret counts every target line).
-        {{Z(L"a(1)"), Z(L"W(1)"), Z(L"begin"), Z(L"  x(1)"), Z(L"end"), Z(L"b(1)")}, 1, 4,
-         {Z(L"a(1)"), Z(L"n(1)"), Z(L"W(1)"), Z(L"begin"), Z(L"  x(1)"), Z(L"end"), Z(L"b(1)")}, 6},
+        {{Z(L"a(1)"), Z(L"W(1)"), Z(L"begin"), Z(L"  x(1)"), Z(L"end"), Z(L"b(1)")},
+         1,
+         4,
+         {Z(L"a(1)"), Z(L"n(1)"), Z(L"W(1)"), Z(L"begin"), Z(L"  x(1)"), Z(L"end"), Z(L"b(1)")},
+         6},
         // The "end" line alone: into the body, two blanks deeper.
-        {{Z(L"W(1)"), Z(L"begin"), Z(L"end"), Z(L"b(1)")}, 2, 2,
-         {Z(L"W(1)"), Z(L"begin"), Z(L"  n(1)"), Z(L"end"), Z(L"b(1)")}, 3},
+        {{Z(L"W(1)"), Z(L"begin"), Z(L"end"), Z(L"b(1)")},
+         2,
+         2,
+         {Z(L"W(1)"), Z(L"begin"), Z(L"  n(1)"), Z(L"end"), Z(L"b(1)")},
+         3},
+        // Also when that "end" is the macro's last line, and in an empty block there.
+        {{Z(L"W(1)"), Z(L"begin"), Z(L"  x(1)"), Z(L"end")},
+         3,
+         3,
+         {Z(L"W(1)"), Z(L"begin"), Z(L"  x(1)"), Z(L"  n(1)"), Z(L"end")},
+         4},
+        {{Z(L"W(1)"), Z(L"begin"), Z(L"end")}, 2, 2, {Z(L"W(1)"), Z(L"begin"), Z(L"  n(1)"), Z(L"end")}, 3},
+        // Many targets across a comment block: the body line's copy is commented out, the others not.
+        {{Z(L"a(1)"), L"              \u2026( T )\x8F", L"              \u201E\x8F", L"              t\x8F",
+          L"              \u201C\x8F"},
+         0,
+         3,
+         {Z(L"n(1)"), Z(L"a(1)"), Z(L"n(1)"), L"              \u2026( T )\x8F", L"              \u201E\x8F",
+          Z(L"n(1)\x90"), L"              t\x8F", L"              \u201C\x8F"},
+         7},
     };
     for (const auto& f : faelle) {
         Text(f.text);
@@ -400,6 +424,31 @@ TEST_F(Ops, AusschneidenVerschiebtMarkerUndHaltepunkteDarunter) {
         EXPECT_EQ(memo.CurY(), f.caret) << f.von;
         EXPECT_FALSE(memo.HasSelection());
         EXPECT_EQ(ops->ClipBoard().Markierung.Anzahl, 2);
+    }
+}
+
+// A closing "end" on the macro's last line takes what is inserted or pasted at it into its block,
+// as every other "end" does, and as the new lines are indented for.
+TEST_F(Ops, AmLetztenEndeLandetEinfuegenImBlock) {
+    const std::vector<std::wstring> text = {Z(L"a(1)"), Z(L"W(1)"), Z(L"begin"), Z(L"end")};
+    const std::vector<std::wstring> danach = {Z(L"a(1)"), Z(L"W(1)"), Z(L"begin"), Z(L"  n(1)"), Z(L"end")};
+    enum class Weg { Auswahl, Marker, Einfuegen, MarkerEinfuegen };
+    for (const Weg weg : {Weg::Auswahl, Weg::Marker, Weg::Einfuegen, Weg::MarkerEinfuegen}) {
+        if (weg == Weg::Einfuegen || weg == Weg::MarkerEinfuegen) {
+            Text({Z(L"n(1)")});
+            Waehle(0, 0);
+            ops->Kopieren();
+        }
+        Text(text);
+        Zeile(3);
+        if (weg == Weg::Marker || weg == Weg::MarkerEinfuegen) Markiere({3});
+        switch (weg) {
+            case Weg::Auswahl: ops->BefehlEinfuegen(Z(L"n(1)"), true, false, L""); break;
+            case Weg::Marker: ops->BefehlEinfuegen(Z(L"n(1)"), false, false, L""); break;
+            case Weg::Einfuegen: ops->Einfuegen(); break;
+            case Weg::MarkerEinfuegen: ops->MarkerEinfuegen(); break;
+        }
+        EXPECT_EQ(Zeilen(), danach) << static_cast<int>(weg);
     }
 }
 

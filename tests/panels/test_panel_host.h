@@ -74,6 +74,21 @@ public:
         Log.push_back(L"DateiWaehlen|" + titel);
         return Datei;
     }
+    intptr_t EditorFenster() const override { return 0; }
+    // Dialogs cancelled, no named texts, the variable list unchanged: BefehlsHost answers these.
+    std::optional<std::wstring> DateiSpeichernWaehlen(const std::wstring&) override { return std::nullopt; }
+    std::optional<PanelSchrift> SchriftWaehlen(const PanelSchrift&) override { return std::nullopt; }
+    PanelAntwort Fragen(const PanelFrage&) override { return {L"Abbrechen", L""}; }
+    std::vector<std::wstring> TextNamen() const override { return {}; }
+    bool TextVorhanden(const std::wstring&) const override { return false; }
+    std::vector<std::wstring> TextLesen(const std::wstring&) const override { return {}; }
+    void TextSpeichern(const std::wstring&, const std::vector<std::wstring>&) override {}
+    void VariableRegistrieren(const std::wstring&) override {}
+    void VariableUmbenennen(const std::wstring&, const std::wstring&) override {}
+    void VariableEntfernen(const std::wstring&) override {}
+    void Gespeichert(bool) override {}
+    std::wstring AddonOrdner() const override { return {}; }
+    std::vector<std::wstring> Drucker() const override { return {}; }
 
 private:
     static bool Enthaelt(const std::vector<std::wstring>& liste, const std::wstring& name) {

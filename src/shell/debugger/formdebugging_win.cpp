@@ -7,6 +7,7 @@
 
 #include "common/win32/gdi.h"
 #include "common/zwischenablage_text_win.h"
+#include "editor/parameter_hinweise.h"
 #include "editor/win32/formeditor_win.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
@@ -139,7 +140,9 @@ void TformDebuggingTavolex::FormCreate() {
     memo_.Tavolex = true;
     memo_.TabSize = 4;
     memo_.DragDropAktiv = false;
-    memo_.AutoHintParameters = memo::TAutoHintParameters::hpNone;
+    // The source view hints a command's parameters as the editor's text does, from the same templates.
+    memo_.AutoHintParameters = memo::TAutoHintParameters::hpAuto;
+    styler_.HintParameter.Parameters = editor::ParameterHinweise();
     memo_.ActiveLineSettings = {kLeisteFarbe, 0x000000, true, true, true};
     if (schrift_) {
         memo_.SetFont(schrift_->Font);

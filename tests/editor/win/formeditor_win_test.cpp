@@ -667,6 +667,110 @@ TEST_F(Fenster, PanelsFragenDenEditor) {
     panels::PanelsZerstoeren();
 }
 
+namespace {
+
+// The bottom bar's button of the panel shown.
+HWND UntenKnopf(TformEditorTavolex& f, const wchar_t* name) {
+    panels::PanelFrame* p = f.BefehlsDetailsBereich().AktuellesPanel();
+    if (!p || !p->frameBefehlsDetailsMenueUnten()) return nullptr;
+    return p->frameBefehlsDetailsMenueUnten()->Control(name);
+}
+
+std::vector<std::wstring> MemoZeilen(TformEditorTavolex& f) {
+    std::vector<std::wstring> z;
+    for (int i = 0; i < f.memoEditor().Lines().Count(); ++i) z.push_back(f.memoEditor().Lines().Get(i));
+    return z;
+}
+
+}  // namespace
+
+// The message list of a Meldung_ panel in the editor offers the macro's designed messages, reads a
+// line naming one back as chosen, and inserts it.
+TEST_F(Fenster, MeldungslisteBietetDieEntworfenenMeldungen) {
+    const std::wstring zeile = kT + L"Meldung_Anzeigen(\u2039Start\u203A\u201A \u00ABNein\u00BB\u201A )";
+    common::AnsiDateiSchreiben(Pfad(L"m.kx2"),
+                               L"[QuellCode<]\r\n" + zeile +
+                                   L"\r\n[>QuellCode]\r\n[Meldungen<]\r\n[Meldung<]\r\n\"Start\"\r\n"
+                                   L"[<\"Start\"]\r\nName=Start\r\n[>\"Start\"]\r\n[>Meldung]\r\n[>Meldungen]\r\n");
+    ASSERT_TRUE(form_->Editor().MakroLaden(Pfad(L"m.kx2"), L""));
+    ASSERT_EQ(form_->Editor().Aktiv().Meldungen.size(), 1u);
+    form_->BefehlsDetailsAnzeigen(L"0");
+    ASSERT_EQ(GezeigteKlasse(*form_), L"TframeMeldung_Anzeigen");
+    panels::PanelFrame* p = form_->BefehlsDetailsBereich().AktuellesPanel();
+    HWND box = p->Control(L"cmbxMeldung");
+    ASSERT_TRUE(box);
+    const std::vector<std::wstring> liste = ui::ComboItems(box);
+    EXPECT_NE(std::find(liste.begin(), liste.end(), L"\u2039Start\u203A"), liste.end());
+    const LRESULT gewaehlt = SendMessageW(box, CB_GETCURSEL, 0, 0);
+    ASSERT_GE(gewaehlt, 0) << "the line's message is not chosen";
+    EXPECT_EQ(liste.at(static_cast<size_t>(gewaehlt)), L"\u2039Start\u203A");
+
+    form_->Editor().ZeileAnwaehlen(0, true);
+    SendMessageW(UntenKnopf(*form_, L"butnEinfuegen"), BM_CLICK, 0, 0);
+    Pumpen();
+    EXPECT_EQ(MemoZeilen(*form_), (std::vector<std::wstring>{zeile, zeile}));
+    panels::PanelsZerstoeren();
+}
+
+// The three block panels' "Einfügen" through the editor's own host: three selected lines are
+// enclosed and indented by two blanks, in one undo step; a lone "begin" line stands for its block,
+// also one that ends the macro.
+TEST_F(Fenster, BlockPanelsUmschliessenDieAuswahl) {
+    const std::wstring a = L"\u00B7a\u00B7", sep = L"\u201A ";
+    struct Fall {
+        const wchar_t* klasse;
+        std::wstring kopf;  // the panel reads it back and builds it again
+    };
+    const Fall faelle[] = {
+        {L"TframeVar_Wenn_Dann", kT + L"Var_Wenn_Dann(" + a + sep + L"\u00ABWert\u00BB" + sep + L"\u00AB\u00BB" + sep +
+                                     sep + L"\u2039x\u203A)"},
+        {L"TframeWiederholungen", kT + L"Wiederholungen(\u00ABAnzahl\u00BB" + sep + L"5" + sep + L"\u2039\u203A)"},
+        {L"TframeWiedergabeBlock",
+         kT + L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB" + sep + L"\u2039B\u203A" + sep + L")"},
+    };
+    // The panel's line stands first; the lines after it, the selection and what follows "Einfügen"
+    // below it.
+    struct Auswahl {
+        std::vector<std::wstring> text;
+        int von, bis;
+        std::vector<std::wstring> danach;
+    };
+    const std::wstring b = kT + L"begin", e = kT + L"end";
+    const Auswahl auswahlen[] = {
+        {{kT + L"eins(1)", kT + L"zwei(2)", kT + L"drei(3)", kT + L"vier(4)"},
+         1,
+         3,
+         {b, kT + L"  eins(1)", kT + L"  zwei(2)", kT + L"  drei(3)", e, kT + L"vier(4)"}},
+        {{kT + L"W(1)", b, kT + L"  x(1)", e},
+         2,
+         2,
+         {b, kT + L"  W(1)", kT + L"  begin", kT + L"    x(1)", kT + L"  end", e}},
+    };
+    int nummer = 0;
+    for (const Fall& fall : faelle) {
+        const std::string name(fall.klasse, fall.klasse + wcslen(fall.klasse));
+        for (const Auswahl& w : auswahlen) {
+            std::vector<std::wstring> text = {fall.kopf}, erwartet = {fall.kopf, fall.kopf};
+            text.insert(text.end(), w.text.begin(), w.text.end());
+            erwartet.insert(erwartet.end(), w.danach.begin(), w.danach.end());
+            ASSERT_TRUE(form_->Editor().MakroLaden(Schreiben(L"b" + std::to_wstring(++nummer) + L".kx2", text), L""));
+            form_->Editor().VariableRegistrieren(a);
+            form_->BefehlsDetailsAnzeigen(L"0");
+            ASSERT_EQ(GezeigteKlasse(*form_), fall.klasse);
+            if (w.von == w.bis)
+                form_->Editor().ZeileAnwaehlen(w.von, true);
+            else
+                form_->Editor().ZeilenAuswaehlen(w.von, w.bis, w.bis);
+            SendMessageW(UntenKnopf(*form_, L"butnEinfuegen"), BM_CLICK, 0, 0);
+            Pumpen();
+            EXPECT_EQ(MemoZeilen(*form_), erwartet) << name << " " << w.von;
+            form_->Editor().Rueckgaengig();
+            EXPECT_EQ(MemoZeilen(*form_), text) << name << " " << w.von << ": not one undo step";
+        }
+    }
+    panels::PanelsZerstoeren();
+}
+
 // The designer's view: "MeldungsDesigner" opens it; a close while its menu is shown runs its
 // "Schließen" and the window stays; once it is closed the window hides and writes the backup.
 TEST_F(Fenster, SchliessenMitDesignerMenueSchliesstDenDesigner) {

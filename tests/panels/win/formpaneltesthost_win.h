@@ -78,6 +78,18 @@ public:
     void VariableEntfernen(const std::wstring& name) override;
     void Gespeichert(bool gespeichert) override;
     std::wstring AddonOrdner() const override { return Addons; }
+    // What these panels do not ask here: no names, markers, fonts or printers.
+    std::vector<std::wstring> Positionsmarken() const override { return {}; }
+    bool PositionsmarkeVorhanden(const std::wstring&) const override { return false; }
+    std::vector<std::wstring> WiedergabeBloecke() const override { return {}; }
+    bool WiedergabeBlockVorhanden(const std::wstring&) const override { return false; }
+    int MarkerZeilen() const override { return 0; }
+    std::wstring ErsetzZiel() const override { return Gewaehlt.ErsteZeile; }
+    void PositionsmarkeRegistrieren(const std::wstring& name) override { Log.push_back(L"Marke|" + name); }
+    void WiedergabeBlockRegistrieren(const std::wstring& name) override { Log.push_back(L"Block|" + name); }
+    void EditorStatusAktualisieren() override { Log.push_back(L"Status"); }
+    std::optional<PanelSchrift> SchriftWaehlen(const PanelSchrift&) override { return std::nullopt; }
+    std::vector<std::wstring> Drucker() const override { return {}; }
 
 protected:
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;

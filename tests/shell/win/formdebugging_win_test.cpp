@@ -217,6 +217,43 @@ TEST_F(DebuggerImProzess, QuelleNimmtDieSchriftDesEditorsSonstIhreEigene) {
     }
 }
 
+// The source view hints a command's parameters from the editor's templates once the caret passes
+// "(", and hides the hint behind ")".
+TEST_F(DebuggerImProzess, QuelleZeigtParameterHinweisNachDerKlammer) {
+    int slot = -1;
+    const std::wstring zeile = Zeile(L"Pause_Intervall", {L"1", Kw(L"MilliSekunden")});
+    TformDebuggingTavolex* f = BisZumStopp(slot, L"hinweis.kx2", {zeile, Setzen(L"a", L"0")}, L",0,");
+    ASSERT_NE(f, nullptr);
+    memo::MemoWindow& memo = f->memoDebugEditor();
+    const int klammer = static_cast<int>(zeile.find(L'('));
+    const int zu = static_cast<int>(zeile.find(L')'));
+    memo.SetFocus();
+    memo.SetCaretXY(klammer, 0);
+    EXPECT_FALSE(IsWindowVisible(memo.HintForm().Handle()));
+    struct Schritt {
+        int taste;  // pressed with the caret at `vor`
+        int vor;
+        bool sichtbar;
+        const wchar_t* aktuell;  // the parameter drawn bold
+    };
+    const Schritt schritte[] = {
+        {VK_RIGHT, klammer, true, L"Intervall\u201A"},
+        {VK_END, klammer + 1, false, L""},
+    };
+    for (const Schritt& s : schritte) {
+        ASSERT_EQ(memo.CurX(), s.vor);
+        SendMessageW(memo.Handle(), WM_KEYDOWN, s.taste, 0);
+        SendMessageW(memo.Handle(), WM_KEYUP, s.taste, 0);
+        EXPECT_TRUE(tx::test::PumpenBis(
+            [&] { return IsWindowVisible(memo.HintForm().Handle()) == (s.sichtbar ? TRUE : FALSE); }, 5000))
+            << s.taste;
+        if (s.sichtbar) EXPECT_EQ(memo.Hint().Texte.Current, s.aktuell);
+    }
+    EXPECT_GT(memo.CurX(), zu);
+    f->butnWeiterClick();
+    ASSERT_TRUE(Beendet(slot));
+}
+
 TEST_F(DebuggerImProzess, RastetBeimVerschiebenAnDenRaendernDerArbeitsflaecheEin) {
     int slot = -1;
     TformDebuggingTavolex* f = BisZumStopp(slot, L"rasten.kx2", {Setzen(L"a", L"0")}, L",0,");

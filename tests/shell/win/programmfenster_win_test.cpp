@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "interpreter/kern/prg.h"
+#include "shell/basis/anbindung.h"
 #include "shell/fenster/formeinstellungen_win.h"
 #include "shell/start/formmain_win.h"
 #include "shell/fenster/formmeldung_win.h"
@@ -87,6 +88,60 @@ TEST(ProgrammFenster, EveryRowMakesOneWindowOfItsClassAndCaptionUntilTheSetIsRel
     prg.ProgrammStatus = status;
     // Asked for again, a window is made anew.
     EXPECT_TRUE(IsWindow(MeldungFenster().Handle()));
+}
+
+// Every seam of Anbindung() that the program's windows serve is filled once the window set stands:
+// a window that forgets one fails here instead of leaving its step quietly skipped.
+TEST(ProgrammFenster, JedeAnbindungIstGefuelltSolangeDieFensterStehen) {
+    TPrg& prg = Prg();
+    const int status = prg.ProgrammStatus;
+    ASSERT_TRUE(FensterErstellen());
+    const ShellAnbindung& a = Anbindung();
+    struct Naht {
+        const char* name;
+        bool gefuellt;
+    };
+    const Naht naehte[] = {
+        {"Hauptfenster.SperrlisteNochmal", bool(a.Hauptfenster.SperrlisteNochmal)},
+        {"Hauptfenster.SperreDeaktiviert", bool(a.Hauptfenster.SperreDeaktiviert)},
+        {"Hauptfenster.ProgrammBereit", bool(a.Hauptfenster.ProgrammBereit)},
+        {"Aufnahme.Hotkey", bool(a.Aufnahme.Hotkey)},
+        {"Aufnahme.HotkeyAnzeigen", bool(a.Aufnahme.HotkeyAnzeigen)},
+        {"Editor.MakroLaden", bool(a.Editor.MakroLaden)},
+        {"Editor.NachVorne", bool(a.Editor.NachVorne)},
+        {"Editor.Testlauf", bool(a.Editor.Testlauf)},
+        {"Editor.SicherungSchreiben", bool(a.Editor.SicherungSchreiben)},
+        {"Editor.LetzteAufnahmeLaden", bool(a.Editor.LetzteAufnahmeLaden)},
+        {"Editor.TextLeer", bool(a.Editor.TextLeer)},
+        {"Editor.Einrichten", bool(a.Editor.Einrichten)},
+        {"Editor.EinstellungenUebernehmen", bool(a.Editor.EinstellungenUebernehmen)},
+        {"Editor.TasteErfassen", bool(a.Editor.TasteErfassen)},
+        {"Editor.DesignerMenueSichtbar", bool(a.Editor.DesignerMenueSichtbar)},
+        {"Editor.WebPanelBefehl", bool(a.Editor.WebPanelBefehl)},
+        {"WiedergabeListe.AlleMakrosStoppen", bool(a.WiedergabeListe.AlleMakrosStoppen)},
+        {"SchnellStart.Laden", bool(a.SchnellStart.Laden)},
+        {"SchnellStart.Speichern", bool(a.SchnellStart.Speichern)},
+        {"SchnellStart.Hotkeys", bool(a.SchnellStart.Hotkeys)},
+        {"SchnellStart.Zeigen", bool(a.SchnellStart.Zeigen)},
+        {"SchnellStart.Sichtbar", bool(a.SchnellStart.Sichtbar)},
+        {"SchnellStart.Eintrag", bool(a.SchnellStart.Eintrag)},
+        {"SchnellStart.NachWahl", bool(a.SchnellStart.NachWahl)},
+        {"SchnellStart.MausBewegt", bool(a.SchnellStart.MausBewegt)},
+        {"SchnellStart.TasteErfassen", bool(a.SchnellStart.TasteErfassen)},
+        {"Hooks.Start", bool(a.Hooks.Start)},
+        {"Hooks.Stop", bool(a.Hooks.Stop)},
+        {"Designer.EntworfenePalette", bool(a.Designer.EntworfenePalette)},
+        {"Designer.Maus", bool(a.Designer.Maus)},
+        {"Inspektor.SucheBeenden", bool(a.Inspektor.SucheBeenden)},
+        {"Hilfe.KontextHilfeAnMaus", bool(a.Hilfe.KontextHilfeAnMaus)},
+    };
+    for (const Naht& n : naehte) EXPECT_TRUE(n.gefuellt) << n.name;
+
+    FensterFreigeben();
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    prg.ProgrammStatus = status;
 }
 
 }  // namespace
