@@ -6,6 +6,7 @@
 #include "designer/designer_win.h"
 #include "editor/win32/formeditor_win.h"
 #include "interpreter/kern/prg.h"
+#include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/basis/anbindung.h"
 #include "shell/basis/designer_fragen.h"
@@ -226,6 +227,7 @@ protected:
         };
         a.NachVorne = [this] { EditorNachVorne(); };
         a.DesignerMenueSichtbar = DesignerMenueAktiv;
+        a.WebPanelBefehl = [](intptr_t panel) { return panels::PanelBefehl(reinterpret_cast<HWND>(panel)); };
         a.Testlauf = [this] { MainMenu().Click(L"itemMainMakroTest"); };
         a.SicherungSchreiben = [this] { Editor().SicherungSchreiben(); };
         a.LetzteAufnahmeLaden = [this] {
