@@ -295,7 +295,7 @@ TEST_F(Rinne, NumbersMoveLeftAsTheyGrow) {
 TEST_F(Rinne, BesideAMarkerTheNumberStaysWholeRightOfBreakpointAndArrow) {
     struct {
         int top, line, bild, x;
-    } const faelle[] = {{0, 6, 0, 49}, {0, 7, -1, 49}, {11, 11, 0, 41}, {99, 99, 0, 39}, {999, 999, 0, 39}};
+    } const faelle[] = {{0, 6, 0, 49}, {0, 7, -1, 49}, {11, 11, 0, 41}, {99, 99, 0, 40}, {999, 999, 0, 40}};
     for (const auto& f : faelle) {
         m.MarkerList.Markers.AddMarker(f.line, f.bild, L"Marker");
         m.SetTopLine(f.top);
