@@ -48,10 +48,21 @@ void Maus(DWORD flags, POINT p = {}) {
     SendInput(1, &in, sizeof in);
 }
 
-// The middle of the window's close button: the spot where the system's own hit test gives HTCLOSE.
-std::optional<POINT> SchliessenKnopf(HWND h) {
+// The middle of the window's close button: the spot where the system's own hit test gives HTCLOSE,
+// asked of a hidden window of this process with the same styles, place and size (the hit test of
+// another process's window answers only there).
+std::optional<POINT> SchliessenKnopf(HWND fremd) {
     RECT r{};
-    GetWindowRect(h, &r);
+    GetWindowRect(fremd, &r);
+    const DWORD stil = static_cast<DWORD>(GetWindowLongPtrW(fremd, GWL_STYLE)) & ~WS_VISIBLE;
+    const DWORD exStil = static_cast<DWORD>(GetWindowLongPtrW(fremd, GWL_EXSTYLE)) & ~WS_EX_TOPMOST;
+    HWND h = CreateWindowExW(exStil, L"STATIC", L"", stil & ~WS_CHILD, r.left, r.top, r.right - r.left,
+                             r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
+    if (!h) return std::nullopt;
+    struct Weg {
+        HWND h;
+        ~Weg() { DestroyWindow(h); }
+    } weg{h};
     LONG links = r.right, rechts = 0, y0 = 0;
     for (LONG y = r.top; y < r.top + 40 && rechts == 0; ++y)
         for (LONG x = r.right - 1; x > r.left; --x)
