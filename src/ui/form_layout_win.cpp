@@ -16,6 +16,15 @@ POINT BottomRightOfWorkArea(SIZE outer) {
     return POINT{(work.right - work.left) - outer.cx, (work.bottom - work.top) - outer.cy};
 }
 
+POINT InsideWorkArea(POINT topLeft, SIZE outer) {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    POINT p = topLeft;
+    p.x = std::max(work.left, std::min(p.x, work.right - outer.cx));
+    p.y = std::max(work.top, std::min(p.y, work.bottom - outer.cy));
+    return p;
+}
+
 void Form::SetVisible(const std::wstring& name, bool visible) {
     HWND h = Control(name);
     if (!h) return;

@@ -333,4 +333,8 @@ int RunMessageLoop(const std::function<void(const MSG&)>& beforeDispatch = {});
 // of the work area.
 POINT BottomRightOfWorkArea(SIZE outer);
 
+// Left and top nearest to `topLeft` that keep a window of this outer size on the work area (its left
+// and top edges win when the window is larger).
+POINT InsideWorkArea(POINT topLeft, SIZE outer);
+
 }  // namespace tx::ui

@@ -290,17 +290,24 @@ TEST_F(Rinne, NumbersMoveLeftAsTheyGrow) {
     }
 }
 
-TEST_F(Rinne, MarkerMovesTheNumberRightEvenWithoutAnImage) {
-    m.MarkerList.Markers.AddMarker(6, 0, L"Marker");
-    m.MarkerList.Markers.AddMarker(7, -1, L"Marker");
-    const GutterCell a = *Zelle(6);
-    const GutterCell b = *Zelle(7);
-    EXPECT_EQ(a.NumberX, 65);
-    EXPECT_EQ(a.ImageIndex, 0);
-    EXPECT_EQ(a.X, plan.Left + 16);
-    EXPECT_EQ(b.NumberX, 65);
-    EXPECT_EQ(b.ImageIndex, -1);
-    EXPECT_TRUE(b.Marker);
+// A marker moves the breakpoint and the arrow right; the number stays whole inside the gutter, right
+// of them, also without an image.
+TEST_F(Rinne, BesideAMarkerTheNumberStaysWholeRightOfBreakpointAndArrow) {
+    struct {
+        int top, line, bild, x;
+    } const faelle[] = {{0, 6, 0, 49}, {0, 7, -1, 49}, {11, 11, 0, 41}, {99, 99, 0, 40}, {999, 999, 0, 40}};
+    for (const auto& f : faelle) {
+        m.MarkerList.Markers.AddMarker(f.line, f.bild, L"Marker");
+        m.SetTopLine(f.top);
+        const GutterCell c = *Zelle(f.line);
+        EXPECT_TRUE(c.Marker) << f.line;
+        EXPECT_EQ(c.ImageIndex, f.bild) << f.line;
+        EXPECT_EQ(c.X, plan.Left + 16) << f.line;
+        EXPECT_EQ(c.NumberX, f.x) << f.line;
+        // The arrow ends at X + 21.
+        EXPECT_GE(c.NumberX, c.X + 22) << f.line;
+    }
+    m.SetTopLine(0);
     EXPECT_EQ(Zelle(8)->NumberX, 49);
 }
 

@@ -363,7 +363,9 @@ TEST(SchnellStartNamen, LinksAreResolvedWithoutTouchingTheirParameters) {
         {L"Makros\\a.kx2", L"\"C:\\Prog\\Makros\\a.kx2\""},
         {L"\"Makros\\a.kx2\" \"x y\"", L"\"C:\\Prog\\Makros\\a.kx2\" \"x y\""},
         {L"Anderswo\\b.kx2 -p", L"\"C:\\Prog\\b.kx2\" -p"},    // not there: the program folder with the name
-        {L"fehlt.kx2", L"\"C:\\Prog\\fehlt.kx2\""},
+        // found nowhere: the name itself, for the system's search path
+        {L"fehlt.kx2", L"\"fehlt.kx2\""},
+        {L"notepad.exe", L"\"notepad.exe\""},
         {L"C:\\x.exe", L"\"C:\\x.exe\""},
         {L"www.beispiel.de", L"\"www.beispiel.de\""},
         {L"", L""},

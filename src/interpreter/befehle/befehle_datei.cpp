@@ -32,8 +32,8 @@ std::wstring Ordnerteil(const std::wstring& pfad) {
     return i == std::wstring::npos ? std::wstring() : pfad.substr(0, i + 1);
 }
 
-// The checksum of a folder: the checksums of all its files (subfolders included), in the order of
-// their paths compared without regard to case, joined and hashed again.
+// The checksum of a folder: the checksums of all its files (subfolders included), in the user's
+// locale-aware order of their paths without regard to case, joined and hashed again.
 std::wstring OrdnerPruefsumme(Platform& platform, const std::wstring& ordner) {
     std::vector<std::wstring> dateien;
     std::vector<std::wstring> offen{ordner.back() == L'\\' ? ordner : ordner + L"\\"};
@@ -45,8 +45,9 @@ std::wstring OrdnerPruefsumme(Platform& platform, const std::wstring& ordner) {
         for (const auto& n : namen) dateien.push_back(o + n);
         for (const auto& u : platform.UnterordnerAuflisten(o)) offen.push_back(o + u + L"\\");
     }
-    std::sort(dateien.begin(), dateien.end(),
-              [](const std::wstring& a, const std::wstring& b) { return GrossSchreiben(a) < GrossSchreiben(b); });
+    std::stable_sort(dateien.begin(), dateien.end(), [&](const std::wstring& a, const std::wstring& b) {
+        return platform.TexteOrtsueblichVergleichen(a, b) < 0;
+    });
     std::wstring summen;
     for (const auto& d : dateien) {
         if (!platform.Dateien().DateiExistiert(d)) continue;

@@ -388,16 +388,18 @@ void TMakroThread::Schleife() {
 
             if (wiederherstellen && !Beendet()) {
                 wiederherstellen = false;
-                if (debug) {
-                    Seam->EingabeWiederherstellen(*this);
-                    if (Debug.DebugSprungziel > -1) {
-                        Zeile = Debug.DebugSprungziel;
-                        Debug.DebugSprungziel = -1;
-                        // The jump leaves the old line: its repeat requests go with it.
-                        ZeileWiederholen = 0;
-                        ZeileErneut = 0;
-                        continue;
-                    }
+                if (debug) Seam->EingabeWiederherstellen(*this);
+                // The line chosen in the debugger is taken after any of its stops, also when debug
+                // mode was switched on while the thread was stopped; a target left over would send
+                // the macro back at a later stop.
+                const int32_t ziel = Debug.DebugSprungziel;
+                Debug.DebugSprungziel = -1;
+                if (ziel > -1) {
+                    Zeile = ziel;
+                    // The jump leaves the old line: its repeat requests go with it.
+                    ZeileWiederholen = 0;
+                    ZeileErneut = 0;
+                    continue;
                 }
             }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "common/datumzeit.h"
+#include "common/deutsch.h"
 #include "common/textdatei.h"
 #include "common/uhr.h"
 #include "common/zahlen.h"
@@ -161,6 +162,9 @@ std::wstring Platform::LangerPfadname(const std::wstring& pfad) { return pfad; }
 std::wstring Platform::KurzerPfadname(const std::wstring&) { return std::wstring(); }
 void Platform::DateienAuflisten(const std::wstring&, const std::wstring&, std::vector<std::wstring>&) {}
 std::vector<std::wstring> Platform::UnterordnerAuflisten(const std::wstring&) { return {}; }
+int Platform::TexteOrtsueblichVergleichen(const std::wstring& a, const std::wstring& b) {
+    return common::GrossSchreiben(a).compare(common::GrossSchreiben(b));
+}
 bool Platform::ProzessListeLesen(TProzessListe&) { return false; }
 bool Platform::ProzessMitIdBeenden(unsigned long) { return false; }
 std::wstring Platform::InfosSystemWert(const std::wstring&, const std::wstring&, unsigned long long) {

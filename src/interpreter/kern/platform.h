@@ -176,6 +176,9 @@ public:
                                   std::vector<std::wstring>& liste);
     // The names of the subfolders of a folder, without "." and "..".
     virtual std::vector<std::wstring> UnterordnerAuflisten(const std::wstring& ordner);
+    // The user's locale-aware order of two texts, case ignored: below 0, 0 or above 0. The native
+    // default compares the upper-cased texts by character code.
+    virtual int TexteOrtsueblichVergleichen(const std::wstring& a, const std::wstring& b);
     // False when the process list cannot be read.
     virtual bool ProzessListeLesen(TProzessListe& liste);
     // Ends the process with the id; false when it could not be ended.

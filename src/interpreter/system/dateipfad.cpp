@@ -117,17 +117,23 @@ std::wstring DateiPfadAufloesen(const Dateisystem& fs, const Ausweichordner& ord
     const bool absolut = IstAbsoluterPfad(name);
     if (!absolut && !ordnerteil.empty() && ordnerteil[0] == L'\\') ordnerteil.erase(0, 1);
     const std::wstring makroOrdner = Ordnerteil(makroPfad);
-    // A relative name that fits nowhere still comes out absolute, beside the macro.
     const std::wstring nebenMakro = makroOrdner + ordnerteil + dateiname;
 
     std::wstring ergebnis;
     if (vorhanden) {
-        if (absolut) {
-            ergebnis = name;
-        } else {
-            ergebnis = nebenMakro;
-            if (!PfadExistiert(fs, nebenMakro) && !dateiname.empty() && PfadExistiert(fs, makroOrdner + dateiname))
-                ergebnis = makroOrdner + dateiname;
+        // The name as given (absolute, or found in the current folder), then beside the macro. A name
+        // found nowhere stays as it is: a program name is then found on the system's search path.
+        ergebnis = name;
+        if (!PfadExistiert(fs, name)) {
+            std::vector<std::wstring> kandidaten;
+            if (!absolut) kandidaten.push_back(nebenMakro);
+            if (!dateiname.empty()) kandidaten.push_back(makroOrdner + dateiname);
+            for (const auto& k : kandidaten) {
+                if (PfadExistiert(fs, k)) {
+                    ergebnis = k;
+                    break;
+                }
+            }
         }
     } else {
         auto passt = [&](const std::wstring& k) {

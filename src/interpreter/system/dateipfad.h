@@ -37,8 +37,10 @@ bool IstVerzeichnis(const Dateisystem& fs, const std::wstring& pfad);
 // "DatumZeit", "Datum" or "Zeit"; other modes and paths that do not exist give the path.
 std::wstring EindeutigerName(const Dateisystem& fs, const std::wstring& pfad, const std::wstring& modus);
 
-// Resolves a file name of a macro. Empty or blank names give the empty text; relative names
-// always come out absolute, against the macro's folder unless a fallback folder was taken.
+// Resolves a file name of a macro. Empty or blank names give the empty text. In the existing mode
+// (`vorhanden`) a name that exists stays, else the first existing of the macro's folder + the name and
+// the macro's folder + the file name is taken, else the name itself; in the create mode relative names
+// come out absolute, against the macro's folder unless a fallback folder was taken.
 std::wstring DateiPfadAufloesen(const Dateisystem& fs, const Ausweichordner& ordner, const std::wstring& name,
                                 const std::wstring& makroPfad, bool vorhanden, bool eindeutig,
                                 const std::wstring& modus);

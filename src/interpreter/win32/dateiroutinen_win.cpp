@@ -223,6 +223,14 @@ void Win32Platform::DateienAuflisten(const std::wstring& ordner, const std::wstr
     FindClose(h);
 }
 
+int Win32Platform::TexteOrtsueblichVergleichen(const std::wstring& a, const std::wstring& b) {
+    const int r = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                 static_cast<int>(b.size()));
+    // Unreadable texts keep the order of their characters.
+    if (r == 0) return Platform::TexteOrtsueblichVergleichen(a, b);
+    return r - CSTR_EQUAL;
+}
+
 std::vector<std::wstring> Win32Platform::UnterordnerAuflisten(const std::wstring& ordner) {
     std::vector<std::wstring> namen;
     WIN32_FIND_DATAW fd;

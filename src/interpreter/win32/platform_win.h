@@ -89,6 +89,7 @@ public:
     void DateienAuflisten(const std::wstring& ordner, const std::wstring& maske,
                           std::vector<std::wstring>& liste) override;
     std::vector<std::wstring> UnterordnerAuflisten(const std::wstring& ordner) override;
+    int TexteOrtsueblichVergleichen(const std::wstring& a, const std::wstring& b) override;
     bool ProzessListeLesen(TProzessListe& liste) override;
     bool ProzessMitIdBeenden(unsigned long id) override;
     std::wstring InfosSystemWert(const std::wstring& information, const std::wstring& option,

@@ -12,6 +12,9 @@ namespace {
 constexpr TColor kDeaktiviertFarbe = 0x808080;
 constexpr TColor kMarkeHintergrund = 0x03DDFC;
 constexpr TColor kTrefferHintergrund = 0xDFDFDF;
+// Where a line number may start at the earliest, from the left of a cell: the breakpoint (2..12) and the
+// arrow (13..21) are drawn there.
+constexpr int kZeichenNachMarke = 23;
 
 TColor Hinter(TColor c, TColor bk) { return c == clNone ? bk : c; }
 
@@ -307,8 +310,11 @@ GutterPlan TQuellCustomMemo::PaintGutter() {
             static const int kVersatz[] = {24, 16, 8};
             const int len = static_cast<int>(nummer.size());
             c.Number = nummer;
-            c.NumberX = Gutter.GutterWidth - std::max(Gutter.GutterMargin, 45) +
-                        (len >= 1 && len <= 3 ? kVersatz[len - 1] : 0) + (c.Marker ? 16 : 0);
+            c.NumberX =
+                Gutter.GutterWidth - std::max(Gutter.GutterMargin, 45) + (len >= 1 && len <= 3 ? kVersatz[len - 1] : 0);
+            // Beside a marker the number keeps its place, right of the breakpoint and the arrow drawn
+            // after the marker; pushed on by the marker's whole width it would be cut off at the edge.
+            if (c.Marker) c.NumberX = std::max(c.NumberX, c.X + kZeichenNachMarke);
         }
         c.Exists = line < count || (count == 0 && line == 0);
         if (c.Exists) {

@@ -5,6 +5,13 @@
 
 namespace tx::shell {
 
+namespace {
+
+// Marks a top-level window whose hit test follows the rules here.
+constexpr wchar_t kRegelnProp[] = L"TxTitelKnoepfeNachHaken";
+
+}  // namespace
+
 void NCHitTestAuswerten(int& zustand, LRESULT& ergebnis, bool& verbergen, bool& schliessen) {
     // The press is consumed by this hit test, whatever the result.
     bool gesehen = TasteGedrueckt(1);
@@ -16,6 +23,7 @@ void NCHitTestAuswerten(int& zustand, LRESULT& ergebnis, bool& verbergen, bool& 
 
 LRESULT NCHitTestBehandeln(ui::Form& form, WPARAM wp, LPARAM lp) {
     HWND hwnd = form.Handle();
+    if (!GetPropW(hwnd, kRegelnProp)) SetPropW(hwnd, kRegelnProp, reinterpret_cast<HANDLE>(1));
     LRESULT ergebnis = DefWindowProcW(hwnd, WM_NCHITTEST, wp, lp);
     int zustand = IsIconic(hwnd) ? wsMinimized : IsZoomed(hwnd) ? wsMaximized : wsNormal;
     const int vorher = zustand;
@@ -27,6 +35,14 @@ LRESULT NCHitTestBehandeln(ui::Form& form, WPARAM wp, LPARAM lp) {
         ShowWindow(hwnd, zustand == wsMinimized ? SW_MINIMIZE : zustand == wsMaximized ? SW_MAXIMIZE : SW_RESTORE);
     }
     return ergebnis;
+}
+
+void NCHitTestNachDruck(int x, int y) {
+    HWND unter = WindowFromPoint(POINT{x, y});
+    HWND fenster = unter ? GetAncestor(unter, GA_ROOT) : nullptr;
+    if (!fenster || GetWindowThreadProcessId(fenster, nullptr) != GetCurrentThreadId()) return;
+    if (!GetPropW(fenster, kRegelnProp)) return;
+    SendMessageW(fenster, WM_NCHITTEST, 0, MAKELPARAM(x, y));
 }
 
 }  // namespace tx::shell

@@ -15,4 +15,9 @@ void NCHitTestAuswerten(int& zustand, LRESULT& ergebnis, bool& verbergen, bool& 
 // close and the new window state. Returns the message result.
 LRESULT NCHitTestBehandeln(ui::Form& form, WPARAM wp, LPARAM lp);
 
+// The hook reports a left-button press after the system has hit-tested it, so the hit test of the
+// press itself never sees it: run once more at the press's point when one of these dialogs of this
+// thread is there. A plain click on a title-bar button then acts every time.
+void NCHitTestNachDruck(int x, int y);
+
 }  // namespace tx::shell

@@ -9,6 +9,7 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/basis/anbindung.h"
 #include "shell/basis/gedrueckte_tasten.h"
+#include "shell/basis/nchittest_win.h"
 #include "shell/eingabe/mausereignis.h"
 #include "shell/basis/fenstersatz_win.h"
 #include "shell/basis/sperrliste_senden_win.h"
@@ -53,6 +54,7 @@ void MausUntenBehandeln(TMouseButton button, TShiftState s, int x, int y) {
     KlickAufnehmen(b, true, x, y);
     if (MakrosWarten()) MausWarteBeenden(b, true, x, y, Zustand(s));
     if (Anbindung().Designer.Maus) Anbindung().Designer.Maus(1, b, x, y);
+    if (b == 1) NCHitTestNachDruck(x, y);
 }
 
 void MausObenBehandeln(TMouseButton button, TShiftState s, int x, int y) {
@@ -106,7 +108,11 @@ void MausBewegungBehandeln(TShiftState s, int x, int y) {
         MausBewegungWarteBeenden(x, y, (s & ssLeft) != 0, (s & ssMiddle) != 0, (s & ssRight) != 0, Zustand(s));
     if (Anbindung().Designer.Maus) Anbindung().Designer.Maus(0, (s & ssLeft) ? 1 : 0, x, y);
     if (Anbindung().SchnellStart.MausBewegt) Anbindung().SchnellStart.MausBewegt(x, y);
-    if (Anbindung().Hilfe.KontextHilfeAnMaus && (TasteGedrueckt(162) || TasteGedrueckt(163)))
+    // Only while the context-help window shows: hidden, it would load (and in authoring mode save)
+    // pages nobody sees.
+    ui::Form* hilfe = FensterVonKlasse(L"TformKontextHilfeTavolex");
+    if (Anbindung().Hilfe.KontextHilfeAnMaus && hilfe && hilfe->Handle() && hilfe->Visible() &&
+        (TasteGedrueckt(162) || TasteGedrueckt(163)))
         Anbindung().Hilfe.KontextHilfeAnMaus(x, y);
 }
 

@@ -50,7 +50,7 @@ const ControlSpec kControls[] = {
     {Kind::Button, L"butnVerknuepfung", {294, 168, 26, 21}, L"..."},
     {Kind::Label, L"lablHotKey", {8, 199, 88, 16}, L"HotKey"},
     {Kind::HotKey, L"hkeySchnellStartEintrag", {100, 196, 140, 22}},
-    {Kind::Label, L"lablHotKeyCode", {248, 199, 72, 16}, L"-2"},
+    {Kind::Label, L"lablHotKeyCode", {248, 199, 72, 16}},
     {Kind::CheckBox, L"chbxSchnellStartEintrag_SHIFT", {100, 224, 66, 20}, L"SHIFT"},
     {Kind::CheckBox, L"chbxSchnellStartEintrag_STRG", {170, 224, 66, 20}, L"STRG"},
     {Kind::CheckBox, L"chbxSchnellStartEintrag_ALT", {240, 224, 66, 20}, L"ALT"},
@@ -87,6 +87,9 @@ const wchar_t kTitel[] = L"Tavolex II - Schnellstart";
 
 TformSchnellStart& Leiste() { return *SchnellStartFenster(); }
 
+// The code beside the hotkey field; an entry without a hotkey (-2) shows none.
+std::wstring HotkeyCodeText(int code) { return code < 0 ? std::wstring() : std::to_wstring(code); }
+
 }  // namespace
 
 TformSchnellStartOptionen::TformSchnellStartOptionen()
@@ -113,7 +116,8 @@ int TformSchnellStartOptionen::Zahl(const std::wstring& edit, int vorgabe) const
 
 void TformSchnellStartOptionen::SchnellStartOptionenFuellen(int index, bool mitEintrag) {
     const TSchnellStart& s = SchnellStart();
-    SetText(L"editSammlung", SammlungsName(s.SammlungsDatei));
+    // Before the first "Speichern" the field holds what the user typed for the collection to come.
+    if (!mitEintrag || !s.SammlungsDatei.empty()) SetText(L"editSammlung", SammlungsName(s.SammlungsDatei));
     SetText(L"editBreite", std::to_wstring(s.Breite));
     SetText(L"editHoehe", std::to_wstring(s.Hoehe));
     SetText(L"editHoeheMin", std::to_wstring(s.HoeheMin));
@@ -125,7 +129,7 @@ void TformSchnellStartOptionen::SchnellStartOptionenFuellen(int index, bool mitE
     SetText(L"editBezeichnung", e.Bezeichnung);
     SetText(L"editVerknuepfung", e.Verknuepfung);
     SetText(L"hkeySchnellStartEintrag", e.HotKey.Bezeichnung);
-    SetText(L"lablHotKeyCode", std::to_wstring(e.HotKey.Code));
+    SetText(L"lablHotKeyCode", HotkeyCodeText(e.HotKey.Code));
     SetChecked(L"chbxSchnellStartEintrag_SHIFT", e.HotKey.Shift);
     SetChecked(L"chbxSchnellStartEintrag_STRG", e.HotKey.Strg);
     SetChecked(L"chbxSchnellStartEintrag_ALT", e.HotKey.Alt);
@@ -210,7 +214,7 @@ void TformSchnellStartOptionen::EintragFelderLeeren() {
     SetText(L"editBezeichnung", L"");
     SetText(L"editVerknuepfung", L"");
     SetText(L"hkeySchnellStartEintrag", L"");
-    SetText(L"lablHotKeyCode", L"-2");
+    SetText(L"lablHotKeyCode", HotkeyCodeText(-2));
     for (const wchar_t* n :
          {L"chbxSchnellStartEintrag_SHIFT", L"chbxSchnellStartEintrag_STRG", L"chbxSchnellStartEintrag_ALT"})
         SetChecked(n, false);

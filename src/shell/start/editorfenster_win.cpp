@@ -7,8 +7,7 @@
 #include "editor/win32/formeditor_win.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
-#include "panels/beschreibung/panel_einstellungen.h"
-#include "panels/rahmen/win32/panel_frame_win.h"
+#include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "shell/basis/anbindung.h"
 #include "shell/basis/designer_fragen.h"
 #include "shell/basis/einstellungen.h"
@@ -228,12 +227,7 @@ protected:
         };
         a.NachVorne = [this] { EditorNachVorne(); };
         a.DesignerMenueSichtbar = DesignerMenueAktiv;
-        // The web panel shown is the one the loader last showed: it edits the command of that name.
-        a.WebPanelBefehl = [this](intptr_t panel) {
-            panels::PanelFrame* p = BefehlsDetailsBereich().AktuellesPanel();
-            if (!p || reinterpret_cast<intptr_t>(p->Handle()) != panel) return std::wstring();
-            return common::Trimmen(panels::Panels().AktuellerBefehl);
-        };
+        a.WebPanelBefehl = [](intptr_t panel) { return panels::PanelBefehl(reinterpret_cast<HWND>(panel)); };
         a.Testlauf = [this] { MainMenu().Click(L"itemMainMakroTest"); };
         a.SicherungSchreiben = [this] { Editor().SicherungSchreiben(); };
         a.LetzteAufnahmeLaden = [this] {

@@ -20,6 +20,7 @@
 #include "shell/wiedergabe/formwiedergabe_win.h"
 #include "shell/basis/gedrueckte_tasten.h"
 #include "shell/basis/anbindung.h"
+#include "editor/win32/formeditor_win.h"
 #include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "shell/eingabe/systemhook.h"
 #include "shell/basis/dateien_prozesse_win.h"
@@ -134,9 +135,12 @@ TformMainTavolex_II::TformMainTavolex_II()
         systemHook_->StartHook(kind);
     };
     Anbindung().Hooks.Stop = [this](int kind) { systemHook_->StopHook(kind); };
-    // A key pressed in the key box of the panel the editor shows (presses only).
-    Anbindung().Editor.TasteErfassen = [](int code, bool unten) {
-        return unten && panels::PanelTasteErfassen(TastenName(code), code);
+    // A key while the editor is in front: its time-code field takes every key event, the key box of
+    // the panel it shows takes presses and releases alike.
+    Anbindung().Editor.TasteErfassen = [](int code, bool) {
+        auto* editor = dynamic_cast<editor::TformEditorTavolex*>(FensterVonKlasse(L"TformEditorTavolex"));
+        if (editor && editor->editTimecodeEditor() && GetFocus() == editor->editTimecodeEditor()) return true;
+        return panels::PanelTasteErfassen(TastenName(code), code);
     };
 }
 

@@ -24,8 +24,11 @@ void TformToolsTavolex::ClientBreiteSetzen(int breite) {
     RECT r{0, 0, breite, kHoehe};
     AdjustWindowRectEx(&r, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
-    SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Widened, the window moves left as far as it must to stay on the work area.
+    RECT jetzt{};
+    GetWindowRect(Handle(), &jetzt);
+    const POINT ort = ui::InsideWorkArea(POINT{jetzt.left, jetzt.top}, SIZE{r.right - r.left, r.bottom - r.top});
+    SetWindowPos(Handle(), nullptr, ort.x, ort.y, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(Control(L"butnFensterListe"), nullptr, TRUE);
 }
 

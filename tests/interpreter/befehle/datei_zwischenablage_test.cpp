@@ -161,7 +161,8 @@ TEST_F(DateiUndZwischenablage, DateiOperationActsOnTheResolvedPaths) {
          Lit(L"fehlt.txt"),
          Lit(L"kopie.txt"),
          L"",
-         {L"kopieren C:\\Makros\\fehlt.txt C:\\Makros\\kopie.txt"}},
+         // a source found nowhere stays as given
+         {L"kopieren fehlt.txt C:\\Makros\\kopie.txt"}},
         {L"Verschieben",
          leer,
          Lit(L"C:\\Makros\\daten.txt"),
@@ -181,7 +182,7 @@ TEST_F(DateiUndZwischenablage, DateiOperationActsOnTheResolvedPaths) {
          leer,
          L"Ja",
          {L"loeschen C:\\Makros\\daten.txt papierkorb"}},
-        {L"L\u00F6schen", leer, Lit(L"fehlt.txt"), leer, L"Nein", {L"loeschen C:\\Makros\\fehlt.txt"}},
+        {L"L\u00F6schen", leer, Lit(L"fehlt.txt"), leer, L"Nein", {L"loeschen fehlt.txt"}},
         // An empty name deletes nothing: it must not turn into the macro's folder.
         {L"L\u00F6schen", leer, Lit(L""), leer, L"Nein", {}},
         {L"Erstellen", leer, Lit(L"C:\\Ziel\\Neu\\"), leer, L"C:\\Ziel\\Neu\\", {L"ordner C:\\Ziel\\Neu\\"}},

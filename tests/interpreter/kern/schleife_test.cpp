@@ -198,6 +198,41 @@ TEST_F(Lauf, EinzelschrittZwischenScheibenUndSprungAufBegin) {
     EXPECT_EQ(host.Waits(), (std::vector<int64_t>{1000, 1000, 500, 250}));
 }
 
+// "Fehlersuche" from the list of running macros asks for a single step while debug mode is still
+// off and switches it on while the macro is stopped: the line chosen then is taken at once, and no
+// later stop sends the macro back to it.
+TEST_F(Lauf, SprungzielNachEinzelschrittMitSpaeterEingeschaltetemDebugModus) {
+    TMakroThread* thread = nullptr;
+    host.BeiWarten = [&](int64_t) {
+        if (thread && host.Waits().size() == 1) thread->Debug.Einzelschritt = 1;
+    };
+    host.BeiDebugStopp = [](TMakroThread& t, int) {
+        TMakroDaten* d = Prg().Wiedergabe.Slot(t.Slot);
+        if (t.Debug.DebugModus == 0) {
+            SchreibSperre s(d->SyncDebug);
+            t.Debug.DebugModus = 1;
+            t.Debug.DebugSprungziel = 3;
+        }
+        MakroFortsetzen(t.Slot, false);
+    };
+    host.BeimStart = [&](TMakroThread& t) {
+        thread = &t;
+        t.Verteiler = [this](TMakroThread& th, int z, Befehlskoerper k) { Aufzeichnen(th, z, k); };
+    };
+    const int slot = Starten(
+        MitHaltepunkten(L",4,", {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)"),
+                                 Zeile(L"0000002500", L"Maus_Position_Setzen(\u20391\u203A\u201A \u20392\u203A)"),
+                                 Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039y\u203A)"),
+                                 Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039z\u203A)"),
+                                 Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039w\u203A)")}));
+    ASSERT_TRUE(Ende(slot, 6));
+    EXPECT_EQ(host.DebugStopps, (std::vector<int>{1, 4}));
+    // Line 2 never runs; the rest of line 1's pre-delay goes with the jump to line 3, and line 4's stop
+    // does not send the macro back.
+    EXPECT_EQ(Laeufe(), (std::vector<Durchlauf>{D{0, true}, D{1, false}, D{3, false}, D{3, false}, D{3, true},
+                                                D{4, true}, D{5, true}}));
+}
+
 TEST_F(Lauf, HalteanforderungWirktNachDerLaufendenScheibe) {
     std::atomic<bool> angefordert{false};
     int slot = -1;

@@ -42,19 +42,30 @@ protected:
     }
 };
 
-TEST_F(DateiPfad, ExistingModeResolvesRelativeNamesBesideTheMacro) {
+TEST_F(DateiPfad, ExistingModeKeepsFoundNamesTriesBesideTheMacroElseKeepsTheName) {
+    // "hier.txt" lies in the current folder (and another one beside the macro).
+    fs.dateien.insert(L"hier.txt");
+    fs.dateien.insert(L"C:\\Makros\\hier.txt");
     const struct {
         const wchar_t* name;
         const wchar_t* erwartet;
     } faelle[] = {
-        {L"daten.txt", L"C:\\Makros\\daten.txt"},
+        // absolute and existing, quotes removed
         {L"\"C:\\x\\a.txt\"", L"C:\\x\\a.txt"},
+        // beside the macro, with and without its folder part
+        {L"daten.txt", L"C:\\Makros\\daten.txt"},
         {L"sub\\tief.txt", L"C:\\Makros\\sub\\tief.txt"},
         {L"\\sub\\tief.txt", L"C:\\Makros\\sub\\tief.txt"},
-        {L"anders\\daten.txt", L"C:\\Makros\\daten.txt"},  // falls back to the macro folder + file name
-        // names found nowhere: relative ones come out absolute beside the macro, absolute ones stay
-        {L"fehlt.txt", L"C:\\Makros\\fehlt.txt"},
-        {L"C:\\nirgends\\daten.txt", L"C:\\nirgends\\daten.txt"},
+        {L"anders\\daten.txt", L"C:\\Makros\\daten.txt"},
+        // found in the current folder: the name stays, before the one beside the macro
+        {L"hier.txt", L"hier.txt"},
+        // an absolute name that is missing falls back to the file beside the macro
+        {L"C:\\nirgends\\daten.txt", L"C:\\Makros\\daten.txt"},
+        // found nowhere: the name again, so that the system's search path can find a program
+        {L"notepad.exe", L"notepad.exe"},
+        {L"\"notepad.exe\"", L"notepad.exe"},
+        {L"fehlt\\fehlt.txt", L"fehlt\\fehlt.txt"},
+        {L"C:\\nirgends\\fehlt.txt", L"C:\\nirgends\\fehlt.txt"},
         {L"\\\\srv\\share\\f.txt", L"\\\\srv\\share\\f.txt"},
         // an empty or blank name names nothing, never the macro's folder
         {L"", L""},

@@ -611,6 +611,46 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
+// While the time-code field has the focus the keys belong to it: a hotkey does nothing there, and
+// works again once Esc has closed the field.
+TEST_F(EditorImProgramm, HotkeysRuhenWaehrendDasTimeCodeFeldDenFokusHat) {
+    shell::IniFile ini = tx::test::TestEinstellungen();
+    ini.WriteInteger(L"HotKeys", L"SchnellStart_Code", VK_F8);
+    ini.WriteString(L"HotKeys", L"SchnellStart_Bezeichnung", L"F8");
+    ASSERT_TRUE(AnsiDateiSchreiben(ini_, ini.Format()));
+    const std::wstring pfad = dir_ + L"\\timecode_hotkey.kx2";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n")));
+    HWND editor = StartenUndBearbeiten(pfad);
+    ASSERT_NE(editor, nullptr);
+    HWND leiste = tx::test::FensterVon(programm_->pi.dwProcessId, L"TformSchnellStart", nullptr);
+    ASSERT_NE(leiste, nullptr);
+
+    // The caret amid the digits of the first line, then a double click opens the field.
+    Druecken({VK_HOME});
+    for (int i = 0; i < 5; ++i) Druecken({VK_RIGHT});
+    RECT caret{};
+    ASSERT_TRUE(CaretNachDenTasten(editor, caret));
+    Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
+    HWND feld = nullptr;
+    ASSERT_TRUE(WarteBis(30000, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; }));
+    ASSERT_TRUE(WarteBis(30000, [&] { return tx::test::FokusVon(editor) == feld; }));
+
+    // F8, then a digit: once the field shows the digit, the F8 before it has been handled.
+    Druecken({VK_F8});
+    Druecken({'7'});
+    ASSERT_TRUE(WarteBis(30000, [&] {
+        wchar_t text[32] = {};
+        SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+        return std::wstring(text) == L"7";
+    }));
+    EXPECT_FALSE(WarteBis(1000, [&] { return IsWindowVisible(leiste) != FALSE; })) << "the hotkey fired";
+
+    Druecken({VK_ESCAPE});
+    ASSERT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(feld); }));
+    Druecken({VK_F8});
+    EXPECT_TRUE(WarteBis(30000, [&] { return IsWindowVisible(leiste) != FALSE; }));
+}
+
 // Ctrl+Ins and Ctrl+Del shift the selected lines' indentation behind the time code by two spaces;
 // a line without indentation stays as it is.
 TEST_F(EditorImProgramm, StrgEinfgUndStrgEntfAendernDenEinzug) {

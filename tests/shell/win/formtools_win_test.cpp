@@ -340,6 +340,38 @@ TEST_F(ToolsImProzess, TheTreeHoldsEveryWindowOnceAndMarksAndSearches) {
     EXPECT_EQ(c.right, 316);
 }
 
+// Widened for the list, the window stays on the work area wherever it stood.
+TEST_F(ToolsImProzess, WidenedForTheListTheWindowStaysOnTheWorkArea) {
+    RECT arbeit{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
+    RECT schmal{};
+    GetWindowRect(tools_.Handle(), &schmal);
+    const LONG breite = schmal.right - schmal.left, hoehe = schmal.bottom - schmal.top;
+    const struct {
+        const char* name;
+        POINT ort;  // (-1, -1): where the window placed itself
+    } faelle[] = {
+        {"centred", {-1, -1}},
+        {"at the right edge", {arbeit.right - breite, 100}},
+        {"at the bottom right", {arbeit.right - breite, arbeit.bottom - hoehe}},
+        {"at the top left", {arbeit.left, arbeit.top}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.ort.x >= 0) tools_.MoveTo(f.ort.x, f.ort.y);
+        tools_.butnFensterListeClick();
+        RECT r{}, c{};
+        GetWindowRect(tools_.Handle(), &r);
+        GetClientRect(tools_.Handle(), &c);
+        EXPECT_EQ(c.right, 800);
+        EXPECT_GE(r.left, arbeit.left);
+        EXPECT_GE(r.top, arbeit.top);
+        EXPECT_LE(r.right, arbeit.right);
+        EXPECT_LE(r.bottom, arbeit.bottom);
+        tools_.butnFensterListeClick();
+    }
+}
+
 TEST_F(ToolsImProzess, OurOwnWindowsAreNotClosedFromHere) {
     HWND w = Neu();
     Zeigen(w);

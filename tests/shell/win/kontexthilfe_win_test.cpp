@@ -13,6 +13,8 @@
 #include "common/md5.h"
 #include "interpreter/kern/prg.h"
 #include "shell/basis/einstellungen.h"
+#include "shell/basis/gedrueckte_tasten.h"
+#include "shell/eingabe/mausereignis_win.h"
 #include "shell/fenster/formeinstellungen_win.h"
 #include "shell/hilfe/formkontexthilfe_win.h"
 #include "shell/hilfe/hilfeseite_win.h"
@@ -199,6 +201,33 @@ TEST_F(KontextHilfe, KeysOfControlsUnderThePoint) {
     }));
     fenster_->KontextHilfeAnMaus(POINT{150, 100});
     EXPECT_EQ(Prg().Hilfe.Thema, vorher);
+    einstellungen->Hide();
+}
+
+// Ctrl + mouse move, as the input hook reports it, switches the page only while the window shows.
+TEST_F(KontextHilfe, CtrlAndMouseMoveActOnlyWhileTheWindowShows) {
+    ui::Form* einstellungen = FensterDesSatzes(L"TformEinstellungenTavolex");
+    ASSERT_NE(einstellungen, nullptr);
+    einstellungen->MoveTo(0, 0);
+    einstellungen->Show();
+    einstellungen->SelectPage(L"pgctEinstellungen", 3);
+    fenster_->MoveTo(700, 0);
+    const std::wstring debugKey = L"formEinstellungenTavolex.pgctEinstellungen.tabsDebugging.chbxDebugModus";
+    Seite(debugKey, "Debugmodus");
+    Pumpen();
+    const POINT punkt = Mitte(einstellungen->Control(L"chbxDebugModus"));
+    const std::wstring vorher = Angezeigt();
+    TasteMerken(162, true);
+    for (const bool sichtbar : {false, true}) {
+        SCOPED_TRACE(sichtbar ? "shown" : "hidden");
+        if (sichtbar) fenster_->Show();
+        Pumpen();
+        ASSERT_EQ(IsWindowVisible(fenster_->Handle()) != FALSE, sichtbar);
+        MausBewegungBehandeln(ssCtrl, punkt.x, punkt.y);
+        EXPECT_EQ(Prg().Hilfe.Thema, sichtbar ? debugKey : L"");
+        EXPECT_EQ(Angezeigt(), sichtbar ? L"Debugmodus" : vorher);
+    }
+    TasteMerken(162, false);
     einstellungen->Hide();
 }
 

@@ -181,6 +181,25 @@ TEST_F(SchnellStartImProgramm, HotkeysShowTheBarAndStartEntriesAClickStartsAButt
     EXPECT_TRUE(WarteBis(5000, [&] { return Sperrliste().find(L"0,118,2") == std::wstring::npos; })) << Sperrliste();
 }
 
+// A link that is a plain program name is found on the system's search path, as the shell finds it.
+TEST_F(SchnellStartImProgramm, AButtonWithAPlainProgramNameStartsThatProgram) {
+    std::vector<std::wstring> sammlung = Fixture();
+    sammlung[6 + 13 + 2] = L"notepad.exe";  // the link of button 1
+    ASSERT_TRUE(common::AnsiDateiSchreiben(test_, common::ZeilenVerbinden(sammlung)));
+    ASSERT_EQ(FindWindowW(L"Notepad", nullptr), nullptr);
+    Starten(test_);
+    ASSERT_TRUE(MitHotkeyZeigen());
+    HWND knoepfe = FindWindowExW(leiste_, nullptr, L"TCategoryButtons", nullptr);
+    ASSERT_NE(knoepfe, nullptr);
+    POINT p{40, 22 + 12};
+    ClientToScreen(knoepfe, &p);
+    Klick(p);
+    HWND notepad = nullptr;
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return (notepad = FindWindowW(L"Notepad", nullptr)) != nullptr; },
+                                    tx::test::kLangeWarten));
+    if (notepad) PostMessageW(notepad, WM_CLOSE, 0, 0);
+}
+
 TEST_F(SchnellStartImProgramm, ACollectionChosenFromTheMenuOpensOnTheNextStart) {
     std::vector<std::wstring> andere = Fixture();
     andere[6 + 1] = L"Andere Kategorie";

@@ -322,6 +322,48 @@ TEST_F(SchnellStartImProzess, OptionsAddEditAndSaveTheCollection) {
     EXPECT_TRUE(Existiert(SchnellStart().SammlungsDatei));
 }
 
+// Selecting entries in the bar fills the options: an entry without a hotkey shows no code, and a
+// collection name typed before the first "Speichern" stays and names the new file.
+TEST_F(SchnellStartImProzess, OptionsShowNoCodeWithoutHotkeyAndKeepATypedCollectionName) {
+    MausHaken haken;
+    leiste_->SetChecked(L"chbxAnheften", true);
+    leiste_->SchnellStartAnzeigen(640, 512, true, false);
+    ASSERT_TRUE(leiste_->Menue().Click(L"itemOptionen"));
+    ASSERT_TRUE(IsWindowVisible(optionen_->Handle()));
+    // The options window lies over the middle of the screen: the bar goes to the left edge.
+    leiste_->SchnellStartAnzeigen(0, 0, false, false);
+    PumpenBis([] { return false; }, 200);
+
+    const struct {
+        int kategorie, knopf;
+        const wchar_t* bezeichnung;
+        const wchar_t* code;
+    } faelle[] = {
+        {1, 0, L"Drei \u00FC", L"118"},
+        {0, 0, L"Eins \u00E4", L""},  // the file holds -2: no hotkey
+        {1, 0, L"Drei \u00FC", L"118"},
+    };
+    for (const auto& f : faelle) {
+        Klick(KnopfMitte(f.kategorie, f.knopf));
+        EXPECT_TRUE(PumpenBis([&] { return optionen_->Text(L"editBezeichnung") == f.bezeichnung; }, 15000));
+        EXPECT_EQ(optionen_->Text(L"lablHotKeyCode"), f.code) << testing::PrintToString(std::wstring(f.bezeichnung));
+    }
+
+    Knopf(*optionen_, L"butnNeueSammlung");
+    ASSERT_TRUE(SchnellStart().SammlungsDatei.empty());
+    optionen_->SetText(L"editSammlung", L"Getippt");
+    Knopf(*optionen_, L"butnNeueKategorie");
+    ASSERT_EQ(leiste_->Auswahl(), (ui::HitResult{0, -1}));
+    EXPECT_EQ(optionen_->Text(L"editSammlung"), L"Getippt");
+    EXPECT_EQ(optionen_->Text(L"lablHotKeyCode"), L"");
+    Knopf(*optionen_, L"butnSpeichern");
+    EXPECT_TRUE(meldungen_.empty()) << "no name was asked for";
+    EXPECT_EQ(SchnellStart().SammlungsDatei, Prg().Dirs.SchnellStart + L"Getippt.sam");
+    EXPECT_TRUE(Existiert(Prg().Dirs.SchnellStart + L"Getippt.sam"));
+    DeleteFileW((Prg().Dirs.SchnellStart + L"Getippt.sam").c_str());
+    leiste_->SetChecked(L"chbxAnheften", false);
+}
+
 TEST_F(SchnellStartImProzess, CapturingATakenHotkeyShowsTheProgramsBoxAndKeepsTheField) {
     leiste_->SchnellStartAnzeigen(640, 512, true, false);
     ASSERT_TRUE(leiste_->Menue().Click(L"itemOptionen"));

@@ -111,6 +111,12 @@ bool PanelTasteErfassen(const std::wstring& name, int code) {
     return false;
 }
 
+std::wstring PanelBefehl(HWND panel) {
+    for (const auto& [schluessel, g] : Gehaltene())
+        if (g.panel && panel && g.panel->Handle() == panel) return g.panel->Beschreibung().Befehl;
+    return std::wstring();
+}
+
 void PanelsZerstoeren() { Gehaltene().clear(); }
 
 }  // namespace tx::panels

@@ -33,6 +33,9 @@ void PanelFreigeben(PanelFrame* panel);
 // The key handler's entry while the editor is in front: the shown key panel of the current command
 // takes a pressed key when its key box has the focus. False when no panel took it.
 bool PanelTasteErfassen(const std::wstring& name, int code);
+// The command a kept panel's window was made for (a web panel is kept per command); empty for a
+// window that is no kept panel.
+std::wstring PanelBefehl(HWND panel);
 // Destroys every kept panel window (the editor window goes, or a test ends).
 void PanelsZerstoeren();
 

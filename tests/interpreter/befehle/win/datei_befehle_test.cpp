@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "common/md5.h"
 #include "common/textdatei.h"
 #include "interpreter/werte/bild.h"
 #include "interpreter/system/dateiroutinen.h"
@@ -122,6 +123,43 @@ TEST_F(DateiBefehle, RunningProcessIsFoundAndEnded) {
     EXPECT_EQ(Wert(L"c"), L"Nein\r\n");
     while (ProzessBeenden(*host, L"notepad.exe", false) == 1) {
     }
+}
+
+// Paths compared in the user's locale-aware order with case ignored: "-" counts for nothing, "_"
+// comes before letters and digits, upper and lower case are one.
+TEST_F(DateiBefehle, TextsAreComparedInTheLocalesOrderWithoutCase) {
+    const struct {
+        const wchar_t* a;
+        const wchar_t* b;
+        int richtung;
+    } faelle[] = {
+        {L"ab.txt", L"a-c.txt", -1},  // by character code "-" would come first
+        {L"a_b.txt", L"ab.txt", -1},  // by character code of the upper-cased texts "_" would come after "B"
+        {L"A1.txt", L"a_b.txt", 1},  {L"a_b.txt", L"B.txt", -1},
+        {L"ABC.txt", L"abc.txt", 0}, {L"\u00E4.txt", L"b.txt", -1},
+    };
+    for (const auto& f : faelle) {
+        const int r = host->TexteOrtsueblichVergleichen(f.a, f.b);
+        EXPECT_EQ((r > 0) - (r < 0), f.richtung)
+            << testing::PrintToString(std::wstring(f.a)) << " / " << testing::PrintToString(std::wstring(f.b));
+    }
+}
+
+// A folder's checksum hashes its files' checksums in that order.
+TEST_F(DateiBefehle, TheFolderChecksumTakesItsFilesInTheLocalesOrder) {
+    const std::wstring pruef = makroOrdner + L"pruef\\";
+    ASSERT_TRUE(host->VerzeichnisErstellen(pruef));
+    // In the expected order; by character code it would be a-c, ab, a_b, B.
+    const std::vector<std::wstring> namen = {L"a_b.txt", L"ab.txt", L"a-c.txt", L"B.txt"};
+    std::wstring summen;
+    for (size_t i = 0; i < namen.size(); ++i) {
+        ASSERT_TRUE(AnsiDateiSchreiben(pruef + namen[i], L"Inhalt " + std::to_wstring(i)));
+        summen += MD5DateiPruefsumme(pruef + namen[i]).value_or(L"?");
+    }
+    Ausfuehren(L"pruefsumme.kx2",
+               {Befehl(L"Datei_Operation", {K(L"Pr\u00FCfsumme"), K(L"leer"), Lit(L"pruef"), K(L"leer"), V(L"a")}),
+                Ablegen(L"a")});
+    EXPECT_EQ(Wert(L"a"), MD5Pruefsumme(summen, false) + L"\r\n");
 }
 
 TEST_F(DateiBefehle, PicturesKeepTheirSizeThroughBmpPngAndJpeg) {
