@@ -144,12 +144,17 @@ TEST_F(Editor, SchliessenFragtNachGeaendertenMeldungen) {
         bool fragt;
     } faelle[] = {{"unchanged", [](Meldungen&) {}, false},
                   {"saved anew", [](Meldungen& m) { m[0].Text += L"Breite=9\r\n"; }, true},
-                  {"added", [](Meldungen& m) { m.push_back({L"Ende", L"x"}); }, true},
+                  {"added",
+                   [](Meldungen& m) {
+                       m.push_back({L"Ende", L"x"});
+                   },
+                   true},
                   {"renamed", [](Meldungen& m) { m[0].Name = L"Anfang"; }, true},
                   {"deleted", [](Meldungen& m) { m[0].Name.clear(); }, true}};
-    const std::wstring datei = L"[Meldungen<]\r\n[Meldung<]\r\n\"Start\"\r\n[<\"Start\"]\r\nName=Start\r\n"
-                               L"[>\"Start\"]\r\n[>Meldung]\r\n[>Meldungen]\r\n[QuellCode<]\r\n" +
-                               Z(L"a(1)") + L"\r\n[>QuellCode]\r\n";
+    const std::wstring datei =
+        L"[Meldungen<]\r\n[Meldung<]\r\n\"Start\"\r\n[<\"Start\"]\r\nName=Start\r\n"
+        L"[>\"Start\"]\r\n[>Meldung]\r\n[>Meldungen]\r\n[QuellCode<]\r\n" +
+        Z(L"a(1)") + L"\r\n[>QuellCode]\r\n";
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         editor.reset();

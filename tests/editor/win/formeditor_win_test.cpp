@@ -743,8 +743,9 @@ TEST_F(Fenster, EnterUndEscapeLaufenKeinenMenuebefehl) {
     std::vector<std::wstring> gelaufen;
     ZaehlenDerLaeufe(form_->MainMenu(), gelaufen);
     ui::PopupMenu designerMenue;
-    designerMenue.AddSubmenu(L"itemDesigner", L"Designer")
-        .Add(L"itemDesignerNeu", L"Neue Meldung", [&] { gelaufen.push_back(L"itemDesignerNeu"); });
+    designerMenue.AddSubmenu(L"itemDesigner", L"Designer").Add(L"itemDesignerNeu", L"Neue Meldung", [&] {
+        gelaufen.push_back(L"itemDesignerNeu");
+    });
     designerMenue.Add(L"itemDesignerOeffnen", L"\u00D6ffnen", [&] { gelaufen.push_back(L"itemDesignerOeffnen"); });
 
     struct Fall {
@@ -795,9 +796,9 @@ TEST_F(Fenster, HakenUnterEditorMenueFaltenAllesAuf) {
     for (const wchar_t* haken : {L"chbxEditorDragDrop", L"chbxDetailsSofortAnzeigen"}) {
         SCOPED_TRACE(haken);
         const std::wstring a = Pfad(L"a.kx2");
-        common::AnsiDateiSchreiben(a, L"[Codefolding<]\r\n0,\r\n[>Codefolding]\r\n" +
-                                          Datei({kT + L"Wiederholungen(2)", kT + L"begin", kT + L"  a(1)",
-                                                 kT + L"end", kT + L"b(1)"}));
+        common::AnsiDateiSchreiben(
+            a, L"[Codefolding<]\r\n0,\r\n[>Codefolding]\r\n" +
+                   Datei({kT + L"Wiederholungen(2)", kT + L"begin", kT + L"  a(1)", kT + L"end", kT + L"b(1)"}));
         ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
         Pumpen();
         auto& memo = form_->memoEditor();
@@ -847,9 +848,9 @@ TEST_F(Fenster, RastetBeimZiehenAnDenBildschirmkantenEin) {
 // "Suchen" landing on a line inside a folded block unfolds the block, so that the hit is seen.
 TEST_F(Fenster, SuchenFaltetDenBlockDesTreffersAuf) {
     const std::wstring a = Pfad(L"a.kx2");
-    common::AnsiDateiSchreiben(a, L"[Codefolding<]\r\n0,\r\n[>Codefolding]\r\n" +
-                                      Datei({kT + L"Wiederholungen(2)", kT + L"begin", kT + L"  gesucht(1)",
-                                             kT + L"end", kT + L"b(1)"}));
+    common::AnsiDateiSchreiben(
+        a, L"[Codefolding<]\r\n0,\r\n[>Codefolding]\r\n" +
+               Datei({kT + L"Wiederholungen(2)", kT + L"begin", kT + L"  gesucht(1)", kT + L"end", kT + L"b(1)"}));
     ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
     Pumpen();
     auto& memo = form_->memoEditor();
