@@ -68,15 +68,10 @@ HBITMAP BildZeichnen(HDC bildschirm, int index) {
 // draws a picture's pixels as they are unless they carry alpha.
 HBITMAP MenueBild(HDC bildschirm, int index) {
     HBITMAP bild = BildZeichnen(bildschirm, index);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = kBild;
-    info.bmiHeader.biHeight = -kBild;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP mitAlpha = CreateDIBSection(bildschirm, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP mitAlpha = common::TopDownBitmap(bildschirm, kBild, kBild, &bits);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kBild, -kBild, 1, 32, BI_RGB};
     if (!mitAlpha || !bits || GetDIBits(bildschirm, bild, 0, kBild, bits, &info, DIB_RGB_COLORS) != kBild) {
         if (mitAlpha) DeleteObject(mitAlpha);
         return bild;

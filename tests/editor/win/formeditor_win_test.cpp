@@ -77,6 +77,17 @@ protected:
         common::AnsiDateiSchreiben(Pfad(name), Datei(zeilen));
         return Pfad(name);
     }
+    // Opens a macro whose first line heads a block that the file keeps folded.
+    void GefaltetOeffnen(const std::wstring& innen) {
+        const std::wstring a = Pfad(L"a.kx2");
+        common::AnsiDateiSchreiben(
+            a, L"[Codefolding<]\r\n0,\r\n[>Codefolding]\r\n" +
+                   Datei({kT + L"Wiederholungen(2)", kT + L"begin", kT + L"  " + innen, kT + L"end", kT + L"b(1)"}));
+        ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+        Pumpen();
+        ASSERT_TRUE(form_->memoEditor().IsRegionStart(0));
+        ASSERT_FALSE(form_->memoEditor().IsExpanded(0));
+    }
     std::wstring Lesen(const std::wstring& pfad) {
         auto z = common::TextDateiZeilenLesen(pfad);
         std::wstring t;
@@ -795,15 +806,8 @@ TEST_F(Fenster, EnterUndEscapeLaufenKeinenMenuebefehl) {
 TEST_F(Fenster, HakenUnterEditorMenueFaltenAllesAuf) {
     for (const wchar_t* haken : {L"chbxEditorDragDrop", L"chbxDetailsSofortAnzeigen"}) {
         SCOPED_TRACE(haken);
-        const std::wstring a = Pfad(L"a.kx2");
-        common::AnsiDateiSchreiben(
-            a, L"[Codefolding<]\r\n0,\r\n[>Codefolding]\r\n" +
-                   Datei({kT + L"Wiederholungen(2)", kT + L"begin", kT + L"  a(1)", kT + L"end", kT + L"b(1)"}));
-        ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
-        Pumpen();
+        ASSERT_NO_FATAL_FAILURE(GefaltetOeffnen(L"a(1)"));
         auto& memo = form_->memoEditor();
-        ASSERT_TRUE(memo.IsRegionStart(0));
-        ASSERT_FALSE(memo.IsExpanded(0));
         HWND box = form_->Control(haken);
         ASSERT_TRUE(box);
         const bool vorher = form_->Checked(haken);
@@ -847,14 +851,8 @@ TEST_F(Fenster, RastetBeimZiehenAnDenBildschirmkantenEin) {
 
 // "Suchen" landing on a line inside a folded block unfolds the block, so that the hit is seen.
 TEST_F(Fenster, SuchenFaltetDenBlockDesTreffersAuf) {
-    const std::wstring a = Pfad(L"a.kx2");
-    common::AnsiDateiSchreiben(
-        a, L"[Codefolding<]\r\n0,\r\n[>Codefolding]\r\n" +
-               Datei({kT + L"Wiederholungen(2)", kT + L"begin", kT + L"  gesucht(1)", kT + L"end", kT + L"b(1)"}));
-    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
-    Pumpen();
+    ASSERT_NO_FATAL_FAILURE(GefaltetOeffnen(L"gesucht(1)"));
     auto& memo = form_->memoEditor();
-    ASSERT_FALSE(memo.IsExpanded(0));
     ASSERT_TRUE(form_->MainMenu().Click(L"itemSuchen"));
     HWND dlg = form_->EditorFindDialog().DialogHandle();
     ASSERT_TRUE(dlg);
