@@ -217,8 +217,6 @@ TEST_F(Listen, MenuBarCommandsRunTheirItemsAndKeepTheClientSize) {
     EXPECT_TRUE(GetMenuState(unter, 0, MF_BYPOSITION) & MF_CHECKED);
 }
 
-}  // namespace
-}  // namespace tx::ui
 
 // Enter and Escape in an edit box or a grid cell of a form with a menu bar: the platform's dialog keys
 // turn them into the dialog commands 1 and 2, which must run no item of the bar. Enter stays the grid's.
@@ -279,3 +277,6 @@ TEST_F(Listen, EnterAndEscapeInAFieldRunNoMenuCommand) {
         }
     }
 }
+
+}  // namespace
+}  // namespace tx::ui
