@@ -172,6 +172,8 @@ void DesignerAblauf::MeldungSpeichern(const std::wstring& pfad) {
     ziel->Name = Elemente[0].Name;
     ziel->Text = text;
     flaeche_.SpeicherStatusAnzeigen(true);
+    // The message is part of the macro now; its file does not hold it yet.
+    host_.MakroUngespeichert(makro_);
 }
 
 void DesignerAblauf::Loeschen() {
@@ -184,6 +186,7 @@ void DesignerAblauf::Loeschen() {
         if (m.Name == Elemente[0].Name) {
             flaeche_.SpeicherStatusAnzeigen(true);
             m.Name.clear();
+            host_.MakroUngespeichert(makro_);
             NeueMeldung(true);
             return;
         }
@@ -235,6 +238,7 @@ std::optional<std::wstring> DesignerAblauf::Umbenennen(size_t index) {
             for (common::MakroDateiMeldung& m : *meldungen)
                 if (m.Name == Elemente[0].Name) {
                     m.Name = *name;
+                    host_.MakroUngespeichert(makro_);
                     break;
                 }
         return name;

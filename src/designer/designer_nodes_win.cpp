@@ -92,26 +92,42 @@ void TformTavolexDesignerMeldung::PositionNodes(HWND control) {
         eltern = control;
     }
     for (HWND n : nodes_)
-        if (GetParent(n) != eltern) SetParent(n, eltern);
+        if (HWND vorher = GetParent(n); vorher != eltern) {
+            SetParent(n, eltern);
+            NodeStelleAuffrischen(vorher);
+        }
     HDWP lage = BeginDeferWindowPos(8);
     for (size_t i = 0; i < 8 && lage; ++i)
         lage = DeferWindowPos(lage, nodes_[i], HWND_TOP, punkte[i].x, punkte[i].y, 5, 5, SWP_NOACTIVATE);
     if (lage) EndDeferWindowPos(lage);
+    NodeStelleAuffrischen(eltern);
     nodeElement_ = control;
     SetNodesVisible(true);
 }
 
 void TformTavolexDesignerMeldung::SetNodesVisible(bool sichtbar) {
+    HWND verlassen = nullptr;
     for (HWND n : nodes_) {
         if (!n) continue;
         if (sichtbar) {
             if (!(GetWindowLongPtrW(n, GWL_STYLE) & WS_VISIBLE)) ShowWindow(n, SW_SHOWNA);
         } else {
             ShowWindow(n, SW_HIDE);
-            if (GetParent(n) != Handle()) SetParent(n, Handle());
+            if (GetParent(n) != Handle()) {
+                verlassen = GetParent(n);
+                SetParent(n, Handle());
+            }
         }
     }
+    if (verlassen) NodeStelleAuffrischen(verlassen);
     if (!sichtbar) nodeElement_ = nullptr;
+}
+
+// The nodes stand inside an element, over its inner controls (a label's text): where a node stood,
+// the element and everything in it is painted again, or the text stays cut where the node was.
+void TformTavolexDesignerMeldung::NodeStelleAuffrischen(HWND element) {
+    if (element && element != Handle() && element != panel_ && IsWindow(element))
+        RedrawWindow(element, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TformTavolexDesignerMeldung::NodeMouseDown(int node) {

@@ -79,6 +79,7 @@ public:
     void EigenschaftUebernehmen(int col, int row, const std::wstring& wert, const std::wstring& key);
     void PositionNodes(HWND control);
     void SetNodesVisible(bool sichtbar);
+    void NodeStelleAuffrischen(HWND element);
     // The ten insert items: a new element at the cursor position of the last pop-up.
     void ElementEinfuegen(common::ElementArt art);
     void itemPopupDesignerElementLoeschenClick();

@@ -115,6 +115,7 @@ bool MakroEditor::MakroSpeichern(int index, const std::wstring& pfad) {
         }
         ZuletztAktualisieren(zuletzt_, pfad);
         m.Gespeichert = true;
+        m.GespeicherteMeldungen = m.Meldungen;
         if (m.Undo.Index >= 0) {
             m.Undo.GespeichertBei = m.Undo.Index;
             if (index == AktuellerMakroIndex()) SchnappschussAuffrischen(m);
@@ -171,6 +172,7 @@ bool MakroEditor::MakroLaden(const std::wstring& pfad, const std::wstring& name)
     for (const auto& p : datei.WiedergabePositionen) PositionsmarkeRegistrieren(p);
     for (const auto& b : datei.WiedergabeBloecke) WiedergabeBlockRegistrieren(b);
     m.Meldungen = std::move(datei.Meldungen);
+    m.GespeicherteMeldungen = m.Meldungen;
     m.Texte = std::move(datei.Texte);
     m.Gespeichert = !ImArbeitsOrdner(pfad) && !beschaedigt;
     // The text has not changed since: the regions stand as built.

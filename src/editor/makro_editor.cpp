@@ -615,7 +615,13 @@ bool MakroEditor::UngesicherteAenderungen(int index) {
         const auto* p = m.Quelle->Lines.Prop(z);
         if (p && p->Modified) return true;
     }
-    return m.Undo.GespeichertBei >= 0 && m.Undo.Index != m.Undo.GespeichertBei;
+    if (m.Undo.GespeichertBei >= 0 && m.Undo.Index != m.Undo.GespeichertBei) return true;
+    // A message the designer saved, renamed or deleted lives only here until the macro is saved.
+    const auto gleich = [](const common::MakroDateiMeldung& a, const common::MakroDateiMeldung& b) {
+        return a.Name == b.Name && a.Text == b.Text;
+    };
+    return !std::equal(m.Meldungen.begin(), m.Meldungen.end(), m.GespeicherteMeldungen.begin(),
+                       m.GespeicherteMeldungen.end(), gleich);
 }
 
 }  // namespace tx::editor

@@ -89,6 +89,8 @@ struct TEditorMakro {
     std::wstring WiedergabePositionen;
     std::wstring WiedergabeBloecke;
     std::vector<common::MakroDateiMeldung> Meldungen;
+    // The designed messages as the macro's file holds them: others in Meldungen are unsaved changes.
+    std::vector<common::MakroDateiMeldung> GespeicherteMeldungen;
 
     TEditorMakro();
     ~TEditorMakro();

@@ -779,6 +779,9 @@ void EditorOperationen::Ablegen(int t, bool kopieren) {
     editor_.EndUpdate();
     editor_.UndoSchritt(false);
     editor_.EditorAktualisieren();
+    // The lines under the caret changed, the caret line may not have: the block's words are sought
+    // anew, or their underline stays where they stood before the move.
+    memo.UpdateBlockHighlight();
 }
 
 // ---------------------------------------------------------------- marks, comments and time codes

@@ -136,4 +136,14 @@ SIZE Form::OuterSize() const {
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
+void SnapToWorkArea(RECT& moving, int distance) {
+    MONITORINFO mi{};
+    mi.cbSize = sizeof(mi);
+    if (!GetMonitorInfoW(MonitorFromRect(&moving, MONITOR_DEFAULTTONEAREST), &mi)) return;
+    const RECT& w = mi.rcWork;
+    const Bounds b = SnappedTo({moving.left, moving.top, moving.right - moving.left, moving.bottom - moving.top},
+                               {w.left, w.top, w.right - w.left, w.bottom - w.top}, distance);
+    moving = RECT{b.x, b.y, b.x + b.w, b.y + b.h};
+}
+
 }  // namespace tx::ui

@@ -317,6 +317,10 @@ private:
 // Hides the form, then closes it: the close path of every dialog.
 void FormularSchliessen(Form& form);
 
+// A window's rectangle while it is dragged (WM_MOVING) snapped to the edges of the work area of the
+// screen it is moved on that it comes within `distance` pixels of.
+void SnapToWorkArea(RECT& moving, int distance);
+
 // The id a control of this table gets: 1000 + its row; -1 for a name the table does not hold.
 int ControlIdOf(std::span<const ControlSpec> controls, const std::wstring& name);
 

@@ -159,7 +159,7 @@ void PopupMenu::Destroy() {
 bool PopupMenu::ShowAt(HWND owner, POINT screen) {
     if (OnPopup) OnPopup();
     Destroy();
-    UINT nextId = 1;
+    UINT nextId = kFirstMenuCommandId;
     HMENU menu = Build(false, nextId);
     if (!menu) return false;
     root_ = menu;
@@ -193,7 +193,7 @@ void PopupMenu::RegisterShortcuts(Form& form, HWND onlyWhileFocused) {
 
 bool PopupMenu::AttachAsMenuBar(HWND window) {
     Destroy();
-    UINT nextId = 1;
+    UINT nextId = kFirstMenuCommandId;
     HMENU bar = Build(true, nextId);
     if (!bar) return false;
     root_ = bar;

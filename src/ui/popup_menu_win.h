@@ -15,6 +15,11 @@ namespace tx::ui {
 
 class Form;
 
+// The first command id of a menu's items. Ids below stay free for the dialog ids (IDOK 1, IDCANCEL 2,
+// ...): a form whose dialog keys the platform handles receives Enter and Escape as WM_COMMAND 1 and 2,
+// which must never run a menu item.
+constexpr UINT kFirstMenuCommandId = 0x4000;
+
 class PopupMenu {
 public:
     struct Item {

@@ -31,6 +31,12 @@ void Hide(HWND h) {
     if (h && (GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE)) ShowWindow(h, SW_HIDE);
 }
 
+// Enter belongs to the grid (it applies the value, OnKeyPress): the form's dialog keys must not take it.
+LRESULT EnterWanted(LPARAM getDlgCode) {
+    const auto* m = reinterpret_cast<const MSG*>(getDlgCode);
+    return m && m->message == WM_KEYDOWN && m->wParam == VK_RETURN ? DLGC_WANTMESSAGE : 0;
+}
+
 void Place(HWND h, int x, int y, int w, int ht) {
     SetWindowPos(h, HWND_TOP, x, y, std::max(0, w), std::max(0, ht), SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
@@ -464,7 +470,7 @@ LRESULT ValueListEditor::EditorProc(const ProcMessage& m) {
         try {
             if ((msg == WM_KEYDOWN || msg == WM_CHAR) && self->HandleEditorKey(hwnd, msg, wp)) return 0;
             if (msg == WM_GETDLGCODE && hwnd != self->button_) {
-                return m.CallNext() | DLGC_WANTARROWS | DLGC_WANTCHARS;
+                return m.CallNext() | DLGC_WANTARROWS | DLGC_WANTCHARS | EnterWanted(lp);
             }
             if (msg == WM_KILLFOCUS && !self->Ours(reinterpret_cast<HWND>(wp))) self->LeaveCell();
             // The wheel scrolls the list, unless the pick list is open.
@@ -518,7 +524,7 @@ bool ValueListEditor::HandleGrid(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result
                 SetFocus(e);
             result = 0;
             return true;
-        case WM_GETDLGCODE: result = DLGC_WANTARROWS | DLGC_WANTCHARS; return true;
+        case WM_GETDLGCODE: result = DLGC_WANTARROWS | DLGC_WANTCHARS | EnterWanted(lp); return true;
         case WM_KEYDOWN:
             if (WPARAM taste = wp; HandleEditorKey(h, msg, taste)) {
                 result = 0;

@@ -118,6 +118,7 @@ TEST_F(DesignerAblaufTest, NewSaveReplaceAndDelete) {
     EXPECT_EQ(meldungen[0].Name, L"Start");
     EXPECT_EQ(meldungen[0].Text, common::ElementText(ablauf.Elemente));
     EXPECT_EQ(flaeche.gespeichert, true);
+    EXPECT_EQ(host.ungespeichert, std::vector<int>{1}) << "the macro's file does not hold the message yet";
     // Saving again replaces the entry.
     ablauf.Elemente[1].Breite = 99;
     ablauf.MeldungSpeichern(L"");
@@ -135,7 +136,9 @@ TEST_F(DesignerAblaufTest, NewSaveReplaceAndDelete) {
     EXPECT_EQ(ablauf.Elemente, vorher);
     EXPECT_EQ(flaeche.controls, 1u);
 
+    host.ungespeichert.clear();
     ablauf.Loeschen();
+    EXPECT_EQ(host.ungespeichert, std::vector<int>{1});
     EXPECT_EQ(meldungen[0].Name, L"");
     ASSERT_EQ(ablauf.Elemente.size(), 1u);
     EXPECT_EQ(ablauf.Elemente[0].Name, L"TavolexMeldung");
@@ -146,6 +149,7 @@ TEST_F(DesignerAblaufTest, NewSaveReplaceAndDelete) {
     ablauf.Loeschen();
     EXPECT_FALSE(flaeche.gespeichert.has_value());
     EXPECT_EQ(ablauf.Elemente[0].Name, L"TavolexMeldung");
+    EXPECT_EQ(host.ungespeichert, std::vector<int>{1});
 }
 
 TEST_F(DesignerAblaufTest, NewMessageNamePrompt) {
@@ -201,8 +205,10 @@ TEST_F(DesignerAblaufTest, SavesIntoTheMacroTheViewWasOpenedFor) {
     // The macro closed meanwhile: nothing is saved, and the user is told.
     host.makros.erase(1);
     flaeche.gespeichert.reset();
+    host.ungespeichert.clear();
     ablauf.MeldungSpeichern(L"");
     EXPECT_FALSE(flaeche.gespeichert.has_value());
+    EXPECT_TRUE(host.ungespeichert.empty());
     EXPECT_EQ(a.fehler.size(), 1u);
 }
 
@@ -211,7 +217,9 @@ TEST_F(DesignerAblaufTest, RenameMessageAndElement) {
     Start(L"Start");
     ablauf.MeldungSpeichern(L"");
     a.namen = {L"Abfrage", L"Button1", L"Neu"};
+    host.ungespeichert.clear();
     EXPECT_EQ(ablauf.Umbenennen(0), L"Neu");
+    EXPECT_EQ(host.ungespeichert, std::vector<int>{1}) << "the stored message has a new name";
     EXPECT_EQ(a.texte.size(), 4u);
     EXPECT_EQ(host.makros[1][1].Name, L"Neu");
     EXPECT_EQ(host.makros[1][0].Name, L"Abfrage");

@@ -145,11 +145,15 @@ TEST_F(Host, BenannteTexteDesMakros) {
     }
     EXPECT_EQ(host->TextNamen(), (std::vector<std::wstring>{L"Gruss", L"Geladen"}));
 
-    // Choosing a stored name asks a plain yes/no question and loads the text on "Ja".
+    // Typing a stored name asks nothing; choosing it asks a plain yes/no question and loads the text
+    // on "Ja".
     panels::PanelState st = zustand(L"", L"");
     st.Setzen(L"cmbxZuweisung", L"Gruss");
+    const size_t fragen = gefragt.size();
+    panels::Aendern(b, L"cmbxZuweisung", st, *host);
+    EXPECT_EQ(gefragt.size(), fragen);
     panelAntworten = {{L"Ja", L""}};
-    b.Geaendert(L"cmbxZuweisung", st, *host);
+    panels::Waehlen(b, L"cmbxZuweisung", st, *host);
     EXPECT_EQ(st.Wert(L"memoText"), L"drei");
     EXPECT_FALSE(gefragt.back().MitAbbrechen);
 

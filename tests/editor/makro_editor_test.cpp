@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string_view>
 
 #include "common/makrodatei.h"
@@ -131,6 +132,54 @@ TEST_F(Editor, SchliessenFragtUndNurNeinVerwirft) {
         EXPECT_EQ(E().AktuellerMakroIndex(), f.geschlossen ? 1 : 0);
         EXPECT_EQ(dateien.count(L"C:\\Makros\\neu.kx2"), f.dialog ? 1u : 0u);
     }
+}
+
+// The designed messages are part of the macro: a change the designer made to them asks like a changed
+// line, and is no longer a change once the macro is saved.
+TEST_F(Editor, SchliessenFragtNachGeaendertenMeldungen) {
+    using Meldungen = std::vector<common::MakroDateiMeldung>;
+    struct Fall {
+        const char* was;
+        std::function<void(Meldungen&)> aendern;
+        bool fragt;
+    } faelle[] = {{"unchanged", [](Meldungen&) {}, false},
+                  {"saved anew", [](Meldungen& m) { m[0].Text += L"Breite=9\r\n"; }, true},
+                  {"added",
+                   [](Meldungen& m) {
+                       m.push_back({L"Ende", L"x"});
+                   },
+                   true},
+                  {"renamed", [](Meldungen& m) { m[0].Name = L"Anfang"; }, true},
+                  {"deleted", [](Meldungen& m) { m[0].Name.clear(); }, true}};
+    const std::wstring datei =
+        L"[Meldungen<]\r\n[Meldung<]\r\n\"Start\"\r\n[<\"Start\"]\r\nName=Start\r\n"
+        L"[>\"Start\"]\r\n[>Meldung]\r\n[>Meldungen]\r\n[QuellCode<]\r\n" +
+        Z(L"a(1)") + L"\r\n[>QuellCode]\r\n";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        editor.reset();
+        dateien.clear();
+        fragen.clear();
+        dateien[kA] = datei;
+        ASSERT_TRUE(E().MakroLaden(kA, L""));
+        ASSERT_EQ(E().Aktiv().Meldungen.size(), 1u);
+        f.aendern(E().Aktiv().Meldungen);
+        antworten = {L"Abbrechen"};
+        EXPECT_EQ(E().MakroSchliessen(), !f.fragt);
+        EXPECT_EQ(fragen.size(), f.fragt ? 1u : 0u);
+        if (!f.fragt) continue;
+        // Saved, the file holds the messages: closing asks nothing.
+        ASSERT_TRUE(E().Speichern());
+        EXPECT_TRUE(E().MakroSchliessen());
+        EXPECT_EQ(fragen.size(), 1u);
+    }
+    // A message designed in a new macro that has never been saved.
+    editor.reset();
+    fragen.clear();
+    E().Aktiv().Meldungen.push_back({L"Start", L"x"});
+    antworten = {L"Nein"};
+    EXPECT_TRUE(E().MakroSchliessen());
+    EXPECT_EQ(fragen.size(), 1u);
 }
 
 TEST_F(Editor, AlleAnderenSchliessenHaeltBeimAbgebrochenen) {

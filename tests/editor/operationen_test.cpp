@@ -499,6 +499,11 @@ TEST_F(Ops, ZiehenUndAblegen) {
         EXPECT_EQ(an, f.danach != text);
         if (an) ops->Ablegen(f.ziel, f.kopieren);
         EXPECT_EQ(Zeilen(), f.danach) << f.von << "->" << f.ziel;
+        // The block underline stands where the moved text has the block's words now.
+        const memo::BlockSeite start = memo.BlockStartHighlight(), ende = memo.BlockEndHighlight();
+        memo.UpdateBlockHighlight();
+        EXPECT_EQ(start.Line, memo.BlockStartHighlight().Line) << f.von << "->" << f.ziel;
+        EXPECT_EQ(ende.Line, memo.BlockEndHighlight().Line) << f.von << "->" << f.ziel;
     }
     // The dragged marker travels with the moved lines.
     EXPECT_EQ(Marker(), std::vector<int>{0});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "memo/model/makro_memo.h"
+#include "memo/model/memo_styler.h"
 #include "memo_test_util.h"
 
 namespace tx::memo {
@@ -168,6 +170,43 @@ TEST(MemoTasten, CtrlRightStopsAfterArgumentSeparators) {
     EXPECT_EQ(m.CurX(), 5);
     Tasten(m, L"<C-Left>");
     EXPECT_EQ(m.CurX(), 2);
+}
+
+}  // namespace
+}  // namespace tx::memo
+
+namespace tx::memo {
+namespace {
+
+// Ctrl+Space starts auto-completion where it is active: the blank of that key is not typed; the next
+// key-down types again. Where it is off, the blank is typed as any other.
+TEST(StrgLeertaste, TypesNothingWhileAutoCompletionIsActive) {
+    struct Fall {
+        bool aktiv;
+        std::wstring nachStrgLeertaste;
+    } const faelle[] = {{true, L"ab"}, {false, L"a b"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.aktiv);
+        TQuellMemo m;
+        ZaehlPort port;
+        m.SetViewPort(&port);
+        InspektorMemoEinrichten(m);
+        m.AutoCompletion.Active = f.aktiv;
+        SetzeText(m, L"ab");
+        m.SetCaretXY(1, 0);
+        m.KeyDown(vk::Control, ssCtrl);
+        m.KeyDown(vk::Space, ssCtrl);
+        m.KeyPress(L' ');
+        EXPECT_EQ(Text(m), f.nachStrgLeertaste);
+        m.KeyDown(vk::Space, 0);
+        m.KeyPress(L' ');
+        EXPECT_EQ(Text(m), f.aktiv ? L"a b" : L"a  b");
+    }
+    TQuellMemo makro;
+    EXPECT_TRUE(makro.AutoCompletion.Active) << "a new memo has it on";
+    TQuellCustomMemoStyler styler;
+    MakroMemoEinrichten(makro, styler, false);
+    EXPECT_FALSE(makro.AutoCompletion.Active) << "the program's macro memos switch it off";
 }
 
 }  // namespace

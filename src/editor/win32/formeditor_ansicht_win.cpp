@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
+
 namespace tx::editor {
 
 namespace {
@@ -62,6 +64,29 @@ HBITMAP BildZeichnen(HDC bildschirm, int index) {
     return bild;
 }
 
+// The picture for a menu: 32 bits, the mask colour fully transparent and the rest opaque. A menu
+// draws a picture's pixels as they are unless they carry alpha.
+HBITMAP MenueBild(HDC bildschirm, int index) {
+    HBITMAP bild = BildZeichnen(bildschirm, index);
+    void* bits = nullptr;
+    HBITMAP mitAlpha = common::TopDownBitmap(bildschirm, kBild, kBild, &bits);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kBild, -kBild, 1, 32, BI_RGB};
+    if (!mitAlpha || !bits || GetDIBits(bildschirm, bild, 0, kBild, bits, &info, DIB_RGB_COLORS) != kBild) {
+        if (mitAlpha) DeleteObject(mitAlpha);
+        return bild;
+    }
+    DeleteObject(bild);
+    const uint32_t maske = (uint32_t{GetRValue(kMaske)} << 16) | (uint32_t{GetGValue(kMaske)} << 8) | GetBValue(kMaske);
+    auto* punkte = static_cast<uint32_t*>(bits);
+    for (int i = 0; i < kBild * kBild; ++i) {
+        const uint32_t farbe = punkte[i] & 0x00FFFFFF;
+        punkte[i] = farbe == maske ? 0 : farbe | 0xFF000000;
+    }
+    GdiFlush();
+    return mitAlpha;
+}
+
 int CALLBACK SchriftGefunden(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM gefunden) {
     *reinterpret_cast<bool*>(gefunden) = true;
     return 0;
@@ -78,7 +103,7 @@ void TformEditorTavolex::BilderErstellen() {
     common::WindowDC bildschirm(nullptr);
     bilder_ = ImageList_Create(kBild, kBild, ILC_COLOR24 | ILC_MASK, 6, 0);
     for (int i = 0; i < 6; ++i) {
-        bildKopien_[i] = BildZeichnen(bildschirm.Get(), i);
+        bildKopien_[i] = MenueBild(bildschirm.Get(), i);
         HBITMAP fuerListe = BildZeichnen(bildschirm.Get(), i);
         ImageList_AddMasked(bilder_, fuerListe, kMaske);
         DeleteObject(fuerListe);

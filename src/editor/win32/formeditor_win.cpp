@@ -39,6 +39,7 @@ constexpr UINT kMenueNeu = WM_APP + 41;
 constexpr UINT kMarkenLaden = WM_APP + 42;
 
 constexpr int kDetailsHoehe = 350, kSplitter = 5;
+constexpr int kEinrastAbstand = 10;  // moved this near to an edge of the work area, the window snaps to it
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 
 // The parts are placed by Anordnen from the splitters' positions.
@@ -243,6 +244,17 @@ void TformEditorTavolex::FormCreate() {
     BilderErstellen();
     find_.QuellMemo = &memo_;
     find_.NotFoundMessage = L"Suche beendet. Kein Treffer.";
+    // A hit inside folded blocks: they unfold, so that the hit is seen.
+    find_.OnFindText = [this] {
+        const int zeile = memo_.SelStartY();
+        std::vector<int> zu;
+        for (int s = 0; s < zeile; ++s)
+            if (memo_.IsRegionStart(s) && !memo_.IsExpanded(s) && memo_.GetRegionEnd(s) >= zeile) zu.push_back(s);
+        if (zu.empty()) return;
+        memo_.SetExpandedLines(zu, true);
+        memo_.ScrollCaretIntoView();
+        memo_.Invalidate();
+    };
     MenuesAufbauen();
     // Top left of the screen, as large as the work area.
     RECT arbeit{};
@@ -583,7 +595,10 @@ void TformEditorTavolex::ControlCommand(const std::wstring& name, int code) {
             }
         }
     } else if ((name == L"chbxEditorDragDrop" || name == L"chbxDetailsSofortAnzeigen") && code == BN_CLICKED) {
-        // chbxEditorDragDropClick: one handler for both boxes.
+        // chbxEditorDragDropClick: one handler for both boxes. Every region unfolds first: while lines
+        // are dragged a fold box takes no click.
+        memo_.ExpandAll();
+        memo_.Invalidate();
         ops_->DragDrop = Checked(L"chbxEditorDragDrop");
         memo_.DragDropAktiv = ops_->DragDrop;
         ops_->DetailsSofortAnzeigen = Checked(L"chbxDetailsSofortAnzeigen");
@@ -624,6 +639,11 @@ bool TformEditorTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& 
         case WM_NCHITTEST:
             if (NCHitTest && NCHitTest(wp, lp, result)) return true;
             break;
+        case WM_MOVING:
+            // Snapping to the screen edges while the window is dragged.
+            ui::SnapToWorkArea(*reinterpret_cast<RECT*>(lp), kEinrastAbstand);
+            result = TRUE;
+            return true;
         case kMarkenLaden:
             if (editor_) editor_->PositionsmarkenLaden();
             result = 0;

@@ -20,6 +20,7 @@ void MakroMemoEinrichten(TQuellCustomMemo& m, TQuellCustomMemoStyler& st, bool d
     m.SetSelColor(clNone);
     m.SetSelBkColor(debugger ? 0xFFFFFF : 0xFABEB8);
     m.SetAutoHintParameterDelay(15000);
+    m.AutoCompletion.Active = false;
     m.ActiveLineSettings = {0xFABEB8, 0x000000, true, true, true};
     m.Gutter.GutterColor = 0x800000;
     m.Gutter.GutterColorTo = 0xFABEB8;

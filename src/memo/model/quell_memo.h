@@ -127,6 +127,12 @@ struct TCodeFolding {
     TColor LineColor = 0x808080;
 };
 
+// Auto-completion's switch. The list it would show takes its words from the styler: a memo without
+// one shows none, yet Ctrl+Space still starts it and the blank of that key is not typed.
+struct TAutoCompletion {
+    bool Active = true;
+};
+
 struct ScrollBarState {
     bool Visible = false;
     int Max = 0;
@@ -216,6 +222,7 @@ public:
     TBorderStyle BorderStyle = TBorderStyle::bsSingle;
     bool Ctl3D = false;
     TAutoHintParameters AutoHintParameters = TAutoHintParameters::hpAuto;
+    TAutoCompletion AutoCompletion;
     HintPosition AutoHintParameterPosition = HintPosition::hpBelowCode;
     TQuellActiveLineSettings ActiveLineSettings;
     TQuellGutter Gutter;
@@ -644,6 +651,9 @@ protected:
     int activeLine_ = -1;
     bool changeNotification_ = true;
     bool foldingDirty_ = false;
+    // Set by every key-down, cleared when Ctrl+Space starts auto-completion: the character that
+    // follows without a key-down of its own is then not typed.
+    bool keyDown_ = true;
     mutable bool foldingStale_ = false;  // regions to rebuild before the next folding query
     bool overwrite_ = false;
     int regionCount_ = 0;

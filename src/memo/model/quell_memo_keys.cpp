@@ -19,6 +19,7 @@ void TQuellCustomMemo::KeyDown(int key, unsigned shift) {
     int k = key;
     if (OnKeyDown) OnKeyDown(k, shift);
     const bool ctrl = shift & ssCtrl, alt = shift & ssAlt, sh = shift & ssShift;
+    keyDown_ = true;
     hintFollow_ = !ctrl;
     if (k == 0) return;
     if (k == vk::Back || k == vk::Tab || k == vk::Space || k == vk::Insert || k == vk::Delete) {
@@ -45,6 +46,7 @@ void TQuellCustomMemo::KeyDown(int key, unsigned shift) {
         case vk::Prior:
         case vk::Next: DoKeyCommand(k, shift); break;
         case vk::Space:
+            if (ctrl && !sh && !alt && AutoCompletion.Active) keyDown_ = false;
             if (ctrl && sh && !alt && AutoHintParameters != TAutoHintParameters::hpNone) ShowHintParameter();
             break;
         case vk::Left: MoveCaret(-1, 0, shift); break;
@@ -88,6 +90,7 @@ void TQuellCustomMemo::KeyPress(wchar_t c) {
         return;
     }
     if (readOnly_ || !CanModify()) return;
+    if (AutoCompletion.Active && !keyDown_) return;
     if (ch != 13) {
         int def = 0;
         std::wstring caption;

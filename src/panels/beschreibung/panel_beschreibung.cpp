@@ -282,6 +282,11 @@ void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, Pa
     if (beschreibung.Geaendert) beschreibung.Geaendert(name, state, host);
 }
 
+void Waehlen(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& state, PanelHost& host) {
+    Aendern(beschreibung, name, state, host);
+    if (beschreibung.Gewaehlt) beschreibung.Gewaehlt(name, state, host);
+}
+
 // ---- the builder ------------------------------------------------------------------------------
 
 namespace {

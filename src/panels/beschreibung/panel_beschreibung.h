@@ -249,6 +249,9 @@ struct PanelBeschreibung {
     // it may change other values that follow from it, and ask or tell the host. Not run while the
     // panel itself sets values.
     std::function<void(const std::wstring& name, PanelState&, PanelHost&)> Geaendert;
+    // An entry of the list `name` chosen by the user (its Click handler), after Geaendert; typing
+    // into the box does not run it.
+    std::function<void(const std::wstring& name, PanelState&, PanelHost&)> Gewaehlt;
 
     // The arguments when writing them needs the host (a date converted unless it is a variable);
     // none: Argumente. A panel with it reads back by its LeseFolge.
@@ -309,6 +312,8 @@ PanelBeschreibung PanelMitEinleitung(const std::wstring& befehl, const std::wstr
 
 // Runs the change handler of `name`, when the panel has one.
 void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& state, PanelHost& host);
+// Runs the change handler and then the choice handler of the list `name`: an entry was chosen.
+void Waehlen(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& state, PanelHost& host);
 
 // The state a panel opens with.
 PanelState Anfangszustand(const PanelBeschreibung& beschreibung);

@@ -168,9 +168,12 @@ PanelBeschreibung Bauen() {
         }
         return a.Antwort == L"Nein";
     };
-    s.Geaendert = [](const std::wstring& name, PanelState& st, PanelHost& host) {
+    s.Geaendert = [](const std::wstring& name, PanelState& st, PanelHost&) {
         for (const std::wstring& r : {kEingabe, kVariable, kDatei, kText})
             if (name == r) ModusSetzen(st, r);
+    };
+    // cmbxZuweisungClick: only an entry chosen from the list loads its text; typing asks nothing.
+    s.Gewaehlt = [](const std::wstring& name, PanelState& st, PanelHost& host) {
         if (name != L"cmbxZuweisung") return;
         const std::wstring& z = st.Wert(L"cmbxZuweisung");
         const std::vector<std::wstring> namen = host.TextNamen();

@@ -290,14 +290,7 @@ bool TformDebuggingTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESUL
     }
     if (msg == WM_MOVING && EigeneBehandlung()) {
         // Snaps to the edges of the work area of the screen it is moved on.
-        auto* r = reinterpret_cast<RECT*>(lp);
-        MONITORINFO mi{};
-        mi.cbSize = sizeof(mi);
-        if (!GetMonitorInfoW(MonitorFromRect(r, MONITOR_DEFAULTTONEAREST), &mi)) return false;
-        const RECT& w = mi.rcWork;
-        const ui::Bounds b = ui::SnappedTo({r->left, r->top, r->right - r->left, r->bottom - r->top},
-                                           {w.left, w.top, w.right - w.left, w.bottom - w.top}, kEinrastAbstand);
-        *r = RECT{b.x, b.y, b.x + b.w, b.y + b.h};
+        ui::SnapToWorkArea(*reinterpret_cast<RECT*>(lp), kEinrastAbstand);
         result = TRUE;
         return true;
     }

@@ -12,6 +12,7 @@
 #include "panels/rahmen/win32/panel_dienste_win.h"
 #include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "ui/combo_box_win.h"
+#include "support/programm_pumpe_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "ui/form_win.h"
@@ -76,6 +77,17 @@ protected:
         common::AnsiDateiSchreiben(Pfad(name), Datei(zeilen));
         return Pfad(name);
     }
+    // Opens a macro whose first line heads a block that the file keeps folded.
+    void GefaltetOeffnen(const std::wstring& innen) {
+        const std::wstring a = Pfad(L"a.kx2");
+        common::AnsiDateiSchreiben(
+            a, L"[Codefolding<]\r\n0,\r\n[>Codefolding]\r\n" +
+                   Datei({kT + L"Wiederholungen(2)", kT + L"begin", kT + L"  " + innen, kT + L"end", kT + L"b(1)"}));
+        ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+        Pumpen();
+        ASSERT_TRUE(form_->memoEditor().IsRegionStart(0));
+        ASSERT_FALSE(form_->memoEditor().IsExpanded(0));
+    }
     std::wstring Lesen(const std::wstring& pfad) {
         auto z = common::TextDateiZeilenLesen(pfad);
         std::wstring t;
@@ -94,6 +106,28 @@ protected:
     std::vector<std::wstring> fragen, gestartet;
     std::optional<std::wstring> speichernUnter;
 };
+
+// Real input from a process of its own, into the foreground window; this thread handles it through
+// the program's filter meanwhile.
+void Eingabe(const std::vector<std::wstring>& schritte) {
+    std::wstring zeile = test::InAnfuehrungszeichen(test::BinDir() + L"\\tests\\EingabeHelfer.exe");
+    for (const auto& s : schritte) zeile += L" " + test::InAnfuehrungszeichen(s);
+    test::Prozess helfer(zeile);
+    ASSERT_TRUE(helfer.ok) << helfer.fehler;
+    EXPECT_TRUE(test::ProgrammPumpenBis([&] { return helfer.WaitExit(0) != STILL_ACTIVE; }, 60000));
+}
+
+// Counts every run of an item of the menu and its sub-menus.
+void ZaehlenDerLaeufe(ui::PopupMenu& menue, std::vector<std::wstring>& gelaufen) {
+    for (const auto& item : menue.Items()) {
+        if (item->sub) ZaehlenDerLaeufe(*item->sub, gelaufen);
+        if (!item->action) continue;
+        item->action = [name = item->name, alt = item->action, &gelaufen] {
+            gelaufen.push_back(name);
+            alt();
+        };
+    }
+}
 
 }  // namespace
 
@@ -809,6 +843,162 @@ TEST_F(Fenster, SchliessenMitDesignerMenueSchliesstDenDesigner) {
     EXPECT_EQ(geschlossen, 1);
     EXPECT_FALSE(form_->Visible());
     EXPECT_TRUE(std::filesystem::exists(Pfad(L"AutomatischeSicherung.~kx2~")));
+}
+
+// Enter and Escape in a panel's edit box and in the macro text run no item of the window's menu bar,
+// whichever bar it shows: the platform turns them into the dialog commands 1 and 2.
+TEST_F(Fenster, EnterUndEscapeLaufenKeinenMenuebefehl) {
+    const std::wstring a = Schreiben(L"a.kx2", {kT + L"eins(1)", kT + L"zwei(2)", kT + L"drei(3)"});
+    ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
+    form_->BefehlsDetailsAnzeigen(L"Var_Zuweisen");
+    ASSERT_EQ(GezeigteKlasse(*form_), L"TframeVar_Zuweisen");
+    HWND feld = ui::ComboEditField(form_->BefehlsDetailsBereich().AktuellesPanel()->Control(L"cmbxZuweisung"));
+    ASSERT_TRUE(feld);
+    HWND text = form_->memoEditor().Handle();
+    std::vector<std::wstring> gelaufen;
+    ZaehlenDerLaeufe(form_->MainMenu(), gelaufen);
+    ui::PopupMenu designerMenue;
+    designerMenue.AddSubmenu(L"itemDesigner", L"Designer").Add(L"itemDesignerNeu", L"Neue Meldung", [&] {
+        gelaufen.push_back(L"itemDesignerNeu");
+    });
+    designerMenue.Add(L"itemDesignerOeffnen", L"\u00D6ffnen", [&] { gelaufen.push_back(L"itemDesignerOeffnen"); });
+
+    struct Fall {
+        ui::PopupMenu* leiste;
+        HWND fenster;
+        const wchar_t* taste;
+    };
+    const Fall faelle[] = {{&form_->MainMenu(), feld, L"k:ENTER"}, {&form_->MainMenu(), feld, L"k:ESC"},
+                           {&form_->MainMenu(), text, L"k:ENTER"}, {&form_->MainMenu(), text, L"k:ESC"},
+                           {&designerMenue, feld, L"k:ENTER"},     {&designerMenue, feld, L"k:ESC"},
+                           {&designerMenue, text, L"k:ESC"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::wstring(f.leiste == &designerMenue ? L"designer " : L"editor ") +
+                     (f.fenster == feld ? L"edit box " : L"macro text ") + f.taste);
+        ASSERT_TRUE(form_->SetMenuBar(*f.leiste));
+        gelaufen.clear();
+        SetWindowTextW(feld, L"");
+        const int zeilen = form_->memoEditor().Lines().Count();
+        form_->memoEditor().SetCaretXY(0, 0);
+        ASSERT_TRUE(test::ProgrammPumpenBis(
+            [&] {
+                if (GetForegroundWindow() != form_->Handle()) SetForegroundWindow(form_->Handle());
+                if (GetFocus() != f.fenster) SetFocus(f.fenster);
+                return GetForegroundWindow() == form_->Handle() && GetFocus() == f.fenster;
+            },
+            30000));
+        // What follows the key shows that the key has been handled: a letter typed into the box, the
+        // caret moved down in the text.
+        Eingabe({f.taste, f.fenster == feld ? L"k:X" : L"k:DOWN"});
+        ASSERT_TRUE(test::ProgrammPumpenBis(
+            [&] {
+                if (f.fenster == feld) return GetWindowTextLengthW(feld) > 0;
+                return form_->memoEditor().CurY() > 0;
+            },
+            30000));
+        EXPECT_EQ(gelaufen, std::vector<std::wstring>{});
+        EXPECT_EQ(form_->Editor().Tabs().size(), 2u) << "no new macro";
+        // Enter in the text inserts an empty comment line (its own rule); Escape changes nothing.
+        const bool kommentar = f.fenster == text && std::wstring(f.taste) == L"k:ENTER";
+        EXPECT_EQ(form_->memoEditor().Lines().Count(), zeilen + (kommentar ? 1 : 0));
+    }
+    form_->SetMenuBar(form_->MainMenu());
+}
+
+// Ticking either check box unfolds every folded block, so that no fold box is left that a drag
+// would make deaf to clicks.
+TEST_F(Fenster, HakenUnterEditorMenueFaltenAllesAuf) {
+    for (const wchar_t* haken : {L"chbxEditorDragDrop", L"chbxDetailsSofortAnzeigen"}) {
+        SCOPED_TRACE(haken);
+        ASSERT_NO_FATAL_FAILURE(GefaltetOeffnen(L"a(1)"));
+        auto& memo = form_->memoEditor();
+        HWND box = form_->Control(haken);
+        ASSERT_TRUE(box);
+        const bool vorher = form_->Checked(haken);
+        RECT r{};
+        GetWindowRect(box, &r);
+        ASSERT_TRUE(test::ProgrammPumpenBis(
+            [&] {
+                if (GetForegroundWindow() != form_->Handle()) SetForegroundWindow(form_->Handle());
+                return GetForegroundWindow() == form_->Handle();
+            },
+            30000));
+        Eingabe({L"m:" + std::to_wstring(r.left + 8) + L"," + std::to_wstring((r.top + r.bottom) / 2), L"ld", L"lu"});
+        ASSERT_TRUE(test::ProgrammPumpenBis([&] { return form_->Checked(haken) != vorher; }, 30000));
+        EXPECT_TRUE(memo.IsExpanded(0));
+        if (form_->Checked(haken)) SendMessageW(box, BM_CLICK, 0, 0);
+    }
+}
+
+// Dragged near an edge of the work area, the window snaps to it.
+TEST_F(Fenster, RastetBeimZiehenAnDenBildschirmkantenEin) {
+    MONITORINFO mi{};
+    mi.cbSize = sizeof(mi);
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(form_->Handle(), MONITOR_DEFAULTTONEAREST), &mi));
+    const RECT a = mi.rcWork;
+    const int w = 500, h = 400;
+    struct Fall {
+        int x, y;    // where the user drags the window
+        int zx, zy;  // where it stays
+    } const faelle[] = {{a.left + 8, a.top + 100, a.left, a.top + 100},
+                        {a.right - w - 6, a.bottom - h + 9, a.right - w, a.bottom - h},
+                        {a.left + 30, a.top + 30, a.left + 30, a.top + 30}};
+    for (const Fall& f : faelle) {
+        RECT r{f.x, f.y, f.x + w, f.y + h};
+        SendMessageW(form_->Handle(), WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&r));
+        EXPECT_EQ(r.left, f.zx) << f.x << "," << f.y;
+        EXPECT_EQ(r.top, f.zy) << f.x << "," << f.y;
+        EXPECT_EQ(r.right - r.left, w);
+        EXPECT_EQ(r.bottom - r.top, h);
+    }
+}
+
+// "Suchen" landing on a line inside a folded block unfolds the block, so that the hit is seen.
+TEST_F(Fenster, SuchenFaltetDenBlockDesTreffersAuf) {
+    ASSERT_NO_FATAL_FAILURE(GefaltetOeffnen(L"gesucht(1)"));
+    auto& memo = form_->memoEditor();
+    ASSERT_TRUE(form_->MainMenu().Click(L"itemSuchen"));
+    HWND dlg = form_->EditorFindDialog().DialogHandle();
+    ASSERT_TRUE(dlg);
+    ASSERT_TRUE(test::ProgrammPumpenBis(
+        [&] {
+            if (GetForegroundWindow() != dlg) SetForegroundWindow(dlg);
+            return GetForegroundWindow() == dlg && GetFocus() && GetAncestor(GetFocus(), GA_ROOT) == dlg;
+        },
+        30000));
+    Eingabe({L"t:gesucht", L"k:ENTER"});
+    ASSERT_TRUE(test::ProgrammPumpenBis([&] { return memo.SelStartY() == 2 && memo.HasSelection(); }, 30000));
+    EXPECT_TRUE(memo.IsExpanded(0));
+    EXPECT_EQ(memo.LineToVisible(2), 2) << "the hit has a row of its own";
+    form_->EditorFindDialog().CloseDialog();
+}
+
+// The pictures beside menu items (the chosen font size, bold command names) carry alpha: their
+// background is transparent instead of the mask colour.
+TEST_F(Fenster, MenuebilderHabenEinenDurchsichtigenGrund) {
+    for (int index : {4, 5}) {
+        SCOPED_TRACE(index);
+        HBITMAP bild = form_->MarkerBild(index);
+        ASSERT_TRUE(bild);
+        BITMAP b{};
+        ASSERT_TRUE(GetObjectW(bild, sizeof(b), &b));
+        ASSERT_EQ(b.bmBitsPixel, 32);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = b.bmWidth;
+        info.bmiHeader.biHeight = -b.bmHeight;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        std::vector<uint32_t> punkte(static_cast<size_t>(b.bmWidth * b.bmHeight));
+        HDC dc = GetDC(nullptr);
+        ASSERT_EQ(GetDIBits(dc, bild, 0, b.bmHeight, punkte.data(), &info, DIB_RGB_COLORS), b.bmHeight);
+        ReleaseDC(nullptr, dc);
+        EXPECT_EQ(punkte[0], 0u) << "corner: transparent";
+        const uint32_t mitte = punkte[static_cast<size_t>(b.bmWidth * (b.bmHeight / 2) + b.bmWidth / 2)];
+        EXPECT_EQ(mitte >> 24, 0xFFu) << "the drawing: opaque";
+        EXPECT_NE(mitte & 0xFFFFFF, 0xFF00FFu);
+    }
 }
 
 }  // namespace tx::editor

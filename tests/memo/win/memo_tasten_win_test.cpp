@@ -17,6 +17,7 @@ TEST_F(DreiMemos, InspectorEditsAndUndoes) {
         {L"t:ab", L"ab", 2, 0, 1, 0},         {L"k:ENTER", L"ab\r\n", 0, 1, 1, 0},  // typed where "ab" ended: one step
         {L"k:BACK", L"ab", 2, 0, 2, 0},       {L"k:C+Z", L"ab\r\n", 0, 1, 2, 1},   {L"k:C+Y", L"ab", 2, 0, 2, 0},
         {L"k:S+INSERT", L"abxy", 4, 0, 3, 0}, {L"k:TAB", L"abxy    ", 8, 0, 4, 0}, {L"k:A+BACK", L"abxy", 4, 0, 4, 1},
+        {L"k:C+SPACE", L"abxy", 4, 0, 4, 1},  // starts auto-completion: no blank
     };
     for (const auto& s : schritte) {
         Eingabe({s.taste});

@@ -224,6 +224,28 @@ TEST_F(PanelBefehlsFenster, ZuweisungWechseltZwischenListeUndEingabe) {
     EXPECT_FALSE(p->Checked(L"rbtnSpeichern"));
 }
 
+// "Text" mode: a named text's name typed into the assignment box asks nothing; the same name chosen
+// from the list asks whether its text is to be loaded.
+TEST_F(PanelBefehlsFenster, ZuweisungFragtNurBeimWaehlenEinesTextes) {
+    host->Texte = {{L"Gruss", {L"Hallo", L"Welt"}}};
+    PanelFrame* p = host->Oeffnen(L"TframeVar_Zuweisen");
+    Eintragen(*p, L"rbtnText", L"1");
+    host->Log.clear();
+    Tippen(*p, L"cmbxZuweisung", L"Gruss");
+    ASSERT_EQ(Wert(*p, L"cmbxZuweisung"), L"Gruss");
+    EXPECT_TRUE(host->Log.empty()) << std::string(host->Log[0].begin(), host->Log[0].end());
+    EXPECT_EQ(Wert(*p, L"memoText"), L"");
+
+    HWND box = p->Control(L"cmbxZuweisung");
+    Befehl(box, CBN_DROPDOWN);
+    ASSERT_GE(ui::ComboSelectExact(box, L"Gruss"), 0);
+    host->Antworten = {{L"Ja", L""}};
+    Befehl(box, CBN_SELCHANGE);
+    ASSERT_EQ(host->Log.size(), 1u);
+    EXPECT_EQ(host->Log[0], L"Fragen|Best\u00E4tigen|Soll der zugeh\u00F6rige Text geladen werden?");
+    EXPECT_EQ(Wert(*p, L"memoText"), L"Hallo\r\nWelt");
+}
+
 // What the panels show follows the choices: Warten, «Quadratwurzel», «Runden».
 TEST_F(PanelBefehlsFenster, SichtbarkeitFolgtDerWahl) {
     PanelFrame* p = host->Oeffnen(L"TframeDatei_Oeffnen");

@@ -1,11 +1,13 @@
 // List views inside panels report to their form; check lists; pop-up menus chosen with real keys,
-// their shortcuts and a menu bar.
+// their shortcuts and a menu bar, which Enter and Escape in a field leave alone.
 #include "ui/form_win.h"
 #include "ui/list_view_win.h"
 #include "ui/popup_menu_win.h"
+#include "ui/value_list_win.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -213,6 +215,67 @@ TEST_F(Listen, MenuBarCommandsRunTheirItemsAndKeepTheClientSize) {
     EXPECT_EQ(neu, 1);
     leiste.SetChecked(L"itemNeu", true);
     EXPECT_TRUE(GetMenuState(unter, 0, MF_BYPOSITION) & MF_CHECKED);
+}
+
+
+// Enter and Escape in an edit box or a grid cell of a form with a menu bar: the platform's dialog keys
+// turn them into the dialog commands 1 and 2, which must run no item of the bar. Enter stays the grid's.
+TEST_F(Listen, EnterAndEscapeInAFieldRunNoMenuCommand) {
+    PopupMenu leiste;
+    std::vector<std::wstring> gelaufen;
+    PopupMenu& makro = leiste.AddSubmenu(L"itemMakro", L"Makro");
+    for (const wchar_t* name : {L"itemNeu", L"itemOeffnen", L"itemSpeichern"})
+        makro.Add(name, name, [&gelaufen, name] { gelaufen.push_back(name); });
+    ASSERT_TRUE(form.SetMenuBar(leiste));
+    ValueListEditor raster;
+    ASSERT_TRUE(raster.Create(form.Handle(), 170, 4, 220, 120));
+    raster.AddRow(L"Text", L"");
+    raster.SelectRow(0);
+    std::vector<wchar_t> gedrueckt;
+    raster.OnKeyPress = [&](wchar_t& key) { gedrueckt.push_back(key); };
+    HWND zelle = nullptr;
+    EnumChildWindows(
+        raster.Handle(),
+        [](HWND h, LPARAM lp) -> BOOL {
+            wchar_t klasse[16] = {};
+            GetClassNameW(h, klasse, 16);
+            if (lstrcmpiW(klasse, L"Edit") != 0 || !IsWindowVisible(h)) return TRUE;
+            *reinterpret_cast<HWND*>(lp) = h;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&zelle));
+    ASSERT_TRUE(zelle) << "the selected row shows its cell editor";
+
+    struct Fall {
+        const wchar_t* feld;
+        HWND fenster;
+        const wchar_t* taste;
+    };
+    const Fall faelle[] = {{L"edit box", form.Control(L"editName"), L"k:ENTER"},
+                           {L"edit box", form.Control(L"editName"), L"k:ESC"},
+                           {L"grid cell", zelle, L"k:ENTER"},
+                           {L"grid cell", zelle, L"k:ESC"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::wstring(f.feld) + L" " + f.taste);
+        SetWindowTextW(f.fenster, L"");
+        SetFocus(f.fenster);
+        gedrueckt.clear();
+        // The letter after the key shows that the key has been handled.
+        Eingabe({f.taste, L"k:X"});
+        ASSERT_TRUE(test::PumpenBis(
+            [&] {
+                wchar_t text[16] = {};
+                GetWindowTextW(f.fenster, text, 16);
+                return wcschr(text, L'x') || wcschr(text, L'X');
+            },
+            30000, FilterMessage));
+        EXPECT_EQ(gelaufen, std::vector<std::wstring>{});
+        if (f.fenster == zelle) {
+            const bool enter = std::wstring(f.taste) == L"k:ENTER";
+            EXPECT_EQ(std::count(gedrueckt.begin(), gedrueckt.end(), L'\r'), enter ? 1 : 0)
+                << "Enter reaches the grid, which applies the value";
+        }
+    }
 }
 
 }  // namespace

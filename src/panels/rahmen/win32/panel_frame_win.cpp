@@ -674,11 +674,14 @@ void PanelFrame::WertSetzen(const ArgRow& row, const PanelState& state) {
     }
 }
 
-void PanelFrame::Geaendert(const std::wstring& name) {
-    if (!beschreibung_.Geaendert) return;
+void PanelFrame::Geaendert(const std::wstring& name, bool gewaehlt) {
+    if (!beschreibung_.Geaendert && !(gewaehlt && beschreibung_.Gewaehlt)) return;
     const PanelState alt = Zustand();
     PanelState neu = alt;
-    Aendern(beschreibung_, name, neu, host_);
+    if (gewaehlt)
+        Waehlen(beschreibung_, name, neu, host_);
+    else
+        Aendern(beschreibung_, name, neu, host_);
     ZustandAendern(alt, neu);
 }
 
@@ -735,7 +738,7 @@ void PanelFrame::ControlCommand(const std::wstring& name, int code) {
         } else if (code == CBN_SELCHANGE) {
             geaendert_ = name;
             AnsichtAktualisieren();
-            Geaendert(name);
+            Geaendert(name, true);
             geaendert_.clear();
         } else if (code == CBN_EDITCHANGE) {
             // The user typed: the panel's change handler (a key box forgets its captured code).

@@ -113,7 +113,8 @@ private:
     void ListenAuffrischen();
     void TastenFilterSetzen(const ArgRow& row);
     // The change, select or click handler of the control `name`, run for the user's action.
-    void Geaendert(const std::wstring& name);
+    // `gewaehlt`: an entry of the list `name` was chosen.
+    void Geaendert(const std::wstring& name, bool gewaehlt = false);
     void HakenSetzen(const std::wstring& name, bool an);
 
     const PanelBeschreibung& beschreibung_;
