@@ -957,7 +957,7 @@ TEST_F(Fenster, RastetBeimZiehenAnDenBildschirmkantenEin) {
 TEST_F(Fenster, SuchenFaltetDenBlockDesTreffersAuf) {
     ASSERT_NO_FATAL_FAILURE(GefaltetOeffnen(L"gesucht(1)"));
     auto& memo = form_->memoEditor();
-    ASSERT_TRUE(form_->MainMenu().Click(L"itemSuchen"));
+    ASSERT_TRUE(form_->popupEditor().Click(L"itemSuchen"));
     HWND dlg = form_->EditorFindDialog().DialogHandle();
     ASSERT_TRUE(dlg);
     ASSERT_TRUE(test::ProgrammPumpenBis(
