@@ -505,7 +505,9 @@ TEST_F(DesignerWin, SaveCloseOpenExportImportDelete) {
     Pumpen();
     EXPECT_FALSE(F().FormSichtbar());
     EXPECT_EQ(GetMenu(host_->fenster.Handle()), host_->fenster.menue.Handle());
-    EXPECT_EQ(host_->ungespeichert, 1);
+    // Saving into the macro marked it unsaved (its file does not hold the message yet), and so did
+    // closing the designer.
+    EXPECT_EQ(host_->ungespeichert, 2);
 
     F().DesignerOeffnen();
     Antwort(L"Ok", L"", L"Start");
