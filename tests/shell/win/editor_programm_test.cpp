@@ -158,6 +158,19 @@ HWND TimeCodeFeld(HWND fenster) {
     return gefunden;
 }
 
+// The caret amid the digits of the caret line's time code, then a double click there: the field that
+// opens over the digits, or null.
+HWND TimeCodeFeldOeffnen(HWND editor) {
+    Druecken({VK_HOME});
+    for (int i = 0; i < 5; ++i) Druecken({VK_RIGHT});
+    RECT caret{};
+    if (!CaretNachDenTasten(editor, caret)) return nullptr;
+    Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
+    HWND feld = nullptr;
+    WarteBis(30000, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; });
+    return feld;
+}
+
 // True while the editor's text has the keyboard focus.
 bool TextHatDenFokus(HWND fenster) {
     GUITHREADINFO info{};
@@ -586,15 +599,10 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
 
-    // The caret amid the digits of the second line.
+    // The field over the digits of the second line.
     Druecken({VK_DOWN});
-    Druecken({VK_HOME});
-    for (int i = 0; i < 5; ++i) Druecken({VK_RIGHT});
-    RECT caret{};
-    ASSERT_TRUE(CaretNachDenTasten(editor, caret));
-    Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
-    HWND feld = nullptr;
-    ASSERT_TRUE(WarteBis(30000, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; }));
+    const HWND feld = TimeCodeFeldOeffnen(editor);
+    ASSERT_NE(feld, nullptr);
     wchar_t text[32] = {};
     // Another process's edit field gives its text only when asked by message.
     SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
@@ -625,14 +633,9 @@ TEST_F(EditorImProgramm, HotkeysRuhenWaehrendDasTimeCodeFeldDenFokusHat) {
     HWND leiste = tx::test::FensterVon(programm_->pi.dwProcessId, L"TformSchnellStart", nullptr);
     ASSERT_NE(leiste, nullptr);
 
-    // The caret amid the digits of the first line, then a double click opens the field.
-    Druecken({VK_HOME});
-    for (int i = 0; i < 5; ++i) Druecken({VK_RIGHT});
-    RECT caret{};
-    ASSERT_TRUE(CaretNachDenTasten(editor, caret));
-    Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
-    HWND feld = nullptr;
-    ASSERT_TRUE(WarteBis(30000, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; }));
+    // The field over the digits of the first line.
+    const HWND feld = TimeCodeFeldOeffnen(editor);
+    ASSERT_NE(feld, nullptr);
     ASSERT_TRUE(WarteBis(30000, [&] { return tx::test::FokusVon(editor) == feld; }));
 
     // F8, then a digit: once the field shows the digit, the F8 before it has been handled.
