@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "common/cp1252.h"
 #include "common/utf8.h"
@@ -245,8 +246,16 @@ bool DateiBytesErsetzen(const std::wstring& pfad, const std::string& bytes) {
             return false;
         }
     }
+    // Another program that reads the file just now (a virus scanner, a backup, a viewer that polls it)
+    // can hold it open so that it cannot be replaced for a moment: try again for up to a second before
+    // the write counts as failed.
     std::error_code fehler;
-    fs::rename(temp, ziel, fehler);
+    for (int versuch = 0; versuch < 40; ++versuch) {
+        if (versuch > 0) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        fehler.clear();
+        fs::rename(temp, ziel, fehler);
+        if (!fehler) break;
+    }
     if (fehler) {
         std::error_code ignoriert;
         fs::remove(temp, ignoriert);
