@@ -1,5 +1,5 @@
 // How long the program keeps a user waiting for the everyday steps: a menu choice that opens a window
-// (the tray menu's "Editor" and "Hilfe"), "Editor schließen" from the editor's menu, and quitting.
+// (the tray menu's "Editor" and "Hilfe"), closing the editor ("Editor schließen"), and quitting.
 // Each time runs from the click (or the command) until the window has changed and the program's main
 // thread answers again: a window shown or hidden while the thread is still blocked has not finished.
 // Run it where the program runs for a user, e.g. `scripts/wine-env.sh wine build/windows/bin/bench/bedienung.exe`.
@@ -50,19 +50,21 @@ double Bis(double start, F f) {
     return Jetzt() - start;
 }
 
-// The command id of the menu item with this text in the window's menu bar (searched one level down).
-UINT MenueBefehl(HWND fenster, const std::wstring& text) {
-    HMENU leiste = GetMenu(fenster);
-    for (int i = 0; leiste && i < GetMenuItemCount(leiste); ++i) {
-        HMENU sub = GetSubMenu(leiste, i);
-        for (int k = 0; sub && k < GetMenuItemCount(sub); ++k) {
-            wchar_t t[128] = {};
-            GetMenuStringW(sub, k, t, 128, MF_BYPOSITION);
-            std::wstring s(t);
-            std::wstring::size_type amp;
-            while ((amp = s.find(L'&')) != std::wstring::npos) s.erase(amp, 1);
-            if (s == text) return GetMenuItemID(sub, k);
+// The command id of the menu item with this text (without its "&" marks and shortcut) in the menu or
+// its sub-menus; 0 when there is none.
+UINT MenueBefehl(HMENU menue, const std::wstring& text) {
+    for (int k = 0; menue && k < GetMenuItemCount(menue); ++k) {
+        if (HMENU sub = GetSubMenu(menue, k)) {
+            if (const UINT id = MenueBefehl(sub, text)) return id;
+            continue;
         }
+        wchar_t t[128] = {};
+        GetMenuStringW(menue, k, t, 128, MF_BYPOSITION);
+        std::wstring s(t);
+        s = s.substr(0, s.find(L'\t'));
+        std::wstring::size_type amp;
+        while ((amp = s.find(L'&')) != std::wstring::npos) s.erase(amp, 1);
+        if (s == text) return GetMenuItemID(menue, k);
     }
     return 0;
 }
@@ -112,9 +114,15 @@ int main() {
             });
             if (t >= 0) editorAuf.push_back(t);
             tx::test::ImVordergrund(editor);
-            if (const UINT id = editor ? MenueBefehl(editor, L"Editor schlie\u00DFen") : 0) {
+            // "Editor schließen" through the menu bar when it is the system's; else the caption's close,
+            // which the menu item does too (the form closes and hides).
+            if (editor) {
+                const UINT id = MenueBefehl(GetMenu(editor), L"Editor schlie\u00DFen");
                 const double s = Jetzt();
-                PostMessageW(editor, WM_COMMAND, id, 0);
+                if (id)
+                    PostMessageW(editor, WM_COMMAND, id, 0);
+                else
+                    PostMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0);
                 const double z =
                     Bis(s, [&] { return !IsWindowVisible(editor) && Antwortet(editor) && Antwortet(main); });
                 if (z >= 0) editorZu.push_back(z);
