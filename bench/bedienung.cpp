@@ -14,6 +14,7 @@
 #include "common/textdatei.h"
 // The step that starts the whole program, as the tests take it.
 #include "../tests/support/programmordner_win.h"
+#include "programm_kopie.h"
 
 using namespace tx::common;
 
@@ -25,14 +26,6 @@ using tx::bench::Median;
 constexpr int kRunden = 5;
 constexpr int kEintragEditor = 3;  // tray menu entries below the header
 constexpr int kEintragHilfe = 8;
-
-std::wstring ProgrammOrdner() {
-    wchar_t pfad[MAX_PATH];
-    GetModuleFileNameW(nullptr, pfad, MAX_PATH);
-    std::wstring p(pfad);
-    for (int i = 0; i < 2; ++i) p.erase(p.find_last_of(L'\\'));  // bin\bench\x.exe -> bin
-    return p;
-}
 
 // True once the window's thread has handled a message sent now.
 bool Antwortet(HWND w) {
@@ -79,16 +72,8 @@ void Zeigen(const char* name, const std::vector<double>& zeiten) {
 }  // namespace
 
 int main() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring ordner = std::wstring(temp) + L"tx_bedienung";
-    CreateDirectoryW(ordner.c_str(), nullptr);
-    if (!tx::test::ProgrammeKopieren(ProgrammOrdner(), ordner,
-                                     {L"Tavolex_II.exe", L"TavolexIISperrliste.exe", L"Quellarin.exe"})) {
-        std::printf("cannot copy the programs\n");
-        return 1;
-    }
-    AnsiDateiSchreiben(ordner + L"\\Tavolex_II.ini", tx::test::TestEinstellungen().Format());
+    const std::wstring ordner = tx::bench::ProgrammKopieAnlegen(L"tx_bedienung");
+    if (ordner.empty()) return 1;
     const std::wstring makro = ordner + L"\\leer.kx2";
     AnsiDateiSchreiben(makro,
                        L"[QuellCode<]\r\n[0000000000]  Pause_Intervall(1\u201A \u00ABms\u00BB)\r\n[>QuellCode]\r\n");
