@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/protokolltext_win.h"
@@ -52,33 +50,6 @@ std::wstring Text(HWND h) {
 }
 
 void Warten(DWORD ms) { Sleep(ms); }
-
-// Watches, from a thread of its own that does not pause, whether a window is hidden at some moment
-// from now on. The list closed by an action shows itself again 10 ms later: a poll that sleeps
-// between its looks, on a busy machine, misses that.
-class VersteckWaechter {
-public:
-    explicit VersteckWaechter(HWND fenster)
-        : fenster_(fenster), faden_([this] {
-              while (!ende_ && !gesehen_)
-                  if (!IsWindowVisible(fenster_)) gesehen_ = true;
-          }) {}
-    ~VersteckWaechter() {
-        ende_ = true;
-        faden_.join();
-    }
-    VersteckWaechter(const VersteckWaechter&) = delete;
-    VersteckWaechter& operator=(const VersteckWaechter&) = delete;
-    // True once the window was seen hidden.
-    bool Gesehen(DWORD ms) {
-        return WarteBis(ms, [&] { return gesehen_.load(); });
-    }
-
-private:
-    HWND fenster_;
-    std::atomic<bool> ende_{false}, gesehen_{false};
-    std::thread faden_;
-};
 
 class ListeImProgramm : public ::testing::Test {
 protected:
@@ -176,6 +147,25 @@ protected:
         WarteBis(ms, [&] { return (h = Liste()) != nullptr; });
         return h;
     }
+    // Each opening places the list at the bottom right of the work area. An action that closes it shows
+    // it again 10 ms later, too short a hide for a look from outside to catch on a busy machine; moved
+    // away first, the list back in its corner shows that it was closed and opened again.
+    void WegSchieben(HWND liste) {
+        ASSERT_TRUE(SetWindowPos(liste, nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+        ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
+            RECT r{};
+            GetWindowRect(liste, &r);
+            return r.left == 40 && r.top == 40;
+        }));
+    }
+    bool WiederInDerEcke(HWND liste) {
+        return WarteBis(kLangeWarten, [&] {
+            RECT r{}, arbeit{};
+            GetWindowRect(liste, &r);
+            SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
+            return IsWindowVisible(liste) && r.right == arbeit.right && r.bottom == arbeit.bottom;
+        });
+    }
     HWND Kind(HWND eltern, const wchar_t* klasse, const wchar_t* text) {
         return FindWindowExW(eltern, nullptr, klasse, text);
     }
@@ -256,12 +246,9 @@ TEST_F(ListeImProgramm, HaeltAnPausiertSetztFortUndErscheintWieder) {
     liste = ListeAbwarten(kLangeWarten);
     ASSERT_NE(liste, nullptr);
     ItemKlicken(liste, 0, 0, 0);
-    {
-        VersteckWaechter versteckt(liste);
-        Optionen(liste, 0, 0);
-        ASSERT_TRUE(versteckt.Gesehen(kLangeWarten)) << "the list closes";
-    }
-    ASSERT_NE(ListeAbwarten(kLangeWarten), nullptr) << "shows itself again";
+    WegSchieben(liste);
+    Optionen(liste, 0, 0);
+    ASSERT_TRUE(WiederInDerEcke(liste)) << "the list closes and shows itself again";
     // Its categories: L under "Pausierte Makros" now, W still active (read by selecting each).
     Knopf(liste, L"Ok");
     EXPECT_TRUE(ZaehlerSteht()) << "L stays paused after Ok";
@@ -286,12 +273,9 @@ TEST_F(ListeImProgramm, HaeltAnPausiertSetztFortUndErscheintWieder) {
     EXPECT_NE(Liste(), nullptr) << "the list stays";
 
     // WM_CLOSE to the visible list: it thaws and comes back within 100 ms (plus the test's polling).
-    {
-        VersteckWaechter versteckt(liste);
-        PostMessageW(liste, WM_CLOSE, 0, 0);
-        ASSERT_TRUE(versteckt.Gesehen(kLangeWarten));
-    }
-    EXPECT_NE(ListeAbwarten(kLangeWarten), nullptr);
+    WegSchieben(liste);
+    PostMessageW(liste, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WiederInDerEcke(liste));
     Knopf(liste, L"Ok");
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return Liste() == nullptr; }));
     // To the hidden one: nothing shows, W keeps waiting.
