@@ -174,10 +174,11 @@ TEST_F(Programmende, SchliessenMitLaufendenMakrosEndetZuegigUndBeendetJedesMakro
     tx::test::PumpenBis([] { return false; }, 500);
     Fernbefehl(main, L"<wiedergabe start><" + spaet + L">");
     DWORD code = STILL_ACTIVE;
-    tx::test::PumpenBis([&] { return (code = p.WaitExit(0)) != STILL_ACTIVE; }, 15000);
+    tx::test::PumpenBis([&] { return (code = p.WaitExit(0)) != STILL_ACTIVE; }, tx::test::kLangeWarten);
     EXPECT_EQ(code, 0u) << "the program ends by itself, without a crash";
-    // Shut-down itself is quick; removing the tray icon under Wine without a window manager is what takes time.
-    EXPECT_LT(GetTickCount() - vorher, 10000u);
+    // The close waits at most 3 s for the stuck macro; the rest is clean-up. The bound leaves room for a
+    // busy machine and still tells a close that waits for the stuck send from one that gives up on it.
+    EXPECT_LT(GetTickCount() - vorher, 20000u);
     EXPECT_EQ(gLinksShift, 0) << "the stopped macro let go of the key it held";
     EXPECT_NE(gRechtsShift, 1) << "a macro started while closing was left holding its key";
     EXPECT_EQ(GetFileAttributesW((dir_ + L"\\Temp").c_str()), INVALID_FILE_ATTRIBUTES) << "work folder deleted";

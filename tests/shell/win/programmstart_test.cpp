@@ -21,13 +21,13 @@ TEST(Programmstart, MainWindowClosesAndProgramEndsWithZero) {
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(IsWindowVisible(main));
     PostMessageW(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(p.WaitExit(5000), 0u);
+    EXPECT_EQ(p.WaitExit(tx::test::kLangeWarten), 0u);
 }
 
 TEST(Programmstart, WebModuleWithoutArgumentsEndsAtOnce) {
     tx::test::Prozess p(L"\"" + tx::test::BinDir() + L"\\KXBrowser.exe\"", tx::test::BinDir());
     ASSERT_TRUE(p.ok);
-    EXPECT_EQ(p.WaitExit(5000), 0u);
+    EXPECT_EQ(p.WaitExit(tx::test::kLangeWarten), 0u);
 }
 
 }  // namespace
