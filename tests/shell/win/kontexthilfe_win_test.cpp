@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/md5.h"
@@ -412,6 +414,55 @@ TEST_F(KontextHilfe, FormatsSurviveSavingAndLoading) {
     EXPECT_EQ(linie.wBorderWidth, 30);
     EXPECT_EQ(zeichen(70, 71).crTextColor & 0xFFFFFF, RGB(255, 0, 0));
     EXPECT_FALSE(absatz(71).wBorders & 8);
+}
+
+// Holds the file open as a reader that does not let it be replaced (a scanner, a viewer polling it) and
+// lets go after `ms`.
+std::thread LeserHaelt(const std::wstring& pfad, DWORD ms) {
+    HANDLE h =
+        CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(h, INVALID_HANDLE_VALUE);
+    return std::thread([h, ms] {
+        Sleep(ms);
+        CloseHandle(h);
+    });
+}
+
+// A page and a redirect are saved while a reader holds the old file for a moment; a reader that holds it
+// longer makes the save fail with the old file whole, a reason given and nothing left beside it.
+TEST_F(KontextHilfe, AReaderHoldingThePageDelaysItsSaveOrLeavesItWhole) {
+    ASSERT_TRUE(fenster_->HauptseiteZeigen());
+    HWND e = fenster_->Editor();
+    SetWindowTextW(e, L"neue Fassung");
+    struct Fall {
+        const char* name;
+        std::function<bool(const std::wstring&, std::wstring&)> speichern;
+        const char* geschrieben;  // part of the written file
+    };
+    const Fall faelle[] = {
+        {"page", [&](const std::wstring& d, std::wstring& g) { return SeiteSpeichern(e, d, g); }, "neue Fassung"},
+        {"redirect", [](const std::wstring& d, std::wstring& g) { return DateiErsetzen(d, "Link=gemeinsam\r\n", g); },
+         "Link=gemeinsam"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::wstring datei = Datei(L"gehalten");
+        Schreiben(datei, "alt");
+        const size_t dateien = DateienImOrdner();
+        std::wstring grund;
+        std::thread kurz = LeserHaelt(datei, 300);
+        EXPECT_TRUE(f.speichern(datei, grund)) << Ascii(grund);
+        kurz.join();
+        EXPECT_NE(Bytes(datei).find(f.geschrieben), std::string::npos);
+
+        const std::string vorher = Bytes(datei);
+        std::thread lang = LeserHaelt(datei, 3000);
+        EXPECT_FALSE(f.speichern(datei, grund));
+        lang.join();
+        EXPECT_NE(grund.find(L"ersetzt"), std::wstring::npos) << Ascii(grund);
+        EXPECT_EQ(Bytes(datei), vorher);
+        EXPECT_EQ(DateienImOrdner(), dateien) << "a temporary file was left beside the page";
+    }
 }
 
 TEST_F(KontextHilfe, APageWithAPictureIsNotSaved) {
