@@ -25,6 +25,7 @@
 #include "shell/hilfe/hilfeseite_win.h"
 #include "shell/hilfe/kontexthilfe.h"
 #include "shell/start/programmfenster_win.h"
+#include "support/datei_leser_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "ui/message_box_win.h"
@@ -473,18 +474,6 @@ TEST_F(KontextHilfe, FormatsSurviveSavingAndLoading) {
     EXPECT_FALSE(absatz(71).wBorders & 8);
 }
 
-// Holds the file open as a reader that does not let it be replaced (a scanner, a viewer polling it) and
-// lets go after `ms`.
-std::thread LeserHaelt(const std::wstring& pfad, DWORD ms) {
-    HANDLE h =
-        CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    EXPECT_NE(h, INVALID_HANDLE_VALUE);
-    return std::thread([h, ms] {
-        Sleep(ms);
-        CloseHandle(h);
-    });
-}
-
 // A page and a redirect are saved while a reader holds the old file for a moment; a reader that holds it
 // longer makes the save fail with the old file whole, a reason given and nothing left beside it.
 TEST_F(KontextHilfe, AReaderHoldingThePageDelaysItsSaveOrLeavesItWhole) {
@@ -507,13 +496,13 @@ TEST_F(KontextHilfe, AReaderHoldingThePageDelaysItsSaveOrLeavesItWhole) {
         Schreiben(datei, "alt");
         const size_t dateien = DateienImOrdner();
         std::wstring grund;
-        std::thread kurz = LeserHaelt(datei, 300);
+        std::thread kurz = test::LeserHaelt(datei, 300);
         EXPECT_TRUE(f.speichern(datei, grund)) << Ascii(grund);
         kurz.join();
         EXPECT_NE(Bytes(datei).find(f.geschrieben), std::string::npos);
 
         const std::string vorher = Bytes(datei);
-        std::thread lang = LeserHaelt(datei, 3000);
+        std::thread lang = test::LeserHaelt(datei, 3000);
         EXPECT_FALSE(f.speichern(datei, grund));
         lang.join();
         EXPECT_NE(grund.find(L"ersetzt"), std::wstring::npos) << Ascii(grund);

@@ -12,6 +12,7 @@
 #include "shell/basis/fenstersatz_win.h"
 #include "shell/basis/gedrueckte_tasten.h"
 #include "shell/eingabe/hooks.h"
+#include "support/maus_eingabe_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "support/vordergrund_win.h"
@@ -26,22 +27,11 @@ constexpr int kLange = 30000;
 
 bool HakenBibliothekGeladen() { return GetModuleHandleW(L"Tavolex_II.dll") != nullptr; }
 
-INPUT Maus(DWORD flags, POINT p = {}) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    if (flags & MOUSEEVENTF_ABSOLUTE) {
-        in.mi.dx = MulDiv(p.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        in.mi.dy = MulDiv(p.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    return in;
-}
-
 // Move, press and release in one go: a pointer the system moves back meanwhile cannot take the press
 // elsewhere.
 void Klicken(POINT p) {
-    INPUT in[] = {Maus(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p), Maus(MOUSEEVENTF_LEFTDOWN),
-                  Maus(MOUSEEVENTF_LEFTUP)};
+    INPUT in[] = {test::MausEingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p),
+                  test::MausEingabe(MOUSEEVENTF_LEFTDOWN), test::MausEingabe(MOUSEEVENTF_LEFTUP)};
     SendInput(3, in, sizeof(INPUT));
 }
 
