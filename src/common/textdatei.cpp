@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -223,28 +224,36 @@ bool TextDateiZeilenDurchlaufen(const std::wstring& pfad, const std::function<bo
     return true;
 }
 
-namespace {
-
-// Puts the bytes in place of the file through a temporary file beside it.
-bool DateiBytesErsetzen(const std::wstring& pfad, const std::string& bytes) {
-    if (pfad.empty()) return false;
+Ersetzung DateiBytesErsetzen(const std::wstring& pfad, std::string_view bytes,
+                             const std::function<bool(const std::wstring& temp)>& pruefen) {
+    if (pfad.empty()) return {Ersetzung::Anlegen, 0};
     static std::atomic<unsigned> zaehler{0};
-    const fs::path ziel = DateiPfad(pfad);
-    fs::path temp = ziel;
     // Unique among the writers of this process and, through the clock, among processes.
-    temp += ".~tmp" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + "_" +
-            std::to_string(++zaehler);
+    const std::wstring tempText = pfad + L".~tmp" +
+                                  std::to_wstring(std::chrono::steady_clock::now().time_since_epoch().count()) + L"_" +
+                                  std::to_wstring(++zaehler);
+    const fs::path ziel = DateiPfad(pfad);
+    const fs::path temp = DateiPfad(tempText);
+    const auto wegwerfen = [&] {
+        std::error_code ignoriert;
+        fs::remove(temp, ignoriert);
+    };
     {
+        errno = 0;
         std::ofstream datei(temp, std::ios::binary | std::ios::trunc);
-        if (!datei) return false;
+        if (!datei) return {Ersetzung::Anlegen, errno};
         datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         datei.flush();
         if (!datei) {
+            const int fehler = errno;
             datei.close();
-            std::error_code ignoriert;
-            fs::remove(temp, ignoriert);
-            return false;
+            wegwerfen();
+            return {Ersetzung::Schreiben, fehler};
         }
+    }
+    if (pruefen && !pruefen(tempText)) {
+        wegwerfen();
+        return {Ersetzung::Pruefung, 0};
     }
     // Another program that reads the file just now (a virus scanner, a backup, a viewer that polls it)
     // can hold it open so that it cannot be replaced for a moment: try again for up to a second before
@@ -257,17 +266,14 @@ bool DateiBytesErsetzen(const std::wstring& pfad, const std::string& bytes) {
         if (!fehler) break;
     }
     if (fehler) {
-        std::error_code ignoriert;
-        fs::remove(temp, ignoriert);
-        return false;
+        wegwerfen();
+        return {Ersetzung::Ersetzen, fehler.value()};
     }
-    return true;
+    return {};
 }
 
-}  // namespace
-
 bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {
-    return DateiBytesErsetzen(pfad, Cp1252Encode(text));
+    return static_cast<bool>(DateiBytesErsetzen(pfad, Cp1252Encode(text)));
 }
 
 bool IstAnsiText(std::wstring_view text) {
@@ -276,7 +282,7 @@ bool IstAnsiText(std::wstring_view text) {
 
 bool TextDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {
     if (IstAnsiText(text)) return AnsiDateiSchreiben(pfad, text);
-    return DateiBytesErsetzen(pfad, "\xEF\xBB\xBF" + Utf8Kodieren(text));
+    return static_cast<bool>(DateiBytesErsetzen(pfad, "\xEF\xBB\xBF" + Utf8Kodieren(text)));
 }
 
 }  // namespace tx::common

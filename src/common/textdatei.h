@@ -44,6 +44,22 @@ std::optional<std::vector<std::wstring>> TextDateiZeilenLesen(const std::wstring
 bool TextDateiZeilenDurchlaufen(const std::wstring& pfad, const std::function<bool(std::wstring_view)>& f,
                                 size_t stueck = 65536);
 
+// What became of a file written by DateiBytesErsetzen: replaced, or the step that failed (the old file
+// then stays as it was) with the system's error number where there is one.
+struct Ersetzung {
+    enum Schritt { Ersetzt, Anlegen, Schreiben, Pruefung, Ersetzen };
+    Schritt schritt = Ersetzt;
+    int systemFehler = 0;
+    explicit operator bool() const { return schritt == Ersetzt; }
+};
+
+// Puts the bytes in place of the file `pfad`: they go to a temporary file in the same folder, which
+// `pruefen` (when given) may read and refuse, and which then replaces the file. While another program
+// holds the file open (a scanner, a viewer) the replacement is tried again for up to a second. On every
+// failure the old file stays whole and the temporary file is gone.
+Ersetzung DateiBytesErsetzen(const std::wstring& pfad, std::string_view bytes,
+                             const std::function<bool(const std::wstring& temp)>& pruefen = {});
+
 // Writes the text as Windows-1252 without byte-order mark. The bytes go to a temporary file in
 // the same folder which then replaces the target, so a failure never leaves half a file behind.
 bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text);

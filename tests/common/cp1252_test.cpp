@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "common/textdatei.h"
 
@@ -75,8 +77,12 @@ TEST(TextDekodieren, ByteOrderMarkSelectsTheEncoding) {
         {"utf8", "\xEF\xBB\xBF\xC3\xA4\xE2\x80\x9A", L"\x00E4\x201A"},
         {"utf8 ascii runs around multi-byte ones",
          "\xEF\xBB\xBF"
-         "ab\xC3\xA4" "cd\xF0\x9F\x98\x80" "ef\x80g",
-         L"ab\x00E4" L"cd\xD83D\xDE00" L"ef\xFFFDg"},
+         "ab\xC3\xA4"
+         "cd\xF0\x9F\x98\x80"
+         "ef\x80g",
+         L"ab\x00E4"
+         L"cd\xD83D\xDE00"
+         L"ef\xFFFDg"},
         {"utf8 malformed",
          "\xEF\xBB\xBF"
          "a\xC3",
@@ -161,6 +167,31 @@ TEST_F(TextDateiTest, FailuresAreReportedNotHidden) {
     // an empty file is readable and empty
     ASSERT_TRUE(AnsiDateiSchreiben(Pfad(L"leer.txt"), L""));
     EXPECT_EQ(TextDateiLesen(Pfad(L"leer.txt")), L"");
+}
+
+// The check reads the new bytes beside the file before they replace it; a refusal leaves the old file
+// whole and nothing beside it, and says which step failed.
+TEST_F(TextDateiTest, ACheckOfTheWrittenBytesDecidesWhetherTheyReplaceTheFile) {
+    const std::wstring pfad = Pfad(L"seite.rtf");
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"alt"));
+    for (const bool annehmen : {false, true}) {
+        SCOPED_TRACE(annehmen ? "accepted" : "refused");
+        std::optional<std::string> gesehen;
+        std::wstring temp;
+        const Ersetzung e = DateiBytesErsetzen(pfad, "neu", [&](const std::wstring& t) {
+            temp = t;
+            gesehen = DateiBytesLesen(t);
+            return annehmen;
+        });
+        EXPECT_EQ(gesehen, std::optional<std::string>("neu"));
+        EXPECT_NE(temp, pfad);
+        EXPECT_EQ(e.schritt, annehmen ? Ersetzung::Ersetzt : Ersetzung::Pruefung);
+        EXPECT_EQ(static_cast<bool>(e), annehmen);
+        EXPECT_EQ(DateiBytesLesen(pfad), std::optional<std::string>(annehmen ? "neu" : "alt"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner_), std::filesystem::directory_iterator()),
+                  1);
+    }
+    EXPECT_EQ(DateiBytesErsetzen(Pfad(L"fehlt/a.txt"), "x").schritt, Ersetzung::Anlegen);
 }
 
 // Reading in pieces: every way a line break can fall on a piece boundary must

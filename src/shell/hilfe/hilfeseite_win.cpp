@@ -5,8 +5,11 @@
 #include <richole.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <string_view>
 
+#include "common/textdatei.h"
 #include "common/win32/unique_handle.h"
 
 namespace tx::shell {
@@ -22,7 +25,7 @@ DWORD CALLBACK AusDateiLesen(DWORD_PTR cookie, LPBYTE puffer, LONG groesse, LONG
     return 0;
 }
 
-std::wstring Fehlertext(const wchar_t* was, DWORD fehler) {
+std::wstring Fehlertext(const wchar_t* was, int fehler) {
     return std::wstring(was) + L" (Fehler " + std::to_wstring(fehler) + L")";
 }
 
@@ -155,36 +158,32 @@ std::vector<Lauf> LaeufeLesen(HWND editor, LONG ende) {
     return laeufe;
 }
 
-bool InDateiSchreiben(const std::wstring& datei, const std::string& bytes, std::wstring& grund) {
-    UniqueHandle h(
-        CreateFileW(datei.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!h) {
-        grund = Fehlertext(L"Die Datei kann nicht angelegt werden", GetLastError());
-        return false;
-    }
-    DWORD n = 0;
-    if (!WriteFile(h.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr) || n != bytes.size()) {
-        grund = Fehlertext(L"Die Datei kann nicht geschrieben werden", GetLastError());
-        return false;
-    }
-    return true;
-}
-
-bool Ersetzen(const std::wstring& temp, const std::wstring& datei, std::wstring& grund) {
+// Replaces `datei` with `bytes` through the program's safe writer; `pruefen` reads the written
+// temporary file before it replaces anything.
+bool Ersetzen(const std::wstring& datei, std::string_view bytes,
+              const std::function<bool(const std::wstring& temp)>& pruefen, std::wstring& grund) {
     // A write-protected page stays as it is (not every system refuses to replace it).
     const DWORD attribute = GetFileAttributesW(datei.c_str());
     if (attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_READONLY)) {
         grund = L"Die Datei ist schreibgesch\u00FCtzt";
-        DeleteFileW(temp.c_str());
         return false;
     }
-    if (MoveFileExW(temp.c_str(), datei.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-    grund = Fehlertext(L"Die Datei kann nicht ersetzt werden", GetLastError());
-    DeleteFileW(temp.c_str());
+    const common::Ersetzung e = common::DateiBytesErsetzen(datei, bytes, pruefen);
+    switch (e.schritt) {
+        case common::Ersetzung::Ersetzt: return true;
+        case common::Ersetzung::Anlegen:
+            grund = Fehlertext(L"Die Datei kann nicht angelegt werden", e.systemFehler);
+            break;
+        case common::Ersetzung::Schreiben:
+            grund = Fehlertext(L"Die Datei kann nicht geschrieben werden", e.systemFehler);
+            break;
+        case common::Ersetzung::Pruefung: grund = L"Die geschriebene Seite gibt den Text nicht wieder"; break;
+        case common::Ersetzung::Ersetzen:
+            grund = Fehlertext(L"Die Datei kann nicht ersetzt werden", e.systemFehler);
+            break;
+    }
     return false;
 }
-
-std::wstring TempName(const std::wstring& datei) { return datei + L".~tmp"; }
 
 }  // namespace
 
@@ -287,12 +286,7 @@ std::string DateiAnfangLesen(const std::wstring& datei, size_t hoechstens) {
 }
 
 bool DateiErsetzen(const std::wstring& datei, const std::string& bytes, std::wstring& grund) {
-    const std::wstring temp = TempName(datei);
-    if (!InDateiSchreiben(temp, bytes, grund)) {
-        DeleteFileW(temp.c_str());
-        return false;
-    }
-    return Ersetzen(temp, datei, grund);
+    return Ersetzen(datei, bytes, {}, grund);
 }
 
 bool SeiteSpeichern(HWND editor, const std::wstring& datei, std::wstring& grund) {
@@ -301,28 +295,19 @@ bool SeiteSpeichern(HWND editor, const std::wstring& datei, std::wstring& grund)
         return false;
     }
     const std::string rtf = RtfSchreiben(DokumentLesen(editor));
-    const std::wstring temp = TempName(datei);
-    if (!InDateiSchreiben(temp, rtf, grund)) {
-        DeleteFileW(temp.c_str());
-        return false;
-    }
     // Read the written file back before it replaces anything.
-    HWND probe = CreateWindowExW(0, MSFTEDIT_CLASS, L"", WS_POPUP | ES_MULTILINE, 0, 0, 10, 10, nullptr, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
-    bool gleich = false;
-    if (probe) {
+    const auto gleich = [editor](const std::wstring& temp) {
+        HWND probe = CreateWindowExW(0, MSFTEDIT_CLASS, L"", WS_POPUP | ES_MULTILINE, 0, 0, 10, 10, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+        if (!probe) return false;
         SendMessageW(probe, EM_EXLIMITTEXT, 0, 0x7FFFFFFF);
         // Only the text counts: without wrapping, the tiny window does not lay out a line per word.
         SendMessageW(probe, EM_SETTARGETDEVICE, 0, 1);
-        gleich = SeiteLaden(probe, temp) && EditorText(probe) == EditorText(editor);
+        const bool ok = SeiteLaden(probe, temp) && EditorText(probe) == EditorText(editor);
         DestroyWindow(probe);
-    }
-    if (!gleich) {
-        grund = L"Die geschriebene Seite gibt den Text nicht wieder";
-        DeleteFileW(temp.c_str());
-        return false;
-    }
-    return Ersetzen(temp, datei, grund);
+        return ok;
+    };
+    return Ersetzen(datei, rtf, gleich, grund);
 }
 
 }  // namespace tx::shell

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "common/textdatei.h"
+#include "support/datei_leser_win.h"
 #include "support/testbin.h"
 
 namespace tx::common {
@@ -19,18 +20,6 @@ std::wstring Lesen(const std::wstring& pfad) {
     return text;
 }
 
-// Holds the file open as a reader that does not allow it to be replaced (as a scanner or a polling
-// viewer does) and lets go after `ms`.
-std::thread LeserHaelt(const std::wstring& pfad, DWORD ms) {
-    HANDLE h =
-        CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    EXPECT_NE(h, INVALID_HANDLE_VALUE);
-    return std::thread([h, ms] {
-        Sleep(ms);
-        CloseHandle(h);
-    });
-}
-
 // A reader holding the file for a moment delays the write; one that holds it longer makes the write
 // fail and leaves the old file whole, without a temporary file beside it.
 TEST(TextDateiSchreiben, EinLeserImWegVerzoegertOderVerhindertDasErsetzen) {
@@ -38,12 +27,12 @@ TEST(TextDateiSchreiben, EinLeserImWegVerzoegertOderVerhindertDasErsetzen) {
     const std::wstring pfad = ordner + L"\\makro.kx2";
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"alt"));
 
-    std::thread kurz = LeserHaelt(pfad, 300);
+    std::thread kurz = test::LeserHaelt(pfad, 300);
     EXPECT_TRUE(AnsiDateiSchreiben(pfad, L"neu"));
     kurz.join();
     EXPECT_EQ(Lesen(pfad), L"neu");
 
-    std::thread lang = LeserHaelt(pfad, 3000);
+    std::thread lang = test::LeserHaelt(pfad, 3000);
     EXPECT_FALSE(AnsiDateiSchreiben(pfad, L"verloren"));
     lang.join();
     EXPECT_EQ(Lesen(pfad), L"neu");

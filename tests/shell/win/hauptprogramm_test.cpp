@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/protokolltext.h"
 #include "common/protokolltext_win.h"
@@ -71,6 +72,17 @@ protected:
         ini.WriteBool(L"Protokolle", L"PrgProtokoll_DirektSchreiben", true);
         ini.WriteString(L"Protokolle", L"PrgProtokoll_Datei", log);
         return AnsiDateiSchreiben(ini_, ini.Format()) ? log : std::wstring();
+    }
+    // Plays the macro file `pfad` given on the command line, whose last line ends the program, and reads
+    // the log file `log` once the program has ended.
+    void SpielenUndProtokollLesen(const std::wstring& pfad, const std::wstring& log, DWORD ms,
+                                  std::vector<std::wstring>& zeilen) {
+        tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()) + L" \"" + pfad + L"\"");
+        ASSERT_TRUE(p.ok) << "CreateProcessW: GetLastError() = " << p.fehler;
+        EXPECT_EQ(p.WaitExit(ms), 0u) << "the macro's last line ends the program";
+        const auto gelesen = TextDateiZeilenLesen(log);
+        ASSERT_TRUE(gelesen);
+        zeilen = *gelesen;
     }
 
     std::wstring dir_, ini_;
@@ -166,21 +178,18 @@ TEST_F(Hauptprogramm, AWindowMessageWithAMadeUpTextPointerIsRefusedAndLogged) {
                                        L"\u201A \u00ABTitel\u00BB\u201A \u00B7a\u00B7\u201A \u20390\u203A"
                                        L"\u201A \u00ABErsetzen\u00BB)\r\n"
                                        L"[0000000000]  Makro_Tavolex_Beenden()\r\n[>QuellCode]\r\n"));
-    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()) + L" \"" + pfad + L"\"");
-    ASSERT_TRUE(p.ok) << "CreateProcessW: GetLastError() = " << p.fehler;
-    // The macro went on to its last line, which ends the program.
-    EXPECT_EQ(p.WaitExit(60000), 0u);
+    // The macro goes on to its last line, which ends the program.
+    std::vector<std::wstring> zeilen;
+    ASSERT_NO_FATAL_FAILURE(SpielenUndProtokollLesen(pfad, log, 60000, zeilen));
     // Another process's control answers for its text only when asked by message.
     wchar_t text[64] = {};
     SendMessageW(edit, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text));
     EXPECT_STREQ(text, L"Vorher");
     GetWindowTextW(fenster, text, 64);
     EXPECT_STREQ(text, L"0");
-    const auto zeilen = TextDateiZeilenLesen(log);
-    ASSERT_TRUE(zeilen);
     for (const int n : {WM_GETTEXT, WM_SETTEXT}) {
         int gefunden = 0;
-        for (const auto& z : *zeilen)
+        for (const auto& z : zeilen)
             if (z.find(L"Fenster_Nachricht: Nachricht " + std::to_wstring(n) + L" ") != std::wstring::npos &&
                 z.find(L"12345") != std::wstring::npos)
                 ++gefunden;
@@ -201,15 +210,12 @@ TEST_F(Hauptprogramm, AWebLineGoesOnWhenTheWebModuleEndsWithoutAnnouncingItself)
                                    L"[Variablen<]\r\n\u00B7a\u00B7\r\n[>Variablen]\r\n[QuellCode<]\r\n"
                                    L"[0000000000]  Web_Text_Abfragen(\u2039Seite\u203A\u201A \u00ABleer\u00BB\u201A "
                                    L"\u00B7a\u00B7)\r\n[0000000000]  Makro_Tavolex_Beenden()\r\n[>QuellCode]\r\n"));
-    tx::test::Prozess p(tx::test::InAnfuehrungszeichen(Exe()) + L" \"" + pfad + L"\"");
-    ASSERT_TRUE(p.ok) << "CreateProcessW: GetLastError() = " << p.fehler;
-    EXPECT_EQ(p.WaitExit(20000), 0u);
-    const auto zeilen = TextDateiZeilenLesen(log);
-    ASSERT_TRUE(zeilen);
+    std::vector<std::wstring> zeilen;
+    ASSERT_NO_FATAL_FAILURE(SpielenUndProtokollLesen(pfad, log, 20000, zeilen));
     std::wstring alles;
-    for (const auto& z : *zeilen) alles += z + L"\n";
+    for (const auto& z : zeilen) alles += z + L"\n";
     bool genannt = false;
-    for (const auto& z : *zeilen)
+    for (const auto& z : zeilen)
         genannt = genannt || z.find(L"KXBrowser.exe wurde beendet, bevor es sich gemeldet hat") != std::wstring::npos;
     EXPECT_TRUE(genannt) << std::string(alles.begin(), alles.end());
 }

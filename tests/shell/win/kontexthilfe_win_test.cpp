@@ -7,12 +7,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/md5.h"
+#include "editor/win32/formeditor_win.h"
 #include "interpreter/kern/prg.h"
+#include "panels/rahmen/win32/panel_frame_win.h"
 #include "shell/basis/einstellungen.h"
+#include "shell/basis/fenstersatz_win.h"
 #include "shell/basis/gedrueckte_tasten.h"
 #include "shell/eingabe/mausereignis_win.h"
 #include "shell/fenster/formeinstellungen_win.h"
@@ -20,6 +25,7 @@
 #include "shell/hilfe/hilfeseite_win.h"
 #include "shell/hilfe/kontexthilfe.h"
 #include "shell/start/programmfenster_win.h"
+#include "support/datei_leser_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "ui/message_box_win.h"
@@ -231,6 +237,60 @@ TEST_F(KontextHilfe, CtrlAndMouseMoveActOnlyWhileTheWindowShows) {
     einstellungen->Hide();
 }
 
+// Ctrl + mouse over a web panel of the program's editor window: the editor tells the help which command
+// the panel under the mouse was made for, so web commands that share a panel class have pages of their
+// own; "Web_Größe" keeps the page of its panel.
+TEST_F(KontextHilfe, AWebPanelOfTheEditorNamesItsCommandInTheTopic) {
+    auto* editor = dynamic_cast<editor::TformEditorTavolex*>(FensterDesSatzes(L"TformEditorTavolex"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->BefehlsDetailsAnzeigen);
+    editor->MoveTo(0, 0);
+    editor->Show();
+    ASSERT_TRUE(fenster_->HauptseiteZeigen());
+    // Beside the editor, not over its details.
+    RECT r{};
+    GetWindowRect(editor->Handle(), &r);
+    fenster_->MoveTo(r.right + 10, 0);
+    struct Fall {
+        const wchar_t* befehl;
+        const wchar_t* feld;  // a box of its panel
+        bool angehaengt;      // the command ends the topic
+    };
+    const Fall faelle[] = {
+        {L"Web_Zur\u00FCck", L"cmbxParam_1", true},          {L"Web_Stopp", L"cmbxParam_1", true},
+        {L"Web_Gr\u00F6\u00DFe", L"cmbxParam_1", false},     {L"Web_Suchen_Dialog", L"cmbxParam_1", true},
+        {L"Web_Element_Abfragen", L"cmbxNameFenster", true},
+    };
+    struct StrgGehalten {
+        StrgGehalten() { TasteMerken(162, true); }
+        ~StrgGehalten() { TasteMerken(162, false); }
+    } strg;
+    std::vector<std::wstring> themen;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(Ascii(f.befehl));
+        editor->BefehlsDetailsAnzeigen(f.befehl);
+        Pumpen();
+        panels::PanelFrame* panel = editor->BefehlsDetailsBereich().AktuellesPanel();
+        ASSERT_NE(panel, nullptr);
+        HWND feld = panel->Control(f.feld);
+        ASSERT_NE(feld, nullptr);
+        ASSERT_TRUE(IsWindowVisible(feld));
+        const POINT p = Mitte(feld);
+        ASSERT_TRUE(
+            test::PumpenBis([&] { return GetAncestor(WindowFromPoint(p), GA_ROOT) == editor->Handle(); }, 30000));
+        MausBewegungBehandeln(ssCtrl, p.x, p.y);
+        const std::wstring& thema = Prg().Hilfe.Thema;
+        EXPECT_NE(thema.find(L"frameWeb_"), std::wstring::npos) << Ascii(thema);
+        EXPECT_EQ(thema.ends_with(L"." + std::wstring(f.befehl)), f.angehaengt) << Ascii(thema);
+        EXPECT_EQ(fenster_->Text(L"editID"), thema);
+        themen.push_back(thema);
+    }
+    // Two commands of one panel class, two topics; the panel without its command is the third.
+    EXPECT_NE(themen[0], themen[1]);
+    EXPECT_EQ(themen[0], themen[2] + L".Web_Zur\u00FCck");
+    editor->Hide();
+}
+
 TEST_F(KontextHilfe, AuthoringSavesOnlyChangedPagesAndOnlyInsideTheHelpFolder) {
     ui::Form* einstellungen = FensterDesSatzes(L"TformEinstellungenTavolex");
     ASSERT_NE(einstellungen, nullptr);
@@ -412,6 +472,43 @@ TEST_F(KontextHilfe, FormatsSurviveSavingAndLoading) {
     EXPECT_EQ(linie.wBorderWidth, 30);
     EXPECT_EQ(zeichen(70, 71).crTextColor & 0xFFFFFF, RGB(255, 0, 0));
     EXPECT_FALSE(absatz(71).wBorders & 8);
+}
+
+// A page and a redirect are saved while a reader holds the old file for a moment; a reader that holds it
+// longer makes the save fail with the old file whole, a reason given and nothing left beside it.
+TEST_F(KontextHilfe, AReaderHoldingThePageDelaysItsSaveOrLeavesItWhole) {
+    ASSERT_TRUE(fenster_->HauptseiteZeigen());
+    HWND e = fenster_->Editor();
+    SetWindowTextW(e, L"neue Fassung");
+    struct Fall {
+        const char* name;
+        std::function<bool(const std::wstring&, std::wstring&)> speichern;
+        const char* geschrieben;  // part of the written file
+    };
+    const Fall faelle[] = {
+        {"page", [&](const std::wstring& d, std::wstring& g) { return SeiteSpeichern(e, d, g); }, "neue Fassung"},
+        {"redirect", [](const std::wstring& d, std::wstring& g) { return DateiErsetzen(d, "Link=gemeinsam\r\n", g); },
+         "Link=gemeinsam"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::wstring datei = Datei(L"gehalten");
+        Schreiben(datei, "alt");
+        const size_t dateien = DateienImOrdner();
+        std::wstring grund;
+        std::thread kurz = test::LeserHaelt(datei, 300);
+        EXPECT_TRUE(f.speichern(datei, grund)) << Ascii(grund);
+        kurz.join();
+        EXPECT_NE(Bytes(datei).find(f.geschrieben), std::string::npos);
+
+        const std::string vorher = Bytes(datei);
+        std::thread lang = test::LeserHaelt(datei, 3000);
+        EXPECT_FALSE(f.speichern(datei, grund));
+        lang.join();
+        EXPECT_NE(grund.find(L"ersetzt"), std::wstring::npos) << Ascii(grund);
+        EXPECT_EQ(Bytes(datei), vorher);
+        EXPECT_EQ(DateienImOrdner(), dateien) << "a temporary file was left beside the page";
+    }
 }
 
 TEST_F(KontextHilfe, APageWithAPictureIsNotSaved) {

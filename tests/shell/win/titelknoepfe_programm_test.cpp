@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "support/maus_eingabe_win.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/unverwaltete_fenster_win.h"
@@ -38,13 +39,7 @@ const Fall kFaelle[] = {
 };
 
 void Maus(DWORD flags, POINT p = {}) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    if (flags & MOUSEEVENTF_ABSOLUTE) {
-        in.mi.dx = MulDiv(p.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        in.mi.dy = MulDiv(p.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
+    INPUT in = tx::test::MausEingabe(flags, p);
     SendInput(1, &in, sizeof in);
 }
 
