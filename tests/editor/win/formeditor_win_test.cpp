@@ -312,7 +312,8 @@ TEST_F(Fenster, PositionsmarkenImKombifeld) {
 namespace tx::editor {
 
 TEST_F(Fenster, TimeCodeFeldLiegtGelbUeberDenZiffern) {
-    const std::wstring a = Schreiben(L"t.kx2", {kT + L"eins(1)", L"[0000001234]    zwei(2)", L"              \u2026 Notiz"});
+    const std::wstring a =
+        Schreiben(L"t.kx2", {kT + L"eins(1)", L"[0000001234]    zwei(2)", L"              \u2026 Notiz"});
     ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
     Pumpen();
     auto& memo = form_->memoEditor();
@@ -971,6 +972,65 @@ TEST_F(Fenster, SuchenFaltetDenBlockDesTreffersAuf) {
     EXPECT_TRUE(memo.IsExpanded(0));
     EXPECT_EQ(memo.LineToVisible(2), 2) << "the hit has a row of its own";
     form_->EditorFindDialog().CloseDialog();
+}
+
+// A line dragged with the mouse: the block's "begin" and "end" underlined beside the caret are where
+// those words stand after the drop. Fault: the last line dragged up into a block left the caret on
+// the line where the closing "end" had stood, and its underline stayed there under the moved line.
+TEST_F(Fenster, BlockUnterstreichungFolgtDenGezogenenZeilen) {
+    struct Fall {
+        int von, nach;
+        bool kopieren;
+        std::vector<std::wstring> danach;
+        int caret, beginZeile, endZeile;
+    };
+    const std::vector<std::wstring> vorher = {kT + L"Wiederholungen(2)", kT + L"begin", kT + L"  x(1)", kT + L"end",
+                                              kT + L"a(1)"};
+    const Fall faelle[] = {
+        {4, 3, false, {vorher[0], vorher[1], vorher[2], kT + L"  a(1)", vorher[3]}, 3, 1, 4},
+        {4, 2, true, {vorher[0], vorher[1], kT + L"  a(1)", vorher[2], vorher[3], vorher[4]}, 2, 1, 4},
+    };
+    auto& memo = form_->memoEditor();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.von) + (f.kopieren ? " copied to " : " moved to ") + std::to_string(f.nach));
+        const std::wstring name = L"z" + std::to_wstring(&f - faelle) + L".kx2";
+        ASSERT_TRUE(form_->Editor().MakroLaden(Schreiben(name, vorher), L""));
+        if (!form_->Checked(L"chbxEditorDragDrop")) SendMessageW(form_->Control(L"chbxEditorDragDrop"), BM_CLICK, 0, 0);
+        ASSERT_TRUE(form_->Checked(L"chbxEditorDragDrop"));
+        memo.SetTopLine(0);
+        memo.SetCaretXY(0, f.von);
+        Pumpen();
+        // A point on the command of a line, in screen coordinates.
+        auto punkt = [&](int zeile, int dy) {
+            const memo::Rect zelle = memo.GetCellRect(16, zeile);
+            POINT p{zelle.Left + 2, (zelle.Top + zelle.Bottom) / 2 + dy};
+            ClientToScreen(memo.Handle(), &p);
+            return L"m:" + std::to_wstring(p.x) + L"," + std::to_wstring(p.y);
+        };
+        ASSERT_TRUE(test::ProgrammPumpenBis(
+            [&] {
+                if (GetForegroundWindow() != form_->Handle()) SetForegroundWindow(form_->Handle());
+                if (GetFocus() != memo.Handle()) SetFocus(memo.Handle());
+                return GetForegroundWindow() == form_->Handle() && GetFocus() == memo.Handle();
+            },
+            30000));
+        std::vector<std::wstring> schritte = {punkt(f.von, 0), L"ld", punkt(f.von, 6), punkt(f.nach, 0)};
+        if (f.kopieren) schritte.push_back(L"d:CONTROL");
+        schritte.push_back(L"lu");
+        if (f.kopieren) schritte.push_back(L"u:CONTROL");
+        Eingabe(schritte);
+        ASSERT_TRUE(test::ProgrammPumpenBis(
+            [&] {
+                std::vector<std::wstring> jetzt;
+                for (int z = 0; z < memo.Lines().Count(); ++z) jetzt.push_back(memo.Lines().Get(z));
+                return jetzt == f.danach;
+            },
+            30000));
+        Pumpen();
+        EXPECT_EQ(memo.CurY(), f.caret);
+        EXPECT_EQ(memo.BlockStartHighlight().Line, f.beginZeile);
+        EXPECT_EQ(memo.BlockEndHighlight().Line, f.endZeile);
+    }
 }
 
 // The pictures beside menu items (the chosen font size, bold command names) carry alpha: their
