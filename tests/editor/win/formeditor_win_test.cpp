@@ -12,6 +12,7 @@
 #include "panels/rahmen/win32/panel_dienste_win.h"
 #include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "ui/combo_box_win.h"
+#include "support/programm_eingabe_win.h"
 #include "support/programm_pumpe_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
@@ -106,28 +107,6 @@ protected:
     std::vector<std::wstring> fragen, gestartet;
     std::optional<std::wstring> speichernUnter;
 };
-
-// Real input from a process of its own, into the foreground window; this thread handles it through
-// the program's filter meanwhile.
-void Eingabe(const std::vector<std::wstring>& schritte) {
-    std::wstring zeile = test::InAnfuehrungszeichen(test::BinDir() + L"\\tests\\EingabeHelfer.exe");
-    for (const auto& s : schritte) zeile += L" " + test::InAnfuehrungszeichen(s);
-    test::Prozess helfer(zeile);
-    ASSERT_TRUE(helfer.ok) << helfer.fehler;
-    EXPECT_TRUE(test::ProgrammPumpenBis([&] { return helfer.WaitExit(0) != STILL_ACTIVE; }, 60000));
-}
-
-// Counts every run of an item of the menu and its sub-menus.
-void ZaehlenDerLaeufe(ui::PopupMenu& menue, std::vector<std::wstring>& gelaufen) {
-    for (const auto& item : menue.Items()) {
-        if (item->sub) ZaehlenDerLaeufe(*item->sub, gelaufen);
-        if (!item->action) continue;
-        item->action = [name = item->name, alt = item->action, &gelaufen] {
-            gelaufen.push_back(name);
-            alt();
-        };
-    }
-}
 
 }  // namespace
 
@@ -857,7 +836,7 @@ TEST_F(Fenster, EnterUndEscapeLaufenKeinenMenuebefehl) {
     ASSERT_TRUE(feld);
     HWND text = form_->memoEditor().Handle();
     std::vector<std::wstring> gelaufen;
-    ZaehlenDerLaeufe(form_->MainMenu(), gelaufen);
+    test::MenueLaeufeZaehlen(form_->MainMenu(), gelaufen);
     ui::PopupMenu designerMenue;
     designerMenue.AddSubmenu(L"itemDesigner", L"Designer").Add(L"itemDesignerNeu", L"Neue Meldung", [&] {
         gelaufen.push_back(L"itemDesignerNeu");
@@ -890,7 +869,7 @@ TEST_F(Fenster, EnterUndEscapeLaufenKeinenMenuebefehl) {
             30000));
         // What follows the key shows that the key has been handled: a letter typed into the box, the
         // caret moved down in the text.
-        Eingabe({f.taste, f.fenster == feld ? L"k:X" : L"k:DOWN"});
+        test::ProgrammEingabe({f.taste, f.fenster == feld ? L"k:X" : L"k:DOWN"});
         ASSERT_TRUE(test::ProgrammPumpenBis(
             [&] {
                 if (f.fenster == feld) return GetWindowTextLengthW(feld) > 0;
@@ -924,7 +903,8 @@ TEST_F(Fenster, HakenUnterEditorMenueFaltenAllesAuf) {
                 return GetForegroundWindow() == form_->Handle();
             },
             30000));
-        Eingabe({L"m:" + std::to_wstring(r.left + 8) + L"," + std::to_wstring((r.top + r.bottom) / 2), L"ld", L"lu"});
+        test::ProgrammEingabe(
+            {L"m:" + std::to_wstring(r.left + 8) + L"," + std::to_wstring((r.top + r.bottom) / 2), L"ld", L"lu"});
         ASSERT_TRUE(test::ProgrammPumpenBis([&] { return form_->Checked(haken) != vorher; }, 30000));
         EXPECT_TRUE(memo.IsExpanded(0));
         if (form_->Checked(haken)) SendMessageW(box, BM_CLICK, 0, 0);
@@ -967,7 +947,7 @@ TEST_F(Fenster, SuchenFaltetDenBlockDesTreffersAuf) {
             return GetForegroundWindow() == dlg && GetFocus() && GetAncestor(GetFocus(), GA_ROOT) == dlg;
         },
         30000));
-    Eingabe({L"t:gesucht", L"k:ENTER"});
+    test::ProgrammEingabe({L"t:gesucht", L"k:ENTER"});
     ASSERT_TRUE(test::ProgrammPumpenBis([&] { return memo.SelStartY() == 2 && memo.HasSelection(); }, 30000));
     EXPECT_TRUE(memo.IsExpanded(0));
     EXPECT_EQ(memo.LineToVisible(2), 2) << "the hit has a row of its own";
@@ -1018,7 +998,7 @@ TEST_F(Fenster, BlockUnterstreichungFolgtDenGezogenenZeilen) {
         if (f.kopieren) schritte.push_back(L"d:CONTROL");
         schritte.push_back(L"lu");
         if (f.kopieren) schritte.push_back(L"u:CONTROL");
-        Eingabe(schritte);
+        test::ProgrammEingabe(schritte);
         ASSERT_TRUE(test::ProgrammPumpenBis(
             [&] {
                 std::vector<std::wstring> jetzt;
