@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "../tests/support/leerer_panel_host.h"
 #include "messung.h"
 #include "panels/ablauf/panel_kommentar.h"
 #include "panels/rahmen/win32/panel_fabrik_win.h"
@@ -38,11 +39,9 @@ std::vector<double> Laeufe(int anzahl, Lauf&& lauf, const std::function<void()>&
     return zeiten;
 }
 
-class BenchHost : public panels::PanelHost {
+class BenchHost : public test::LeererPanelHost {
 public:
     std::vector<std::wstring> vars, zeilen;
-    panels::PanelEinstellungen werte;
-    panels::PanelEinstellungen& Einstellungen() override { return werte; }
     std::vector<std::wstring> Variablen() const override { return vars; }
     // A variable by its delimiters.
     bool IstVariable(const std::wstring& name) const override {
@@ -52,42 +51,6 @@ public:
         return panels::KommentarBlockFinden(zeilen, zeile);
     }
     std::vector<std::wstring> MakroZeilen() const override { return zeilen; }
-    void BefehlEinfuegen(const std::wstring&, bool, bool, const std::wstring&) override {}
-    void BefehlErsetzen(const std::wstring&, bool, bool, const std::wstring&) override {}
-    void ZeilenAendern(const std::vector<std::pair<int, std::wstring>>&) override {}
-    void FehlerAnzeigen(const std::vector<std::wstring>&) override {}
-    // Nothing else is asked while a panel opens or a line goes back and forth.
-    std::vector<std::wstring> Positionsmarken() const override { return {}; }
-    bool PositionsmarkeVorhanden(const std::wstring&) const override { return false; }
-    std::vector<std::wstring> WiedergabeBloecke() const override { return {}; }
-    bool WiedergabeBlockVorhanden(const std::wstring&) const override { return false; }
-    std::vector<std::wstring> Meldungen() const override { return {}; }
-    panels::PanelAuswahl Auswahl() const override { return {}; }
-    int MarkerZeilen() const override { return 0; }
-    std::wstring ErsetzZiel() const override { return {}; }
-    bool StrgTasteGedrueckt() const override { return false; }
-    intptr_t EditorFenster() const override { return 0; }
-    void PositionsmarkeRegistrieren(const std::wstring&) override {}
-    void WiedergabeBlockRegistrieren(const std::wstring&) override {}
-    void UndoSchritt(bool) override {}
-    void BereichEinruecken(int, int) override {}
-    void ZeileAnwaehlen(int) override {}
-    void EditorAktualisieren() override {}
-    void EditorStatusAktualisieren() override {}
-    std::optional<std::wstring> DateiWaehlen(const std::wstring&) override { return std::nullopt; }
-    std::optional<std::wstring> DateiSpeichernWaehlen(const std::wstring&) override { return std::nullopt; }
-    std::optional<panels::PanelSchrift> SchriftWaehlen(const panels::PanelSchrift&) override { return std::nullopt; }
-    panels::PanelAntwort Fragen(const panels::PanelFrage&) override { return {L"Abbrechen", L""}; }
-    std::vector<std::wstring> TextNamen() const override { return {}; }
-    bool TextVorhanden(const std::wstring&) const override { return false; }
-    std::vector<std::wstring> TextLesen(const std::wstring&) const override { return {}; }
-    void TextSpeichern(const std::wstring&, const std::vector<std::wstring>&) override {}
-    void VariableRegistrieren(const std::wstring&) override {}
-    void VariableUmbenennen(const std::wstring&, const std::wstring&) override {}
-    void VariableEntfernen(const std::wstring&) override {}
-    void Gespeichert(bool) override {}
-    std::wstring AddonOrdner() const override { return {}; }
-    std::vector<std::wstring> Drucker() const override { return {}; }
 };
 
 // Gives up `vorher`, opens the panel of the class (a web panel for `befehl`) filled from line 0 of

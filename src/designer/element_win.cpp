@@ -465,7 +465,9 @@ std::unique_ptr<ElementFenster> ElementErstellen(ElementArt art, HWND parent, in
                                 kind | WS_CLIPCHILDREN, b.x, b.y, b.w, b.h, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
             if (h && art != ElementArt::Panel) {
-                const DWORD stil = art == ElementArt::Label ? SS_LEFT | SS_NOTIFY : SS_OWNERDRAW | SS_NOTIFY;
+                // The resize nodes stand over the inner control as its siblings: it paints around them.
+                const DWORD stil =
+                    (art == ElementArt::Label ? SS_LEFT | SS_NOTIFY : SS_OWNERDRAW | SS_NOTIFY) | WS_CLIPSIBLINGS;
                 RECT k{};
                 GetClientRect(h, &k);
                 const std::wstring beschriftung = art == ElementArt::Label ? ZeilenumbruchWandeln(text, 1) : std::wstring();

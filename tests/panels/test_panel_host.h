@@ -11,10 +11,11 @@
 #include "panels/beschreibung/panel_beschreibung.h"
 #include "panels/beschreibung/panel_host.h"
 #include "panels/ablauf/panel_kommentar.h"
+#include "support/leerer_panel_host.h"
 
 namespace tx::panels {
 
-class TestPanelHost : public PanelHost {
+class TestPanelHost : public test::LeererPanelHost {
 public:
     std::vector<std::wstring> Zeilen;
     std::vector<std::wstring> VariablenListe;  // with their "·"
@@ -26,10 +27,8 @@ public:
     std::optional<std::wstring> Datei;
     std::vector<std::wstring> Log;
     std::vector<std::vector<std::wstring>> Fehler;
-    PanelEinstellungen Werte;
     std::optional<std::wstring> Ziel;  // what a replace hits, when not the first selected line
 
-    PanelEinstellungen& Einstellungen() override { return Werte; }
     std::vector<std::wstring> Variablen() const override { return VariablenListe; }
     bool IstVariable(const std::wstring& name) const override {
         for (const std::wstring& v : VariablenListe)
@@ -74,21 +73,8 @@ public:
         Log.push_back(L"DateiWaehlen|" + titel);
         return Datei;
     }
-    intptr_t EditorFenster() const override { return 0; }
-    // Dialogs cancelled, no named texts, the variable list unchanged: BefehlsHost answers these.
-    std::optional<std::wstring> DateiSpeichernWaehlen(const std::wstring&) override { return std::nullopt; }
-    std::optional<PanelSchrift> SchriftWaehlen(const PanelSchrift&) override { return std::nullopt; }
-    PanelAntwort Fragen(const PanelFrage&) override { return {L"Abbrechen", L""}; }
-    std::vector<std::wstring> TextNamen() const override { return {}; }
-    bool TextVorhanden(const std::wstring&) const override { return false; }
-    std::vector<std::wstring> TextLesen(const std::wstring&) const override { return {}; }
-    void TextSpeichern(const std::wstring&, const std::vector<std::wstring>&) override {}
-    void VariableRegistrieren(const std::wstring&) override {}
-    void VariableUmbenennen(const std::wstring&, const std::wstring&) override {}
-    void VariableEntfernen(const std::wstring&) override {}
-    void Gespeichert(bool) override {}
-    std::wstring AddonOrdner() const override { return {}; }
-    std::vector<std::wstring> Drucker() const override { return {}; }
+    // Dialogs cancelled, no named texts, the variable list unchanged: the empty host's answers, which
+    // BefehlsHost replaces.
 
 private:
     static bool Enthaelt(const std::vector<std::wstring>& liste, const std::wstring& name) {

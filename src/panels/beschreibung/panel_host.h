@@ -78,10 +78,7 @@ public:
     virtual bool StrgTasteGedrueckt() const = 0;
     virtual std::vector<std::wstring> MakroZeilen() const = 0;
     // One line of the macro (empty past its end); a host answers it without copying the text.
-    virtual std::wstring MakroZeile(int zeile) const {
-        const std::vector<std::wstring> zeilen = MakroZeilen();
-        return zeile >= 0 && zeile < static_cast<int>(zeilen.size()) ? zeilen[static_cast<size_t>(zeile)] : L"";
-    }
+    virtual std::wstring MakroZeile(int zeile) const = 0;
     // The editor window the error window centres over (0: the work area).
     virtual intptr_t EditorFenster() const = 0;
 

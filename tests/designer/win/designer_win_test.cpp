@@ -23,6 +23,7 @@
 #include "designer/makromeldung_win.h"
 #include "shell/basis/designer_fragen.h"
 #include "shell/basis/nachfrage.h"
+#include "support/gezeigte_pixel_win.h"
 #include "support/meldungen.h"
 #include "support/prozess_win.h"
 #include "ui/form_win.h"
@@ -464,6 +465,91 @@ TEST_F(DesignerWin, MouseDragsNodesAndWindowBehaviour) {
     EXPECT_LE(schnellste, 100u);
     SetWindowPos(host_->fenster.Handle(), nullptr, host.left, host.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     EXPECT_TRUE(PumpenBis(amZiel, 30000));
+}
+
+// The pixels of a rectangle of the form's client area, row by row.
+std::vector<uint32_t> Ausschnitt(HWND form, const RECT& r) {
+    RECT k{};
+    GetClientRect(form, &k);
+    const std::vector<uint32_t> alle = test::GezeigtePixel(form, false);
+    std::vector<uint32_t> teil;
+    for (int y = std::max(r.top, 0L); y < std::min(r.bottom, k.bottom); ++y)
+        for (int x = std::max(r.left, 0L); x < std::min(r.right, k.right); ++x)
+            teil.push_back(alle[static_cast<size_t>(y) * static_cast<size_t>(k.right) + static_cast<size_t>(x)]);
+    return teil;
+}
+
+// A label resized by its bottom-right node keeps its text whole: the nodes show over it while it is
+// selected (its text no longer paints over them), where they stood before the resize it looks as a
+// fresh paint of it, and once they have left for the form nothing of them is left on it.
+TEST_F(DesignerWin, EinLabelBleibtNachDerGroessenaenderungGanz) {
+    NeueMeldung(L"Start");
+    HWND label = Einfuegen(L"itemPopupDesignerLabel", 30, 40);
+    HWND text = FindWindowExW(label, nullptr, L"Static", nullptr);
+    ASSERT_TRUE(text);
+    // A new 75 x 13 label holds a whole line of its font.
+    {
+        const RECT k = Rechteck(text);
+        EXPECT_EQ(k.right - k.left, 75);
+        EXPECT_EQ(k.bottom - k.top, 13);
+        HDC dc = GetDC(text);
+        const HGDIOBJ vorher = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(text, WM_GETFONT, 0, 0)));
+        TEXTMETRICW tm{};
+        GetTextMetricsW(dc, &tm);
+        SIZE s{};
+        GetTextExtentPoint32W(dc, L"Label1", 6, &s);
+        SelectObject(dc, vorher);
+        ReleaseDC(text, dc);
+        EXPECT_LE(tm.tmHeight, 13);
+        EXPECT_LE(s.cx, 75);
+    }
+    const RECT node = Rechteck(F().Node(4));
+    SetForegroundWindow(F().Handle());
+    Maus(0, node.left + 2, node.top + 2);
+    Maus(MOUSEEVENTF_LEFTDOWN, node.left + 2, node.top + 2);
+    Maus(0, node.left + 22, node.top + 12);
+    Maus(0, node.left + 42, node.top + 22);
+    Maus(MOUSEEVENTF_LEFTUP, node.left + 42, node.top + 22);
+    ASSERT_TRUE(PumpenBis([&] { return Wert(L"Breite") == L"115" && Wert(L"Hoehe") == L"33"; }, 30000));
+
+    // The label's rectangle in the form's client area; painting done when no part of it waits.
+    auto imForm = [&](HWND h) {
+        RECT r = Rechteck(h);
+        MapWindowPoints(nullptr, F().Handle(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+    auto gemalt = [&] {
+        for (HWND h : {F().Handle(), label, text})
+            if (GetUpdateRect(h, nullptr, FALSE)) return false;
+        for (int i = 0; i < 8; ++i)
+            if (GetUpdateRect(F().Node(i), nullptr, FALSE)) return false;
+        return true;
+    };
+    auto frisch = [&] {
+        RedrawWindow(F().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        EXPECT_TRUE(PumpenBis(gemalt, 30000));
+        return Ausschnitt(F().Handle(), imForm(label));
+    };
+    const uint32_t blau = 0x0000FF;
+    auto nodesZeigen = [&] {
+        for (int i = 0; i < 8; ++i)
+            for (uint32_t p : Ausschnitt(F().Handle(), imForm(F().Node(i))))
+                if (p != blau) return false;
+        return true;
+    };
+    ASSERT_TRUE(PumpenBis(gemalt, 30000));
+    EXPECT_TRUE(PumpenBis(nodesZeigen, 30000)) << "the nodes are hidden under the label's text";
+    const std::vector<uint32_t> gezogen = Ausschnitt(F().Handle(), imForm(label));
+    EXPECT_EQ(gezogen, frisch()) << "leftovers where the nodes stood before the resize";
+
+    // The form selected: the nodes leave the label.
+    F().ElementAuswaehlen(F().Handle());
+    ASSERT_TRUE(PumpenBis([&] { return GetParent(F().Node(0)) != label && gemalt(); }, 30000));
+    const std::vector<uint32_t> ohne = Ausschnitt(F().Handle(), imForm(label));
+    EXPECT_EQ(std::count(ohne.begin(), ohne.end(), blau), 0);
+    EXPECT_GT(std::count_if(ohne.begin(), ohne.end(), [](uint32_t p) { return (p & 0xFF) < 0x60; }), 20)
+        << "the text is drawn";
+    EXPECT_EQ(ohne, frisch());
 }
 
 TEST_F(DesignerWin, AClickOnAnElementOnlySelectsIt) {

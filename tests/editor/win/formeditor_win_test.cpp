@@ -12,6 +12,7 @@
 #include "panels/rahmen/win32/panel_dienste_win.h"
 #include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "ui/combo_box_win.h"
+#include "support/programm_eingabe_win.h"
 #include "support/programm_pumpe_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
@@ -106,28 +107,6 @@ protected:
     std::vector<std::wstring> fragen, gestartet;
     std::optional<std::wstring> speichernUnter;
 };
-
-// Real input from a process of its own, into the foreground window; this thread handles it through
-// the program's filter meanwhile.
-void Eingabe(const std::vector<std::wstring>& schritte) {
-    std::wstring zeile = test::InAnfuehrungszeichen(test::BinDir() + L"\\tests\\EingabeHelfer.exe");
-    for (const auto& s : schritte) zeile += L" " + test::InAnfuehrungszeichen(s);
-    test::Prozess helfer(zeile);
-    ASSERT_TRUE(helfer.ok) << helfer.fehler;
-    EXPECT_TRUE(test::ProgrammPumpenBis([&] { return helfer.WaitExit(0) != STILL_ACTIVE; }, 60000));
-}
-
-// Counts every run of an item of the menu and its sub-menus.
-void ZaehlenDerLaeufe(ui::PopupMenu& menue, std::vector<std::wstring>& gelaufen) {
-    for (const auto& item : menue.Items()) {
-        if (item->sub) ZaehlenDerLaeufe(*item->sub, gelaufen);
-        if (!item->action) continue;
-        item->action = [name = item->name, alt = item->action, &gelaufen] {
-            gelaufen.push_back(name);
-            alt();
-        };
-    }
-}
 
 }  // namespace
 
@@ -312,7 +291,8 @@ TEST_F(Fenster, PositionsmarkenImKombifeld) {
 namespace tx::editor {
 
 TEST_F(Fenster, TimeCodeFeldLiegtGelbUeberDenZiffern) {
-    const std::wstring a = Schreiben(L"t.kx2", {kT + L"eins(1)", L"[0000001234]    zwei(2)", L"              \u2026 Notiz"});
+    const std::wstring a =
+        Schreiben(L"t.kx2", {kT + L"eins(1)", L"[0000001234]    zwei(2)", L"              \u2026 Notiz"});
     ASSERT_TRUE(form_->Editor().MakroLaden(a, L""));
     Pumpen();
     auto& memo = form_->memoEditor();
@@ -856,7 +836,7 @@ TEST_F(Fenster, EnterUndEscapeLaufenKeinenMenuebefehl) {
     ASSERT_TRUE(feld);
     HWND text = form_->memoEditor().Handle();
     std::vector<std::wstring> gelaufen;
-    ZaehlenDerLaeufe(form_->MainMenu(), gelaufen);
+    test::MenueLaeufeZaehlen(form_->MainMenu(), gelaufen);
     ui::PopupMenu designerMenue;
     designerMenue.AddSubmenu(L"itemDesigner", L"Designer").Add(L"itemDesignerNeu", L"Neue Meldung", [&] {
         gelaufen.push_back(L"itemDesignerNeu");
@@ -889,7 +869,7 @@ TEST_F(Fenster, EnterUndEscapeLaufenKeinenMenuebefehl) {
             30000));
         // What follows the key shows that the key has been handled: a letter typed into the box, the
         // caret moved down in the text.
-        Eingabe({f.taste, f.fenster == feld ? L"k:X" : L"k:DOWN"});
+        test::ProgrammEingabe({f.taste, f.fenster == feld ? L"k:X" : L"k:DOWN"});
         ASSERT_TRUE(test::ProgrammPumpenBis(
             [&] {
                 if (f.fenster == feld) return GetWindowTextLengthW(feld) > 0;
@@ -923,7 +903,8 @@ TEST_F(Fenster, HakenUnterEditorMenueFaltenAllesAuf) {
                 return GetForegroundWindow() == form_->Handle();
             },
             30000));
-        Eingabe({L"m:" + std::to_wstring(r.left + 8) + L"," + std::to_wstring((r.top + r.bottom) / 2), L"ld", L"lu"});
+        test::ProgrammEingabe(
+            {L"m:" + std::to_wstring(r.left + 8) + L"," + std::to_wstring((r.top + r.bottom) / 2), L"ld", L"lu"});
         ASSERT_TRUE(test::ProgrammPumpenBis([&] { return form_->Checked(haken) != vorher; }, 30000));
         EXPECT_TRUE(memo.IsExpanded(0));
         if (form_->Checked(haken)) SendMessageW(box, BM_CLICK, 0, 0);
@@ -966,11 +947,70 @@ TEST_F(Fenster, SuchenFaltetDenBlockDesTreffersAuf) {
             return GetForegroundWindow() == dlg && GetFocus() && GetAncestor(GetFocus(), GA_ROOT) == dlg;
         },
         30000));
-    Eingabe({L"t:gesucht", L"k:ENTER"});
+    test::ProgrammEingabe({L"t:gesucht", L"k:ENTER"});
     ASSERT_TRUE(test::ProgrammPumpenBis([&] { return memo.SelStartY() == 2 && memo.HasSelection(); }, 30000));
     EXPECT_TRUE(memo.IsExpanded(0));
     EXPECT_EQ(memo.LineToVisible(2), 2) << "the hit has a row of its own";
     form_->EditorFindDialog().CloseDialog();
+}
+
+// A line dragged with the mouse: the block's "begin" and "end" underlined beside the caret are where
+// those words stand after the drop. Fault: the last line dragged up into a block left the caret on
+// the line where the closing "end" had stood, and its underline stayed there under the moved line.
+TEST_F(Fenster, BlockUnterstreichungFolgtDenGezogenenZeilen) {
+    struct Fall {
+        int von, nach;
+        bool kopieren;
+        std::vector<std::wstring> danach;
+        int caret, beginZeile, endZeile;
+    };
+    const std::vector<std::wstring> vorher = {kT + L"Wiederholungen(2)", kT + L"begin", kT + L"  x(1)", kT + L"end",
+                                              kT + L"a(1)"};
+    const Fall faelle[] = {
+        {4, 3, false, {vorher[0], vorher[1], vorher[2], kT + L"  a(1)", vorher[3]}, 3, 1, 4},
+        {4, 2, true, {vorher[0], vorher[1], kT + L"  a(1)", vorher[2], vorher[3], vorher[4]}, 2, 1, 4},
+    };
+    auto& memo = form_->memoEditor();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.von) + (f.kopieren ? " copied to " : " moved to ") + std::to_string(f.nach));
+        const std::wstring name = L"z" + std::to_wstring(&f - faelle) + L".kx2";
+        ASSERT_TRUE(form_->Editor().MakroLaden(Schreiben(name, vorher), L""));
+        if (!form_->Checked(L"chbxEditorDragDrop")) SendMessageW(form_->Control(L"chbxEditorDragDrop"), BM_CLICK, 0, 0);
+        ASSERT_TRUE(form_->Checked(L"chbxEditorDragDrop"));
+        memo.SetTopLine(0);
+        memo.SetCaretXY(0, f.von);
+        Pumpen();
+        // A point on the command of a line, in screen coordinates.
+        auto punkt = [&](int zeile, int dy) {
+            const memo::Rect zelle = memo.GetCellRect(16, zeile);
+            POINT p{zelle.Left + 2, (zelle.Top + zelle.Bottom) / 2 + dy};
+            ClientToScreen(memo.Handle(), &p);
+            return L"m:" + std::to_wstring(p.x) + L"," + std::to_wstring(p.y);
+        };
+        ASSERT_TRUE(test::ProgrammPumpenBis(
+            [&] {
+                if (GetForegroundWindow() != form_->Handle()) SetForegroundWindow(form_->Handle());
+                if (GetFocus() != memo.Handle()) SetFocus(memo.Handle());
+                return GetForegroundWindow() == form_->Handle() && GetFocus() == memo.Handle();
+            },
+            30000));
+        std::vector<std::wstring> schritte = {punkt(f.von, 0), L"ld", punkt(f.von, 6), punkt(f.nach, 0)};
+        if (f.kopieren) schritte.push_back(L"d:CONTROL");
+        schritte.push_back(L"lu");
+        if (f.kopieren) schritte.push_back(L"u:CONTROL");
+        test::ProgrammEingabe(schritte);
+        ASSERT_TRUE(test::ProgrammPumpenBis(
+            [&] {
+                std::vector<std::wstring> jetzt;
+                for (int z = 0; z < memo.Lines().Count(); ++z) jetzt.push_back(memo.Lines().Get(z));
+                return jetzt == f.danach;
+            },
+            30000));
+        Pumpen();
+        EXPECT_EQ(memo.CurY(), f.caret);
+        EXPECT_EQ(memo.BlockStartHighlight().Line, f.beginZeile);
+        EXPECT_EQ(memo.BlockEndHighlight().Line, f.endZeile);
+    }
 }
 
 // The pictures beside menu items (the chosen font size, bold command names) carry alpha: their

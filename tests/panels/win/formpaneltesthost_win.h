@@ -13,11 +13,12 @@
 
 #include "panels/beschreibung/panel_host.h"
 #include "panels/rahmen/win32/panel_fabrik_win.h"
+#include "support/leerer_panel_host.h"
 #include "ui/form_win.h"
 
 namespace tx::panels {
 
-class TformPanelTestHost : public ui::Form, public PanelHost {
+class TformPanelTestHost : public ui::Form, public test::LeererPanelHost {
 public:
     TformPanelTestHost();
     ~TformPanelTestHost() override;
@@ -26,7 +27,6 @@ public:
     std::vector<std::wstring> VariablenListe;
     std::vector<std::wstring> MeldungsNamen;  // designed messages, in stored order
     std::vector<std::wstring> Log;
-    PanelEinstellungen Werte;
     std::optional<std::wstring> Datei;
     // Runs inside BefehlEinfuegen and BefehlErsetzen, after the call is logged.
     std::function<void()> NachEinfuegen;
@@ -48,7 +48,6 @@ public:
     void SpaeterOeffnen(const std::wstring& klasse, int zeile = -1);
 
     // ---- PanelHost
-    PanelEinstellungen& Einstellungen() override { return Werte; }
     std::vector<std::wstring> Variablen() const override { return VariablenListe; }
     std::vector<std::wstring> Meldungen() const override { return MeldungsNamen; }
     bool IstVariable(const std::wstring& name) const override;
@@ -78,18 +77,11 @@ public:
     void VariableEntfernen(const std::wstring& name) override;
     void Gespeichert(bool gespeichert) override;
     std::wstring AddonOrdner() const override { return Addons; }
-    // What these panels do not ask here: no names, markers, fonts or printers.
-    std::vector<std::wstring> Positionsmarken() const override { return {}; }
-    bool PositionsmarkeVorhanden(const std::wstring&) const override { return false; }
-    std::vector<std::wstring> WiedergabeBloecke() const override { return {}; }
-    bool WiedergabeBlockVorhanden(const std::wstring&) const override { return false; }
-    int MarkerZeilen() const override { return 0; }
+    // What these panels do not ask here (no names, markers, fonts or printers) is the empty host's.
     std::wstring ErsetzZiel() const override { return Gewaehlt.ErsteZeile; }
     void PositionsmarkeRegistrieren(const std::wstring& name) override { Log.push_back(L"Marke|" + name); }
     void WiedergabeBlockRegistrieren(const std::wstring& name) override { Log.push_back(L"Block|" + name); }
     void EditorStatusAktualisieren() override { Log.push_back(L"Status"); }
-    std::optional<PanelSchrift> SchriftWaehlen(const PanelSchrift&) override { return std::nullopt; }
-    std::vector<std::wstring> Drucker() const override { return {}; }
 
 protected:
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
