@@ -226,7 +226,9 @@ bool Form::CommonMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& res
             result = reinterpret_cast<LRESULT>(backgroundBrush_);
             return true;
         }
+        case WM_MEASUREITEM: return PopupMenu::PictureMessage(msg, lp, result);
         case WM_DRAWITEM: {
+            if (PopupMenu::PictureMessage(msg, lp, result)) return true;
             const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
             const Item* item = draw ? FindItem(draw->hwndItem) : nullptr;
             if (!item || (item->row.kind != Kind::ImageButton && item->row.kind != Kind::Button)) return false;

@@ -105,6 +105,46 @@ bool PopupMenu::Click(const std::wstring& name) {
     return true;
 }
 
+namespace {
+
+// The picture a menu item carries in its data, or nullptr for an item of another kind.
+HBITMAP MenuPicture(UINT type, ULONG_PTR data) {
+    if (type != ODT_MENU || !data) return nullptr;
+    const auto bild = reinterpret_cast<HBITMAP>(data);
+    return GetObjectType(bild) == OBJ_BITMAP ? bild : nullptr;
+}
+
+}  // namespace
+
+bool PopupMenu::PictureMessage(UINT msg, LPARAM lp, LRESULT& result) {
+    if (msg == WM_MEASUREITEM) {
+        auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+        HBITMAP bild = m ? MenuPicture(m->CtlType, m->itemData) : nullptr;
+        BITMAP b{};
+        if (!bild || !GetObjectW(bild, sizeof(b), &b)) return false;
+        m->itemWidth = static_cast<UINT>(b.bmWidth);
+        m->itemHeight = static_cast<UINT>(b.bmHeight);
+        result = TRUE;
+        return true;
+    }
+    if (msg != WM_DRAWITEM) return false;
+    const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+    HBITMAP bild = d ? MenuPicture(d->CtlType, d->itemData) : nullptr;
+    BITMAP b{};
+    if (!bild || !GetObjectW(bild, sizeof(b), &b)) return false;
+    const int x = d->rcItem.left + (d->rcItem.right - d->rcItem.left - b.bmWidth) / 2;
+    const int y = d->rcItem.top + (d->rcItem.bottom - d->rcItem.top - b.bmHeight) / 2;
+    if (HDC quelle = CreateCompatibleDC(d->hDC)) {
+        HGDIOBJ alt = SelectObject(quelle, bild);
+        const BLENDFUNCTION mischung{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        GdiAlphaBlend(d->hDC, x, y, b.bmWidth, b.bmHeight, quelle, 0, 0, b.bmWidth, b.bmHeight, mischung);
+        SelectObject(quelle, alt);
+        DeleteDC(quelle);
+    }
+    result = TRUE;
+    return true;
+}
+
 HMENU PopupMenu::Build(bool bar, UINT& nextId) {
     HMENU menu = bar ? CreateMenu() : CreatePopupMenu();
     if (!menu) return nullptr;
@@ -130,8 +170,9 @@ HMENU PopupMenu::Build(bool bar, UINT& nextId) {
         if (item->bitmap) {
             MENUITEMINFOW info{};
             info.cbSize = sizeof(info);
-            info.fMask = MIIM_BITMAP;
-            info.hbmpItem = item->bitmap;
+            info.fMask = MIIM_BITMAP | MIIM_DATA;
+            info.hbmpItem = HBMMENU_CALLBACK;
+            info.dwItemData = reinterpret_cast<ULONG_PTR>(item->bitmap);
             SetMenuItemInfoW(menu, item->id, FALSE, &info);
         }
         if (item->radio && item->checked) CheckMenuRadioItem(menu, item->id, item->id, item->id, MF_BYCOMMAND);

@@ -22,6 +22,11 @@ constexpr UINT kFirstMenuCommandId = 0x4000;
 
 class PopupMenu {
 public:
+    // Answers a menu's WM_MEASUREITEM and WM_DRAWITEM for an item's picture, sent to the menu's owner
+    // window. The pictures are drawn here with their alpha: the system's own drawing of a menu picture
+    // copies the pixels as they are on some platforms, and the transparent ground then shows black.
+    static bool PictureMessage(UINT msg, LPARAM lp, LRESULT& result);
+
     struct Item {
         std::wstring name;
         std::wstring caption;
@@ -33,7 +38,9 @@ public:
         bool visible = true;
         bool separator = false;
         bool radio = false;  // checked shows a dot instead of a tick
-        HBITMAP bitmap = nullptr;  // a picture beside the caption, owned by the menu's owner
+        // A picture beside the caption, owned by the menu's owner: 32 bits with alpha (transparent where
+        // the alpha is 0). The owner window draws it when the menu asks (PictureMessage); forms do.
+        HBITMAP bitmap = nullptr;
         std::unique_ptr<PopupMenu> sub;
         UINT id = 0;  // command id while the menu's handle exists
     };

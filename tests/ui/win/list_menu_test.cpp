@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "common/win32/gdi.h"
+#include "support/gezeigte_pixel_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
@@ -168,6 +171,54 @@ TEST_F(Listen, PopupMenuChosenWithKeysRunsItsItemAfterClosing) {
     EXPECT_TRUE(gelaufen.empty());
 }
 
+// A picture beside an item keeps its transparency on screen: around its opaque middle the menu's own
+// ground shows (a plain copy of the pixels showed black there).
+TEST_F(Listen, PopupMenuPictureIsDrawnWithItsTransparency) {
+    constexpr int kSeite = 16;
+    constexpr uint32_t kRot = 0xFF0000;
+    void* bits = nullptr;
+    const common::WindowDC bildschirm(nullptr);
+    const common::UniqueBitmap bild(common::TopDownBitmap(bildschirm.Get(), kSeite, kSeite, &bits));
+    ASSERT_TRUE(bild.Get() && bits);
+    auto* punkte = static_cast<uint32_t*>(bits);
+    for (int y = 0; y < kSeite; ++y)
+        for (int x = 0; x < kSeite; ++x)
+            punkte[y * kSeite + x] = x >= 6 && x < 10 && y >= 6 && y < 10 ? 0xFF000000u | kRot : 0u;
+    GdiFlush();
+    PopupMenu menu;
+    menu.Add(L"itemBild", L"Bild", [] {}).bitmap = bild.Get();
+
+    // Another thread reads the open menu's pixels once the picture shows, then closes the menu.
+    std::vector<uint32_t> pixel;
+    int breite = 0;
+    std::thread zuschauer([&] {
+        HWND offen = nullptr;
+        test::WarteBis(30000, [&] {
+            offen = FindWindowW(L"#32768", nullptr);
+            if (!offen || !IsWindowVisible(offen)) return false;
+            RECT r{};
+            GetWindowRect(offen, &r);
+            breite = r.right - r.left;
+            pixel = test::GezeigtePixel(offen, true);
+            return std::count(pixel.begin(), pixel.end(), kRot) == 16;
+        });
+        if (offen) PostMessageW(offen, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    menu.ShowAt(form.Handle(), POINT{120, 120});
+    zuschauer.join();
+
+    const auto rot = std::find(pixel.begin(), pixel.end(), kRot);
+    ASSERT_NE(rot, pixel.end()) << "the picture is drawn";
+    const int i = static_cast<int>(rot - pixel.begin()), x = i % breite, y = i / breite;
+    const COLORREF grund = GetSysColor(COLOR_MENU);
+    const uint32_t erwartet = (uint32_t{GetRValue(grund)} << 16) | (uint32_t{GetGValue(grund)} << 8) | GetBValue(grund);
+    // The picture's corners and a spot beside the red middle.
+    for (const auto& [dx, dy] : {std::pair{-6, -6}, {9, -6}, {-6, 9}, {9, 9}, {-2, 1}}) {
+        SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
+        EXPECT_EQ(pixel[static_cast<size_t>((y + dy) * breite + x + dx)], erwartet);
+    }
+}
+
 TEST_F(Listen, ShortcutsActOnlyWhileEnabledAndFocused) {
     PopupMenu menu;
     int kopiert = 0, entfernt = 0;
@@ -216,7 +267,6 @@ TEST_F(Listen, MenuBarCommandsRunTheirItemsAndKeepTheClientSize) {
     leiste.SetChecked(L"itemNeu", true);
     EXPECT_TRUE(GetMenuState(unter, 0, MF_BYPOSITION) & MF_CHECKED);
 }
-
 
 // Enter and Escape in an edit box or a grid cell of a form with a menu bar: the platform's dialog keys
 // turn them into the dialog commands 1 and 2, which must run no item of the bar. Enter stays the grid's.
