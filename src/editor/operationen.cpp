@@ -1,6 +1,7 @@
 #include "editor/operationen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/befehlszeile.h"
 #include "common/notation.h"
@@ -27,6 +28,16 @@ bool Oeffnet(const memo::TQuellCustomMemo& m, int z) {
 }
 bool Schliesst(const memo::TQuellCustomMemo& m, int z) {
     return ZeileBeginntMit(m, L"end", z) || ZeileBeginntMit(m, L"\u201C", z);
+}
+
+// Targets are served bottom-up and their lines go in together at the end. The one line below a target
+// that its comment-block question reads is the first line waiting to go in right below it; when that
+// one opens a block, what waits goes in first, so that the question reads it as one insert at a time
+// would.
+bool VorherEinfuegen(const std::vector<memo::TQuellMemoStrings::LineRun>& runs, int t) {
+    if (runs.empty() || runs.back().Before != t + 1 || runs.back().Lines.empty()) return false;
+    const std::wstring_view text = BefehlsText(runs.back().Lines.front());
+    return text.starts_with(L"begin") || text.starts_with(L"\u201E");
 }
 
 // Where lines inserted at target t begin: before t, and after it only when t is the last line and
@@ -130,6 +141,35 @@ void EditorOperationen::ZeileEinfuegen(int zeile, std::wstring text, bool timeCo
     memo.MarkerList.Markers.MoveMarkersDown(zeile);
     lines.Insert(zeile, std::move(text));
     memo.SetLineModified(zeile, true);
+}
+
+void EditorOperationen::ZeilenEinfuegen(std::vector<memo::TQuellMemoStrings::LineRun> runs, bool timeCodeUebernehmen) {
+    auto& memo = Memo();
+    auto& lines = memo.Lines();
+    memo.SetCurX(0);
+    const int n = lines.Count();
+    for (auto& r : runs) r.Before = std::clamp(r.Before, 0, n);
+    std::stable_sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.Before < b.Before; });
+    std::vector<int> vor;
+    std::vector<std::pair<int, int>> neu;  // per run: its first line once inserted, its number of lines
+    for (auto& r : runs) {
+        neu.emplace_back(r.Before + static_cast<int>(vor.size()), static_cast<int>(r.Lines.size()));
+        for (std::size_t i = 0; i < r.Lines.size(); ++i) {
+            std::wstring& text = r.Lines[i];
+            // The time code of the line the new one goes above; at the end, of the line it follows.
+            if (timeCodeUebernehmen && IstBefehlsZeile(text) && n > 0) {
+                const std::wstring& nachbar = r.Before < n ? lines.Get(r.Before)
+                                              : i > 0      ? r.Lines[i - 1]
+                                                           : lines.Get(n - 1);
+                if (IstBefehlsZeile(nachbar)) text.replace(0, 14, nachbar.substr(0, 14));
+            }
+            vor.push_back(r.Before);
+        }
+    }
+    memo.MarkerList.Markers.LinesInserted(vor);
+    lines.InsertRuns(std::move(runs));
+    for (const auto& [von, anzahl] : neu)
+        for (int i = 0; i < anzahl; ++i) memo.SetLineModified(von + i, true);
 }
 
 void EditorOperationen::ZeileErsetzen(int zeile, std::wstring text, bool timeCodeBehalten) {
@@ -301,6 +341,9 @@ void EditorOperationen::BefehlEinfuegen(const std::wstring& text, bool anAuswahl
         if (ziele.size() > 1 && variante.empty())
             offene = OffeneBloecke(memo, *std::max_element(ziele.begin(), ziele.end()));
         const auto muster = MarkierungsZeilen(text);
+        // Every target's lines go in at once below: until then the lines above each target are
+        // those of the text as it stands.
+        std::vector<memo::TQuellMemoStrings::LineRun> runs;
         int tiefe = 0;
         for (int t : ziele) {
             if (Oeffnet(memo, t)) {
@@ -311,13 +354,14 @@ void EditorOperationen::BefehlEinfuegen(const std::wstring& text, bool anAuswahl
             if (tiefe != 0) continue;
             auto zeilen = muster;
             Hervorheben(zeilen[0]);
+            if (VorherEinfuegen(runs, t)) ZeilenEinfuegen(std::exchange(runs, {}), timeCodeBehalten);
             if (variante.empty()) EinzugAnpassen(zeilen, t, offene.empty() ? nullptr : &offene);
             const bool anhaengen = nachLetzter && t == memo.Lines().Count() - 1;
             const int stelle = variante.empty() ? EinfuegeStelle(memo, t) : anhaengen ? t + 1 : t;
-            for (std::size_t i = 0; i < zeilen.size(); ++i)
-                ZeileEinfuegen(stelle + static_cast<int>(i), zeilen[i], timeCodeBehalten);
             k = static_cast<int>(zeilen.size());
+            runs.push_back({stelle, std::move(zeilen)});
         }
+        ZeilenEinfuegen(std::move(runs), timeCodeBehalten);
     } catch (...) {
     }
     const int caret = std::min(basis + k * static_cast<int>(ziele.size()), memo.Lines().Count() - 1);
@@ -672,6 +716,7 @@ void EditorOperationen::EinfuegenAusfuehren(bool marker) {
             }
             // Targets come bottom-up: the lines above a target are still those of the pass.
             const auto offene = OffeneBloecke(memo, ziele.empty() ? -1 : *std::max_element(ziele.begin(), ziele.end()));
+            std::vector<memo::TQuellMemoStrings::LineRun> runs;
             int tiefe = 0, k = 0;
             for (int t : ziele) {
                 if (Oeffnet(memo, t)) {
@@ -681,11 +726,12 @@ void EditorOperationen::EinfuegenAusfuehren(bool marker) {
                 if (Schliesst(memo, t) && endeZaehlt) ++tiefe;
                 if (tiefe != 0) continue;
                 auto kopie = zeilen;  // each target re-indents its own copy
+                if (VorherEinfuegen(runs, t)) ZeilenEinfuegen(std::exchange(runs, {}), false);
                 EinzugAnpassen(kopie, t, &offene);
-                const int stelle = EinfuegeStelle(memo, t);
-                for (int i = 0; i < n; ++i) ZeileEinfuegen(stelle + i, kopie[i], false);
+                runs.push_back({EinfuegeStelle(memo, t), std::move(kopie)});
                 k = n;
             }
+            ZeilenEinfuegen(std::move(runs), false);
             caret = marker ? basis + k * static_cast<int>(ziele.size()) : bis + n;
         }
     } catch (...) {

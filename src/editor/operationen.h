@@ -12,6 +12,7 @@
 #include "common/makrodatei.h"
 #include "editor/makro_editor.h"
 #include "editor/zeilen.h"
+#include "memo/model/memo_strings.h"
 #include "panels/beschreibung/panel_einstellungen.h"
 
 namespace tx::editor {
@@ -52,6 +53,9 @@ public:
 
     // ---- line primitives
     void ZeileEinfuegen(int zeile, std::wstring text, bool timeCodeUebernehmen);
+    // ZeileEinfuegen of the lines of every run, each run before line `Before` of the text as it stands
+    // now (after the last line: appended), as one change of the memo.
+    void ZeilenEinfuegen(std::vector<memo::TQuellMemoStrings::LineRun> runs, bool timeCodeUebernehmen);
     void ZeileErsetzen(int zeile, std::wstring text, bool timeCodeBehalten);
     void ZeileLoeschen(int zeile, bool nachbarMarkieren);
     // ZeileLoeschen of the lines von..bis, as one change of the memo.

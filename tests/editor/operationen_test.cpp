@@ -198,6 +198,39 @@ TEST_F(Ops, EinzugKommentarblockHervorhebungUndTimeCode) {
     EXPECT_EQ(memo.Lines().Get(1), L"[0000000777]  a(1)\x7F");
 }
 
+// Many targets at once: every command line of the text takes the time code of the line it goes
+// above, or at the end of the line it follows; markers move down with their lines; one undo step
+// brings back the text and the markers.
+TEST_F(Ops, EinfuegenAnVielenZielenTimeCodeMarkerUndEinRueckgaengig) {
+    const std::vector<std::wstring> text = {L"[0000000011]  a(1)", L"[0000000022]  b(1)",
+                                            std::wstring(14, L' ') + L"x\x8F", L"[0000000033]  c(1)"};
+    Text(text);
+    Markiere({0, 1, 3});
+    Waehle(0, 3);
+    const size_t vorher = Schritte();
+    ops->BefehlEinfuegen(Z(L"W(1)") + L"\r\n" + Z(L"begin") + L"\r\n" + Z(L"end"), true, true, L"");
+    const auto block = [](const std::wstring& tc) {
+        return std::vector<std::wstring>{L"[" + tc + L"]  W(1)", L"[" + tc + L"]  begin", L"[" + tc + L"]  end"};
+    };
+    std::vector<std::wstring> danach;
+    for (const auto& teil : {block(L"0000000011"),
+                             {text[0]},
+                             block(L"0000000022"),
+                             {text[1]},
+                             block(L"0000000000"),
+                             {text[2], text[3]},
+                             block(L"0000000033")})
+        danach.insert(danach.end(), teil.begin(), teil.end());
+    EXPECT_EQ(Zeilen(), danach);
+    EXPECT_EQ(Marker(), (std::vector<int>{3, 7, 12}));
+    EXPECT_EQ(Geaendert().size(), 12u);
+    EXPECT_EQ(memo.CurY(), 15);
+    EXPECT_EQ(Schritte(), vorher + 1);
+    E().Rueckgaengig();
+    EXPECT_EQ(Zeilen(), text);
+    EXPECT_EQ(Marker(), (std::vector<int>{0, 1, 3}));
+}
+
 TEST_F(Ops, Ersetzen) {
     // A whole block is replaced by the new text as one unit.
     Text({Z(L"a(1)"), Z(L"W(1)"), Z(L"begin"), Z(L"  x(1)"), Z(L"end"), Z(L"b(1)")});

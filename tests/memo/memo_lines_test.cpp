@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "memo/model/memo_source.h"
@@ -128,6 +129,61 @@ TEST(MemoZeilen, InsertMovesBookmarksAtAndBelow) {
     EXPECT_EQ(m.Lines().Get(2), L"neu");
 }
 
+// Lines for several places in one call come out as the same lines inserted one at a time from the
+// bottom up: text, bookmarks, widest line and the points from which cached states are suspect; the
+// memo hears of the change once.
+TEST(MemoZeilen, InsertRunsWieEinzelnVonUnten) {
+    using Run = TQuellMemoStrings::LineRun;
+    struct Fall {
+        const char* name;
+        std::vector<Run> runs;
+    } faelle[] = {
+        {"one place, several lines", {{2, {L"a", L"b", L"c"}}}},
+        {"places given bottom-up", {{4, {L"a"}}, {2, {L"b", L"bb"}}, {0, {L"c"}}}},
+        {"places given top-down, at both ends", {{0, {L"a"}}, {3, {L"b"}}, {5, {L"c", L"cc"}}}},
+        {"one place twice keeps the order", {{1, {L"a"}}, {1, {L"b"}}, {4, {L"d"}}}},
+        {"outside the text: clamped", {{-3, {L"a"}}, {99, {L"ein sehr langes Ende"}}}},
+        {"a line with a tab", {{3, {L"x\ty"}}}},
+        {"an empty run adds nothing", {{1, {}}, {3, {L"a"}}}},
+    };
+    const auto aufsetzen = [](TQuellMemo& m) {
+        SetzeText(m, Zeilen(5));
+        m.Lines().PlainPut(3, L"line 3");  // a dirty point below line 3
+        m.SetBookmark(0, 0);
+        m.SetBookmark(1, 2);
+        m.SetBookmark(2, 4);
+    };
+    const auto dirty = [](const TQuellMemo& m) {
+        std::vector<int> d;
+        for (int i = m.Lines().FirstDirty(); i < m.Lines().Count(); i = m.Lines().NextDirtyAfter(i)) d.push_back(i);
+        return d;
+    };
+    for (const Fall& f : faelle) {
+        TQuellMemo einzeln, zusammen;
+        aufsetzen(einzeln);
+        aufsetzen(zusammen);
+        std::vector<Run> sortiert = f.runs;
+        for (Run& r : sortiert) r.Before = std::clamp(r.Before, 0, einzeln.Lines().Count());
+        std::stable_sort(sortiert.begin(), sortiert.end(),
+                         [](const Run& a, const Run& b) { return a.Before < b.Before; });
+        for (std::size_t j = sortiert.size(); j-- > 0;)
+            for (std::size_t i = 0; i < sortiert[j].Lines.size(); ++i)
+                einzeln.Lines().Insert(sortiert[j].Before + static_cast<int>(i), sortiert[j].Lines[i]);
+        int meldungen = 0;
+        zusammen.OnChange = [&] { ++meldungen; };
+        const auto stempel = zusammen.Lines().TextStamp();
+        const auto generation = zusammen.Lines().Generation();
+        zusammen.Lines().InsertRuns(f.runs);
+        EXPECT_EQ(Text(zusammen), Text(einzeln)) << f.name;
+        for (int b = 0; b < 3; ++b) EXPECT_EQ(zusammen.Bookmark(b), einzeln.Bookmark(b)) << f.name;
+        EXPECT_EQ(zusammen.Lines().WidestLine(), einzeln.Lines().WidestLine()) << f.name;
+        EXPECT_EQ(dirty(zusammen), dirty(einzeln)) << f.name;
+        EXPECT_NE(zusammen.Lines().TextStamp(), stempel) << f.name;
+        EXPECT_NE(zusammen.Lines().Generation(), generation) << f.name;
+        EXPECT_EQ(meldungen, 1) << f.name;
+    }
+}
+
 TEST(MemoZeilen, TextRoundTripAndObjectsStayTransparent) {
     TQuellMemo m;
     SetzeText(m, L"a\r\nb\rc\nd");
@@ -199,6 +255,22 @@ TEST(MemoMarker, CollectionOperations) {
     mk.MoveMarkersUp(5);
     EXPECT_TRUE(mk.HasMarker(4));
     EXPECT_FALSE(mk.HasMarkerAfter(9));
+}
+
+// Markers after lines went in at several places, as one line at a time moves them.
+TEST(MemoMarker, LinesInsertedMovesAsOneAtATime) {
+    const std::vector<std::vector<int>> faelle = {{}, {0}, {3, 3}, {0, 2, 5, 9}, {10, 10, 10}};
+    for (const auto& vor : faelle) {
+        TQuellMarkers einzeln, zusammen;
+        for (int z : {0, 2, 3, 5, 9}) {
+            einzeln.AddMarker(z, 0, L"Marker");
+            zusammen.AddMarker(z, 0, L"Marker");
+        }
+        for (std::size_t j = vor.size(); j-- > 0;) einzeln.MoveMarkersDown(vor[j]);
+        zusammen.LinesInserted(vor);
+        for (int i = 0; i < einzeln.GetMarkerCount(); ++i)
+            EXPECT_EQ(zusammen.Items(i).LineNumber, einzeln.Items(i).LineNumber) << vor.size() << " " << i;
+    }
 }
 
 // ---------------------------------------------------------------- caret and view
@@ -355,7 +427,18 @@ TEST(MemoZeilenPuffer, FollowsAPlainVector) {
             return n == 0 ? 0 : (seed >> 8) % n;
         };
         for (int k = 0; k < 2000; ++k) {
-            if (v.empty() || zufall(3) != 0) {
+            if (zufall(8) == 0) {
+                // A batch: values for a few places at once, as a plain vector takes them from the
+                // bottom up.
+                std::vector<std::pair<std::size_t, std::wstring>> werte;
+                for (std::size_t j = 0, n = 1 + zufall(5); j < n; ++j)
+                    werte.emplace_back(zufall(v.size() + 1), L"s" + std::to_wstring(k) + L"." + std::to_wstring(j));
+                std::stable_sort(werte.begin(), werte.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                for (std::size_t j = werte.size(); j-- > 0;)
+                    v.insert(v.begin() + std::ptrdiff_t(werte[j].first), werte[j].second);
+                g.insertSorted(std::move(werte));
+            } else if (v.empty() || zufall(3) != 0) {
                 const std::size_t i = zufall(v.size() + 1);
                 const std::wstring s = L"z" + std::to_wstring(k);
                 g.insert(i, s);

@@ -470,4 +470,92 @@ TEST(MeldungDialogWebPanels, AnfragenDesInterpreters) {
     }
 }
 
+// Every text box of every web panel: a value read from a line, built, read and built again stays the
+// same value and the same line, whatever blanks, brackets or separators the value carries.
+TEST(WebPanels, TextwerteUeberstehenLesenUndBauen) {
+    const TestPanelHost host = Host();
+    struct Panelzeile {
+        std::wstring befehl;
+        std::vector<std::wstring> args;
+        std::vector<std::wstring> kaesten;  // the boxes that take text, by argument
+    };
+    std::vector<Panelzeile> zeilen;
+    for (const WebSchema& s : WebSchemata()) {
+        if (s.Klasse == kWebKlasse3) continue;
+        Panelzeile z{s.Befehl, {}, {}};
+        for (size_t i = 0; i < s.Parameter.size(); ++i) {
+            const WebParameter& p = s.Parameter[i];
+            const bool text = p.Typ == WebTyp::Seitenname || p.Typ == WebTyp::FreierText;
+            z.args.push_back(p.Typ == WebTyp::Ergebnis     ? Var(L"e")
+                             : p.Typ == WebTyp::Schluessel ? p.Eintraege.back()
+                             : text                        ? Lit(L"Browser 2")
+                                                           : L"");
+            z.kaesten.push_back(text ? L"cmbxParam_" + std::to_wstring(i + 1) : L"");
+        }
+        if (z.args.empty()) continue;
+        zeilen.push_back(std::move(z));
+    }
+    for (const bool anpassen : {false, true}) {
+        Panelzeile z{anpassen ? L"Web_Element_Anpassen" : L"Web_Element_Abfragen", {}, {}};
+        const PanelBeschreibung& b = Panel(z.befehl);
+        for (const std::wstring& name : b.LeseFolge({})) {
+            const ArgRow* row = b.Zeile(name);
+            const bool text = row->Art == Steuerung::Kombibox;
+            z.args.push_back(name == L"cmbxEigenschaft"                 ? Kw(L"Value")
+                             : row->Art == Steuerung::Haken             ? Kw(L"Ja")
+                             : name == L"cmbxWertErgebnis" && !anpassen ? Var(L"e")
+                                                                        : Lit(L"x"));
+            z.kaesten.push_back(text ? name : L"");
+        }
+        zeilen.push_back(std::move(z));
+    }
+    // Arguments as a line may carry them.
+    const std::vector<std::wstring> werte = {Lit(L"a "),
+                                             Lit(L" a"),
+                                             Lit(L" a b "),
+                                             Lit(L"\ta"),
+                                             Lit(L"a\x01"),
+                                             Lit(L"  "),
+                                             Lit(Lit(L"x")),
+                                             Lit(Lit(L"x") + L" "),
+                                             Lit(L"a\u201A b"),
+                                             Lit(L" 5"),
+                                             Lit(L"5 "),
+                                             Lit(L"1,5 "),
+                                             Lit(L"5"),
+                                             Lit(Var(L"a")),
+                                             Lit(L""),
+                                             L"5",
+                                             L"a b",
+                                             Var(L"a"),
+                                             Kw(L"leer"),
+                                             L"-7"};
+    for (const Panelzeile& z : zeilen) {
+        const PanelBeschreibung& b = Panel(z.befehl);
+        for (size_t k = 0; k < z.args.size(); ++k) {
+            if (z.kaesten[k].empty()) continue;
+            for (const std::wstring& wert : werte) {
+                std::vector<std::wstring> args = z.args;
+                args[k] = wert;
+                const std::wstring zeile = Zeile(z.befehl, args);
+                const PanelState erster = Gelesen(b, host, zeile);
+                const BauErgebnis eins = BefehlErstellen(b, erster, BauKontext{host, false});
+                // A box may be refused by its check ("‹  ›" is no page name), never for a value
+                // it read that the line carried safely.
+                if (!eins.Ok) {
+                    EXPECT_NE(eins.Meldungen, common::ReservierteZeichenMeldung()) << S(zeile);
+                    continue;
+                }
+                const PanelState zweiter = Gelesen(b, host, eins.Text);
+                // An empty box may be written as its preset ("0" for a missing time-out).
+                if (!erster.Wert(z.kaesten[k]).empty())
+                    EXPECT_EQ(zweiter.Wert(z.kaesten[k]), erster.Wert(z.kaesten[k])) << S(zeile);
+                const BauErgebnis zwei = BefehlErstellen(b, zweiter, BauKontext{host, false});
+                EXPECT_TRUE(zwei.Ok) << S(eins.Text);
+                EXPECT_EQ(zwei.Text, eins.Text) << S(zeile);
+            }
+        }
+    }
+}
+
 }  // namespace tx::panels

@@ -1,5 +1,6 @@
 #include "memo/model/markers.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tx::memo {
@@ -52,6 +53,11 @@ void TQuellMarkers::RemoveLines(int first, int last) {
 void TQuellMarkers::MoveMarkersDown(int line) {
     for (auto& m : items_)
         if (m.LineNumber >= line) ++m.LineNumber;
+}
+
+void TQuellMarkers::LinesInserted(const std::vector<int>& before) {
+    for (auto& m : items_)
+        m.LineNumber += static_cast<int>(std::upper_bound(before.begin(), before.end(), m.LineNumber) - before.begin());
 }
 
 }  // namespace tx::memo

@@ -23,6 +23,9 @@ public:
     bool HasAnyMarker() const { return !items_.empty(); }
     void MoveMarkersUp(int line);
     void MoveMarkersDown(int line);
+    // Lines went in, one before each of these lines of the old numbering (ascending): each marker
+    // moves down by those at or above its line, as MoveMarkersDown for one line at a time.
+    void LinesInserted(const std::vector<int>& before);
     // Lines first..last were deleted: their markers go, those below move up.
     void RemoveLines(int first, int last);
     void Add(const TQuellMarker& marker) { items_.push_back(marker); }

@@ -95,6 +95,40 @@ void TQuellMemoStrings::PlainInsert(int i, std::wstring text, std::unique_ptr<TL
     textStamp_ = NewTextStamp();
 }
 
+void TQuellMemoStrings::PlainInsertRuns(std::vector<LineRun> runs) {
+    std::size_t anzahl = 0;
+    for (const LineRun& r : runs) anzahl += r.Lines.size();
+    if (anzahl == 0) return;
+    // The dirty points move down by the lines that go in at or above them.
+    std::size_t davor = 0, lauf = 0;
+    for (int& d : dirty_) {
+        while (lauf < runs.size() && runs[lauf].Before <= d) davor += runs[lauf++].Lines.size();
+        d += static_cast<int>(davor);
+    }
+    std::vector<std::pair<std::size_t, Zeile>> neu;
+    neu.reserve(anzahl);
+    std::vector<int> nachLaeufen;  // per run: the line after it once inserted
+    nachLaeufen.reserve(runs.size());
+    for (LineRun& r : runs) {
+        for (std::wstring& text : r.Lines) {
+            countWidth(text.size(), +1);
+            neu.emplace_back(static_cast<std::size_t>(r.Before), Zeile{std::move(text), nullptr});
+        }
+        if (!r.Lines.empty()) nachLaeufen.push_back(r.Before + static_cast<int>(neu.size()));
+    }
+    if (runs.size() == 1) {
+        // One place: the gap is there already after the first line.
+        std::size_t stelle = neu.front().first;
+        for (auto& eintrag : neu) zeilen_.insert(stelle++, std::move(eintrag.second));
+    } else {
+        zeilen_.insertSorted(std::move(neu));
+    }
+    // Inserting line by line leaves the point after each run (the lines inside have no state yet).
+    for (const int z : nachLaeufen) AddDirty(z);
+    ++generation_;
+    textStamp_ = NewTextStamp();
+}
+
 std::unique_ptr<TLineProp> TQuellMemoStrings::PlainDelete(int i) {
     if (!Valid(i)) return nullptr;
     countWidth(zeilen_[i].text.size(), -1);
@@ -169,6 +203,19 @@ void TQuellMemoStrings::Insert(int i, std::wstring text) {
         return;
     }
     PlainInsert(i, std::move(text));
+}
+
+void TQuellMemoStrings::InsertRuns(std::vector<LineRun> runs) {
+    for (LineRun& r : runs) {
+        r.Before = std::clamp(r.Before, 0, Count());
+        for (std::wstring& text : r.Lines) text = prepareTabs(std::move(text));
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const LineRun& a, const LineRun& b) { return a.Before < b.Before; });
+    if (Memo) {
+        Memo->StringsInsertRuns(*this, std::move(runs));
+        return;
+    }
+    PlainInsertRuns(std::move(runs));
 }
 
 void TQuellMemoStrings::Delete(int i) {

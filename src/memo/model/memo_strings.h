@@ -54,6 +54,14 @@ public:
     void SetText(const std::wstring& text);
     void Put(int i, std::wstring text);
     void Insert(int i, std::wstring text);
+    // Lines for several places at once: each run goes in before line `Before` of the list as it
+    // stands before the call (Count() appends), runs of one place in their order. The same as
+    // inserting every line on its own, with the line array moved and the memo told once.
+    struct LineRun {
+        int Before = 0;
+        std::vector<std::wstring> Lines;
+    };
+    void InsertRuns(std::vector<LineRun> runs);
     void Delete(int i);
     int Add(std::wstring text);
     int AddObject(std::wstring text, void* object);
@@ -94,6 +102,8 @@ public:
     // Plain operations: no memo rules, no notification. Line properties travel with their lines.
     void PlainPut(int i, std::wstring text);
     void PlainInsert(int i, std::wstring text, std::unique_ptr<TLineProp> prop = nullptr);
+    // The runs ordered by place, each place within 0..Count().
+    void PlainInsertRuns(std::vector<LineRun> runs);
     std::unique_ptr<TLineProp> PlainDelete(int i);
     void PlainClear();
 

@@ -576,6 +576,7 @@ public:
     // ---- used by the line list and the document source
     void StringsPut(TQuellMemoStrings& list, int i, std::wstring text);
     void StringsInsert(TQuellMemoStrings& list, int i, std::wstring text);
+    void StringsInsertRuns(TQuellMemoStrings& list, std::vector<TQuellMemoStrings::LineRun> runs);
     void StringsDelete(TQuellMemoStrings& list, int i);
     void StringsReset(TQuellMemoStrings& list);
     void StringsAssigned(TQuellMemoStrings& list);

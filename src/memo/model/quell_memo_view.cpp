@@ -948,6 +948,20 @@ void TQuellCustomMemo::StringsInsert(TQuellMemoStrings& list, int i, std::wstrin
     list.Changed();
 }
 
+void TQuellCustomMemo::StringsInsertRuns(TQuellMemoStrings& list, std::vector<TQuellMemoStrings::LineRun> runs) {
+    ClearSelection();
+    // A bookmark moves down by the lines that go in at or above it.
+    for (auto& b : bookmarks_) {
+        int davor = 0;
+        for (const auto& r : runs)
+            if (r.Before <= b) davor += static_cast<int>(r.Lines.size());
+        b += davor;
+    }
+    list.PlainInsertRuns(std::move(runs));
+    invalidate();
+    list.Changed();
+}
+
 void TQuellCustomMemo::StringsDelete(TQuellMemoStrings& list, int i) {
     if (!list.Valid(i)) return;
     list.Deleting = true;

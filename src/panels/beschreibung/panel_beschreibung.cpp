@@ -19,6 +19,28 @@ bool Traegt(const ArgRow& row) { return row.Art != Steuerung::Fest && row.Art !=
 
 std::wstring Klammern(const std::wstring& wert) { return Umschlossen(wert); }
 
+// One "‹" in front and then one "›" at the end taken off.
+std::wstring_view OhneKlammern(std::wstring_view arg) {
+    if (arg.starts_with(L'\u2039')) arg.remove_prefix(1);
+    if (arg.ends_with(L'\u203A')) arg.remove_suffix(1);
+    return arg;
+}
+
+// True when `wert`, written unchanged as an argument, is read back as itself: nothing up to U+0020
+// at either end (the split trims it), no "‹" in front nor "›" at the end (the read takes them off),
+// and every separator between a pair of reserved characters.
+bool OhneKlammernLesbar(std::wstring_view wert) {
+    if (TrimmenAnsicht(wert).size() != wert.size() || OhneKlammern(wert).size() != wert.size()) return false;
+    bool innen = false;
+    for (const wchar_t c : wert) {
+        if (IstReserviertesZeichen(c))
+            innen = !innen;
+        else if (c == kArgumentTrenner && !innen)
+            return false;
+    }
+    return !innen;
+}
+
 // A row's value, by its place when the state was made for the description.
 const std::wstring& WertVon(const PanelBeschreibung* beschreibung, const ArgRow& row, const PanelState& state) {
     return state.WertBei(beschreibung ? beschreibung->Platz(row, state) : kKeinPlatz, row.Name);
@@ -425,12 +447,10 @@ void ZeileLesen(const PanelBeschreibung& beschreibung, const TStringArray& argum
                     state.Zusatz[row->Name] = arg;
                 SetzenVon(beschreibung, *row, state, arg);
                 break;
-            case Leseregel::Entklammern: {
-                // One "‹" in front and then one "›" at the end, without a copy in between.
-                std::wstring_view ohne = arg;
-                if (ohne.starts_with(L'\u2039')) ohne.remove_prefix(1);
-                if (ohne.ends_with(L'\u203A')) ohne.remove_suffix(1);
-                SetzenVon(beschreibung, *row, state, ohne);
+            case Leseregel::Entklammern: SetzenVon(beschreibung, *row, state, OhneKlammern(arg)); break;
+            case Leseregel::EntklammernWennVerlustfrei: {
+                const std::wstring_view ohne = OhneKlammern(arg);
+                SetzenVon(beschreibung, *row, state, OhneKlammernLesbar(ohne) ? ohne : std::wstring_view(arg));
                 break;
             }
             case Leseregel::Unveraendert: SetzenVon(beschreibung, *row, state, arg); break;

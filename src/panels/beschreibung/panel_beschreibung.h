@@ -60,6 +60,9 @@ enum class Leseregel {
     // As OptionNachWort, but an argument no option carries checks none and is kept to be written
     // again until an option is clicked.
     OptionNachWortOderKeine,
+    // For a box that writes its text unchanged: as Entklammern when what is left, written bare,
+    // reads back as itself; else as it stands ("‹a ›" stays whole, as bare "a " would lose its blank).
+    EntklammernWennVerlustfrei,
 };
 
 // Keys a box accepts when typed.

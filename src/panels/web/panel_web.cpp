@@ -170,7 +170,7 @@ ArgRow ParameterZeile(const WebSchema& schema, size_t i) {
         case WebTyp::FreierText:
             row.Art = Steuerung::Kombibox;
             row.Schreiben = p.Umschlossen ? Schreibregel::UmschlossenWennTextWert : Schreibregel::WieAngezeigt;
-            row.Lesen = Leseregel::Entklammern;
+            row.Lesen = p.Umschlossen ? Leseregel::Entklammern : Leseregel::EntklammernWennVerlustfrei;
             break;
     }
     if (!p.Beschriftung.empty()) row.Beschriftung = p.Beschriftung;
@@ -293,7 +293,10 @@ PanelBeschreibung ElementPanel(const WebSchema& schema) {
         const Kriterium& k = kKriterien[i];
         ArgRow row = box(k.Name, k.Beschriftung, L"");
         row.Eintraege = {kLeerWort};
-        if (i >= kUmschlosseneKriterien) row.Schreiben = Schreibregel::WieAngezeigt;
+        if (i >= kUmschlosseneKriterien) {
+            row.Schreiben = Schreibregel::WieAngezeigt;
+            row.Lesen = Leseregel::EntklammernWennVerlustfrei;
+        }
         row.Spalte = i % 2 == 0 ? 1 : 2;
         s.Zeilen.push_back(row);
         folge.push_back(k.Name);
