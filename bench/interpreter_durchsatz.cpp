@@ -10,9 +10,15 @@
 //   section scan, the dispatch per line), and one assignment line in stages
 //   (time code, split, variable lookup, store).
 // Medians of several runs.
+//
+// With the argument "schleife N" it runs only the assignment loop, N times, and
+// prints each run's figure: a process to look at with a sampling profiler.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -101,7 +107,7 @@ double NsJe(int n, F&& f) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     Win32Platform host;
     InstallPlatform(&host);
     wchar_t temp[MAX_PATH];
@@ -109,6 +115,17 @@ int main() {
     const std::wstring schleife = std::wstring(temp) + L"bench_durchsatz_schleife.kx2";
     const std::wstring gross = std::wstring(temp) + L"bench_durchsatz_gross.kx2";
     AnsiDateiSchreiben(schleife, SchleifenMakro());
+    if (argc >= 2 && std::strcmp(argv[1], "schleife") == 0) {
+        const int n = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 20;
+        for (int r = 0; r < n; ++r) {
+            const std::vector<double> s = Ausfuehren(schleife, {L"\u00B7t0\u00B7", L"\u00B7t1\u00B7"});
+            std::printf("%.0f ms ", s[1] - s[0]);
+        }
+        std::printf("\n");
+        DeleteFileW(schleife.c_str());
+        InstallPlatform(nullptr);
+        return 0;
+    }
     AnsiDateiSchreiben(gross, GrossesMakro());
 
     std::vector<double> zuweisungen, ersteZeile;
