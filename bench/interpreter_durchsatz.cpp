@@ -121,9 +121,8 @@ int main(int argc, char** argv) {
     if (nurSchleife || (argc >= 2 && std::strcmp(argv[1], "gross") == 0)) {
         const int n = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 20;
         for (int r = 0; r < n; ++r) {
-            const std::vector<double> s = nurSchleife
-                                              ? Ausfuehren(schleife, {L"\u00B7t0\u00B7", L"\u00B7t1\u00B7"})
-                                              : Ausfuehren(gross, {L"\u00B7t0\u00B7", L"\u00B7t0\u00B7"});
+            const std::vector<double> s = nurSchleife ? Ausfuehren(schleife, {L"\u00B7t0\u00B7", L"\u00B7t1\u00B7"})
+                                                      : Ausfuehren(gross, {L"\u00B7t0\u00B7", L"\u00B7t0\u00B7"});
             std::printf("%.0f ms ", nurSchleife ? s[1] - s[0] : s[0]);
         }
         std::printf("\n");

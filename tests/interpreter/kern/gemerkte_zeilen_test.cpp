@@ -89,8 +89,12 @@ TEST_F(GemerkteZeilen, EinGeaenderterTrennerGiltAbDemNaechstenDurchlauf) {
 
 TEST_F(GemerkteZeilen, SprungWeitUeberDieBisherErreichtenZeilenHinaus) {
     // The jump lands thousands of lines beyond every line run so far; the lines in between never run.
-    std::vector<std::wstring> datei = {L"[Variablen<]", L"\u00B7a\u00B7", L"\u00B7b\u00B7", L"[>Variablen]",
-                                       L"[QuellCode<]", Zuweisen(L"\u00B7a\u00B7", L"\u2039eins\u203A"),
+    std::vector<std::wstring> datei = {L"[Variablen<]",
+                                       L"\u00B7a\u00B7",
+                                       L"\u00B7b\u00B7",
+                                       L"[>Variablen]",
+                                       L"[QuellCode<]",
+                                       Zuweisen(L"\u00B7a\u00B7", L"\u2039eins\u203A"),
                                        Z(L"WiedergabePosition(\u00ABGeheZu\u00BB" + T + L"\u2039weit\u203A)")};
     for (int i = 0; i < 5000; ++i) datei.push_back(Zuweisen(L"\u00B7a\u00B7", L"\u2039\u00FCbersprungen\u203A"));
     datei.push_back(Z(L"WiedergabePosition(\u00ABSetzen\u00BB" + T + L"\u2039weit\u203A)"));
