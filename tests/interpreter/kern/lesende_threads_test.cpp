@@ -28,11 +28,19 @@ TEST_F(Lauf, FremdeThreadsSehenNurGanzeWerteUndKeinWertGehtVerloren) {
     const int runden = 5000;
     // The bodies run as the program runs them, without a recording dispatcher.
     host.BeimStart = nullptr;
-    // The closing line waits first: there the macro holds until the other threads have looked.
+    // The first line waits until the other threads are at work; the closing line waits there
+    // the macro holds until they have looked.
     std::mutex m;
     std::condition_variable cv;
     bool amEnde = false, weiter = false;
+    std::atomic<long> gelesen{0};
+    std::atomic<int> letzter{0};
     host.BeiWarten = [&](int64_t ms) {
+        if (ms == 3) {
+            for (int i = 0; i < 60000 && (gelesen.load() < 3 || letzter.load() < 1); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return;
+        }
         if (ms != 7) return;
         std::unique_lock<std::mutex> l(m);
         amEnde = true;
@@ -40,7 +48,8 @@ TEST_F(Lauf, FremdeThreadsSehenNurGanzeWerteUndKeinWertGehtVerloren) {
         cv.wait_for(l, std::chrono::seconds(60), [&] { return weiter; });
     };
     const int slot = Starten(Makrodatei(
-        {Zeile(L"0000000000", L"Wiederholungen(\u00ABAnzahl\u00BB" + T + L"\u2039" + std::to_wstring(runden) +
+        {Zeile(L"0000000003", L"Var_Zuweisen(" + Var(L"d") + T + L"\u2039start\u203A)"),
+         Zeile(L"0000000000", L"Wiederholungen(\u00ABAnzahl\u00BB" + T + L"\u2039" + std::to_wstring(runden) +
                                   L"\u203A" + T + L"\u00ABleer\u00BB)"),
          Zeile(L"0000000000", L"begin"), zuweisen(Var(L"a"), L"\u2039" + wertA + L"\u203A"),
          zuweisen(Var(L"a"), L"\u2039" + wertB + L"\u203A"), zuweisen(Var(L"c"), Var(L"b") + T + L"\u00ABWert\u00BB"),
@@ -54,7 +63,6 @@ TEST_F(Lauf, FremdeThreadsSehenNurGanzeWerteUndKeinWertGehtVerloren) {
 
     // Readers of the stored values, and a writer of ·b· that the macro copies into ·c·.
     std::atomic<bool> falsch{false};
-    std::atomic<long> gelesen{0};
     std::vector<std::thread> leser;
     for (int i = 0; i < 3; ++i)
         leser.emplace_back([&] {
@@ -67,7 +75,6 @@ TEST_F(Lauf, FremdeThreadsSehenNurGanzeWerteUndKeinWertGehtVerloren) {
                 ++gelesen;
             }
         });
-    int letzter = 0;
     while (!amEndeAngekommen()) {
         if (MakroVariableSetzen(WertVariable(Var(L"b"), L"w" + std::to_wstring(letzter + 1)), slot)) ++letzter;
         std::this_thread::yield();
@@ -76,13 +83,13 @@ TEST_F(Lauf, FremdeThreadsSehenNurGanzeWerteUndKeinWertGehtVerloren) {
 
     EXPECT_FALSE(falsch.load()) << "a value was seen half written";
     EXPECT_GT(gelesen.load(), 0);
-    EXPECT_GT(letzter, 0);
+    EXPECT_GT(letzter.load(), 0);
     // The macro held at its last line: what each side stored last is there for the other.
     const auto a = MakroVariableLesen(Var(L"a"), slot);
     const auto b = MakroVariableLesen(Var(L"b"), slot);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->Wert, wertB);
-    EXPECT_EQ(b->Wert, L"w" + std::to_wstring(letzter));
+    EXPECT_EQ(b->Wert, L"w" + std::to_wstring(letzter.load()));
     {
         std::lock_guard<std::mutex> l(m);
         weiter = true;
