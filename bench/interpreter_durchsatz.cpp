@@ -10,9 +10,16 @@
 //   section scan, the dispatch per line), and one assignment line in stages
 //   (time code, split, variable lookup, store).
 // Medians of several runs.
+//
+// With the argument "schleife N" it runs only the assignment loop, N times, and
+// prints each run's figure, with "gross N" only the 200,000-line macro: a
+// process to look at with a sampling profiler.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -101,7 +108,7 @@ double NsJe(int n, F&& f) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     Win32Platform host;
     InstallPlatform(&host);
     wchar_t temp[MAX_PATH];
@@ -110,6 +117,20 @@ int main() {
     const std::wstring gross = std::wstring(temp) + L"bench_durchsatz_gross.kx2";
     AnsiDateiSchreiben(schleife, SchleifenMakro());
     AnsiDateiSchreiben(gross, GrossesMakro());
+    const bool nurSchleife = argc >= 2 && std::strcmp(argv[1], "schleife") == 0;
+    if (nurSchleife || (argc >= 2 && std::strcmp(argv[1], "gross") == 0)) {
+        const int n = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 20;
+        for (int r = 0; r < n; ++r) {
+            const std::vector<double> s = nurSchleife ? Ausfuehren(schleife, {L"\u00B7t0\u00B7", L"\u00B7t1\u00B7"})
+                                                      : Ausfuehren(gross, {L"\u00B7t0\u00B7", L"\u00B7t0\u00B7"});
+            std::printf("%.0f ms ", nurSchleife ? s[1] - s[0] : s[0]);
+        }
+        std::printf("\n");
+        DeleteFileW(schleife.c_str());
+        DeleteFileW(gross.c_str());
+        InstallPlatform(nullptr);
+        return 0;
+    }
 
     std::vector<double> zuweisungen, ersteZeile;
     std::printf("runs (assignment loop ms / 200,000-line macro, start to first line ms):");

@@ -23,7 +23,16 @@ void ForgetIfZero(const ReadWriteLock* lock) {
     if (it != own.end() && it->second <= 0) own.erase(it);
 }
 
+#ifndef _WIN32
+// A byte of each thread's own: its address tells the thread apart while it lives.
+thread_local char tThreadMark;
+#endif
+
 }  // namespace
+
+#ifndef _WIN32
+uintptr_t ReadWriteLock::ThreadKey() { return reinterpret_cast<uintptr_t>(&tThreadMark); }
+#endif
 
 int& ReadWriteLock::OwnReads() {
     auto& own = OwnReadsOfThread();
@@ -33,16 +42,40 @@ int& ReadWriteLock::OwnReads() {
     return own.back().second;
 }
 
+void ReadWriteLock::WaitersChanged() {
+    if (waitingWriters_ + waitingReaders_ > 0)
+        state_.fetch_or(kWaiters, std::memory_order_relaxed);
+    else
+        state_.fetch_and(~kWaiters, std::memory_order_relaxed);
+}
+
 void ReadWriteLock::BeginRead() {
     std::unique_lock<std::mutex> lk(mutex_);
     int& own = OwnReads();
-    const bool reentry = own > 0 || (writeDepth_ > 0 && writer_ == std::this_thread::get_id());
-    if (!reentry && (writeDepth_ != 0 || waitingWriters_ != 0)) {
-        ++waitingReaders_;
-        changed_.wait(lk, [this] { return writeDepth_ == 0 && waitingWriters_ == 0; });
-        --waitingReaders_;
+    const bool reentry = own > 0 || writer_.load(std::memory_order_relaxed) == ThreadKey();
+    if (reentry) {
+        // The write side is this thread's, or its reads keep every writer out: no exchange can race.
+        state_.fetch_add(kReader, std::memory_order_acquire);
+        ++own;
+        return;
     }
-    ++readers_;
+    // Taken when nobody writes and no writer waits. A writer that takes the
+    // write side without the mutex does so only from an all-clear state, which
+    // the exchange below then no longer finds.
+    auto frei = [this] {
+        uint64_t s = state_.load(std::memory_order_relaxed);
+        while ((s & kWrite) == 0 && waitingWriters_ == 0)
+            if (state_.compare_exchange_weak(s, s + kReader, std::memory_order_acquire, std::memory_order_relaxed))
+                return true;
+        return false;
+    };
+    if (!frei()) {
+        ++waitingReaders_;
+        WaitersChanged();
+        changed_.wait(lk, frei);
+        --waitingReaders_;
+        WaitersChanged();
+    }
     ++own;
 }
 
@@ -54,46 +87,71 @@ void ReadWriteLock::EndRead() {
         return;
     }
     --own;
-    --readers_;
+    state_.fetch_sub(kReader, std::memory_order_release);
     ForgetIfZero(this);
     if (waitingWriters_ + waitingReaders_ > 0) changed_.notify_all();
 }
 
 void ReadWriteLock::BeginWrite() {
-    std::unique_lock<std::mutex> lk(mutex_);
-    const auto me = std::this_thread::get_id();
-    if (writeDepth_ > 0 && writer_ == me) {
+    const uintptr_t me = ThreadKey();
+    if (writer_.load(std::memory_order_relaxed) == me) {
         ++writeDepth_;
         return;
     }
+    // Nobody reads, writes or waits: the write side is this thread's at once.
+    uint64_t frei = 0;
+    if (state_.compare_exchange_strong(frei, kWrite, std::memory_order_acquire, std::memory_order_relaxed)) {
+        writer_.store(me, std::memory_order_relaxed);
+        writeDepth_ = 1;
+        return;
+    }
+    BeginWriteSlow(me);
+}
+
+void ReadWriteLock::BeginWriteSlow(uintptr_t me) {
+    std::unique_lock<std::mutex> lk(mutex_);
     // Reads this thread already holds are set aside while it waits. With no
     // read held at all, this thread holds none either.
-    const bool anyReads = readers_ > 0;
+    const bool anyReads = state_.load(std::memory_order_relaxed) >= kReader;
     const int own = anyReads ? OwnReads() : 0;
-    readers_ -= own;
-    if (own > 0 && waitingWriters_ + waitingReaders_ > 0) changed_.notify_all();
+    if (own > 0) {
+        state_.fetch_sub(kReader * static_cast<uint64_t>(own), std::memory_order_release);
+        if (waitingWriters_ + waitingReaders_ > 0) changed_.notify_all();
+    }
+    auto frei = [this] {
+        uint64_t s = state_.load(std::memory_order_relaxed);
+        while ((s & kWrite) == 0 && s < kReader)
+            if (state_.compare_exchange_weak(s, s | kWrite, std::memory_order_acquire, std::memory_order_relaxed))
+                return true;
+        return false;
+    };
     ++waitingWriters_;
-    changed_.wait(lk, [this] { return writeDepth_ == 0 && readers_ == 0; });
+    WaitersChanged();
+    changed_.wait(lk, frei);
     --waitingWriters_;
-    writer_ = me;
+    WaitersChanged();
+    writer_.store(me, std::memory_order_relaxed);
     writeDepth_ = 1;
-    readers_ += own;
+    if (own > 0) state_.fetch_add(kReader * static_cast<uint64_t>(own), std::memory_order_relaxed);
     if (anyReads) ForgetIfZero(this);
 }
 
 void ReadWriteLock::EndWrite() {
-    std::lock_guard<std::mutex> lk(mutex_);
-    if (writeDepth_ == 0 || writer_ != std::this_thread::get_id()) return;  // not held: ignore
-    if (--writeDepth_ == 0) {
-        writer_ = std::thread::id();
-        writes_.fetch_add(1, std::memory_order_release);
-        if (waitingWriters_ + waitingReaders_ > 0) changed_.notify_all();
-    }
+    if (writer_.load(std::memory_order_relaxed) != ThreadKey() || writeDepth_ == 0) return;  // not held: ignore
+    if (--writeDepth_ > 0) return;
+    writer_.store(0, std::memory_order_relaxed);
+    // Only the holder of the write side counts, so a plain increment is enough.
+    writes_.store(writes_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+    uint64_t allein = kWrite;
+    if (state_.compare_exchange_strong(allein, 0, std::memory_order_release, std::memory_order_relaxed)) return;
+    EndWriteSlow();
 }
 
-bool ReadWriteLock::HoldsWrite() const {
+void ReadWriteLock::EndWriteSlow() {
+    // Reads taken inside the section stay, and whoever waits is woken.
     std::lock_guard<std::mutex> lk(mutex_);
-    return writeDepth_ > 0 && writer_ == std::this_thread::get_id();
+    state_.fetch_and(~kWrite, std::memory_order_release);
+    if (waitingWriters_ + waitingReaders_ > 0) changed_.notify_all();
 }
 
 }  // namespace tx::common

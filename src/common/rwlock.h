@@ -20,6 +20,10 @@ namespace tx::common {
 //   the same time cannot block each other. The change is not atomic: another
 //   writer may run in between.
 // - Writers are preferred: while one waits, threads that hold no read side wait too.
+//
+// A write section that nobody else wants at the same time (no reader, no other
+// writer, nobody waiting) costs two atomic exchanges and takes no mutex; any
+// other case goes through the mutex.
 class ReadWriteLock {
 public:
     ReadWriteLock() = default;
@@ -32,7 +36,7 @@ public:
     void EndWrite();
 
     // True when the calling thread holds the write side.
-    bool HoldsWrite() const;
+    bool HoldsWrite() const { return writer_.load(std::memory_order_relaxed) == ThreadKey(); }
 
     // How many write sections have ended so far (the outermost EndWrite of each).
     // A thread that reads this while it holds either side, and later reads the
@@ -42,16 +46,31 @@ public:
     uint32_t WriteCount() const { return writes_.load(std::memory_order_acquire); }
 
 private:
+    // The state word: the write side is held, somebody waits under the mutex,
+    // and above them the read holds of all threads, nested ones included. A
+    // writer that finds it all clear takes the write side by one exchange; with
+    // waiters marked, the writer's end goes through the mutex and wakes them.
+    static constexpr uint64_t kWrite = 1;
+    static constexpr uint64_t kWaiters = 2;
+    static constexpr uint64_t kReader = 4;
+
+    // Tells the calling thread apart from all others that are alive; never 0.
+    static uintptr_t ThreadKey();
     int& OwnReads();
+    void BeginWriteSlow(uintptr_t me);
+    void EndWriteSlow();
+    // Marks or clears kWaiters after a change of the waiting counts (under the mutex).
+    void WaitersChanged();
+
+    std::atomic<uint64_t> state_{0};
+    std::atomic<uintptr_t> writer_{0};  // key of the thread in the write section, 0 none
+    int writeDepth_ = 0;                // the writer's own
+    std::atomic<uint32_t> writes_{0};
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::thread::id writer_;
-    int writeDepth_ = 0;
-    int readers_ = 0;  // read holds of all threads, nested ones included
-    int waitingWriters_ = 0;
-    int waitingReaders_ = 0;
-    std::atomic<uint32_t> writes_{0};
+    int waitingWriters_ = 0;  // under mutex_
+    int waitingReaders_ = 0;  // under mutex_
 };
 
 class ReadGuard {

@@ -188,6 +188,43 @@ TEST(ReadWriteLock, StressWritersAreExclusive) {
     EXPECT_GT(summe, 0);
 }
 
+// Short write sections one after the other mostly find the lock free and take
+// it without the mutex; readers and other writers that arrive meanwhile must
+// wait for them, be woken when they end, and never see half a change.
+TEST(ReadWriteLock, QuickWriteSectionsLoseNoChangeAndWakeEveryWaiter) {
+    ReadWriteLock lock;
+    uint64_t links = 0, rechts = 0;  // changed together, only under the write side
+    std::atomic<bool> zerrissen{false};
+    std::atomic<int> schreiberFertig{0};
+    constexpr int kSchreiber = 3, kLeser = 3, kRunden = 200000;
+
+    std::vector<std::thread> threads;
+    for (int s = 0; s < kSchreiber; ++s)
+        threads.emplace_back([&] {
+            for (int i = 0; i < kRunden; ++i) {
+                WriteGuard g(lock);
+                ++links;
+                ++rechts;
+            }
+            ++schreiberFertig;
+        });
+    for (int l = 0; l < kLeser; ++l)
+        threads.emplace_back([&] {
+            while (schreiberFertig.load() < kSchreiber) {
+                ReadGuard g(lock);
+                if (links != rechts) zerrissen = true;
+            }
+        });
+    Versuch alle([&] {
+        for (auto& t : threads) t.join();
+    });
+    ASSERT_TRUE(alle.FertigNach(60s)) << "a waiting thread was not woken";
+    EXPECT_FALSE(zerrissen.load());
+    EXPECT_EQ(links, uint64_t{kSchreiber} * kRunden);
+    EXPECT_EQ(rechts, links);
+    EXPECT_EQ(lock.WriteCount(), uint32_t{kSchreiber} * kRunden);
+}
+
 // The write count lets a thread skip the lock while nothing was written: it
 // must move with every outermost write section, and only with those.
 TEST(ReadWriteLock, WriteCountMovesOncePerOutermostWriteSection) {

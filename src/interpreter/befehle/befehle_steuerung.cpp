@@ -24,7 +24,8 @@ namespace {
 
 // An "end" line as the dispatch sees it: no command name, begins with "end".
 bool IstEndeZeile(TMakroThread& t, const std::wstring& zeile) {
-    return t.BefehlsName(t.Zeile).empty() && BeginntMitBefehl(L"end", zeile);
+    // The line's own test first: it needs no copy of the command name.
+    return BeginntMitBefehl(L"end", zeile) && t.BefehlsName(t.Zeile).empty();
 }
 
 int SucheZeileMit(const TMakroThread& t, const std::wstring& text) {

@@ -38,12 +38,12 @@ void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
     const bool ausText = !ausDatei && quelle.rfind(L"Text: ", 0) == 0;
     if (!ausDatei && !ausText && !t.VariableExistiert(quelle)) {
         // A literal: the value alone, stored in place (the most frequent assignment).
-        std::wstring wert = quelle;
+        std::wstring_view wert = quelle;
         if (!wert.empty() && wert.front() == L'\u2039') {
-            wert.erase(0, 1);
-            if (!wert.empty() && wert.back() == L'\u203A') wert.pop_back();
+            wert.remove_prefix(1);
+            if (!wert.empty() && wert.back() == L'\u203A') wert.remove_suffix(1);
         }
-        t.VariableWertSetzen(a[0], std::move(wert));
+        t.VariableWertSetzen(a[0], std::wstring(wert));
         return;
     }
     TVariable neu;

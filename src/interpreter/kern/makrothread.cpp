@@ -14,6 +14,7 @@
 namespace tx::interpreter {
 
 using namespace tx::common;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -173,9 +174,10 @@ void TMakroThread::Laden() {
     if (zeilenHoechstens == 0) zeilenHoechstens = static_cast<size_t>(std::count(datei->begin(), datei->end(), L'\r'));
     zeilenHoechstens += 2;
     // The dispatch of a line depends only on its text, except the "end" rows:
-    // worked out for each source line at its first execution.
+    // worked out for each source line at its first execution, with room made
+    // as the loop reaches the lines (a long macro's first line need not wait
+    // for the room of all the others).
     Zeilen.clear();
-    Zeilen.reserve(zeilenHoechstens);
     gemerkt_.clear();
     Quelltext.TextUebernehmen(std::move(*datei), zeilenHoechstens);
     const std::wstring_view text = Quelltext.GanzerText();
@@ -200,39 +202,38 @@ void TMakroThread::Laden() {
 
     ZeilenDurchlaufen(text, [&](std::wstring_view z, size_t zeilenAnfang) {
         if (quelle == Stand::Drin) {
-            if (z == L"[>QuellCode]") {
+            if (z == L"[>QuellCode]"sv) {
                 quelle = Stand::Fertig;
             } else {
                 Quelltext.ZeileImText(zeilenAnfang, z.size());
-                Zeilen.emplace_back();
             }
-        } else if (quelle == Stand::Vorher && z == L"[QuellCode<]") {
+        } else if (quelle == Stand::Vorher && z == L"[QuellCode<]"sv) {
             quelle = Stand::Drin;
         }
 
         if (halte == Stand::Drin) {
             Debug.Haltepunkte = z;
             halte = Stand::Fertig;
-        } else if (halte == Stand::Vorher && z == L"[HaltePunkte<]") {
+        } else if (halte == Stand::Vorher && z == L"[HaltePunkte<]"sv) {
             halte = Stand::Drin;
         }
 
         if (variablen == Stand::Drin) {
-            if (z == L"[>Variablen]" || IstAbschnittsKopf(z, false)) {
+            if (z == L"[>Variablen]"sv || IstAbschnittsKopf(z, false)) {
                 variablen = Stand::Fertig;
             } else {
                 variablenZeilen.push_back(z);
             }
-        } else if (variablen == Stand::Vorher && z == L"[Variablen<]") {
+        } else if (variablen == Stand::Vorher && z == L"[Variablen<]"sv) {
             variablen = Stand::Drin;
         }
 
         // Named texts: "[Text<N]", the name line, the content, "[N>Text]".
         if (texte == Stand::Drin) {
-            if (z.substr(0, 8) == L"[>Texte]" || IstAbschnittsKopf(z, false)) {
+            if (z.substr(0, 8) == L"[>Texte]"sv || IstAbschnittsKopf(z, false)) {
                 texte = Stand::Fertig;
                 textOffen = false;
-            } else if (z.substr(0, 6) == L"[Text<") {
+            } else if (z.substr(0, 6) == L"[Text<"sv) {
                 const size_t klammer = z.find(L']', 6);
                 const std::wstring nummer(z.substr(6, klammer == std::wstring_view::npos ? z.npos : klammer - 6));
                 TMakroText neu;
@@ -254,7 +255,7 @@ void TMakroThread::Laden() {
                     ersteZeile = false;
                 }
             }
-        } else if (texte == Stand::Vorher && z == L"[Texte<]") {
+        } else if (texte == Stand::Vorher && z == L"[Texte<]"sv) {
             texte = Stand::Drin;
         }
         return true;
@@ -271,10 +272,9 @@ void TMakroThread::Laden() {
         }
     }
     Quelltext.Anhaengen(L"Abschluss");
-    ZeilenInfo letzte;
-    letzte.Ermittelt = true;
-    letzte.Befehl = static_cast<int16_t>(Befehle->Finden(L"Abschluss", L"Abschluss"));
-    Zeilen.push_back(letzte);
+    abschluss_ = ZeilenInfo{};
+    abschluss_.Ermittelt = true;
+    abschluss_.Befehl = static_cast<int16_t>(Befehle->Finden(L"Abschluss", L"Abschluss"));
 
     PositionsStapel.clear();
     Bloecke.clear();
@@ -321,6 +321,7 @@ void TMakroThread::Schleife() {
 
     while (Zeile >= 0 && Zeile < n && !Beendet()) {
         const int L = Zeile;
+        if (static_cast<size_t>(L) >= Zeilen.size()) ZeilenPlatz(L);
         ZeilenInfo& info = Zeilen[static_cast<size_t>(L)];
         if (!info.Ermittelt) info = InfoFuer(*Befehle, Quelltext[static_cast<size_t>(L)]);
         if (!info.Uebergehen) {
@@ -440,17 +441,18 @@ void TMakroThread::Schleife() {
                 int32_t& gemerkt = info.Gemerkt;
                 if (gemerkt == -2) {
                     gemerkt = static_cast<int32_t>(gemerkt_.size());
-                    gemerkt_.emplace_back();
+                    gemerkt_.emplace_back().Text.assign(Quelltext[static_cast<size_t>(L)]);
                 }
                 try {
-                    // One buffer for the line handed to the bodies: no allocation per pass.
-                    zeilenText_.assign(Quelltext[static_cast<size_t>(L)]);
+                    // A line that keeps its pieces hands its kept text to the bodies; any other
+                    // gets it in one buffer: no allocation, and no copy on a kept line's passes.
                     laufend_ = gemerkt >= 0 ? &gemerkt_[static_cast<size_t>(gemerkt)] : nullptr;
+                    if (!laufend_) zeilenText_.assign(Quelltext[static_cast<size_t>(L)]);
                     if (gemerkt == -1) gemerkt = -2;
                     if (Verteiler)
                         Verteiler(*this, L, koerper);
                     else
-                        koerper(*this, zeilenText_);
+                        koerper(*this, laufend_ ? laufend_->Text : zeilenText_);
                 } catch (...) {
                     // A failing body ends only itself, and does not keep its line running.
                     ZeileErneut = 0;
@@ -466,6 +468,14 @@ void TMakroThread::Schleife() {
             ++Zeile;
         }
     }
+}
+
+void TMakroThread::ZeilenPlatz(int zeile) {
+    // At least twice the room so far, so that a macro running all its lines moves the list seldom.
+    const size_t n = Quelltext.size();
+    const size_t neu = std::min(n, std::max({static_cast<size_t>(zeile) + 1, Zeilen.size() * 2, size_t{1024}}));
+    Zeilen.resize(neu);
+    if (neu == n) Zeilen[n - 1] = abschluss_;
 }
 
 bool TMakroThread::HaltepunktAuf(int zeile) const {
@@ -519,9 +529,10 @@ void TMakroThread::AbschlussAusfuehren() { ZeilenVerzoegerung(0); }
 
 std::wstring TMakroThread::ParameterWert(const std::wstring& argument) {
     if (argument == L"\u00ABleer\u00BB") return {};
-    {
+    // A kept argument that names no variable is literal text: nothing to read under the lock.
+    if (const int gemerkt = GemerkterIndex(argument); gemerkt != -1) {
         LeseSperre s(Daten.SyncVariablen);
-        const int i = VariablenIndexOhneSperre(argument);
+        const int i = gemerkt >= 0 ? gemerkt : VariablenIndexOhneSperre(argument);
         if (i >= 0) return Variablen[static_cast<size_t>(i)].Wert;
     }
     std::wstring w = BegrenzerEntfernen(argument, L"\u2039", L"\u203A", 1, 1, true);

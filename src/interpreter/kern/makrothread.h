@@ -128,6 +128,7 @@ class Platform;
 // them, and for each argument the variable it names. A line that runs once (most
 // lines of most macros) keeps nothing: keeping would cost it more than it saves.
 struct GemerkteZeile {
+    std::wstring Text;  // the line as its bodies get it, copied once
     bool ZeitcodeGelesen = false;
     std::optional<int32_t> Zeitcode;
     wchar_t Trenner = 0;  // the separator Teile were split at; 0 not split yet
@@ -244,7 +245,7 @@ public:
     // The kept pieces of the line whose body runs now, when `zeile` is the text
     // the loop handed to that body; nullptr for any other text.
     GemerkteZeile* GemerktFuer(const std::wstring& zeile) {
-        return laufend_ && &zeile == &zeilenText_ ? laufend_ : nullptr;
+        return laufend_ && &zeile == &laufend_->Text ? laufend_ : nullptr;
     }
     // Looks up the variables the kept arguments name (after a split).
     void VariablenMerken(GemerkteZeile& gemerkt);
@@ -270,7 +271,8 @@ public:
     // (tests record the passes through it).
     std::function<void(TMakroThread& t, int zeile, Befehlskoerper koerper)> Verteiler;
 
-    // Per-line data worked out once, at the line's first execution.
+    // Per-line data worked out once, at the line's first execution; room for it
+    // is made as the loop reaches the lines.
     struct ZeilenInfo {
         bool Ermittelt = false;   // the fields below hold the line's data
         int16_t Befehl = -1;      // dispatch row, -1 none
@@ -285,9 +287,12 @@ private:
     // The index kept for a name that is one of the running line's kept arguments; -2 when it is none.
     int GemerkterIndex(const std::wstring& name) const;
     bool HaltepunktAuf(int zeile) const;
+    // Makes room in Zeilen up to the line (the closing line's data is known from loading).
+    void ZeilenPlatz(int zeile);
+    ZeilenInfo abschluss_;
     void ZustandMerken(int zeile, int anzeigeZeile);
 
-    std::wstring zeilenText_;  // the line being dispatched
+    std::wstring zeilenText_;  // the line being dispatched, when it keeps nothing
     // The kept pieces of the lines run so far (a deque: what a body holds stays in place).
     std::deque<GemerkteZeile> gemerkt_;
     GemerkteZeile* laufend_ = nullptr;  // those of the line whose body runs now

@@ -87,6 +87,28 @@ TEST_F(GemerkteZeilen, EinGeaenderterTrennerGiltAbDemNaechstenDurchlauf) {
     EXPECT_EQ(Wert(L"\u00B7n\u00B7"), L"nach");
 }
 
+TEST_F(GemerkteZeilen, SprungWeitUeberDieBisherErreichtenZeilenHinaus) {
+    // The jump lands thousands of lines beyond every line run so far; the lines in between never run.
+    std::vector<std::wstring> datei = {L"[Variablen<]",
+                                       L"\u00B7a\u00B7",
+                                       L"\u00B7b\u00B7",
+                                       L"[>Variablen]",
+                                       L"[QuellCode<]",
+                                       Zuweisen(L"\u00B7a\u00B7", L"\u2039eins\u203A"),
+                                       Z(L"WiedergabePosition(\u00ABGeheZu\u00BB" + T + L"\u2039weit\u203A)")};
+    for (int i = 0; i < 5000; ++i) datei.push_back(Zuweisen(L"\u00B7a\u00B7", L"\u2039\u00FCbersprungen\u203A"));
+    datei.push_back(Z(L"WiedergabePosition(\u00ABSetzen\u00BB" + T + L"\u2039weit\u203A)"));
+    datei.push_back(Zuweisen(L"\u00B7b\u00B7", L"\u00B7a\u00B7" + T + L"\u00ABWert\u00BB"));
+    datei.push_back(L"[>QuellCode]");
+    Ausfuehren(datei);
+    EXPECT_EQ(Wert(L"\u00B7a\u00B7"), L"eins");
+    EXPECT_EQ(Wert(L"\u00B7b\u00B7"), L"eins");
+    EXPECT_EQ(t.Zeile, static_cast<int>(t.Quelltext.size())) << "the loop ran through to the closing line";
+    ASSERT_EQ(t.Zeilen.size(), t.Quelltext.size());
+    EXPECT_EQ(t.Zeilen.back().Befehl, Befehlssatz::Programm().Finden(L"Abschluss", L"Abschluss"))
+        << "the closing line is dispatched as such";
+}
+
 }  // namespace
 
 }  // namespace tx::interpreter

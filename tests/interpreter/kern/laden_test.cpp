@@ -89,6 +89,8 @@ TEST_F(Laden, JederAbschnittFolgtSeinerErstenKopfzeile) {
     EXPECT_EQ(t.Variablen[0].Name, L"\u00B7v\u00B7");
     EXPECT_EQ(t.Variablen[1].Name, L"[>QuellCode]");
     EXPECT_EQ(t.Debug.Haltepunkte, L"") << "a breakpoint header as the last line gives no breakpoints";
+    // Room for the lines' data is made as the loop reaches them; the closing line's is known from loading.
+    t.Schleife();
     ASSERT_EQ(t.Zeilen.size(), 5u);
     EXPECT_EQ(t.Zeilen[4].Befehl, Befehlssatz::Programm().Finden(L"Abschluss", L"Abschluss"));
 }
