@@ -8,9 +8,10 @@
 
 namespace tx::test {
 
-std::vector<std::pair<std::string, std::string>> Funde(const std::string& ziel) {
+namespace {
+
+std::vector<std::pair<std::string, std::string>> Dateien(std::string ordner) {
     namespace fs = std::filesystem;
-    std::string ordner = std::string(TX_FUNDE_DIR) + "/" + ziel;
 #ifdef _WIN32
     ordner = "Z:" + ordner;  // Wine maps the host's root to drive Z:
 #endif
@@ -24,6 +25,18 @@ std::vector<std::pair<std::string, std::string>> Funde(const std::string& ziel) 
     }
     std::sort(funde.begin(), funde.end());
     return funde;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> Funde(const std::string& ziel) {
+    return Dateien(std::string(TX_FUNDE_DIR) + "/" + ziel);
+}
+
+std::vector<std::pair<std::string, std::string>> KorpusUndFunde(const std::string& ziel) {
+    auto alle = Dateien(std::string(TX_FUNDE_DIR) + "/../korpus/" + ziel);
+    for (auto& f : Funde(ziel)) alle.push_back(std::move(f));
+    return alle;
 }
 
 }  // namespace tx::test

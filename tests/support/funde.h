@@ -10,5 +10,7 @@ namespace tx::test {
 
 // Every file of tests/fuzz/funde/<ziel>/ with its bytes, in name order; empty when the folder is missing.
 std::vector<std::pair<std::string, std::string>> Funde(const std::string& ziel);
+// The same for the inputs a fuzz target starts from (tests/fuzz/korpus/<ziel>/), then its findings.
+std::vector<std::pair<std::string, std::string>> KorpusUndFunde(const std::string& ziel);
 
 }  // namespace tx::test

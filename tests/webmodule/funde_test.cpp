@@ -4,7 +4,9 @@
 
 #include <chrono>
 
+#include "fuzz/pruefungen/json.h"
 #include "fuzz/pruefungen/webbild.h"
+#include "fuzz/pruefungen/websocket.h"
 #include "support/funde.h"
 
 namespace tx::webmodule {
@@ -18,6 +20,15 @@ TEST(Funde, BildschirmBilderPassenInDieAnsicht) {
         // Refused from its header, not decoded: far below the second the decoding took.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300)) << name;
     }
+}
+
+// The protocol's JSON and the browser's WebSocket frames, from the inputs their fuzz targets start
+// with and what they found.
+TEST(Funde, ProtokollUndRahmen) {
+    for (const auto& [name, bytes] : test::KorpusUndFunde("json")) EXPECT_EQ(fuzz::JsonPruefen(bytes), "") << name;
+    const auto rahmen = test::KorpusUndFunde("websocket");
+    EXPECT_FALSE(rahmen.empty());
+    for (const auto& [name, bytes] : rahmen) EXPECT_EQ(fuzz::WebSocketPruefen(bytes), "") << name;
 }
 
 }  // namespace tx::webmodule

@@ -1,0 +1,16 @@
+// The inputs of the text control's fuzz target (its start inputs and what fuzzing found), replayed
+// through its check: edits, folds and undo steps keep the line-start states and undo exact.
+#include <gtest/gtest.h>
+
+#include "fuzz/pruefungen/memo.h"
+#include "support/funde.h"
+
+namespace tx::memo {
+
+TEST(Funde, MemoBleibtBeiBearbeitungUndUndoStimmig) {
+    const auto eingaben = test::KorpusUndFunde("memo");
+    EXPECT_FALSE(eingaben.empty());
+    for (const auto& [name, bytes] : eingaben) EXPECT_EQ(fuzz::MemoPruefen(bytes), "") << name;
+}
+
+}  // namespace tx::memo
