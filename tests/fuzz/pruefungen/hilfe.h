@@ -48,7 +48,7 @@ inline std::string HilfePruefen(std::string_view bytes) {
         }
         if (c == '{') ++tiefe;
         if (c == '}' && --tiefe < 0) return "RTF closes a group it never opened";
-        if (tiefe == 0 && i + 1 < rtf.size()) return "RTF text outside its group";
+        if (tiefe == 0 && c != '}' && c != '\r' && c != '\n') return "RTF text outside its group";
     }
     if (tiefe != 0) return "RTF leaves " + std::to_string(tiefe) + " groups open";
     return {};

@@ -2,6 +2,7 @@
 // WebSocket frames from the browser: however the bytes are cut into pieces, the decoder gives the same
 // events; no message is larger than its limit; the handshake answer reads alike whole or in pieces.
 
+#include <algorithm>
 #include <vector>
 
 #include "fuzz/pruefungen/pruefung.h"
@@ -9,8 +10,11 @@
 
 namespace tx::fuzz {
 
-inline bool operator==(const webmodule::WsEreignis& a, const webmodule::WsEreignis& b) {
-    return a.art == b.art && a.daten == b.daten && a.code == b.code;
+inline bool GleicheEreignisse(const std::vector<webmodule::WsEreignis>& a,
+                              const std::vector<webmodule::WsEreignis>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.art == y.art && x.daten == y.daten && x.code == y.code;
+    });
 }
 
 inline std::string WebSocketPruefen(std::string_view bytes) {
@@ -25,7 +29,7 @@ inline std::string WebSocketPruefen(std::string_view bytes) {
     a.Zufuehren(rahmen.data(), rahmen.size(), ganz);
     for (size_t i = 0; i < rahmen.size(); i += stueck)
         b.Zufuehren(rahmen.data() + i, std::min(stueck, rahmen.size() - i), geteilt);
-    if (!(ganz == geteilt)) return "events differ when fed in pieces of " + std::to_string(stueck);
+    if (!GleicheEreignisse(ganz, geteilt)) return "events differ when fed in pieces of " + std::to_string(stueck);
     if (a.Fehlerhaft() != b.Fehlerhaft()) return "error state differs in pieces";
     for (const auto& e : ganz)
         if ((e.art == WsEreignis::Art::Text || e.art == WsEreignis::Art::Binaer) && e.daten.size() > grenze)
