@@ -3,6 +3,7 @@
 # UndefinedBehaviorSanitizer) and runs one of them, or each in turn, for a while. Not part of test.sh.
 #   scripts/fuzz.sh [NAME|all] [SECONDS]     NAME: makrodatei, editor, memo, json, ... (tests/fuzz/ziel_NAME.cpp)
 # Several names, comma-separated, run side by side (one core each): scripts/fuzz.sh editor,memo,json 600
+# TX_FUZZ_OPTS adds libFuzzer options, e.g. "-fork=1 -ignore_crashes=1" to go on past a known finding.
 # A run starts from tests/fuzz/funde/NAME and the acceptance macros of the tests, keeps what it learns in
 # build/fuzz/korpus/NAME, and writes what it finds to build/fuzz/funde/NAME; copy a finding into
 # tests/fuzz/funde/NAME once it is mended, so that the tests replay it.
@@ -31,7 +32,7 @@ laufen() {
   [ -d "$top/tests/fuzz/korpus/$z" ] && start+=("$top/tests/fuzz/korpus/$z")
   echo "== fuzz_$z for $sekunden s"
   "$build/bin/fuzz/fuzz_$z" -max_total_time="$sekunden" -max_len=65536 -timeout=20 -rss_limit_mb=2048 \
-    -artifact_prefix="$funde/" -print_final_stats=1 "${start[@]}" 2>&1 |
+    -artifact_prefix="$funde/" -print_final_stats=1 ${TX_FUZZ_OPTS:-} "${start[@]}" 2>&1 |
     grep -E '^#[0-9]+.*(DONE|INITED)|stat::number_of_executed_units|stat::average_exec_per_sec|ERROR|SUMMARY|Test unit written|^check failed' || true
 }
 if [[ "$name" == *,* ]]; then
