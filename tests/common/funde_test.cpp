@@ -34,20 +34,10 @@ namespace tx::common {
 // The other readers of the common code, from the inputs their fuzz targets start with and what they
 // found: each round trip and limit those targets check holds for every one of them.
 TEST(Funde, ElementTextSperrlisteAddonsZahlen) {
-    const struct {
-        const char* ziel;
-        std::string (*pruefen)(std::string_view);
-    } ziele[] = {
-        {"elementtext", fuzz::ElementTextPruefen},
-        {"sperrliste", fuzz::SperrlistePruefen},
-        {"addon", fuzz::AddonPruefen},
-        {"zahlen", fuzz::ZahlenPruefen},
-    };
-    for (const auto& z : ziele) {
-        const auto eingaben = test::KorpusUndFunde(z.ziel);
-        EXPECT_FALSE(eingaben.empty()) << "no inputs for " << z.ziel;
-        for (const auto& [name, bytes] : eingaben) EXPECT_EQ(z.pruefen(bytes), "") << z.ziel << "/" << name;
-    }
+    test::KorpusUndFundePruefen("elementtext", fuzz::ElementTextPruefen);
+    test::KorpusUndFundePruefen("sperrliste", fuzz::SperrlistePruefen);
+    test::KorpusUndFundePruefen("addon", fuzz::AddonPruefen);
+    test::KorpusUndFundePruefen("zahlen", fuzz::ZahlenPruefen);
 }
 
 }  // namespace tx::common

@@ -8,10 +8,6 @@
 
 namespace tx::editor {
 
-TEST(Funde, EditorOperationenLassenSichZuruecknehmen) {
-    const auto eingaben = test::KorpusUndFunde("editor");
-    EXPECT_FALSE(eingaben.empty());
-    for (const auto& [name, bytes] : eingaben) EXPECT_EQ(fuzz::EditorPruefen(bytes), "") << name;
-}
+TEST(Funde, EditorOperationenLassenSichZuruecknehmen) { test::KorpusUndFundePruefen("editor", fuzz::EditorPruefen); }
 
 }  // namespace tx::editor

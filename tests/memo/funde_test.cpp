@@ -7,10 +7,6 @@
 
 namespace tx::memo {
 
-TEST(Funde, MemoBleibtBeiBearbeitungUndUndoStimmig) {
-    const auto eingaben = test::KorpusUndFunde("memo");
-    EXPECT_FALSE(eingaben.empty());
-    for (const auto& [name, bytes] : eingaben) EXPECT_EQ(fuzz::MemoPruefen(bytes), "") << name;
-}
+TEST(Funde, MemoBleibtBeiBearbeitungUndUndoStimmig) { test::KorpusUndFundePruefen("memo", fuzz::MemoPruefen); }
 
 }  // namespace tx::memo

@@ -19,19 +19,9 @@ TEST(Funde, EinstellungenBleibenBeimSchreibenUndLesen) {
 // Remote commands, quick-start collections and help pages, from the inputs their fuzz targets start
 // with and what they found.
 TEST(Funde, FernbefehleSchnellstartHilfe) {
-    const struct {
-        const char* ziel;
-        std::string (*pruefen)(std::string_view);
-    } ziele[] = {
-        {"fernbefehl", fuzz::FernBefehlPruefen},
-        {"schnellstart", fuzz::SchnellStartPruefen},
-        {"hilfe", fuzz::HilfePruefen},
-    };
-    for (const auto& z : ziele) {
-        const auto eingaben = test::KorpusUndFunde(z.ziel);
-        EXPECT_FALSE(eingaben.empty()) << "no inputs for " << z.ziel;
-        for (const auto& [name, bytes] : eingaben) EXPECT_EQ(z.pruefen(bytes), "") << z.ziel << "/" << name;
-    }
+    test::KorpusUndFundePruefen("fernbefehl", fuzz::FernBefehlPruefen);
+    test::KorpusUndFundePruefen("schnellstart", fuzz::SchnellStartPruefen);
+    test::KorpusUndFundePruefen("hilfe", fuzz::HilfePruefen);
 }
 
 }  // namespace tx::shell

@@ -1,5 +1,7 @@
 #include "support/funde.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +39,12 @@ std::vector<std::pair<std::string, std::string>> KorpusUndFunde(const std::strin
     auto alle = Dateien(std::string(TX_FUNDE_DIR) + "/../korpus/" + ziel);
     for (auto& f : Funde(ziel)) alle.push_back(std::move(f));
     return alle;
+}
+
+void KorpusUndFundePruefen(const std::string& ziel, std::string (*pruefen)(std::string_view)) {
+    const auto eingaben = KorpusUndFunde(ziel);
+    EXPECT_FALSE(eingaben.empty()) << "no inputs for " << ziel;
+    for (const auto& [name, bytes] : eingaben) EXPECT_EQ(pruefen(bytes), "") << ziel << "/" << name;
 }
 
 }  // namespace tx::test

@@ -25,10 +25,8 @@ TEST(Funde, BildschirmBilderPassenInDieAnsicht) {
 // The protocol's JSON and the browser's WebSocket frames, from the inputs their fuzz targets start
 // with and what they found.
 TEST(Funde, ProtokollUndRahmen) {
-    for (const auto& [name, bytes] : test::KorpusUndFunde("json")) EXPECT_EQ(fuzz::JsonPruefen(bytes), "") << name;
-    const auto rahmen = test::KorpusUndFunde("websocket");
-    EXPECT_FALSE(rahmen.empty());
-    for (const auto& [name, bytes] : rahmen) EXPECT_EQ(fuzz::WebSocketPruefen(bytes), "") << name;
+    test::KorpusUndFundePruefen("json", fuzz::JsonPruefen);
+    test::KorpusUndFundePruefen("websocket", fuzz::WebSocketPruefen);
 }
 
 }  // namespace tx::webmodule
