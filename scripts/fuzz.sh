@@ -15,8 +15,11 @@ build=$top/build/fuzz
 export CCACHE_BASEDIR=$top CCACHE_NOHASHDIR=1
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Optimised as libFuzzer advises, assertions kept: unoptimised, every string accessor is an instrumented
+# call of its own, and the editor's and the text control's targets ran at a fifth of the speed.
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang-14 \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DTX_FUZZ=ON "${launcher[@]}" >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTX_FUZZ=ON \
+  "${launcher[@]}" >/dev/null
 ziele=()
 if [ "$name" = all ]; then
   for f in "$top"/tests/fuzz/ziel_*.cpp; do n=$(basename "$f" .cpp); ziele+=("${n#ziel_}"); done

@@ -1,6 +1,7 @@
 #pragma once
 // The text control's model under a sequence of edits, folds and undo steps on any text: the cached
-// line-start states always equal a scan from line 0, folding never changes the text, undoing every
+// line-start states always equal a scan from line 0, folding leaves the text (but for the caret's line
+// with AutoExpand), undoing every
 // step gives back the start text and redoing them the edited text.
 
 #include <algorithm>
@@ -73,7 +74,9 @@ inline std::string MemoPruefen(std::string_view bytes) {
                     case 2: m.ExpandAll(); break;
                     default: m.UpdateCodeFolding(); break;
                 }
-                if (m.Lines().GetText() != vorher) return "a fold changed the text:\n" + Zeigen(vorher);
+                // With AutoExpand a fold trims the caret's line, as an undo step; else it leaves the text.
+                if (!m.AutoExpand && m.Lines().GetText() != vorher)
+                    return "a fold changed the text:\n" + Zeigen(vorher);
                 break;
             }
         }
