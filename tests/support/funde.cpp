@@ -1,5 +1,7 @@
 #include "support/funde.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -8,9 +10,10 @@
 
 namespace tx::test {
 
-std::vector<std::pair<std::string, std::string>> Funde(const std::string& ziel) {
+namespace {
+
+std::vector<std::pair<std::string, std::string>> Dateien(std::string ordner) {
     namespace fs = std::filesystem;
-    std::string ordner = std::string(TX_FUNDE_DIR) + "/" + ziel;
 #ifdef _WIN32
     ordner = "Z:" + ordner;  // Wine maps the host's root to drive Z:
 #endif
@@ -24,6 +27,24 @@ std::vector<std::pair<std::string, std::string>> Funde(const std::string& ziel) 
     }
     std::sort(funde.begin(), funde.end());
     return funde;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> Funde(const std::string& ziel) {
+    return Dateien(std::string(TX_FUNDE_DIR) + "/" + ziel);
+}
+
+std::vector<std::pair<std::string, std::string>> KorpusUndFunde(const std::string& ziel) {
+    auto alle = Dateien(std::string(TX_FUNDE_DIR) + "/../korpus/" + ziel);
+    for (auto& f : Funde(ziel)) alle.push_back(std::move(f));
+    return alle;
+}
+
+void KorpusUndFundePruefen(const std::string& ziel, std::string (*pruefen)(std::string_view)) {
+    const auto eingaben = KorpusUndFunde(ziel);
+    EXPECT_FALSE(eingaben.empty()) << "no inputs for " << ziel;
+    for (const auto& [name, bytes] : eingaben) EXPECT_EQ(pruefen(bytes), "") << ziel << "/" << name;
 }
 
 }  // namespace tx::test

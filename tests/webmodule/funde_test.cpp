@@ -4,7 +4,9 @@
 
 #include <chrono>
 
+#include "fuzz/pruefungen/json.h"
 #include "fuzz/pruefungen/webbild.h"
+#include "fuzz/pruefungen/websocket.h"
 #include "support/funde.h"
 
 namespace tx::webmodule {
@@ -18,6 +20,13 @@ TEST(Funde, BildschirmBilderPassenInDieAnsicht) {
         // Refused from its header, not decoded: far below the second the decoding took.
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300)) << name;
     }
+}
+
+// The protocol's JSON and the browser's WebSocket frames, from the inputs their fuzz targets start
+// with and what they found.
+TEST(Funde, ProtokollUndRahmen) {
+    test::KorpusUndFundePruefen("json", fuzz::JsonPruefen);
+    test::KorpusUndFundePruefen("websocket", fuzz::WebSocketPruefen);
 }
 
 }  // namespace tx::webmodule

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_set>
 
@@ -25,6 +26,51 @@ struct Definition {
 };
 
 bool Gleich(std::wstring_view a, const std::wstring& b) { return !b.empty() && a == b; }
+
+// What a fold pass asks of the styler for every character and word, prepared once: the pass runs
+// after every edit, and preparing it each time cost more than the pass over a short text.
+struct RegionTafel {
+    std::vector<TRegionDefinition> quelle;              // the styler's definitions it was made from
+    std::wstring quellSymbole;                          // the styler's delimiter characters it was made from
+    std::wstring symbole;                               // those and the braces
+    std::vector<Definition> defs;                       // upper-cased
+    std::unordered_set<std::wstring_view> regionWords;  // views into defs
+    std::bitset<0x10000> regionStarts, delimTab;
+};
+
+bool GleicheDefinitionen(const std::vector<TRegionDefinition>& a, const std::vector<TRegionDefinition>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.Identifier == y.Identifier && x.RegionStart == y.RegionStart && x.RegionEnd == y.RegionEnd &&
+               x.RegionType == y.RegionType;
+    });
+}
+
+// The table of the styler's current definitions; made again whenever they differ from the last one's.
+const RegionTafel& TafelVon(const TQuellCustomMemoStyler& st) {
+    thread_local std::unique_ptr<RegionTafel> letzte;
+    std::wstring symbole = st.DelimiterChars();
+    if (letzte && letzte->quellSymbole == symbole && GleicheDefinitionen(letzte->quelle, st.RegionDefinitions))
+        return *letzte;
+    auto t = std::make_unique<RegionTafel>();
+    t->quelle = st.RegionDefinitions;
+    t->symbole = symbole;
+    t->quellSymbole = std::move(symbole);
+    if (t->symbole.find(L'{') == std::wstring::npos) t->symbole += L'{';
+    if (t->symbole.find(L'}') == std::wstring::npos) t->symbole += L'}';
+    for (wchar_t c : t->symbole)
+        if (static_cast<std::uint32_t>(c) < t->delimTab.size()) t->delimTab.set(static_cast<std::uint32_t>(c));
+    for (const auto& d : st.RegionDefinitions)
+        t->defs.push_back({common::AsciiGrossSchreiben(d.Identifier), common::AsciiGrossSchreiben(d.RegionStart),
+                           common::AsciiGrossSchreiben(d.RegionEnd), d.RegionType});
+    for (const auto& d : t->defs)
+        for (const std::wstring* w : {&d.ident, &d.start, &d.end}) {
+            if (w->empty()) continue;
+            t->regionWords.insert(*w);
+            t->regionStarts.set(static_cast<std::uint32_t>((*w)[0]) & 0xFFFF);
+        }
+    letzte = std::move(t);
+    return *letzte;
+}
 
 }  // namespace
 
@@ -77,35 +123,18 @@ void TQuellCustomMemo::UpdateCodeFolding() {
     }
     ClearFolding();
 
-    std::wstring delims = st->DelimiterChars();
-    if (delims.find(L'{') == std::wstring::npos) delims += L'{';
-    if (delims.find(L'}') == std::wstring::npos) delims += L'}';
-    // Asked for every character of every line: a table, not a search through the delimiters.
-    std::bitset<0x10000> delimTab;
-    for (wchar_t c : delims)
-        if (static_cast<std::uint32_t>(c) < delimTab.size()) delimTab.set(static_cast<std::uint32_t>(c));
+    const RegionTafel& tafel = TafelVon(*st);
+    const std::vector<Definition>& defs = tafel.defs;
     auto isDelim = [&](wchar_t c) {
         const auto u = static_cast<std::uint32_t>(c);
-        return u < delimTab.size() ? delimTab.test(u) : delims.find(c) != std::wstring::npos;
+        return u < tafel.delimTab.size() ? tafel.delimTab.test(u) : tafel.symbole.find(c) != std::wstring::npos;
     };
     const std::wstring lc = st->LineComment, mcl = st->MultiCommentLeft, mcr = st->MultiCommentRight;
-
-    std::vector<Definition> defs;
-    for (const auto& d : st->RegionDefinitions)
-        defs.push_back({common::AsciiGrossSchreiben(d.Identifier), common::AsciiGrossSchreiben(d.RegionStart),
-                        common::AsciiGrossSchreiben(d.RegionEnd), d.RegionType});
     // Most words of a line are none of the region words: those are passed over at once, most of
     // them by their first character.
-    std::unordered_set<std::wstring_view> regionWords;
-    std::bitset<0x10000> regionStarts;
-    for (const auto& d : defs)
-        for (const std::wstring* w : {&d.ident, &d.start, &d.end}) {
-            if (w->empty()) continue;
-            regionWords.insert(*w);
-            regionStarts.set(static_cast<std::uint32_t>((*w)[0]) & 0xFFFF);
-        }
     auto isRegionWord = [&](std::wstring_view t) {
-        return !t.empty() && regionStarts.test(static_cast<std::uint32_t>(t[0]) & 0xFFFF) && regionWords.count(t) > 0;
+        return !t.empty() && tafel.regionStarts.test(static_cast<std::uint32_t>(t[0]) & 0xFFFF) &&
+               tafel.regionWords.count(t) > 0;
     };
 
     int skip = 0;

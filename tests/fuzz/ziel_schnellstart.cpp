@@ -1,0 +1,9 @@
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/pruefungen/schnellstart.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
+    tx::fuzz::Melden(tx::fuzz::SchnellStartPruefen({reinterpret_cast<const char*>(daten), laenge}));
+    return 0;
+}
