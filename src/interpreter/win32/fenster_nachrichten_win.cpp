@@ -63,7 +63,20 @@ bool FensterTextSetzen(HWND fenster, const std::wstring& text, bool ersetzen) {
         return FensterTextLesen(fenster, 250) == text;
     };
     if (ersetzen) return ganzErsetzen();
-    NachrichtMitTimeOut(fenster, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(text.c_str()), 15);
+    DWORD_PTR ergebnis = 0;
+    if (!SendMessageTimeoutW(fenster, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(text.c_str()), kTimeOutFlags, 15,
+                             &ergebnis)) {
+        // The control is busy: the insert still arrives once it gets to its messages. Replacing the whole
+        // text now would throw away the other program's text (and the late insert would land on top).
+        if (text.empty()) return true;
+        const ULONGLONG bis = GetTickCount64() + 1000;
+        std::wstring neu = FensterTextLesen(fenster, 250);
+        while (neu == alt && IsWindow(fenster) && GetTickCount64() < bis) {
+            Sleep(10);
+            neu = FensterTextLesen(fenster, 250);
+        }
+        return neu != alt && neu.find(text) != std::wstring::npos;
+    }
     const std::wstring neu = FensterTextLesen(fenster, 250);
     if (neu == alt) {
         // The control took nothing in. Inserting nothing is done; otherwise the control does not know

@@ -292,6 +292,38 @@ TEST(FensterDaten, TitelFremderFensterOhneNachricht) {
     EXPECT_EQ(FensterEintragLesen(p.fenster, FD_Titel).Text, L"Stur und taub");
 }
 
+// An edit control whose thread is busy for a moment (the posted WM_APP) when an insert is sent to it.
+WNDPROC gEditProc = nullptr;
+LRESULT CALLBACK BeschaeftigtesFeld(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_APP) Sleep(150);
+    return CallWindowProcW(gEditProc, h, msg, wp, lp);
+}
+
+// A control busy for longer than the short wait for its insert: the insert arrives or the call says it
+// failed, and the control's own text stays either way (replacing the whole text wiped it).
+TEST(FensterText, EinBeschaeftigtesFeldBehaeltSeinenText) {
+    FensterThread t;
+    HWND f = t.Fenster(L"Textfenster", 10, 10, 300, 200);
+    HWND edit = t.Kind(f, L"EDIT", L"Hallo Welt", 5, 5, 250, 24);
+    t.Ausfuehren([&] {
+        SendMessageW(edit, EM_SETSEL, 0, 0);
+        gEditProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BeschaeftigtesFeld)));
+    });
+    for (int runde = 0; runde < 3; ++runde) {
+        SCOPED_TRACE(runde);
+        const std::wstring vorher = TextVon(edit);
+        t.Ausfuehren([&] { SendMessageW(edit, EM_SETSEL, 0, 0); });
+        PostMessageW(edit, WM_APP, 0, 0);
+        Sleep(20);  // the control's thread takes up the posted message
+        if (FensterTextSetzen(edit, L">", false))
+            EXPECT_EQ(TextVon(edit), L">" + vorher);
+        else
+            EXPECT_EQ(TextVon(edit), vorher);
+    }
+    t.Ausfuehren([&] { SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gEditProc)); });
+}
+
 TEST(FensterText, EinfuegenErsetztNurDieAuswahl) {
     FensterThread t;
     HWND f = t.Fenster(L"Textfenster", 10, 10, 300, 200);
