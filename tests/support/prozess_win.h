@@ -133,14 +133,24 @@ inline HWND FensterVon(DWORD pid, const wchar_t* klasse, const wchar_t* titel) {
 }
 
 // Opens the tray menu of the program whose main window is `main` and clicks its entry number
-// `eintrag` (0: the first below the header). False when the menu did not show.
+// `eintrag` (0: the first below the header), once the menu is shown and has become the active window
+// (the program activates it; an activation still on its way when the click comes can cancel the press).
+// False when the menu did not show.
 inline bool TrayEintragWaehlen(DWORD pid, HWND main, int eintrag) {
     constexpr UINT kTrayNachricht = WM_APP + 23;  // the main window's tray icon callback
     PostMessageW(main, kTrayNachricht, 0, WM_LBUTTONDOWN);
     HWND menue = nullptr;
-    if (!WarteBis(5000, [&] {
+    DWORD gefragt = 0;
+    if (!WarteBis(30000, [&] {
             menue = FensterVon(pid, L"TformMenueTavolex", nullptr);
-            return menue && IsWindowVisible(menue);
+            if (!menue || !IsWindowVisible(menue)) return false;
+            if (GetForegroundWindow() == menue) return true;
+            // As a user's click on the menu would: asked again should the window manager not have granted it.
+            if (gefragt == 0 || GetTickCount() - gefragt > 1000) {
+                if (gefragt != 0) SetForegroundWindow(menue);
+                gefragt = GetTickCount();
+            }
+            return false;
         }))
         return false;
     HWND knoepfe = FindWindowExW(menue, nullptr, L"TCategoryButtons", nullptr);
