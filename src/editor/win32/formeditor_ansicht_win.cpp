@@ -64,8 +64,8 @@ HBITMAP BildZeichnen(HDC bildschirm, int index) {
     return bild;
 }
 
-// The picture for a menu: 32 bits, the mask colour fully transparent and the rest opaque. A menu
-// draws a picture's pixels as they are unless they carry alpha.
+// The picture for a menu: 32 bits, the mask colour fully transparent and the rest opaque; the pop-up
+// menu draws it with its alpha.
 HBITMAP MenueBild(HDC bildschirm, int index) {
     HBITMAP bild = BildZeichnen(bildschirm, index);
     void* bits = nullptr;
