@@ -1,5 +1,7 @@
 #include "common/drag_win.h"
 
+#include <windowsx.h>
+
 #include <array>
 #include <cstdint>
 
@@ -107,6 +109,14 @@ DragAusgang DragAusfuehren(DragSource* quelle, HWND fenster, POINT druck, int sc
                 ScreenToClient(fenster, &aus.Punkt);
                 aus.Strg = (msg.wParam & MK_CONTROL) != 0;
                 fertig = true;
+                if (!begonnen) {
+                    // On a busy machine the moves of a quick drag can reach this loop merged into the
+                    // move that started it, so that the release comes next: where the button came up
+                    // tells whether the pointer went past the threshold.
+                    POINT auf{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+                    ClientToScreen(msg.hwnd ? msg.hwnd : fenster, &auf);
+                    begonnen = DragSchwelleErreicht(start.x, start.y, auf.x, auf.y, schwelle);
+                }
                 if (!begonnen) {
                     aus.Ergebnis = DragErgebnis::NichtBegonnen;
                     break;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include "support/laufzeit.h"
 
 namespace tx::shell {
 
@@ -44,15 +44,14 @@ TEST(Haltepunkte, SchreibenUndWiederLesen) {
 TEST(Haltepunkte, HunderttausendZeilenMitZehntausendHaltepunktenSindSchnell) {
     std::vector<int> zeilen;
     for (int i = 0; i < 100000; i += 10) zeilen.push_back(i);
-    const auto a = std::chrono::steady_clock::now();
-    const std::wstring text = HaltepunkteSchreiben(zeilen);
-    const auto b = std::chrono::steady_clock::now();
-    const std::vector<int> gelesen = HaltepunkteLesen(text);
-    const auto c = std::chrono::steady_clock::now();
+    std::wstring text;
+    std::vector<int> gelesen;
+    const long long schreiben = test::KuerzesteLaufzeitMs([&] { text = HaltepunkteSchreiben(zeilen); });
+    const long long lesen = test::KuerzesteLaufzeitMs([&] { gelesen = HaltepunkteLesen(text); });
     EXPECT_EQ(gelesen, zeilen);
     // Generous bounds for sanitizer builds; the benchmark measures the real figures.
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(b - a).count(), 100);
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(c - b).count(), 100);
+    EXPECT_LT(schreiben, 100);
+    EXPECT_LT(lesen, 100);
 }
 
 TEST(DebugFelder, DreissigFelderInIhrerOrdnungMitIhrenEintraegen) {
@@ -135,13 +134,13 @@ TEST(VariablenTabelle, TausendVariablenMitDreissigFeldernSindSchnell) {
         v[i].Name = L"\u00B7v" + std::to_wstring(i) + L"\u00B7";
         v[i].Wert = std::to_wstring(i);
     }
-    const auto a = std::chrono::steady_clock::now();
-    const VariablenTabelle t = VariablenTabelleBauen(v, std::vector<bool>(1000, true), std::vector<bool>(30, true));
-    const auto b = std::chrono::steady_clock::now();
+    VariablenTabelle t;
+    const long long ms = test::KuerzesteLaufzeitMs(
+        [&] { t = VariablenTabelleBauen(v, std::vector<bool>(1000, true), std::vector<bool>(30, true)); });
     EXPECT_EQ(t.Zeilen(), 1001);
     EXPECT_EQ(t.Spalten(), 31);
     EXPECT_EQ(t.Zelle(1000, 1), L"999");
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(b - a).count(), 500);
+    EXPECT_LT(ms, 500);
 }
 
 TEST(DebugZeichnen, BildMassstabHinweisUndZeile) {

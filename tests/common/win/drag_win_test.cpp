@@ -1,7 +1,10 @@
-// The drag layer's loop: a release before the threshold, Esc and a lost capture, each without a drop.
+// The drag layer's loop: a release before the threshold, Esc and a lost capture, each without a drop;
+// a release past it drops even when no move came before it.
 #include "common/drag_win.h"
 
 #include <gtest/gtest.h>
+
+#include "support/prozess_win.h"
 
 namespace tx::common {
 namespace {
@@ -21,8 +24,13 @@ class Quelle : public DragSource {};
 class DragSchleife : public ::testing::Test {
 protected:
     void SetUp() override {
-        fenster = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 100, 100, 200, 200, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"DragSchleifeFenster";
+        RegisterClassW(&wc);
+        fenster = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"", WS_POPUP, 100, 100, 200, 200, nullptr, nullptr,
+                                  wc.hInstance, nullptr);
         ASSERT_NE(fenster, nullptr);
         DragZielSetzen(fenster, &ziel);
     }
@@ -36,10 +44,28 @@ protected:
 };
 
 TEST_F(DragSchleife, ReleaseBeforeTheThresholdStartsNoDrag) {
-    PostMessageW(fenster, WM_LBUTTONUP, 0, MAKELPARAM(11, 12));
+    PostMessageW(fenster, WM_LBUTTONUP, 0, MAKELPARAM(11, 11));
     const DragAusgang aus = DragAusfuehren(&quelle, fenster, POINT{10, 10});
     EXPECT_EQ(aus.Ergebnis, DragErgebnis::NichtBegonnen);
     EXPECT_EQ(ziel.abgelegt, 0);
+    EXPECT_NE(GetCapture(), fenster);
+}
+
+// A quick drag whose moves were merged into the one that started the loop: the release alone comes,
+// past the threshold, and drops there.
+TEST_F(DragSchleife, AReleasePastTheThresholdWithoutAMoveDrops) {
+    ShowWindow(fenster, SW_SHOWNOACTIVATE);
+    POINT auf{60, 70};
+    ClientToScreen(fenster, &auf);
+    SetCursorPos(auf.x, auf.y);
+    ASSERT_TRUE(test::PumpenBis([&] { return WindowFromPoint(auf) == fenster; }, 30000));
+    PostMessageW(fenster, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(60, 70));
+    const DragAusgang aus = DragAusfuehren(&quelle, fenster, POINT{10, 10});
+    EXPECT_EQ(aus.Ergebnis, DragErgebnis::Abgelegt);
+    EXPECT_EQ(ziel.abgelegt, 1);
+    EXPECT_EQ(aus.Punkt.x, 60);
+    EXPECT_EQ(aus.Punkt.y, 70);
+    EXPECT_TRUE(aus.Strg);
     EXPECT_NE(GetCapture(), fenster);
 }
 

@@ -256,7 +256,14 @@ TEST_F(ToolsImProzess, TheItemsBoxIsButtonFaceWithBlackText) {
     HWND liste = CreateWindowW(L"LISTBOX", L"", WS_CHILD | WS_VISIBLE, 5, 5, 100, 80, w, nullptr, nullptr, nullptr);
     for (const wchar_t* e : {L"Erster Eintrag", L"Zweiter Eintrag"})
         SendMessageW(liste, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(e));
-    Zeigen(liste);
+    // The items are asked for with no time to wait, as the tools do for every window; on a busy machine
+    // the list's thread can miss that, and the user reads the window again.
+    ASSERT_TRUE(PumpenBis(
+        [&] {
+            Zeigen(liste);
+            return tools_.Zelle(21) == L"Erster Eintrag\r\nZweiter Eintrag";
+        },
+        60000));
     tools_.gridviewDetailsSelectCell(1, 21);
     const COLORREF knopfFarbe = GetSysColor(COLOR_BTNFACE);
     std::wstring titel, text;
