@@ -57,8 +57,8 @@ panels::PanelAuswahl EditorPanelHost::Auswahl() const {
     // A lone "begin" line stands for its block; a lone header or "end" line for itself.
     constexpr Erweiterung kAmBegin{true, false, true, 0, false};
     TEditorMarkierung roh, weit;
-    MarkierungErmitteln(memo, kRoh, roh);
-    MarkierungErmitteln(memo, kAmBegin, weit);
+    MarkierungsBereich(memo, kRoh, roh);
+    MarkierungsBereich(memo, kAmBegin, weit);
     if (memo.Lines().Valid(roh.Von)) a.ErsteZeile = memo.Lines().Get(roh.Von);
     a.Anzahl = roh.Anzahl;
     a.Von = weit.Von;

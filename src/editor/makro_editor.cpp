@@ -601,7 +601,7 @@ void MakroEditor::EditorStatusAktualisieren() {
     caption_ = L"Tavolex II - Editor   [" + (m.Pfad.empty() ? m.Name : m.Pfad) + L"]";
     SpeicherStatusAnzeigen(m.Gespeichert);
     TEditorMarkierung r;
-    MarkierungErmitteln(memo_, {true, true, false, 1, false}, r);
+    MarkierungsBereich(memo_, {true, true, false, 1, false}, r);
     const std::wstring gesamt = std::to_wstring(memo_.Lines().Count());
     markierung_ = r.Anzahl == 1 ? L"1 Zeile von " + gesamt + L" ausgewählt"
                                 : std::to_wstring(r.Anzahl) + L" Zeilen von " + gesamt + L" ausgewählt";

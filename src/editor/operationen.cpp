@@ -329,7 +329,7 @@ void EditorOperationen::BefehlEinfuegen(const std::wstring& text, bool anAuswahl
     try {
         if (anAuswahl) {
             TEditorMarkierung r;
-            MarkierungErmitteln(memo, kNurBegin, r);
+            MarkierungsBereich(memo, kNurBegin, r);
             for (int t = r.Bis; t >= r.Von; --t) ziele.push_back(t);
             basis = r.Bis;
         } else {
@@ -344,6 +344,7 @@ void EditorOperationen::BefehlEinfuegen(const std::wstring& text, bool anAuswahl
         // Every target's lines go in at once below: until then the lines above each target are
         // those of the text as it stands.
         std::vector<memo::TQuellMemoStrings::LineRun> runs;
+        runs.reserve(ziele.size());
         int tiefe = 0;
         for (int t : ziele) {
             if (Oeffnet(memo, t)) {
@@ -385,7 +386,7 @@ void EditorOperationen::BefehlErsetzen(const std::wstring& text, bool anAuswahl,
         std::vector<int> ziele;
         if (anAuswahl) {
             TEditorMarkierung r;
-            MarkierungErmitteln(memo, kBlockGanz, r);
+            MarkierungsBereich(memo, kBlockGanz, r);
             basis = r.Bis;
             if (r.AuswahlAnzahl == 1 && !variante.empty()) {
                 TEditorBlock b;

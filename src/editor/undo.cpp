@@ -43,12 +43,26 @@ void MakroEditor::SchnappschussAnhaengen(TEditorMakro& m) {
     const auto [vorne, hinten] = RaenderVergleichen(vorher, lines);
     d.Text.reserve(n);
     for (int z = 0; z < vorne; ++z) d.Text.push_back(vorher[z]);
-    // The characters of the new lines live in one block; each line shares the block's lifetime.
+    // Between them, a line equal to the next unused line of the snapshot shares it too: lines that
+    // went in or out between old ones leave the old ones shared, so a change at many places copies
+    // only what it changed. The others are copied (-1).
+    std::vector<int> geteilt(static_cast<std::size_t>(n - hinten - vorne), -1);
     size_t zeichen = 0;
-    for (int z = vorne; z < n - hinten; ++z) zeichen += lines.Get(z).size();
+    for (int z = vorne, j = vorne; z < n - hinten; ++z) {
+        const auto& zeile = lines.Get(z);
+        if (j < k - hinten && *vorher[j] == zeile)
+            geteilt[z - vorne] = j++;
+        else
+            zeichen += zeile.size();
+    }
+    // The characters of the copied lines live in one block; each line shares the block's lifetime.
     auto block = std::make_shared<std::wstring>();
     block->reserve(zeichen);  // reserved whole, so the block's data does not move while it is filled
     for (int z = vorne; z < n - hinten; ++z) {
+        if (const int j = geteilt[z - vorne]; j >= 0) {
+            d.Text.push_back(vorher[j]);
+            continue;
+        }
         const auto& zeile = lines.Get(z);
         const size_t von = block->size();
         block->append(zeile);
@@ -65,7 +79,7 @@ void MakroEditor::SchnappschussAuffrischen(TEditorMakro& m) {
     d.ObersteZeile = memo_.TopLine();
     d.Gespeichert = m.Gespeichert;
     d.Markierung = {};
-    MarkierungErmitteln(memo_, kRoh, d.Markierung);
+    MarkierungsBereich(memo_, kRoh, d.Markierung);
     d.Markerliste.Markers = memo_.MarkerList.Markers;
     d.GeaenderteZeilen.clear();
     d.GespeicherteZeilen.clear();

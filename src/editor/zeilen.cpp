@@ -301,6 +301,10 @@ void Erweitern(TQuellCustomMemo& memo, const Erweiterung& art, TEditorMarkierung
 
 void Fuellen(TQuellCustomMemo& memo, TEditorMarkierung& m) {
     m.Text.clear();
+    // Sized once: a text of many lines grown by appending would be copied over and over.
+    std::size_t laenge = 0;
+    for (int z = m.Von; z <= m.Bis; ++z) laenge += ZeilenText(memo, z).size() + 2;
+    m.Text.reserve(laenge);
     for (int z = m.Von; z <= m.Bis; ++z) {
         if (z > m.Von) m.Text += L"\r\n";
         m.Text += ZeilenText(memo, z);
@@ -329,7 +333,9 @@ void ZeileErmitteln(TQuellCustomMemo& memo, int zeile, const Erweiterung& art, T
     Fuellen(memo, m);
 }
 
-void MarkierungErmitteln(TQuellCustomMemo& memo, const Erweiterung& art, TEditorMarkierung& m) {
+void MarkierungsBereich(TQuellCustomMemo& memo, const Erweiterung& art, TEditorMarkierung& m) {
+    m.Text.clear();
+    m.Marker.clear();
     m.Von = m.Bis = memo.CurY();
     const int a = memo.SelStartY(), e = memo.SelEndY();
     if (a != e && memo.Lines().Valid(a) && memo.Lines().Valid(e)) {
@@ -340,6 +346,9 @@ void MarkierungErmitteln(TQuellCustomMemo& memo, const Erweiterung& art, TEditor
     m.AuswahlVon = m.Von;
     m.AuswahlAnzahl = m.Anzahl;
     Erweitern(memo, art, m);
+}
+void MarkierungErmitteln(TQuellCustomMemo& memo, const Erweiterung& art, TEditorMarkierung& m) {
+    MarkierungsBereich(memo, art, m);
     Fuellen(memo, m);
 }
 

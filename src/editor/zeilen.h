@@ -94,6 +94,8 @@ inline constexpr Erweiterung kRoh{false, false, false, 0, false};
 // end asked for, a range of several lines grows to every block whose header, "begin" or "end" it holds.
 void ZeileErmitteln(memo::TQuellCustomMemo& memo, int zeile, const Erweiterung& art, TEditorMarkierung& m);
 void MarkierungErmitteln(memo::TQuellCustomMemo& memo, const Erweiterung& art, TEditorMarkierung& m);
+// The same range without its text and markers (left empty), for callers that need only its lines.
+void MarkierungsBereich(memo::TQuellCustomMemo& memo, const Erweiterung& art, TEditorMarkierung& m);
 
 // Caret to a line (clamped); nothing with an empty text.
 void ZeileAnwaehlen(memo::TQuellCustomMemo& memo, int zeile, bool auswahlAufheben);

@@ -338,6 +338,49 @@ TEST_F(Editor, UndoUeberDasSpeichernHinweg) {
     EXPECT_EQ(fragen.size(), 1u);
 }
 
+// Steps that change lines at many places, with lines equal to others around them: undo and redo give
+// back each text exactly, and a line a step kept shares the earlier snapshot's characters.
+TEST_F(Editor, UndoNachAenderungenAnVielenStellen) {
+    const std::wstring a = Z(L"a(1)"), b = Z(L"b(1)"), x = Z(L"x(1)"), leer;
+    struct Fall {
+        const char* name;
+        std::vector<std::wstring> vorher, nach;
+        int geteilt;  // lines of the second snapshot that share the first's characters
+    };
+    const Fall faelle[] = {
+        {"an jeder Zeile eingefuegt", {a, b, a, b, a}, {x, a, x, b, x, a, x, b, x, a}, 5},
+        {"gleiche Zeilen eingefuegt", {a, a, b, a}, {a, a, a, a, b, a, a}, 4},
+        {"jede zweite Zeile entfernt", {a, x, b, x, a, x, b}, {a, b, a, b}, 2},
+        {"ersetzt und verschoben", {a, b, leer, b, a}, {b, a, leer, x, a, b}, 2},
+        {"alles neu", {a, b}, {x, x, x}, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        editor.reset();
+        Text(f.vorher);
+        E().UndoSchritt(false);
+        E().UndoSchritt(true);
+        memo.Lines().Assign(f.nach);
+        E().UndoSchritt(false);
+        const auto& daten = E().Aktiv().Undo.Daten;
+        ASSERT_EQ(daten.size(), 2u);
+        int geteilt = 0;
+        for (const auto& neu : daten[1].Text)
+            for (const auto& alt : daten[0].Text)
+                if ((*neu).data() == (*alt).data() && !(*neu).empty() && !(*alt).empty()) ++geteilt;
+        EXPECT_EQ(geteilt, f.geteilt);
+        const auto verbunden = [](const std::vector<std::wstring>& zeilen) {
+            std::wstring t;
+            for (const auto& z : zeilen) t += (t.empty() && &z == &zeilen.front() ? L"" : L"\r\n") + z;
+            return t;
+        };
+        E().Rueckgaengig();
+        EXPECT_EQ(Inhalt(), verbunden(f.vorher));
+        E().Wiederherstellen();
+        EXPECT_EQ(Inhalt(), verbunden(f.nach));
+    }
+}
+
 TEST_F(Editor, FaltungUeberstehtUndo) {
     Text({Z(L"Wiederholungen(2)"), Z(L"begin"), Z(L"  a(1)"), Z(L"end"), Z(L"b(1)")});
     memo.SetExpanded(0, false);

@@ -437,7 +437,9 @@ TEST(MemoZeilenPuffer, FollowsAPlainVector) {
                                  [](const auto& a, const auto& b) { return a.first < b.first; });
                 for (std::size_t j = werte.size(); j-- > 0;)
                     v.insert(v.begin() + std::ptrdiff_t(werte[j].first), werte[j].second);
-                g.insertSorted(std::move(werte));
+                std::vector<std::size_t> stellen;
+                for (const auto& [stelle, wert] : werte) stellen.push_back(stelle);
+                g.insertSorted(stellen, [&](std::size_t w) { return std::move(werte[w].second); });
             } else if (v.empty() || zufall(3) != 0) {
                 const std::size_t i = zufall(v.size() + 1);
                 const std::wstring s = L"z" + std::to_wstring(k);

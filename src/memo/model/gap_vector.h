@@ -25,15 +25,16 @@ public:
     }
     void push_back(T value) { insert(size(), std::move(value)); }
 
-    // Inserts each value before the element that stood at its position before the call (size()
-    // appends). `werte` is ordered by position, values of one position in their order. Every element
-    // moves once, however many values go in and however far apart they lie.
-    void insertSorted(std::vector<std::pair<std::size_t, T>> werte) {
-        const std::size_t n = size(), k = werte.size();
+    // Inserts value w (`wert(w)`, taken once) before the element that stood at position stellen[w]
+    // before the call (size() appends). `stellen` is ascending, values of one position in their
+    // order. Every element moves once, however many values go in and however far apart they lie.
+    template <class Wert>
+    void insertSorted(const std::vector<std::size_t>& stellen, Wert&& wert) {
+        const std::size_t n = size(), k = stellen.size();
         std::vector<T> neu(n + k + (n + k) / 2 + 16);
         std::size_t ziel = 0, w = 0;
         for (std::size_t i = 0; i <= n; ++i) {
-            while (w < k && werte[w].first <= i) neu[ziel++] = std::move(werte[w++].second);
+            for (; w < k && stellen[w] <= i; ++w) neu[ziel++] = wert(w);
             if (i < n) neu[ziel++] = std::move((*this)[i]);
         }
         buf_ = std::move(neu);

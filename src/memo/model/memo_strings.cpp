@@ -105,23 +105,27 @@ void TQuellMemoStrings::PlainInsertRuns(std::vector<LineRun> runs) {
         while (lauf < runs.size() && runs[lauf].Before <= d) davor += runs[lauf++].Lines.size();
         d += static_cast<int>(davor);
     }
-    std::vector<std::pair<std::size_t, Zeile>> neu;
-    neu.reserve(anzahl);
+    // Per new line its place and its text, which moves straight from its run into the lines.
+    std::vector<std::size_t> stellen;
+    std::vector<std::wstring*> texte;
+    stellen.reserve(anzahl);
+    texte.reserve(anzahl);
     std::vector<int> nachLaeufen;  // per run: the line after it once inserted
     nachLaeufen.reserve(runs.size());
     for (LineRun& r : runs) {
         for (std::wstring& text : r.Lines) {
             countWidth(text.size(), +1);
-            neu.emplace_back(static_cast<std::size_t>(r.Before), Zeile{std::move(text), nullptr});
+            stellen.push_back(static_cast<std::size_t>(r.Before));
+            texte.push_back(&text);
         }
-        if (!r.Lines.empty()) nachLaeufen.push_back(r.Before + static_cast<int>(neu.size()));
+        if (!r.Lines.empty()) nachLaeufen.push_back(r.Before + static_cast<int>(stellen.size()));
     }
     if (runs.size() == 1) {
         // One place: the gap is there already after the first line.
-        std::size_t stelle = neu.front().first;
-        for (auto& eintrag : neu) zeilen_.insert(stelle++, std::move(eintrag.second));
+        std::size_t stelle = stellen.front();
+        for (std::wstring* text : texte) zeilen_.insert(stelle++, Zeile{std::move(*text), nullptr});
     } else {
-        zeilen_.insertSorted(std::move(neu));
+        zeilen_.insertSorted(stellen, [&](std::size_t w) { return Zeile{std::move(*texte[w]), nullptr}; });
     }
     // Inserting line by line leaves the point after each run (the lines inside have no state yet).
     for (const int z : nachLaeufen) AddDirty(z);
