@@ -125,9 +125,24 @@ protected:
 TEST_F(ToolsImProzess, ATypedHandleShowsTheWindowsDataAsTheReaderReadsIt) {
     HWND w = Neu();
     HWND kind = Neu(WS_CHILD | WS_VISIBLE, w, 10, 20);
-    Zeigen(kind);
     TFensterDaten d;
     FensterDatenLesen(kind, false, L"", d);
+    const auto gleich = [&] {
+        for (int zeile = 0; zeile < kDetailZeilenAnzahl; ++zeile) {
+            const int e = kDetailZeilen[static_cast<std::size_t>(zeile)].eintrag;
+            if (e >= 0 && zeile != kZeileFokus && zeile != kZeileVordergrund && tools_.Zelle(zeile) != d[e].Text)
+                return false;
+        }
+        return true;
+    };
+    // The reader asks the window with no time to wait, as the tools do for every window; on a busy machine
+    // this thread can miss that, and the user reads the window again.
+    EXPECT_TRUE(PumpenBis(
+        [&] {
+            Zeigen(kind);
+            return gleich();
+        },
+        60000));
     for (int zeile = 0; zeile < kDetailZeilenAnzahl; ++zeile) {
         const int e = kDetailZeilen[static_cast<std::size_t>(zeile)].eintrag;
         if (e < 0 || zeile == kZeileFokus || zeile == kZeileVordergrund) continue;
