@@ -2,8 +2,12 @@
 // through the check of the panels' fuzz target.
 #include <gtest/gtest.h>
 
+#include "common/cp1252.h"
+#include "editor/befehls_palette.h"
 #include "fuzz/pruefungen/panels.h"
+#include "panels/web/panel_web.h"
 #include "support/funde.h"
+#include "support/makrozeilen.h"
 
 namespace tx::panels {
 
@@ -11,6 +15,50 @@ TEST(Funde, PanelZeilenKommenBeimZweitenMalGleichZurueck) {
     const auto funde = test::Funde("panels");
     EXPECT_FALSE(funde.empty());
     for (const auto& [name, bytes] : funde) EXPECT_EQ(fuzz::PanelZeilenPruefen(bytes), "") << name;
+}
+
+// A "›" at the end of an argument without a "‹" in front closes no bracket pair: the boxes that take
+// one "‹" and one "›" off keep it, so that a value written back bare (a keyword, a variable) does not
+// lose the blank before it at the next read. Every command of the palette and of the web module, with
+// such a value in each of its arguments, comes back the same from the second read and build.
+TEST(Funde, EinzelneSchliessendeKlammerBleibtTeilDesWerts) {
+    using test::Kw;
+    using test::Var;
+    std::vector<std::wstring> befehle;
+    for (const editor::PalettenKategorie& k : editor::EntworfenePalette())
+        for (const std::wstring& b : k.Buttons) befehle.push_back(b);
+    for (const WebSchema& s : WebSchemata()) befehle.push_back(s.Befehl);
+    const std::wstring werte[] = {Kw(L"x") + L" \u203A", Var(L"a") + L" \u203A", L"abc\u203A", L"5 \u203A",
+                                  Kw(L"x") + L"\u203A"};
+    for (const std::wstring& befehl : befehle)
+        for (const std::wstring& wert : werte)
+            for (const size_t anzahl : {1u, 3u, 8u}) {
+                const std::wstring zeile = test::Zeile(befehl, std::vector<std::wstring>(anzahl, wert));
+                EXPECT_EQ(fuzz::PanelZeilenPruefen(common::Cp1252Encode(zeile)), "") << fuzz::Zeigen(zeile);
+            }
+}
+
+// What the page name box shows of the argument read: a bracket pair or a lone "‹" in front is taken
+// off as before, a lone "›" at the end stays.
+TEST(Funde, SeitennameOhneKlammernGelesen) {
+    TestPanelHost host;
+    host.VariablenListe = {test::Var(L"a")};
+    const PanelBeschreibung* b = PanelBeschreibungFuer(editor::PanelKlasse(L"Web_Stopp"), L"Web_Stopp");
+    ASSERT_NE(b, nullptr);
+    const struct {
+        std::wstring arg, wert;
+    } faelle[] = {
+        {L"\u2039abc\u203A", L"abc"},
+        {L"\u2039abc", L"abc"},
+        {L"\u2039\u203A", L""},
+        {L"abc\u203A", L"abc\u203A"},
+        {L"\u00ABx\u00BB \u203A", L"\u00ABx\u00BB \u203A"},
+        {L"\u203A", L"\u203A"},
+    };
+    for (const auto& f : faelle) {
+        const std::wstring zeile = test::Zeile(L"Web_Stopp", {f.arg});
+        EXPECT_EQ(LeseZeile(*b, host, zeile).Wert(L"cmbxParam_1"), f.wert) << fuzz::Zeigen(zeile);
+    }
 }
 
 }  // namespace tx::panels
