@@ -17,19 +17,22 @@ TEST(Funde, PanelZeilenKommenBeimZweitenMalGleichZurueck) {
     for (const auto& [name, bytes] : funde) EXPECT_EQ(fuzz::PanelZeilenPruefen(bytes), "") << name;
 }
 
-// A "›" at the end of an argument without a "‹" in front closes no bracket pair: the boxes that take
-// one "‹" and one "›" off keep it, so that a value written back bare (a keyword, a variable) does not
-// lose the blank before it at the next read. Every command of the palette and of the web module, with
-// such a value in each of its arguments, comes back the same from the second read and build.
-TEST(Funde, EinzelneSchliessendeKlammerBleibtTeilDesWerts) {
+// Brackets at a value's ends: a "›" at the end without a "‹" in front closes no pair and stays part of
+// the value; a value read from inside a pair that a box writes bare (a keyword, a variable) but that
+// would not read back as itself bare ("‹ «x»›") is written wrapped again. Every command of the palette
+// and of the web module, with such a value in each of its arguments, comes back the same from the
+// second read and build.
+TEST(Funde, KlammernAmWertKommenGleichZurueck) {
     using test::Kw;
+    using test::Lit;
     using test::Var;
     std::vector<std::wstring> befehle;
     for (const editor::PalettenKategorie& k : editor::EntworfenePalette())
         for (const std::wstring& b : k.Buttons) befehle.push_back(b);
     for (const WebSchema& s : WebSchemata()) befehle.push_back(s.Befehl);
-    const std::wstring werte[] = {Kw(L"x") + L" \u203A", Var(L"a") + L" \u203A", L"abc\u203A", L"5 \u203A",
-                                  Kw(L"x") + L"\u203A"};
+    const std::wstring werte[] = {Kw(L"x") + L" \u203A", Var(L"a") + L" \u203A",     L"abc\u203A",         L"5 \u203A",
+                                  Kw(L"x") + L"\u203A",  Lit(L" " + Kw(L"x")),       Lit(Kw(L"x") + L" "), Lit(L" 5"),
+                                  Lit(L" " + Var(L"a")), Lit(Kw(L"x") + L"\u201A y")};
     for (const std::wstring& befehl : befehle)
         for (const std::wstring& wert : werte)
             for (const size_t anzahl : {1u, 3u, 8u}) {
@@ -58,6 +61,32 @@ TEST(Funde, SeitennameOhneKlammernGelesen) {
     for (const auto& f : faelle) {
         const std::wstring zeile = test::Zeile(L"Web_Stopp", {f.arg});
         EXPECT_EQ(LeseZeile(*b, host, zeile).Wert(L"cmbxParam_1"), f.wert) << fuzz::Zeigen(zeile);
+    }
+}
+
+// What the page name box writes of a value: a keyword, a variable or a number bare as long as it reads
+// back as itself so (no blank at either end, no unpaired reserved character), else wrapped like any text.
+TEST(Funde, SeitennameBlossNurWennEsSoZurueckkommt) {
+    TestPanelHost host;
+    host.VariablenListe = {test::Var(L"a")};
+    const PanelBeschreibung* b = PanelBeschreibungFuer(editor::PanelKlasse(L"Web_Stopp"), L"Web_Stopp");
+    ASSERT_NE(b, nullptr);
+    const struct {
+        std::wstring wert, arg;
+    } faelle[] = {
+        {L"\u00ABx\u00BB", L"\u00ABx\u00BB"},
+        {test::Var(L"a"), test::Var(L"a")},
+        {L"5", L"5"},
+        {L"abc", L"\u2039abc\u203A"},
+        {L" \u00ABx\u00BB", L"\u2039 \u00ABx\u00BB\u203A"},
+        {L"\u00ABx\u00BB ", L"\u2039\u00ABx\u00BB \u203A"},
+        {L"\u00ABx\u00BB \u203A", L"\u2039\u00ABx\u00BB \u203A\u203A"},
+        {L"\u2039\u00ABx\u00BB", L"\u2039\u2039\u00ABx\u00BB\u203A"},
+    };
+    for (const auto& f : faelle) {
+        PanelState st = Anfangszustand(*b);
+        st.Setzen(L"cmbxParam_1", f.wert);
+        EXPECT_EQ(WertSchreiben(*b->Zeile(L"cmbxParam_1"), st, host), f.arg) << fuzz::Zeigen(f.wert);
     }
 }
 

@@ -341,20 +341,18 @@ std::wstring Schreiben(const PanelBeschreibung* beschreibung, const ArgRow& row,
         case Schreibregel::UmschlossenAusserGanzzahl:
             return host.IstVariable(wert) || IstGanzzahl(wert) ? wert : Klammern(wert);
         case Schreibregel::UmschlossenAusserSchluessel:
-            return host.IstVariable(wert) || BeginntMit(wert, L"\u00AB") ? wert : Klammern(wert);
+            return BlossOderUmschlossen(wert, host.IstVariable(wert) || BeginntMit(wert, L"\u00AB"));
         case Schreibregel::UmschlossenWennNichtLeer: return wert.empty() ? wert : Klammern(wert);
         case Schreibregel::UmschlossenWennText:
-            if (wert.empty() || host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos ||
-                IstGanzzahl(wert))
-                return wert;
-            return Klammern(wert);
+            return BlossOderUmschlossen(wert, wert.empty() || host.IstVariable(wert) ||
+                                                  wert.find(L'\u00AB') != std::wstring::npos || IstGanzzahl(wert));
         case Schreibregel::UmschlossenWennTextWert:
-            return !host.IstVariable(wert) && IstTextWert(wert, L"") ? Klammern(wert) : wert;
+            return BlossOderUmschlossen(wert, host.IstVariable(wert) || !IstTextWert(wert, L""));
         case Schreibregel::GanzzahlOhneNullen: return host.IstVariable(wert) ? wert : FuehrendeNullenEntfernen(wert);
         case Schreibregel::JaNein: return IstZeichen(wert, L'1') ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
         case Schreibregel::WortWennGehakt: return IstZeichen(wert, L'1') ? row.Wort : L"";
         case Schreibregel::TextOderSchluessel:
-            return host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos ? wert : Klammern(wert);
+            return BlossOderUmschlossen(wert, host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos);
         case Schreibregel::OptionsWort: break;
     }
     return wert;
@@ -369,6 +367,10 @@ std::wstring Umschlossen(std::wstring_view wert) {
     text += wert;
     text += L'\u203A';
     return text;
+}
+
+std::wstring BlossOderUmschlossen(std::wstring_view wert, bool bloss) {
+    return bloss && OhneKlammernLesbar(wert) ? std::wstring(wert) : Umschlossen(wert);
 }
 
 std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host) {

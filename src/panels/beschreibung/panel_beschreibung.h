@@ -363,6 +363,10 @@ struct BauErgebnis {
 
 // "‹" + value + "›", made in one piece.
 std::wstring Umschlossen(std::wstring_view wert);
+// For a box whose value a line may carry bare (a variable, a keyword, a number): the value as it stands
+// when `bloss` and, so written, it is read back as itself; else wrapped, so that " «x»" read from
+// "‹ «x»›" does not lose its blank at the next read.
+std::wstring BlossOderUmschlossen(std::wstring_view wert, bool bloss);
 
 // One value written by its rule.
 std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host);
