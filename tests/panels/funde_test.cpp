@@ -41,52 +41,35 @@ TEST(Funde, KlammernAmWertKommenGleichZurueck) {
             }
 }
 
-// What the page name box shows of the argument read: a bracket pair or a lone "‹" in front is taken
-// off as before, a lone "›" at the end stays.
-TEST(Funde, SeitennameOhneKlammernGelesen) {
+// The page name box: what it shows of the argument read (a bracket pair or a lone "‹" in front taken
+// off as before, a lone "›" at the end kept), and what it writes of that again (a keyword, a variable or
+// a number bare as long as it reads back as itself so, else wrapped like any text).
+TEST(Funde, SeitennameGelesenUndGeschrieben) {
     TestPanelHost host;
     host.VariablenListe = {test::Var(L"a")};
     const PanelBeschreibung* b = PanelBeschreibungFuer(editor::PanelKlasse(L"Web_Stopp"), L"Web_Stopp");
     ASSERT_NE(b, nullptr);
     const struct {
-        std::wstring arg, wert;
+        std::wstring arg, wert, geschrieben;
     } faelle[] = {
-        {L"\u2039abc\u203A", L"abc"},
-        {L"\u2039abc", L"abc"},
-        {L"\u2039\u203A", L""},
-        {L"abc\u203A", L"abc\u203A"},
-        {L"\u00ABx\u00BB \u203A", L"\u00ABx\u00BB \u203A"},
-        {L"\u203A", L"\u203A"},
+        {L"\u2039abc\u203A", L"abc", L"\u2039abc\u203A"},
+        {L"\u2039abc", L"abc", L"\u2039abc\u203A"},
+        {L"\u2039\u203A", L"", L"\u2039\u203A"},
+        {L"abc\u203A", L"abc\u203A", L"\u2039abc\u203A\u203A"},
+        {L"\u00ABx\u00BB \u203A", L"\u00ABx\u00BB \u203A", L"\u2039\u00ABx\u00BB \u203A\u203A"},
+        {L"\u203A", L"\u203A", L"\u2039\u203A\u203A"},
+        {L"\u00ABx\u00BB", L"\u00ABx\u00BB", L"\u00ABx\u00BB"},
+        {test::Var(L"a"), test::Var(L"a"), test::Var(L"a")},
+        {L"5", L"5", L"5"},
+        {L"\u2039 \u00ABx\u00BB\u203A", L" \u00ABx\u00BB", L"\u2039 \u00ABx\u00BB\u203A"},
+        {L"\u2039\u00ABx\u00BB \u203A", L"\u00ABx\u00BB ", L"\u2039\u00ABx\u00BB \u203A"},
+        {L"\u2039\u2039\u00ABx\u00BB\u203A", L"\u2039\u00ABx\u00BB", L"\u2039\u2039\u00ABx\u00BB\u203A"},
     };
     for (const auto& f : faelle) {
         const std::wstring zeile = test::Zeile(L"Web_Stopp", {f.arg});
-        EXPECT_EQ(LeseZeile(*b, host, zeile).Wert(L"cmbxParam_1"), f.wert) << fuzz::Zeigen(zeile);
-    }
-}
-
-// What the page name box writes of a value: a keyword, a variable or a number bare as long as it reads
-// back as itself so (no blank at either end, no unpaired reserved character), else wrapped like any text.
-TEST(Funde, SeitennameBlossNurWennEsSoZurueckkommt) {
-    TestPanelHost host;
-    host.VariablenListe = {test::Var(L"a")};
-    const PanelBeschreibung* b = PanelBeschreibungFuer(editor::PanelKlasse(L"Web_Stopp"), L"Web_Stopp");
-    ASSERT_NE(b, nullptr);
-    const struct {
-        std::wstring wert, arg;
-    } faelle[] = {
-        {L"\u00ABx\u00BB", L"\u00ABx\u00BB"},
-        {test::Var(L"a"), test::Var(L"a")},
-        {L"5", L"5"},
-        {L"abc", L"\u2039abc\u203A"},
-        {L" \u00ABx\u00BB", L"\u2039 \u00ABx\u00BB\u203A"},
-        {L"\u00ABx\u00BB ", L"\u2039\u00ABx\u00BB \u203A"},
-        {L"\u00ABx\u00BB \u203A", L"\u2039\u00ABx\u00BB \u203A\u203A"},
-        {L"\u2039\u00ABx\u00BB", L"\u2039\u2039\u00ABx\u00BB\u203A"},
-    };
-    for (const auto& f : faelle) {
-        PanelState st = Anfangszustand(*b);
-        st.Setzen(L"cmbxParam_1", f.wert);
-        EXPECT_EQ(WertSchreiben(*b->Zeile(L"cmbxParam_1"), st, host), f.arg) << fuzz::Zeigen(f.wert);
+        const PanelState st = LeseZeile(*b, host, zeile);
+        EXPECT_EQ(st.Wert(L"cmbxParam_1"), f.wert) << fuzz::Zeigen(zeile);
+        EXPECT_EQ(WertSchreiben(*b->Zeile(L"cmbxParam_1"), st, host), f.geschrieben) << fuzz::Zeigen(zeile);
     }
 }
 
