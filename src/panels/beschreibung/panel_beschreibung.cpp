@@ -19,16 +19,19 @@ bool Traegt(const ArgRow& row) { return row.Art != Steuerung::Fest && row.Art !=
 
 std::wstring Klammern(const std::wstring& wert) { return Umschlossen(wert); }
 
-// One "‹" in front and then one "›" at the end taken off.
+// One "‹" in front taken off, and then one "›" at the end when a "‹" was taken off: a lone "›" at the
+// end closes nothing and stays part of the value ("«x» ›" taken as "«x» " would be written back bare
+// and lose its blank at the next read).
 std::wstring_view OhneKlammern(std::wstring_view arg) {
-    if (arg.starts_with(L'\u2039')) arg.remove_prefix(1);
+    if (!arg.starts_with(L'\u2039')) return arg;
+    arg.remove_prefix(1);
     if (arg.ends_with(L'\u203A')) arg.remove_suffix(1);
     return arg;
 }
 
 // True when `wert`, written unchanged as an argument, is read back as itself: nothing up to U+0020
-// at either end (the split trims it), no "‹" in front nor "›" at the end (the read takes them off),
-// and every separator between a pair of reserved characters.
+// at either end (the split trims it), no "‹" in front (the read takes it off, and a "›" at the end
+// with it), and every separator between a pair of reserved characters.
 bool OhneKlammernLesbar(std::wstring_view wert) {
     if (TrimmenAnsicht(wert).size() != wert.size() || OhneKlammern(wert).size() != wert.size()) return false;
     bool innen = false;
@@ -152,7 +155,8 @@ const std::shared_ptr<const StateNamen>& PanelBeschreibung::Namen() const {
 }
 
 size_t PanelBeschreibung::Platz(const ArgRow& row, const PanelState& state) const {
-    if (!state.Namen() || state.Namen() != namen_.get() || &row < Zeilen.data() || &row >= Zeilen.data() + Zeilen.size())
+    if (!state.Namen() || state.Namen() != namen_.get() || &row < Zeilen.data() ||
+        &row >= Zeilen.data() + Zeilen.size())
         return kKeinPlatz;
     const size_t zeile = static_cast<size_t>(&row - Zeilen.data());
     if (zeile >= zeilenPlatz_.size()) return kKeinPlatz;
@@ -219,8 +223,9 @@ std::map<std::wstring, bool> FreigabeFuer(const PanelBeschreibung& beschreibung,
 
 std::vector<std::wstring> VariablenSortiert(const PanelHost& host) {
     std::vector<std::wstring> variablen = host.Variablen();
-    std::stable_sort(variablen.begin(), variablen.end(),
-                     [](const std::wstring& a, const std::wstring& b) { return KleinSchreiben(a) < KleinSchreiben(b); });
+    std::stable_sort(variablen.begin(), variablen.end(), [](const std::wstring& a, const std::wstring& b) {
+        return KleinSchreiben(a) < KleinSchreiben(b);
+    });
     return variablen;
 }
 
@@ -336,20 +341,18 @@ std::wstring Schreiben(const PanelBeschreibung* beschreibung, const ArgRow& row,
         case Schreibregel::UmschlossenAusserGanzzahl:
             return host.IstVariable(wert) || IstGanzzahl(wert) ? wert : Klammern(wert);
         case Schreibregel::UmschlossenAusserSchluessel:
-            return host.IstVariable(wert) || BeginntMit(wert, L"\u00AB") ? wert : Klammern(wert);
+            return BlossOderUmschlossen(wert, host.IstVariable(wert) || BeginntMit(wert, L"\u00AB"));
         case Schreibregel::UmschlossenWennNichtLeer: return wert.empty() ? wert : Klammern(wert);
         case Schreibregel::UmschlossenWennText:
-            if (wert.empty() || host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos ||
-                IstGanzzahl(wert))
-                return wert;
-            return Klammern(wert);
+            return BlossOderUmschlossen(wert, wert.empty() || host.IstVariable(wert) ||
+                                                  wert.find(L'\u00AB') != std::wstring::npos || IstGanzzahl(wert));
         case Schreibregel::UmschlossenWennTextWert:
-            return !host.IstVariable(wert) && IstTextWert(wert, L"") ? Klammern(wert) : wert;
+            return BlossOderUmschlossen(wert, host.IstVariable(wert) || !IstTextWert(wert, L""));
         case Schreibregel::GanzzahlOhneNullen: return host.IstVariable(wert) ? wert : FuehrendeNullenEntfernen(wert);
         case Schreibregel::JaNein: return IstZeichen(wert, L'1') ? L"\u00ABJa\u00BB" : L"\u00ABNein\u00BB";
         case Schreibregel::WortWennGehakt: return IstZeichen(wert, L'1') ? row.Wort : L"";
         case Schreibregel::TextOderSchluessel:
-            return host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos ? wert : Klammern(wert);
+            return BlossOderUmschlossen(wert, host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos);
         case Schreibregel::OptionsWort: break;
     }
     return wert;
@@ -366,6 +369,10 @@ std::wstring Umschlossen(std::wstring_view wert) {
     return text;
 }
 
+std::wstring BlossOderUmschlossen(std::wstring_view wert, bool bloss) {
+    return bloss && OhneKlammernLesbar(wert) ? std::wstring(wert) : Umschlossen(wert);
+}
+
 std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host) {
     return Schreiben(nullptr, row, state, host);
 }
@@ -373,7 +380,9 @@ std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const Pan
 BauErgebnis BefehlErstellen(const PanelBeschreibung& beschreibung, const PanelState& state, const BauKontext& kontext) {
     BauErgebnis ergebnis;
     const auto schreiben = [&](ArgQuelle& q) {
-        const ArgRow* row = q.Row ? EigeneZeile(beschreibung, q.Row) : q.Zeile.empty() ? nullptr : beschreibung.Zeile(q.Zeile);
+        const ArgRow* row = q.Row             ? EigeneZeile(beschreibung, q.Row)
+                            : q.Zeile.empty() ? nullptr
+                                              : beschreibung.Zeile(q.Zeile);
         ergebnis.Argumente.push_back(row ? Schreiben(&beschreibung, *row, state, kontext.Host) : std::move(q.Fest));
     };
     if (beschreibung.ArgumenteBeimBauen || beschreibung.Argumente) {

@@ -51,7 +51,7 @@ enum class Schreibregel {
 // How an argument is put back into its control.
 enum class Leseregel {
     Auswaehlen,    // the list is filled, the equal entry selected
-    Entklammern,   // one "‹" at the start and one "›" at the end removed
+    Entklammern,   // one "‹" at the start removed, and with it one "›" at the end
     Unveraendert,  // as it stands
     HakenBeiJa,    // checked when "«Ja»"
     HakenBeiWort,  // checked when the row's word
@@ -229,8 +229,8 @@ struct PanelBeschreibung {
     std::vector<Seitensteuerung> Seitensteuerungen;
     std::vector<Pruefung> Pruefungen;
     bool ReserviertPruefen = true;
-    bool KnoepfeVerborgen = false;  // a panel that writes no line
-    bool Kommentar = false;         // builds and reads its lines itself
+    bool KnoepfeVerborgen = false;      // a panel that writes no line
+    bool Kommentar = false;             // builds and reads its lines itself
     bool ListenBeimEinrichten = false;  // lists filled once when the panel is set up, not on drop-down
 
     // The arguments the line carries for a state; none: every argument row in order.
@@ -363,6 +363,10 @@ struct BauErgebnis {
 
 // "‹" + value + "›", made in one piece.
 std::wstring Umschlossen(std::wstring_view wert);
+// For a box whose value a line may carry bare (a variable, a keyword, a number): the value as it stands
+// when `bloss` and, so written, it is read back as itself; else wrapped, so that " «x»" read from
+// "‹ «x»›" does not lose its blank at the next read.
+std::wstring BlossOderUmschlossen(std::wstring_view wert, bool bloss);
 
 // One value written by its rule.
 std::wstring WertSchreiben(const ArgRow& row, const PanelState& state, const PanelHost& host);

@@ -18,15 +18,16 @@ PanelBeschreibung Bauen() {
     ArgRow timeOut = RohFeld(L"cmbxTimeOut", L"TimeOut");
     timeOut.Vorgabe = L"0";
     timeOut.Tasten = Tastensatz::Ganzzahl;
-    timeOut.Lesen = Leseregel::Entklammern;
+    // Written as it stands: a value that would not read back as itself bare ("‹ 5›") is kept whole.
+    timeOut.Lesen = Leseregel::EntklammernWennVerlustfrei;
     timeOut.LabelName = L"lablTimeOut";
     // An integer only while the program is waited for.
     timeOut.Schreiber = [](const std::wstring&, const PanelState& st, const PanelHost& host) {
         const std::wstring& t = st.Wert(L"cmbxTimeOut");
         return Warten(st) && !host.IstVariable(t) ? common::FuehrendeNullenEntfernen(t) : t;
     };
-    ArgRow einheit = Auswahl(L"cmbxEinheit", L"Einheit",
-                             {Kw(L"MilliSekunden"), Kw(L"Sekunden"), Kw(L"Minuten"), Kw(L"Stunden")});
+    ArgRow einheit =
+        Auswahl(L"cmbxEinheit", L"Einheit", {Kw(L"MilliSekunden"), Kw(L"Sekunden"), Kw(L"Minuten"), Kw(L"Stunden")});
     einheit.Vorgabe = Kw(L"MilliSekunden");
     einheit.LabelName = L"lablEinheit";
     s.Zeilen = {
@@ -39,11 +40,12 @@ PanelBeschreibung Bauen() {
         TextFeld(L"cmbxDir", L"Ausf\u00FChren in (optinal, Verzeichnis):", Schreibregel::Umschlossen),
     };
     NurVorhandeneLesen(s);
-    // The unit is chosen from its list, and then shows the argument less "‹›".
+    // The unit is chosen from its list, and then shows the argument less "‹›", unless what is left would
+    // not read back as itself when written again as it stands (" «x»" of "‹ «x»›"): then it stays whole.
     s.NachLesen = [](PanelState& st, const common::TStringArray& a) {
         if (a.size() < 4) return;
         const std::wstring ohne = common::BegrenzerEntfernen(a[3], L"\u2039", L"\u203A", 1, 1, true);
-        if (ohne != a[3]) {
+        if (ohne != a[3] && BlossOderUmschlossen(ohne, true) == ohne) {
             st.Setzen(L"cmbxEinheit", ohne);
             st.Zusatz[L"cmbxEinheit"] = ohne;
         }

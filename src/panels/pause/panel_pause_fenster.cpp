@@ -40,14 +40,14 @@ PanelBeschreibung Bauen() {
          .Schreiben = Schreibregel::JaNein,
          .Lesen = Leseregel::HakenBeiJa},
     };
-    // The value: a variable, or a text holding a keyword ("«leer»"), as it stands; any other text
-    // wrapped.
+    // The value: a variable, or a text holding a keyword ("«leer»"), as it stands unless it would not
+    // read back as itself so; any other text wrapped.
     s.ArgumenteBeimBauen = [](const PanelState& st, const PanelHost& host) {
         const std::wstring& wert = st.Wert(L"cmbxWert");
         const bool roh = host.IstVariable(wert) || wert.find(L'\u00AB') != std::wstring::npos;
         return std::vector<ArgQuelle>{{L"cmbxFenster", L""},
                                       {L"cmbxEigenschaft", L""},
-                                      {L"", roh ? wert : L"\u2039" + wert + L"\u203A"},
+                                      {L"", BlossOderUmschlossen(wert, roh)},
                                       {L"chbxGrossKlein", L""},
                                       {L"chbxGenau", L""}};
     };
