@@ -35,8 +35,8 @@ using tx::test::WarteBis;
 // The file's bytes; none when it does not open. Read as a polite reader that lets the program replace
 // the file meanwhile: the tests poll the file while the program saves it.
 std::optional<std::string> DateiBytes(const std::wstring& pfad) {
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) return std::nullopt;
     std::string bytes;
     char puffer[65536];
@@ -218,6 +218,12 @@ HWND TimeCodeFeldOeffnen(HWND editor) {
     return feld;
 }
 
+// The caret at the text's start as the editor shows it once opened, after the window has come to rest
+// where it shows: read before, it would lie where the text was while the window was placed.
+bool TextAnfang(HWND editor, RECT& anfang) {
+    return tx::test::Ruhig(editor) && WarteBis(30000, [&] { return CaretRechteck(editor, anfang); });
+}
+
 // True while the editor's text has the keyboard focus.
 bool TextHatDenFokus(HWND fenster) {
     GUITHREADINFO info{};
@@ -233,8 +239,7 @@ bool ImVordergrundMitFokus(HWND editor) {
     // The foreground must hold a moment: with a window manager the X focus follows a little later, and
     // where it lands first Wine makes that window the foreground window, and the keys go there.
     return WarteBis(60000, [&] {
-        if (!tx::test::ImVordergrund(editor) || !WarteBis(30000, [&] { return TextHatDenFokus(editor); }))
-            return false;
+        if (!tx::test::ImVordergrund(editor) || !WarteBis(30000, [&] { return TextHatDenFokus(editor); })) return false;
         for (int i = 0; i < 3; ++i) {
             Sleep(150);
             if (GetForegroundWindow() != editor) return false;
@@ -426,10 +431,12 @@ bool ZiehenBeenden(HWND fenster, bool strg = false) {
     return WarteBis(30000, [&] { return !tx::test::HatMausCapture(fenster); });
 }
 
-// Drags with the left button from one screen point to another in `fenster`'s thread, in steps.
+// Drags with the left button from one screen point to another in `fenster`'s thread, in steps at a
+// hand's pace: the palette follows the pointer over the buttons it passes.
 bool MausZiehen(HWND fenster, POINT von, POINT nach) {
     if (!ZiehenBeginnen(fenster, von, (nach.y - von.y) / 6)) return false;
     for (int schritt = 2; schritt <= 6; ++schritt) {
+        Sleep(80);
         SetCursorPos(von.x + (nach.x - von.x) * schritt / 6, von.y + (nach.y - von.y) * schritt / 6);
         MausEreignis(MOUSEEVENTF_MOVE);
     }
@@ -497,8 +504,11 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
             HWND editor = Bearbeiten(main, pfad);
             ASSERT_NE(editor, nullptr);
             const FILETIME vorher = Geschrieben(pfad);
-            EXPECT_TRUE(tx::test::WiederholenBis([] { Druecken({VK_CONTROL, 'S'}); },
-                                                 [&] { return GeschriebenSeit(pfad, vorher); }, 3000));
+            EXPECT_TRUE(tx::test::WiederholenBis(
+                [] {
+                    Druecken({VK_CONTROL, 'S'});
+                },
+                [&] { return GeschriebenSeit(pfad, vorher); }, 3000));
         }
         Fernbefehl(main, L"<tavolex beenden>");
         ASSERT_EQ(p.WaitExit(20000), 0u);
@@ -660,7 +670,7 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
 
     // The caret on the second line, at its start: the gutter lies left of it.
     RECT anfang{};
-    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, anfang); }));
+    ASSERT_TRUE(TextAnfang(editor, anfang));
     const int hoehe = ZweiteZeile(editor, anfang);
     ASSERT_GT(hoehe, 0);
     // The Ctrl may be let go of on the way, as WiederholenBis says: a plain click into the gutter only
@@ -799,7 +809,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     HWND editor = StartenUndBearbeiten(pfad);
     ASSERT_NE(editor, nullptr);
     RECT anfang{};
-    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, anfang); }));
+    ASSERT_TRUE(TextAnfang(editor, anfang));
     HWND box = KindMitTextTeil(editor, L"Drag");
     ASSERT_NE(box, nullptr);
     PostMessageW(box, BM_CLICK, 0, 0);
@@ -814,11 +824,14 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     // lines further down, Ctrl held for the release when asked.
     auto ziehen = [&](int zeilen, bool strg) {
         // Ctrl+Home again should the Ctrl have been let go of on the way: the caret at the text's start.
-        ASSERT_TRUE(tx::test::WiederholenBis([] { Druecken({VK_CONTROL, VK_HOME}); },
-                                             [&] {
-                                                 RECT jetzt{};
-                                                 return CaretRechteck(editor, jetzt) && EqualRect(&jetzt, &anfang);
-                                             }));
+        ASSERT_TRUE(tx::test::WiederholenBis(
+            [] {
+                Druecken({VK_CONTROL, VK_HOME});
+            },
+            [&] {
+                RECT jetzt{};
+                return CaretRechteck(editor, jetzt) && EqualRect(&jetzt, &anfang);
+            }));
         RECT caret = anfang;
         ASSERT_TRUE(CaretBewegen(editor, {VK_SHIFT, VK_DOWN}, caret));
         // The caret is lower than a line: the line height is the step from the first line's caret.
@@ -847,8 +860,11 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     // Over the "begin" line (the seventh) nothing changes: saved again, the file keeps its bytes.
     ziehen(5, false);
     const FILETIME gespeichert = Geschrieben(pfad);
-    EXPECT_TRUE(tx::test::WiederholenBis([] { Druecken({VK_CONTROL, 'S'}); },
-                                         [&] { return GeschriebenSeit(pfad, gespeichert); }, 3000));
+    EXPECT_TRUE(tx::test::WiederholenBis(
+        [] {
+            Druecken({VK_CONTROL, 'S'});
+        },
+        [&] { return GeschriebenSeit(pfad, gespeichert); }, 3000));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
@@ -869,7 +885,7 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
 
     // Gutter clicks beside the second and the fourth line, each once the caret stands there.
     RECT anfang{};
-    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, anfang); }));
+    ASSERT_TRUE(TextAnfang(editor, anfang));
     const int hoehe = ZweiteZeile(editor, anfang);
     ASSERT_GT(hoehe, 0);
     for (int zeile : {1, 3}) {
@@ -1049,6 +1065,8 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         ASSERT_NE(main, nullptr);
         editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
         ASSERT_NE(editor, nullptr);
+        // The hooks start after the settings: a drag must not span their start.
+        ASSERT_TRUE(tx::test::HakenGesetzt(programm_->pi.dwProcessId));
         ASSERT_TRUE(VomTrayGezeigt(programm_->pi.dwProcessId, main, editor));
         // A press aimed while the window is still being placed lands elsewhere.
         ASSERT_TRUE(tx::test::Ruhig(editor));
@@ -1082,8 +1100,6 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         HWND main = nullptr, editor = nullptr;
         start(main, editor);
         tx::test::Prozess& p = *programm_;
-        // The hooks start after the settings, and nothing outside shows when: a drag must not span their start.
-        Sleep(1500);
         EXPECT_TRUE(MausZiehen(editor, palettePunkt(editor, 22 + 12), palettePunkt(editor, pauseMaus + 24)));
         Fernbefehl(main, L"<tavolex beenden>");
         ASSERT_EQ(p.WaitExit(20000), 0u);
@@ -1286,16 +1302,15 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
     ASSERT_NE(main, nullptr);
     HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
     ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(tx::test::HakenGesetzt(p.pi.dwProcessId));  // the hooks start after the settings
     HWND arbeit = CreateWindowExW(0, L"STATIC", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, nullptr,
                                   nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(arbeit, nullptr);
     SetForegroundWindow(arbeit);
     ASSERT_TRUE(WarteBis(30000, [&] { return GetForegroundWindow() == arbeit; }));
     ASSERT_FALSE(IsWindowVisible(editor));
-    // The hooks start after the settings, and nothing outside shows when: the hotkey is pressed again
-    // while the editor stays away (a press before their start reaches only the work window).
-    EXPECT_TRUE(tx::test::WiederholenBis([] { Druecken({VK_LCONTROL, VK_LMENU, VK_F11}); },
-                                         [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    Druecken({VK_LCONTROL, VK_LMENU, VK_F11});
+    EXPECT_TRUE(WarteBis(30000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
     EXPECT_EQ(GetWindow(editor, GW_OWNER), nullptr);
     DestroyWindow(arbeit);
 }
