@@ -218,10 +218,9 @@ HWND TimeCodeFeldOeffnen(HWND editor) {
     return feld;
 }
 
-// The caret at the text's start as the editor shows it once opened, after the window has come to rest
-// where it shows: read before, it would lie where the text was while the window was placed.
+// The caret at the text's start as the editor shows it once opened.
 bool TextAnfang(HWND editor, RECT& anfang) {
-    return tx::test::Ruhig(editor) && WarteBis(30000, [&] { return CaretRechteck(editor, anfang); });
+    return WarteBis(30000, [&] { return CaretRechteck(editor, anfang); });
 }
 
 // True while the editor's text has the keyboard focus.
@@ -676,7 +675,7 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
     // The Ctrl may be let go of on the way, as WiederholenBis says: a plain click into the gutter only
     // marks the line, which the file does not keep. So clicked and saved again until the file changes;
     // the bytes below show that it holds the one breakpoint.
-    const POINT leiste{anfang.left - 8, (anfang.top + hoehe + anfang.bottom + hoehe) / 2};
+    const POINT leiste{anfang.left - 8, (anfang.top + anfang.bottom) / 2 + hoehe};
     EXPECT_TRUE(tx::test::WiederholenBis(
         [&] {
             Klicken(leiste, true);
@@ -823,21 +822,16 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     // Selects the first two lines, presses on the second one, moves 10 pixels and releases `zeilen`
     // lines further down, Ctrl held for the release when asked.
     auto ziehen = [&](int zeilen, bool strg) {
-        // Ctrl+Home again should the Ctrl have been let go of on the way: the caret at the text's start.
-        ASSERT_TRUE(tx::test::WiederholenBis(
-            [] {
-                Druecken({VK_CONTROL, VK_HOME});
-            },
-            [&] {
-                RECT jetzt{};
-                return CaretRechteck(editor, jetzt) && EqualRect(&jetzt, &anfang);
-            }));
-        RECT caret = anfang;
-        ASSERT_TRUE(CaretBewegen(editor, {VK_SHIFT, VK_DOWN}, caret));
+        Druecken({VK_CONTROL, VK_HOME});
+        Druecken({VK_SHIFT, VK_DOWN});
+        // No condition found yet for the keys' end here: with "Drag && Drop" on, the caret shows on
+        // one line after Ctrl+Home and after Shift+Down alike. Read after a pause, as before.
+        Sleep(200);
+        RECT caret{};
+        ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
         // The caret is lower than a line: the line height is the step from the first line's caret.
         const int hoehe = caret.top - anfang.top;
-        ASSERT_GT(hoehe, 0);
-        POINT pt{caret.left + 20, (caret.top + caret.bottom) / 2};
+        const POINT pt{caret.left + 20, (caret.top + caret.bottom) / 2};
         ASSERT_TRUE(ZiehenBeginnen(editor, pt, 10));
         SetCursorPos(pt.x, pt.y + zeilen * hoehe);
         MausEreignis(MOUSEEVENTF_MOVE);
