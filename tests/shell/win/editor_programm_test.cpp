@@ -409,7 +409,13 @@ bool ZiehenBeginnen(HWND fenster, POINT von, int weg) {
             SetCursorPos(von.x, von.y + weg + schritt++ % 2);
             MausEreignis(MOUSEEVENTF_MOVE);
         },
-        [&] { return ZeigerForm() != gedrueckt; }, 300);
+        [&] {
+            // Not the arrow either, which the text shows over its selection.
+            const HCURSOR jetzt = ZeigerForm();
+            return jetzt != gedrueckt && jetzt != LoadCursorW(nullptr, IDC_ARROW) &&
+                   jetzt != LoadCursorW(nullptr, IDC_IBEAM);
+        },
+        300);
 }
 
 // Releases the left button of a drag begun in `fenster`'s thread (Ctrl held when asked) and waits
