@@ -99,6 +99,25 @@ inline HWND ProgrammStarten(std::unique_ptr<Prozess>& prozess, const std::wstrin
     return main;
 }
 
+// True once the program `pid` has set its keyboard and mouse hooks, which its start-up does after the
+// settings: the hooks' message-only receiver window is there and the main thread, which makes it and
+// sets both hooks in one go, has answered a message sent to it since. Input sent before may pass by.
+inline bool HakenGesetzt(DWORD pid, DWORD ms = kLangeWarten) {
+    HWND empfaenger = nullptr;
+    if (!WarteBis(ms, [&] {
+            empfaenger = nullptr;
+            while ((empfaenger = FindWindowExW(HWND_MESSAGE, empfaenger, L"TRQ_SystemHookEmpfaenger", nullptr))) {
+                DWORD p = 0;
+                GetWindowThreadProcessId(empfaenger, &p);
+                if (p == pid) return true;
+            }
+            return false;
+        }))
+        return false;
+    DWORD_PTR antwort = 0;
+    return SendMessageTimeoutW(empfaenger, WM_NULL, 0, 0, SMTO_BLOCK, ms, &antwort) != 0;
+}
+
 // ProgrammStarten, and then until the start-up is through with its hooks: the main window hidden and
 // the lock-list program's window there. The main window, or null.
 inline HWND ProgrammMitHakenStarten(std::unique_ptr<Prozess>& prozess, const std::wstring& dir) {

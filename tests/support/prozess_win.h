@@ -115,6 +115,14 @@ inline bool PumpenBis(const std::function<bool()>& bedingung, int ms = 10000,
     }
 }
 
+// True when the file is there and no one has it open for writing: its writer is done with it.
+inline bool DateiGeschlossen(const std::wstring& pfad) {
+    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(h);
+    return true;
+}
+
 inline HWND WarteAufFenster(const wchar_t* klasse, const wchar_t* titel, DWORD ms) {
     HWND gefunden = nullptr;
     WarteBis(ms, [&] { return (gefunden = FindWindowW(klasse, titel)) != nullptr; });

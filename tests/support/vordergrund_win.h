@@ -60,6 +60,9 @@ inline bool WiederholenBis(const std::function<void()>& aktion, const std::funct
     }
 }
 
+// True while the window's thread holds the mouse capture: a press that starts a drag has been taken.
+inline bool HatMausCapture(HWND fenster) { return ThreadZustand(fenster).hwndCapture != nullptr; }
+
 // True once the window's thread tracks a menu of this window (its menu bar or a pop-up menu).
 inline bool ImMenueModus(HWND fenster) {
     const GUITHREADINFO info = ThreadZustand(fenster);

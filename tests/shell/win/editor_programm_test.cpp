@@ -15,6 +15,7 @@
 #include "common/textdatei.h"
 #include "shell/basis/ini_file.h"
 #include "support/kindfenster_win.h"
+#include "support/maus_eingabe_win.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/tastatur_win.h"
@@ -34,8 +35,8 @@ using tx::test::WarteBis;
 // The file's bytes; none when it does not open. Read as a polite reader that lets the program replace
 // the file meanwhile: the tests poll the file while the program saves it.
 std::optional<std::string> DateiBytes(const std::wstring& pfad) {
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) return std::nullopt;
     std::string bytes;
     char puffer[65536];
@@ -46,6 +47,19 @@ std::optional<std::string> DateiBytes(const std::wstring& pfad) {
 }
 
 std::string Bytes(const std::wstring& pfad) { return DateiBytes(pfad).value_or(std::string()); }
+
+FILETIME Geschrieben(const std::wstring& pfad) {
+    WIN32_FILE_ATTRIBUTE_DATA d{};
+    GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d);
+    return d.ftLastWriteTime;
+}
+
+// True once the file has been written after `vorher` (its time then) and its writer has closed it.
+bool GeschriebenSeit(const std::wstring& pfad, const FILETIME& vorher) {
+    const FILETIME jetzt = Geschrieben(pfad);
+    if (CompareFileTime(&jetzt, &vorher) == 0) return false;
+    return tx::test::DateiGeschlossen(pfad);
+}
 
 // Presses the keys in order and releases them in reverse.
 void Druecken(std::initializer_list<WORD> tasten) {
@@ -103,8 +117,7 @@ bool Speichern(const std::wstring& pfad, std::string& vorher) {
 
 // Left clicks (two: a double click) at a screen point, with Ctrl held when asked.
 void Klicken(POINT pt, bool strg, int anzahl = 1) {
-    SetCursorPos(pt.x, pt.y);
-    Sleep(100);
+    tx::test::ZeigerAuf(pt);
     std::vector<INPUT> ein;
     auto taste = [&](WORD vk, DWORD flags) {
         INPUT i{};
@@ -140,10 +153,35 @@ bool CaretRechteck(HWND fenster, RECT& r) {
     return true;
 }
 
-// The caret rectangle once the keys sent just before have reached the editor and moved it.
-bool CaretNachDenTasten(HWND fenster, RECT& r) {
-    Sleep(200);
-    return WarteBis(30000, [&] { return CaretRechteck(fenster, r); });
+// Presses the keys and waits until the caret has left `vorher` (its rectangle before them): the
+// keys have reached the text. True once it has; `vorher` is then the new rectangle.
+bool CaretBewegen(HWND fenster, std::initializer_list<WORD> tasten, RECT& vorher) {
+    Druecken(tasten);
+    return WarteBis(30000, [&] {
+        RECT jetzt{};
+        if (!CaretRechteck(fenster, jetzt) || EqualRect(&jetzt, &vorher)) return false;
+        vorher = jetzt;
+        return true;
+    });
+}
+
+// True once the caret stands at the start of a line: `anfang` is the first line's start, `zeile` lines
+// of `hoehe` pixels below it.
+bool CaretAmZeilenanfang(HWND fenster, const RECT& anfang, int hoehe, int zeile) {
+    return WarteBis(30000, [&] {
+        RECT jetzt{};
+        return CaretRechteck(fenster, jetzt) && jetzt.left == anfang.left && jetzt.top == anfang.top + zeile * hoehe;
+    });
+}
+
+// From the first line's start `anfang`: Down, then Home, once the caret shows on the second line. The
+// line height, or 0 when the caret did not get there.
+int ZweiteZeile(HWND fenster, const RECT& anfang) {
+    RECT caret = anfang;
+    if (!CaretBewegen(fenster, {VK_DOWN}, caret)) return 0;
+    Druecken({VK_HOME});
+    const int hoehe = caret.top - anfang.top;
+    return hoehe > 0 && CaretAmZeilenanfang(fenster, anfang, hoehe, 1) ? hoehe : 0;
 }
 
 // The visible edit field lying on the text (the time-code field).
@@ -168,14 +206,21 @@ HWND TimeCodeFeld(HWND fenster) {
 // The caret amid the digits of the caret line's time code, then a double click there: the field that
 // opens over the digits, or null.
 HWND TimeCodeFeldOeffnen(HWND editor) {
-    Druecken({VK_HOME});
-    for (int i = 0; i < 5; ++i) Druecken({VK_RIGHT});
     RECT caret{};
-    if (!CaretNachDenTasten(editor, caret)) return nullptr;
+    if (!WarteBis(30000, [&] { return CaretRechteck(editor, caret); })) return nullptr;
+    Druecken({VK_HOME});
+    // Each Right moves the caret on: once the fifth has, all keys before it have been handled.
+    for (int i = 0; i < 5; ++i)
+        if (!CaretBewegen(editor, {VK_RIGHT}, caret)) return nullptr;
     Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
     HWND feld = nullptr;
     WarteBis(30000, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; });
     return feld;
+}
+
+// The caret at the text's start as the editor shows it once opened.
+bool TextAnfang(HWND editor, RECT& anfang) {
+    return WarteBis(30000, [&] { return CaretRechteck(editor, anfang); });
 }
 
 // True while the editor's text has the keyboard focus.
@@ -193,8 +238,7 @@ bool ImVordergrundMitFokus(HWND editor) {
     // The foreground must hold a moment: with a window manager the X focus follows a little later, and
     // where it lands first Wine makes that window the foreground window, and the keys go there.
     return WarteBis(60000, [&] {
-        if (!tx::test::ImVordergrund(editor) || !WarteBis(30000, [&] { return TextHatDenFokus(editor); }))
-            return false;
+        if (!tx::test::ImVordergrund(editor) || !WarteBis(30000, [&] { return TextHatDenFokus(editor); })) return false;
         for (int i = 0; i < 3; ++i) {
             Sleep(150);
             if (GetForegroundWindow() != editor) return false;
@@ -328,27 +372,81 @@ bool Aufklappen(HWND fenster, int rechts = 0) {
     return WarteBis(tx::test::kLangeWarten, [&] { return tx::test::SichtbareMenues(pid) > 0; });
 }
 
-// One mouse event where the cursor is, then a pause.
-void MausEreignis(DWORD flags, DWORD pause) {
+// True once the window's thread has left its menu and no menu of its process shows.
+bool MenueZu(HWND fenster) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(fenster, &pid);
+    return WarteBis(tx::test::kLangeWarten,
+                    [&] { return !tx::test::ImMenueModus(fenster) && tx::test::SichtbareMenues(pid) == 0; });
+}
+
+// One mouse event where the cursor is.
+void MausEreignis(DWORD flags) {
     INPUT i{};
     i.type = INPUT_MOUSE;
     i.mi.dwFlags = flags;
     SendInput(1, &i, sizeof(INPUT));
-    Sleep(pause);
 }
 
-// Drags with the left button from one screen point to another in steps.
-void MausZiehen(POINT von, POINT nach) {
-    auto maus = [](DWORD flags) { MausEreignis(flags, 80); };
-    SetCursorPos(von.x, von.y);
-    Sleep(150);
-    maus(MOUSEEVENTF_LEFTDOWN);
-    for (int schritt = 1; schritt <= 6; ++schritt) {
+// The shape the pointer shows now.
+HCURSOR ZeigerForm() {
+    CURSORINFO info{};
+    info.cbSize = sizeof(info);
+    return GetCursorInfo(&info) ? info.hCursor : nullptr;
+}
+
+// The start of a drag with the left button in `fenster`'s thread: pressed at `von`, then moved
+// `weg` pixels down (a pixel more on each try), until the pointer takes the drag's shape. Moves that
+// wait in the queue together reach the program as one, and a drag needs a move after its start.
+bool ZiehenBeginnen(HWND fenster, POINT von, int weg) {
+    if (!tx::test::ZeigerAuf(von)) return false;
+    MausEreignis(MOUSEEVENTF_LEFTDOWN);
+    if (!WarteBis(30000, [&] { return tx::test::HatMausCapture(fenster); })) return false;
+    const HCURSOR gedrueckt = ZeigerForm();
+    int schritt = 0;
+    return tx::test::WiederholenBis(
+        [&] {
+            SetCursorPos(von.x, von.y + weg + schritt++ % 2);
+            MausEreignis(MOUSEEVENTF_MOVE);
+        },
+        [&] {
+            // Not the arrow either, which the text shows over its selection.
+            const HCURSOR jetzt = ZeigerForm();
+            return jetzt != gedrueckt && jetzt != LoadCursorW(nullptr, IDC_ARROW) &&
+                   jetzt != LoadCursorW(nullptr, IDC_IBEAM);
+        },
+        300);
+}
+
+// Releases the left button of a drag begun in `fenster`'s thread (Ctrl held when asked) and waits
+// until the drag is over.
+bool ZiehenBeenden(HWND fenster, bool strg = false) {
+    INPUT ein[3]{};
+    ein[0].type = INPUT_KEYBOARD;
+    ein[0].ki.wVk = VK_CONTROL;
+    ein[1].type = INPUT_MOUSE;
+    ein[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ein[2].type = INPUT_KEYBOARD;
+    ein[2].ki.wVk = VK_CONTROL;
+    ein[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    if (strg)
+        SendInput(3, ein, sizeof(INPUT));
+    else
+        SendInput(1, &ein[1], sizeof(INPUT));
+    return WarteBis(30000, [&] { return !tx::test::HatMausCapture(fenster); });
+}
+
+// Drags with the left button from one screen point to another in `fenster`'s thread, in steps at a
+// hand's pace: the palette follows the pointer over the buttons it passes.
+bool MausZiehen(HWND fenster, POINT von, POINT nach) {
+    if (!ZiehenBeginnen(fenster, von, (nach.y - von.y) / 6)) return false;
+    for (int schritt = 2; schritt <= 6; ++schritt) {
+        Sleep(80);
         SetCursorPos(von.x + (nach.x - von.x) * schritt / 6, von.y + (nach.y - von.y) * schritt / 6);
-        maus(MOUSEEVENTF_MOVE);
+        MausEreignis(MOUSEEVENTF_MOVE);
     }
-    maus(MOUSEEVENTF_LEFTUP);
-    Sleep(300);
+    tx::test::ZeigerAuf(nach);
+    return ZiehenBeenden(fenster);
 }
 
 std::wstring Abschnitte(const std::wstring& texte, const std::wstring& rest) {
@@ -410,18 +508,12 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
         for (const std::wstring& pfad : {a, b, a}) {
             HWND editor = Bearbeiten(main, pfad);
             ASSERT_NE(editor, nullptr);
-            const FILETIME vorher = [&] {
-                WIN32_FILE_ATTRIBUTE_DATA d{};
-                GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d);
-                return d.ftLastWriteTime;
-            }();
-            Sleep(50);
-            Druecken({VK_CONTROL, 'S'});
-            EXPECT_TRUE(WarteBis(30000, [&] {
-                WIN32_FILE_ATTRIBUTE_DATA d{};
-                GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d);
-                return CompareFileTime(&d.ftLastWriteTime, &vorher) != 0;
-            }));
+            const FILETIME vorher = Geschrieben(pfad);
+            EXPECT_TRUE(tx::test::WiederholenBis(
+                [] {
+                    Druecken({VK_CONTROL, 'S'});
+                },
+                [&] { return GeschriebenSeit(pfad, vorher); }, 3000));
         }
         Fernbefehl(main, L"<tavolex beenden>");
         ASSERT_EQ(p.WaitExit(20000), 0u);
@@ -582,13 +674,24 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
     std::string vorher = Bytes(pfad);
 
     // The caret on the second line, at its start: the gutter lies left of it.
-    Druecken({VK_DOWN});
-    Druecken({VK_HOME});
-    RECT caret{};
-    ASSERT_TRUE(CaretNachDenTasten(editor, caret));
-    Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, true);
-    Sleep(300);
-    EXPECT_TRUE(Speichern(pfad, vorher));
+    RECT anfang{};
+    ASSERT_TRUE(TextAnfang(editor, anfang));
+    const int hoehe = ZweiteZeile(editor, anfang);
+    ASSERT_GT(hoehe, 0);
+    // The Ctrl may be let go of on the way, as WiederholenBis says: a plain click into the gutter only
+    // marks the line, which the file does not keep. So clicked and saved again until the file changes;
+    // the bytes below show that it holds the one breakpoint.
+    const POINT leiste{anfang.left - 8, (anfang.top + anfang.bottom) / 2 + hoehe};
+    EXPECT_TRUE(tx::test::WiederholenBis(
+        [&] {
+            Klicken(leiste, true);
+            Druecken({VK_CONTROL, 'S'});
+        },
+        [&] {
+            const auto jetzt = DateiBytes(pfad);
+            return jetzt && *jetzt != vorher;
+        },
+        3000));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(L",1,", quelle)));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
@@ -607,7 +710,9 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     std::string vorher = Bytes(pfad);
 
     // The field over the digits of the second line.
-    Druecken({VK_DOWN});
+    RECT caret{};
+    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
+    ASSERT_TRUE(CaretBewegen(editor, {VK_DOWN}, caret));
     const HWND feld = TimeCodeFeldOeffnen(editor);
     ASSERT_NE(feld, nullptr);
     wchar_t text[32] = {};
@@ -616,8 +721,12 @@ TEST_F(EditorImProgramm, DoppelklickAufDenTimeCodeAendertIhn) {
     EXPECT_STREQ(text, L"0000000000");
     // The ten digits are selected: typing replaces them; the letter is refused.
     for (WORD k : {WORD('5'), WORD('X'), WORD('0'), WORD('0')}) Druecken({k});
-    Sleep(200);
-    SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+    // A refused letter leaves "500" once the last digit is in; an accepted one never gives it.
+    WarteBis(30000, [&] {
+        SendMessageW(feld, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+        const std::wstring t = text;
+        return t.size() >= 3 && t.front() == L'5' && t.compare(t.size() - 2, 2, L"00") == 0;
+    });
     EXPECT_STREQ(text, L"500");
     Druecken({VK_RETURN});
     EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(feld); }));
@@ -705,48 +814,35 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     HWND editor = StartenUndBearbeiten(pfad);
     ASSERT_NE(editor, nullptr);
     RECT anfang{};
-    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, anfang); }));
+    ASSERT_TRUE(TextAnfang(editor, anfang));
     HWND box = KindMitTextTeil(editor, L"Drag");
     ASSERT_NE(box, nullptr);
     PostMessageW(box, BM_CLICK, 0, 0);
     ASSERT_TRUE(WarteBis(30000, [&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
     // The box took the focus: a click into the first line gives it back to the text.
-    SetForegroundWindow(editor);
+    ASSERT_TRUE(tx::test::ImVordergrund(editor));
     Klicken(POINT{anfang.left + 20, (anfang.top + anfang.bottom) / 2}, false);
-    Sleep(300);
+    ASSERT_TRUE(WarteBis(30000, [&] { return TextHatDenFokus(editor); }));
     std::string vorher = Bytes(pfad);
     auto speichern = [&] { EXPECT_TRUE(Speichern(pfad, vorher)); };
-    auto maus = [](DWORD flags) { MausEreignis(flags, 100); };
     // Selects the first two lines, presses on the second one, moves 10 pixels and releases `zeilen`
     // lines further down, Ctrl held for the release when asked.
     auto ziehen = [&](int zeilen, bool strg) {
         Druecken({VK_CONTROL, VK_HOME});
         Druecken({VK_SHIFT, VK_DOWN});
+        // No condition found yet for the keys' end here: with "Drag && Drop" on, the caret shows on
+        // one line after Ctrl+Home and after Shift+Down alike. Read after a pause, as before.
+        Sleep(200);
         RECT caret{};
-        ASSERT_TRUE(CaretNachDenTasten(editor, caret));
+        ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
         // The caret is lower than a line: the line height is the step from the first line's caret.
         const int hoehe = caret.top - anfang.top;
-        POINT pt{caret.left + 20, (caret.top + caret.bottom) / 2};
-        SetCursorPos(pt.x, pt.y);
-        Sleep(100);
-        maus(MOUSEEVENTF_LEFTDOWN);
-        SetCursorPos(pt.x, pt.y + 10);
-        maus(MOUSEEVENTF_MOVE);
+        const POINT pt{caret.left + 20, (caret.top + caret.bottom) / 2};
+        ASSERT_TRUE(ZiehenBeginnen(editor, pt, 10));
         SetCursorPos(pt.x, pt.y + zeilen * hoehe);
-        maus(MOUSEEVENTF_MOVE);
-        INPUT ein[3]{};
-        ein[0].type = INPUT_KEYBOARD;
-        ein[0].ki.wVk = VK_CONTROL;
-        ein[1].type = INPUT_MOUSE;
-        ein[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        ein[2].type = INPUT_KEYBOARD;
-        ein[2].ki.wVk = VK_CONTROL;
-        ein[2].ki.dwFlags = KEYEVENTF_KEYUP;
-        if (strg)
-            SendInput(3, ein, sizeof(INPUT));
-        else
-            SendInput(1, &ein[1], sizeof(INPUT));
-        Sleep(300);
+        MausEreignis(MOUSEEVENTF_MOVE);
+        ASSERT_TRUE(tx::test::ZeigerAuf(POINT{pt.x, pt.y + zeilen * hoehe}));
+        ASSERT_TRUE(ZiehenBeenden(editor, strg));
     };
 
     // Lines 1 and 2 dropped over line 4 (the block's header): they now stand before it.
@@ -761,10 +857,14 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(3) + zeile(1) + zeile(3) + zeile(1) + zeile(2) + block)));
     EXPECT_EQ(vorher, Bytes(erwartet));
 
-    // Over the "begin" line (the seventh) nothing changes.
+    // Over the "begin" line (the seventh) nothing changes: saved again, the file keeps its bytes.
     ziehen(5, false);
-    Druecken({VK_CONTROL, 'S'});
-    Sleep(1500);
+    const FILETIME gespeichert = Geschrieben(pfad);
+    EXPECT_TRUE(tx::test::WiederholenBis(
+        [] {
+            Druecken({VK_CONTROL, 'S'});
+        },
+        [&] { return GeschriebenSeit(pfad, gespeichert); }, 3000));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
 }
 
@@ -783,15 +883,16 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
     ASSERT_NE(editor, nullptr);
     std::string vorher = Bytes(pfad);
 
-    // Gutter clicks beside the second and the fourth line.
-    for (int n = 0; n < 2; ++n) {
-        Druecken({VK_DOWN});
-        if (n == 1) Druecken({VK_DOWN});
-        Druecken({VK_HOME});
-        RECT caret{};
-        ASSERT_TRUE(CaretNachDenTasten(editor, caret));
-        Klicken(POINT{caret.left - 8, (caret.top + caret.bottom) / 2}, false);
-        Sleep(300);
+    // Gutter clicks beside the second and the fourth line, each once the caret stands there.
+    RECT anfang{};
+    ASSERT_TRUE(TextAnfang(editor, anfang));
+    const int hoehe = ZweiteZeile(editor, anfang);
+    ASSERT_GT(hoehe, 0);
+    for (int zeile : {1, 3}) {
+        if (zeile == 3)
+            for (WORD taste : {VK_DOWN, VK_DOWN, VK_HOME}) Druecken({taste});
+        ASSERT_TRUE(CaretAmZeilenanfang(editor, anfang, hoehe, zeile));
+        Klicken(POINT{anfang.left - 8, (anfang.top + anfang.bottom) / 2 + zeile * hoehe}, false);
     }
     // The pop-up menus on screen: the menu, then also its sub-menu. Keys go to a menu only once it
     // shows; before, they would move the caret.
@@ -835,12 +936,18 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     ASSERT_NE(editor, nullptr);
     tx::test::Prozess& p = *programm_;
 
-    // Ctrl+X on the "end" line cuts the whole block.
+    // Ctrl+X on the "end" line cuts the whole block; the clipboard emptied first to see it arrive.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
     for (int i = 0; i < 3; ++i) Druecken({VK_DOWN});
     Druecken({VK_CONTROL, 'X'});
-    Sleep(300);
+    ASSERT_TRUE(WarteBis(30000, [&] { return IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE; }));
+    // The new macro shows in the title, its text with the focus.
     Druecken({VK_CONTROL, 'N'});
-    Sleep(500);
+    ASSERT_TRUE(WarteBis(30000, [&] { return Titel(editor).find(pfad) == std::wstring::npos; }))
+        << Schmal(Titel(editor));
+    ASSERT_TRUE(ImVordergrundMitFokus(editor));
     Druecken({VK_CONTROL, 'V'});
     HWND box = nullptr;
     ASSERT_TRUE(WarteBis(30000, [&] {
@@ -867,8 +974,7 @@ TEST_F(EditorImProgramm, EinfuegenInEinenNeuenMakroUebernimmtDieVariable) {
     ASSERT_NE(feld, nullptr);
     SendMessageW(feld, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(neu.c_str()));
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WarteBis(30000, [&] { return GetFileAttributesW(neu.c_str()) != INVALID_FILE_ATTRIBUTES; }));
-    Sleep(500);
+    ASSERT_TRUE(WarteBis(30000, [&] { return tx::test::DateiGeschlossen(neu); }));
     const std::string datei = Bytes(neu);
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, L"[Variablen<]\r\n\u00B7Zahl\u00B7\r\n[>Variablen]\r\n"));
     EXPECT_NE(datei.find(Bytes(erwartet)), std::string::npos) << datei;
@@ -898,9 +1004,9 @@ TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
     EXPECT_EQ(r.left, arbeit.left);
     EXPECT_EQ(r.top, arbeit.top);
     EXPECT_EQ(r.right - r.left, arbeit.right - arbeit.left);
-    Sleep(300);
-    POINT cursor{};
-    GetCursorPos(&cursor);
+    // The cursor stays where it was while the editor settles in front.
+    POINT cursor{200, 300};
+    EXPECT_FALSE(WarteBis(300, [&] { return GetCursorPos(&cursor) && (cursor.x != 200 || cursor.y != 300); }));
     EXPECT_EQ(cursor.x, 200);
     EXPECT_EQ(cursor.y, 300);
 
@@ -927,14 +1033,21 @@ TEST_F(EditorImProgramm, BefehlDeaktivierenAusDemMenueBearbeiten) {
     std::string vorher = Bytes(pfad);
     RECT caret{};
     ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); })) << "the text has the focus";
+    // All selected once the text says so: the menu bar below is opened by a posted message, which
+    // would come before keys still waiting.
+    const HWND text = tx::test::FokusVon(editor);
     Druecken({VK_CONTROL, 'A'});
-    Sleep(200);
+    ASSERT_TRUE(WarteBis(30000, [&] {
+        DWORD von = 0, bis = 0;
+        SendMessageW(text, EM_GETSEL, reinterpret_cast<WPARAM>(&von), reinterpret_cast<LPARAM>(&bis));
+        return von == 0 && bis > 0;
+    }));
     // The menu bar: "Makro", then "Bearbeiten"; its seventh entry is "Befehl deaktivieren".
-    MenueLeiste(editor);
-    Aufklappen(editor, 1);
+    ASSERT_TRUE(MenueLeiste(editor));
+    ASSERT_TRUE(Aufklappen(editor, 1));
     for (int i = 0; i < 6; ++i) Druecken({VK_DOWN});
     Druecken({VK_RETURN});
-    Sleep(500);
+    ASSERT_TRUE(MenueZu(editor));
     EXPECT_TRUE(Speichern(pfad, vorher));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(zeile(1, true) + zeile(2, true) + zeile(3, true))));
     EXPECT_EQ(Bytes(pfad), Bytes(erwartet));
@@ -952,8 +1065,11 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         ASSERT_NE(main, nullptr);
         editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
         ASSERT_NE(editor, nullptr);
+        // The hooks start after the settings: a drag must not span their start.
+        ASSERT_TRUE(tx::test::HakenGesetzt(programm_->pi.dwProcessId));
         ASSERT_TRUE(VomTrayGezeigt(programm_->pi.dwProcessId, main, editor));
-        Sleep(500);
+        // A press aimed while the window is still being placed lands elsewhere.
+        ASSERT_TRUE(tx::test::Ruhig(editor));
     };
     auto palettePunkt = [](HWND editor, int y) {
         POINT pt{60, y};
@@ -966,9 +1082,9 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         HWND main = nullptr, editor = nullptr;
         start(main, editor);
         tx::test::Prozess& p = *programm_;
-        MausZiehen(palettePunkt(editor, pauseMaus), palettePunkt(editor, 22 + 12));
+        EXPECT_TRUE(MausZiehen(editor, palettePunkt(editor, pauseMaus), palettePunkt(editor, 22 + 12)));
         // Favoriten has grown by one button: the same button lies 24 pixels lower now.
-        MausZiehen(palettePunkt(editor, pauseMaus + 24), palettePunkt(editor, 22 + 24 + 12));
+        EXPECT_TRUE(MausZiehen(editor, palettePunkt(editor, pauseMaus + 24), palettePunkt(editor, 22 + 24 + 12)));
         Fernbefehl(main, L"<tavolex beenden>");
         ASSERT_EQ(p.WaitExit(20000), 0u);
     }
@@ -984,8 +1100,7 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         HWND main = nullptr, editor = nullptr;
         start(main, editor);
         tx::test::Prozess& p = *programm_;
-        Sleep(1500);  // the hooks start after the settings; a drag must not span their start
-        MausZiehen(palettePunkt(editor, 22 + 12), palettePunkt(editor, pauseMaus + 24));
+        EXPECT_TRUE(MausZiehen(editor, palettePunkt(editor, 22 + 12), palettePunkt(editor, pauseMaus + 24)));
         Fernbefehl(main, L"<tavolex beenden>");
         ASSERT_EQ(p.WaitExit(20000), 0u);
     }
@@ -1016,12 +1131,13 @@ TEST_F(EditorImProgramm, SchliessenSchreibtDieSicherungUndSuchenMeldetKeinenTref
     }));
     for (wchar_t c : std::wstring(L"QQQ")) Druecken({static_cast<WORD>(c)});
     Druecken({VK_RETURN});
+    HWND kein = nullptr;
     EXPECT_TRUE(WarteBis(30000, [&] {
-        HWND f = GetForegroundWindow();
-        return f && KindMitTextTeil(f, L"Suche beendet. Kein Treffer.");
+        kein = GetForegroundWindow();
+        return kein && KindMitTextTeil(kein, L"Suche beendet. Kein Treffer.");
     }));
     Druecken({VK_RETURN});
-    Sleep(300);
+    if (kein && kein != suche) EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindow(kein) || !IsWindowVisible(kein); }));
     if (IsWindow(suche)) PostMessageW(suche, WM_CLOSE, 0, 0);
     EXPECT_TRUE(ImVordergrundMitFokus(editor));
 
@@ -1057,20 +1173,24 @@ TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
     HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
-    Sleep(300);
+    ASSERT_TRUE(ImVordergrundMitFokus(editor));
+    const std::wstring titel = Titel(editor);
     Druecken({VK_CONTROL, 'N'});
-    Sleep(500);
+    ASSERT_TRUE(WarteBis(30000, [&] { return Titel(editor) != titel; })) << Schmal(titel);
     Druecken({VK_CONTROL, 'S'});
     HWND dialog = DateiDialog(p.pi.dwProcessId, L"Makro speichern");
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(WarteBis(30000, [&] { return GetForegroundWindow() == dialog; }));
-    Sleep(300);
     // The name box has the focus: its proposal is replaced by the typed path.
+    ASSERT_TRUE(WarteBis(30000, [&] {
+        HWND fokus = tx::test::FokusVon(dialog);
+        wchar_t klasse[32] = {};
+        return GetForegroundWindow() == dialog && fokus && IsChild(dialog, fokus) && GetClassNameW(fokus, klasse, 32) &&
+               (lstrcmpiW(klasse, L"Edit") == 0 || lstrcmpiW(klasse, L"ComboBox") == 0);
+    }));
     Druecken({VK_CONTROL, 'A'});
     Tippen(neu);
     Druecken({VK_RETURN});
-    ASSERT_TRUE(WarteBis(30000, [&] { return GetFileAttributesW(neu.c_str()) != INVALID_FILE_ATTRIBUTES; }));
-    Sleep(500);
+    ASSERT_TRUE(WarteBis(30000, [&] { return tx::test::DateiGeschlossen(neu); }));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(L" \r\n")));
     EXPECT_EQ(Bytes(neu), Bytes(erwartet));
     EXPECT_EQ(Titel(editor), L"Tavolex II - Editor   [" + neu + L"]");
@@ -1099,8 +1219,9 @@ TEST_F(EditorImProgramm, TestenUndAutomatischeSicherungLaden) {
     DeleteFileW(sicherung.c_str());
 
     // Space puts an empty comment line first: the test run saves the changed macro.
-    Druecken({VK_SPACE});
-    Sleep(300);
+    RECT caret{};
+    ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
+    ASSERT_TRUE(CaretBewegen(editor, {VK_SPACE}, caret)) << "the caret line moves down";
     const std::wstring geaendert = std::wstring(14, L' ') + L"\u008F\r\n" + quelle;
     Druecken({VK_CONTROL, 'T'});
     EXPECT_TRUE(WarteBis(30000, [&] { return GetFileAttributesW(ausgabe.c_str()) != INVALID_FILE_ATTRIBUTES; }));
@@ -1181,7 +1302,7 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
     ASSERT_NE(main, nullptr);
     HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
     ASSERT_NE(editor, nullptr);
-    Sleep(1500);  // the hooks start after the settings
+    ASSERT_TRUE(tx::test::HakenGesetzt(p.pi.dwProcessId));  // the hooks start after the settings
     HWND arbeit = CreateWindowExW(0, L"STATIC", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, nullptr,
                                   nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(arbeit, nullptr);
@@ -1216,11 +1337,11 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     Druecken({VK_RIGHT});
     Druecken({VK_RETURN});
     ASSERT_TRUE(WarteBis(30000, ansicht));
-    Sleep(300);
+    ASSERT_TRUE(MenueZu(editor));
 
     // "Designer": "Neue Meldung", named "Start" in the prompt.
-    MenueLeiste(editor);
-    Aufklappen(editor);
+    ASSERT_TRUE(MenueLeiste(editor));
+    ASSERT_TRUE(Aufklappen(editor));
     Druecken({VK_RETURN});
     HWND box = nullptr;
     ASSERT_TRUE(WarteBis(30000, [&] {
@@ -1228,9 +1349,18 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
         return box && IsWindowVisible(box);
     }));
     EXPECT_EQ(Titel(box), L"Neue Meldung");
-    Sleep(300);
+    // Typed once the prompt's field has the focus; clicked once the field shows the name.
+    HWND name = nullptr;
+    ASSERT_TRUE(WarteBis(30000, [&] {
+        name = tx::test::FokusVon(box);
+        return GetForegroundWindow() == box && name && IsChild(box, name);
+    }));
     Tippen(L"Start");
-    Sleep(200);
+    ASSERT_TRUE(WarteBis(30000, [&] {
+        wchar_t t[32] = {};
+        SendMessageW(name, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(t));
+        return std::wstring(t) == L"Start";
+    }));
     HWND ok = KindMitTextTeil(box, L"OK");
     ASSERT_NE(ok, nullptr);
     PostMessageW(ok, BM_CLICK, 0, 0);
@@ -1242,30 +1372,27 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     EXPECT_EQ(Titel(form), L"Tavolex II - Meldung");
 
     // The form's pop-up menu: "Element einfügen", "Button"; once the form has settled beside the panel.
-    Sleep(700);
+    ASSERT_TRUE(tx::test::Ruhig(form));
     RECT r{};
     GetWindowRect(form, &r);
-    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    Sleep(150);
-    MausEreignis(MOUSEEVENTF_RIGHTDOWN, 80);
-    MausEreignis(MOUSEEVENTF_RIGHTUP, 600);
-    for (WORD taste : {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN}) {
-        Druecken({taste});
-        Sleep(150);
-    }
+    ASSERT_TRUE(tx::test::ZeigerAuf(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    MausEreignis(MOUSEEVENTF_RIGHTDOWN);
+    MausEreignis(MOUSEEVENTF_RIGHTUP);
+    ASSERT_TRUE(WarteBis(30000, [&] { return tx::test::SichtbareMenues(p.pi.dwProcessId) == 1; }));
+    for (WORD taste : {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}) Druecken({taste});
+    ASSERT_TRUE(WarteBis(30000, [&] { return tx::test::SichtbareMenues(p.pi.dwProcessId) == 2; }));
+    Druecken({VK_RETURN});
     ASSERT_TRUE(WarteBis(30000, [&] { return KindMitTextTeil(form, L"Button1") != nullptr; }));
 
     // "Designer": "Speichern (in Makro)", then the macro with Ctrl+S.
-    SetForegroundWindow(editor);
-    Sleep(300);
-    MenueLeiste(editor);
-    Aufklappen(editor);
+    ASSERT_TRUE(tx::test::ImVordergrund(editor));
+    ASSERT_TRUE(MenueLeiste(editor));
+    ASSERT_TRUE(Aufklappen(editor));
     Druecken({VK_DOWN});
     Druecken({VK_DOWN});
     Druecken({VK_RETURN});
-    Sleep(500);
-    SetForegroundWindow(editor);
-    Sleep(300);
+    ASSERT_TRUE(MenueZu(editor));
+    ASSERT_TRUE(tx::test::ImVordergrund(editor));
     ASSERT_TRUE(Speichern(pfad, vorher));
     const std::string datei = Bytes(pfad);
     const size_t abschnitt = datei.find("[Meldungen<]\r\n[Meldung<]\r\n");

@@ -14,7 +14,9 @@
 #include "support/kindfenster_win.h"
 #include "support/makrozeilen.h"
 #include "support/meldungen.h"
+#include "support/maus_eingabe_win.h"
 #include "support/programmordner_win.h"
+#include "support/vordergrund_win.h"
 #include "support/prozess_win.h"
 #include "support/tastatur_win.h"
 #include "support/unverwaltete_fenster_win.h"
@@ -38,19 +40,18 @@ std::wstring Text(HWND h) {
     return t;
 }
 
-// A left click in the middle of the window, as the user's mouse gives it; the tick count it was sent at.
+// A left click in the middle of the window, as the user's mouse gives it, once the pointer is there;
+// the tick count it was sent at.
 DWORD Klicken(HWND h) {
     RECT r{};
     GetWindowRect(h, &r);
-    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    Sleep(100);
+    EXPECT_TRUE(tx::test::ZeigerAuf(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
     INPUT e[2] = {};
     e[0].type = e[1].type = INPUT_MOUSE;
     e[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     e[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     const DWORD jetzt = GetTickCount();
     SendInput(2, e, sizeof(INPUT));
-    Sleep(300);
     return jetzt;
 }
 
@@ -149,9 +150,14 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
 
     // The user replaces the text, clicks "Zwei", then "OK".
     Klicken(edit);
+    ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return tx::test::FokusVon(edit) == edit; }));
     SendMessageW(edit, EM_SETSEL, 0, -1);
     tx::test::TextTippen(L"Gr\u00FC\u00DFe");
-    Sleep(300);
+    // Once the last character is in, the text is what was typed over the selected one.
+    WarteBis(tx::test::kLangeWarten, [&] {
+        const std::wstring t = Text(edit);
+        return !t.empty() && t.back() == L'e' && t != L"neu";
+    });
     EXPECT_EQ(Text(edit), L"Gr\u00FC\u00DFe");
     Klicken(zwei);
     Klicken(eins);
@@ -189,8 +195,8 @@ TEST_F(MeldungImProgramm, MakroBeendenEndsAMacroThatWaitsLong) {
     ASSERT_TRUE(WarteBis(10000, [&] { return !IsWindow(fenster); }));
     const DWORD dauer = GetTickCount() - start;
     EXPECT_LT(dauer, 1000u) << "from the click to the macro's end";
-    Sleep(500);
-    EXPECT_EQ(GetFileAttributesW(Datei(L"danach").c_str()), INVALID_FILE_ATTRIBUTES) << "the pause was not sat out";
+    EXPECT_FALSE(WarteBis(500, [&] { return GetFileAttributesW(Datei(L"danach").c_str()) != INVALID_FILE_ATTRIBUTES; }))
+        << "the pause was not sat out";
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 
 #include "common/textdatei.h"
 #include "shell/basis/ini_file.h"
+#include "support/maus_eingabe_win.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
+#include "support/vordergrund_win.h"
 #include "schnellstart_sammlung.h"
 
 namespace tx::shell {
@@ -31,6 +33,8 @@ std::wstring Text(HWND h) {
     return t;
 }
 
+// The key events in order, each pressed (false) or released (true), at a typist's pace: the bar's
+// menu did not take all of a batch sent at once.
 void Tasten(std::initializer_list<std::pair<WORD, bool>> folge) {
     for (const auto& [vk, los] : folge) {
         INPUT i{};
@@ -43,18 +47,18 @@ void Tasten(std::initializer_list<std::pair<WORD, bool>> folge) {
     }
 }
 
-void MausNach(POINT p) {
-    INPUT i{};
-    i.type = INPUT_MOUSE;
-    i.mi.dx = p.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    i.mi.dy = p.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    i.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+// The pointer moved to the screen point as the user's mouse moves it; true once it is there.
+bool MausNach(POINT p) {
+    INPUT i = tx::test::MausEingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p);
     SendInput(1, &i, sizeof(INPUT));
+    return WarteBis(tx::test::kLangeWarten, [&] {
+        POINT jetzt{};
+        return GetCursorPos(&jetzt) && jetzt.x == p.x && jetzt.y == p.y;
+    });
 }
 
 void Klick(POINT p, DWORD unten = MOUSEEVENTF_LEFTDOWN, DWORD oben = MOUSEEVENTF_LEFTUP) {
-    MausNach(p);
-    Sleep(150);
+    EXPECT_TRUE(MausNach(p));
     INPUT i[2]{};
     i[0].type = i[1].type = INPUT_MOUSE;
     i[0].mi.dwFlags = unten;
@@ -98,7 +102,7 @@ protected:
         ASSERT_NE(main_, nullptr);
         leiste_ = tx::test::FensterVon(programm_->pi.dwProcessId, L"TformSchnellStart", nullptr);
         ASSERT_NE(leiste_, nullptr);
-        Sleep(1500);  // the hooks start after the settings
+        ASSERT_TRUE(tx::test::HakenGesetzt(programm_->pi.dwProcessId));  // the hooks start after the settings
     }
     void Beenden() {
         if (main_) PostMessageW(main_, WM_CLOSE, 0, 0);
@@ -108,16 +112,14 @@ protected:
         if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"))
             PostMessageW(s, WM_CLOSE, 0, 0);
     }
-    void Vorne() {
+    bool Vorne() {
         SetForegroundWindow(arbeit_);
         SetFocus(arbeit_);
-        WarteBis(2000, [&] { return GetForegroundWindow() == arbeit_; });
+        return tx::test::ImVordergrund(arbeit_);
     }
     // Strg+F11 with the cursor at (640, 512) and the work window in front.
     bool MitHotkeyZeigen() {
-        Vorne();
-        MausNach({640, 512});
-        Sleep(300);
+        if (!Vorne() || !MausNach({640, 512})) return false;
         Tasten({{VK_LCONTROL, false}, {VK_F11, false}, {VK_F11, true}, {VK_LCONTROL, true}});
         return WarteBis(5000, [&] { return IsWindowVisible(leiste_); });
     }
@@ -214,11 +216,18 @@ TEST_F(SchnellStartImProgramm, ACollectionChosenFromTheMenuOpensOnTheNextStart) 
     POINT p{40, 10};
     ClientToScreen(knoepfe, &p);
     Klick(p, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
-    Sleep(800);
+    const DWORD pid = programm_->pi.dwProcessId;
+    // Keys reach the menu once it shows, its thread tracks it and has the keyboard (the click made the
+    // bar the active window); before, they would go to the work window.
+    ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] {
+        DWORD vorne = 0;
+        GetWindowThreadProcessId(GetForegroundWindow(), &vorne);
+        return tx::test::SichtbareMenues(pid) == 1 && (tx::test::ThreadZustand(leiste_).flags & GUI_INMENUMODE) &&
+               vorne == pid;
+    }));
     Tasten({{VK_DOWN, false}, {VK_DOWN, true}, {VK_RIGHT, false}, {VK_RIGHT, true}});
-    Sleep(300);
+    ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return tx::test::SichtbareMenues(pid) == 2; }));
     Tasten({{VK_DOWN, false}, {VK_DOWN, true}});
-    Sleep(300);
     Tasten({{VK_RETURN, false}, {VK_RETURN, true}});
     HWND titel = FindWindowExW(FindWindowExW(leiste_, nullptr, nullptr, nullptr), nullptr, L"STATIC", nullptr);
     EXPECT_TRUE(WarteBis(5000, [&] { return Text(titel) == L"Zweite"; })) << Text(titel);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ std::wstring Text(HWND h) {
     return t;
 }
 
-void Warten(DWORD ms) { Sleep(ms); }
+// True when `geschieht` does not come true within `ms`: what must not happen is looked for that long.
+bool BleibtAus(DWORD ms, const std::function<bool()>& geschieht) { return !WarteBis(ms, geschieht); }
 
 class ListeImProgramm : public ::testing::Test {
 protected:
@@ -203,6 +205,11 @@ protected:
         taste(VK_RETURN);
         ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return tx::test::SichtbareMenues(Pid()) == 0; }));
     }
+    // True once a macro runs: its macro window is there.
+    bool MakroLaeuft() {
+        return WarteBis(kLangeWarten,
+                        [&] { return !tx::test::FensterDerKlasse(Pid(), L"TformTavolexMakroFenster", false).empty(); });
+    }
     std::wstring Log() { return common::TextDateiLesen(log_).value_or(L""); }
 
     bool imSpeicher_ = false;
@@ -232,14 +239,13 @@ TEST_F(ListeImProgramm, HaeltAnPausiertSetztFortUndErscheintWieder) {
     const std::wstring zweiter = Makro(
         L"zweiter.kx2", {Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(L"a"), Kw(L"Wert"), Lit(Datei(L"zweiter.txt"))})});
     Starten(zweiter);
-    Warten(300);
-    EXPECT_FALSE(Existiert(Datei(L"zweiter.txt"))) << "a remote start creates nothing while frozen";
+    EXPECT_TRUE(BleibtAus(300, [&] { return Existiert(Datei(L"zweiter.txt")); }))
+        << "a remote start creates nothing while frozen";
 
     // "Ok": L goes on, the list stays away.
     Knopf(liste, L"Ok");
     EXPECT_TRUE(ZaehlerWaechst()) << "L goes on after Ok";
-    Warten(500);
-    EXPECT_EQ(Liste(), nullptr);
+    EXPECT_TRUE(BleibtAus(500, [&] { return Liste() != nullptr; }));
 
     // L, Optionen → Pausieren → Auswahl: the list comes back with L paused.
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kAktiveMakros));
@@ -280,8 +286,7 @@ TEST_F(ListeImProgramm, HaeltAnPausiertSetztFortUndErscheintWieder) {
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return Liste() == nullptr; }));
     // To the hidden one: nothing shows, W keeps waiting.
     PostMessageW(liste, WM_CLOSE, 0, 0);
-    Warten(300);
-    EXPECT_EQ(Liste(), nullptr);
+    EXPECT_TRUE(BleibtAus(300, [&] { return Liste() != nullptr; }));
     EXPECT_FALSE(Existiert(weiter_));
 
     // Beenden → Auswahl on W: its side file appears, L runs on.
@@ -310,16 +315,15 @@ TEST_F(ListeImProgramm, HaeltAnPausiertSetztFortUndErscheintWieder) {
     Knopf(liste, L"Alles beenden");
     EXPECT_TRUE(WarteBis(kLangeWarten, [&] { return Log().find(L"Alle Wiedergaben beendet!") != std::wstring::npos; }));
     EXPECT_TRUE(ZaehlerSteht());
-    Warten(500);
-    EXPECT_EQ(Liste(), nullptr);
+    EXPECT_TRUE(BleibtAus(500, [&] { return Liste() != nullptr; }));
 }
 
 TEST_F(ListeImProgramm, FortsetzenUndFehlersucheBeendenKeinWartenOhneNachricht) {
     const std::wstring w = MakroW();
     Starten(w);
-    Warten(500);
+    ASSERT_TRUE(MakroLaeuft());
     Fernbefehl(L"<wiedergabe pause><" + w + L">");
-    Warten(200);
+    ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return Log().find(L"Wiedergabe pausiert!") != std::wstring::npos; }));
 
     // "Fortsetzen" on the paused W: it waits on.
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kAktiveMakros));
@@ -329,8 +333,7 @@ TEST_F(ListeImProgramm, FortsetzenUndFehlersucheBeendenKeinWartenOhneNachricht) 
     Optionen(liste, 1, 0);
     ASSERT_NE(ListeAbwarten(kLangeWarten), nullptr);
     Knopf(liste, L"Ok");
-    Warten(500);
-    EXPECT_FALSE(Existiert(weiter_)) << "not let go without its message";
+    EXPECT_TRUE(BleibtAus(500, [&] { return Existiert(weiter_); })) << "not let go without its message";
 
     // "Fehlersuche" on W: its debugger shows, a message meanwhile is not taken.
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kAktiveMakros));
@@ -350,15 +353,13 @@ TEST_F(ListeImProgramm, FortsetzenUndFehlersucheBeendenKeinWartenOhneNachricht) 
     Knopf(liste, L"Ok");
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return Liste() == nullptr; }));
     NachrichtAnW();
-    Warten(300);
-    EXPECT_FALSE(Existiert(weiter_));
+    EXPECT_TRUE(BleibtAus(300, [&] { return Existiert(weiter_); }));
     HWND weiterKnopf = KindMitText(debugger, L"Wiedergabe fortsetzen");
     ASSERT_NE(weiterKnopf, nullptr);
     PostMessageW(weiterKnopf, BM_CLICK, 0, 0);
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(debugger); }));
     // The hide holds the program's thread (Wine without a window manager) before the macro goes on.
-    Warten(2500);
-    EXPECT_FALSE(Existiert(weiter_)) << "back in its wait, not past it";
+    EXPECT_TRUE(BleibtAus(2500, [&] { return Existiert(weiter_); })) << "back in its wait, not past it";
     NachrichtAnW();
     EXPECT_TRUE(WarteBis(5000, [&] { return Existiert(weiter_); })) << "one message lets it go on";
 
@@ -379,7 +380,7 @@ protected:
 TEST_F(ProtokollImProgramm, ZeigtDasProtokollUndSchaltetEsAus) {
     const std::wstring w = MakroW();
     Starten(w);  // its start toast is the first entry
-    Warten(500);
+    ASSERT_TRUE(MakroLaeuft());
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(Pid(), main_, kProtokoll));
     HWND fenster = nullptr;
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
@@ -426,8 +427,7 @@ TEST_F(ProtokollImProgramm, ZeigtDasProtokollUndSchaltetEsAus) {
     ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
     const std::wstring vorher = Text(memo);
     Fernbefehl(L"<wiedergabe fortsetzen><" + w + L">");
-    Warten(500);
-    EXPECT_EQ(Text(memo), vorher);
+    EXPECT_TRUE(BleibtAus(500, [&] { return Text(memo) != vorher; }));
     Beenden();
     const IniFile ini = IniFile::Parse(common::TextDateiLesen(ordner_.ini).value_or(L""));
     EXPECT_FALSE(ini.ReadBool(L"Protokolle", L"PrgProtokoll_Aktiviert", true));
