@@ -117,7 +117,7 @@ bool Speichern(const std::wstring& pfad, std::string& vorher) {
 
 // Left clicks (two: a double click) at a screen point, with Ctrl held when asked.
 void Klicken(POINT pt, bool strg, int anzahl = 1) {
-    tx::test::ZeigerAuf(pt);
+    EXPECT_TRUE(tx::test::ZeigerAuf(pt));
     std::vector<INPUT> ein;
     auto taste = [&](WORD vk, DWORD flags) {
         INPUT i{};
@@ -133,6 +133,8 @@ void Klicken(POINT pt, bool strg, int anzahl = 1) {
         ein.push_back(i);
     };
     if (strg) taste(VK_CONTROL, 0);
+    // The click carries its point, so that a pointer event still on its way cannot move it.
+    ein.push_back(tx::test::MausEingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt));
     for (int k = 0; k < anzahl; ++k) {
         maus(MOUSEEVENTF_LEFTDOWN);
         maus(MOUSEEVENTF_LEFTUP);

@@ -41,17 +41,17 @@ std::wstring Text(HWND h) {
 }
 
 // A left click in the middle of the window, as the user's mouse gives it, once the pointer is there;
-// the tick count it was sent at.
+// the click carries its point, so that a pointer event still on its way cannot move it. The tick count
+// it was sent at.
 DWORD Klicken(HWND h) {
     RECT r{};
     GetWindowRect(h, &r);
-    EXPECT_TRUE(tx::test::ZeigerAuf(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-    INPUT e[2] = {};
-    e[0].type = e[1].type = INPUT_MOUSE;
-    e[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    e[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    const POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    EXPECT_TRUE(tx::test::ZeigerAuf(p));
+    INPUT e[3] = {tx::test::MausEingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p),
+                  tx::test::MausEingabe(MOUSEEVENTF_LEFTDOWN), tx::test::MausEingabe(MOUSEEVENTF_LEFTUP)};
     const DWORD jetzt = GetTickCount();
-    SendInput(2, e, sizeof(INPUT));
+    SendInput(3, e, sizeof(INPUT));
     return jetzt;
 }
 
@@ -160,9 +160,11 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
     });
     EXPECT_EQ(Text(edit), L"Gr\u00FC\u00DFe");
     Klicken(zwei);
+    // The pressed button takes the focus: the click has been handled before the next one comes.
+    ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return tx::test::FokusVon(zwei) == zwei; }));
     Klicken(eins);
-    EXPECT_TRUE(WarteBis(5000, [&] { return !IsWindowVisible(fenster); })) << "OK hides the window";
-    ASSERT_TRUE(WarteBis(10000, [&] { return !Gespeichert(L"c").empty(); })) << "the macro went on";
+    EXPECT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return !IsWindowVisible(fenster); })) << "OK hides the window";
+    ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return !Gespeichert(L"c").empty(); })) << "the macro went on";
     EXPECT_EQ(Gespeichert(L"e"), L"Button1");
     EXPECT_EQ(Gespeichert(L"d"), L"Zwei");
     EXPECT_EQ(Gespeichert(L"t"), L"Gr\u00FC\u00DFe");
