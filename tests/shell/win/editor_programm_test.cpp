@@ -1404,16 +1404,23 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
 
     // The test run closes the editor window: with the designer open, that is the designer's
     // "Schließen", which asks first; then the run shows the message as designed.
-    Druecken({VK_CONTROL, 'T'});
-    ASSERT_TRUE(WarteBis(30000, [&] {
-        box = FindWindowW(L"TformMeldungTavolex", nullptr);
-        return box && IsWindowVisible(box) && Titel(box) == L"Designer schlie\u00DFen";
-    }));
+    // Pressed again should it have been lost on the way (the question comes within moments once it
+    // arrives; a second press goes to the question, which ignores it).
+    ASSERT_TRUE(tx::test::ImVordergrund(editor));
+    ASSERT_TRUE(tx::test::WiederholenBis(
+        [] {
+            Druecken({VK_CONTROL, 'T'});
+        },
+        [&] {
+            box = FindWindowW(L"TformMeldungTavolex", nullptr);
+            return box && IsWindowVisible(box) && Titel(box) == L"Designer schlie\u00DFen";
+        },
+        10000, 60000));
     HWND nein = KindMitTextTeil(box, L"Nein");
     ASSERT_NE(nein, nullptr);
     PostMessageW(nein, BM_CLICK, 0, 0);
     HWND meldung = nullptr;
-    EXPECT_TRUE(WarteBis(15000, [&] {
+    EXPECT_TRUE(WarteBis(tx::test::kLangeWarten, [&] {
         meldung = tx::test::FensterVon(p.pi.dwProcessId, L"TformMakroMeldung", nullptr);
         return meldung && IsWindowVisible(meldung) && KindMitTextTeil(meldung, L"Button1");
     }));
