@@ -156,6 +156,19 @@ DragAusgang DragAusfuehren(DragSource* quelle, HWND fenster, POINT druck, int sc
         }
     }
     if (GetCapture() == fenster) ReleaseCapture();
+    if (begonnen) {
+        // The pointer takes the shape of what lies under it again, not the drag's until the next move (a
+        // window whose class names no pointer would keep the drag's).
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+        POINT p{};
+        GetCursorPos(&p);
+        const HWND unter = WindowFromPoint(p);
+        if (unter && GetWindowThreadProcessId(unter, nullptr) == GetCurrentThreadId()) {
+            const LRESULT treffer = SendMessageW(unter, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
+            SendMessageW(unter, WM_SETCURSOR, reinterpret_cast<WPARAM>(unter),
+                         MAKELPARAM(static_cast<WORD>(treffer), WM_MOUSEMOVE));
+        }
+    }
     return aus;
 }
 

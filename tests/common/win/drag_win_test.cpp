@@ -21,6 +21,8 @@ public:
 
 class Quelle : public DragSource {};
 
+HCURSOR gZeigerWaehrend = nullptr;
+
 class DragSchleife : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,6 +69,27 @@ TEST_F(DragSchleife, AReleasePastTheThresholdWithoutAMoveDrops) {
     EXPECT_EQ(aus.Punkt.y, 70);
     EXPECT_TRUE(aus.Strg);
     EXPECT_NE(GetCapture(), fenster);
+}
+
+// The window's class names no pointer: the drag's shape does not stay behind once the drop is done.
+TEST_F(DragSchleife, TheDragShapeEndsWithTheDrop) {
+    ShowWindow(fenster, SW_SHOWNOACTIVATE);
+    POINT auf{60, 70};
+    ClientToScreen(fenster, &auf);
+    SetCursorPos(auf.x, auf.y);
+    ASSERT_TRUE(test::PumpenBis([&] { return WindowFromPoint(auf) == fenster; }, 30000));
+    HCURSOR waehrend = nullptr;
+    PostMessageW(fenster, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 70));
+    SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        gZeigerWaehrend = GetCursor();
+        PostMessageW(GetCapture(), WM_LBUTTONUP, 0, MAKELPARAM(60, 70));
+    });
+    const DragAusgang aus = DragAusfuehren(&quelle, fenster, POINT{10, 10});
+    waehrend = gZeigerWaehrend;
+    EXPECT_EQ(aus.Ergebnis, DragErgebnis::Abgelegt);
+    EXPECT_EQ(waehrend, DragCursor());
+    EXPECT_NE(GetCursor(), DragCursor());
 }
 
 TEST_F(DragSchleife, EscapeCancels) {
