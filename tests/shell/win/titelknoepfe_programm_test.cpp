@@ -108,11 +108,9 @@ TEST_P(Titelknoepfe, APlainClickOnCloseClosesTheWindowEveryTime) {
         const std::optional<POINT> knopf = SchliessenKnopf(fenster);
         ASSERT_TRUE(knopf.has_value());
         // From the second round on the pointer already rests there: no move comes before the press.
+        // The absolute move's scale can round to the next pixel: the pointer is then put on the point itself.
         Maus(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, *knopf);
-        ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
-            POINT p{};
-            return GetCursorPos(&p) && p.x == knopf->x && p.y == knopf->y;
-        }));
+        ASSERT_TRUE(tx::test::ZeigerAuf(*knopf));
         Maus(MOUSEEVENTF_LEFTDOWN);
         Maus(MOUSEEVENTF_LEFTUP);
         ASSERT_TRUE(WarteBis(kLangeWarten, [&] { return !IsWindowVisible(fenster); }));
