@@ -36,6 +36,14 @@ protected:
         ASSERT_NE(fenster, nullptr);
         DragZielSetzen(fenster, &ziel);
     }
+    // Shows the window and puts the pointer on its client point, where the window is found under it.
+    bool ZeigerImFenster(int x, int y) {
+        ShowWindow(fenster, SW_SHOWNOACTIVATE);
+        POINT p{x, y};
+        ClientToScreen(fenster, &p);
+        SetCursorPos(p.x, p.y);
+        return test::PumpenBis([&] { return WindowFromPoint(p) == fenster; }, 30000);
+    }
     void TearDown() override {
         DragZielSetzen(fenster, nullptr);
         DestroyWindow(fenster);
@@ -56,11 +64,7 @@ TEST_F(DragSchleife, ReleaseBeforeTheThresholdStartsNoDrag) {
 // A quick drag whose moves were merged into the one that started the loop: the release alone comes,
 // past the threshold, and drops there.
 TEST_F(DragSchleife, AReleasePastTheThresholdWithoutAMoveDrops) {
-    ShowWindow(fenster, SW_SHOWNOACTIVATE);
-    POINT auf{60, 70};
-    ClientToScreen(fenster, &auf);
-    SetCursorPos(auf.x, auf.y);
-    ASSERT_TRUE(test::PumpenBis([&] { return WindowFromPoint(auf) == fenster; }, 30000));
+    ASSERT_TRUE(ZeigerImFenster(60, 70));
     PostMessageW(fenster, WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(60, 70));
     const DragAusgang aus = DragAusfuehren(&quelle, fenster, POINT{10, 10});
     EXPECT_EQ(aus.Ergebnis, DragErgebnis::Abgelegt);
@@ -73,12 +77,7 @@ TEST_F(DragSchleife, AReleasePastTheThresholdWithoutAMoveDrops) {
 
 // The window's class names no pointer: the drag's shape does not stay behind once the drop is done.
 TEST_F(DragSchleife, TheDragShapeEndsWithTheDrop) {
-    ShowWindow(fenster, SW_SHOWNOACTIVATE);
-    POINT auf{60, 70};
-    ClientToScreen(fenster, &auf);
-    SetCursorPos(auf.x, auf.y);
-    ASSERT_TRUE(test::PumpenBis([&] { return WindowFromPoint(auf) == fenster; }, 30000));
-    HCURSOR waehrend = nullptr;
+    ASSERT_TRUE(ZeigerImFenster(60, 70));
     PostMessageW(fenster, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 70));
     SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
         KillTimer(nullptr, id);
@@ -86,9 +85,8 @@ TEST_F(DragSchleife, TheDragShapeEndsWithTheDrop) {
         PostMessageW(GetCapture(), WM_LBUTTONUP, 0, MAKELPARAM(60, 70));
     });
     const DragAusgang aus = DragAusfuehren(&quelle, fenster, POINT{10, 10});
-    waehrend = gZeigerWaehrend;
     EXPECT_EQ(aus.Ergebnis, DragErgebnis::Abgelegt);
-    EXPECT_EQ(waehrend, DragCursor());
+    EXPECT_EQ(gZeigerWaehrend, DragCursor());
     EXPECT_NE(GetCursor(), DragCursor());
 }
 
