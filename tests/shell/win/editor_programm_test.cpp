@@ -829,17 +829,36 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     auto speichern = [&] { EXPECT_TRUE(Speichern(pfad, vorher)); };
     // Selects the first two lines, presses on the second one, moves 10 pixels and releases `zeilen`
     // lines further down, Ctrl held for the release when asked.
+    int druecke = 0;
     auto ziehen = [&](int zeilen, bool strg) {
+        // Each key once the text's selection shows the one before it: with "Drag && Drop" on, the caret
+        // shows on one line after Ctrl+Home and after Shift+Down alike. Pressed on lines the keys had not
+        // yet selected, the press would select text, not drag it.
+        const HWND text = tx::test::FokusVon(editor);
+        ASSERT_NE(text, nullptr);
+        auto auswahl = [&](DWORD& von, DWORD& bis) {
+            SendMessageW(text, EM_GETSEL, reinterpret_cast<WPARAM>(&von), reinterpret_cast<LPARAM>(&bis));
+        };
         Druecken({VK_CONTROL, VK_HOME});
+        ASSERT_TRUE(WarteBis(30000, [&] {
+            DWORD von = 1, bis = 1;
+            auswahl(von, bis);
+            return von == 0 && bis == 0;
+        }));
         Druecken({VK_SHIFT, VK_DOWN});
-        // No condition found yet for the keys' end here: with "Drag && Drop" on, the caret shows on
-        // one line after Ctrl+Home and after Shift+Down alike. Read after a pause, as before.
-        Sleep(200);
+        ASSERT_TRUE(WarteBis(30000, [&] {
+            DWORD von = 0, bis = 0;
+            auswahl(von, bis);
+            return bis > von;
+        }));
         RECT caret{};
         ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
         // The caret is lower than a line: the line height is the step from the first line's caret.
         const int hoehe = caret.top - anfang.top;
-        const POINT pt{caret.left + 20, (caret.top + caret.bottom) / 2};
+        // Each press a little beside the one before: two presses at one point within the double-click
+        // time are a double click, which opens the line's time-code field instead of a drag.
+        const POINT pt{caret.left + 20 + (druecke++ % 2) * 2 * GetSystemMetrics(SM_CXDOUBLECLK),
+                       (caret.top + caret.bottom) / 2};
         ASSERT_TRUE(ZiehenBeginnen(editor, pt, 10));
         SetCursorPos(pt.x, pt.y + zeilen * hoehe);
         MausEreignis(MOUSEEVENTF_MOVE);
@@ -853,9 +872,21 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(3) + zeile(1) + zeile(2) + block)));
     EXPECT_EQ(vorher, Bytes(erwartet));
 
-    // With Ctrl the two lines are copied before the third one and also stay where they were.
-    ziehen(1, true);
-    speichern();
+    // With Ctrl the two lines are copied before the third one and also stay where they were. Wine can
+    // let go of a Ctrl sent as input before the drop (see WiederholenBis): the drop then moves the lines
+    // onto their own place, which changes nothing, and the drag is done again.
+    bool kopiert = false;
+    for (int versuch = 0; versuch < 5 && !kopiert; ++versuch) {
+        ziehen(1, true);
+        kopiert = tx::test::WiederholenBis([] { Druecken({VK_CONTROL, 'S'}); },
+                                           [&] {
+                                               const auto jetzt = DateiBytes(pfad);
+                                               return jetzt && *jetzt != vorher;
+                                           },
+                                           3000, 10000);
+    }
+    ASSERT_TRUE(kopiert);
+    vorher = Bytes(pfad);
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, datei(zeile(3) + zeile(1) + zeile(3) + zeile(1) + zeile(2) + block)));
     EXPECT_EQ(vorher, Bytes(erwartet));
 
