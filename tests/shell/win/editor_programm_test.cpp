@@ -403,10 +403,13 @@ HCURSOR ZeigerForm() {
 bool ZiehenBeginnen(HWND fenster, POINT von, int weg) {
     if (!tx::test::ZeigerAuf(von)) return false;
     MausEreignis(MOUSEEVENTF_LEFTDOWN);
-    if (!WarteBis(30000, [&] { return tx::test::HatMausCapture(fenster); })) return false;
+    if (!WarteBis(30000, [&] { return tx::test::HatMausCapture(fenster); })) {
+        ADD_FAILURE() << "the press at " << von.x << "," << von.y << " took no mouse capture";
+        return false;
+    }
     const HCURSOR gedrueckt = ZeigerForm();
     int schritt = 0;
-    return tx::test::WiederholenBis(
+    const bool begonnen = tx::test::WiederholenBis(
         [&] {
             SetCursorPos(von.x, von.y + weg + schritt++ % 2);
             MausEreignis(MOUSEEVENTF_MOVE);
@@ -418,6 +421,18 @@ bool ZiehenBeginnen(HWND fenster, POINT von, int weg) {
                    jetzt != LoadCursorW(nullptr, IDC_IBEAM);
         },
         300);
+    if (!begonnen) {
+        auto name = [](HCURSOR c) -> std::string {
+            if (c == LoadCursorW(nullptr, IDC_ARROW)) return "arrow";
+            if (c == LoadCursorW(nullptr, IDC_IBEAM)) return "I-beam";
+            if (c == LoadCursorW(nullptr, IDC_NO)) return "no-drop";
+            return c ? "other" : "none";
+        };
+        ADD_FAILURE() << "no drag pointer after the press at " << von.x << "," << von.y << ": pressed "
+                      << name(gedrueckt) << ", now " << name(ZeigerForm()) << (ZeigerForm() == gedrueckt ? " (the same)" : "")
+                      << ", capture " << (tx::test::HatMausCapture(fenster) ? "held" : "gone");
+    }
+    return begonnen;
 }
 
 // Releases the left button of a drag begun in `fenster`'s thread (Ctrl held when asked) and waits
