@@ -55,8 +55,8 @@ const FensterZeile kFenster[] = {
     {L"TformToolsTavolex", L"Tavolex II - Tools", Neu<TformToolsTavolex>, true},
     {L"TformWindowStyleTavolex", L"Style & ExStyle", Neu<TformWindowStyleTavolex>, true},
     {L"TformHinweisTavolex", L"Tavolex II", Neu<TformHinweisTavolex>},
-    {L"TformFehlerMeldungTavolex", L"Tavolex II - Fehlermeldung", Neu<TformFehlerMeldungTavolex>},
-    {L"TformMeldungTavolex", L"\u00DCberschrift", Neu<TformMeldungTavolex>},
+    {L"TformFehlerMeldungTavolex", L"Tavolex II - Fehlermeldung", Neu<TformFehlerMeldungTavolex>, true},
+    {L"TformMeldungTavolex", L"\u00DCberschrift", Neu<TformMeldungTavolex>, true},
     {L"TformEditorTavolex", L"Tavolex II - Editor", EditorFensterErstellen},
     {L"TformProtokollTavolex", L"Tavolex II - Protokoll", Neu<TformProtokollTavolex>},
     {L"TformTavolexDesignerMeldung", L"Tavolex II - Meldung", Designer},
@@ -113,8 +113,8 @@ void FensterTabelleEinrichten() {
 
 void FensterDiensteEinrichten() {
     FensterTabelleEinrichten();
-    FehlerFenster();
-    MeldungFenster();
+    // The message and error windows are made when the first message or error shows (on this thread:
+    // every caller of the services runs here).
     FensterDiensteSetzen([](const MeldungsAnfrage& a) { return MeldungFenster().Zeigen(a); },
                          [](const std::wstring& ort, const std::vector<std::wstring>& zeilen) {
                              TformFehlerMeldungTavolex& f = FehlerFenster();

@@ -51,9 +51,12 @@ TEST(ProgrammFenster, EveryRowMakesOneWindowOfItsClassAndCaptionUntilTheSetIsRel
 
     ASSERT_TRUE(FensterErstellen());
     ASSERT_NE(Hauptfenster(), nullptr);
-    // Start-up makes every window but those only the user opens; they are made when first asked for.
+    // Start-up makes every window but those only the user opens; they are made when first asked for
+    // (the message window above was).
     for (const FensterZeile& zeile : FensterTabelle())
-        EXPECT_EQ(FensterDerKlasse(zeile.klasse), zeile.beiBedarf ? 0 : 1) << zeile.klasse;
+        EXPECT_EQ(FensterDerKlasse(zeile.klasse),
+                  zeile.beiBedarf && zeile.klasse != std::wstring(L"TformMeldungTavolex") ? 0 : 1)
+            << zeile.klasse;
     EXPECT_EQ(ImFenstersatz(L"TformToolsTavolex"), nullptr) << "the tools are made on first use";
     EXPECT_EQ(Hauptfenster()->Handle(), HauptfensterHandle());
     EXPECT_TRUE(AufHauptThread());
