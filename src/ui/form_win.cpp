@@ -93,7 +93,15 @@ bool RegisterFormClass(const wchar_t* name, const FormClassStyle& style) {
     wc.hInstance = inst;
     if (style.cursor) wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     if (style.background) wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    if (style.icon) wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    if (style.icon) {
+        wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        // The small icon is loaded once and shared: without one the system makes a small copy of the
+        // large icon for every class it registers.
+        static const HICON klein = static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON,
+                                                                 GetSystemMetrics(SM_CXSMICON),
+                                                                 GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+        wc.hIconSm = klein;
+    }
     wc.lpszClassName = name;
     return RegisterClassExW(&wc) != 0;
 }

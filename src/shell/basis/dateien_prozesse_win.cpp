@@ -1,7 +1,7 @@
 #include "shell/basis/dateien_prozesse_win.h"
 
 #include <windows.h>
-#include <shellapi.h>
+#include <thread>
 
 #include "common/cp1252.h"
 #include "common/win32/unique_handle.h"
@@ -66,8 +66,18 @@ bool AnsiZeileAnhaengen(const std::wstring& path, const std::wstring& line) {
 void CompanionStarten(const wchar_t* exeName) {
     // A missing companion is not reported.
     if (!DateiExistiert(ProgrammOrdner() + exeName)) return;
-    const std::wstring file = L"\"" + ProgrammOrdner() + exeName + L"\"";
-    ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_HIDE);
+    // Started as the system starts a program, hidden, and not waited for: making a process takes the
+    // system longer than the program's start-up may wait (the shell, used before, took longer still).
+    std::thread([befehl = L"\"" + ProgrammOrdner() + exeName + L"\""]() mutable {
+        STARTUPINFOW si{};
+        si.cb = sizeof(si);
+        si.dwFlags = STARTF_USESHOWWINDOW;
+        si.wShowWindow = SW_HIDE;
+        PROCESS_INFORMATION pi{};
+        if (!CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return;
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }).detach();
 }
 
 }  // namespace tx::shell

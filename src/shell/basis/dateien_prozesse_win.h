@@ -12,7 +12,7 @@ bool DateiExistiert(const std::wstring& path);
 bool OrdnerLoeschen(const std::wstring& folder);
 // Appends one line in Windows-1252; false on failure.
 bool AnsiZeileAnhaengen(const std::wstring& path, const std::wstring& line);
-// Starts a program from the program folder with the verb "open", hidden.
+// Starts a program from the program folder, hidden, without waiting for it.
 void CompanionStarten(const wchar_t* exeName);
 
 }  // namespace tx::shell

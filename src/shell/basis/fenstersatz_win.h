@@ -18,6 +18,9 @@ struct FensterZeile {
     const wchar_t* klasse;  // the registered class, by which other programs find the window
     const wchar_t* titel;   // its caption
     std::unique_ptr<ui::Form> (*erstellen)(const FensterZeile& zeile);
+    // Made on first use (FensterDesSatzes), not at start-up: a window only the user opens, which no
+    // remote command, hook or macro thread needs before.
+    bool beiBedarf = false;
 };
 
 // The rows the set makes its windows from, the main window's first. The window table hands them over

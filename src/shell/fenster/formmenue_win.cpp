@@ -2,6 +2,7 @@
 
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
+#include "shell/basis/anbindung.h"
 #include "shell/basis/fenstersatz_win.h"
 #include "shell/basis/sperrliste_senden_win.h"
 
@@ -42,7 +43,11 @@ HWND EigenesFenster(const wchar_t* klasse) {
 }
 
 void FensterZeigen(const wchar_t* klasse) {
-    if (HWND w = EigenesFenster(klasse)) {
+    // A window of the set is made here should it not exist yet (the tools, for one, are made on first use).
+    HWND w = nullptr;
+    if (ui::Form* form = FensterDesSatzes(klasse)) w = form->Handle();
+    if (!w) w = EigenesFenster(klasse);
+    if (w) {
         // A window of the form layer shows itself, so that it takes its place and focus.
         if (ui::Form* form = ui::Form::FromHandle(w))
             form->Show();
@@ -58,7 +63,13 @@ TformMenueTavolex::TformMenueTavolex() : ui::Form(L"TformMenueTavolex", L"Tavole
     aktionen_[kMenueAufnahme] = [] { FensterZeigen(L"TformAufnahmeTavolex"); };
     aktionen_[kMenueWiedergabe] = [] { FensterZeigen(L"TformWiedergabeTavolex"); };
     aktionen_[kMenueAktiveMakros] = [] { WiedergabeListeAnzeigen(); };
-    aktionen_[kMenueEditor] = [] { FensterZeigen(L"TformEditorTavolex"); };
+    // The editor comes to the front as its other callers bring it.
+    aktionen_[kMenueEditor] = [] {
+        if (Anbindung().Editor.NachVorne)
+            Anbindung().Editor.NachVorne();
+        else
+            FensterZeigen(L"TformEditorTavolex");
+    };
     aktionen_[kMenueTools] = [] { FensterZeigen(L"TformToolsTavolex"); };
     aktionen_[kMenueEinstellungen] = [] { FensterZeigen(L"TformEinstellungenTavolex"); };
     aktionen_[kMenueProtokoll] = [] { FensterZeigen(L"TformProtokollTavolex"); };

@@ -12,7 +12,6 @@
 #include "shell/basis/designer_fragen.h"
 #include "shell/basis/einstellungen.h"
 #include "shell/fenster/formfehlermeldung_win.h"
-#include "shell/fenster/formmenue_win.h"
 #include "shell/basis/nchittest_win.h"
 #include "shell/basis/palette.h"
 #include "shell/basis/sperrliste_senden_win.h"
@@ -250,11 +249,6 @@ protected:
             PaletteSetzen(PaletteAusEinstellungen(e.Befehle.empty() ? Entwurf() : e.Befehle));
             AnsichtSetzen({e.Schriftart, e.Schriftgroesse, e.BefehlsnamenFett, e.Befehle_AutomAusblenden});
             Initialisieren();
-            // The tray's entry brings the editor to the front as the other callers do.
-            if (auto* menue = dynamic_cast<TformMenueTavolex*>(FensterVonKlasse(L"TformMenueTavolex")))
-                menue->AktionSetzen(kMenueEditor, [] {
-                    if (Anbindung().Editor.NachVorne) Anbindung().Editor.NachVorne();
-                });
         };
         a.EinstellungenUebernehmen = [this] {
             Einstellungen& e = ProgrammEinstellungen();

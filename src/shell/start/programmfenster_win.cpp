@@ -42,29 +42,30 @@ std::unique_ptr<ui::Form> Designer(const FensterZeile&) {
     return form;
 }
 
-// The first row is the main window.
+// The first row is the main window. Rows marked true are made on first use: start-up makes only the
+// windows a remote command, a hook or Initialisieren may ask for.
 const FensterZeile kFenster[] = {
     {L"TformMainTavolex_II", L"Tavolex_II", Neu<TformMainTavolex_II>},
     {L"TformEraser", L"", Neu<TformEraser>},
-    {L"TformMenueTavolex", L"Tavolex II", Neu<TformMenueTavolex>},
+    {L"TformMenueTavolex", L"Tavolex II", Neu<TformMenueTavolex>, true},
     {L"TformAufnahmeTavolex", L"Tavolex II - Aufnahme", Neu<TformAufnahmeTavolex>},
     {L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe", Neu<TformWiedergabeTavolex>},
     {L"TformWiedergabeListeTavolex", L"Tavolex II - Aktive Makros", Neu<TformWiedergabeListeTavolex>},
     {L"TformEinstellungenTavolex", L"Tavolex II - Einstellungen", Neu<TformEinstellungenTavolex>},
-    {L"TformToolsTavolex", L"Tavolex II - Tools", Neu<TformToolsTavolex>},
-    {L"TformWindowStyleTavolex", L"Style & ExStyle", Neu<TformWindowStyleTavolex>},
+    {L"TformToolsTavolex", L"Tavolex II - Tools", Neu<TformToolsTavolex>, true},
+    {L"TformWindowStyleTavolex", L"Style & ExStyle", Neu<TformWindowStyleTavolex>, true},
     {L"TformHinweisTavolex", L"Tavolex II", Neu<TformHinweisTavolex>},
-    {L"TformFehlerMeldungTavolex", L"Tavolex II - Fehlermeldung", Neu<TformFehlerMeldungTavolex>},
-    {L"TformMeldungTavolex", L"\u00DCberschrift", Neu<TformMeldungTavolex>},
+    {L"TformFehlerMeldungTavolex", L"Tavolex II - Fehlermeldung", Neu<TformFehlerMeldungTavolex>, true},
+    {L"TformMeldungTavolex", L"\u00DCberschrift", Neu<TformMeldungTavolex>, true},
     {L"TformEditorTavolex", L"Tavolex II - Editor", EditorFensterErstellen},
     {L"TformProtokollTavolex", L"Tavolex II - Protokoll", Neu<TformProtokollTavolex>},
     {L"TformTavolexDesignerMeldung", L"Tavolex II - Meldung", Designer},
-    {L"TformDesignerInputTavolex", L"Tavolex II - Editor", Neu<designer::TformDesignerInputTavolex>},
-    {L"TformToolsNachricht", L"Tavolex II - Tools - Nachricht senden", Neu<TformToolsNachricht>},
+    {L"TformDesignerInputTavolex", L"Tavolex II - Editor", Neu<designer::TformDesignerInputTavolex>, true},
+    {L"TformToolsNachricht", L"Tavolex II - Tools - Nachricht senden", Neu<TformToolsNachricht>, true},
     {L"TformSchnellStart", L"Tavolex II - Schnellstart", Neu<TformSchnellStart>},
-    {L"TformSchnellStartOptionen", L"SchnellStart - Optionen", Neu<TformSchnellStartOptionen>},
+    {L"TformSchnellStartOptionen", L"SchnellStart - Optionen", Neu<TformSchnellStartOptionen>, true},
     {L"TformKontextHilfeTavolex", L"Tavolex II - Kontexthilfe (STRG = Hilfe zu Objekt unter der Maus)",
-     Neu<TformKontextHilfeTavolex>},
+     Neu<TformKontextHilfeTavolex>, true},
     {L"TformHilfeTavolex", L"Tavolex II - Hilfe", Neu<TformHilfeTavolex>},
 };
 
@@ -75,7 +76,7 @@ std::span<const FensterZeile> FensterTabelle() { return kFenster; }
 bool FensterErstellen() {
     FensterTabelleEinrichten();
     for (const FensterZeile& zeile : kFenster) {
-        if (ImFenstersatz(zeile.klasse)) continue;
+        if (zeile.beiBedarf || ImFenstersatz(zeile.klasse)) continue;
         bool erstellt = false;
         ui::Form* form = FensterErzeugen(zeile, erstellt);
         if (&zeile == &kFenster[0]) {
@@ -112,8 +113,8 @@ void FensterTabelleEinrichten() {
 
 void FensterDiensteEinrichten() {
     FensterTabelleEinrichten();
-    FehlerFenster();
-    MeldungFenster();
+    // The message and error windows are made when the first message or error shows (on this thread:
+    // every caller of the services runs here).
     FensterDiensteSetzen([](const MeldungsAnfrage& a) { return MeldungFenster().Zeigen(a); },
                          [](const std::wstring& ort, const std::vector<std::wstring>& zeilen) {
                              TformFehlerMeldungTavolex& f = FehlerFenster();

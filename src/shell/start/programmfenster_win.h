@@ -15,8 +15,8 @@ class TformEinstellungenTavolex;
 
 std::span<const FensterZeile> FensterTabelle();
 
-// Creates the windows of every row in order that the set does not hold yet. False when the main
-// window could not be made; then no other window is.
+// Creates, in order, the window of every row that is not made on first use and that the set does not
+// hold yet. False when the main window could not be made; then no other window is.
 bool FensterErstellen();
 
 TformMainTavolex_II* Hauptfenster();

@@ -87,11 +87,35 @@ TrayIcon::TrayIcon(HWND owner, UINT callbackMessage) : owner_(owner), callback_(
     nid.uCallbackMessage = callback_;
     nid.hIcon = bilder_[0].Get();
     wcscpy_s(nid.szTip, L"Tavolex II");
-    hinzugefuegt_ = Shell_NotifyIconW(NIM_ADD, &nid) != 0;
+    hinzufuegenDaten_ = nid;
+    hinzufuegen_.Reset(CreateThread(
+        nullptr, 0,
+        [](void* p) -> DWORD {
+            auto* self = static_cast<TrayIcon*>(p);
+            self->hinzugefuegt_ = Shell_NotifyIconW(NIM_ADD, &self->hinzufuegenDaten_) != 0;
+            return 0;
+        },
+        this, 0, nullptr));
+    if (!hinzufuegen_) hinzugefuegt_ = Shell_NotifyIconW(NIM_ADD, &hinzufuegenDaten_) != 0;
+}
+
+bool TrayIcon::Hinzugefuegt() {
+    if (hinzufuegen_) {
+        // Messages sent to this thread meanwhile are answered: the notification area may ask the
+        // icon's window while it adds the icon.
+        const HANDLE faden = hinzufuegen_.Get();
+        while (MsgWaitForMultipleObjects(1, &faden, FALSE, INFINITE, QS_SENDMESSAGE) ==
+               WAIT_OBJECT_0 + 1) {
+            MSG msg;
+            PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+        hinzufuegen_.Reset();
+    }
+    return hinzugefuegt_;
 }
 
 TrayIcon::~TrayIcon() {
-    if (hinzugefuegt_) {
+    if (Hinzugefuegt()) {
         NOTIFYICONDATAW nid{};
         nid.cbSize = sizeof(nid);
         nid.hWnd = owner_;
@@ -107,7 +131,7 @@ void TrayIcon::Ruhezustand() {
 
 void TrayIcon::SymbolZeigen(TraySymbol s) {
     Prg().AktuellesTraySymbol = static_cast<int>(s);
-    if (!hinzugefuegt_) return;
+    if (!Hinzugefuegt()) return;
     NOTIFYICONDATAW nid{};
     nid.cbSize = sizeof(nid);
     nid.hWnd = owner_;
@@ -138,7 +162,7 @@ void TrayIcon::TrayIconMouseDown() {
 
 void TrayIcon::TrayIconMouseMove() {
     hinweis_ = TrayHinweisText(anbindung_.Zustand());
-    if (!hinzugefuegt_) return;
+    if (!Hinzugefuegt()) return;
     NOTIFYICONDATAW nid{};
     nid.cbSize = sizeof(nid);
     nid.hWnd = owner_;

@@ -48,9 +48,16 @@ public:
 
 private:
     void SymbolZeigen(TraySymbol s);
+    // True once the icon is in the notification area: waits for the thread that adds it, should it
+    // still run.
+    bool Hinzugefuegt();
 
     HWND owner_;
     UINT callback_;
+    // Adding the icon waits for the notification area, another program: a thread of its own does it,
+    // so that start-up goes on meanwhile. Each change of the icon waits for it first.
+    common::UniqueHandle hinzufuegen_;
+    NOTIFYICONDATAW hinzufuegenDaten_{};
     bool hinzugefuegt_ = false;
     std::array<common::UniqueIcon, 4> bilder_;
     TrayIconLauf lauf_;

@@ -46,10 +46,18 @@ int FensterDerKlasse(const wchar_t* klasse) {
 TEST(ProgrammFenster, EveryRowMakesOneWindowOfItsClassAndCaptionUntilTheSetIsReleased) {
     TPrg& prg = Prg();
     const int status = prg.ProgrammStatus;
+    FensterFreigeben();  // what tests before made
     TformMeldungTavolex& vorher = MeldungFenster();  // needed before start-up: made on first use
 
     ASSERT_TRUE(FensterErstellen());
     ASSERT_NE(Hauptfenster(), nullptr);
+    // Start-up makes every window but those only the user opens; they are made when first asked for
+    // (the message window above was).
+    for (const FensterZeile& zeile : FensterTabelle())
+        EXPECT_EQ(FensterDerKlasse(zeile.klasse),
+                  zeile.beiBedarf && zeile.klasse != std::wstring(L"TformMeldungTavolex") ? 0 : 1)
+            << zeile.klasse;
+    EXPECT_EQ(ImFenstersatz(L"TformToolsTavolex"), nullptr) << "the tools are made on first use";
     EXPECT_EQ(Hauptfenster()->Handle(), HauptfensterHandle());
     EXPECT_TRUE(AufHauptThread());
     EXPECT_EQ(&MeldungFenster(), &vorher);
@@ -96,6 +104,8 @@ TEST(ProgrammFenster, JedeAnbindungIstGefuelltSolangeDieFensterStehen) {
     TPrg& prg = Prg();
     const int status = prg.ProgrammStatus;
     ASSERT_TRUE(FensterErstellen());
+    // The windows start-up leaves to their first use fill their seams once made.
+    for (const FensterZeile& zeile : FensterTabelle()) ASSERT_NE(FensterDesSatzes(zeile.klasse), nullptr);
     const ShellAnbindung& a = Anbindung();
     struct Naht {
         const char* name;
