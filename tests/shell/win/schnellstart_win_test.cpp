@@ -378,6 +378,10 @@ TEST_F(SchnellStartImProzess, CapturingATakenHotkeyShowsTheProgramsBoxAndKeepsTh
     ASSERT_EQ(meldungen_.size(), 1u);
     EXPECT_EQ(meldungen_[0], L"Dieser HotKey ist schon vergeben:\r\n\r\nSchnellstart anzeigen");
     EXPECT_EQ(optionen_->Text(L"hkeySchnellStartEintrag"), L"F7");
+    // Once the box closes the field has the focus again. The test's stand-in shows no box, and while it
+    // waited, the window of a program an earlier test started can have taken the foreground (this
+    // thread then has no focus at all): the field is given the focus back as the closed box would.
+    optionen_->FocusControl(L"hkeySchnellStartEintrag");
     // The entry's own combination is its own to keep; another key is taken.
     EXPECT_TRUE(Anbindung().SchnellStart.TasteErfassen(118, true, false, false, false));
     EXPECT_TRUE(Anbindung().SchnellStart.TasteErfassen(121, true, false, true, true));
