@@ -118,15 +118,23 @@ inline bool HakenGesetzt(DWORD pid, DWORD ms = kLangeWarten) {
     return SendMessageTimeoutW(empfaenger, WM_NULL, 0, 0, SMTO_BLOCK, ms, &antwort) != 0;
 }
 
-// ProgrammStarten, and then until the start-up is through with its hooks: the main window hidden and
-// the lock-list program's window there. The main window, or null.
+// ProgrammStarten, and then until the start-up is through with its hooks: the main window hidden, the
+// hooks set and the lock-list program there with the program's list. The main window, or null.
 inline HWND ProgrammMitHakenStarten(std::unique_ptr<Prozess>& prozess, const std::wstring& dir) {
     HWND main = ProgrammStarten(prozess, dir);
     if (!main) return nullptr;
     // The main window hides itself at the end of the start-up.
     if (!WarteBis(kLangeWarten, [&] { return !IsWindowVisible(main); })) return nullptr;
-    if (!WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", kLangeWarten)) return nullptr;
-    Sleep(500);
+    const HWND sperr = WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", kLangeWarten);
+    if (!sperr || !HakenGesetzt(prozess->pi.dwProcessId)) return nullptr;
+    // Keys are blocked once the lock-list program holds the program's list, which its text field shows; the
+    // list can come a while after its window (the program resends it until the window is there).
+    const HWND liste = GetDlgItem(sperr, 1);
+    if (!WarteBis(kLangeWarten, [&] {
+            DWORD_PTR laenge = 0;
+            return SendMessageTimeoutW(liste, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 1000, &laenge) && laenge > 0;
+        }))
+        return nullptr;
     return main;
 }
 
