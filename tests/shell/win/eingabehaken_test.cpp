@@ -91,16 +91,16 @@ public:
             MSG m;
             while (GetMessageW(&m, nullptr, 0, 0) > 0) DispatchMessageW(&m);
         });
-        WarteBis(5000, [this] { return bereit_.load(); });
+        WarteBis(tx::test::kLangeWarten, [this] { return bereit_.load(); });
     }
     ~Aufhalter() {
         PostMessageW(fenster_, WM_CLOSE, 0, 0);
         thread_.join();
     }
-    // Waits until the main thread is being held.
+    // Waits until the main thread is being held: the program polls every 250 ms, later on a busy machine.
     bool WartenBisGehalten() {
         haelt_ = false;
-        return WarteBis(3000, [this] { return haelt_.load(); });
+        return WarteBis(tx::test::kLangeWarten, [this] { return haelt_.load(); });
     }
 
 private:

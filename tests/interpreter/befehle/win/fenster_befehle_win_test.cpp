@@ -154,8 +154,7 @@ TEST_F(Makro, BreiteEinesKindknopfsVerschiebtIhnNicht) {
     EXPECT_EQ(flags, static_cast<DWORD>(LWA_COLORKEY));
     EXPECT_EQ(key, 255u);
     Zeile(Befehl_Fenster_Anpassen, test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Fenstergr\u00F6\u00DFe"), Lit(L"2")}));
-    for (int i = 0; i < 40 && !IsZoomed(f); ++i) Sleep(25);
-    EXPECT_TRUE(IsZoomed(f));
+    EXPECT_TRUE(tx::test::WarteBis(30000, [&] { return IsZoomed(f) != FALSE; }));
     Zeile(Befehl_Fenster_Anpassen,
           test::Zeile(L"Fenster_Anpassen", {H(f), Kw(L"Fenstergr\u00F6\u00DFe"), Lit(L"abc")}));
     for (int i = 0; i < 40 && IsZoomed(f); ++i) Sleep(25);

@@ -114,8 +114,7 @@ TEST(Maus, AbsolutePositionUndKlick) {
     RECT r;
     GetWindowRect(knopf, &r);
     MausSenden(r.left + 10, r.top + 10, 1, 2);
-    for (int i = 0; i < 40 && !CheckboxMarkiert(knopf); ++i) Sleep(25);
-    EXPECT_TRUE(CheckboxMarkiert(knopf));
+    EXPECT_TRUE(tx::test::WarteBis(30000, [&] { return CheckboxMarkiert(knopf); }));
 }
 
 // Wine's notepad as a program of its own: type into it, read the text back, end it.

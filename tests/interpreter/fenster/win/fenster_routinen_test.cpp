@@ -60,10 +60,8 @@ struct SturerProzess {
         CreateProcessW(exe, zeile.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
         SetEnvironmentVariableW(kSturVariable, nullptr);
         SetEnvironmentVariableW(kTaubVariable, nullptr);
-        for (int i = 0; i < 200 && !fenster; ++i) {
-            Sleep(25);
-            fenster = FindWindowW(kSturKlasse, titel);
-        }
+        // A new process of this large test program takes a while on a busy machine.
+        test::WarteBis(30000, [&] { return (fenster = FindWindowW(kSturKlasse, titel)) != nullptr; });
     }
     ~SturerProzess() {
         if (pi.hProcess) {

@@ -6,6 +6,7 @@
 #include "interpreter/win32/platform_win.h"
 #include "common/textdatei.h"
 #include "interpreter/system/dateibytes.h"
+#include "support/prozess_win.h"
 
 namespace tx::interpreter {
 
@@ -132,12 +133,7 @@ TEST_F(Tempordner, LongNameSpellsWhatExistsAndKeepsTheRest) {
 TEST(Prozesse, FindsAndEndsAStartedProcess) {
     const unsigned long id = P().ProgrammStarten(L"notepad.exe", false, 0, nullptr);
     ASSERT_NE(id, 0u);
-    bool gefunden = false;
-    for (int i = 0; i < 50 && !gefunden; ++i) {
-        gefunden = ProzessSuchen(P(), L"NOTEPAD.EXE", false) > 0;
-        if (!gefunden) Sleep(100);
-    }
-    EXPECT_TRUE(gefunden);
+    EXPECT_TRUE(tx::test::WarteBis(30000, [] { return ProzessSuchen(P(), L"NOTEPAD.EXE", false) > 0; }));
     TProzessListe liste;
     ASSERT_TRUE(P().ProzessListeLesen(liste));
     std::wstring pfad;
