@@ -294,13 +294,20 @@ TEST_F(Makro, NotepadTextMitUmlautenUndZeilenumbruechen) {
     const std::wstring text = L"Gr\u00FC\u00DFe aus dem Makro\r\n\u00C4pfel, \u00D6l & \u00DCbel\nEnde";
     TVariable v = WertVariable(E, text);
     t.VariableSetzen(v);
-    Zeile(Befehl_Tastatur_Text_Senden, test::Zeile(L"Tastatur_Text_Senden", {E, Kw(L"Nein")}));
     const std::wstring erwartet = L"Gr\u00FC\u00DFe aus dem Makro\r\n\u00C4pfel, \u00D6l & \u00DCbel\r\nEnde";
+    // Keys sent as input change Wine's key state, not the X server's: when the X focus reaches the new
+    // window a moment later, Wine takes the X server's state again and can let go of the Shift the macro
+    // holds ("ende"). The text is typed again into the emptied field until it arrives as sent; a fault of
+    // the typing itself shows every time.
     std::wstring gelesen;
-    for (int i = 0; i < 80 && gelesen != erwartet; ++i) {
-        Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(edit), E}));
-        gelesen = Ergebnis().Fenster[FD_Titel].Text;
-        if (gelesen != erwartet) Sleep(25);
+    for (int versuch = 0; versuch < 5 && gelesen != erwartet; ++versuch) {
+        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        Zeile(Befehl_Tastatur_Text_Senden, test::Zeile(L"Tastatur_Text_Senden", {E, Kw(L"Nein")}));
+        tx::test::WarteBis(10000, [&] {
+            Zeile(Befehl_Fenster_Abfragen, test::Zeile(L"Fenster_Abfragen", {H(edit), E}));
+            gelesen = Ergebnis().Fenster[FD_Titel].Text;
+            return gelesen.size() >= erwartet.size();
+        });
     }
     EXPECT_EQ(gelesen, erwartet);
 }
