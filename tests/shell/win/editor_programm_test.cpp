@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "common/textdatei.h"
 #include "shell/basis/ini_file.h"
@@ -88,8 +89,9 @@ std::string Schmal(const std::wstring& text);
 // X focus reaches the editor after the key went out, Wine takes the keys' state from the X server
 // again and lets go of the Ctrl. While the program puts the new file in place of the old one it may
 // not open for a moment: that counts as unchanged, not as an empty file.
-bool Speichern(const std::wstring& pfad, std::string& vorher) {
-    const bool geschrieben = tx::test::WiederholenBis(
+// Ctrl+S, pressed again every 3 s, until the file holds other bytes than `vorher` or `ms` have passed.
+bool GespeichertBinnen(const std::wstring& pfad, const std::string& vorher, DWORD ms) {
+    return tx::test::WiederholenBis(
         [] {
             Druecken({VK_CONTROL, 'S'});
         },
@@ -97,7 +99,11 @@ bool Speichern(const std::wstring& pfad, std::string& vorher) {
             const auto jetzt = DateiBytes(pfad);
             return jetzt && *jetzt != vorher;
         },
-        3000, 30000);
+        3000, ms);
+}
+
+bool Speichern(const std::wstring& pfad, std::string& vorher) {
+    const bool geschrieben = GespeichertBinnen(pfad, vorher, 30000);
     if (!geschrieben) {
         // Where the keys went, for the failure's message.
         GUITHREADINFO info{};
@@ -113,6 +119,13 @@ bool Speichern(const std::wstring& pfad, std::string& vorher) {
     }
     vorher = Bytes(pfad);
     return geschrieben;
+}
+
+// The selection of a text control of the program: its start and end.
+std::pair<DWORD, DWORD> Auswahl(HWND text) {
+    DWORD von = 0, bis = 0;
+    SendMessageW(text, EM_GETSEL, reinterpret_cast<WPARAM>(&von), reinterpret_cast<LPARAM>(&bis));
+    return {von, bis};
 }
 
 // Left clicks (two: a double click) at a screen point, with Ctrl held when asked.
@@ -851,19 +864,11 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
         // yet selected, the press would select text, not drag it.
         const HWND text = tx::test::FokusVon(editor);
         ASSERT_NE(text, nullptr);
-        auto auswahl = [&](DWORD& von, DWORD& bis) {
-            SendMessageW(text, EM_GETSEL, reinterpret_cast<WPARAM>(&von), reinterpret_cast<LPARAM>(&bis));
-        };
         Druecken({VK_CONTROL, VK_HOME});
-        ASSERT_TRUE(WarteBis(30000, [&] {
-            DWORD von = 1, bis = 1;
-            auswahl(von, bis);
-            return von == 0 && bis == 0;
-        }));
+        ASSERT_TRUE(WarteBis(30000, [&] { return Auswahl(text) == std::pair<DWORD, DWORD>{0, 0}; }));
         Druecken({VK_SHIFT, VK_DOWN});
         ASSERT_TRUE(WarteBis(30000, [&] {
-            DWORD von = 0, bis = 0;
-            auswahl(von, bis);
+            const auto [von, bis] = Auswahl(text);
             return bis > von;
         }));
         RECT caret{};
@@ -893,12 +898,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     bool kopiert = false;
     for (int versuch = 0; versuch < 5 && !kopiert; ++versuch) {
         ziehen(1, true);
-        kopiert = tx::test::WiederholenBis([] { Druecken({VK_CONTROL, 'S'}); },
-                                           [&] {
-                                               const auto jetzt = DateiBytes(pfad);
-                                               return jetzt && *jetzt != vorher;
-                                           },
-                                           3000, 10000);
+        kopiert = GespeichertBinnen(pfad, vorher, 10000);
     }
     ASSERT_TRUE(kopiert);
     vorher = Bytes(pfad);
@@ -1086,8 +1086,7 @@ TEST_F(EditorImProgramm, BefehlDeaktivierenAusDemMenueBearbeiten) {
     const HWND text = tx::test::FokusVon(editor);
     Druecken({VK_CONTROL, 'A'});
     ASSERT_TRUE(WarteBis(30000, [&] {
-        DWORD von = 0, bis = 0;
-        SendMessageW(text, EM_GETSEL, reinterpret_cast<WPARAM>(&von), reinterpret_cast<LPARAM>(&bis));
+        const auto [von, bis] = Auswahl(text);
         return von == 0 && bis > 0;
     }));
     // The menu bar: "Makro", then "Bearbeiten"; its seventh entry is "Befehl deaktivieren".

@@ -342,8 +342,8 @@ TEST_F(Eingabehaken, StrgF8StartsThePlaybackOnlyAfterTheReleaseAndTheFocusedWind
     EXPECT_FALSE(Existiert(ausgabe_)) << "started while the hotkey is held";
     Loslassen(VK_F8);
     Loslassen(VK_LCONTROL);
-    EXPECT_TRUE(PumpenBis([&] { return Existiert(ausgabe_); }, 2000));
-    EXPECT_EQ(Lesen(ausgabe_), L"normal");
+    // The macro makes its output file before it writes to it: read once the text is there.
+    EXPECT_TRUE(PumpenBis([&] { return Lesen(ausgabe_) == L"normal"; }, tx::test::kLangeWarten)) << Lesen(ausgabe_);
     EXPECT_EQ(Zielfenster::gF8, 0) << "the lock-list program lets the hotkey through to the window";
 
     // All four events in one call while the main thread is held up.
