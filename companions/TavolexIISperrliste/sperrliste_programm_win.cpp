@@ -148,9 +148,18 @@ LRESULT CALLBACK FensterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    // One lock-list program at a time, also while the first is still starting.
-    HANDLE einzig = CreateMutexW(nullptr, FALSE, L"Tavolex II - Sperrliste");
-    if (GetLastError() == ERROR_ALREADY_EXISTS) return 0;
+    // One lock-list program at a time, also while the first is still starting. The first holds the mutex
+    // until it ends; a second waits a moment for that, since the one before may be on its way out (the
+    // program closed and started again at once), and gives way to one that stays.
+    HANDLE einzig = CreateMutexW(nullptr, TRUE, L"Tavolex II - Sperrliste");
+    if (!einzig) return 1;
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        const DWORD w = WaitForSingleObject(einzig, 3000);
+        if (w != WAIT_OBJECT_0 && w != WAIT_ABANDONED) {
+            CloseHandle(einzig);
+            return 0;
+        }
+    }
     gSetLastSentKey = RegisterWindowMessageW(L"MSG_TavolexSetLastSentKey");
     gIsLastSentKey = RegisterWindowMessageW(L"MSG_TavolexIsLastSentKey");
     gIsLastSentKeyDelete = RegisterWindowMessageW(L"MSG_TavolexIsLastSentKey_Delete");
@@ -177,6 +186,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
     if (tastatur) UnhookWindowsHookEx(tastatur);
     if (maus) UnhookWindowsHookEx(maus);
-    if (einzig) CloseHandle(einzig);
+    ReleaseMutex(einzig);
+    CloseHandle(einzig);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "shell/basis/dateien_prozesse_win.h"
 
 #include <windows.h>
+
+#include <atomic>
 #include <thread>
 
 #include "common/cp1252.h"
@@ -9,6 +11,11 @@
 namespace tx::shell {
 
 using namespace tx::common;
+
+namespace {
+// Companion starts whose process is not made yet.
+std::atomic<int> gOffeneStarts{0};
+}  // namespace
 
 std::wstring ProgrammOrdner() {
     std::wstring path(MAX_PATH, L'\0');
@@ -68,16 +75,28 @@ void CompanionStarten(const wchar_t* exeName) {
     if (!DateiExistiert(ProgrammOrdner() + exeName)) return;
     // Started as the system starts a program, hidden, and not waited for: making a process takes the
     // system longer than the program's start-up may wait (the shell, used before, took longer still).
+    ++gOffeneStarts;
     std::thread([befehl = L"\"" + ProgrammOrdner() + exeName + L"\""]() mutable {
         STARTUPINFOW si{};
         si.cb = sizeof(si);
         si.dwFlags = STARTF_USESHOWWINDOW;
         si.wShowWindow = SW_HIDE;
         PROCESS_INFORMATION pi{};
-        if (!CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return;
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
+        if (CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+            CloseHandle(pi.hThread);
+            CloseHandle(pi.hProcess);
+        }
+        --gOffeneStarts;
     }).detach();
+}
+
+bool CompanionStartsAbwarten(unsigned long ms) {
+    const ULONGLONG ende = GetTickCount64() + ms;
+    while (gOffeneStarts.load() > 0) {
+        if (GetTickCount64() >= ende) return false;
+        Sleep(5);
+    }
+    return true;
 }
 
 }  // namespace tx::shell

@@ -14,5 +14,8 @@ bool OrdnerLoeschen(const std::wstring& folder);
 bool AnsiZeileAnhaengen(const std::wstring& path, const std::wstring& line);
 // Starts a program from the program folder, hidden, without waiting for it.
 void CompanionStarten(const wchar_t* exeName);
+// Waits up to `ms` until every companion start has made its process (or failed): a program ended by name
+// while its start was under way would outlive that. False when one is still under way.
+bool CompanionStartsAbwarten(unsigned long ms);
 
 }  // namespace tx::shell

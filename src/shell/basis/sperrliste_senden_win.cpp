@@ -96,6 +96,14 @@ void SperrlisteProgrammStarten() {
     CompanionStarten(L"TavolexIISperrliste.exe");
 }
 
+void SperrlisteUeberwachen() {
+    TPrg& prg = Prg();
+    if (prg.ProgrammStatus == 2 || !prg.SperrlisteFenster) return;
+    if (IsWindow(reinterpret_cast<HWND>(prg.SperrlisteFenster))) return;
+    prg.SperrlisteFenster = 0;
+    SperrlisteSenden(0);
+}
+
 void SperrlisteSenden(intptr_t fenster) {
     try {
         if (!AufHauptThread()) {

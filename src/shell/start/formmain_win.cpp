@@ -305,6 +305,7 @@ void TformMainTavolex_II::timerSperreDeaktiviertTimer() {
 
 void TformMainTavolex_II::timerIconTimer() {
     if (trayIcon_) trayIcon_->timerIconTimer();
+    SperrlisteUeberwachen();
 }
 
 void TformMainTavolex_II::timerMakroStartenTimer() {
@@ -361,7 +362,11 @@ void TformMainTavolex_II::FormClose(ui::CloseAction& action) {
         if (Anbindung().SchnellStart.Speichern) Anbindung().SchnellStart.Speichern();
     });
     Geschuetzt([this] { Aufraeumen(); });
-    Geschuetzt([] { ProzessBeenden(ActivePlatform(), L"TavolexIISperrliste.exe", false); });
+    Geschuetzt([] {
+        // A start still under way would bring up a lock-list program after this.
+        CompanionStartsAbwarten(3000);
+        ProzessBeenden(ActivePlatform(), L"TavolexIISperrliste.exe", false);
+    });
     if (HWND sperr = reinterpret_cast<HWND>(Prg().SperrlisteFenster); sperr && IsWindow(sperr))
         PostMessageW(sperr, WM_CLOSE, 0, 0);
 }
@@ -499,7 +504,11 @@ void ProgrammStartAbbrechen(const std::wstring& text) {
         main->TimerAus(TformMainTavolex_II::timerIcon);
     }
     // The lock-list program goes first: it blocks input while the box waits.
-    Geschuetzt([] { ProzessBeenden(ActivePlatform(), L"TavolexIISperrliste.exe", false); });
+    Geschuetzt([] {
+        // A start still under way would bring up a lock-list program after this.
+        CompanionStartsAbwarten(3000);
+        ProzessBeenden(ActivePlatform(), L"TavolexIISperrliste.exe", false);
+    });
     if (HWND sperr = FindWindowW(kSperrlisteKlasse, kSperrlisteTitel)) PostMessageW(sperr, WM_CLOSE, 0, 0);
     Geschuetzt([&] {
         MeldungsAnfrage a;

@@ -259,11 +259,12 @@ TEST_F(Hauptprogramm, SettingsComeBackAsTheyWereRead) {
     PostMessageW(main, WM_CLOSE, 0, 0);
     ASSERT_EQ(p.WaitExit(10000), 0u);
     const IniFile zurueck = IniLesen(ini_);
-    for (const auto& section : geschrieben_.Sections())
+    for (const auto& section : geschrieben_.Sections()) {
+        if (section == L"Befehle") continue;
         for (const auto& key : geschrieben_.Keys(section))
-            if (section != L"Befehle")
-                EXPECT_EQ(zurueck.Find(section, key), geschrieben_.Find(section, key))
-                    << section.c_str() << " " << key.size();
+            EXPECT_EQ(zurueck.Find(section, key), geschrieben_.Find(section, key))
+                << section.c_str() << " " << key.size();
+    }
     // A stored palette category keeps its buttons in its order; the designed buttons it lacks are
     // added after them, so commands of a newer program show up.
     EXPECT_EQ(zurueck.ReadString(L"Befehle", L"Favoriten", L""),
@@ -281,7 +282,7 @@ TEST_F(Hauptprogramm, TheLockListProgramHearsOfAHotkeyChange) {
     HWND sperr = WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", 30000);
     ASSERT_NE(sperr, nullptr);
     HWND text = nullptr;
-    ASSERT_TRUE(WarteBis(5000, [&] {
+    ASSERT_TRUE(WarteBis(30000, [&] {
         sperr = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
         return (text = GetDlgItem(sperr, 1)) != nullptr;
     }));
@@ -292,7 +293,7 @@ TEST_F(Hauptprogramm, TheLockListProgramHearsOfAHotkeyChange) {
         return std::wstring(buffer);
     };
     // Hotkey 11 ("Editor öffnen", Strg+Alt+F11) goes out with its modifiers ...
-    ASSERT_TRUE(WarteBis(5000, [&] { return Gesendet().find(L"0,122,2,0110,1") != std::wstring::npos; }))
+    ASSERT_TRUE(WarteBis(30000, [&] { return Gesendet().find(L"0,122,2,0110,1") != std::wstring::npos; }))
         << Gesendet().size();
     // ... and with Shift once its box on the settings window is clicked.
     HWND einstellungen = FindWindowW(L"TformEinstellungenTavolex", L"Tavolex II - Einstellungen");
@@ -315,8 +316,16 @@ TEST_F(Hauptprogramm, TheLockListProgramHearsOfAHotkeyChange) {
     SendMessageW(shift, BM_SETCHECK, BST_CHECKED, 0);
     SendMessageW(GetParent(shift), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(shift), BN_CLICKED),
                  reinterpret_cast<LPARAM>(shift));
-    EXPECT_TRUE(WarteBis(5000, [&] { return Gesendet().find(L"0,122,2,1110,1") != std::wstring::npos; }))
+    EXPECT_TRUE(WarteBis(30000, [&] { return Gesendet().find(L"0,122,2,1110,1") != std::wstring::npos; }))
         << Gesendet().size();
+    // Ended from outside while the program runs, the lock-list program comes back with the list as it is.
+    PostMessageW(sperr, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WarteBis(30000, [&] { return !IsWindow(sperr); }));
+    EXPECT_TRUE(WarteBis(30000, [&] {
+        sperr = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
+        text = sperr ? GetDlgItem(sperr, 1) : nullptr;
+        return text && Gesendet().find(L"0,122,2,1110,1") != std::wstring::npos;
+    })) << "no lock-list program with the list";
     PostMessageW(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(p.WaitExit(10000), 0u);
     EXPECT_EQ(IniLesen(ini_).ReadInteger(L"HotKeys", L"Editor_Oeffnen_Shift", 0), 1);

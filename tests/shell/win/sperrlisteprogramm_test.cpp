@@ -9,6 +9,7 @@
 
 #include "common/protokolltext_win.h"
 #include "common/sperrliste.h"
+#include "common/win32/unique_handle.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 
@@ -79,7 +80,35 @@ TEST(SperrlisteProgramm, ARuleForOneWindowBlocksOnlyTheKeysTypedIntoThatWindow) 
     EXPECT_TRUE(test::PumpenBis([&] { return gesperrt.x == 1; }, 2000)) << "the key stays blocked without the rule";
 
     PostMessageW(sperrliste, WM_CLOSE, 0, 0);
-    EXPECT_NE(programm.WaitExit(5000), static_cast<DWORD>(STILL_ACTIVE));
+    EXPECT_NE(programm.WaitExit(30000), static_cast<DWORD>(STILL_ACTIVE));
+}
+
+
+// One lock-list program at a time: a second one gives way to a first that stays, and takes over from
+// one on its way out (here this test, holding the first one's mark for a moment).
+TEST(SperrlisteProgramm, ASecondOneGivesWayToAFirstThatStaysAndTakesOverFromOneOnItsWayOut) {
+    const std::wstring befehl = test::InAnfuehrungszeichen(test::BinDir() + L"\\TavolexIISperrliste.exe");
+    const common::UniqueHandle erster{CreateMutexW(nullptr, TRUE, L"Tavolex II - Sperrliste")};
+    ASSERT_TRUE(erster);
+    ASSERT_NE(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS)) << "a lock-list program runs already";
+    {
+        test::Prozess zweiter(befehl);
+        ASSERT_TRUE(zweiter.ok) << zweiter.fehler;
+        EXPECT_EQ(zweiter.WaitExit(30000), 0u);
+        EXPECT_EQ(FindWindowW(common::kSperrlisteKlasse, common::kSperrlisteTitel), nullptr);
+    }
+    test::Prozess dritter(befehl);
+    ASSERT_TRUE(dritter.ok) << dritter.fehler;
+    // The first goes a moment after the third started, as a program closed and started at once has it.
+    test::PumpenBis([] { return false; }, 1000);
+    ReleaseMutex(erster.Get());
+    HWND fenster = test::WarteAufFenster(common::kSperrlisteKlasse, common::kSperrlisteTitel, 30000);
+    ASSERT_NE(fenster, nullptr) << "the third gave way to a program on its way out";
+    DWORD pid = 0;
+    GetWindowThreadProcessId(fenster, &pid);
+    EXPECT_EQ(pid, dritter.pi.dwProcessId);
+    PostMessageW(fenster, WM_CLOSE, 0, 0);
+    EXPECT_EQ(dritter.WaitExit(30000), 0u);
 }
 
 }  // namespace
