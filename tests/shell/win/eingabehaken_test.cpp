@@ -98,8 +98,9 @@ public:
         thread_.join();
     }
     // Waits until the main thread is being held: the program polls every 250 ms, later on a busy machine.
+    // The program closes the window after its one poll, which may come before this is called: the mark
+    // set by that poll counts.
     bool WartenBisGehalten() {
-        haelt_ = false;
         return WarteBis(tx::test::kLangeWarten, [this] { return haelt_.load(); });
     }
 
