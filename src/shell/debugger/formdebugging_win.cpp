@@ -598,7 +598,10 @@ void TformDebuggingTavolex::Freigeben() {
 }
 
 std::optional<DebugSchrift> EditorSchrift() {
-    auto* editor = dynamic_cast<editor::TformEditorTavolex*>(FensterVonKlasse(L"TformEditorTavolex"));
+    ui::Form* form = FensterVonKlasse(L"TformEditorTavolex");
+    // The program makes its editor on first use: the source takes its font all the same.
+    if (!form && AufHauptThread()) form = FensterDesSatzes(L"TformEditorTavolex");
+    auto* editor = dynamic_cast<editor::TformEditorTavolex*>(form);
     if (!editor || !editor->Handle()) return std::nullopt;
     DebugSchrift s;
     s.Font = editor->memoEditor().Font();

@@ -9,6 +9,7 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "panels/rahmen/win32/panel_fabrik_win.h"
 #include "shell/basis/anbindung.h"
+#include "shell/basis/dateien_prozesse_win.h"
 #include "shell/basis/designer_fragen.h"
 #include "shell/basis/einstellungen.h"
 #include "shell/fenster/formfehlermeldung_win.h"
@@ -123,9 +124,10 @@ public:
         MoveWindow(d->panlMeldungsDesigner(), 0, 0, c.right, c.bottom, TRUE);
     }
 
-    // The designer form is made after the editor window: the view is built on first use.
+    // The designer form and its view are made on first use.
     designer::TformTavolexDesignerMeldung* Designer() {
         designer::TformTavolexDesignerMeldung* d = designer::DesignerForm();
+        if (!d) d = dynamic_cast<designer::TformTavolexDesignerMeldung*>(FensterDesSatzes(L"TformTavolexDesignerMeldung"));
         if (d && !d->Verbunden()) {
             designer::DesignerDienste dienste = DesignerFragen();
             designer::SystemDialogeEinsetzen(dienste, [this] { return editor_.Handle(); });
@@ -144,11 +146,32 @@ private:
     TformEditorTavolex& editor_;
 };
 
-// Fills the seams while it lives.
+// The program's editor window; made on first use.
 class EditorFenster : public TformEditorTavolex {
 public:
     EditorFenster() : TformEditorTavolex(Dienste()), designer_(*this) {}
-    ~EditorFenster() override { Anbindung().Editor = {}; }
+
+    // The work folder, the backup's place, the recent files, the palette and the view from the program's
+    // settings; with `zuletzt` the file last edited opened.
+    void Einrichten(bool zuletzt) {
+        OrdnerSetzen(Editor().Dienste());
+        auto melden = std::move(ZuletztGeaendert);
+        ZuletztSetzen(ProgrammEinstellungen().ZuletztBearbeitet);
+        ZuletztGeaendert = std::move(melden);
+        const Einstellungen& e = ProgrammEinstellungen();
+        PaletteSetzen(PaletteAusEinstellungen(e.Befehle.empty() ? Entwurf() : e.Befehle));
+        AnsichtSetzen({e.Schriftart, e.Schriftgroesse, e.BefehlsnamenFett, e.Befehle_AutomAusblenden});
+        Initialisieren();
+        const std::wstring& neueste = e.ZuletztBearbeitet[0];
+        if (zuletzt && !neueste.empty() && DateiExistiert(neueste)) {
+            Editor().MakroLaden(neueste, L"");
+            Anzeigen();
+        }
+    }
+
+    // Set once start-up has loaded the folders and the settings: an editor made from then on sets itself up
+    // as it is made.
+    static inline bool gEinrichten = false;
 
 private:
     DesignerImEditor designer_;
@@ -196,7 +219,6 @@ protected:
             const MeldungsErgebnis e = MeldungFragen(anfrage);
             return panels::PanelAntwort{e.Antwort, e.Eingabe};
         };
-        if (!Anbindung().Designer.EntworfenePalette) Anbindung().Designer.EntworfenePalette = Entwurf;
         SperrlisteSenden = [](intptr_t feld) { shell::SperrlisteSenden(feld); };
         DesignerOeffnen = [this] {
             if (designer::TformTavolexDesignerMeldung* d = designer_.Designer()) d->DesignerOeffnen();
@@ -219,53 +241,92 @@ protected:
             ergebnis = NCHitTestBehandeln(*this, wp, lp);
             return true;
         };
-        EditorAnbindung& a = Anbindung().Editor;
-        a.MakroLaden = [this](const std::wstring& datei) {
-            Editor().MakroLaden(datei, L"");
-            Anzeigen();
-        };
-        a.NachVorne = [this] { EditorNachVorne(); };
-        a.DesignerMenueSichtbar = DesignerMenueAktiv;
-        a.WebPanelBefehl = [](intptr_t panel) { return panels::PanelBefehl(reinterpret_cast<HWND>(panel)); };
-        a.Testlauf = [this] { MainMenu().Click(L"itemMainMakroTest"); };
-        a.SicherungSchreiben = [this] { Editor().SicherungSchreiben(); };
-        a.LetzteAufnahmeLaden = [this] {
-            Editor().LetzteAufnahmeLaden(AufnahmeName());
-            Anzeigen();
-            EditorNachVorne();
-        };
-        a.TextLeer = [this] {
-            auto& zeilen = memoEditor().Lines();
-            for (int z = 0; z < zeilen.Count(); ++z)
-                if (!common::Trimmen(zeilen.Get(z)).empty()) return false;
-            return true;
-        };
-        a.Einrichten = [this] {
-            OrdnerSetzen(Editor().Dienste());
-            auto melden = std::move(ZuletztGeaendert);
-            ZuletztSetzen(ProgrammEinstellungen().ZuletztBearbeitet);
-            ZuletztGeaendert = std::move(melden);
-            const Einstellungen& e = ProgrammEinstellungen();
-            PaletteSetzen(PaletteAusEinstellungen(e.Befehle.empty() ? Entwurf() : e.Befehle));
-            AnsichtSetzen({e.Schriftart, e.Schriftgroesse, e.BefehlsnamenFett, e.Befehle_AutomAusblenden});
-            Initialisieren();
-        };
-        a.EinstellungenUebernehmen = [this] {
-            Einstellungen& e = ProgrammEinstellungen();
-            const editor::EditorAnsicht v = Ansicht();
-            e.Schriftart = v.Schriftart;
-            e.Schriftgroesse = v.Schriftgroesse;
-            e.BefehlsnamenFett = v.BefehlsnamenFett;
-            e.Befehle_AutomAusblenden = v.AutomAusblenden;
-            e.Befehle.clear();
-            for (const auto& k : PaletteLesen()) e.Befehle.push_back({k.Caption, k.Buttons});
-        };
+        // Made after start-up had the editor set up: it sets itself up now, with the file last edited.
+        if (gEinrichten) Einrichten(true);
     }
 };
 
 }  // namespace
 
 std::unique_ptr<ui::Form> EditorFensterErstellen(const FensterZeile&) { return std::make_unique<EditorFenster>(); }
+
+namespace {
+
+constexpr wchar_t kEditorKlasse[] = L"TformEditorTavolex";
+
+// The editor if it was made; it is made on first use.
+EditorFenster* EditorGemacht() { return dynamic_cast<EditorFenster*>(ImFenstersatz(kEditorKlasse)); }
+// The editor, made now if it was not; the lock list then learns of its palette.
+EditorFenster* EditorBereit() {
+    if (EditorFenster* e = EditorGemacht()) return e;
+    auto* e = dynamic_cast<EditorFenster*>(FensterDesSatzes(kEditorKlasse));
+    if (e && EditorFenster::gEinrichten) SperrlisteSenden(0);
+    return e;
+}
+
+}  // namespace
+
+void EditorAnbindungEinrichten() {
+    // The settings are read with it before any editor is made.
+    Anbindung().Designer.EntworfenePalette = Entwurf;
+    EditorAnbindung& a = Anbindung().Editor;
+    a.MakroLaden = [](const std::wstring& datei) {
+        if (EditorFenster* e = EditorBereit()) {
+            e->Editor().MakroLaden(datei, L"");
+            e->Anzeigen();
+        }
+    };
+    a.NachVorne = [] {
+        if (EditorFenster* e = EditorBereit()) e->EditorNachVorne();
+    };
+    a.DesignerMenueSichtbar = [] {
+        EditorFenster* e = EditorGemacht();
+        return e && e->DesignerMenueAktiv && e->DesignerMenueAktiv();
+    };
+    a.WebPanelBefehl = [](intptr_t panel) { return panels::PanelBefehl(reinterpret_cast<HWND>(panel)); };
+    a.Testlauf = [] {
+        if (EditorFenster* e = EditorBereit()) e->MainMenu().Click(L"itemMainMakroTest");
+    };
+    // An editor never made holds nothing to back up: the backup of an earlier run stays.
+    a.SicherungSchreiben = [] {
+        if (EditorFenster* e = EditorGemacht()) e->Editor().SicherungSchreiben();
+    };
+    a.LetzteAufnahmeLaden = [] {
+        if (EditorFenster* e = EditorBereit()) {
+            e->Editor().LetzteAufnahmeLaden(AufnahmeName());
+            e->Anzeigen();
+            e->EditorNachVorne();
+        }
+    };
+    a.TextLeer = [] {
+        EditorFenster* e = EditorGemacht();
+        if (!e) return true;
+        auto& zeilen = e->memoEditor().Lines();
+        for (int z = 0; z < zeilen.Count(); ++z)
+            if (!common::Trimmen(zeilen.Get(z)).empty()) return false;
+        return true;
+    };
+    a.Einrichten = [] {
+        EditorFenster::gEinrichten = true;
+        if (EditorFenster* e = EditorGemacht()) e->Einrichten(true);
+    };
+    a.EinstellungenUebernehmen = [] {
+        Einstellungen& e = ProgrammEinstellungen();
+        EditorFenster* f = EditorGemacht();
+        if (!f) {
+            // Never opened: its settings stay as read, the designed palette where none was stored.
+            if (e.Befehle.empty()) e.Befehle = Entwurf();
+            return;
+        }
+        const editor::EditorAnsicht v = f->Ansicht();
+        e.Schriftart = v.Schriftart;
+        e.Schriftgroesse = v.Schriftgroesse;
+        e.BefehlsnamenFett = v.BefehlsnamenFett;
+        e.Befehle_AutomAusblenden = v.AutomAusblenden;
+        e.Befehle.clear();
+        for (const auto& k : f->PaletteLesen()) e.Befehle.push_back({k.Caption, k.Buttons});
+    };
+}
 
 std::wstring AufnahmeName() {
     SYSTEMTIME jetzt{};

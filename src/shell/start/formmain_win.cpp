@@ -284,12 +284,7 @@ void TformMainTavolex_II::Initialisieren() {
         HookStarten(0);
         HookStarten(1);
     });
-    Schritt(L"Zuletzt", [] {
-        if (Anbindung().Editor.Einrichten) Anbindung().Editor.Einrichten();
-        const std::wstring& neueste = ProgrammEinstellungen().ZuletztBearbeitet[0];
-        if (!neueste.empty() && Anbindung().Editor.MakroLaden && DateiExistiert(neueste))
-            Anbindung().Editor.MakroLaden(neueste);
-    });
+    Schritt(L"Zuletzt", [] { Anbindung().Editor.Einrichten(); });
     prg.Eingefroren = false;
     prg.AktuellesTraySymbol = 0;
     if (trayIcon_) trayIcon_->Ruhezustand();

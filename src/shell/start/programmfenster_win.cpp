@@ -33,15 +33,6 @@ std::unique_ptr<ui::Form> Neu(const FensterZeile&) {
     return std::make_unique<T>();
 }
 
-// The designer form takes the mouse hook's events for its own window.
-std::unique_ptr<ui::Form> Designer(const FensterZeile&) {
-    auto form = std::make_unique<designer::TformTavolexDesignerMeldung>();
-    Anbindung().Designer.Maus = [](int art, int taste, int x, int y) {
-        if (designer::TformTavolexDesignerMeldung* d = designer::DesignerForm()) d->DesignerMaus(art, taste, x, y);
-    };
-    return form;
-}
-
 // The first row is the main window. Rows marked true are made on first use: start-up makes only the
 // windows a remote command, a hook or Initialisieren may ask for.
 const FensterZeile kFenster[] = {
@@ -57,9 +48,9 @@ const FensterZeile kFenster[] = {
     {L"TformHinweisTavolex", L"Tavolex II", Neu<TformHinweisTavolex>},
     {L"TformFehlerMeldungTavolex", L"Tavolex II - Fehlermeldung", Neu<TformFehlerMeldungTavolex>, true},
     {L"TformMeldungTavolex", L"\u00DCberschrift", Neu<TformMeldungTavolex>, true},
-    {L"TformEditorTavolex", L"Tavolex II - Editor", EditorFensterErstellen},
+    {L"TformEditorTavolex", L"Tavolex II - Editor", EditorFensterErstellen, true},
     {L"TformProtokollTavolex", L"Tavolex II - Protokoll", Neu<TformProtokollTavolex>},
-    {L"TformTavolexDesignerMeldung", L"Tavolex II - Meldung", Designer},
+    {L"TformTavolexDesignerMeldung", L"Tavolex II - Meldung", Neu<designer::TformTavolexDesignerMeldung>, true},
     {L"TformDesignerInputTavolex", L"Tavolex II - Editor", Neu<designer::TformDesignerInputTavolex>, true},
     {L"TformToolsNachricht", L"Tavolex II - Tools - Nachricht senden", Neu<TformToolsNachricht>, true},
     {L"TformSchnellStart", L"Tavolex II - Schnellstart", Neu<TformSchnellStart>},
@@ -108,6 +99,11 @@ void FensterTabelleEinrichten() {
     };
     haupt.ProgrammBereit = [] {
         if (TformMainTavolex_II* main = Hauptfenster()) main->ProgrammBereit();
+    };
+    EditorAnbindungEinrichten();
+    // The designer form, once made, takes the mouse hook's events for its own window.
+    Anbindung().Designer.Maus = [](int art, int taste, int x, int y) {
+        if (designer::TformTavolexDesignerMeldung* d = designer::DesignerForm()) d->DesignerMaus(art, taste, x, y);
     };
 }
 

@@ -33,7 +33,7 @@ protected:
         ASSERT_NE(Hauptfenster(), nullptr);
         for (auto t : {TformMainTavolex_II::timerProgrammStart, TformMainTavolex_II::timerIcon})
             Hauptfenster()->TimerAus(t);
-        editor_ = dynamic_cast<editor::TformEditorTavolex*>(FensterVonKlasse(L"TformEditorTavolex"));
+        editor_ = dynamic_cast<editor::TformEditorTavolex*>(FensterDesSatzes(L"TformEditorTavolex"));
         ASSERT_NE(editor_, nullptr);
         vorher_ = MeldungsDienstSetzen([this](const MeldungsAnfrage& a) {
             fragen_.push_back(a.Ueberschrift);

@@ -332,11 +332,17 @@ protected:
         }
         return editor;
     }
-    // The tray entry "Editor" chosen: true once the editor shows in front.
-    static bool VomTrayGezeigt(DWORD pid, HWND main, HWND editor) {
-        return tx::test::TrayEintragWaehlen(pid, main, 3) &&
-               WarteBis(30000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; });
+    // The tray entry "Editor" chosen: the editor, made then if it was not, once it shows in front; or null.
+    static HWND EditorVomTray(DWORD pid, HWND main) {
+        HWND editor = nullptr;
+        if (!tx::test::TrayEintragWaehlen(pid, main, 3)) return nullptr;
+        WarteBis(30000, [&] {
+            editor = tx::test::ErstesFensterDerKlasse(pid, L"TformEditorTavolex", true);
+            return editor && GetForegroundWindow() == editor;
+        });
+        return editor && GetForegroundWindow() == editor ? editor : nullptr;
     }
+    static bool VomTrayGezeigt(DWORD pid, HWND main, HWND editor) { return EditorVomTray(pid, main) == editor; }
     // The file dialog of the program with this caption, once it shows.
     static HWND DateiDialog(DWORD pid, const wchar_t* titel) {
         HWND dialog = nullptr;
@@ -556,11 +562,13 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
     EXPECT_EQ(ini.ReadString(L"Zuletzt_bearbeitet", L"2", L""), b);
     EXPECT_EQ(ini.ReadString(L"Zuletzt_bearbeitet", L"3", L""), a);
 
-    // The next start opens the newest one: the editor shows it when brought to the front.
+    // The next start makes no editor until the user opens it; it then shows the newest one.
     HWND main = Starten();
     tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
     ASSERT_NE(main, nullptr);
+    EXPECT_EQ(FindWindowW(L"TformEditorTavolex", nullptr), nullptr) << "made before the user opened it";
+    ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
     HWND editor = nullptr;
     EXPECT_TRUE(WarteBis(30000, [&] {
         editor = FindWindowW(L"TformEditorTavolex", nullptr);
@@ -1039,12 +1047,10 @@ TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
     tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
     ASSERT_NE(main, nullptr);
-    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
-    ASSERT_NE(editor, nullptr);
-    EXPECT_FALSE(IsWindowVisible(editor));
+    EXPECT_EQ(FindWindowW(L"TformEditorTavolex", nullptr), nullptr) << "made before the user opened it";
     SetCursorPos(200, 300);
-    ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
-    EXPECT_TRUE(WarteBis(30000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    HWND editor = EditorVomTray(p.pi.dwProcessId, main);
+    ASSERT_NE(editor, nullptr);
     EXPECT_EQ(GetWindow(editor, GW_OWNER), nullptr);
     RECT arbeit{}, r{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
@@ -1110,11 +1116,10 @@ TEST_F(EditorImProgramm, FavoritenUndSchriftUeberlebenDenNeustart) {
         main = Starten();
         ASSERT_TRUE(programm_->ok);
         ASSERT_NE(main, nullptr);
-        editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
-        ASSERT_NE(editor, nullptr);
         // The hooks start after the settings: a drag must not span their start.
         ASSERT_TRUE(tx::test::HakenGesetzt(programm_->pi.dwProcessId));
-        ASSERT_TRUE(VomTrayGezeigt(programm_->pi.dwProcessId, main, editor));
+        editor = EditorVomTray(programm_->pi.dwProcessId, main);
+        ASSERT_NE(editor, nullptr);
         // A press aimed while the window is still being placed lands elsewhere.
         ASSERT_TRUE(tx::test::Ruhig(editor));
     };
@@ -1217,9 +1222,8 @@ TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
     tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
     ASSERT_NE(main, nullptr);
-    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
+    HWND editor = EditorVomTray(p.pi.dwProcessId, main);
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(VomTrayGezeigt(p.pi.dwProcessId, main, editor));
     ASSERT_TRUE(ImVordergrundMitFokus(editor));
     const std::wstring titel = Titel(editor);
     Druecken({VK_CONTROL, 'N'});
@@ -1347,17 +1351,19 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
     tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
     ASSERT_NE(main, nullptr);
-    HWND editor = WarteAufFenster(L"TformEditorTavolex", nullptr, 10000);
-    ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(tx::test::HakenGesetzt(p.pi.dwProcessId));  // the hooks start after the settings
     HWND arbeit = CreateWindowExW(0, L"STATIC", L"Arbeit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, nullptr,
                                   nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(arbeit, nullptr);
     SetForegroundWindow(arbeit);
     ASSERT_TRUE(WarteBis(30000, [&] { return GetForegroundWindow() == arbeit; }));
-    ASSERT_FALSE(IsWindowVisible(editor));
+    ASSERT_EQ(FindWindowW(L"TformEditorTavolex", nullptr), nullptr);
     Druecken({VK_LCONTROL, VK_LMENU, VK_F11});
-    EXPECT_TRUE(WarteBis(30000, [&] { return IsWindowVisible(editor) && GetForegroundWindow() == editor; }));
+    HWND editor = nullptr;
+    EXPECT_TRUE(WarteBis(30000, [&] {
+        editor = tx::test::ErstesFensterDerKlasse(p.pi.dwProcessId, L"TformEditorTavolex", true);
+        return editor && GetForegroundWindow() == editor;
+    }));
     EXPECT_EQ(GetWindow(editor, GW_OWNER), nullptr);
     DestroyWindow(arbeit);
 }
