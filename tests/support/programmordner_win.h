@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,25 +121,39 @@ inline bool HakenGesetzt(DWORD pid, DWORD ms = kLangeWarten) {
 
 // ProgrammStarten, and then until the start-up is through with its hooks: the main window hidden, the
 // hooks set and the lock-list program there with the program's list. The main window, or null.
+// A step that did not come is named on the error output, for the failure's log.
 inline HWND ProgrammMitHakenStarten(std::unique_ptr<Prozess>& prozess, const std::wstring& dir) {
-    HWND main = ProgrammStarten(prozess, dir);
-    if (!main) return nullptr;
-    // The main window hides itself at the end of the start-up.
-    if (!WarteBis(kLangeWarten, [&] { return !IsWindowVisible(main); })) return nullptr;
-    const HWND sperr = WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", kLangeWarten);
-    if (!sperr || !HakenGesetzt(prozess->pi.dwProcessId)) return nullptr;
-    // Keys are blocked once the lock-list program holds the program's list, which its text field shows; the
-    // list can come a while after its window (the program resends it until the window is there).
-    const HWND liste = GetDlgItem(sperr, 1);
-    if (!WarteBis(kLangeWarten, [&] {
-            DWORD_PTR laenge = 0;
-            return SendMessageTimeoutW(liste, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 1000, &laenge) && laenge > 0;
-        }))
+    auto fehlt = [&](const char* schritt) -> HWND {
+        DWORD code = 0;
+        const bool laeuft = prozess && prozess->ok && GetExitCodeProcess(prozess->pi.hProcess, &code) &&
+                            code == STILL_ACTIVE;
+        std::fprintf(stderr, "program start: %s did not come (program %s, exit code %lu)\n", schritt,
+                     laeuft ? "running" : "ended", laeuft ? 0ul : static_cast<unsigned long>(code));
         return nullptr;
+    };
+    HWND main = ProgrammStarten(prozess, dir);
+    if (!main) return fehlt("the main window");
+    // The main window hides itself at the end of the start-up.
+    if (!WarteBis(kLangeWarten, [&] { return !IsWindowVisible(main); })) return fehlt("the end of the start-up");
+    const HWND sperr = WarteAufFenster(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste", kLangeWarten);
+    if (!sperr) return fehlt("the lock-list window");
+    if (!HakenGesetzt(prozess->pi.dwProcessId)) return fehlt("the hooks");
+    // Keys are blocked once the lock-list program holds the program's list, which its text field shows; the
+    // list can come a while after its window (the program resends it until the window is there, and starts
+    // the lock-list program again when its window goes).
+    if (!WarteBis(kLangeWarten, [&] {
+            const HWND liste =
+                GetDlgItem(FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"), 1);
+            DWORD_PTR laenge = 0;
+            return liste && SendMessageTimeoutW(liste, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 1000, &laenge) &&
+                   laenge > 0;
+        }))
+        return fehlt("the lock list's text");
     return main;
 }
 
-// Closes the program started with `prozess`, waits for its end, and closes the lock-list program.
+// Closes the program started with `prozess`, waits for its end, and closes the lock-list program and waits
+// until its window is gone.
 inline void ProgrammUndSperrlisteSchliessen(std::unique_ptr<Prozess>& prozess) {
     if (prozess) {
         if (HWND main = FindWindowW(L"TformMainTavolex_II", L"Tavolex_II")) PostMessageW(main, WM_CLOSE, 0, 0);
@@ -146,6 +161,8 @@ inline void ProgrammUndSperrlisteSchliessen(std::unique_ptr<Prozess>& prozess) {
         prozess.reset();
     }
     if (HWND s = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste")) PostMessageW(s, WM_CLOSE, 0, 0);
+    // Gone before the next test starts the program: its start would find this one's window.
+    WarteBis(kLangeWarten, [] { return !FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"); });
 }
 
 }  // namespace tx::test
