@@ -45,6 +45,7 @@ inline constexpr UINT WM_TX_SPERRLISTE = WM_APP + 21;  // wParam: window to bloc
 inline constexpr UINT WM_TX_BEENDEN = WM_APP + 22;     // ends the process after the log-off answer
 inline constexpr UINT WM_TX_TRAYICON = WM_APP + 23;    // the tray icon's mouse events
 inline constexpr UINT WM_TX_HINWEIS = WM_APP + 24;     // lParam: a toast or a log line from any thread (HinweisAuftrag*)
+inline constexpr UINT WM_TX_NEUZEICHNEN = WM_APP + 25;  // lParam: a rectangle to repaint from another thread (RECT*, deleted by the receiver)
 
 // The main window's handle, for other threads (the window object is only for the main thread): null
 // before the main window is made and once the windows are being released, so that a late thread posts

@@ -29,6 +29,7 @@
 #include "shell/eingabe/hooks.h"
 #include "shell/start/programmfenster_win.h"
 #include "shell/basis/sperrliste_senden_win.h"
+#include "shell/tools/formeraser_win.h"
 #include "shell/basis/protokoll.h"
 #include "shell/fenster/formhinweis_win.h"
 #include "shell/start/programm_fern_ziel_win.h"
@@ -422,6 +423,12 @@ bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
         return true;
     }
     switch (msg) {
+        case WM_TX_NEUZEICHNEN: {
+            std::unique_ptr<RECT> bereich(reinterpret_cast<RECT*>(lp));
+            if (bereich) Geschuetzt([&] { EraserBereich(*bereich); });
+            result = 0;
+            return true;
+        }
         case WM_TX_HINWEIS: {
             std::unique_ptr<HinweisAuftrag> auftrag(reinterpret_cast<HinweisAuftrag*>(lp));
             if (auftrag)

@@ -37,7 +37,7 @@ std::unique_ptr<ui::Form> Neu(const FensterZeile&) {
 // windows a remote command, a hook or Initialisieren may ask for.
 const FensterZeile kFenster[] = {
     {L"TformMainTavolex_II", L"Tavolex_II", Neu<TformMainTavolex_II>},
-    {L"TformEraser", L"", Neu<TformEraser>},
+    {L"TformEraser", L"", Neu<TformEraser>, true},
     {L"TformMenueTavolex", L"Tavolex II", Neu<TformMenueTavolex>, true},
     {L"TformAufnahmeTavolex", L"Tavolex II - Aufnahme", Neu<TformAufnahmeTavolex>},
     {L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe", Neu<TformWiedergabeTavolex>},
@@ -101,6 +101,7 @@ void FensterTabelleEinrichten() {
         if (TformMainTavolex_II* main = Hauptfenster()) main->ProgrammBereit();
     };
     EditorAnbindungEinrichten();
+    EraserBeiBedarfEinrichten();
     // The designer form, once made, takes the mouse hook's events for its own window.
     Anbindung().Designer.Maus = [](int art, int taste, int x, int y) {
         if (designer::TformTavolexDesignerMeldung* d = designer::DesignerForm()) d->DesignerMaus(art, taste, x, y);

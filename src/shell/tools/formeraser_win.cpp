@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "interpreter/win32/fensterroutinen_win.h"
+#include "shell/basis/fenstersatz_win.h"
 #include "shell/tools/tools_aussehen_win.h"
 
 namespace tx::shell {
@@ -57,6 +58,23 @@ bool TformEraser::HandleMessage(UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
     if (r) Bereich(*r);
     result = 0;
     return true;
+}
+
+void EraserBereich(const RECT& bereich) {
+    if (auto* eraser = dynamic_cast<TformEraser*>(FensterDesSatzes(L"TformEraser"))) eraser->Bereich(bereich);
+}
+
+void EraserBeiBedarfEinrichten() {
+    if (gEraser) return;
+    interpreter::BereichNeuZeichnenEinrichten([](const RECT& r) {
+        if (AufHauptThread()) {
+            EraserBereich(r);
+            return;
+        }
+        const HWND main = HauptfensterHandle();
+        auto kopie = std::make_unique<RECT>(r);
+        if (main && PostMessageW(main, WM_TX_NEUZEICHNEN, 0, reinterpret_cast<LPARAM>(kopie.get()))) kopie.release();
+    });
 }
 
 }  // namespace tx::shell

@@ -19,4 +19,11 @@ protected:
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 };
 
+// The program makes its eraser on first use: until then the request to repaint a rectangle makes it (on the
+// main thread; other threads hand the request to the main window), and the eraser made takes the requests
+// itself from then on.
+void EraserBeiBedarfEinrichten();
+// Main thread: the set's eraser, made now if need be, covers the rectangle.
+void EraserBereich(const RECT& bereich);
+
 }  // namespace tx::shell

@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "interpreter/kern/prg.h"
+#include "interpreter/win32/fensterroutinen_win.h"
 #include "shell/basis/anbindung.h"
 #include "shell/fenster/formeinstellungen_win.h"
 #include "shell/start/formmain_win.h"
 #include "shell/fenster/formmeldung_win.h"
 #include "shell/start/programmfenster_win.h"
+#include "support/prozess_win.h"
 
 namespace tx::shell {
 
@@ -146,6 +149,40 @@ TEST(ProgrammFenster, JedeAnbindungIstGefuelltSolangeDieFensterStehen) {
         {"Hilfe.KontextHilfeAnMaus", bool(a.Hilfe.KontextHilfeAnMaus)},
     };
     for (const Naht& n : naehte) EXPECT_TRUE(n.gefuellt) << n.name;
+
+    FensterFreigeben();
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    prg.ProgrammStatus = status;
+}
+
+// The eraser is made on first use: the first request to repaint a rectangle makes it, also when a macro
+// thread asks (through the main window), and it covers that rectangle.
+TEST(ProgrammFenster, TheFirstRepaintRequestMakesTheEraserAlsoFromAnotherThread) {
+    TPrg& prg = Prg();
+    const int status = prg.ProgrammStatus;
+    FensterFreigeben();
+    ASSERT_TRUE(FensterErstellen());
+    // The windows only: the start-up the main window's timers would run is not this test's.
+    for (auto t : {TformMainTavolex_II::timerProgrammStart, TformMainTavolex_II::timerIcon})
+        Hauptfenster()->TimerAus(t);
+    EXPECT_EQ(ImFenstersatz(L"TformEraser"), nullptr);
+    std::thread([] { interpreter::BereichNeuZeichnen(RECT{10, 20, 110, 70}); }).join();
+    ASSERT_TRUE(test::PumpenBis([] { return ImFenstersatz(L"TformEraser") != nullptr; }, 30000));
+    const HWND eraser = ImFenstersatz(L"TformEraser")->Handle();
+    RECT r{};
+    GetWindowRect(eraser, &r);
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.top, 20);
+    EXPECT_EQ(r.right, 110);
+    EXPECT_EQ(r.bottom, 70);
+    EXPECT_FALSE(IsWindowVisible(eraser));
+    // Made, it takes the requests itself.
+    interpreter::BereichNeuZeichnen(RECT{30, 40, 60, 90});
+    GetWindowRect(eraser, &r);
+    EXPECT_EQ(r.left, 30);
+    EXPECT_EQ(r.bottom, 90);
 
     FensterFreigeben();
     MSG msg;
