@@ -169,4 +169,16 @@ inline bool TrayEintragWaehlen(DWORD pid, HWND main, int eintrag) {
     return true;
 }
 
+// TrayEintragWaehlen, again until `wirkung` holds, for an entry that may be chosen twice (one that shows a
+// window). The press takes the mouse capture; when the program handles it before the release is posted,
+// the pointer resting outside the menu (where the test left it) makes the menu hide itself as the mouse
+// leaves it, which drops the press, as a user's click would be dropped by a menu closing under it.
+inline bool TrayEintragWaehlenBis(DWORD pid, HWND main, int eintrag, const std::function<bool()>& wirkung) {
+    for (int versuch = 1; versuch <= 5; ++versuch) {
+        if (!TrayEintragWaehlen(pid, main, eintrag)) return false;
+        if (WarteBis(versuch < 5 ? 10000 : 30000, wirkung)) return true;
+    }
+    return false;
+}
+
 }  // namespace tx::test

@@ -184,9 +184,8 @@ protected:
 
     // The recording window, opened by the tray menu's first entry, «Aufnahme»; nullptr when it did not show.
     HWND Aufnahmefenster() {
-        if (!tx::test::TrayEintragWaehlen(prozess_->pi.dwProcessId, main_, 0)) return nullptr;
         HWND fenster = nullptr;
-        WarteBis(5000, [&] {
+        tx::test::TrayEintragWaehlenBis(prozess_->pi.dwProcessId, main_, 0, [&] {
             fenster = tx::test::FensterVon(prozess_->pi.dwProcessId, L"TformAufnahmeTavolex", L"Tavolex II - Aufnahme");
             return fenster && IsWindowVisible(fenster);
         });

@@ -421,12 +421,15 @@ HCURSOR ZeigerForm() {
 // wait in the queue together reach the program as one, and a drag needs a move after its start.
 bool ZiehenBeginnen(HWND fenster, POINT von, int weg) {
     if (!tx::test::ZeigerAuf(von)) return false;
+    // The shape before the press: once the press is taken, a move that came with it may have begun the drag
+    // already, and the drag's shape would then be taken for the pressed one.
+    const HCURSOR vorher = ZeigerForm();
     MausEreignis(MOUSEEVENTF_LEFTDOWN);
     if (!WarteBis(30000, [&] { return tx::test::HatMausCapture(fenster); })) {
         ADD_FAILURE() << "the press at " << von.x << "," << von.y << " took no mouse capture";
+        MausEreignis(MOUSEEVENTF_LEFTUP);
         return false;
     }
-    const HCURSOR gedrueckt = ZeigerForm();
     int schritt = 0;
     const bool begonnen = tx::test::WiederholenBis(
         [&] {
@@ -436,7 +439,7 @@ bool ZiehenBeginnen(HWND fenster, POINT von, int weg) {
         [&] {
             // Not the arrow either, which the text shows over its selection.
             const HCURSOR jetzt = ZeigerForm();
-            return jetzt != gedrueckt && jetzt != LoadCursorW(nullptr, IDC_ARROW) &&
+            return jetzt != vorher && jetzt != LoadCursorW(nullptr, IDC_ARROW) &&
                    jetzt != LoadCursorW(nullptr, IDC_IBEAM);
         },
         300);
@@ -447,9 +450,10 @@ bool ZiehenBeginnen(HWND fenster, POINT von, int weg) {
             if (c == LoadCursorW(nullptr, IDC_NO)) return "no-drop";
             return c ? "other" : "none";
         };
-        ADD_FAILURE() << "no drag pointer after the press at " << von.x << "," << von.y << ": pressed "
-                      << name(gedrueckt) << ", now " << name(ZeigerForm()) << (ZeigerForm() == gedrueckt ? " (the same)" : "")
+        ADD_FAILURE() << "no drag pointer after the press at " << von.x << "," << von.y << ": before the press "
+                      << name(vorher) << ", now " << name(ZeigerForm()) << (ZeigerForm() == vorher ? " (the same)" : "")
                       << ", capture " << (tx::test::HatMausCapture(fenster) ? "held" : "gone");
+        MausEreignis(MOUSEEVENTF_LEFTUP);
     }
     return begonnen;
 }

@@ -347,17 +347,21 @@ TEST_F(Eingabehaken, StrgF8StartsThePlaybackOnlyAfterTheReleaseAndTheFocusedWind
     EXPECT_TRUE(PumpenBis([&] { return Lesen(ausgabe_) == L"normal"; }, tx::test::kLangeWarten)) << Lesen(ausgabe_);
     EXPECT_EQ(Zielfenster::gF8, 0) << "the lock-list program lets the hotkey through to the window";
 
-    // All four events in one call while the main thread is held up.
+    // All four events in one call while the main thread is held up, once the run before has ended.
+    auto beendet = [&] {
+        return PumpenBis([&] { return Makrofenster(prozess_->pi.dwProcessId) == 0; }, tx::test::kLangeWarten);
+    };
+    ASSERT_TRUE(beendet());
     DeleteFileW(ausgabe_.c_str());
-    Warten(300);
     {
         Aufhalter halt;
         ASSERT_TRUE(halt.WartenBisGehalten());
         Senden({TastenEingabe(VK_LCONTROL, false), TastenEingabe(VK_F8, false), TastenEingabe(VK_F8, true),
                 TastenEingabe(VK_LCONTROL, true)});
-        EXPECT_TRUE(PumpenBis([&] { return Existiert(ausgabe_); }, 2000));
+        EXPECT_TRUE(PumpenBis([&] { return Lesen(ausgabe_) == L"normal"; }, tx::test::kLangeWarten));
     }
     EXPECT_EQ(Zielfenster::gF8, 0);
+    ASSERT_TRUE(beendet());
 
     // The lock-list program killed and brought back by the program: its hooks are now newer than the
     // program's, and still the program sees the hotkey.
@@ -368,21 +372,27 @@ TEST_F(Eingabehaken, StrgF8StartsThePlaybackOnlyAfterTheReleaseAndTheFocusedWind
     HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
     ASSERT_NE(h, nullptr);
     TerminateProcess(h, 1);
-    WaitForSingleObject(h, 5000);
+    WaitForSingleObject(h, tx::test::kLangeWarten);
     CloseHandle(h);
-    Warten(5000);  // the program starts it at most once every few seconds
+    // The program notices the lock-list program gone and starts it again with the list.
+    ASSERT_TRUE(PumpenBis(
+        [] {
+            const HWND text = GetDlgItem(FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"), 1);
+            DWORD_PTR laenge = 0;
+            return text && SendMessageTimeoutW(text, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 1000, &laenge) && laenge > 0;
+        },
+        tx::test::kLangeWarten));
     DeleteFileW(ausgabe_.c_str());
     MakroPerFernbefehl(FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"), makro_);  // the list goes out anew
-    ASSERT_TRUE(PumpenBis([&] { return Existiert(ausgabe_); }, 3000));
-    ASSERT_TRUE(PumpenBis(
-        [] { return FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste") != nullptr; }, 5000));
-    Warten(1500);
+    ASSERT_TRUE(PumpenBis([&] { return Lesen(ausgabe_) == L"normal"; }, tx::test::kLangeWarten));
+    ASSERT_TRUE(beendet());
     DeleteFileW(ausgabe_.c_str());
     SetForegroundWindow(ziel.Handle());
     SetFocus(ziel.Handle());
     Senden({TastenEingabe(VK_LCONTROL, false), TastenEingabe(VK_F8, false), TastenEingabe(VK_F8, true),
             TastenEingabe(VK_LCONTROL, true)});
-    EXPECT_TRUE(PumpenBis([&] { return Existiert(ausgabe_); }, 2000)) << "the hotkey did not reach the program";
+    EXPECT_TRUE(PumpenBis([&] { return Lesen(ausgabe_) == L"normal"; }, tx::test::kLangeWarten))
+        << "the hotkey did not reach the program";
     EXPECT_EQ(Zielfenster::gF8, 0);
 }
 

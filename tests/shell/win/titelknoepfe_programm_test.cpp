@@ -97,9 +97,8 @@ TEST_P(Titelknoepfe, APlainClickOnCloseClosesTheWindowEveryTime) {
 
     for (int runde = 1; runde <= 20; ++runde) {
         SCOPED_TRACE("click " + std::to_string(runde));
-        ASSERT_TRUE(tx::test::TrayEintragWaehlen(pid, main, fall.trayEintrag));
         HWND fenster = nullptr;
-        ASSERT_TRUE(WarteBis(kLangeWarten, [&] {
+        ASSERT_TRUE(tx::test::TrayEintragWaehlenBis(pid, main, fall.trayEintrag, [&] {
             fenster = tx::test::FensterVon(pid, fall.klasse, nullptr);
             return fenster && IsWindowVisible(fenster);
         }));
