@@ -100,7 +100,6 @@ void SperrlisteUeberwachen() {
     TPrg& prg = Prg();
     if (prg.ProgrammStatus == 2 || !prg.SperrlisteFenster) return;
     if (IsWindow(reinterpret_cast<HWND>(prg.SperrlisteFenster))) return;
-    prg.SperrlisteFenster = 0;
     SperrlisteSenden(0);
 }
 
