@@ -26,6 +26,8 @@ const DWORD kSperrlisteStartAbstand = 5000;
 
 // Main thread only.
 int gAufschub = 0;
+// The lock-list window the list last went to.
+HWND gErreicht = nullptr;
 bool gAufgeschoben = false;
 intptr_t gAufgeschobenesFenster = 0;
 
@@ -78,6 +80,21 @@ SperrlisteDaten SperrlisteDatenSammeln(intptr_t fenster) {
     d.AufnahmeExistiert = prg.Aufnahme.AufnahmeStatus != 2;
     d.MakrosAktiv = AnzahlAktiveMakros() > 0;
     return d;
+}
+
+// A lock-list program started after the program's hooks were set has the newer hooks, which the system
+// asks first; on a busy machine the program then got no key at all, although the lock-list program hands
+// every key on. Set again, the program's hooks are the newer ones, as start-up sets them after starting the
+// lock-list program.
+void HakenErneuern() {
+    const TPrg& prg = Prg();
+    const auto& haken = Anbindung().Hooks;
+    if (!haken.Stop || !haken.Start) return;
+    for (int art = 0; art < 2; ++art) {
+        if (!(art == 0 ? prg.TastaturHookAktiv : prg.MausHookAktiv)) continue;
+        haken.Stop(art);
+        haken.Start(art);
+    }
 }
 
 }  // namespace
@@ -136,6 +153,8 @@ void SperrlisteSenden(intptr_t fenster) {
                 nochmal();
             return;
         }
+        if (gErreicht && ziel != gErreicht) HakenErneuern();
+        gErreicht = ziel;
         CopyDataSenden(ziel, nullptr, kSperrlisteKennung, text, CopyDataSendeArt::Zeitlimit, 250);
     } catch (...) {
     }

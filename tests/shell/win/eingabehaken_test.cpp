@@ -363,8 +363,8 @@ TEST_F(Eingabehaken, StrgF8StartsThePlaybackOnlyAfterTheReleaseAndTheFocusedWind
     EXPECT_EQ(Zielfenster::gF8, 0);
     ASSERT_TRUE(beendet());
 
-    // The lock-list program killed and brought back by the program: its hooks are now newer than the
-    // program's, and still the program sees the hotkey.
+    // The lock-list program killed and brought back by the program, which then sets its own hooks again
+    // (on a busy machine it saw no key while the lock-list program's hooks were the newer ones).
     HWND sperr = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
     ASSERT_NE(sperr, nullptr);
     DWORD pid = 0;
@@ -389,15 +389,10 @@ TEST_F(Eingabehaken, StrgF8StartsThePlaybackOnlyAfterTheReleaseAndTheFocusedWind
     DeleteFileW(ausgabe_.c_str());
     SetForegroundWindow(ziel.Handle());
     SetFocus(ziel.Handle());
-    // Pressed again when it did not come: on a busy machine a low-level hook that answers too late is
-    // passed over for that key, the program's as any (a user presses again). Lost each time, it fails.
-    bool angekommen = false;
-    for (int versuch = 0; versuch < 5 && !angekommen; ++versuch) {
-        Senden({TastenEingabe(VK_LCONTROL, false), TastenEingabe(VK_F8, false), TastenEingabe(VK_F8, true),
-                TastenEingabe(VK_LCONTROL, true)});
-        angekommen = PumpenBis([&] { return Lesen(ausgabe_) == L"normal"; }, 6000);
-    }
-    EXPECT_TRUE(angekommen) << "the hotkey did not reach the program";
+    Senden({TastenEingabe(VK_LCONTROL, false), TastenEingabe(VK_F8, false), TastenEingabe(VK_F8, true),
+            TastenEingabe(VK_LCONTROL, true)});
+    EXPECT_TRUE(PumpenBis([&] { return Lesen(ausgabe_) == L"normal"; }, tx::test::kLangeWarten))
+        << "the hotkey did not reach the program";
     EXPECT_EQ(Zielfenster::gF8, 0);
 }
 
