@@ -164,6 +164,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     gIsLastSentKey = RegisterWindowMessageW(L"MSG_TavolexIsLastSentKey");
     gIsLastSentKeyDelete = RegisterWindowMessageW(L"MSG_TavolexIsLastSentKey_Delete");
 
+    // The hooks before the window: the program takes a window it finds as a lock-list program whose hooks
+    // are set, and sets its own again after them.
+    HHOOK tastatur = SetWindowsHookExW(WH_KEYBOARD_LL, TastaturHook, instance, 0);
+    HHOOK maus = SetWindowsHookExW(WH_MOUSE_LL, MausHook, instance, 0);
     WNDCLASSW wc{};
     wc.lpfnWndProc = FensterProc;
     wc.hInstance = instance;
@@ -177,8 +181,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                             reinterpret_cast<HMENU>(1), instance, nullptr);
     SetWindowLongPtrW(gText, GWLP_ID, 1);
 
-    HHOOK tastatur = SetWindowsHookExW(WH_KEYBOARD_LL, TastaturHook, instance, 0);
-    HHOOK maus = SetWindowsHookExW(WH_MOUSE_LL, MausHook, instance, 0);
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

@@ -82,10 +82,10 @@ SperrlisteDaten SperrlisteDatenSammeln(intptr_t fenster) {
     return d;
 }
 
-// A lock-list program started after the program's hooks were set has the newer hooks, which the system
-// asks first; on a busy machine the program then got no key at all, although the lock-list program hands
-// every key on. Set again, the program's hooks are the newer ones, as start-up sets them after starting the
-// lock-list program.
+// A lock-list program started after the program's hooks were set (brought back, or slower to start than
+// start-up to set the hooks) has the newer hooks, which the system asks first; on a busy machine the program
+// then got no key at all, although the lock-list program hands every key on. Set again once the list reaches
+// such a program, the program's hooks are the newer ones. Hooks not set yet are left alone.
 void HakenErneuern() {
     const TPrg& prg = Prg();
     const auto& haken = Anbindung().Hooks;
@@ -153,7 +153,7 @@ void SperrlisteSenden(intptr_t fenster) {
                 nochmal();
             return;
         }
-        if (gErreicht && ziel != gErreicht) HakenErneuern();
+        if (ziel != gErreicht) HakenErneuern();
         gErreicht = ziel;
         CopyDataSenden(ziel, nullptr, kSperrlisteKennung, text, CopyDataSendeArt::Zeitlimit, 250);
     } catch (...) {
