@@ -34,7 +34,8 @@ std::unique_ptr<ui::Form> Neu(const FensterZeile&) {
 }
 
 // The first row is the main window. Rows marked true are made on first use: start-up makes only the
-// windows a remote command, a hook or Initialisieren may ask for.
+// windows that a hook, a macro thread or Initialisieren needs made before they show; a window made on first
+// use is made by whatever asks for it (a remote command included), through the window set.
 const FensterZeile kFenster[] = {
     {L"TformMainTavolex_II", L"Tavolex_II", Neu<TformMainTavolex_II>},
     {L"TformEraser", L"", Neu<TformEraser>, true},
