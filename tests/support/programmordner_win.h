@@ -119,6 +119,13 @@ inline bool HakenGesetzt(DWORD pid, DWORD ms = kLangeWarten) {
     return SendMessageTimeoutW(empfaenger, WM_NULL, 0, 0, SMTO_BLOCK, ms, &antwort) != 0;
 }
 
+// True while a lock-list program runs that holds a list (its hidden text field, ID 1, shows the last one).
+inline bool SperrlisteHaeltListe() {
+    const HWND liste = GetDlgItem(FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"), 1);
+    DWORD_PTR laenge = 0;
+    return liste && SendMessageTimeoutW(liste, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 1000, &laenge) && laenge > 0;
+}
+
 // ProgrammStarten, and then until the start-up is through with its hooks: the main window hidden, the
 // hooks set and the lock-list program there with the program's list. The main window, or null.
 // A step that did not come is named on the error output, for the failure's log.
@@ -141,14 +148,7 @@ inline HWND ProgrammMitHakenStarten(std::unique_ptr<Prozess>& prozess, const std
     // Keys are blocked once the lock-list program holds the program's list, which its text field shows; the
     // list can come a while after its window (the program resends it until the window is there, and starts
     // the lock-list program again when its window goes).
-    if (!WarteBis(kLangeWarten, [&] {
-            const HWND liste =
-                GetDlgItem(FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"), 1);
-            DWORD_PTR laenge = 0;
-            return liste && SendMessageTimeoutW(liste, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 1000, &laenge) &&
-                   laenge > 0;
-        }))
-        return fehlt("the lock list's text");
+    if (!WarteBis(kLangeWarten, SperrlisteHaeltListe)) return fehlt("the lock list's text");
     return main;
 }
 

@@ -152,8 +152,8 @@ public:
     EditorFenster() : TformEditorTavolex(Dienste()), designer_(*this) {}
 
     // The work folder, the backup's place, the recent files, the palette and the view from the program's
-    // settings; with `zuletzt` the file last edited opened.
-    void Einrichten(bool zuletzt) {
+    // settings; and the file last edited opened.
+    void Einrichten() {
         OrdnerSetzen(Editor().Dienste());
         auto melden = std::move(ZuletztGeaendert);
         ZuletztSetzen(ProgrammEinstellungen().ZuletztBearbeitet);
@@ -163,10 +163,13 @@ public:
         AnsichtSetzen({e.Schriftart, e.Schriftgroesse, e.BefehlsnamenFett, e.Befehle_AutomAusblenden});
         Initialisieren();
         const std::wstring& neueste = e.ZuletztBearbeitet[0];
-        if (zuletzt && !neueste.empty() && DateiExistiert(neueste)) {
-            Editor().MakroLaden(neueste, L"");
-            Anzeigen();
-        }
+        if (!neueste.empty() && DateiExistiert(neueste)) Laden(neueste);
+    }
+
+    // Opens the file as a macro of its own and shows it.
+    void Laden(const std::wstring& datei) {
+        Editor().MakroLaden(datei, L"");
+        Anzeigen();
     }
 
     // Set once start-up has loaded the folders and the settings: an editor made from then on sets itself up
@@ -242,7 +245,7 @@ protected:
             return true;
         };
         // Made after start-up had the editor set up: it sets itself up now, with the file last edited.
-        if (gEinrichten) Einrichten(true);
+        if (gEinrichten) Einrichten();
     }
 };
 
@@ -271,10 +274,7 @@ void EditorAnbindungEinrichten() {
     Anbindung().Designer.EntworfenePalette = Entwurf;
     EditorAnbindung& a = Anbindung().Editor;
     a.MakroLaden = [](const std::wstring& datei) {
-        if (EditorFenster* e = EditorBereit()) {
-            e->Editor().MakroLaden(datei, L"");
-            e->Anzeigen();
-        }
+        if (EditorFenster* e = EditorBereit()) e->Laden(datei);
     };
     a.NachVorne = [] {
         if (EditorFenster* e = EditorBereit()) e->EditorNachVorne();
@@ -308,7 +308,7 @@ void EditorAnbindungEinrichten() {
     };
     a.Einrichten = [] {
         EditorFenster::gEinrichten = true;
-        if (EditorFenster* e = EditorGemacht()) e->Einrichten(true);
+        if (EditorFenster* e = EditorGemacht()) e->Einrichten();
     };
     a.EinstellungenUebernehmen = [] {
         Einstellungen& e = ProgrammEinstellungen();

@@ -375,13 +375,7 @@ TEST_F(Eingabehaken, StrgF8StartsThePlaybackOnlyAfterTheReleaseAndTheFocusedWind
     WaitForSingleObject(h, tx::test::kLangeWarten);
     CloseHandle(h);
     // The program notices the lock-list program gone and starts it again with the list.
-    ASSERT_TRUE(PumpenBis(
-        [] {
-            const HWND text = GetDlgItem(FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"), 1);
-            DWORD_PTR laenge = 0;
-            return text && SendMessageTimeoutW(text, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, 1000, &laenge) && laenge > 0;
-        },
-        tx::test::kLangeWarten));
+    ASSERT_TRUE(PumpenBis(tx::test::SperrlisteHaeltListe, tx::test::kLangeWarten));
     DeleteFileW(ausgabe_.c_str());
     MakroPerFernbefehl(FindWindowW(L"TformMainTavolex_II", L"Tavolex_II"), makro_);  // the list goes out anew
     ASSERT_TRUE(PumpenBis([&] { return Lesen(ausgabe_) == L"normal"; }, tx::test::kLangeWarten));
