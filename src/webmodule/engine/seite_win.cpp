@@ -139,6 +139,7 @@ void Seite::Ereignis(const CdpEreignis& e) {
         if (id == zielId_) {
             url_ = url;
             offeneDokumentUrl_.clear();
+            if (ansicht_) ansicht_->NeuesDokument();
         }
         Melden({SeitenEreignis::Art::Navigiert, id, id == zielId_, url, {}, {}});
     } else if (m == "Page.navigatedWithinDocument") {

@@ -2,6 +2,9 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
+#include "common/uhr.h"
 #include "webmodule/engine/browser_win.h"
 #include "webmodule/engine/seite_win.h"
 
@@ -9,6 +12,10 @@ namespace tx::webmodule {
 
 namespace {
 constexpr UINT_PTR kPruefTimer = 1;
+// A screencast's first frame comes within a fraction of a second, and within a few on a busy machine.
+// One that never comes (a start the browser lost) would leave the view white for good.
+constexpr int64_t kErsteBildFrist = 3000;
+constexpr int64_t kLaengsteBildFrist = 12000;
 }
 
 SeitenAnsicht::~SeitenAnsicht() {
@@ -56,11 +63,17 @@ void SeitenAnsicht::Neuzeichnen() {
 
 void SeitenAnsicht::GroesseGeaendert() { ScreencastPruefen(); }
 
+void SeitenAnsicht::NeuesDokument() {
+    ohneBildSeit_ = common::MillisekundenZaehler();
+    bilderDamals_ = bilder_;
+}
+
 void SeitenAnsicht::BildAbholen() {
     if (!seite_) return;
     BildPost& post = seite_->browser_.Bilder();
     if (auto b = post.Abholen(seite_->Nummer())) {
         bild_ = std::move(b->bild);
+        ohneBildFrist_ = kErsteBildFrist;
         ++bilder_;
         Neuzeichnen();
     }
@@ -81,7 +94,12 @@ void SeitenAnsicht::ScreencastPruefen() {
         screencast_ = false;
         return;
     }
-    if (screencast_ && r.right == castBreite_ && r.bottom == castHoehe_ && seite_->Zoom() == castZoom_) return;
+    if (screencast_ && r.right == castBreite_ && r.bottom == castHoehe_ && seite_->Zoom() == castZoom_) {
+        if (bilder_ != bilderDamals_ || common::MillisekundenZaehler() - ohneBildSeit_ < ohneBildFrist_) return;
+        ohneBildFrist_ = std::min(ohneBildFrist_ * 2, kLaengsteBildFrist);
+    } else {
+        ohneBildFrist_ = kErsteBildFrist;
+    }
     castBreite_ = r.right;
     castHoehe_ = r.bottom;
     castZoom_ = seite_->Zoom();
@@ -89,6 +107,7 @@ void SeitenAnsicht::ScreencastPruefen() {
     if (screencast_) seite_->ScreencastStoppen();
     seite_->ScreencastStarten(r.right, r.bottom);
     screencast_ = true;
+    NeuesDokument();
 }
 
 void SeitenAnsicht::Zeichnen() {

@@ -7,6 +7,7 @@
 #include <winsock2.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "webmodule/engine/bildpost.h"
@@ -44,6 +45,8 @@ public:
     void BildAbholen();
     void Neuzeichnen();
     void GroesseGeaendert();
+    // The page shows a new document in its top frame.
+    void NeuesDokument();
     void SeiteLoesen() { seite_ = nullptr; }
 
 private:
@@ -60,6 +63,11 @@ private:
     EingabeZustand eingabe_;
     bool screencast_ = false;
     int castBreite_ = 0, castHoehe_ = 0, castZoom_ = 0;
+    // A screencast that has sent no frame since it began or since the page's new document is started
+    // again after this long; waiting longer each time it stays without one.
+    int64_t ohneBildSeit_ = 0;
+    int bilderDamals_ = 0;
+    int64_t ohneBildFrist_ = 0;
 };
 
 }  // namespace tx::webmodule

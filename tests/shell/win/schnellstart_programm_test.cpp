@@ -47,22 +47,28 @@ void Tasten(std::initializer_list<std::pair<WORD, bool>> folge) {
     }
 }
 
-// The pointer moved to the screen point as the user's mouse moves it; true once it is there.
+// The pointer moved to the screen point as the user's mouse moves it; true once it is there. The move
+// is sent again while the pointer is elsewhere: a window that appeared under its old place may still
+// report the pointer's arrival there and put it back.
 bool MausNach(POINT p) {
-    INPUT i = tx::test::MausEingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p);
-    SendInput(1, &i, sizeof(INPUT));
+    DWORD gesendet = GetTickCount() - 1000;
     return WarteBis(tx::test::kLangeWarten, [&] {
         POINT jetzt{};
-        return GetCursorPos(&jetzt) && jetzt.x == p.x && jetzt.y == p.y;
+        if (GetCursorPos(&jetzt) && jetzt.x == p.x && jetzt.y == p.y) return true;
+        if (GetTickCount() - gesendet >= 500) {
+            INPUT i = tx::test::MausEingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p);
+            SendInput(1, &i, sizeof(INPUT));
+            gesendet = GetTickCount();
+        }
+        return false;
     });
 }
 
+// Press and release carry the point, so that they land there even should the pointer be put back.
 void Klick(POINT p, DWORD unten = MOUSEEVENTF_LEFTDOWN, DWORD oben = MOUSEEVENTF_LEFTUP) {
     EXPECT_TRUE(MausNach(p));
-    INPUT i[2]{};
-    i[0].type = i[1].type = INPUT_MOUSE;
-    i[0].mi.dwFlags = unten;
-    i[1].mi.dwFlags = oben;
+    INPUT i[2] = {tx::test::MausEingabe(unten | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p),
+                  tx::test::MausEingabe(oben | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p)};
     SendInput(2, i, sizeof(INPUT));
 }
 
@@ -121,7 +127,7 @@ protected:
     bool MitHotkeyZeigen() {
         if (!Vorne() || !MausNach({640, 512})) return false;
         Tasten({{VK_LCONTROL, false}, {VK_F11, false}, {VK_F11, true}, {VK_LCONTROL, true}});
-        return WarteBis(5000, [&] { return IsWindowVisible(leiste_); });
+        return WarteBis(tx::test::kLangeWarten, [&] { return IsWindowVisible(leiste_); });
     }
     std::wstring Aus(int n) const { return tx::test::SchnellStartAusgabe(ordner_.dir, n); }
     std::vector<std::wstring> Fixture() const { return tx::test::SchnellStartSammlung(ordner_.dir); }
@@ -170,17 +176,19 @@ TEST_F(SchnellStartImProgramm, HotkeysShowTheBarAndStartEntriesAClickStartsAButt
     ClientToScreen(knoepfe, &p);
     Klick(p);
     // The work window's thread takes its focus back: it must keep handling its messages, as programs do.
-    EXPECT_TRUE(tx::test::PumpenBis([&] { return Existiert(Aus(1)); }, 15000));
-    EXPECT_TRUE(tx::test::PumpenBis([&] { return !IsWindowVisible(leiste_); }, 5000));
-    EXPECT_TRUE(tx::test::PumpenBis([&] { return GetForegroundWindow() == arbeit_; }, 3000));
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return Existiert(Aus(1)); }, tx::test::kLangeWarten));
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return !IsWindowVisible(leiste_); }, tx::test::kLangeWarten));
+    EXPECT_TRUE(tx::test::PumpenBis([&] { return GetForegroundWindow() == arbeit_; }, tx::test::kLangeWarten));
 
     // F7 starts entry 3 once released; the lock list blocks it while hotkeys are on.
     Tasten({{VK_F7, false}, {VK_F7, true}});
-    EXPECT_TRUE(WarteBis(15000, [&] { return Existiert(Aus(3)); }));
-    EXPECT_TRUE(WarteBis(5000, [&] { return Sperrliste().find(L"0,118,2,0000,1") != std::wstring::npos; }))
-        << Sperrliste();
+    EXPECT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return Existiert(Aus(3)); }));
+    EXPECT_TRUE(WarteBis(tx::test::kLangeWarten, [&] {
+        return Sperrliste().find(L"0,118,2,0000,1") != std::wstring::npos;
+    })) << Sperrliste();
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(programm_->pi.dwProcessId, main_, 7));  // "HotKeys deaktivieren"
-    EXPECT_TRUE(WarteBis(5000, [&] { return Sperrliste().find(L"0,118,2") == std::wstring::npos; })) << Sperrliste();
+    EXPECT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return Sperrliste().find(L"0,118,2") == std::wstring::npos; }))
+        << Sperrliste();
 }
 
 // A link that is a plain program name is found on the system's search path, as the shell finds it.
@@ -209,7 +217,7 @@ TEST_F(SchnellStartImProgramm, ACollectionChosenFromTheMenuOpensOnTheNextStart) 
     ASSERT_TRUE(common::AnsiDateiSchreiben(zweite, common::ZeilenVerbinden(andere)));
     Starten(test_);
     ASSERT_TRUE(MitHotkeyZeigen());
-    // The menu on the first category's header, then by keyboard: the sub-menu, its second entry
+    // The menu on the first category's header, then by keyboard: the sub-menu, its last entry
     // ("Zweite" after "Test").
     HWND knoepfe = FindWindowExW(leiste_, nullptr, L"TCategoryButtons", nullptr);
     ASSERT_NE(knoepfe, nullptr);
@@ -225,12 +233,19 @@ TEST_F(SchnellStartImProgramm, ACollectionChosenFromTheMenuOpensOnTheNextStart) 
         return tx::test::SichtbareMenues(pid) == 1 && (tx::test::ThreadZustand(leiste_).flags & GUI_INMENUMODE) &&
                vorne == pid;
     }));
-    Tasten({{VK_DOWN, false}, {VK_DOWN, true}, {VK_RIGHT, false}, {VK_RIGHT, true}});
-    ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return tx::test::SichtbareMenues(pid) == 2; }));
-    Tasten({{VK_DOWN, false}, {VK_DOWN, true}});
-    Tasten({{VK_RETURN, false}, {VK_RETURN, true}});
+    // The menu opens under the pointer, whose arrival over it the menu may hear late, after keys sent
+    // before: a move onto its border takes the selection away. So the keys name the entry outright
+    // (Home: the first, End: the last), and Home and Right go again while no sub-menu shows.
+    const DWORD ende = GetTickCount() + tx::test::kLangeWarten;
+    bool untermenue = false;
+    do {
+        Tasten({{VK_HOME, false}, {VK_HOME, true}, {VK_RIGHT, false}, {VK_RIGHT, true}});
+        untermenue = WarteBis(3000, [&] { return tx::test::SichtbareMenues(pid) == 2; });
+    } while (!untermenue && GetTickCount() < ende);
+    ASSERT_TRUE(untermenue);
+    Tasten({{VK_END, false}, {VK_END, true}, {VK_RETURN, false}, {VK_RETURN, true}});
     HWND titel = FindWindowExW(FindWindowExW(leiste_, nullptr, nullptr, nullptr), nullptr, L"STATIC", nullptr);
-    EXPECT_TRUE(WarteBis(5000, [&] { return Text(titel) == L"Zweite"; })) << Text(titel);
+    EXPECT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return Text(titel) == L"Zweite"; })) << Text(titel);
     Beenden();
     const IniFile ini = IniFile::Parse(common::TextDateiLesen(ordner_.ini).value_or(L""));
     EXPECT_EQ(ini.Find(L"SchnellStart", L"Datei").value_or(L""), zweite);

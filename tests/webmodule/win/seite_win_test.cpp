@@ -135,7 +135,8 @@ TEST_F(SeiteTest, RoteBoxInDerAnsichtUndGruenNachDomAenderung) {
     auto nahe = [](COLORREF c, int r, int g, int b) {
         return std::abs(GetRValue(c) - r) < 40 && std::abs(GetGValue(c) - g) < 40 && std::abs(GetBValue(c) - b) < 40;
     };
-    ASSERT_TRUE(Warten(30000, [&] { return nahe(farbe(), 255, 0, 0); })) << std::hex << farbe();
+    ASSERT_TRUE(Warten(30000, [&] { return nahe(farbe(), 255, 0, 0); }))
+        << std::hex << farbe() << std::dec << " after " << fenster.ansicht.BilderGezeigt() << " frames";
     // Green, red and green again, a few times: the view shows each change within 200 ms. A busy machine
     // delays some changes; the quickest says what the view does.
     int64_t schnellste = INT64_MAX;
@@ -154,6 +155,21 @@ TEST_F(SeiteTest, RoteBoxInDerAnsichtUndGruenNachDomAenderung) {
     EXPECT_LE(schnellste, 200) << dauern;
     // For the report: what a user sees.
     std::printf("Farbwechsel nach %s ms\n", dauern.c_str());
+}
+
+// A screencast start the browser lost (here: ended behind the view's back) sends no frame: the view
+// starts it again instead of staying white.
+TEST_F(SeiteTest, EineAnsichtOhneBildStartetIhrenScreencastNeu) {
+    AnsichtsFenster fenster(300, 200);
+    fenster.ansicht.SeiteSetzen(seite);
+    seite->ScreencastStoppen();
+    server.Seite("/", "<body style='margin:0;background:#00f'></body>");
+    ASSERT_TRUE(Laden(server.Url("/")));
+    EXPECT_TRUE(Warten(60000, [&] {
+        const BgrxBild& b = fenster.ansicht.Bild();
+        return !b.pixel.empty() && (b.pixel[b.pixel.size() / 2] & 0xFFFFFF) > 0xC0 &&
+               (b.pixel[b.pixel.size() / 2] & 0xFFFF00) < 0x404000;
+    })) << fenster.ansicht.BilderGezeigt();
 }
 
 class EingabeTest : public SeiteTest {
