@@ -51,12 +51,13 @@ void Tasten(std::initializer_list<std::pair<WORD, bool>> folge) {
 // is sent again while the pointer is elsewhere: a window that appeared under its old place may still
 // report the pointer's arrival there and put it back.
 bool MausNach(POINT p) {
-    DWORD gesendet = GetTickCount() - 1000;
+    INPUT i = tx::test::MausEingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p);
+    SendInput(1, &i, sizeof(INPUT));
+    DWORD gesendet = GetTickCount();
     return WarteBis(tx::test::kLangeWarten, [&] {
         POINT jetzt{};
         if (GetCursorPos(&jetzt) && jetzt.x == p.x && jetzt.y == p.y) return true;
         if (GetTickCount() - gesendet >= 500) {
-            INPUT i = tx::test::MausEingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p);
             SendInput(1, &i, sizeof(INPUT));
             gesendet = GetTickCount();
         }
