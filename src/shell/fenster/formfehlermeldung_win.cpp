@@ -113,4 +113,12 @@ void FehlerMeldungAnzeigen(HWND bezug) {
     f.ShowModal();
 }
 
+void FehlerZeigen(const std::wstring& ort, const std::vector<std::wstring>& zeilen, HWND bezug) {
+    TformFehlerMeldungTavolex& f = FehlerFenster();
+    f.Leeren();
+    for (const auto& z : zeilen) f.ZeileHinzufuegen(z);
+    f.OrtSetzen(ort);
+    FehlerMeldungAnzeigen(bezug);
+}
+
 }  // namespace tx::shell

@@ -35,5 +35,7 @@ TformFehlerMeldungTavolex& FehlerFenster();
 // Centres the error window over `bezug` (the editor window; none: the work area) and shows it modally
 // with the lines and the place filled in before; returns when it is closed.
 void FehlerMeldungAnzeigen(HWND bezug);
+// The error window filled with the lines under the place's name, then shown as above.
+void FehlerZeigen(const std::wstring& ort, const std::vector<std::wstring>& zeilen, HWND bezug);
 
 }  // namespace tx::shell

@@ -127,7 +127,8 @@ public:
     // The designer form and its view are made on first use.
     designer::TformTavolexDesignerMeldung* Designer() {
         designer::TformTavolexDesignerMeldung* d = designer::DesignerForm();
-        if (!d) d = dynamic_cast<designer::TformTavolexDesignerMeldung*>(FensterDesSatzes(L"TformTavolexDesignerMeldung"));
+        if (!d)
+            d = dynamic_cast<designer::TformTavolexDesignerMeldung*>(FensterDesSatzes(L"TformTavolexDesignerMeldung"));
         if (d && !d->Verbunden()) {
             designer::DesignerDienste dienste = DesignerFragen();
             designer::SystemDialogeEinsetzen(dienste, [this] { return editor_.Handle(); });
@@ -231,15 +232,10 @@ protected:
             return d && d->DesignerMenueAktiv();
         };
         DesignerSchliessen = [] {
-            if (designer::TformTavolexDesignerMeldung* d = designer::DesignerForm()) d->itemPopupDesignerSchliessenClick();
+            if (designer::TformTavolexDesignerMeldung* d = designer::DesignerForm())
+                d->itemPopupDesignerSchliessenClick();
         };
-        FehlerAnzeigen = [this](const std::vector<std::wstring>& zeilen) {
-            TformFehlerMeldungTavolex& f = FehlerFenster();
-            f.Leeren();
-            for (const auto& z : zeilen) f.ZeileHinzufuegen(z);
-            f.OrtSetzen(L"Editor");
-            FehlerMeldungAnzeigen(Handle());
-        };
+        FehlerAnzeigen = [this](const std::vector<std::wstring>& zeilen) { FehlerZeigen(L"Editor", zeilen, Handle()); };
         NCHitTest = [this](WPARAM wp, LPARAM lp, LRESULT& ergebnis) {
             ergebnis = NCHitTestBehandeln(*this, wp, lp);
             return true;

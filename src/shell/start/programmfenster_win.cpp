@@ -66,7 +66,7 @@ const FensterZeile kFenster[] = {
 std::span<const FensterZeile> FensterTabelle() { return kFenster; }
 
 bool FensterErstellen() {
-    FensterTabelleEinrichten();
+    FensterDiensteEinrichten();
     for (const FensterZeile& zeile : kFenster) {
         if (zeile.beiBedarf || ImFenstersatz(zeile.klasse)) continue;
         bool erstellt = false;
@@ -76,7 +76,6 @@ bool FensterErstellen() {
             HauptfensterHandleSetzen(form->Handle());
         }
     }
-    FensterDiensteEinrichten();
     return true;
 }
 
@@ -115,11 +114,7 @@ void FensterDiensteEinrichten() {
     // every caller of the services runs here).
     FensterDiensteSetzen([](const MeldungsAnfrage& a) { return MeldungFenster().Zeigen(a); },
                          [](const std::wstring& ort, const std::vector<std::wstring>& zeilen) {
-                             TformFehlerMeldungTavolex& f = FehlerFenster();
-                             f.Leeren();
-                             for (const auto& z : zeilen) f.ZeileHinzufuegen(z);
-                             f.OrtSetzen(ort);
-                             FehlerMeldungAnzeigen(GetForegroundWindow());
+                             FehlerZeigen(ort, zeilen, GetForegroundWindow());
                          });
 }
 

@@ -45,8 +45,7 @@ PanelFrame* TformPanelTestHost::Oeffnen(const std::wstring& klasse, int zeile, c
                         : CreatePanel(klasse, *this, Control(L"panlBefehlsDetails"), name);
     if (!aktuell_) return nullptr;
     aktuell_->SetUp();
-    if (mitZeile)
-        aktuell_->Fill(LadeArgumente(aktuell_->Beschreibung(), Zeilen[static_cast<size_t>(zeile)]), zeile);
+    if (mitZeile) aktuell_->Fill(LadeArgumente(aktuell_->Beschreibung(), Zeilen[static_cast<size_t>(zeile)]), zeile);
     if (!variante.empty()) aktuell_->SetVariant(variante);
     Werte.AktuellerBefehl = !name.empty()  ? name
                             : beschreibung ? beschreibung->Befehl
@@ -116,11 +115,7 @@ void TformPanelTestHost::ZeilenAendern(const std::vector<std::pair<int, std::wst
 }
 
 void TformPanelTestHost::FehlerAnzeigen(const std::vector<std::wstring>& zeilen) {
-    shell::TformFehlerMeldungTavolex& f = shell::FehlerFenster();
-    f.Leeren();
-    for (const std::wstring& z : zeilen) f.ZeileHinzufuegen(z);
-    f.OrtSetzen(L"Editor");
-    shell::FehlerMeldungAnzeigen(Handle());
+    shell::FehlerZeigen(L"Editor", zeilen, Handle());
 }
 
 std::optional<std::wstring> TformPanelTestHost::DateiWaehlen(const std::wstring& titel) {

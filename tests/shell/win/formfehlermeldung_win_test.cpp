@@ -14,13 +14,12 @@ namespace {
 TEST(FehlerFenster, ListsProblemsInOrderUnderThePlace) {
     FensterDiensteEinrichten();
     TformFehlerMeldungTavolex& f = FehlerFenster();
-    f.Leeren();
-    f.ZeileHinzufuegen(L"Sie müssen die Länge des Intervalls als ganzzahligen (Integer) Wert eingeben.");
-    f.ZeileHinzufuegen(L"Zweites Problem");
-    f.OrtSetzen(L"Editor");
+    f.ZeileHinzufuegen(L"Eine Zeile von vorher");
     HWND ok = f.Control(L"butnOK");
     PostMessageW(f.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(ok), BN_CLICKED), reinterpret_cast<LPARAM>(ok));
-    FehlerMeldungAnzeigen(nullptr);
+    FehlerZeigen(L"Editor",
+                 {L"Sie müssen die Länge des Intervalls als ganzzahligen (Integer) Wert eingeben.", L"Zweites Problem"},
+                 nullptr);
     EXPECT_FALSE(IsWindowVisible(f.Handle()));
     auto zeilen = f.Zeilen();
     ASSERT_EQ(zeilen.size(), 2u);
