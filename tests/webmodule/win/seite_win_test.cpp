@@ -327,7 +327,10 @@ TEST_F(SeiteTest, NavigationsfehlerVerlaufUndEreignisse) {
     seite->beiEreignis = [&](const SeitenEreignis& e) {
         if (e.art == SeitenEreignis::Art::Geladen && e.oben) zurueck = true;
     };
-    ASSERT_TRUE(seite->Zurueck());
+    ASSERT_TRUE(seite->Zurueck()) << [&] {
+        const CdpAntwort h = browser->Aufruf("Page.getNavigationHistory", {}, seite->Sitzung());
+        return h.ok ? h.ergebnis.Text() : "history: " + h.fehler;
+    }();
     // A page restored from the back-forward cache has no new load event; its navigation counts.
     EXPECT_TRUE(Warten(30000, [&] { return seite->Url() == common::Utf8Dekodieren(server.Url("/1")); }));
     (void)zurueck;
