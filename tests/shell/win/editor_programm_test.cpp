@@ -873,16 +873,22 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     auto ziehen = [&](int zeilen, bool strg) {
         // Each key once the text's selection shows the one before it: with "Drag && Drop" on, the caret
         // shows on one line after Ctrl+Home and after Shift+Down alike. Pressed on lines the keys had not
-        // yet selected, the press would select text, not drag it.
+        // yet selected, the press would select text, not drag it. Wine can let go of a Ctrl or Shift sent
+        // as input just before the X focus arrives (see WiederholenBis): both keys go again until a
+        // selection shows.
         const HWND text = tx::test::FokusVon(editor);
         ASSERT_NE(text, nullptr);
-        Druecken({VK_CONTROL, VK_HOME});
-        ASSERT_TRUE(WarteBis(30000, [&] { return Auswahl(text) == std::pair<DWORD, DWORD>{0, 0}; }));
-        Druecken({VK_SHIFT, VK_DOWN});
-        ASSERT_TRUE(WarteBis(30000, [&] {
-            const auto [von, bis] = Auswahl(text);
-            return bis > von;
-        }));
+        ASSERT_TRUE(tx::test::WiederholenBis(
+            [&] {
+                Druecken({VK_CONTROL, VK_HOME});
+                if (WarteBis(5000, [&] { return Auswahl(text) == std::pair<DWORD, DWORD>{0, 0}; }))
+                    Druecken({VK_SHIFT, VK_DOWN});
+            },
+            [&] {
+                const auto [von, bis] = Auswahl(text);
+                return bis > von;
+            },
+            5000));
         RECT caret{};
         ASSERT_TRUE(WarteBis(30000, [&] { return CaretRechteck(editor, caret); }));
         // The caret is lower than a line: the line height is the step from the first line's caret.
