@@ -1,5 +1,6 @@
 #include "webmodule/engine/seite_win.h"
 
+#include "common/uhr.h"
 #include "common/utf8.h"
 #include "webmodule/engine/base64.h"
 #include "webmodule/engine/browser_win.h"
@@ -280,8 +281,25 @@ bool Seite::CacheAus(bool aus) {
     return ok;
 }
 
+namespace {
+// Right after a new document came the browser can refuse a page's navigation calls for a moment
+// ("Not attached to an active page"), until that document is the active one: such a call is made again
+// for a few seconds, as a user would click again.
+constexpr int64_t kNichtAktivFrist = 5000;
+CdpAntwort NavigationsAufruf(Browser& b, std::string_view methode, const JsonWert& params, const std::string& sitzung) {
+    CdpAntwort a = b.Aufruf(methode, params, sitzung);
+    const int64_t ende = common::MillisekundenZaehler() + kNichtAktivFrist;
+    while (!a.ok && a.fehler.find("Not attached to an active page") != std::string::npos &&
+           common::MillisekundenZaehler() < ende) {
+        MaschinenWarten(50, [] { return false; });
+        a = b.Aufruf(methode, params, sitzung);
+    }
+    return a;
+}
+}  // namespace
+
 bool Seite::Navigieren(const std::wstring& url, std::wstring* fehler) {
-    const CdpAntwort a = browser_.Aufruf("Page.navigate", JsonWert::Objekt({{"url", url}}), sitzung_);
+    const CdpAntwort a = NavigationsAufruf(browser_, "Page.navigate", JsonWert::Objekt({{"url", url}}), sitzung_);
     std::wstring f = a.ok ? a.ergebnis.Feld("errorText").AlsWText() : common::Utf8Dekodieren(a.fehler);
     if (fehler) *fehler = f;
     return f.empty();
@@ -291,19 +309,19 @@ void Seite::NavigationStarten(const std::wstring& url) {
     browser_.Senden("Page.navigate", JsonWert::Objekt({{"url", url}}), sitzung_);
 }
 
-bool Seite::Neuladen() { return browser_.Aufruf("Page.reload", {}, sitzung_).ok; }
-bool Seite::Stoppen() { return browser_.Aufruf("Page.stopLoading", {}, sitzung_).ok; }
+bool Seite::Neuladen() { return NavigationsAufruf(browser_, "Page.reload", {}, sitzung_).ok; }
+bool Seite::Stoppen() { return NavigationsAufruf(browser_, "Page.stopLoading", {}, sitzung_).ok; }
 
 namespace {
 bool Verlauf(Browser& b, const std::string& sitzung, int schritt) {
-    const CdpAntwort h = b.Aufruf("Page.getNavigationHistory", {}, sitzung);
+    const CdpAntwort h = NavigationsAufruf(b, "Page.getNavigationHistory", {}, sitzung);
     if (!h.ok) return false;
     const int64_t ziel = h.ergebnis.FeldZahl("currentIndex") + schritt;
     const JsonWert eintraege = h.ergebnis.Feld("entries");
     if (ziel < 0 || ziel >= static_cast<int64_t>(eintraege.Laenge())) return false;
-    return b
-        .Aufruf("Page.navigateToHistoryEntry",
-                JsonWert::Objekt({{"entryId", eintraege.Element(static_cast<size_t>(ziel)).FeldZahl("id")}}), sitzung)
+    return NavigationsAufruf(
+               b, "Page.navigateToHistoryEntry",
+               JsonWert::Objekt({{"entryId", eintraege.Element(static_cast<size_t>(ziel)).FeldZahl("id")}}), sitzung)
         .ok;
 }
 }  // namespace

@@ -344,5 +344,23 @@ TEST_F(SeiteTest, NavigationsfehlerVerlaufUndEreignisse) {
     seite->beiEreignis = nullptr;
 }
 
+// Right after a new page's first documents have loaded, the browser refuses navigation calls for a
+// moment (after the first in about one case of four): reloading and going back then still work, each
+// time.
+TEST_F(SeiteTest, NeuladenUndZurueckGleichNachDemLadenEinerNeuenSeite) {
+    server.Seite("/1", "<p>1</p>");
+    server.Seite("/2", "<p>2</p>");
+    for (int i = 0; i < 12; ++i) {
+        browser->SeiteFreigeben(seite);
+        seite = browser->NeueSeite(640, 480);
+        ASSERT_NE(seite, nullptr);
+        ASSERT_TRUE(Laden(server.Url("/1")));
+        ASSERT_TRUE(seite->Neuladen()) << "page " << i;
+        ASSERT_TRUE(Laden(server.Url("/2")));
+        ASSERT_TRUE(seite->Zurueck()) << "page " << i;
+        EXPECT_TRUE(Warten(30000, [&] { return seite->Url() == common::Utf8Dekodieren(server.Url("/1")); }));
+    }
+}
+
 }  // namespace
 }  // namespace tx::webmodule
