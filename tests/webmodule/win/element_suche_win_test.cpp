@@ -304,7 +304,7 @@ TEST_F(ElementSuche, MausUeberMeldetNurBeiLiveAnzeigeUndLaesstDieSeiteIhreEreign
         for (const auto& m : meldungen)
             if (m.find(L"\"kasten\"") != std::wstring::npos) return true;
         return false;
-    }));
+    })) << Log() << ", " << meldungen.size() << " reports";
     // The page's own handlers still run, bubbling included.
     EXPECT_EQ(Log(), "[\"ueber\",\"ueber body\",\"ueber\",\"ueber body\"]");
     seite->Auswerten(seite->ObersteDokument(), "kx.mausAn(false)");
