@@ -237,13 +237,11 @@ TEST_F(SchnellStartImProgramm, ACollectionChosenFromTheMenuOpensOnTheNextStart) 
     // The menu opens under the pointer, whose arrival over it the menu may hear late, after keys sent
     // before: a move onto its border takes the selection away. So the keys name the entry outright
     // (Home: the first, End: the last), and Home and Right go again while no sub-menu shows.
-    const DWORD ende = GetTickCount() + tx::test::kLangeWarten;
-    bool untermenue = false;
-    do {
-        Tasten({{VK_HOME, false}, {VK_HOME, true}, {VK_RIGHT, false}, {VK_RIGHT, true}});
-        untermenue = WarteBis(3000, [&] { return tx::test::SichtbareMenues(pid) == 2; });
-    } while (!untermenue && GetTickCount() < ende);
-    ASSERT_TRUE(untermenue);
+    ASSERT_TRUE(tx::test::WiederholenBis(
+        [] {
+            Tasten({{VK_HOME, false}, {VK_HOME, true}, {VK_RIGHT, false}, {VK_RIGHT, true}});
+        },
+        [&] { return tx::test::SichtbareMenues(pid) == 2; }, 3000));
     Tasten({{VK_END, false}, {VK_END, true}, {VK_RETURN, false}, {VK_RETURN, true}});
     HWND titel = FindWindowExW(FindWindowExW(leiste_, nullptr, nullptr, nullptr), nullptr, L"STATIC", nullptr);
     EXPECT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return Text(titel) == L"Zweite"; })) << Text(titel);
