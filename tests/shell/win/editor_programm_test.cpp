@@ -1442,8 +1442,16 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     MausEreignis(MOUSEEVENTF_RIGHTDOWN);
     MausEreignis(MOUSEEVENTF_RIGHTUP);
     ASSERT_TRUE(WarteBis(30000, [&] { return tx::test::SichtbareMenues(p.pi.dwProcessId) == 1; }));
-    for (WORD taste : {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}) Druecken({taste});
-    ASSERT_TRUE(WarteBis(30000, [&] { return tx::test::SichtbareMenues(p.pi.dwProcessId) == 2; }));
+    // The menu opens under the pointer, whose arrival over it the menu may hear late, after keys sent
+    // before: a move onto its border takes the selection away. So the walk starts at the first entry
+    // (Home) and goes again while no sub-menu shows ("Element einfügen" is the only entry with one); in the
+    // sub-menu Home names "Button".
+    ASSERT_TRUE(tx::test::WiederholenBis(
+        [] {
+            for (WORD taste : {VK_HOME, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}) Druecken({taste});
+        },
+        [&] { return tx::test::SichtbareMenues(p.pi.dwProcessId) == 2; }, 3000));
+    Druecken({VK_HOME});
     Druecken({VK_RETURN});
     ASSERT_TRUE(WarteBis(30000, [&] { return KindMitTextTeil(form, L"Button1") != nullptr; }));
 
