@@ -13,6 +13,7 @@
 #include "panels/texte/panel_strings.h"
 #include "panels/rahmen/panel_tabelle.h"
 #include "panels/variablen/panel_variablen.h"
+#include "panel_test_hilfen.h"
 #include "support/makrozeilen.h"
 
 namespace tx::panels {
@@ -24,10 +25,6 @@ using test::Lit;
 using test::Var;
 using test::Zeile;
 
-BauErgebnis Bauen(const PanelBeschreibung& b, const PanelState& st, const PanelHost& host) {
-    return BefehlErstellen(b, st, BauKontext{host, true});
-}
-
 PanelState Mit(const PanelBeschreibung& b, const std::map<std::wstring, std::wstring>& werte) {
     PanelState st = Anfangszustand(b);
     for (const auto& [n, w] : werte) st.Setzen(n, w);
@@ -38,7 +35,7 @@ std::vector<std::wstring> Args(const std::wstring& zeile) { return common::Param
 
 const std::wstring J = Kw(L"Ja"), N = Kw(L"Nein");
 
-std::vector<std::wstring> Suche(std::map<size_t, std::wstring> anders) {
+std::vector<std::wstring> DateiSucheMit(std::map<size_t, std::wstring> anders) {
     std::vector<std::wstring> a = {Lit(L"*.txt"), Lit(L"C:\\"), J, Lit(L""), N, N};
     for (int i = 0; i < 12; ++i) a.push_back(Lit(L""));
     a.insert(a.end(), {L"0", Kw(L"Bytes"), L"0", Kw(L"Bytes"), L"220200222222222", Lit(L""), L"0", Var(L"e")});
@@ -95,9 +92,9 @@ TEST(PanelBefehle, JedeZeileKommtGleichZurueck) {
         {&ZahlenRechnenBeschreibung(), {Kw(L"Division"), Var(L"a"), Lit(L" / "), L"4", Kw(L"Ohne Rest"), Var(L"e")}},
         {&ZahlenRechnenBeschreibung(), {Kw(L"Quadratwurzel"), L"2", L"", L"", L"", Var(L"e")}},
         {&ZahlenRechnenBeschreibung(), {Kw(L"Runden"), L"1,25", L"", L"", Kw(L"Abrunden"), Var(L"e")}},
-        {&DateiSuchenBeschreibung(), Suche({})},
+        {&DateiSuchenBeschreibung(), DateiSucheMit({})},
         {&DateiSuchenBeschreibung(),
-         Suche({{6, Lit(L"01.03.2008")}, {7, Lit(L"09:05:00")}, {17, Var(L"b")}, {22, L"012012012012012"}})},
+         DateiSucheMit({{6, Lit(L"01.03.2008")}, {7, Lit(L"09:05:00")}, {17, Var(L"b")}, {22, L"012012012012012"}})},
         {&DateiOeffnenBeschreibung(), {Lit(L"notepad.exe"), N, L"0", Kw(L"MilliSekunden"), Lit(L"")}},
         {&DateiOeffnenBeschreibung(), {Var(L"a"), J, L"5", Kw(L"Sekunden"), Lit(L"C:\\")}},
         {&DateiOperationBeschreibung(), {Kw(L"Existiert?"), L"", Lit(L"C:\\a"), Lit(L""), Var(L"e")}},
@@ -110,7 +107,7 @@ TEST(PanelBefehle, JedeZeileKommtGleichZurueck) {
     };
     for (const Fall& f : faelle) {
         const std::wstring zeile = Zeile(common::SprachText(f.b->Befehl), f.args);
-        const BauErgebnis e = Bauen(*f.b, Gelesen(*f.b, host, zeile), host);
+        const BauErgebnis e = BaueZeile(*f.b, Gelesen(*f.b, host, zeile), host);
         ASSERT_TRUE(e.Ok) << S(zeile);
         EXPECT_EQ(e.Text, zeile) << S(zeile);
         EXPECT_EQ(Args(zeile), f.args) << S(zeile);
@@ -134,18 +131,18 @@ TEST(PanelBefehle, NormalisierteZeilenBleibenAbDemZweitenBau) {
          {Var(L"a"), Lit(L"x"), L"-05", Lit(L""), L"0", N, Var(L"e")}},
         {&InfosSystemBeschreibung(), {Kw(L"Laufwerk Typ"), L"Daten", Var(L"e")},
          {Kw(L"Laufwerk Typ"), L"D:\\", Var(L"e")}},
-        {&DateiSuchenBeschreibung(), Suche({{6, Lit(L"1.3.2008")}, {9, L"9:05"}, {18, Lit(L"")}, {24, L"007"}}),
-         Suche({{6, Lit(L"01.03.2008")}, {9, Lit(L"09:05:00")}, {18, L"0"}, {24, L"007"}})},
+        {&DateiSuchenBeschreibung(), DateiSucheMit({{6, Lit(L"1.3.2008")}, {9, L"9:05"}, {18, Lit(L"")}, {24, L"007"}}),
+         DateiSucheMit({{6, Lit(L"01.03.2008")}, {9, Lit(L"09:05:00")}, {18, L"0"}, {24, L"007"}})},
         {&DateiOperationBeschreibung(), {Kw(L"Kopieren"), Kw(L"Papierkorb"), Lit(L"a"), Lit(L"b"), L""},
          {Kw(L"Kopieren"), Kw(L"Ersetzen"), Lit(L"a"), Lit(L"b"), L""}},
         {&AddonsBeschreibung(), {L"Tool", Lit(L"x"), L"", Var(L"e")}, {Lit(L"Tool"), Lit(L"x"), Lit(L""), Var(L"e")}},
     };
     for (const Fall& f : faelle) {
         const std::wstring ein = Zeile(f.b->Befehl, f.ein), aus = Zeile(f.b->Befehl, f.aus);
-        const BauErgebnis e1 = Bauen(*f.b, Gelesen(*f.b, host, ein), host);
+        const BauErgebnis e1 = BaueZeile(*f.b, Gelesen(*f.b, host, ein), host);
         ASSERT_TRUE(e1.Ok) << S(ein);
         EXPECT_EQ(e1.Text, aus) << S(ein);
-        EXPECT_EQ(Bauen(*f.b, Gelesen(*f.b, host, e1.Text), host).Text, aus) << S(ein);
+        EXPECT_EQ(BaueZeile(*f.b, Gelesen(*f.b, host, e1.Text), host).Text, aus) << S(ein);
     }
 }
 
@@ -248,7 +245,7 @@ TEST(PanelBefehle, ZeilenUndMeldungen) {
         {&AddonsBeschreibung(), {{L"cmbxAddon", L"Tool"}}, {Lit(L"Tool"), Lit(L""), Lit(L""), L""}, {}},
     };
     for (const Fall& f : faelle) {
-        const BauErgebnis e = Bauen(*f.b, Mit(*f.b, f.werte), host);
+        const BauErgebnis e = BaueZeile(*f.b, Mit(*f.b, f.werte), host);
         if (f.args.empty()) {
             EXPECT_FALSE(e.Ok) << S(f.b->Befehl);
         } else {
@@ -267,17 +264,21 @@ TEST(PanelBefehle, TexteDieDieZeileZerbrechenWerdenAbgelehnt) {
     host.VariablenListe = {Var(L"s"), Var(L"r")};
     const auto& b = StringsErsetzenBeschreibung();
     for (const std::wstring& alt : std::vector<std::wstring>{L"a\u00ABb", L"a\u203Ab", L"a\u00B7b", L"a\u0081b", L"\u00AB"}) {
-        const BauErgebnis e = Bauen(b, Mit(b, {{L"cmbxQuelle", Var(L"s")}, {L"cmbxAlt", alt}, {L"cmbxNeu", L"x"},
-                                                {L"cmbxErgebnis", Var(L"r")}}), host);
+        const BauErgebnis e = BaueZeile(
+            b,
+            Mit(b, {{L"cmbxQuelle", Var(L"s")}, {L"cmbxAlt", alt}, {L"cmbxNeu", L"x"}, {L"cmbxErgebnis", Var(L"r")}}),
+            host);
         EXPECT_FALSE(e.Ok) << S(alt);
         EXPECT_EQ(e.Meldungen, common::ReservierteZeichenMeldung()) << S(alt);
     }
     // The Addon's keyword boxes write a text holding "«" as it stands, and refuse it the same way.
     const auto& a = AddonsBeschreibung();
-    EXPECT_FALSE(Bauen(a, Mit(a, {{L"cmbxAddon", L"\u00ABT\u00BB"}, {L"cmbxDaten", L"a\u00ABb"}}), host).Ok);
+    EXPECT_FALSE(BaueZeile(a, Mit(a, {{L"cmbxAddon", L"\u00ABT\u00BB"}, {L"cmbxDaten", L"a\u00ABb"}}), host).Ok);
     // Var_Drucken raw numbers with a separator.
     const auto& d = VarDruckenBeschreibung();
-    EXPECT_FALSE(Bauen(d, Mit(d, {{L"cmbxVariable", Var(L"s")}, {L"cmbxFeld", Kw(L"Wert")}, {L"cmbxX", L"1\u201A 2"}}), host).Ok);
+    EXPECT_FALSE(
+        BaueZeile(d, Mit(d, {{L"cmbxVariable", Var(L"s")}, {L"cmbxFeld", Kw(L"Wert")}, {L"cmbxX", L"1\u201A 2"}}), host)
+            .Ok);
 }
 
 // A radio argument that matches no value checks no button and is written back as it was read,
@@ -302,10 +303,10 @@ TEST(PanelBefehle, UnbekannteOptionBleibtWieGelesen) {
         const std::wstring zeile = Zeile(f.b->Befehl, f.args);
         PanelState st = Gelesen(*f.b, host, zeile);
         for (const std::wstring& k : f.knoepfe) EXPECT_FALSE(st.Gehakt(k)) << S(zeile) << S(k);
-        EXPECT_EQ(Bauen(*f.b, st, host).Text, zeile);
+        EXPECT_EQ(BaueZeile(*f.b, st, host).Text, zeile);
         // A click on the first button writes its value.
         st.Haken(f.knoepfe.front(), true);
-        EXPECT_NE(Bauen(*f.b, st, host).Text, zeile);
+        EXPECT_NE(BaueZeile(*f.b, st, host).Text, zeile);
     }
 }
 
@@ -333,12 +334,12 @@ TEST(PanelBefehle, DatumsUndZeitgrenzenDerDateisuche) {
     PanelState st = Mit(b, {{L"cmbxLocation", L"C:\\"}, {L"cmbxErgebnis", Var(L"v")}, {L"cmbxCBT", L"1.3.2008"},
                             {L"chbxCBT", L"1"}, {L"cmbxMAD", L"9:05"}, {L"chbxMAD", L"1"}, {L"cmbxABD", L"x"}});
     // An unticked bound is not read.
-    EXPECT_EQ(Bauen(b, st, host).Meldungen,
+    EXPECT_EQ(BaueZeile(b, st, host).Meldungen,
               (std::vector<std::wstring>{L"Geben Sie ein GeaendertNachDatum an (Beispiel: 12.03.2008).",
                                          L"Geben Sie eine ErstelltVorZeit an (Beispiel: 13:26:03)."}));
     // Read back, a bound is ticked exactly when it holds a text; a short attribute argument
     // leaves the boxes as they are.
-    std::vector<std::wstring> args = Suche({{7, Lit(L"10:00:00")}, {22, L"11111111111111"}});
+    std::vector<std::wstring> args = DateiSucheMit({{7, Lit(L"10:00:00")}, {22, L"11111111111111"}});
     st = Gelesen(b, host, Zeile(b.Befehl, args));
     EXPECT_TRUE(st.Gehakt(L"chbxCBT"));
     EXPECT_FALSE(st.Gehakt(L"chbxCBD"));
@@ -346,7 +347,7 @@ TEST(PanelBefehle, DatumsUndZeitgrenzenDerDateisuche) {
     EXPECT_EQ(st.Wert(L"chbxSystem"), L"");
     args[22] = L"10x100000000000";
     st = Gelesen(b, host, Zeile(b.Befehl, args));
-    EXPECT_EQ(Bauen(b, st, host).Argumente[22], L"102100000000000");
+    EXPECT_EQ(BaueZeile(b, st, host).Argumente[22], L"102100000000000");
 }
 
 // A line cut short by hand reads without fault, and the controls of its missing arguments keep
@@ -372,7 +373,7 @@ TEST(PanelBefehle, KurzeZeilenLassenDieUebrigenFelderWieNeu) {
                 if (zeile.find(L"a\u00B7") != std::wstring::npos && row.Art != Steuerung::Haken) continue;
                 EXPECT_EQ(st.Wert(row.Name), neu.Wert(row.Name)) << S(zeile) << " " << S(row.Name);
             }
-            Bauen(*b, st, host);
+            BaueZeile(*b, st, host);
         }
     }
     const auto& o = DateiOeffnenBeschreibung();
@@ -504,11 +505,11 @@ TEST(PanelBefehle, VarZuweisenText) {
     BefehlsHost host;
     host.VariablenListe = {Var(L"a")};
     // Refused by the reserved-character check: nothing stored, nothing asked.
-    EXPECT_FALSE(Bauen(b, zustand(L"begin", L"neu"), host).Ok);
+    EXPECT_FALSE(BaueZeile(b, zustand(L"begin", L"neu"), host).Ok);
     EXPECT_TRUE(host.Texte.empty());
     // A new name is stored without a question.
     PanelState st = zustand(L"Gruss", L"eins\r\nzwei");
-    BauErgebnis e = Bauen(b, st, host);
+    BauErgebnis e = BaueZeile(b, st, host);
     ASSERT_TRUE(e.Ok);
     EXPECT_EQ(e.Text, Zeile(b.Befehl, {Var(L"a"), L"Text: " + Lit(L"Gruss")}));
     EXPECT_TRUE(b.VorDemEinfuegen(st, host));

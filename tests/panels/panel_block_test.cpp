@@ -15,7 +15,6 @@ using test::Lit;
 using test::Var;
 using test::Zeile;
 
-const std::wstring kMarke(1, L'\x81');
 const std::wstring kHervor(1, L'\x9D');
 const std::wstring kKeinePosition = L"Es gibt schon eine WiedergabePosition mit diesem Namen.";
 const std::wstring kKeinBlock = L"Es gibt schon einen WiedergabeBlock mit diesem Namen.";
@@ -78,9 +77,9 @@ TEST(PanelBlock, WiederholungenUndBedingung) {
     for (const Fall& f : faelle) {
         const BauErgebnis e = BaueZeile(WiederholungenBeschreibung(), Wiederholung(f.radio, f.eins, f.zwei), host);
         if (f.meldungen.empty())
-            EXPECT_EQ(e.Text, Zeile(L"Wiederholungen", f.args)) << Ascii(f.radio);
+            EXPECT_EQ(e.Text, Zeile(L"Wiederholungen", f.args)) << S(f.radio);
         else
-            EXPECT_EQ(e.Meldungen, f.meldungen) << Ascii(f.radio);
+            EXPECT_EQ(e.Meldungen, f.meldungen) << S(f.radio);
     }
     EXPECT_EQ(BaueZeile(VarWennDannBeschreibung(), Anfangszustand(VarWennDannBeschreibung()), host).Meldungen,
               (std::vector<std::wstring>{L"Sie m\u00FCssen eine Quell-Variable w\u00E4hlen.",

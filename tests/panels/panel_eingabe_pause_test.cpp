@@ -43,13 +43,13 @@ void Pruefen(const std::vector<Eingabe>& faelle) {
     host.VariablenListe = {Var(L"v"), Var(L"f"), Var(L"Text")};
     for (const Eingabe& e : faelle) {
         const BauErgebnis r = BaueZeile(*e.beschreibung, Zustand(e), host);
-        const std::string wo = Ascii(e.beschreibung->Befehl) + " " + (e.args.empty() ? "" : Ascii(e.args[0]));
+        const std::string wo = S(e.beschreibung->Befehl) + " " + (e.args.empty() ? "" : S(e.args[0]));
         if (e.meldungen.empty()) {
-            ASSERT_TRUE(r.Ok) << wo << " " << (r.Meldungen.empty() ? "" : Ascii(r.Meldungen[0]));
+            ASSERT_TRUE(r.Ok) << wo << " " << (r.Meldungen.empty() ? "" : S(r.Meldungen[0]));
             EXPECT_EQ(r.Text, Zeile(e.beschreibung->Befehl, e.args)) << wo;
         } else {
             EXPECT_FALSE(r.Ok) << wo;
-            EXPECT_EQ(r.Meldungen, e.meldungen) << wo << " " << Ascii(r.Text);
+            EXPECT_EQ(r.Meldungen, e.meldungen) << wo << " " << S(r.Text);
         }
     }
 }

@@ -22,7 +22,7 @@ namespace {
 using test::Kw;
 using test::Var;
 
-const std::wstring Vs = Var(L"s"), R = Var(L"r"), N = Var(L"n");
+const std::wstring Vs = Var(L"s"), R = Var(L"r"), Vn = Var(L"n");
 
 class PanelBefehlLauf : public interpreter::Ablauf {
 protected:
@@ -31,7 +31,7 @@ protected:
 
     void SetUp() override {
         Ablauf::SetUp();
-        panelHost.VariablenListe = {Vs, R, N};
+        panelHost.VariablenListe = {Vs, R, Vn};
         beiZeile = [this](interpreter::TMakroThread& th, int z) {
             if (z != static_cast<int>(th.Quelltext.size()) - 1) return;
             interpreter::LeseSperre s(th.Daten.SyncVariablen);
@@ -51,7 +51,7 @@ protected:
     // Runs the lines with ·s· holding `quelle` and returns ·r·.
     std::wstring Ergebnis(const std::wstring& quelle, const std::vector<std::wstring>& zeilen,
                           const std::vector<std::wstring>& davor = {}) {
-        werte = {{Vs, quelle}, {R, L"alt"}, {N, L""}};
+        werte = {{Vs, quelle}, {R, L"alt"}, {Vn, L""}};
         ende.clear();
         this->zeilen.clear();
         interpreter::Prg().Wiedergabe.Makros.clear();

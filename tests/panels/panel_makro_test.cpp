@@ -19,15 +19,15 @@ using test::Lit;
 using test::Var;
 using test::Zeile;
 
-const std::wstring kMarke(1, common::kZeichenKommentarBlock);
+const std::wstring kKommentarMarke(1, common::kZeichenKommentarBlock);
 
-BauErgebnis Bauen(const PanelBeschreibung& beschreibung, const PanelState& st, const TestPanelHost& host,
-                  bool einfuegen = true) {
+BauErgebnis KommentarOderBefehlBauen(const PanelBeschreibung& beschreibung, const PanelState& st,
+                                     const TestPanelHost& host, bool einfuegen = true) {
     if (beschreibung.Kommentar) return KommentarErstellen(st, host, einfuegen);
     return BefehlErstellen(beschreibung, st, BauKontext{host, einfuegen});
 }
 
-PanelState Gelesen(const PanelBeschreibung& beschreibung, const TestPanelHost& host, int index) {
+PanelState HostZeileGelesen(const PanelBeschreibung& beschreibung, const TestPanelHost& host, int index) {
     PanelState st = Anfangszustand(beschreibung);
     const std::wstring& zeile = host.Zeilen[static_cast<size_t>(index)];
     if (beschreibung.Kommentar)
@@ -75,7 +75,8 @@ TEST(PanelRueckweg, JedeZeileKommtGleichZurueck) {
     for (const Fall& f : faelle) {
         const std::wstring zeile = Zeile(f.beschreibung->Befehl, f.args);
         host.Zeilen = {zeile};
-        const BauErgebnis e = Bauen(*f.beschreibung, Gelesen(*f.beschreibung, host, 0), host, false);
+        const BauErgebnis e =
+            KommentarOderBefehlBauen(*f.beschreibung, HostZeileGelesen(*f.beschreibung, host, 0), host, false);
         ASSERT_TRUE(e.Ok) << S(zeile);
         EXPECT_EQ(e.Text, zeile) << S(zeile);
         std::vector<std::wstring> erwartet = f.args;
@@ -91,15 +92,16 @@ TEST(PanelRueckweg, JedeZeileKommtGleichZurueck) {
 TEST(PanelRueckweg, KommentarzeilenUndBloeckeKommenGleichZurueck) {
     TestPanelHost host;
     const std::vector<std::vector<std::wstring>> texte = {
-        {L"Hallo\u201A Welt" + kMarke},
-        {L" " + kMarke},
-        {L"\u2026( Titel\u201A mit Komma )" + kMarke, L"\u201E" + kMarke, L"  eins" + kMarke,
-         L"  zwei\u201A drei" + kMarke, L"\u201C" + kMarke},
+        {L"Hallo\u201A Welt" + kKommentarMarke},
+        {L" " + kKommentarMarke},
+        {L"\u2026( Titel\u201A mit Komma )" + kKommentarMarke, L"\u201E" + kKommentarMarke, L"  eins" + kKommentarMarke,
+         L"  zwei\u201A drei" + kKommentarMarke, L"\u201C" + kKommentarMarke},
     };
     for (const auto& zeilen : texte) {
         host.Zeilen = zeilen;
         for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
-            const BauErgebnis e = Bauen(KommentarBeschreibung(), Gelesen(KommentarBeschreibung(), host, i), host, true);
+            const BauErgebnis e = KommentarOderBefehlBauen(
+                KommentarBeschreibung(), HostZeileGelesen(KommentarBeschreibung(), host, i), host, true);
             ASSERT_TRUE(e.Ok);
             // The header, "„" and "“" open the whole block; a body line opens as a comment line of
             // its own, without its indentation.
@@ -122,22 +124,22 @@ TEST(PanelKommentar, UeberschriftLeerUndErsetzen) {
     PanelState st = Anfangszustand(KommentarBeschreibung());
     st.Setzen(L"editUeberschrift", L"Kopf");
     st.Setzen(L"memoKommentar", L"eins\r\nzwei\r\n");  // a final line break adds no line
-    EXPECT_EQ(Bauen(KommentarBeschreibung(), st, host).Text, L"\u2026( Kopf )" + kMarke + L"\r\n\u201E" + kMarke +
-                                                                 L"\r\n  eins" + kMarke + L"\r\n  zwei" + kMarke +
-                                                                 L"\r\n\u201C" + kMarke);
+    EXPECT_EQ(KommentarOderBefehlBauen(KommentarBeschreibung(), st, host).Text,
+              L"\u2026( Kopf )" + kKommentarMarke + L"\r\n\u201E" + kKommentarMarke + L"\r\n  eins" + kKommentarMarke +
+                  L"\r\n  zwei" + kKommentarMarke + L"\r\n\u201C" + kKommentarMarke);
     st.Setzen(L"editUeberschrift", L"");
-    st.Setzen(L"memoKommentar", L"schon markiert" + kMarke);
-    EXPECT_EQ(Bauen(KommentarBeschreibung(), st, host).Text, L"schon markiert" + kMarke);
+    st.Setzen(L"memoKommentar", L"schon markiert" + kKommentarMarke);
+    EXPECT_EQ(KommentarOderBefehlBauen(KommentarBeschreibung(), st, host).Text, L"schon markiert" + kKommentarMarke);
     const PanelState leer = Anfangszustand(KommentarBeschreibung());
-    EXPECT_EQ(Bauen(KommentarBeschreibung(), leer, host, true).Text, L" " + kMarke);
-    EXPECT_EQ(Bauen(KommentarBeschreibung(), leer, host, false).Text, kMarke);
+    EXPECT_EQ(KommentarOderBefehlBauen(KommentarBeschreibung(), leer, host, true).Text, L" " + kKommentarMarke);
+    EXPECT_EQ(KommentarOderBefehlBauen(KommentarBeschreibung(), leer, host, false).Text, kKommentarMarke);
 }
 
 TEST(PanelKommentar, ZeilenDieBloeckeBeginnenOderEndenWerdenAbgelehnt) {
     TestPanelHost host;
     PanelState st = Anfangszustand(KommentarBeschreibung());
     st.Setzen(L"memoKommentar", L"gut\r\nendlich\r\n  begin\r\n\u201EZitat\u201C\r\n\u201C\r\nBeginn\r\nnoch gut");
-    const BauErgebnis e = Bauen(KommentarBeschreibung(), st, host);
+    const BauErgebnis e = KommentarOderBefehlBauen(KommentarBeschreibung(), st, host);
     EXPECT_FALSE(e.Ok);
     const auto meldung = [](int n) {
         return L"Die Kommentarzeile " + std::to_wstring(n) +
@@ -148,12 +150,12 @@ TEST(PanelKommentar, ZeilenDieBloeckeBeginnenOderEndenWerdenAbgelehnt) {
 
 TEST(PanelKommentar, LesenNimmtDenGanzenText) {
     TestPanelHost host;
-    host.Zeilen = {L"  Hallo\u201A Welt" + kMarke, L"\u2026( A\u201A B )" + kMarke, L"\u201E" + kMarke,
-                   L"    x" + kMarke, L"\u201C" + kMarke};
-    PanelState st = Gelesen(KommentarBeschreibung(), host, 0);
+    host.Zeilen = {L"  Hallo\u201A Welt" + kKommentarMarke, L"\u2026( A\u201A B )" + kKommentarMarke,
+                   L"\u201E" + kKommentarMarke, L"    x" + kKommentarMarke, L"\u201C" + kKommentarMarke};
+    PanelState st = HostZeileGelesen(KommentarBeschreibung(), host, 0);
     EXPECT_EQ(st.Wert(L"memoKommentar"), L"Hallo\u201A Welt");
     EXPECT_EQ(st.Wert(L"editUeberschrift"), L"");
-    st = Gelesen(KommentarBeschreibung(), host, 4);
+    st = HostZeileGelesen(KommentarBeschreibung(), host, 4);
     EXPECT_EQ(st.Wert(L"editUeberschrift"), L"A\u201A B");
     EXPECT_EQ(st.Wert(L"memoKommentar"), L"x");
 }
@@ -237,7 +239,7 @@ TEST(PanelMakro, ZeilenUndMeldungenDerPanels) {
     for (const Fall& f : faelle) {
         PanelState st = Anfangszustand(*f.beschreibung);
         for (const auto& [n, w] : f.werte) st.Setzen(n, w);
-        const BauErgebnis e = Bauen(*f.beschreibung, st, host);
+        const BauErgebnis e = KommentarOderBefehlBauen(*f.beschreibung, st, host);
         EXPECT_EQ(e.Ok, !f.zeile.empty()) << S(f.beschreibung->Befehl);
         if (e.Ok) EXPECT_EQ(e.Text, f.zeile);
         EXPECT_EQ(e.Meldungen, f.meldungen) << S(f.beschreibung->Befehl);
@@ -258,7 +260,7 @@ TEST(PanelMakro, SichtbarkeitUndBeschriftungen) {
 
     // A «SendTimeOut» line shows its time-out box once read back.
     host.Zeilen = {Zeile(L"Makro_Nachricht", {Lit(L"M"), Lit(L"N"), L"", L"", Kw(L"SendTimeOut"), L"500"})};
-    st = Gelesen(MakroNachrichtBeschreibung(), host, 0);
+    st = HostZeileGelesen(MakroNachrichtBeschreibung(), host, 0);
     EXPECT_EQ(st.Wert(L"cmbxTimeOut"), L"500");
     EXPECT_TRUE(SichtbarkeitFuer(MakroNachrichtBeschreibung(), st).at(L"cmbxTimeOut"));
     EXPECT_EQ(st.Wert(L"pageMakro_Nachricht"), L"tabsSenden");
@@ -269,7 +271,7 @@ TEST(PanelMakro, SichtbarkeitUndBeschriftungen) {
     EXPECT_EQ(b.at(L"lablParameter2"), L"Text");
 
     host.Zeilen = {Zeile(L"Makro_Nachricht", {Kw(L"Abfragen"), Kw(L"Anzahl Nachrichten"), L"", Var(L"e")})};
-    st = Gelesen(MakroNachrichtBeschreibung(), host, 0);
+    st = HostZeileGelesen(MakroNachrichtBeschreibung(), host, 0);
     EXPECT_EQ(st.Wert(L"pageMakro_Nachricht"), L"tabsAbfragen");
     EXPECT_FALSE(SichtbarkeitFuer(MakroNachrichtBeschreibung(), st).at(L"cmbxNachrichtenNr"));
     EXPECT_EQ(BeschriftungenFuer(MakroNachrichtBeschreibung(), st).at(L"lablInfo"),

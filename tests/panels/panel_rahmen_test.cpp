@@ -78,7 +78,7 @@ PanelState Gueltig() {
     return st;
 }
 
-BauErgebnis Bauen(const PanelState& st, const TestPanelHost& host) {
+BauErgebnis TestPanelBauen(const PanelState& st, const TestPanelHost& host) {
     return BefehlErstellen(TestBeschreibung(), st, BauKontext{host});
 }
 
@@ -89,7 +89,7 @@ TEST(PanelProtokoll, AlleFehlerInIhrerReihenfolgeUndNichtsGebaut) {
     const std::wstring vorher = SpeicherFuer(TestBeschreibung().Klasse).LetzteZeile;
     PanelState st = Anfangszustand(TestBeschreibung());
     st.Setzen(L"cmbxZahl", L"x1");
-    const BauErgebnis e = Bauen(st, host);
+    const BauErgebnis e = TestPanelBauen(st, host);
     EXPECT_FALSE(e.Ok);
     EXPECT_TRUE(e.Text.empty());
     EXPECT_EQ(e.Meldungen,
@@ -100,7 +100,7 @@ TEST(PanelProtokoll, AlleFehlerInIhrerReihenfolgeUndNichtsGebaut) {
 
 TEST(PanelProtokoll, ZeileMitLeerenArgumentenAnIhremPlatz) {
     TestPanelHost host;
-    const BauErgebnis e = Bauen(Gueltig(), host);
+    const BauErgebnis e = TestPanelBauen(Gueltig(), host);
     ASSERT_TRUE(e.Ok);
     EXPECT_EQ(e.Text,
               L"[0000000000]  Test_Befehl(\u2039Hallo\u203A\u201A 7\u201A \u00ABEins\u00BB\u201A "
@@ -109,7 +109,7 @@ TEST(PanelProtokoll, ZeileMitLeerenArgumentenAnIhremPlatz) {
 
     PanelState st = Gueltig();
     st.Setzen(L"editExtra", L"");
-    EXPECT_TRUE(Bauen(st, host).Text.ends_with(L"\u201A )"));
+    EXPECT_TRUE(TestPanelBauen(st, host).Text.ends_with(L"\u201A )"));
 }
 
 TEST(PanelProtokoll, ReservierteZeichenUndDerNeueZerlegungsvergleich) {
@@ -126,7 +126,7 @@ TEST(PanelProtokoll, ReservierteZeichenUndDerNeueZerlegungsvergleich) {
     for (const Fall& f : faelle) {
         PanelState st = Gueltig();
         st.Setzen(L"editText", f.text);
-        const BauErgebnis e = Bauen(st, host);
+        const BauErgebnis e = TestPanelBauen(st, host);
         EXPECT_EQ(e.Ok, f.ok) << std::string(f.text.begin(), f.text.end());
         if (!f.ok) EXPECT_EQ(e.Meldungen, common::ReservierteZeichenMeldung());
         if (f.ok) {
@@ -221,7 +221,7 @@ TEST(PanelLesen, FremderEintragBleibtBeimNeuFuellenUndWirdGeprueft) {
     const auto neu = ListeFuellen(TestBeschreibung(), L"cmbxListe", st, host);
     EXPECT_EQ(std::count(neu.begin(), neu.end(), Var(L"fehlt")), 1);
     // Its checks still apply: "x" is no whole number.
-    EXPECT_EQ(Bauen(st, host).Meldungen, std::vector<std::wstring>{L"Die Zahl muss eine Ganzzahl sein."});
+    EXPECT_EQ(TestPanelBauen(st, host).Meldungen, std::vector<std::wstring>{L"Die Zahl muss eine Ganzzahl sein."});
 }
 
 TEST(PanelTasten, GanzzahlUndKoordinateMitUndOhneStrg) {
@@ -367,7 +367,7 @@ TEST(PanelPlaetze, EigeneHandlerGleichOhneZustandDerBeschreibung) {
     };
     for (const Fall& f : faelle) {
         const PanelBeschreibung& b = *PanelBeschreibungFuer(f.klasse);
-        SCOPED_TRACE(testing::Message() << Ascii(f.klasse) << " " << (&f - faelle));
+        SCOPED_TRACE(testing::Message() << S(f.klasse) << " " << (&f - faelle));
         // The same values, once at the description's places and once by name only.
         const PanelState vorgabe = Anfangszustand(b);
         PanelState eigen = vorgabe, ohne;
@@ -390,7 +390,7 @@ TEST(PanelPlaetze, EigeneHandlerGleichOhneZustandDerBeschreibung) {
         ZeileLesen(b, argumente, host, gelesen);
         ZeileLesen(b, argumente, host, gelesenOhne);
         for (const std::wstring& name : b.Namen()->Namen)
-            EXPECT_EQ(gelesen.Wert(name), gelesenOhne.Wert(name)) << Ascii(name);
+            EXPECT_EQ(gelesen.Wert(name), gelesenOhne.Wert(name)) << S(name);
         EXPECT_EQ(BefehlErstellen(b, gelesenOhne, BauKontext{host}).Text, e.Text);
     }
 }

@@ -8,6 +8,9 @@
 
 namespace tx::panels {
 
+// The mark a playback position's or block's defining line ends with.
+inline const std::wstring kMarke(1, L'\x81');
+
 // The panel's state after reading `zeile` back, starting from its preset.
 inline PanelState LeseZeile(const PanelBeschreibung& beschreibung, const PanelHost& host, const std::wstring& zeile) {
     PanelState st = Anfangszustand(beschreibung);
@@ -24,13 +27,6 @@ inline BauErgebnis BaueZeile(const PanelBeschreibung& beschreibung, const PanelS
 inline void Aendern(const PanelBeschreibung& beschreibung, const std::wstring& name, PanelState& st) {
     TestPanelHost host;
     Aendern(beschreibung, name, st, host);
-}
-
-// For failure output: the text with non-ASCII characters as "?".
-inline std::string Ascii(const std::wstring& w) {
-    std::string s;
-    for (wchar_t c : w) s += c < 128 ? static_cast<char>(c) : '?';
-    return s;
 }
 
 }  // namespace tx::panels

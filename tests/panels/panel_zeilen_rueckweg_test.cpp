@@ -24,8 +24,6 @@ using test::Lit;
 using test::Var;
 using test::Zeile;
 
-const std::wstring kMarke(1, L'\x81');
-
 struct Fall {
     const PanelBeschreibung* beschreibung;
     std::vector<std::wstring> args;
@@ -122,9 +120,9 @@ TEST(PanelRueckweg, EingabePauseUndBlockZeilenKommenGleichZurueck) {
         const std::wstring name = f.name.empty() ? f.beschreibung->Befehl : f.name;
         const std::wstring zeile = Zeile(name, f.args) + f.anhang;
         const BauErgebnis e = BaueZeile(*f.beschreibung, LeseZeile(*f.beschreibung, host, zeile), host, false);
-        ASSERT_TRUE(e.Ok) << Ascii(zeile) << (e.Meldungen.empty() ? "" : Ascii(e.Meldungen[0]));
+        ASSERT_TRUE(e.Ok) << S(zeile) << (e.Meldungen.empty() ? "" : S(e.Meldungen[0]));
         const std::wstring erwartet = f.normal.empty() ? zeile : f.normal;
-        EXPECT_EQ(e.Text, erwartet) << Ascii(zeile);
+        EXPECT_EQ(e.Text, erwartet) << S(zeile);
         // The normalised line stays as it is.
         if (!f.normal.empty()) {
             EXPECT_EQ(BaueZeile(*f.beschreibung, LeseZeile(*f.beschreibung, host, e.Text), host, false).Text, e.Text);
@@ -133,16 +131,16 @@ TEST(PanelRueckweg, EingabePauseUndBlockZeilenKommenGleichZurueck) {
         std::vector<std::wstring> gemeint = f.args;
         if (gemeint.size() == 1 && gemeint[0].empty()) gemeint.clear();
         if (f.normal.empty()) {
-            EXPECT_EQ(args, gemeint) << Ascii(zeile);
+            EXPECT_EQ(args, gemeint) << S(zeile);
         }
         // The interpreter finds its row; a position's defining line has none.
         const int row = satz.Finden(common::BefehlsnameAusZeile(erwartet), erwartet);
         if (f.anhang == kMarke) {
-            EXPECT_LT(row, 0) << Ascii(zeile);
+            EXPECT_LT(row, 0) << S(zeile);
         } else {
-            ASSERT_GE(row, 0) << Ascii(zeile);
+            ASSERT_GE(row, 0) << S(zeile);
             // Rows of one command by its first argument carry it after the name.
-            EXPECT_TRUE(std::wstring(satz.Zeile(row).Text).starts_with(f.beschreibung->Befehl)) << Ascii(zeile);
+            EXPECT_TRUE(std::wstring(satz.Zeile(row).Text).starts_with(f.beschreibung->Befehl)) << S(zeile);
         }
     }
 }
@@ -156,7 +154,7 @@ TEST(PanelRueckweg, JedesPanelIstInDerTabelleUnterSeinerKlasse) {
           L"TframePause_Tastatur", L"TframePause_Nachricht", L"TframePause_ScrollRad", L"TframePause_Zwischenablage",
           L"TframeVar_Wenn_Dann", L"TframeWiederholungen", L"TframeWiedergabePosition", L"TframeWiedergabeBlock"}) {
         const PanelBeschreibung* b = PanelBeschreibungFuer(klasse);
-        ASSERT_NE(b, nullptr) << Ascii(klasse);
+        ASSERT_NE(b, nullptr) << S(klasse);
         EXPECT_EQ(b->Klasse, klasse);
     }
 }
@@ -170,12 +168,12 @@ TEST(PanelSchluessel, EigenschaftenUndFelderSindDieDesInterpreters) {
     for (size_t i = 0; i < eigenschaften.size(); ++i)
         EXPECT_EQ(interpreter::FensterEintragNachFeld(common::GrossSchreiben(ohneKlammern(eigenschaften[i]))),
                   static_cast<int>(i))
-            << Ascii(eigenschaften[i]);
+            << S(eigenschaften[i]);
     const auto& felder = FeldSchluessel();
     ASSERT_EQ(felder.size(), 30u);
     for (const std::wstring& f : felder) {
         const std::wstring gross = common::GrossSchreiben(ohneKlammern(f));
-        EXPECT_TRUE(gross == L"WERT" || gross == L"BILD" || interpreter::FensterEintragNachFeld(gross) >= 0) << Ascii(f);
+        EXPECT_TRUE(gross == L"WERT" || gross == L"BILD" || interpreter::FensterEintragNachFeld(gross) >= 0) << S(f);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ascii_text.h"
 #include "common/notation.h"
 #include "panels/beschreibung/panel_beschreibung.h"
 #include "panels/beschreibung/panel_host.h"
@@ -86,13 +87,6 @@ private:
         return std::wstring(anAuswahl ? L"Auswahl" : L"Marker") + (timeCode ? L",TimeCode" : L"");
     }
 };
-
-// A wide text for failure messages: ASCII kept, every other character "?".
-inline std::string S(const std::wstring& w) {
-    std::string s;
-    for (wchar_t c : w) s += c < 128 ? static_cast<char>(c) : '?';
-    return s;
-}
 
 // The state a panel shows after reading a line back into its preset.
 inline PanelState Gelesen(const PanelBeschreibung& b, const PanelHost& host, const std::wstring& zeile) {

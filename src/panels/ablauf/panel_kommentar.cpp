@@ -54,7 +54,7 @@ bool BeginntBlockZeichen(const std::wstring& zeile) {
     return !t.empty() && (t.front() == L'\u2026' || t.front() == L'\u201E' || t.front() == L'\u201C');
 }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung KommentarBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Kommentar";
     s.Klasse = L"TframeKommentar";
@@ -80,7 +80,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& KommentarBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = KommentarBauen();
     return beschreibung;
 }
 

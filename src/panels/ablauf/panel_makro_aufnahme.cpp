@@ -26,7 +26,7 @@ const std::vector<std::wstring>& AlleArgumente() {
     return namen;
 }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung MakroAufnahmeBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Makro_Aufnahme";
     s.Klasse = KlassenName(s.Befehl);
@@ -90,7 +90,7 @@ std::vector<std::wstring> AktionsEintraege() {
 bool Leer(const PanelState& s, std::wstring_view name) { return s.Wert(name).empty(); }
 
 const PanelBeschreibung& MakroAufnahmeBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = MakroAufnahmeBauen();
     return beschreibung;
 }
 

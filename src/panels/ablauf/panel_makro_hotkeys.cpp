@@ -4,7 +4,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung MakroHotkeysBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Makro_Hotkeys";
     s.Klasse = KlassenName(s.Befehl);
@@ -29,7 +29,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& MakroHotkeysBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = MakroHotkeysBauen();
     return beschreibung;
 }
 

@@ -29,7 +29,7 @@ ArgRow SendeWert(const wchar_t* name, const wchar_t* label, const wchar_t* label
 const std::vector<std::wstring> kSendeFolge = {L"cmbxMakro",       L"cmbxNachricht",   L"cmbxParameter_1",
                                                L"cmbxParameter_2", L"cmbxSendeOption", L"cmbxTimeOut"};
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung MakroNachrichtBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Makro_Nachricht";
     s.Klasse = KlassenName(s.Befehl);
@@ -150,7 +150,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& MakroNachrichtBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = MakroNachrichtBauen();
     return beschreibung;
 }
 

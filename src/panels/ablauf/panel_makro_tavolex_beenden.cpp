@@ -4,7 +4,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung MakroTavolexBeendenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Makro_Tavolex_Beenden";
     s.Klasse = KlassenName(s.Befehl);
@@ -21,7 +21,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& MakroTavolexBeendenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = MakroTavolexBeendenBauen();
     return beschreibung;
 }
 

@@ -4,7 +4,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung MakroWiedergabeBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Makro_Wiedergabe";
     s.Klasse = KlassenName(s.Befehl);
@@ -82,7 +82,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& MakroWiedergabeBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = MakroWiedergabeBauen();
     return beschreibung;
 }
 

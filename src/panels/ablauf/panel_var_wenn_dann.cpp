@@ -8,7 +8,7 @@ namespace {
 
 const std::wstring kNicht = L"\u00ABNICHT\u00BB";
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung VarWennDannBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Var_Wenn_Dann";
     s.Klasse = KlassenName(s.Befehl);
@@ -62,7 +62,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& VarWennDannBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = VarWennDannBauen();
     return beschreibung;
 }
 

@@ -10,7 +10,7 @@ const std::wstring kErstellen = L"\u00ABErstellen\u00BB";
 bool Erstellen(const PanelState& st) { return st.Gehakt(L"rbtnErstellen"); }
 const std::wstring& Name(const PanelState& st) { return st.Wert(L"cmbxWiedergabeBlock"); }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung WiedergabeBlockBauen() {
     PanelBeschreibung s;
     s.Befehl = L"WiedergabeBlock";
     s.Klasse = KlassenName(s.Befehl);
@@ -78,7 +78,7 @@ std::wstring BlockDefinition(const std::wstring& name) {
 }
 
 const PanelBeschreibung& WiedergabeBlockBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = WiedergabeBlockBauen();
     return beschreibung;
 }
 

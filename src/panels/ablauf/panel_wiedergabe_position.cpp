@@ -9,9 +9,9 @@ const std::wstring kSetzen = L"\u00ABSetzen\u00BB";
 const std::wstring kEinmal = L"Eine WiedergabePosition kann nur einmal eingef\u00FCgt werden.";
 
 bool Setzen(const PanelState& st) { return st.Gehakt(L"rbtnSetzen"); }
-const std::wstring& Name(const PanelState& st) { return st.Wert(L"cmbxWiedergabePosition"); }
+const std::wstring& PositionsName(const PanelState& st) { return st.Wert(L"cmbxWiedergabePosition"); }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung WiedergabePositionBauen() {
     PanelBeschreibung s;
     s.Befehl = L"WiedergabePosition";
     s.Klasse = KlassenName(s.Befehl);
@@ -33,7 +33,7 @@ PanelBeschreibung Bauen() {
     };
     // The name is wrapped for every action.
     s.Argumente = [](const PanelState& st) {
-        return std::vector<ArgQuelle>{{L"Aktion", L""}, {L"", L"\u2039" + Name(st) + L"\u203A"}};
+        return std::vector<ArgQuelle>{{L"Aktion", L""}, {L"", L"\u2039" + PositionsName(st) + L"\u203A"}};
     };
     s.LeseFolge = [](const common::TStringArray&) -> const std::vector<std::wstring>& {
         static const std::vector<std::wstring> folge = {L"Aktion", L"cmbxWiedergabePosition"};
@@ -57,12 +57,13 @@ PanelBeschreibung Bauen() {
     s.Pruefungen.push_back(
         // A replace may rewrite the name's own defining line, not define it a second time.
         {[](const PanelState& st, const BauKontext& k) {
-             if (!Setzen(st) || !k.Host.PositionsmarkeVorhanden(Name(st))) return false;
-             return k.Einfuegen || k.Host.ErsetzZiel().find(PositionsDefinition(Name(st))) == std::wstring::npos;
+             if (!Setzen(st) || !k.Host.PositionsmarkeVorhanden(PositionsName(st))) return false;
+             return k.Einfuegen ||
+                    k.Host.ErsetzZiel().find(PositionsDefinition(PositionsName(st))) == std::wstring::npos;
          },
          L"Es gibt schon eine WiedergabePosition mit diesem Namen."});
     s.Registrieren = [](const PanelState& st, PanelHost& host) {
-        if (Setzen(st)) host.PositionsmarkeRegistrieren(Name(st));
+        if (Setzen(st)) host.PositionsmarkeRegistrieren(PositionsName(st));
     };
     return s;
 }
@@ -74,7 +75,7 @@ std::wstring PositionsDefinition(const std::wstring& name) {
 }
 
 const PanelBeschreibung& WiedergabePositionBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = WiedergabePositionBauen();
     return beschreibung;
 }
 

@@ -42,7 +42,7 @@ void ModusSetzen(PanelState& st, const std::wstring& radio) {
     st.Zusatz.erase(L"cmbxParam2");
 }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung WiederholungenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Wiederholungen";
     s.Klasse = KlassenName(s.Befehl);
@@ -146,7 +146,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& WiederholungenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = WiederholungenBauen();
     return beschreibung;
 }
 

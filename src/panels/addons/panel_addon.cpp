@@ -30,7 +30,7 @@ std::vector<std::wstring> Abschnitt(const PanelState& st, const PanelHost& host,
     return common::AddonAbschnittLesen(pfad, kopf).value_or(std::vector<std::wstring>{});
 }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung AddonsBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Addon_Ausf\u00FChren";
     s.Klasse = L"TframeAddons";
@@ -76,7 +76,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& AddonsBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = AddonsBauen();
     return beschreibung;
 }
 

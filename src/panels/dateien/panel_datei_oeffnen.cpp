@@ -8,7 +8,7 @@ namespace {
 
 bool Warten(const PanelState& st) { return st.Gehakt(L"chbxWarten"); }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung DateiOeffnenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Datei_\u00D6ffnen";
     s.Klasse = KlassenName(s.Befehl);
@@ -68,7 +68,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& DateiOeffnenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = DateiOeffnenBauen();
     return beschreibung;
 }
 

@@ -50,7 +50,7 @@ void OperationGewaehlt(PanelState& st) {
     st.Zusatz.erase(L"cmbxOption");
 }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung DateiOperationBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Datei_Operation";
     s.Klasse = KlassenName(s.Befehl);
@@ -123,7 +123,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& DateiOperationBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = DateiOperationBauen();
     return beschreibung;
 }
 

@@ -131,7 +131,7 @@ std::vector<std::wstring> Folge() {
     return f;
 }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung DateiSuchenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Datei_Suchen";
     s.Klasse = KlassenName(s.Befehl);
@@ -317,7 +317,7 @@ std::optional<std::wstring> GrenzeSchreiben(const std::wstring& text, bool datum
 }
 
 const PanelBeschreibung& DateiSuchenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = DateiSuchenBauen();
     return beschreibung;
 }
 

@@ -5,7 +5,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung ZwischenablageBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Zwischenablage";
     s.Klasse = KlassenName(s.Befehl);
@@ -59,7 +59,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& ZwischenablageBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = ZwischenablageBauen();
     return beschreibung;
 }
 

@@ -4,7 +4,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung MausPositionAbfragenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Maus_Position_Abfragen";
     s.Klasse = KlassenName(s.Befehl);
@@ -26,7 +26,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& MausPositionAbfragenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = MausPositionAbfragenBauen();
     return beschreibung;
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 const std::wstring kAn = L"\u00ABAn\u00BB";
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung MausPositionRelativierenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Maus_Position_Relativieren";
     s.Klasse = KlassenName(s.Befehl);
@@ -33,7 +33,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& MausPositionRelativierenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = MausPositionRelativierenBauen();
     return beschreibung;
 }
 

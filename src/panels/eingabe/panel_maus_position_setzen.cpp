@@ -4,7 +4,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung MausPositionSetzenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Maus_Position_Setzen";
     s.Klasse = KlassenName(s.Befehl);
@@ -30,7 +30,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& MausPositionSetzenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = MausPositionSetzenBauen();
     return beschreibung;
 }
 

@@ -4,7 +4,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung MausScrollRadBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Maus_ScrollRad";
     s.Klasse = KlassenName(s.Befehl);
@@ -35,7 +35,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& MausScrollRadBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = MausScrollRadBauen();
     return beschreibung;
 }
 

@@ -5,7 +5,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung MausTasteAbfragenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Maus_Taste_Abfragen";
     s.Klasse = KlassenName(s.Befehl);
@@ -34,7 +34,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& MausTasteAbfragenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = MausTasteAbfragenBauen();
     return beschreibung;
 }
 

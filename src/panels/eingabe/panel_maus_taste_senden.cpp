@@ -5,7 +5,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung MausTasteSendenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Maus_Taste_Senden";
     s.Klasse = KlassenName(s.Befehl);
@@ -46,7 +46,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& MausTasteSendenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = MausTasteSendenBauen();
     return beschreibung;
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 const std::wstring kUntenOben = L"\u00ABUntenOben\u00BB";
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung TastaturTasteAbfragenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Tastatur_Taste_Abfragen";
     s.Klasse = KlassenName(s.Befehl);
@@ -56,7 +56,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& TastaturTasteAbfragenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = TastaturTasteAbfragenBauen();
     return beschreibung;
 }
 

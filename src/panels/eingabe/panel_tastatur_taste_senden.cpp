@@ -5,7 +5,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung TastaturTasteSendenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Tastatur_Taste_Senden";
     s.Klasse = KlassenName(s.Befehl);
@@ -49,7 +49,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& TastaturTasteSendenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = TastaturTasteSendenBauen();
     return beschreibung;
 }
 

@@ -6,7 +6,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung TastaturTextSendenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Tastatur_Text_Senden";
     s.Klasse = KlassenName(s.Befehl);
@@ -45,7 +45,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& TastaturTextSendenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = TastaturTextSendenBauen();
     return beschreibung;
 }
 

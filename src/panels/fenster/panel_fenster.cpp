@@ -4,14 +4,13 @@
 
 #include "common/zahlen.h"
 #include "panels/beschreibung/panel_argumente.h"
+#include "panels/fenster/steuerungsnamen.h"
 
 namespace tx::panels {
 
 namespace {
 
 using common::IstGanzzahl;
-
-std::wstring Kw(const wchar_t* wort) { return L"\u00AB" + std::wstring(wort) + L"\u00BB"; }
 
 bool IstLeer(const PanelState& st, const wchar_t* name) { return st.Wert(name).empty(); }
 
@@ -62,7 +61,6 @@ PanelBeschreibung Grundgeruest(const wchar_t* befehl) {
 }
 
 constexpr wchar_t kFenster[] = L"cmbxFenster";
-constexpr wchar_t kErgebnis[] = L"cmbxErgebnis";
 constexpr wchar_t kZielVariable[] = L"cmbxZielVariable";
 
 const std::wstring kFensterWaehlen = L"Sie m\u00FCssen ein Fenster w\u00E4hlen.";

@@ -4,6 +4,7 @@
 #include "common/zahlen.h"
 #include "panels/beschreibung/panel_argumente.h"
 #include "panels/fenster/panel_fenster.h"
+#include "panels/fenster/steuerungsnamen.h"
 
 namespace tx::panels {
 
@@ -45,11 +46,8 @@ const Kriterium kKriterien[28] = {
 // clang-format on
 
 const std::wstring kLeerWort = L"\u00ABleer\u00BB";
-constexpr wchar_t kErgebnis[] = L"cmbxErgebnis";
 constexpr wchar_t kEreignis[] = L"cmbxEreignis";
 constexpr wchar_t kTimeOut[] = L"editTimeOut";
-
-std::wstring Kw(const wchar_t* wort) { return L"\u00AB" + std::wstring(wort) + L"\u00BB"; }
 
 // What the shared list filler offers before the variables.
 std::vector<std::wstring> Angebot(KriteriumArt art) {

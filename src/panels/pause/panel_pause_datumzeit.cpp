@@ -26,7 +26,7 @@ std::wstring Schreiben(const std::wstring& wert, const PanelHost& host,
     return L"\u2039" + umwandeln(wert).value_or(wert) + L"\u203A";
 }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung PauseDatumZeitBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Pause_DatumZeit";
     s.Klasse = KlassenName(s.Befehl);
@@ -83,7 +83,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& PauseDatumZeitBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = PauseDatumZeitBauen();
     return beschreibung;
 }
 

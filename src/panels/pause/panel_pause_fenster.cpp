@@ -6,7 +6,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung PauseFensterBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Pause_Fenster";
     s.Klasse = KlassenName(s.Befehl);
@@ -68,7 +68,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& PauseFensterBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = PauseFensterBauen();
     return beschreibung;
 }
 

@@ -5,7 +5,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung PauseIntervallBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Pause_Intervall";
     s.Klasse = KlassenName(s.Befehl);
@@ -48,7 +48,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& PauseIntervallBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = PauseIntervallBauen();
     return beschreibung;
 }
 

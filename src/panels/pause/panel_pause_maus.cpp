@@ -22,7 +22,7 @@ std::wstring VergleichLesen(std::wstring arg, const wchar_t* achse) {
     return arg;
 }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung PauseMausBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Pause_Maus";
     s.Klasse = KlassenName(s.Befehl);
@@ -88,7 +88,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& PauseMausBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = PauseMausBauen();
     return beschreibung;
 }
 

@@ -77,7 +77,7 @@ void ModusLesen(PanelState& st, int p, const std::wstring& arg) {
     st.Haken(kSpeichern[p], !ignorieren && !vergleichen);
 }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung PauseNachrichtBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Pause_Nachricht";
     s.Klasse = KlassenName(s.Befehl);
@@ -170,7 +170,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& PauseNachrichtBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = PauseNachrichtBauen();
     return beschreibung;
 }
 

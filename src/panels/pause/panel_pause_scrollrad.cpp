@@ -5,7 +5,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung PauseScrollRadBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Pause_ScrollRad";
     s.Klasse = KlassenName(s.Befehl);
@@ -31,7 +31,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& PauseScrollRadBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = PauseScrollRadBauen();
     return beschreibung;
 }
 

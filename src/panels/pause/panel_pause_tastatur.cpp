@@ -8,7 +8,7 @@ namespace {
 
 const std::wstring kJedeTaste = L"\u00ABJede Taste\u00BB";
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung PauseTastaturBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Pause_Tastatur";
     s.Klasse = KlassenName(s.Befehl);
@@ -54,7 +54,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& PauseTastaturBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = PauseTastaturBauen();
     return beschreibung;
 }
 

@@ -4,7 +4,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung PauseZwischenablageBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Pause_Zwischenablage";
     s.Klasse = KlassenName(s.Befehl);
@@ -23,7 +23,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& PauseZwischenablageBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = PauseZwischenablageBauen();
     return beschreibung;
 }
 

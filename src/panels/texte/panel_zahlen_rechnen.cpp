@@ -34,7 +34,7 @@ void AktionGewaehlt(PanelState& st) {
     st.Zusatz.erase(L"cmbxOption");
 }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung ZahlenRechnenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Zahlen_Rechnen";
     s.Klasse = KlassenName(s.Befehl);
@@ -125,7 +125,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& ZahlenRechnenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = ZahlenRechnenBauen();
     return beschreibung;
 }
 

@@ -7,7 +7,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung VarDruckenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Var_Drucken";
     s.Klasse = KlassenName(s.Befehl);
@@ -49,7 +49,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& VarDruckenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = VarDruckenBauen();
     return beschreibung;
 }
 

@@ -15,7 +15,7 @@ std::vector<std::wstring> Pruefungen() {
     return p;
 }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung VarPruefenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Var_Pr\u00FCfen";
     s.Klasse = KlassenName(s.Befehl);
@@ -43,7 +43,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& VarPruefenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = VarPruefenBauen();
     return beschreibung;
 }
 

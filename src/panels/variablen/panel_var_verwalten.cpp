@@ -9,7 +9,7 @@ namespace tx::panels {
 
 namespace {
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung VarVerwaltenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Var_Verwalten";
     s.Klasse = KlassenName(s.Befehl);
@@ -91,7 +91,7 @@ void Geaendert(PanelHost& host) {
 }  // namespace
 
 const PanelBeschreibung& VarVerwaltenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = VarVerwaltenBauen();
     return beschreibung;
 }
 

@@ -51,7 +51,7 @@ std::wstring Verbunden(const std::vector<std::wstring>& zeilen) {
     return text;
 }
 
-PanelBeschreibung Bauen() {
+PanelBeschreibung VarZuweisenBauen() {
     PanelBeschreibung s;
     s.Befehl = L"Var_Zuweisen";
     s.Klasse = KlassenName(s.Befehl);
@@ -212,7 +212,7 @@ PanelBeschreibung Bauen() {
 }  // namespace
 
 const PanelBeschreibung& VarZuweisenBeschreibung() {
-    static const PanelBeschreibung beschreibung = Bauen();
+    static const PanelBeschreibung beschreibung = VarZuweisenBauen();
     return beschreibung;
 }
 

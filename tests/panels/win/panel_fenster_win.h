@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../ascii_text.h"
 #include "formpaneltesthost_win.h"
 #include "shell/start/programmfenster_win.h"
 #include "support/programm_pumpe_win.h"
@@ -77,12 +78,6 @@ inline std::wstring Wert(PanelFrame& p, const std::wstring& name) {
     wchar_t text[1024] = {};
     GetWindowTextW(h, text, 1024);
     return text;
-}
-
-inline std::string S(const std::wstring& w) {
-    std::string s;
-    for (wchar_t c : w) s += c < 128 ? static_cast<char>(c) : '?';
-    return s;
 }
 
 class PanelFensterTest : public ::testing::Test {

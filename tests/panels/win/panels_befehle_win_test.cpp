@@ -24,13 +24,13 @@ using test::Zeile;
 
 const std::wstring J = Kw(L"Ja"), N = Kw(L"Nein");
 
-struct Fall {
+struct BefehlsFall {
     std::wstring klasse;
     std::vector<std::pair<std::wstring, std::wstring>> werte;  // in the order a user fills them
     std::wstring text;
 };
 
-std::vector<Fall> Faelle() {
+std::vector<BefehlsFall> BefehlsFaelle() {
     std::vector<std::wstring> suche = {Lit(L"*.txt"), Lit(L"C:\\"), J, Lit(L""), N, N};
     for (int i = 0; i < 12; ++i) suche.push_back(Lit(L""));
     suche[7] = Lit(L"09:05:00");
@@ -156,7 +156,7 @@ TEST_F(PanelBefehlsFenster, JedesPanelOeffnet) {
 }
 
 TEST_F(PanelBefehlsFenster, EinfuegenUndZuruecklesen) {
-    for (const Fall& f : Faelle()) {
+    for (const BefehlsFall& f : BefehlsFaelle()) {
         SCOPED_TRACE(S(f.text));
         PanelFrame* p = host->Oeffnen(f.klasse);
         ASSERT_NE(p, nullptr);

@@ -8,30 +8,30 @@ using ui::Kind;
 
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 constexpr COLORREF kHell = RGB(184, 190, 250);
-constexpr int kBreite = 600;
+constexpr int kLeistenBreite = 600;
 
 constexpr unsigned kBreit = ui::AnchorLeft | ui::AnchorTop | ui::AnchorRight;
 
 const ui::ControlSpec kOben[] = {
-    {Kind::Gradient, L"Gradient1", {0, 0, kBreite, TframeBefehlsDetailsMenueOben::kHoehe}, L"", ui::AnchorAll},
+    {Kind::Gradient, L"Gradient1", {0, 0, kLeistenBreite, TframeBefehlsDetailsMenueOben::kHoehe}, L"", ui::AnchorAll},
     {Kind::Label, L"lablBezeichnung", {8, 4, 560, 22}, L"", kBreit, L"Gradient1"},
 };
 
 const ui::ControlSpec kUnten[] = {
-    {Kind::Gradient, L"panlOben", {0, 0, kBreite, 32}, L"", kBreit},
-    {Kind::Gradient, L"Shape1", {0, 0, kBreite, 1}, L"", kBreit, L"panlOben"},
+    {Kind::Gradient, L"panlOben", {0, 0, kLeistenBreite, 32}, L"", kBreit},
+    {Kind::Gradient, L"Shape1", {0, 0, kLeistenBreite, 1}, L"", kBreit, L"panlOben"},
     {Kind::RadioButton, L"rbtnAuswahl", {8, 8, 80, 18}, L"Auswahl", ui::AnchorTopLeft, L"panlOben", WS_GROUP},
     {Kind::RadioButton, L"rbtnMarker", {96, 8, 70, 18}, L"Marker", ui::AnchorTopLeft, L"panlOben"},
     {Kind::Gradient, L"imgeMarker", {170, 11, 10, 10}, L"", ui::AnchorTopLeft, L"panlOben"},
     {Kind::CheckBox, L"chbxTimeCode", {200, 8, 16, 18}, L"", ui::AnchorTopLeft, L"panlOben", WS_GROUP},
     {Kind::Label, L"lablTimeCode", {216, 9, 140, 16}, L" TimeCode behalten", ui::AnchorTopLeft, L"panlOben"},
-    {Kind::Panel, L"panlUnten", {0, 32, kBreite, 29}, L"", kBreit},
-    {Kind::Gradient, L"Gradient1", {0, 0, kBreite, 29}, L"", ui::AnchorAll, L"panlUnten"},
+    {Kind::Panel, L"panlUnten", {0, 32, kLeistenBreite, 29}, L"", kBreit},
+    {Kind::Gradient, L"Gradient1", {0, 0, kLeistenBreite, 29}, L"", ui::AnchorAll, L"panlUnten"},
     {Kind::Button, L"butnEinfuegen", {8, 3, 90, 23}, L"Einf\u00FCgen", ui::AnchorTopLeft, L"Gradient1"},
     {Kind::Button, L"butnErsetzen", {104, 3, 90, 23}, L"Ersetzen", ui::AnchorTopLeft, L"Gradient1"},
     {Kind::Button,
      L"butnAlleMarkieren",
-     {kBreite - 136, 3, 128, 23},
+     {kLeistenBreite - 136, 3, 128, 23},
      L"Hervorheben An/Aus",
      ui::AnchorTopRight,
      L"Gradient1"},
@@ -39,7 +39,7 @@ const ui::ControlSpec kUnten[] = {
 
 ui::FormStyle KindStil(int hoehe) {
     ui::FormStyle s;
-    s.clientWidth = kBreite;
+    s.clientWidth = kLeistenBreite;
     s.clientHeight = hoehe;
     s.style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     s.exStyle = WS_EX_CONTROLPARENT;

@@ -14,7 +14,7 @@ namespace tx::panels {
 namespace {
 
 template <class T>
-std::unique_ptr<PanelFrame> Machen(PanelHost& host) {
+std::unique_ptr<PanelFrame> EigenesFensterMachen(PanelHost& host) {
     return std::make_unique<T>(host);
 }
 
@@ -22,13 +22,13 @@ std::unique_ptr<PanelFrame> Machen(PanelHost& host) {
 
 std::map<std::wstring, PanelFabrik> EigeneFenster() {
     return {
-        {L"TframeVar_Verwalten", &Machen<TframeVar_Verwalten>},
-        {L"TframeVar_Zuweisen", &Machen<TframeVar_Zuweisen>},
-        {L"TframeVar_Drucken", &Machen<TframeVar_Drucken>},
-        {L"TframeDatei_Oeffnen", &Machen<TframeDatei_Oeffnen>},
-        {L"TframeZwischenablage", &Machen<TframeZwischenablage>},
-        {L"TframeDatei_Suchen", &Machen<TframeDatei_Suchen>},
-        {L"TframeAddons", &Machen<TframeAddons>},
+        {L"TframeVar_Verwalten", &EigenesFensterMachen<TframeVar_Verwalten>},
+        {L"TframeVar_Zuweisen", &EigenesFensterMachen<TframeVar_Zuweisen>},
+        {L"TframeVar_Drucken", &EigenesFensterMachen<TframeVar_Drucken>},
+        {L"TframeDatei_Oeffnen", &EigenesFensterMachen<TframeDatei_Oeffnen>},
+        {L"TframeZwischenablage", &EigenesFensterMachen<TframeZwischenablage>},
+        {L"TframeDatei_Suchen", &EigenesFensterMachen<TframeDatei_Suchen>},
+        {L"TframeAddons", &EigenesFensterMachen<TframeAddons>},
     };
 }
 
