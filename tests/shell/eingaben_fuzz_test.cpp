@@ -95,7 +95,7 @@ TEST(EingabenIni, SettingsWithHostileTextsRoundTrip) {
 
 // --- remote commands ---
 
-class Aufzeichnung : public FernBefehlZiel {
+class FernBefehlZaehler : public FernBefehlZiel {
 public:
     std::wstring LangerPfadname(const std::wstring& path) override { return path; }
     bool DateiExistiert(const std::wstring& path) override { return path.find(L".kx2") != std::wstring::npos; }
@@ -132,7 +132,7 @@ TEST(EingabenFernbefehl, DamagedCommandsDoOneThingAtMost) {
             zusammen += t;
         }
         EXPECT_EQ(zusammen, ohneKlammern);
-        Aufzeichnung ziel;
+        FernBefehlZaehler ziel;
         FernBefehlAusfuehren(text, ziel);
         EXPECT_LE(ziel.aktionen, 1);
     }

@@ -9,7 +9,7 @@ namespace tx::shell {
 
 namespace {
 
-const ui::ControlSpec kControls[] = {
+const ui::ControlSpec kFehlermeldungControls[] = {
     {ui::Kind::Label, L"lablFehlerOrt", {12, 10, 414, 19}, L"Editor"},
     {ui::Kind::Memo, L"memoFehlerText", {12, 36, 414, 256}, L"", ui::AnchorAll, nullptr, ES_READONLY},
     {ui::Kind::Button, L"butnOK", {351, 302, 75, 25}, L"Ok", ui::AnchorBottomRight},
@@ -48,7 +48,7 @@ std::vector<std::wstring> InZeilen(const std::wstring& text) {
 }  // namespace
 
 TformFehlerMeldungTavolex::TformFehlerMeldungTavolex()
-    : ui::Form(L"TformFehlerMeldungTavolex", L"Tavolex II - Fehlermeldung", Stil(), kControls),
+    : ui::Form(L"TformFehlerMeldungTavolex", L"Tavolex II - Fehlermeldung", Stil(), kFehlermeldungControls),
       ortSchrift_(L"Tahoma", 11, true, false, true) {}
 
 TformFehlerMeldungTavolex::~TformFehlerMeldungTavolex() = default;

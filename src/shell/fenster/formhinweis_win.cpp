@@ -6,6 +6,7 @@
 #include "interpreter/kern/prg.h"
 #include "shell/basis/protokoll.h"
 #include "shell/basis/fenstersatz_win.h"
+#include "shell/fenster/farben_win.h"
 
 namespace tx::shell {
 
@@ -15,15 +16,14 @@ using namespace tx::interpreter;
 namespace {
 
 constexpr COLORREF kHintergrund = 0xEFD3C6;
-constexpr COLORREF kNavy = RGB(0, 0, 128);
 constexpr UINT kAktivierungAbgeben = WM_APP + 1;  // to the toast itself
 
-const ui::ControlSpec kControls[] = {
+const ui::ControlSpec kHinweisControls[] = {
     {ui::Kind::Label, L"lablTitel", {8, 8, 233, 18}},
     {ui::Kind::Label, L"lablText", {8, 30, 233, 100}},
 };
 
-ui::FormStyle Stil() {
+ui::FormStyle HinweisStil() {
     ui::FormStyle s;
     s.clientWidth = 250;
     s.clientHeight = 139;
@@ -35,7 +35,7 @@ ui::FormStyle Stil() {
 }  // namespace
 
 TformHinweisTavolex::TformHinweisTavolex()
-    : ui::Form(L"TformHinweisTavolex", L"Tavolex II", Stil(), kControls),
+    : ui::Form(L"TformHinweisTavolex", L"Tavolex II", HinweisStil(), kHinweisControls),
       timerHinweis_(std::make_unique<TMMTimer>()),
       titelSchrift_(L"Tahoma", 10, true),
       textSchrift_(L"Tahoma", 8) {

@@ -4,18 +4,18 @@
 
 #include "shell/basis/nchittest_win.h"
 #include "shell/basis/fenstersatz_win.h"
+#include "shell/fenster/farben_win.h"
 
 namespace tx::shell {
 
 using namespace tx::common;
 namespace {
 
-constexpr COLORREF kNavy = RGB(0, 0, 128);
 constexpr COLORREF kWeiss = RGB(255, 255, 255);
 constexpr int kKnopfBreite = 75, kKnopfHoehe = 25, kRand = 8;
 HWND g_bezug = nullptr;
 
-const ui::ControlSpec kControls[] = {
+const ui::ControlSpec kMeldungControls[] = {
     {ui::Kind::Label, L"imgeBild", {8, 8, 32, 32}, L"", ui::AnchorTopLeft, nullptr, SS_BITMAP},
     {ui::Kind::Memo, L"memoText", {48, 8, 328, 100}, L"", ui::AnchorAll, nullptr, ES_READONLY},
     {ui::Kind::Panel, L"panlEingabe", {0, 100, 384, 30}},
@@ -29,7 +29,7 @@ const ui::ControlSpec kControls[] = {
     {ui::Kind::Button, L"butnJa", {0, 4, 75, 25}, L"Ja", ui::AnchorTopLeft, L"panlButtons"},
 };
 
-ui::FormStyle Stil() {
+ui::FormStyle MeldungStil() {
     ui::FormStyle s;
     s.clientWidth = 384;
     s.clientHeight = 164;
@@ -85,7 +85,7 @@ std::wstring MitCrLf(const std::wstring& text) {
 void TformMeldungTavolex::BezugsfensterSetzen(HWND bezug) { g_bezug = bezug; }
 
 TformMeldungTavolex::TformMeldungTavolex()
-    : ui::Form(L"TformMeldungTavolex", L"Überschrift", Stil(), kControls),
+    : ui::Form(L"TformMeldungTavolex", L"Überschrift", MeldungStil(), kMeldungControls),
       timerVordergrund_(std::make_unique<TMMTimer>()) {
     timerVordergrund_->SetInterval(250);
     timerVordergrund_->SetPeriodic(false);

@@ -4,6 +4,7 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/basis/anbindung.h"
 #include "shell/basis/fenstersatz_win.h"
+#include "shell/fenster/farben_win.h"
 #include "shell/basis/sperrliste_senden_win.h"
 
 namespace tx::shell {
@@ -12,9 +13,7 @@ using namespace tx::interpreter;
 
 namespace {
 
-constexpr COLORREF kNavy = RGB(0, 0, 128);
-
-ui::FormStyle Stil() {
+ui::FormStyle MenueStil() {
     ui::FormStyle s;
     s.clientWidth = 188;
     s.clientHeight = 265;
@@ -59,7 +58,7 @@ void FensterZeigen(const wchar_t* klasse) {
 
 }  // namespace
 
-TformMenueTavolex::TformMenueTavolex() : ui::Form(L"TformMenueTavolex", L"Tavolex II", Stil()) {
+TformMenueTavolex::TformMenueTavolex() : ui::Form(L"TformMenueTavolex", L"Tavolex II", MenueStil()) {
     aktionen_[kMenueAufnahme] = [] { FensterZeigen(L"TformAufnahmeTavolex"); };
     aktionen_[kMenueWiedergabe] = [] { FensterZeigen(L"TformWiedergabeTavolex"); };
     aktionen_[kMenueAktiveMakros] = [] { WiedergabeListeAnzeigen(); };

@@ -32,28 +32,28 @@ using ui::ControlSpec;
 using ui::Kind;
 
 constexpr COLORREF clNone = 0x1FFFFFFF;
-constexpr int kBreite = 635, kHoehe = 339, kPanelHoehe = 42;
+constexpr int kKontextHilfeBreite = 635, kKontextHilfeHoehe = 339, kPanelHoehe = 42;
 constexpr COLORREF kHellgruen = RGB(0xC0, 0xDC, 0xC0);
 
-const ControlSpec kControls[] = {
-    {Kind::Panel, L"panlBearbeiten", {0, 0, kBreite, kPanelHoehe}},
-    {Kind::Edit, L"editID", {2, 1, kBreite - 4, 19}, L"", AnchorTopLeft, L"panlBearbeiten", ES_READONLY},
-    {Kind::Panel, L"panlDatei", {2, 21, kBreite - 4, 20}, L"", AnchorTopLeft, L"panlBearbeiten"},
+const ControlSpec kKontextHilfeControls[] = {
+    {Kind::Panel, L"panlBearbeiten", {0, 0, kKontextHilfeBreite, kPanelHoehe}},
+    {Kind::Edit, L"editID", {2, 1, kKontextHilfeBreite - 4, 19}, L"", AnchorTopLeft, L"panlBearbeiten", ES_READONLY},
+    {Kind::Panel, L"panlDatei", {2, 21, kKontextHilfeBreite - 4, 20}, L"", AnchorTopLeft, L"panlBearbeiten"},
     {Kind::Edit, L"editMD5", {0, 0, 201, 20}, L"", AnchorTopLeft, L"panlDatei", ES_READONLY},
     {Kind::Label,
      L"",
-     {201, 3, kBreite - 4 - 402, 16},
+     {201, 3, kKontextHilfeBreite - 4 - 402, 16},
      L"<--- Datei      ^ Element ^      Link --->",
      AnchorTopLeft,
      L"panlDatei",
      SS_CENTER},
-    {Kind::Edit, L"editLink", {kBreite - 4 - 201, 0, 201, 20}, L"", AnchorTopLeft, L"panlDatei"},
+    {Kind::Edit, L"editLink", {kKontextHilfeBreite - 4 - 201, 0, 201, 20}, L"", AnchorTopLeft, L"panlDatei"},
     // The help editor frame.
-    {Kind::Gradient, L"frameKontextHilfeEditor", {0, 0, kBreite, kHoehe}},
+    {Kind::Gradient, L"frameKontextHilfeEditor", {0, 0, kKontextHilfeBreite, kKontextHilfeHoehe}},
     {Kind::ComboBox, L"cmbxHilfe", {4, 4, 320, 220}, L"", AnchorTopLeft, L"frameKontextHilfeEditor", CBS_DROPDOWNLIST},
     {Kind::RichEdit,
      L"rveHilfe",
-     {4, 32, kBreite - 8, kHoehe - 36},
+     {4, 32, kKontextHilfeBreite - 8, kKontextHilfeHoehe - 36},
      L"",
      AnchorTopLeft,
      L"frameKontextHilfeEditor",
@@ -87,10 +87,10 @@ std::optional<std::wstring> DateiDialog(HWND owner, bool speichern, const std::w
     return gewaehlt->Pfad;
 }
 
-ui::FormStyle Stil() {
+ui::FormStyle KontextHilfeStil() {
     ui::FormStyle s;
-    s.clientWidth = kBreite;
-    s.clientHeight = kHoehe;
+    s.clientWidth = kKontextHilfeBreite;
+    s.clientHeight = kKontextHilfeHoehe;
     s.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     s.exStyle = WS_EX_TOPMOST;
     return s;
@@ -158,7 +158,7 @@ private:
 
 TformKontextHilfeTavolex::TformKontextHilfeTavolex()
     : ui::Form(L"TformKontextHilfeTavolex", L"Tavolex II - Kontexthilfe (STRG = Hilfe zu Objekt unter der Maus)",
-               Stil(), kControls) {}
+               KontextHilfeStil(), kKontextHilfeControls) {}
 
 TformKontextHilfeTavolex::~TformKontextHilfeTavolex() {
     Anbindung().Hilfe.KontextHilfeAnMaus = nullptr;
@@ -194,8 +194,8 @@ void TformKontextHilfeTavolex::FormCreate() {
 void TformKontextHilfeTavolex::Anordnen() {
     const int oben = bearbeiten_ ? kPanelHoehe : 0;
     ShowWindow(Control(L"panlBearbeiten"), bearbeiten_ ? SW_SHOWNA : SW_HIDE);
-    MoveWindow(Control(L"frameKontextHilfeEditor"), 0, oben, kBreite, kHoehe - oben, TRUE);
-    MoveWindow(Editor(), 4, 32, kBreite - 8, kHoehe - oben - 36, TRUE);
+    MoveWindow(Control(L"frameKontextHilfeEditor"), 0, oben, kKontextHilfeBreite, kKontextHilfeHoehe - oben, TRUE);
+    MoveWindow(Editor(), 4, 32, kKontextHilfeBreite - 8, kKontextHilfeHoehe - oben - 36, TRUE);
 }
 
 void TformKontextHilfeTavolex::BearbeitenSetzen(bool an) {

@@ -28,7 +28,7 @@ namespace {
 using ui::ControlSpec;
 using ui::Kind;
 
-const ControlSpec kControls[] = {
+const ControlSpec kSchnellStartOptionenControls[] = {
     {Kind::Label, L"lablSammlung", {8, 11, 88, 16}, L"Sammlung"},
     {Kind::Edit, L"editSammlung", {100, 8, 220, 21}},
     {Kind::Label, L"lablBreite", {16, 55, 80, 16}, L"Breite"},
@@ -74,7 +74,7 @@ const ControlSpec kControls[] = {
     {Kind::GroupBox, L"grpbFarben", {8, 248, 312, 92}, L"", ui::AnchorTopLeft, nullptr, WS_CLIPSIBLINGS},
 };
 
-ui::FormStyle Stil() {
+ui::FormStyle SchnellStartOptionenStil() {
     ui::FormStyle s;
     s.clientWidth = 328;
     s.clientHeight = 416;
@@ -93,7 +93,8 @@ std::wstring HotkeyCodeText(int code) { return code < 0 ? std::wstring() : std::
 }  // namespace
 
 TformSchnellStartOptionen::TformSchnellStartOptionen()
-    : ui::Form(L"TformSchnellStartOptionen", L"SchnellStart - Optionen", Stil(), kControls) {}
+    : ui::Form(L"TformSchnellStartOptionen", L"SchnellStart - Optionen", SchnellStartOptionenStil(),
+               kSchnellStartOptionenControls) {}
 
 void TformSchnellStartOptionen::FormCreate() {
     RECT arbeit{};

@@ -22,7 +22,7 @@ namespace {
 constexpr UINT WM_TX_GESENDET = WM_APP + 62;
 const wchar_t kTitel[] = L"Tavolex II - Tools - Nachricht senden";
 
-const ControlSpec kControls[] = {
+const ControlSpec kToolsNachrichtControls[] = {
     {Kind::Label, L"lablNachricht", {8, 10, 200, 16}, L"Nachricht"},
     {Kind::ComboBox, L"cmbxNachricht", {8, 28, 200, 220}},
     {Kind::Label, L"lablParameter1", {220, 10, 200, 16}, L"Parameter 1 (Integer)"},
@@ -89,7 +89,7 @@ void Senden(const Sendung& s) {
 }  // namespace
 
 TformToolsNachricht::TformToolsNachricht()
-    : ui::Form(L"TformToolsNachricht", kTitel, ToolsDialogStil(648, 207), kControls),
+    : ui::Form(L"TformToolsNachricht", kTitel, ToolsDialogStil(648, 207), kToolsNachrichtControls),
       timerSenden_(std::make_unique<common::TMMTimer>()) {
     timerSenden_->SetInterval(250);
     timerSenden_->SetPeriodic(false);

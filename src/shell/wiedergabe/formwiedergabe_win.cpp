@@ -31,7 +31,7 @@ const HotkeyZeile kHotkeyZeilen[] = {
     {L"SchnelleWiedergabe", HK_SchnelleWiedergabe},
 };
 
-const ControlSpec kControls[] = {
+const ControlSpec kWiedergabeControls[] = {
     {Kind::Label, L"lablWiedergabeMakro", {12, 10, 436, 16}, L"Makro, das wiedergegeben werden soll:"},
     {Kind::ComboBox, L"cmbxWiedergabeMakro", {12, 30, 332, 240}},
     {Kind::Button, L"imgeWiedergabeMakro", {350, 29, 30, 24}, L"..."},
@@ -75,7 +75,7 @@ const ControlSpec kControls[] = {
      L"Mauspositionen relativ zur Startposition wiedergeben"},
 };
 
-ui::FormStyle Style() {
+ui::FormStyle WiedergabeStyle() {
     ui::FormStyle s;
     s.clientWidth = 460;
     s.clientHeight = 324;
@@ -84,7 +84,7 @@ ui::FormStyle Style() {
     return s;
 }
 
-TformWiedergabeTavolex* gFenster = nullptr;
+TformWiedergabeTavolex* gWiedergabefenster = nullptr;
 
 // ---- open dialog ----------------------------------------------------------------
 
@@ -140,15 +140,16 @@ void OpenDialogClose(HWND dialog) {
     if (dialog) ui::RestoreProc(dialog, OpenDialogProc);
 }
 
-TformWiedergabeTavolex* Wiedergabefenster() { return gFenster; }
+TformWiedergabeTavolex* Wiedergabefenster() { return gWiedergabefenster; }
 
 TformWiedergabeTavolex::TformWiedergabeTavolex()
-    : THotkeyFormular(L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe", Style(), kControls, kHotkeyZeilen) {
-    gFenster = this;
+    : THotkeyFormular(L"TformWiedergabeTavolex", L"Tavolex II - Wiedergabe", WiedergabeStyle(), kWiedergabeControls,
+                      kHotkeyZeilen) {
+    gWiedergabefenster = this;
 }
 
 TformWiedergabeTavolex::~TformWiedergabeTavolex() {
-    if (gFenster == this) gFenster = nullptr;
+    if (gWiedergabefenster == this) gWiedergabefenster = nullptr;
 }
 
 void TformWiedergabeTavolex::FormCreate() {

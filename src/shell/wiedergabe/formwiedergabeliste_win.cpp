@@ -16,7 +16,7 @@ using ui::Kind;
 constexpr int kBreite = 300;
 constexpr int kListeHoehe = 250;
 
-const ControlSpec kControls[] = {
+const ControlSpec kWiedergabeListeControls[] = {
     {Kind::Label,
      L"lablHinweis",
      {8, kListeHoehe + 8, kBreite - 16, 32},
@@ -26,7 +26,7 @@ const ControlSpec kControls[] = {
     {Kind::Button, L"butnAllesBeenden", {194, kListeHoehe + 46, 98, 25}, L"Alles beenden"},
 };
 
-ui::FormStyle Style() {
+ui::FormStyle WiedergabeListeStyle() {
     ui::FormStyle s;
     s.clientWidth = kBreite;
     s.clientHeight = kListeHoehe + 79;
@@ -35,7 +35,7 @@ ui::FormStyle Style() {
     return s;
 }
 
-TformWiedergabeListeTavolex* gFenster = nullptr;
+TformWiedergabeListeTavolex* gWiedergabeListenfenster = nullptr;
 
 ui::Category Kategorie(const wchar_t* titel, ui::Colour text) {
     ui::Category c;
@@ -46,12 +46,13 @@ ui::Category Kategorie(const wchar_t* titel, ui::Colour text) {
 
 }  // namespace
 
-TformWiedergabeListeTavolex* WiedergabeListenfenster() { return gFenster; }
+TformWiedergabeListeTavolex* WiedergabeListenfenster() { return gWiedergabeListenfenster; }
 
 TformWiedergabeListeTavolex::TformWiedergabeListeTavolex()
-    : ui::Form(L"TformWiedergabeListeTavolex", L"Tavolex II - Aktive Makros", Style(), kControls),
+    : ui::Form(L"TformWiedergabeListeTavolex", L"Tavolex II - Aktive Makros", WiedergabeListeStyle(),
+               kWiedergabeListeControls),
       timerReload_(std::make_unique<common::TMMTimer>()) {
-    gFenster = this;
+    gWiedergabeListenfenster = this;
     timerReload_->SetInterval(10);
     timerReload_->SetResolution(1);
     timerReload_->SetPeriodic(false);
@@ -84,8 +85,8 @@ TformWiedergabeListeTavolex::TformWiedergabeListeTavolex()
 }
 
 TformWiedergabeListeTavolex::~TformWiedergabeListeTavolex() {
-    if (gFenster == this) {
-        gFenster = nullptr;
+    if (gWiedergabeListenfenster == this) {
+        gWiedergabeListenfenster = nullptr;
         Anbindung().WiedergabeListe.AlleMakrosStoppen = nullptr;
     }
 }

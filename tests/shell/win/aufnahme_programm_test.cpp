@@ -17,6 +17,7 @@
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 namespace {
@@ -38,12 +39,6 @@ void Eingabe(WORD vk, bool los) {
     in.ki.dwFlags = los ? KEYEVENTF_KEYUP : 0;
     SendInput(1, &in, sizeof(INPUT));
 }
-void Maustaste(DWORD flag) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flag;
-    SendInput(1, &in, sizeof(INPUT));
-}
 // A move of the mouse to a screen point, as the user's mouse gives it.
 void Bewegen(int x, int y) {
     INPUT in{};
@@ -52,9 +47,6 @@ void Bewegen(int x, int y) {
     in.mi.dx = (x * 65535 + GetSystemMetrics(SM_CXSCREEN) / 2) / (GetSystemMetrics(SM_CXSCREEN) - 1);
     in.mi.dy = (y * 65535 + GetSystemMetrics(SM_CYSCREEN) / 2) / (GetSystemMetrics(SM_CYSCREEN) - 1);
     SendInput(1, &in, sizeof(INPUT));
-}
-void Warten(int ms) {
-    PumpenBis([] { return false; }, ms);
 }
 // A hotkey with Strg: both pressed, both released, with the hook's time to see each.
 void StrgTaste(WORD vk) {
@@ -71,14 +63,12 @@ void Tippen(WORD vk) {
     Warten(40);
 }
 
-bool Existiert(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 std::vector<std::wstring> Zeilen(const std::wstring& pfad) {
     auto z = common::TextDateiZeilenLesen(pfad);
     return z ? *z : std::vector<std::wstring>{};
 }
 
-std::string Bytes(const std::wstring& pfad) {
+std::string Dateiinhalt(const std::wstring& pfad) {
     std::string b;
     HANDLE h =
         CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -257,7 +247,7 @@ TEST_F(Aufnahmeprogramm, RemoteWordsRecordPauseAndResumeLinesThatPlay) {
     ASSERT_EQ(z.size(), 2u);
     EXPECT_EQ(OhneZeitcode(z[0]).rfind(L"Aufnahme_Pausiert(\u2039", 0), 0u) << z[0];
     EXPECT_EQ(OhneZeitcode(z[1]).rfind(L"Aufnahme_Fortgesetzt(\u2039", 0), 0u) << z[1];
-    const std::string b = Bytes(rec);
+    const std::string b = Dateiinhalt(rec);
     EXPECT_NE(b.find('\x8B'), std::string::npos);
     EXPECT_EQ(b.substr(b.size() - 2), "\r\n");
     EXPECT_EQ(std::count(b.begin(), b.end(), '\n'), 2);

@@ -17,6 +17,7 @@
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/vordergrund_win.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 
@@ -31,7 +32,7 @@ using tx::test::Lit;
 using tx::test::Var;
 using tx::test::Zeile;
 
-HWND FensterVon(DWORD prozess, const wchar_t* klasse, bool sichtbar) {
+HWND ErstesFensterVon(DWORD prozess, const wchar_t* klasse, bool sichtbar) {
     return tx::test::ErstesFensterDerKlasse(prozess, klasse, sichtbar);
 }
 
@@ -44,14 +45,6 @@ void Klicken(POINT p) {
     e[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(2, e, sizeof(INPUT));
 }
-
-POINT Mitte(HWND h) {
-    RECT r{};
-    GetWindowRect(h, &r);
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-bool Existiert(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 class DebuggerImProgramm : public ::testing::Test {
 protected:
@@ -110,7 +103,8 @@ protected:
     // still being placed lands beside the control.
     HWND WarteAufDebugger(DWORD ms) {
         HWND h = nullptr;
-        tx::test::WarteBis(ms, [&] { return (h = FensterVon(Pid(), L"TformDebuggingTavolex", true)) != nullptr; });
+        tx::test::WarteBis(ms,
+                           [&] { return (h = ErstesFensterVon(Pid(), L"TformDebuggingTavolex", true)) != nullptr; });
         if (!h) return nullptr;
         RECT vorher{};
         GetWindowRect(h, &vorher);
@@ -230,7 +224,7 @@ void DebuggerImProgramm::KlickBeimErscheinen(int von, int bis) {
     for (size_t i = 0; i < enden.size(); ++i)
         EXPECT_TRUE(tx::test::WarteBis(10000, [&] { return Existiert(enden[i]); })) << "run " << von + i << " hangs";
     // The hides still queued on the main thread come first, two seconds each.
-    EXPECT_TRUE(tx::test::WarteBis(40000, [&] { return !FensterVon(Pid(), L"TformDebuggingTavolex", false); }))
+    EXPECT_TRUE(tx::test::WarteBis(40000, [&] { return !ErstesFensterVon(Pid(), L"TformDebuggingTavolex", false); }))
         << "every debugger window went with its macro";
 }
 

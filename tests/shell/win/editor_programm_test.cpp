@@ -129,7 +129,7 @@ std::pair<DWORD, DWORD> Auswahl(HWND text) {
 }
 
 // Left clicks (two: a double click) at a screen point, with Ctrl held when asked.
-void Klicken(POINT pt, bool strg, int anzahl = 1) {
+void LinksKlicks(POINT pt, bool strg, int anzahl = 1) {
     EXPECT_TRUE(tx::test::ZeigerAuf(pt));
     std::vector<INPUT> ein;
     auto taste = [&](WORD vk, DWORD flags) {
@@ -227,7 +227,7 @@ HWND TimeCodeFeldOeffnen(HWND editor) {
     // Each Right moves the caret on: once the fifth has, all keys before it have been handled.
     for (int i = 0; i < 5; ++i)
         if (!CaretBewegen(editor, {VK_RIGHT}, caret)) return nullptr;
-    Klicken(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
+    LinksKlicks(POINT{caret.left, (caret.top + caret.bottom) / 2}, false, 2);
     HWND feld = nullptr;
     WarteBis(30000, [&] { return (feld = TimeCodeFeld(editor)) != nullptr; });
     return feld;
@@ -272,7 +272,7 @@ std::wstring Titel(HWND w) {
 std::string Schmal(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 // Types a text into the focused field as Unicode characters.
-void Tippen(const std::wstring& text) { tx::test::TextTippen(text); }
+void Eintippen(const std::wstring& text) { tx::test::TextTippen(text); }
 
 class EditorImProgramm : public ::testing::Test {
 protected:
@@ -726,7 +726,7 @@ TEST_F(EditorImProgramm, StrgKlickInDieLeisteSetztEinenHaltepunkt) {
     const POINT leiste{anfang.left - 8, (anfang.top + anfang.bottom) / 2 + hoehe};
     EXPECT_TRUE(tx::test::WiederholenBis(
         [&] {
-            Klicken(leiste, true);
+            LinksKlicks(leiste, true);
             Druecken({VK_CONTROL, 'S'});
         },
         [&] {
@@ -863,7 +863,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
     ASSERT_TRUE(WarteBis(30000, [&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
     // The box took the focus: a click into the first line gives it back to the text.
     ASSERT_TRUE(tx::test::ImVordergrund(editor));
-    Klicken(POINT{anfang.left + 20, (anfang.top + anfang.bottom) / 2}, false);
+    LinksKlicks(POINT{anfang.left + 20, (anfang.top + anfang.bottom) / 2}, false);
     ASSERT_TRUE(WarteBis(30000, [&] { return TextHatDenFokus(editor); }));
     std::string vorher = Bytes(pfad);
     auto speichern = [&] { EXPECT_TRUE(Speichern(pfad, vorher)); };
@@ -958,7 +958,7 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
         if (zeile == 3)
             for (WORD taste : {VK_DOWN, VK_DOWN, VK_HOME}) Druecken({taste});
         ASSERT_TRUE(CaretAmZeilenanfang(editor, anfang, hoehe, zeile));
-        Klicken(POINT{anfang.left - 8, (anfang.top + anfang.bottom) / 2 + zeile * hoehe}, false);
+        LinksKlicks(POINT{anfang.left - 8, (anfang.top + anfang.bottom) / 2 + zeile * hoehe}, false);
     }
     // The pop-up menus on screen: the menu, then also its sub-menu. Keys go to a menu only once it
     // shows; before, they would move the caret.
@@ -1249,7 +1249,7 @@ TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
                (lstrcmpiW(klasse, L"Edit") == 0 || lstrcmpiW(klasse, L"ComboBox") == 0);
     }));
     Druecken({VK_CONTROL, 'A'});
-    Tippen(neu);
+    Eintippen(neu);
     Druecken({VK_RETURN});
     ASSERT_TRUE(WarteBis(30000, [&] { return tx::test::DateiGeschlossen(neu); }));
     ASSERT_TRUE(AnsiDateiSchreiben(erwartet, VolleDatei(L" \r\n")));
@@ -1418,7 +1418,7 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
         name = tx::test::FokusVon(box);
         return GetForegroundWindow() == box && name && IsChild(box, name);
     }));
-    Tippen(L"Start");
+    Eintippen(L"Start");
     ASSERT_TRUE(WarteBis(30000, [&] {
         wchar_t t[32] = {};
         SendMessageW(name, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(t));

@@ -18,6 +18,7 @@
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 namespace {
@@ -47,9 +48,9 @@ INPUT TastenEingabe(WORD vk, bool los) {
 void Senden(std::vector<INPUT> eingaben) {
     SendInput(static_cast<UINT>(eingaben.size()), eingaben.data(), sizeof(INPUT));
 }
-void Druecken(WORD vk) { Senden({TastenEingabe(vk, false)}); }
-void Loslassen(WORD vk) { Senden({TastenEingabe(vk, true)}); }
-void Tippen(WORD vk) { Senden({TastenEingabe(vk, false), TastenEingabe(vk, true)}); }
+void TasteDruecken(WORD vk) { Senden({TastenEingabe(vk, false)}); }
+void TasteLoslassen(WORD vk) { Senden({TastenEingabe(vk, true)}); }
+void TasteTippen(WORD vk) { Senden({TastenEingabe(vk, false), TastenEingabe(vk, true)}); }
 
 INPUT MausEingabe(DWORD flags, int x = 0, int y = 0, DWORD daten = 0) {
     INPUT in{};
@@ -65,12 +66,8 @@ INPUT MausEingabe(DWORD flags, int x = 0, int y = 0, DWORD daten = 0) {
 INPUT Bewegung(int x, int y) { return MausEingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y); }
 
 // One call per click: move, press, release.
-void Klicken(int x, int y, DWORD unten = MOUSEEVENTF_LEFTDOWN, DWORD oben = MOUSEEVENTF_LEFTUP) {
+void MausKlicken(int x, int y, DWORD unten = MOUSEEVENTF_LEFTDOWN, DWORD oben = MOUSEEVENTF_LEFTUP) {
     Senden({Bewegung(x, y), MausEingabe(unten), MausEingabe(oben)});
-}
-
-void Warten(int ms) {
-    PumpenBis([] { return false; }, ms);
 }
 
 // Holds up the program's main thread: a window of the remote-start program's class answers the
@@ -166,8 +163,6 @@ std::wstring Lesen(const std::wstring& pfad) {
     return text;
 }
 
-bool Existiert(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 class Eingabehaken : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -191,7 +186,7 @@ protected:
     }
     void TearDown() override {
         for (WORD vk : {VK_LCONTROL, VK_LSHIFT, VK_LMENU, VK_F8, VK_F7, VK_F5})
-            if (GetAsyncKeyState(vk) & 0x8000) Loslassen(vk);
+            if (GetAsyncKeyState(vk) & 0x8000) TasteLoslassen(vk);
         tx::test::ProgrammUndSperrlisteSchliessen(prozess_);
     }
 
@@ -231,7 +226,9 @@ std::wstring TextVon(HWND h) {
     return puffer;
 }
 
-HWND FensterVon(DWORD pid, const wchar_t* klasse) { return tx::test::ErstesFensterDerKlasse(pid, klasse, true); }
+HWND SichtbaresFensterVon(DWORD pid, const wchar_t* klasse) {
+    return tx::test::ErstesFensterDerKlasse(pid, klasse, true);
+}
 
 TEST_F(Eingabehaken, AFatalStartShowsItsTextEndsTheLockListAndExitsWithAnError) {
     const std::wstring dll = dir_ + L"\\Tavolex_II.dll";
@@ -256,8 +253,8 @@ TEST_F(Eingabehaken, AFatalStartShowsItsTextEndsTheLockListAndExitsWithAnError) 
         tx::test::Prozess p(tx::test::InAnfuehrungszeichen(dir_ + L"\\Tavolex_II.exe"), dir_);
         ASSERT_TRUE(p.ok);
         HWND box = nullptr;
-        ASSERT_TRUE(
-            WarteBis(15000, [&] { return (box = FensterVon(p.pi.dwProcessId, L"TformMeldungTavolex")) != nullptr; }));
+        ASSERT_TRUE(WarteBis(
+            15000, [&] { return (box = SichtbaresFensterVon(p.pi.dwProcessId, L"TformMeldungTavolex")) != nullptr; }));
         EXPECT_NE(KindMitTextTeil(box, f.text), nullptr);
         EXPECT_TRUE(WarteBis(5000, [] {
             return !FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
@@ -301,12 +298,12 @@ TEST_F(Eingabehaken, ARealClickIntoAHotkeyFieldCapturesShiftF5PressedAloneOfItsS
     ASSERT_NE(reiter, nullptr);
     RECT r{};
     GetWindowRect(reiter, &r);
-    Klicken(r.left + 20, r.top + 10);
+    MausKlicken(r.left + 20, r.top + 10);
     Warten(300);
-    Tippen(VK_RIGHT);
+    TasteTippen(VK_RIGHT);
     ASSERT_TRUE(PumpenBis([&] { return IsWindowVisible(feld) != FALSE; }, 2000));
     GetWindowRect(feld, &r);
-    Klicken((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    MausKlicken((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     Warten(400);
     EXPECT_EQ(GetForegroundWindow(), einstellungen);
 
@@ -337,12 +334,12 @@ TEST_F(Eingabehaken, StrgF8StartsThePlaybackOnlyAfterTheReleaseAndTheFocusedWind
     Zielfenster ziel;
     Warten(200);
 
-    Druecken(VK_LCONTROL);
-    Druecken(VK_F8);
+    TasteDruecken(VK_LCONTROL);
+    TasteDruecken(VK_F8);
     Warten(500);
     EXPECT_FALSE(Existiert(ausgabe_)) << "started while the hotkey is held";
-    Loslassen(VK_F8);
-    Loslassen(VK_LCONTROL);
+    TasteLoslassen(VK_F8);
+    TasteLoslassen(VK_LCONTROL);
     // The macro makes its output file before it writes to it: read once the text is there.
     EXPECT_TRUE(PumpenBis([&] { return Lesen(ausgabe_) == L"normal"; }, tx::test::kLangeWarten)) << Lesen(ausgabe_);
     EXPECT_EQ(Zielfenster::gF8, 0) << "the lock-list program lets the hotkey through to the window";
@@ -392,11 +389,11 @@ TEST_F(Eingabehaken, StrgF8StartsThePlaybackOnlyAfterTheReleaseAndTheFocusedWind
 
 TEST_F(Eingabehaken, AltF7StartsTheQuickPlaybackOnlyOnceBothKeysAreUp) {
     ASSERT_NE(Starten(), nullptr);
-    Druecken(VK_LMENU);
-    Tippen(VK_F7);
+    TasteDruecken(VK_LMENU);
+    TasteTippen(VK_F7);
     Warten(400);
     EXPECT_FALSE(Existiert(ausgabe_)) << "started while Alt is held";
-    Loslassen(VK_LMENU);
+    TasteLoslassen(VK_LMENU);
     // The macro makes the file before it writes into it: wait for its text, not only for the file.
     EXPECT_TRUE(PumpenBis([&] { return !Lesen(ausgabe_).empty(); }, 2000));
     EXPECT_EQ(Lesen(ausgabe_), L"schnell");
@@ -411,7 +408,7 @@ TEST_F(Eingabehaken, F12EndsALoopingMacro) {
     MakroPerFernbefehl(main, schleife);
     ASSERT_TRUE(WarteBis(5000, [&] { return Makrofenster(prozess_->pi.dwProcessId) == 1; }));
     Warten(200);
-    Tippen(VK_F12);
+    TasteTippen(VK_F12);
     EXPECT_TRUE(PumpenBis([&] { return Makrofenster(prozess_->pi.dwProcessId) == 0; }, 1000));
 }
 
@@ -438,19 +435,19 @@ TEST_F(Eingabehaken, WaitsEndOnTheirInputOnly) {
     ASSERT_TRUE(WarteBis(5000, [&] { return Makrofenster(prozess_->pi.dwProcessId) == 1; }));
     Warten(300);
 
-    Tippen('B');
+    TasteTippen('B');
     Warten(300);
     EXPECT_FALSE(Existiert(datei(L"t1")));
-    Tippen('A');
+    TasteTippen('A');
     ASSERT_TRUE(PumpenBis([&] { return Existiert(datei(L"t2")); }, 2000));
     EXPECT_EQ(Lesen(datei(L"t1")), L"65");
     EXPECT_EQ(Lesen(datei(L"t2")), L"1");
     Warten(200);
 
-    Klicken(150, 400);
+    MausKlicken(150, 400);
     Warten(300);
     EXPECT_FALSE(Existiert(datei(L"m1")));
-    Klicken(50, 400);
+    MausKlicken(50, 400);
     ASSERT_TRUE(PumpenBis([&] { return Existiert(datei(L"m2")); }, 2000));
     EXPECT_EQ(Lesen(datei(L"m1")), L"1");
     EXPECT_EQ(Lesen(datei(L"m2")), L"0");
@@ -491,11 +488,11 @@ TEST_F(Eingabehaken, ALockedKeyWaitKeepsTheKeyFromTheWindowUntilItEnds) {
     Warten(500);
     SetForegroundWindow(ziel.Handle());
     SetFocus(ziel.Handle());
-    Tippen('X');
+    TasteTippen('X');
     ASSERT_TRUE(PumpenBis([&] { return Existiert(fertig); }, 2000));
     EXPECT_EQ(Zielfenster::gX, 0) << "the locked key reached the window";
     Warten(300);
-    Tippen('X');
+    TasteTippen('X');
     EXPECT_TRUE(PumpenBis([&] { return Zielfenster::gX == 1; }, 2000)) << "the key stays blocked after the wait";
 }
 
@@ -515,8 +512,8 @@ TEST_F(Eingabehaken, MakroAufnahmeRecordsKeysAndClicksSentWhileTheMainThreadIsHe
     {
         Aufhalter halt;
         ASSERT_TRUE(halt.WartenBisGehalten());
-        Tippen('Q');
-        Klicken(100, 100);
+        TasteTippen('Q');
+        MausKlicken(100, 100);
         Senden({Bewegung(600, 600)});
         Warten(500);
     }

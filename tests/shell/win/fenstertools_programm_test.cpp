@@ -13,6 +13,7 @@
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 
@@ -26,14 +27,8 @@ constexpr int kFinder = 1000, kDetails = 1007, kNachricht = 1012, kSchliessen = 
 // Control ids of the message sender.
 constexpr int kSenderNachricht = 1001, kSenderParameter1 = 1003, kSenderParameter2 = 1008, kSenden = 1020;
 
-POINT Mitte(HWND w) {
-    RECT r{};
-    GetWindowRect(w, &r);
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 // Moves the pointer there, also for the input the system sees.
-void Bewegen(POINT p) {
+void ZeigerBewegen(POINT p) {
     SetCursorPos(p.x, p.y);
     INPUT in{};
     in.type = INPUT_MOUSE;
@@ -43,15 +38,6 @@ void Bewegen(POINT p) {
     SendInput(1, &in, sizeof in);
     SetCursorPos(p.x, p.y);
 }
-
-void Taste(DWORD flag) {
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flag;
-    SendInput(1, &in, sizeof in);
-}
-
-void Pumpen(int ms) { tx::test::PumpenBis(nullptr, ms); }
 
 // Tavolex from a folder of its own, started and ready (its Temp folder made); the main window.
 HWND Starten(std::unique_ptr<tx::test::Prozess>& p, const wchar_t* ordnerName) {
@@ -92,18 +78,18 @@ HWND ToolsOeffnen(DWORD pid, HWND main) {
 
 // A left drag from the finder onto the window: the inspector shows it.
 bool FinderAuf(HWND tools, HWND ziel) {
-    Bewegen(Mitte(GetDlgItem(tools, kFinder)));
-    Pumpen(100);
-    Taste(MOUSEEVENTF_LEFTDOWN);
-    Pumpen(150);
-    Bewegen(Mitte(ziel));
+    ZeigerBewegen(Mitte(GetDlgItem(tools, kFinder)));
+    Warten(100);
+    Maustaste(MOUSEEVENTF_LEFTDOWN);
+    Warten(150);
+    ZeigerBewegen(Mitte(ziel));
     const std::wstring handle = std::to_wstring(reinterpret_cast<std::intptr_t>(ziel));
     const bool gezeigt = WarteBis(3000, [&] {
-        Pumpen(20);
+        Warten(20);
         return tx::test::ListViewZelle(GetDlgItem(tools, kDetails), 0, 1) == handle;
     });
-    Taste(MOUSEEVENTF_LEFTUP);
-    Pumpen(200);
+    Maustaste(MOUSEEVENTF_LEFTUP);
+    Warten(200);
     return gezeigt;
 }
 
@@ -124,29 +110,29 @@ TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen)
     RECT t{};
     GetWindowRect(tools, &t);
     if (t.left < 200) SetWindowPos(ziel, HWND_TOPMOST, t.right + 20, 20, 160, 120, SWP_SHOWWINDOW);
-    Pumpen(200);
+    Warten(200);
 
     // Press on the finder, drag onto the window, release there.
-    Bewegen(Mitte(GetDlgItem(tools, kFinder)));
-    Pumpen(100);
-    Taste(MOUSEEVENTF_LEFTDOWN);
-    Pumpen(150);
-    Bewegen(Mitte(ziel));
+    ZeigerBewegen(Mitte(GetDlgItem(tools, kFinder)));
+    Warten(100);
+    Maustaste(MOUSEEVENTF_LEFTDOWN);
+    Warten(150);
+    ZeigerBewegen(Mitte(ziel));
     HWND details = GetDlgItem(tools, kDetails);
     const std::wstring handle = std::to_wstring(reinterpret_cast<std::intptr_t>(ziel));
     EXPECT_TRUE(WarteBis(3000, [&] {
-        Pumpen(20);
+        Warten(20);
         return tx::test::ListViewZelle(details, 0, 1) == handle;
     }));
-    Taste(MOUSEEVENTF_LEFTUP);
-    Pumpen(200);
+    Maustaste(MOUSEEVENTF_LEFTUP);
+    Warten(200);
     EXPECT_EQ(tx::test::ListViewZelle(details, 2, 0), L"Klasse");
     EXPECT_EQ(tx::test::ListViewZelle(details, 2, 1), L"Static");
     EXPECT_EQ(tx::test::ListViewZelle(details, 1, 1), L"Fremdes Ziel");
     EXPECT_EQ(tx::test::ListViewZelle(details, 17, 1), L"Ja");
     // The search has ended: moving away changes nothing.
-    Bewegen({t.left + 5, t.bottom - 5});
-    Pumpen(300);
+    ZeigerBewegen({t.left + 5, t.bottom - 5});
+    Warten(300);
     EXPECT_EQ(tx::test::ListViewZelle(details, 0, 1), handle);
 
     // A right drag: the search goes on after the release, follows the pointer and ends at Ctrl.
@@ -156,22 +142,22 @@ TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen)
         CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"Zweites Ziel", WS_POPUP | WS_VISIBLE | WS_BORDER, zr.left,
                         zr.bottom + 20, 160, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(zweites, nullptr);
-    Pumpen(200);
-    Bewegen(Mitte(GetDlgItem(tools, kFinder)));
-    Pumpen(100);
-    Taste(MOUSEEVENTF_RIGHTDOWN);
-    Pumpen(150);
-    Bewegen(Mitte(ziel));
+    Warten(200);
+    ZeigerBewegen(Mitte(GetDlgItem(tools, kFinder)));
+    Warten(100);
+    Maustaste(MOUSEEVENTF_RIGHTDOWN);
+    Warten(150);
+    ZeigerBewegen(Mitte(ziel));
     EXPECT_TRUE(WarteBis(3000, [&] {
-        Pumpen(20);
+        Warten(20);
         return tx::test::ListViewZelle(details, 0, 1) == handle;
     }));
-    Taste(MOUSEEVENTF_RIGHTUP);
-    Pumpen(200);
-    Bewegen(Mitte(zweites));
+    Maustaste(MOUSEEVENTF_RIGHTUP);
+    Warten(200);
+    ZeigerBewegen(Mitte(zweites));
     const std::wstring zweitesHandle = std::to_wstring(reinterpret_cast<std::intptr_t>(zweites));
     EXPECT_TRUE(WarteBis(3000, [&] {
-        Pumpen(20);
+        Warten(20);
         return tx::test::ListViewZelle(details, 0, 1) == zweitesHandle;
     }));
     INPUT strg[2]{};
@@ -179,33 +165,33 @@ TEST(ToolsProgramm, TheFinderShowsAnotherProgramsWindowAndOurOwnWindowsStayOpen)
     strg[0].ki.wVk = strg[1].ki.wVk = VK_LCONTROL;
     strg[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, strg, sizeof(INPUT));
-    Pumpen(300);
-    Bewegen(Mitte(ziel));
-    Pumpen(400);
+    Warten(300);
+    ZeigerBewegen(Mitte(ziel));
+    Warten(400);
     EXPECT_EQ(tx::test::ListViewZelle(details, 0, 1), zweitesHandle);
     DestroyWindow(zweites);
 
     // Pointing at the tools window's own grid, then "Fenster schließen": refused with a box.
-    Bewegen(Mitte(GetDlgItem(tools, kFinder)));
-    Pumpen(100);
-    Taste(MOUSEEVENTF_LEFTDOWN);
-    Pumpen(150);
-    Bewegen(Mitte(details));
+    ZeigerBewegen(Mitte(GetDlgItem(tools, kFinder)));
+    Warten(100);
+    Maustaste(MOUSEEVENTF_LEFTDOWN);
+    Warten(150);
+    ZeigerBewegen(Mitte(details));
     // Released as soon as the grid is shown: a pointer resting on a cell brings up the grid's tooltip,
     // a window of its own under the pointer.
     const std::wstring gridHandle = std::to_wstring(reinterpret_cast<std::intptr_t>(details));
     EXPECT_TRUE(WarteBis(3000, [&] {
-        Pumpen(20);
+        Warten(20);
         return tx::test::ListViewZelle(details, 0, 1) == gridHandle;
     }));
-    Taste(MOUSEEVENTF_LEFTUP);
-    Pumpen(200);
+    Maustaste(MOUSEEVENTF_LEFTUP);
+    Warten(200);
     EXPECT_EQ(tx::test::ListViewZelle(details, 0, 1), gridHandle);
     PostMessageW(GetDlgItem(tools, kSchliessen), BM_CLICK, 0, 0);
     HWND box = nullptr;
     EXPECT_TRUE(WarteBis(5000, [&] { return (box = tx::test::FensterVon(pid, L"#32770", nullptr)) != nullptr; }));
     if (box) PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-    Pumpen(300);
+    Warten(300);
     EXPECT_TRUE(IsWindow(details));
     EXPECT_EQ(p.WaitExit(0), static_cast<DWORD>(STILL_ACTIVE));
 
@@ -233,7 +219,7 @@ TEST(ToolsProgramm, ASendToAHungWindowLeavesTheTrayAnswering) {
     RECT t{};
     GetWindowRect(tools, &t);
     SetWindowPos(ziel, HWND_TOPMOST, t.right + 20, 40, 200, 120, SWP_SHOWWINDOW | SWP_NOACTIVATE);
-    Pumpen(200);
+    Warten(200);
     ASSERT_TRUE(FinderAuf(tools, ziel));
 
     // The sender, opened from the inspector: WM_KEYDOWN by "Send", the option it starts with.

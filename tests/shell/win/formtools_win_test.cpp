@@ -35,12 +35,8 @@ namespace tx::shell {
 using namespace tx::interpreter;
 namespace {
 
+using tx::test::Pumpen;
 using tx::test::PumpenBis;
-
-// Runs the messages waiting now.
-void Pumpen() {
-    PumpenBis([] { return true; }, 0);
-}
 
 // Shown itself, whether or not its form is.
 bool Sichtbar(HWND w) { return (GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0; }

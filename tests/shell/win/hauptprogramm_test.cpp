@@ -15,6 +15,7 @@
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 
@@ -25,15 +26,6 @@ namespace {
 using tx::shell::IniFile;
 using tx::test::WarteAufFenster;
 using tx::test::WarteBis;
-
-bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-IniFile IniLesen(const std::wstring& path) {
-    std::wstring text;
-    if (auto z = TextDateiZeilenLesen(path))
-        for (const auto& l : *z) text += l + L"\r\n";
-    return IniFile::Parse(text);
-}
 
 // A copy of the program folder with its settings file.
 class Hauptprogramm : public ::testing::Test {

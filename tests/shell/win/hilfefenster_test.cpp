@@ -12,6 +12,7 @@
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 
@@ -19,12 +20,6 @@ namespace {
 
 using tx::test::FensterVon;
 using tx::test::WarteBis;
-
-std::wstring FensterText(HWND h) {
-    wchar_t puffer[4096] = {};
-    SendMessageTimeoutW(h, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(puffer), SMTO_BLOCK, 2000, nullptr);
-    return puffer;
-}
 
 // A child (at any depth) of this class, and with this text when one is given.
 HWND Nachfahre(HWND eltern, const wchar_t* klasse, const std::wstring& text = L"") {
@@ -47,14 +42,7 @@ HWND Nachfahre(HWND eltern, const wchar_t* klasse, const std::wstring& text = L"
     return s.gefunden;
 }
 
-bool UntenRechts(HWND w) {
-    RECT arbeit{}, r{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
-    GetWindowRect(w, &r);
-    return r.right == arbeit.right - arbeit.left && r.bottom == arbeit.bottom - arbeit.top;
-}
-
-void Klicken(HWND ziel) {
+void MitteKlicken(HWND ziel) {
     RECT r{};
     GetWindowRect(ziel, &r);
     const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
@@ -99,7 +87,7 @@ TEST(Hilfefenster, TheTrayEntryShowsItAndItsButtonOpensTheMainPageOnTop) {
 
     HWND knopf = Nachfahre(hilfe, L"Button", L"Hilfe");
     ASSERT_NE(knopf, nullptr);
-    Klicken(knopf);
+    MitteKlicken(knopf);
     HWND kontextHilfe = nullptr;
     ASSERT_TRUE(WarteBis(5000, [&] {
         kontextHilfe = FensterVon(pid, L"TformKontextHilfeTavolex", nullptr);

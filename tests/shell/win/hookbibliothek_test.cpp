@@ -9,6 +9,7 @@
 
 #include "support/prozess_win.h"
 #include "support/testbin.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 namespace {
@@ -46,8 +47,6 @@ HWND Fenster() {
     return CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
 }
 
-void Pumpen(int ms) { test::PumpenBis(nullptr, ms); }
-
 void Taste(WORD vk, bool los) {
     INPUT in{};
     in.type = INPUT_KEYBOARD;
@@ -84,7 +83,7 @@ TEST(HookBibliothek, ExportsReceiverKeysMouseFilterAndUnload) {
     Taste('A', true);
     Taste(VK_SHIFT, false);
     Taste(VK_SHIFT, true);
-    Pumpen(300);
+    Warten(300);
     std::vector<std::pair<WPARAM, LPARAM>> tasten;
     for (const auto& e : empfangen)
         if (e.first == 0) tasten.push_back(e.second);
@@ -98,7 +97,7 @@ TEST(HookBibliothek, ExportsReceiverKeysMouseFilterAndUnload) {
     x[1].mi.dwFlags = MOUSEEVENTF_XUP;
     x[0].mi.mouseData = x[1].mi.mouseData = XBUTTON1;
     SendInput(2, x, sizeof(INPUT));
-    Pumpen(300);
+    Warten(300);
     for (const auto& e : empfangen)
         EXPECT_TRUE(e.first == 1 && e.second.first == WM_MOUSEMOVE) << std::hex << e.second.first;
 
@@ -148,7 +147,7 @@ TEST(HookBibliothek, EventTimeGivesWhenTheEventHappenedNotWhenItIsHandled) {
         gesendet.push_back({vor, JetztMs()});
         Sleep(150);  // the receiver does not handle anything meanwhile
     }
-    Pumpen(300);
+    Warten(300);
     std::vector<std::pair<WPARAM, LPARAM>> tasten;
     for (const auto& e : empfangen)
         if (e.first == 0) tasten.push_back(e.second);

@@ -29,6 +29,7 @@
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "ui/message_box_win.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 
@@ -37,9 +38,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Pumpen() { test::Pumpen(ui::FilterMessage); }
+void PumpenMitFilter() { test::Pumpen(ui::FilterMessage); }
 
-std::string Bytes(const std::wstring& pfad) {
+std::string BytesLesen(const std::wstring& pfad) {
     std::ifstream f(fs::path(pfad), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
@@ -50,18 +51,6 @@ void Schreiben(const std::wstring& pfad, const std::string& bytes) {
 }
 
 std::string Ascii(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
-std::wstring FensterText(HWND w) {
-    std::wstring t(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
-    t.resize(static_cast<size_t>(GetWindowTextW(w, t.data(), static_cast<int>(t.size()))));
-    return t;
-}
-
-POINT Mitte(HWND w) {
-    RECT r{};
-    GetWindowRect(w, &r);
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
 
 class KontextHilfe : public ::testing::Test {
 protected:
@@ -108,7 +97,7 @@ protected:
     void Seite(const std::wstring& thema, const std::string& text) {
         Schreiben(Datei(SeiteVon(thema)), "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0\\fs16 " + text + "}");
     }
-    std::wstring Angezeigt() { return FensterText(fenster_->Editor()); }
+    std::wstring Angezeigt() { return MemoText(fenster_->Editor()); }
     size_t DateienImOrdner() {
         size_t n = 0;
         for (auto& e : fs::recursive_directory_iterator(fs::path(ordner_))) n += e.is_regular_file();
@@ -179,7 +168,7 @@ TEST_F(KontextHilfe, KeysOfControlsUnderThePoint) {
     Seite(L"Main", "Hauptseite");
 
     einstellungen->SelectPage(L"pgctEinstellungen", 3);
-    Pumpen();
+    PumpenMitFilter();
     fenster_->KontextHilfeAnMaus(Mitte(einstellungen->Control(L"chbxDebugModus")));
     EXPECT_EQ(Prg().Hilfe.Thema, debugKey);
     EXPECT_EQ(Angezeigt(), L"Debugmodus");
@@ -187,7 +176,7 @@ TEST_F(KontextHilfe, KeysOfControlsUnderThePoint) {
     // Over a label the key ends with the label's name, also while it is disabled.
     einstellungen->SelectPage(L"pgctEinstellungen", 1);
     EnableWindow(einstellungen->Control(L"lablEditor_Oeffnen"), FALSE);
-    Pumpen();
+    PumpenMitFilter();
     fenster_->KontextHilfeAnMaus(Mitte(einstellungen->Control(L"lablEditor_Oeffnen")));
     EXPECT_EQ(Prg().Hilfe.Thema, L"formEinstellungenTavolex.pgctEinstellungen.tabsEditor.lablEditor_Oeffnen");
     EnableWindow(einstellungen->Control(L"lablEditor_Oeffnen"), TRUE);
@@ -220,14 +209,14 @@ TEST_F(KontextHilfe, CtrlAndMouseMoveActOnlyWhileTheWindowShows) {
     fenster_->MoveTo(700, 0);
     const std::wstring debugKey = L"formEinstellungenTavolex.pgctEinstellungen.tabsDebugging.chbxDebugModus";
     Seite(debugKey, "Debugmodus");
-    Pumpen();
+    PumpenMitFilter();
     const POINT punkt = Mitte(einstellungen->Control(L"chbxDebugModus"));
     const std::wstring vorher = Angezeigt();
     TasteMerken(162, true);
     for (const bool sichtbar : {false, true}) {
         SCOPED_TRACE(sichtbar ? "shown" : "hidden");
         if (sichtbar) fenster_->Show();
-        Pumpen();
+        PumpenMitFilter();
         ASSERT_EQ(IsWindowVisible(fenster_->Handle()) != FALSE, sichtbar);
         MausBewegungBehandeln(ssCtrl, punkt.x, punkt.y);
         EXPECT_EQ(Prg().Hilfe.Thema, sichtbar ? debugKey : L"");
@@ -269,7 +258,7 @@ TEST_F(KontextHilfe, AWebPanelOfTheEditorNamesItsCommandInTheTopic) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(Ascii(f.befehl));
         editor->BefehlsDetailsAnzeigen(f.befehl);
-        Pumpen();
+        PumpenMitFilter();
         panels::PanelFrame* panel = editor->BefehlsDetailsBereich().AktuellesPanel();
         ASSERT_NE(panel, nullptr);
         HWND feld = panel->Control(f.feld);
@@ -297,7 +286,7 @@ TEST_F(KontextHilfe, AuthoringSavesOnlyChangedPagesAndOnlyInsideTheHelpFolder) {
     einstellungen->MoveTo(0, 0);
     einstellungen->Show();
     einstellungen->SelectPage(L"pgctEinstellungen", 0);
-    Pumpen();
+    PumpenMitFilter();
     ProgrammEinstellungen().HilfeBearbeiten = true;
     ASSERT_TRUE(fenster_->HauptseiteZeigen());
     ASSERT_TRUE(fenster_->Bearbeiten());
@@ -336,7 +325,7 @@ TEST_F(KontextHilfe, AuthoringSavesOnlyChangedPagesAndOnlyInsideTheHelpFolder) {
     const std::wstring thema = Prg().Hilfe.Thema;
     fenster_->SetText(L"editLink", L"gemeinsam");
     fenster_->itemSpeichernClick();
-    EXPECT_EQ(Bytes(Datei(SeiteVon(thema))), "Link=gemeinsam\r\n");
+    EXPECT_EQ(BytesLesen(Datei(SeiteVon(thema))), "Link=gemeinsam\r\n");
     EXPECT_EQ(Angezeigt(), L"Gemeinsame Seite");
 
     // A changed page whose file cannot be written stays shown when the mouse moves on.
@@ -355,7 +344,7 @@ TEST_F(KontextHilfe, AuthoringSavesOnlyChangedPagesAndOnlyInsideTheHelpFolder) {
     EXPECT_TRUE(SendMessageW(fenster_->Editor(), EM_GETMODIFY, 0, 0));
     EXPECT_EQ(boxen_.size(), boxenVorher) << "no box on the mouse path";
     EXPECT_NE(Prg().Protokoll.Speicher.find(L"nicht gespeichert"), std::wstring::npos);
-    EXPECT_EQ(Bytes(Datei(SeiteVon(schreibgeschuetzt))).find("neu"), std::string::npos);
+    EXPECT_EQ(BytesLesen(Datei(SeiteVon(schreibgeschuetzt))).find("neu"), std::string::npos);
     einstellungen->Hide();
 }
 
@@ -424,7 +413,7 @@ TEST_F(KontextHilfe, FormatsSurviveSavingAndLoading) {
     const std::wstring datei = Datei(L"rundreise");
     std::wstring grund;
     ASSERT_TRUE(SeiteSpeichern(e, datei, grund)) << grund;
-    const std::string rtf = Bytes(datei);
+    const std::string rtf = BytesLesen(datei);
     EXPECT_NE(rtf.find("\\qj"), std::string::npos);
     EXPECT_NE(rtf.find("\\li600"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("\\brdrb\\brdrs\\brdrw30\\brdrcf"), std::string::npos) << rtf;
@@ -499,14 +488,14 @@ TEST_F(KontextHilfe, AReaderHoldingThePageDelaysItsSaveOrLeavesItWhole) {
         std::thread kurz = test::LeserHaelt(datei, 300);
         EXPECT_TRUE(f.speichern(datei, grund)) << Ascii(grund);
         kurz.join();
-        EXPECT_NE(Bytes(datei).find(f.geschrieben), std::string::npos);
+        EXPECT_NE(BytesLesen(datei).find(f.geschrieben), std::string::npos);
 
-        const std::string vorher = Bytes(datei);
+        const std::string vorher = BytesLesen(datei);
         std::thread lang = test::LeserHaelt(datei, 3000);
         EXPECT_FALSE(f.speichern(datei, grund));
         lang.join();
         EXPECT_NE(grund.find(L"ersetzt"), std::wstring::npos) << Ascii(grund);
-        EXPECT_EQ(Bytes(datei), vorher);
+        EXPECT_EQ(BytesLesen(datei), vorher);
         EXPECT_EQ(DateienImOrdner(), dateien) << "a temporary file was left beside the page";
     }
 }
@@ -526,7 +515,7 @@ TEST_F(KontextHilfe, APageWithAPictureIsNotSaved) {
     SendMessageW(fenster_->Editor(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"x"));
     antwort_ = IDOK;
     EXPECT_FALSE(fenster_->HilfeSpeichern());
-    EXPECT_EQ(Bytes(datei), bild);
+    EXPECT_EQ(BytesLesen(datei), bild);
     ASSERT_EQ(boxen_.size(), 1u);
     EXPECT_NE(boxen_[0].find(L"Bild"), std::wstring::npos);
 }

@@ -34,7 +34,7 @@ using tx::test::Zeile;
 
 using tx::test::MeldungsElement;
 
-std::wstring Text(HWND h) {
+std::wstring MeldungsText(HWND h) {
     wchar_t t[256] = {};
     SendMessageTimeoutW(h, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(t), SMTO_BLOCK, 2000, nullptr);
     return t;
@@ -43,7 +43,7 @@ std::wstring Text(HWND h) {
 // A left click in the middle of the window, as the user's mouse gives it, once the pointer is there;
 // the click carries its point, so that a pointer event still on its way cannot move it. The tick count
 // it was sent at.
-DWORD Klicken(HWND h) {
+DWORD KlickenMitZeit(HWND h) {
     RECT r{};
     GetWindowRect(h, &r);
     const POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -121,7 +121,7 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
 
     // The window as the records and the macro's changes made it.
     EXPECT_EQ(GetWindow(fenster, GW_OWNER), nullptr);
-    EXPECT_EQ(Text(fenster), L"Bitte antworten");
+    EXPECT_EQ(MeldungsText(fenster), L"Bitte antworten");
     RECT r{};
     GetWindowRect(fenster, &r);
     EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{200, 150, 620, 410}));
@@ -135,7 +135,7 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
     const HWND panel = tx::test::KindMitId(fenster, 5), zwei = tx::test::KindMitId(fenster, 6),
                eins = tx::test::KindMitId(fenster, 7);
     ASSERT_TRUE(edit && liste && haken && panel && zwei && eins);
-    EXPECT_EQ(Text(edit), L"neu");
+    EXPECT_EQ(MeldungsText(edit), L"neu");
     ASSERT_EQ(SendMessageW(liste, LB_GETCOUNT, 0, 0), 2);
     for (int i = 0; i < 2; ++i) {
         wchar_t eintrag[16] = {};
@@ -149,20 +149,20 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
     EXPECT_EQ(r.left, 60);
 
     // The user replaces the text, clicks "Zwei", then "OK".
-    Klicken(edit);
+    KlickenMitZeit(edit);
     ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return tx::test::FokusVon(edit) == edit; }));
     SendMessageW(edit, EM_SETSEL, 0, -1);
     tx::test::TextTippen(L"Gr\u00FC\u00DFe");
     // Once the last character is in, the text is what was typed over the selected one.
     WarteBis(tx::test::kLangeWarten, [&] {
-        const std::wstring t = Text(edit);
+        const std::wstring t = MeldungsText(edit);
         return !t.empty() && t.back() == L'e' && t != L"neu";
     });
-    EXPECT_EQ(Text(edit), L"Gr\u00FC\u00DFe");
-    Klicken(zwei);
+    EXPECT_EQ(MeldungsText(edit), L"Gr\u00FC\u00DFe");
+    KlickenMitZeit(zwei);
     // The pressed button takes the focus: the click has been handled before the next one comes.
     ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return tx::test::FokusVon(zwei) == zwei; }));
-    Klicken(eins);
+    KlickenMitZeit(eins);
     EXPECT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return !IsWindowVisible(fenster); })) << "OK hides the window";
     ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return !Gespeichert(L"c").empty(); })) << "the macro went on";
     EXPECT_EQ(Gespeichert(L"e"), L"Button1");
@@ -192,7 +192,7 @@ TEST_F(MeldungImProgramm, MakroBeendenEndsAMacroThatWaitsLong) {
     const HWND knopf = tx::test::KindMitId(fenster, 1);
     ASSERT_NE(knopf, nullptr);
     Sleep(500);  // the macro is in its pause
-    const DWORD start = Klicken(knopf);
+    const DWORD start = KlickenMitZeit(knopf);
     // The macro's end frees its message window.
     ASSERT_TRUE(WarteBis(10000, [&] { return !IsWindow(fenster); }));
     const DWORD dauer = GetTickCount() - start;

@@ -22,7 +22,7 @@ namespace tx::shell {
 using namespace tx::interpreter;
 namespace {
 
-std::wstring Titel(HWND w) {
+std::wstring FormTitel(HWND w) {
     wchar_t text[256] = {};
     GetWindowTextW(w, text, 256);
     return text;
@@ -77,7 +77,7 @@ TEST(ProgrammFenster, EveryRowMakesOneWindowOfItsClassAndCaptionUntilTheSetIsRel
         const std::wstring titel =
             zeile.titel +
             std::wstring(zeile.klasse == std::wstring(L"TformEditorTavolex") ? L"   [Neues Makro 1]" : L"");
-        EXPECT_EQ(Titel(f->Handle()), titel) << zeile.klasse;
+        EXPECT_EQ(FormTitel(f->Handle()), titel) << zeile.klasse;
         EXPECT_EQ(FensterDerKlasse(zeile.klasse), 1) << zeile.klasse;
         EXPECT_EQ(FensterVonKlasse(zeile.klasse), f);
         fenster.push_back(f->Handle());

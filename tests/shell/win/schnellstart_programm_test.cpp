@@ -16,22 +16,13 @@
 #include "support/prozess_win.h"
 #include "support/vordergrund_win.h"
 #include "schnellstart_sammlung.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 
 namespace {
 
 using tx::test::WarteBis;
-
-bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::wstring Text(HWND h) {
-    const LRESULT n = SendMessageW(h, WM_GETTEXTLENGTH, 0, 0);
-    std::wstring t(static_cast<size_t>(n) + 1, L'\0');
-    SendMessageW(h, WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(t.data()));
-    t.resize(static_cast<size_t>(n));
-    return t;
-}
 
 // The key events in order, each pressed (false) or released (true), at a typist's pace: the bar's
 // menu did not take all of a batch sent at once.

@@ -21,6 +21,7 @@
 #include "support/prozess_win.h"
 #include "schnellstart_sammlung.h"
 #include "support/testbin.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 
@@ -28,9 +29,7 @@ using namespace tx::interpreter;
 using tx::test::PumpenBis;
 namespace {
 
-bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::wstring FensterText(HWND h) {
+std::wstring Beschriftung(HWND h) {
     wchar_t t[512] = L"";
     GetWindowTextW(h, t, 512);
     return t;
@@ -64,7 +63,7 @@ private:
     std::atomic<bool> bereit_{false};
 };
 
-INPUT MausEingabe(POINT p, DWORD flags) {
+INPUT MausEingabeBei(POINT p, DWORD flags) {
     const int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
     INPUT i{};
     i.type = INPUT_MOUSE;
@@ -74,22 +73,16 @@ INPUT MausEingabe(POINT p, DWORD flags) {
     return i;
 }
 
-void Bewegen(POINT p) {
-    INPUT i = MausEingabe(p, MOUSEEVENTF_MOVE);
+void MausBewegen(POINT p) {
+    INPUT i = MausEingabeBei(p, MOUSEEVENTF_MOVE);
     SendInput(1, &i, sizeof(INPUT));
 }
 
-void Klick(POINT p) {
-    Bewegen(p);
+void BewegenUndKlicken(POINT p) {
+    MausBewegen(p);
     PumpenBis([] { return false; }, 150);
-    INPUT in[2] = {MausEingabe(p, MOUSEEVENTF_LEFTDOWN), MausEingabe(p, MOUSEEVENTF_LEFTUP)};
+    INPUT in[2] = {MausEingabeBei(p, MOUSEEVENTF_LEFTDOWN), MausEingabeBei(p, MOUSEEVENTF_LEFTUP)};
     SendInput(2, in, sizeof(INPUT));
-}
-
-void Knopf(ui::Form& f, const wchar_t* name) {
-    HWND k = f.Control(name);
-    ASSERT_NE(k, nullptr) << name;
-    SendMessageW(f.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(k), BN_CLICKED), reinterpret_cast<LPARAM>(k));
 }
 
 class SchnellStartImProzess : public ::testing::Test {
@@ -160,7 +153,7 @@ TEST_F(SchnellStartImProzess, ShownCentredOnTheDesktopWithItsTitleAndHotkeyMark)
     EXPECT_EQ(r.right - r.left, 220);
     EXPECT_EQ(r.left, 640 - 220 / 2);
     EXPECT_EQ(r.top, 512 - (r.bottom - r.top) / 2);
-    EXPECT_EQ(FensterText(leiste_->Control(L"lablTitel")), L"Test");
+    EXPECT_EQ(Beschriftung(leiste_->Control(L"lablTitel")), L"Test");
     EXPECT_TRUE(GetWindowLongPtrW(leiste_->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_EQ(GetWindow(leiste_->Handle(), GW_OWNER), nullptr);
 
@@ -205,20 +198,20 @@ TEST_F(SchnellStartImProzess, ARealClickStartsTheLinkAndHidesTheBarUnlessPinned)
     leiste_->SetChecked(L"chbxAnheften", false);
     leiste_->SchnellStartAnzeigen(640, 512, true, false);
     PumpenBis([] { return false; }, 200);
-    Klick(KnopfMitte(0, 0));
+    BewegenUndKlicken(KnopfMitte(0, 0));
     EXPECT_TRUE(PumpenBis([&] { return Existiert(Aus(1)); }, 15000));
     EXPECT_TRUE(PumpenBis([&] { return !IsWindowVisible(leiste_->Handle()); }, 5000));
 
     leiste_->SetChecked(L"chbxAnheften", true);
     leiste_->SchnellStartAnzeigen(640, 512, true, false);
     PumpenBis([] { return false; }, 200);
-    Klick(KnopfMitte(0, 1));
+    BewegenUndKlicken(KnopfMitte(0, 1));
     EXPECT_TRUE(PumpenBis([&] { return Existiert(Aus(2)); }, 15000));
     EXPECT_TRUE(IsWindowVisible(leiste_->Handle()));
 
     // Resting on a button gives the bar's tooltip its link. Whether the tooltip then pops up is the common
     // control's own business; under Wine, after a long run of other window tests, it sometimes does not.
-    Bewegen(KnopfMitte(1, 0));
+    MausBewegen(KnopfMitte(1, 0));
     std::wstring tip;
     bool sichtbar = false;
     PumpenBis(
@@ -276,13 +269,13 @@ TEST_F(SchnellStartImProzess, OptionsAddEditAndSaveTheCollection) {
     ASSERT_TRUE(IsWindowVisible(optionen_->Handle()));
     EXPECT_EQ(optionen_->Text(L"editSammlung"), L"Test");
 
-    Knopf(*optionen_, L"butnNeuerButton");  // no category selected
+    KnopfKlicken(*optionen_, L"butnNeuerButton");  // no category selected
     ASSERT_EQ(meldungen_.size(), 1u);
     EXPECT_EQ(meldungen_[0].rfind(L"Sie m\u00FCssen zuerst eine vorhanden Kategorie", 0), 0u);
 
-    Knopf(*optionen_, L"butnNeueKategorie");
+    KnopfKlicken(*optionen_, L"butnNeueKategorie");
     EXPECT_EQ(leiste_->Auswahl(), (ui::HitResult{2, -1}));
-    Knopf(*optionen_, L"butnNeuerButton");
+    KnopfKlicken(*optionen_, L"butnNeuerButton");
     EXPECT_EQ(leiste_->Auswahl(), (ui::HitResult{2, 0}));
     EXPECT_EQ(optionen_->Text(L"editBezeichnung"), L"Neuer Eintrag");
     optionen_->SetText(L"editBezeichnung", L"Vier \u00DF");
@@ -292,7 +285,7 @@ TEST_F(SchnellStartImProzess, OptionsAddEditAndSaveTheCollection) {
     optionen_->SetChecked(L"chbxSchnellStartEintrag_SHIFT", true);
     optionen_->SetText(L"editFarbe1", L"255");
     optionen_->SetText(L"editTransparenz", L"255");
-    Knopf(*optionen_, L"butnSpeichern");
+    KnopfKlicken(*optionen_, L"butnSpeichern");
     EXPECT_EQ(meldungen_.size(), 1u);
 
     std::vector<std::wstring> erwartet = Fixture();
@@ -309,10 +302,10 @@ TEST_F(SchnellStartImProzess, OptionsAddEditAndSaveTheCollection) {
 
     // A new collection may not take the name of an existing one, nor leave the folder.
     const std::string vorher = common::DateiBytesLesen(test_).value_or("");
-    Knopf(*optionen_, L"butnNeueSammlung");
+    KnopfKlicken(*optionen_, L"butnNeueSammlung");
     EXPECT_TRUE(SchnellStart().SammlungsDatei.empty());
     antworten_ = {L"Test", L"..\\x", L"Neu"};
-    Knopf(*optionen_, L"butnSpeichern");
+    KnopfKlicken(*optionen_, L"butnSpeichern");
     ASSERT_EQ(meldungen_.size(), 6u);
     EXPECT_EQ(meldungen_[2], L"Test ist kein g\u00FCltiger Dateiname oder schon vergeben.");
     EXPECT_EQ(meldungen_[4], L"..\\x ist kein g\u00FCltiger Dateiname oder schon vergeben.");
@@ -344,19 +337,19 @@ TEST_F(SchnellStartImProzess, OptionsShowNoCodeWithoutHotkeyAndKeepATypedCollect
         {1, 0, L"Drei \u00FC", L"118"},
     };
     for (const auto& f : faelle) {
-        Klick(KnopfMitte(f.kategorie, f.knopf));
+        BewegenUndKlicken(KnopfMitte(f.kategorie, f.knopf));
         EXPECT_TRUE(PumpenBis([&] { return optionen_->Text(L"editBezeichnung") == f.bezeichnung; }, 15000));
         EXPECT_EQ(optionen_->Text(L"lablHotKeyCode"), f.code) << testing::PrintToString(std::wstring(f.bezeichnung));
     }
 
-    Knopf(*optionen_, L"butnNeueSammlung");
+    KnopfKlicken(*optionen_, L"butnNeueSammlung");
     ASSERT_TRUE(SchnellStart().SammlungsDatei.empty());
     optionen_->SetText(L"editSammlung", L"Getippt");
-    Knopf(*optionen_, L"butnNeueKategorie");
+    KnopfKlicken(*optionen_, L"butnNeueKategorie");
     ASSERT_EQ(leiste_->Auswahl(), (ui::HitResult{0, -1}));
     EXPECT_EQ(optionen_->Text(L"editSammlung"), L"Getippt");
     EXPECT_EQ(optionen_->Text(L"lablHotKeyCode"), L"");
-    Knopf(*optionen_, L"butnSpeichern");
+    KnopfKlicken(*optionen_, L"butnSpeichern");
     EXPECT_TRUE(meldungen_.empty()) << "no name was asked for";
     EXPECT_EQ(SchnellStart().SammlungsDatei, Prg().Dirs.SchnellStart + L"Getippt.sam");
     EXPECT_TRUE(Existiert(Prg().Dirs.SchnellStart + L"Getippt.sam"));

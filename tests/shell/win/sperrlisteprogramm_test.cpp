@@ -55,7 +55,7 @@ private:
     HWND fenster_ = nullptr;
 };
 
-bool Senden(HWND sperrliste, const common::SperrlisteDaten& d) {
+bool ListeSenden(HWND sperrliste, const common::SperrlisteDaten& d) {
     return common::CopyDataSenden(sperrliste, nullptr, common::kSperrlisteKennung, common::SperrlisteText(d));
 }
 
@@ -67,7 +67,7 @@ TEST(SperrlisteProgramm, ARuleForOneWindowBlocksOnlyTheKeysTypedIntoThatWindow) 
     Tippziel gesperrt(100), frei(400);
     common::SperrlisteDaten d;
     d.Fenster = static_cast<std::int32_t>(reinterpret_cast<intptr_t>(gesperrt.Handle()));
-    ASSERT_TRUE(Senden(sperrliste, d));
+    ASSERT_TRUE(ListeSenden(sperrliste, d));
 
     frei.Tippen();
     EXPECT_TRUE(test::PumpenBis([&] { return frei.x == 1; }, 2000)) << "a key typed into another window was blocked";
@@ -75,7 +75,7 @@ TEST(SperrlisteProgramm, ARuleForOneWindowBlocksOnlyTheKeysTypedIntoThatWindow) 
     test::PumpenBis([] { return false; }, 500);
     EXPECT_EQ(gesperrt.x, 0) << "a key typed into the locked window reached it";
 
-    ASSERT_TRUE(Senden(sperrliste, common::SperrlisteDaten{}));
+    ASSERT_TRUE(ListeSenden(sperrliste, common::SperrlisteDaten{}));
     gesperrt.Tippen();
     EXPECT_TRUE(test::PumpenBis([&] { return gesperrt.x == 1; }, 2000)) << "the key stays blocked without the rule";
 

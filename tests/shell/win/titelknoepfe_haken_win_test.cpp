@@ -29,7 +29,7 @@ bool HakenBibliothekGeladen() { return GetModuleHandleW(L"Tavolex_II.dll") != nu
 
 // Move, press and release in one go: a pointer the system moves back meanwhile cannot take the press
 // elsewhere.
-void Klicken(POINT p) {
+void KlickenBei(POINT p) {
     INPUT in[] = {test::MausEingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, p),
                   test::MausEingabe(MOUSEEVENTF_LEFTDOWN), test::MausEingabe(MOUSEEVENTF_LEFTUP)};
     SendInput(3, in, sizeof(INPUT));
@@ -77,7 +77,7 @@ public:
     // Clicks the window and waits until it has the press.
     bool KlickAngekommen() {
         const int vorher = gDruecke;
-        Klicken(POINT{30, GetSystemMetrics(SM_CYSCREEN) - 30});
+        KlickenBei(POINT{30, GetSystemMetrics(SM_CYSCREEN) - 30});
         return test::PumpenBis([&] { return gDruecke > vorher; }, kLange);
     }
     static inline int gDruecke = 0;
@@ -137,7 +137,7 @@ protected:
         const std::optional<POINT> knopf = SchliessenKnopf(h);
         EXPECT_TRUE(knopf.has_value());
         if (!knopf) return nullptr;
-        Klicken(*knopf);
+        KlickenBei(*knopf);
         return h;
     }
 

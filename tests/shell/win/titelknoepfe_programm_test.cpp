@@ -46,7 +46,7 @@ void Maus(DWORD flags, POINT p = {}) {
 // The middle of the window's close button: the spot where the system's own hit test gives HTCLOSE,
 // asked of a hidden window of this process with the same styles, place and size (the hit test of
 // another process's window answers only there).
-std::optional<POINT> SchliessenKnopf(HWND fremd) {
+std::optional<POINT> FremderSchliessenKnopf(HWND fremd) {
     RECT r{};
     GetWindowRect(fremd, &r);
     const DWORD stil = static_cast<DWORD>(GetWindowLongPtrW(fremd, GWL_STYLE)) & ~WS_VISIBLE;
@@ -104,7 +104,7 @@ TEST_P(Titelknoepfe, APlainClickOnCloseClosesTheWindowEveryTime) {
         }));
         ASSERT_TRUE(tx::test::Ruhig(fenster));
         ASSERT_TRUE(tx::test::ImVordergrund(fenster));
-        const std::optional<POINT> knopf = SchliessenKnopf(fenster);
+        const std::optional<POINT> knopf = FremderSchliessenKnopf(fenster);
         ASSERT_TRUE(knopf.has_value());
         // From the second round on the pointer already rests there: no move comes before the press.
         // The absolute move's scale can round to the next pixel: the pointer is then put on the point itself.

@@ -15,6 +15,7 @@
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 
@@ -27,14 +28,6 @@ using tx::test::KindMitText;
 using tx::test::WarteBis;
 
 const wchar_t kAbsatz[] = L"\u00AC\u00A4";
-
-bool Existiert(const std::wstring& p) { return GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::wstring FensterText(HWND h) {
-    wchar_t puffer[4096] = {};
-    SendMessageTimeoutW(h, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(puffer), SMTO_BLOCK, 2000, nullptr);
-    return puffer;
-}
 
 std::wstring Klasse(HWND h) {
     wchar_t puffer[64] = {};
@@ -80,20 +73,6 @@ std::wstring ComboEintrag(HWND combo, int i) {
 int ComboAnzahl(HWND combo) { return static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0)); }
 
 bool Angehakt(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-bool UntenRechts(HWND w) {
-    RECT arbeit{}, r{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
-    GetWindowRect(w, &r);
-    return r.right == arbeit.right - arbeit.left && r.bottom == arbeit.bottom - arbeit.top;
-}
-
-IniFile IniLesen(const std::wstring& path) {
-    std::wstring text;
-    if (auto z = TextDateiZeilenLesen(path))
-        for (const auto& l : *z) text += l + L"\r\n";
-    return IniFile::Parse(text);
-}
 
 class Wiedergabefenster : public ::testing::Test {
 protected:

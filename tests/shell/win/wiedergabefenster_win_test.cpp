@@ -14,6 +14,7 @@
 #include "shell/basis/anbindung.h"
 #include "shell/start/shell_platform_win.h"
 #include "support/prozess_win.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 
@@ -21,13 +22,6 @@ using namespace tx::interpreter;
 namespace {
 
 using test::Pumpen;
-
-void Klicken(ui::Form& form, const wchar_t* name) {
-    HWND knopf = form.Control(name);
-    ASSERT_NE(knopf, nullptr) << name;
-    SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(knopf), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(knopf));
-}
 
 std::wstring Eintrag(HWND combo, int i) {
     const LRESULT len = SendMessageW(combo, CB_GETLBTEXTLEN, i, 0);
@@ -74,12 +68,12 @@ TEST_F(WiedergabefensterImProzess, StartRunsTheEditorTestUnlessTheListOfRunningM
     ASSERT_TRUE(liste.Create());
     fenster_.Show();
     liste.Show();
-    Klicken(fenster_, L"imgeWiedergabeStart");
+    KnopfKlicken(fenster_, L"imgeWiedergabeStart");
     EXPECT_EQ(testlaeufe_, 0);
     EXPECT_TRUE(fenster_.Visible());
 
     liste.Hide();
-    Klicken(fenster_, L"imgeWiedergabeStart");
+    KnopfKlicken(fenster_, L"imgeWiedergabeStart");
     EXPECT_EQ(testlaeufe_, 1);
     EXPECT_FALSE(fenster_.Visible());
     // The editor's test run is not a file: the recent list stays as it was.
@@ -111,7 +105,7 @@ TEST_F(WiedergabefensterImProzess, ClicksOnTheFormOrALabelPutTheFocusOnTheComboB
 
     SetFocus(fenster_.Control(L"chbxSchnelleWiedergabeRelativ"));
     ASSERT_FALSE(imCombo());
-    Klicken(fenster_, L"lablWiedergabe_Stoppen");
+    KnopfKlicken(fenster_, L"lablWiedergabe_Stoppen");
     EXPECT_TRUE(imCombo());
 
     SetFocus(fenster_.Control(L"hkeyWiedergabe_Stoppen"));
@@ -121,7 +115,7 @@ TEST_F(WiedergabefensterImProzess, ClicksOnTheFormOrALabelPutTheFocusOnTheComboB
 
     // A click on a check box leaves the focus where the click put it.
     SetFocus(fenster_.Control(L"hkeyWiedergabe_Stoppen"));
-    Klicken(fenster_, L"chbxWiedergabe_Stoppen_ALT");
+    KnopfKlicken(fenster_, L"chbxWiedergabe_Stoppen_ALT");
     EXPECT_FALSE(imCombo());
     fenster_.Hide();
 }

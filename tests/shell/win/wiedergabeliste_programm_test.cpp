@@ -18,6 +18,7 @@
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/vordergrund_win.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 
@@ -34,20 +35,10 @@ using tx::test::Zeile;
 constexpr int kAktiveMakros = 2, kProtokoll = 6;      // tray menu entries
 constexpr int kKopf = 22, kKnopf = 24, kAbstand = 2;  // the category-buttons control's metrics
 
-bool Existiert(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 size_t Groesse(const std::wstring& pfad) {
     WIN32_FILE_ATTRIBUTE_DATA d{};
     if (!GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &d)) return 0;
     return d.nFileSizeLow;
-}
-
-std::wstring Text(HWND h) {
-    const LRESULT n = SendMessageW(h, WM_GETTEXTLENGTH, 0, 0);
-    std::wstring t(static_cast<size_t>(n) + 1, L'\0');
-    SendMessageW(h, WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(t.data()));
-    t.resize(static_cast<size_t>(n));
-    return t;
 }
 
 // True when `geschieht` does not come true within `ms`: what must not happen is looked for that long.

@@ -17,6 +17,7 @@
 #include "shell/basis/protokoll.h"
 #include "shell/start/shell_platform_win.h"
 #include "support/prozess_win.h"
+#include "hilfen_win.h"
 
 namespace tx::shell {
 
@@ -24,21 +25,6 @@ using namespace tx::interpreter;
 namespace {
 
 using test::PumpenBis;
-
-void Pumpen(int ms = 0) { PumpenBis(nullptr, ms); }
-
-void Klicken(ui::Form& form, const wchar_t* name, int code = BN_CLICKED) {
-    HWND knopf = form.Control(name);
-    ASSERT_NE(knopf, nullptr) << name;
-    SendMessageW(form.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(knopf), code), reinterpret_cast<LPARAM>(knopf));
-}
-
-std::wstring FensterText(HWND h) {
-    const int n = GetWindowTextLengthW(h);
-    std::wstring t(static_cast<size_t>(n) + 1, L'\0');
-    t.resize(static_cast<size_t>(GetWindowTextW(h, t.data(), n + 1)));
-    return t;
-}
 
 class ListeImProzess : public ::testing::Test {
 protected:
@@ -91,7 +77,7 @@ TEST_F(ListeImProzess, ZeigtDieMakrosNachIhremZustand) {
     const ui::ItemRect r = m.ButtonRect(1, 0, 300);
     SendMessageW(liste_.CategoryButtons().Handle(), WM_MBUTTONDOWN, 0, MAKELPARAM(r.left + 5, r.top + 5));
     EXPECT_EQ(liste_.AusgewaehlterPfad(), L"D:\\q.kx2");
-    Klicken(liste_, L"butnOk");
+    KnopfKlicken(liste_, L"butnOk");
     EXPECT_FALSE(liste_.Visible());
 }
 
@@ -110,15 +96,15 @@ TEST_F(ListeImProzess, NurDieSichtbareListeTautAufUndErscheintWieder) {
     EXPECT_TRUE(PumpenBis([&] { return liste_.Visible(); }, 5000)) << "shows itself again";
     EXPECT_TRUE(Prg().Eingefroren);
 
-    Klicken(liste_, L"butnOk");
+    KnopfKlicken(liste_, L"butnOk");
     EXPECT_FALSE(Prg().Eingefroren);
-    Pumpen(300);
+    Warten(300);
     EXPECT_FALSE(liste_.Visible()) << "\"Ok\" closes it for good";
 
     // Hidden, with the macros frozen by someone else: a WM_CLOSE from another program only hides.
     Prg().Eingefroren = true;
     PostMessageW(liste_.Handle(), WM_CLOSE, 0, 0);
-    Pumpen(100);
+    Warten(100);
     EXPECT_TRUE(Prg().Eingefroren);
     EXPECT_FALSE(liste_.Visible());
     Prg().Eingefroren = false;
@@ -128,15 +114,15 @@ TEST_F(ListeImProzess, NurDieSichtbareListeTautAufUndErscheintWieder) {
     ASSERT_TRUE(liste_.Visible());
     Prg().ProgrammStatus = 2;
     SendMessageW(liste_.Handle(), WM_CLOSE, 0, 0);
-    Pumpen(300);
+    Warten(300);
     EXPECT_FALSE(liste_.Visible());
     EXPECT_FALSE(Prg().Eingefroren);
 
     // Stopping all closes it for good as well.
     Prg().ProgrammStatus = 1;
     WiedergabeListeAnzeigen();
-    Klicken(liste_, L"butnAllesBeenden");
-    Pumpen(300);
+    KnopfKlicken(liste_, L"butnAllesBeenden");
+    Warten(300);
     EXPECT_FALSE(liste_.Visible());
     EXPECT_FALSE(Prg().Eingefroren);
 }
@@ -144,12 +130,12 @@ TEST_F(ListeImProzess, NurDieSichtbareListeTautAufUndErscheintWieder) {
 TEST_F(ListeImProzess, OhneAuswahlBleibtDieListeUndDerHinweisStehtImProtokoll) {
     WiedergabeListeAnzeigen();
     liste_.AuswahlAktion(ListenAktion::Pausieren);
-    Pumpen(20);
+    Warten(20);
     EXPECT_TRUE(liste_.Visible());
     EXPECT_TRUE(Prg().Eingefroren);
     // Without a main window the hint goes straight into the log.
     EXPECT_NE(Prg().Protokoll.Speicher.find(L"Sie m\u00FCssen ein Makro ausw\u00E4hlen!"), std::wstring::npos);
-    Klicken(liste_, L"butnOk");
+    KnopfKlicken(liste_, L"butnOk");
 }
 
 TEST_F(ListeImProzess, ProtokollfensterFolgtDemProtokoll) {
@@ -157,36 +143,36 @@ TEST_F(ListeImProzess, ProtokollfensterFolgtDemProtokoll) {
     ASSERT_NE(memo, nullptr);
     ProtokollSchreiben(L"erster");
     protokoll_.Show();
-    EXPECT_EQ(FensterText(memo), Prg().Protokoll.Speicher);
+    EXPECT_EQ(MemoText(memo), Prg().Protokoll.Speicher);
     EXPECT_TRUE(protokoll_.Checked(L"chbxAktiviert"));
 
     // "löschen" empties what it shows; the next entry adds only itself.
-    Klicken(protokoll_, L"lablLoeschen", STN_CLICKED);
-    EXPECT_EQ(FensterText(memo), L"");
+    KnopfKlicken(protokoll_, L"lablLoeschen", STN_CLICKED);
+    EXPECT_EQ(MemoText(memo), L"");
     ProtokollSchreiben(L"zweiter");
-    EXPECT_EQ(FensterText(memo), L"\r\n" + std::wstring(76, L'.') + L"\r\n02.01.2026 03:04:05   zweiter\r\n");
+    EXPECT_EQ(MemoText(memo), L"\r\n" + std::wstring(76, L'.') + L"\r\n02.01.2026 03:04:05   zweiter\r\n");
     EXPECT_NE(Prg().Protokoll.Speicher.find(L"erster"), std::wstring::npos) << "the log itself is kept";
 
     // Shown again: all of it.
     protokoll_.Hide();
     protokoll_.Show();
-    EXPECT_EQ(FensterText(memo), Prg().Protokoll.Speicher);
+    EXPECT_EQ(MemoText(memo), Prg().Protokoll.Speicher);
 
     // A long log: the memo takes all of it, and an entry after it.
     Prg().Protokoll.Speicher = std::wstring(100000, L'x') + L"\r\n";
     protokoll_.Hide();
     protokoll_.Show();
     ProtokollSchreiben(L"danach");
-    EXPECT_EQ(FensterText(memo), Prg().Protokoll.Speicher);
+    EXPECT_EQ(MemoText(memo), Prg().Protokoll.Speicher);
     EXPECT_GT(GetWindowTextLengthW(memo), 100000);
 
     // Switched off: nothing more is added.
     SendMessageW(protokoll_.Control(L"chbxAktiviert"), BM_SETCHECK, BST_UNCHECKED, 0);
-    Klicken(protokoll_, L"chbxAktiviert");
+    KnopfKlicken(protokoll_, L"chbxAktiviert");
     EXPECT_FALSE(Prg().Protokoll.Aktiv);
-    const std::wstring vorher = FensterText(memo);
+    const std::wstring vorher = MemoText(memo);
     ProtokollSchreiben(L"aus");
-    EXPECT_EQ(FensterText(memo), vorher);
+    EXPECT_EQ(MemoText(memo), vorher);
     protokoll_.Hide();
 }
 
