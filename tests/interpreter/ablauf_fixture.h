@@ -5,11 +5,9 @@
 #include <map>
 
 #include "lauf_fixture.h"
+#include "makrozeile.h"
 
 namespace tx::interpreter {
-
-inline const std::wstring T = L"\u201A ";  // argument separator and blank
-inline std::wstring Z(const std::wstring& befehl) { return Zeile(L"0000000000", befehl); }
 
 class Ablauf : public Lauf {
 protected:

@@ -3,6 +3,7 @@
 #include "common/deutsch.h"
 #include "common/notation.h"
 #include "common/webbefehle.h"
+#include "interpreter/kern/argument.h"
 
 namespace tx::interpreter {
 
@@ -11,11 +12,6 @@ using namespace tx::common;
 namespace {
 
 const std::wstring kZeile = L"\r\n";
-
-const std::wstring& Arg(const std::vector<std::wstring>& a, size_t i) {
-    static const std::wstring leer;
-    return i < a.size() ? a[i] : leer;
-}
 
 // A keyword argument without one leading "«" and one trailing "»", not resolved.
 std::wstring OhneKlammern(std::wstring s) {

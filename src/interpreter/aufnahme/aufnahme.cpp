@@ -177,7 +177,7 @@ std::vector<std::wstring_view> BereinigteZeilen(std::wstring_view aufzeichnung, 
 }
 
 // Saves the lines, each followed by CRLF; a failure is shown with the file's name.
-bool Speichern(const std::wstring& datei, const std::vector<std::wstring_view>& zeilen) {
+bool AufzeichnungSpeichern(const std::wstring& datei, const std::vector<std::wstring_view>& zeilen) {
     size_t laenge = 0;
     for (std::wstring_view z : zeilen) laenge += z.size() + kZeilenende.size();
     std::wstring text;
@@ -458,7 +458,7 @@ bool AufnahmeStoppen(int verwerfen, int slot) {
         datei = a.Zieldatei;
     }
     ActivePlatform().SperrlisteSenden();
-    return Speichern(datei, BereinigteZeilen(aufzeichnung, spur, verwerfen));
+    return AufzeichnungSpeichern(datei, BereinigteZeilen(aufzeichnung, spur, verwerfen));
 }
 
 void HotkeySpurMerken(int64_t zeile, int32_t code, bool shift, bool strg, bool alt, const std::wstring& richtung) {

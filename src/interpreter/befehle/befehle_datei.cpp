@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kSwShow = 5;
 
-Ausweichordner Ordner() { return Ausweichordner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
-
 bool IstEindeutigModus(const std::wstring& option) {
     return option == L"Nummer" || option == L"DatumZeit" || option == L"Datum" || option == L"Zeit";
 }
@@ -91,10 +89,10 @@ void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {
     const Dateisystem& fs = platform.Dateien();
     const bool eindeutig = IstEindeutigModus(option);
     auto vorhanden = [&](const std::wstring& n) {
-        return DateiPfadAufloesen(fs, Ordner(), n, t.Datei, true, false, std::wstring());
+        return DateiPfadAufloesen(fs, ProgrammAusweichordner(), n, t.Datei, true, false, std::wstring());
     };
     auto ziel = [&](const std::wstring& n) {
-        return DateiPfadAufloesen(fs, Ordner(), n, t.Datei, false, eindeutig, option);
+        return DateiPfadAufloesen(fs, ProgrammAusweichordner(), n, t.Datei, false, eindeutig, option);
     };
     auto setzen = [&](const std::wstring& w) { t.VariableSetzen(WertVariable(ergebnisVariable, w)); };
 

@@ -15,7 +15,7 @@ using namespace tx::common;
 
 namespace {
 
-void Speichern(TMakroThread& t, const std::wstring& name, const std::wstring& wert) {
+void EingabeWertSpeichern(TMakroThread& t, const std::wstring& name, const std::wstring& wert) {
     t.VariableSetzen(WertVariable(name, wert));
 }
 
@@ -121,7 +121,7 @@ void Befehl_Maus_Taste_Abfragen(TMakroThread& t, const std::wstring& zeile) {
     const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 2) return;
     const int code = MausTastenCodeAusWort(GrossSchreiben(t.ParameterWert(a[0])));
-    Speichern(t, a[1], PlatformOf(t).TastenStatus(code, L"UntenOben") ? L"Unten" : L"Oben");
+    EingabeWertSpeichern(t, a[1], PlatformOf(t).TastenStatus(code, L"UntenOben") ? L"Unten" : L"Oben");
 }
 
 void Befehl_Maus_Position_Abfragen(TMakroThread& t, const std::wstring& zeile) {
@@ -129,8 +129,8 @@ void Befehl_Maus_Position_Abfragen(TMakroThread& t, const std::wstring& zeile) {
     const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 2) return;
     const Punkt c = PlatformOf(t).CursorPosition();
-    Speichern(t, a[0], std::to_wstring(c.x));
-    Speichern(t, a[1], std::to_wstring(c.y));
+    EingabeWertSpeichern(t, a[0], std::to_wstring(c.x));
+    EingabeWertSpeichern(t, a[1], std::to_wstring(c.y));
 }
 
 void Befehl_Tastatur_Taste_Senden(TMakroThread& t, const std::wstring& zeile) {
@@ -172,9 +172,9 @@ void Befehl_Tastatur_Taste_Abfragen(TMakroThread& t, const std::wstring& zeile) 
     const std::wstring modus = a.size() > 3 ? t.ParameterWert(a[3]) : L"UntenOben";
     const bool unten = PlatformOf(t).TastenStatus(*code, modus);
     if (modus == L"UntenOben")
-        Speichern(t, a[2], unten ? L"Unten" : L"Oben");
+        EingabeWertSpeichern(t, a[2], unten ? L"Unten" : L"Oben");
     else
-        Speichern(t, a[2], unten ? L"An" : L"Aus");
+        EingabeWertSpeichern(t, a[2], unten ? L"An" : L"Aus");
 }
 
 }  // namespace tx::interpreter

@@ -17,11 +17,6 @@ using namespace tx::common;
 
 namespace {
 
-// The value of an argument as a 32-bit integer, or the fallback when it is none.
-std::int32_t Zahl(TMakroThread& t, const std::wstring& argument, std::int32_t ersatz = 0) {
-    return GanzzahlLesen(t.ParameterWert(argument)).value_or(ersatz);
-}
-
 // One "«" at the start and one "»" at the end removed.
 std::wstring OhneSpitzklammern(const std::wstring& text) {
     return BegrenzerEntfernen(text, L"\u00AB", L"\u00BB", 1, 1, true);
@@ -79,7 +74,7 @@ bool DetailsLesen(TMakroThread& t, const TStringArray& a, TFenster_Suchen_Detail
     if (!wiederholen || !alle) return false;
     d.Wiederholen = *wiederholen;
     d.AlleFenster = *alle;
-    d.TimeOut = std::int64_t{Zahl(t, a[32])} * 1000;
+    d.TimeOut = std::int64_t{ZahlArgument(t, a[32])} * 1000;
     return true;
 }
 
@@ -96,7 +91,7 @@ void Befehl_Fenster_Suchen_Standard(TMakroThread& t, const std::wstring& zeile) 
     else if (typ == FensterTyp::Browser)
         h = Handle(t.BrowserFenster);
     else if (typ != FensterTyp::Keiner)
-        h = PlatformOf(t).StandardFenster(typ, Zahl(t, a[1]));
+        h = PlatformOf(t).StandardFenster(typ, ZahlArgument(t, a[1]));
     HandleMitDatenSpeichern(t, a[2], h);
 }
 
@@ -129,9 +124,9 @@ void Befehl_Fenster_Scrollen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 3) return;
-    const FensterHandle h = Zahl(t, a[0]);
+    const FensterHandle h = ZahlArgument(t, a[0]);
     const auto richtung = ScrollRichtung(t.ParameterWert(a[1]));
-    const std::int32_t einheiten = Zahl(t, a[2]);
+    const std::int32_t einheiten = ZahlArgument(t, a[2]);
     // A handle that names no window gets no message (0 would post into this
     // thread's own queue, 0xFFFF to every window).
     if (!richtung || !PlatformOf(t).IstFenster(h)) return;
@@ -143,20 +138,20 @@ void Befehl_Fenster_Abfragen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 2) return;
-    HandleMitDatenSpeichern(t, a[1], Zahl(t, a[0]));
+    HandleMitDatenSpeichern(t, a[1], ZahlArgument(t, a[0]));
 }
 
 void Befehl_Fenster_Anpassen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 3) return;
-    const FensterHandle h = Zahl(t, a[0]);
+    const FensterHandle h = ZahlArgument(t, a[0]);
     const Anpassung was = AnpassungAusText(GrossSchreiben(t.ParameterWert(a[1])));
     if (was == Anpassung::Keine) return;
     AnpassenWerte w;
     w.roh = a[2];
     w.wert = t.ParameterWert(a[2]);
-    w.farbe = a.size() > 3 ? Zahl(t, a[3], 0x1FFFFFFF) : 0x1FFFFFFF;
+    w.farbe = a.size() > 3 ? ZahlArgument(t, a[3], 0x1FFFFFFF) : 0x1FFFFFFF;
     w.option = a.size() > 4 ? OhneSpitzklammern(a[4]) : std::wstring();
     Pixelbild bild;
     if (was == Anpassung::Fensterform) {
@@ -175,7 +170,7 @@ void Befehl_Fenster_Nachricht(TMakroThread& t, const std::wstring& zeile) {
     const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 11) return;
     Platform& sys = PlatformOf(t);
-    const FensterHandle h = Zahl(t, a[0]);
+    const FensterHandle h = ZahlArgument(t, a[0]);
     const std::wstring name = t.ParameterWert(a[1]);
     std::uint32_t nachricht;
     if (const auto benannt = BenannteNachricht(name))
@@ -184,10 +179,10 @@ void Befehl_Fenster_Nachricht(TMakroThread& t, const std::wstring& zeile) {
         nachricht = static_cast<std::uint32_t>(*zahl);
     else
         nachricht = sys.NachrichtRegistrieren(name);
-    const std::int32_t p1 = Zahl(t, a[2]);
-    const std::int32_t p2 = Zahl(t, a[5]);
+    const std::int32_t p1 = ZahlArgument(t, a[2]);
+    const std::int32_t p2 = ZahlArgument(t, a[5]);
     const std::wstring modus = t.ParameterWert(a[8]);
-    const auto timeOut = static_cast<std::uint32_t>(std::max(0, Zahl(t, a[9], 10)));
+    const auto timeOut = static_cast<std::uint32_t>(std::max(0, ZahlArgument(t, a[9], 10)));
     std::intptr_t ergebnis = 0;
     // A handle that names no window gets nothing: 0 would post into this thread's own queue and 0xFFFF
     // reach every window. Our own windows get only messages that carry no pointer or that this command
@@ -218,8 +213,8 @@ void Befehl_Fenster_Schliessen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 3) return;
-    const FensterHandle h = Zahl(t, a[0]);
-    const std::int32_t timeOut = SchliessenTimeOut(Zahl(t, a[1]), GrossSchreiben(t.ParameterWert(a[2])));
+    const FensterHandle h = ZahlArgument(t, a[0]);
+    const std::int32_t timeOut = SchliessenTimeOut(ZahlArgument(t, a[1]), GrossSchreiben(t.ParameterWert(a[2])));
     const bool anwendung = a.size() > 3 && t.ParameterWert(a[3]) == L"Ja";
     PlatformOf(t).Schliessen(h, anwendung, timeOut > 0, timeOut, 1000, [&t] { return t.Beendet(); });
 }
@@ -228,10 +223,10 @@ void Befehl_FarbePruefen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 4) return;
-    const std::int32_t x = Zahl(t, a[1]), y = Zahl(t, a[2]);
+    const std::int32_t x = ZahlArgument(t, a[1]), y = ZahlArgument(t, a[2]);
     // A point off every screen has no colour.
     const std::int32_t farbe =
-        KoordinateMoeglich(x) && KoordinateMoeglich(y) ? PlatformOf(t).PixelFarbe(Zahl(t, a[0]), x, y) : -1;
+        KoordinateMoeglich(x) && KoordinateMoeglich(y) ? PlatformOf(t).PixelFarbe(ZahlArgument(t, a[0]), x, y) : -1;
     Speichern(t, a[3], std::to_wstring(farbe));
 }
 
@@ -240,13 +235,15 @@ void Befehl_BildschirmFoto(TMakroThread& t, const std::wstring& zeile) {
     const Argumentliste a = ArgumenteEingestellt(t, zeile);
     if (a.size() < 7) return;
     Pixelbild bild;
-    const std::int32_t x = Zahl(t, a[2]), y = Zahl(t, a[3]), breite = Zahl(t, a[4]), hoehe = Zahl(t, a[5]);
+    const std::int32_t x = ZahlArgument(t, a[2]), y = ZahlArgument(t, a[3]), breite = ZahlArgument(t, a[4]),
+                       hoehe = ZahlArgument(t, a[5]);
     // An area no screen can have captures nothing, as a failed capture does,
     // instead of asking for a bitmap of gigabytes.
     const bool moeglich = KoordinateMoeglich(x) && KoordinateMoeglich(y) && breite >= 0 && hoehe >= 0 &&
                           breite <= kGroessteBildSeite && hoehe <= kGroessteBildSeite &&
                           std::int64_t{breite} * hoehe <= kGroessteBildFlaeche;
-    if (moeglich) PlatformOf(t).BildErfassen(Zahl(t, a[0]), t.ParameterWert(a[1]) == L"Ja", x, y, breite, hoehe, bild);
+    if (moeglich)
+        PlatformOf(t).BildErfassen(ZahlArgument(t, a[0]), t.ParameterWert(a[1]) == L"Ja", x, y, breite, hoehe, bild);
     Speichern(t, a[6], L"", nullptr, &bild);
 }
 

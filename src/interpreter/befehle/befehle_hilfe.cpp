@@ -1,6 +1,7 @@
 #include "interpreter/befehle/befehle_hilfe.h"
 
 #include "common/notation.h"
+#include "common/zahlen.h"
 #include "interpreter/kern/prg.h"
 
 namespace tx::interpreter {
@@ -34,9 +35,8 @@ Argumentliste ArgumenteEingestellt(TMakroThread& t, const std::wstring& zeile) {
     return ArgumenteAn(t, zeile, trenner.empty() ? L'\xFFFF' : trenner[0]);
 }
 
-const std::wstring& Arg(const std::vector<std::wstring>& a, size_t i) {
-    static const std::wstring leer;
-    return i < a.size() ? a[i] : leer;
+std::int32_t ZahlArgument(TMakroThread& t, const std::wstring& argument, std::int32_t ersatz) {
+    return GanzzahlLesen(t.ParameterWert(argument)).value_or(ersatz);
 }
 
 bool IstJaWort(const std::wstring& argument) { return argument == L"\u00ABJa\u00BB"; }
@@ -45,6 +45,8 @@ uint32_t ProgrammNachricht(TMakroThread& t, int slot, const wchar_t* name) {
     const uint32_t id = Prg().Nachrichten[static_cast<size_t>(slot)];
     return id ? id : PlatformOf(t).NachrichtRegistrieren(name);
 }
+
+Ausweichordner ProgrammAusweichordner() { return Ausweichordner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
 
 std::wstring MakroDateiAufloesen(TMakroThread& t, const std::wstring& name) {
     std::wstring pfad = name;

@@ -1,11 +1,14 @@
 // Small helpers the command bodies of control flow, waits and requests share.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "interpreter/kern/argument.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
+#include "interpreter/system/dateipfad.h"
 
 namespace tx::interpreter {
 
@@ -36,12 +39,14 @@ Argumentliste Argumente(TMakroThread& t, const std::wstring& zeile);
 // The same at the separator setting as it stands, where an empty setting splits
 // nothing (how the input and window commands read their lines).
 Argumentliste ArgumenteEingestellt(TMakroThread& t, const std::wstring& zeile);
-// The argument at the index, empty when the line has fewer.
-const std::wstring& Arg(const std::vector<std::wstring>& a, size_t i);
+// The value of an argument as a 32-bit integer, or the fallback when it is none.
+std::int32_t ZahlArgument(TMakroThread& t, const std::wstring& argument, std::int32_t ersatz = 0);
 // True when the argument is exactly «Ja» as written.
 bool IstJaWort(const std::wstring& argument);
 // The identifier of a registered message of the program by its slot, registered on demand.
 uint32_t ProgrammNachricht(TMakroThread& t, int slot, const wchar_t* name);
+// The fallback folders of the create mode: the program's folder and its work folder.
+Ausweichordner ProgrammAusweichordner();
 // A macro file named by a command, resolved against the macro's own file:
 // an existing path stays, else the macro's folder is tried; quotes at both
 // ends are removed.

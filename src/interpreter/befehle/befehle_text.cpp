@@ -22,10 +22,6 @@ void Ergebnis(TMakroThread& t, const std::wstring& variable, const std::wstring&
 
 bool Ja(TMakroThread& t, const std::wstring& argument) { return t.ParameterWert(argument) == L"Ja"; }
 
-int32_t Zahl(TMakroThread& t, const std::wstring& argument, int32_t vorgabe) {
-    return GanzzahlLesen(t.ParameterWert(argument)).value_or(vorgabe);
-}
-
 // The text of an argument: a special-character keyword as written, else its value.
 std::wstring TextArgument(TMakroThread& t, const std::wstring& argument, bool mitChr) {
     if (auto zeichen = SonderzeichenSchluesselwort(argument, mitChr)) return *zeichen;
@@ -39,11 +35,11 @@ void KopierenOderLoeschen(TMakroThread& t, const std::wstring& zeile, bool loesc
     const std::wstring s = t.ParameterWert(a[0]);
     StringsBereich b;
     b.trenner = a[6] == L"\u00ABTabulator\u00BB" ? L"\t" : t.ParameterWert(a[6]);
-    b.vonZeile = Zahl(t, a[1], 1);
-    b.vonPosition = Zahl(t, a[2], 1);
-    if (a[3] != L"\u00ABEnde\u00BB") b.bisZeile = Zahl(t, a[3], 0);
-    b.bisPosition = Zahl(t, a[4], 0);
-    b.laenge = Zahl(t, a[5], 0);
+    b.vonZeile = ZahlArgument(t, a[1], 1);
+    b.vonPosition = ZahlArgument(t, a[2], 1);
+    if (a[3] != L"\u00ABEnde\u00BB") b.bisZeile = ZahlArgument(t, a[3], 0);
+    b.bisPosition = ZahlArgument(t, a[4], 0);
+    b.laenge = ZahlArgument(t, a[5], 0);
     const std::optional<std::wstring> r = loeschen ? StringsLoeschen(s, b) : StringsKopieren(s, b);
     if (r) Ergebnis(t, a[7], *r);
 }
@@ -55,8 +51,8 @@ void Befehl_Strings_Suchen(TMakroThread& t, const std::wstring& zeile) {
     const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 6) return;
     const bool zeilennummer = a.size() >= 7 && Ja(t, a[5]);
-    const int d = StringsSuchen(t.ParameterWert(a[0]), TextArgument(t, a[1], false), Zahl(t, a[2], 1), Ja(t, a[3]),
-                                Ja(t, a[4]), zeilennummer);
+    const int d = StringsSuchen(t.ParameterWert(a[0]), TextArgument(t, a[1], false), ZahlArgument(t, a[2], 1),
+                                Ja(t, a[3]), Ja(t, a[4]), zeilennummer);
     Ergebnis(t, a.size() >= 7 ? a[6] : a[5], std::to_wstring(d));
 }
 
@@ -79,7 +75,7 @@ void Befehl_Strings_Einfuegen(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 4) return;
-    const int p = a[2] == L"\u00ABAnh\u00E4ngen\u00BB" ? 0 : Zahl(t, a[2], 0);
+    const int p = a[2] == L"\u00ABAnh\u00E4ngen\u00BB" ? 0 : ZahlArgument(t, a[2], 0);
     Ergebnis(t, a[3], StringsEinfuegen(t.ParameterWert(a[0]), TextArgument(t, a[1], false), p));
 }
 
@@ -89,7 +85,7 @@ void Befehl_Strings_Trimmen(TMakroThread& t, const std::wstring& zeile) {
     if (a.size() < 7) return;
     const std::wstring r =
         BegrenzerEntfernen(t.ParameterWert(a[0]), TextArgument(t, a[1], false), TextArgument(t, a[3], false),
-                           Zahl(t, a[2], -1), Zahl(t, a[4], -1), Ja(t, a[5]));
+                           ZahlArgument(t, a[2], -1), ZahlArgument(t, a[4], -1), Ja(t, a[5]));
     Ergebnis(t, a[6], r);
 }
 

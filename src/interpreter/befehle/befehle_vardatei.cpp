@@ -18,14 +18,13 @@ using namespace tx::common;
 
 namespace {
 
-Ausweichordner Ordner() { return Ausweichordner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
-
 std::wstring Aufloesen(TMakroThread& t, const std::wstring& name, bool lesen) {
-    return DateiPfadAufloesen(PlatformOf(t).Dateien(), Ordner(), name, t.Datei, lesen, false, std::wstring());
+    return DateiPfadAufloesen(PlatformOf(t).Dateien(), ProgrammAusweichordner(), name, t.Datei, lesen, false,
+                              std::wstring());
 }
 
 // A copy of a declared variable, taken under the variable lock.
-std::optional<TVariable> Kopie(TMakroThread& t, const std::wstring& name) {
+std::optional<TVariable> VariablenKopie(TMakroThread& t, const std::wstring& name) {
     const int i = t.VariablenIndex(name);
     if (i < 0) return std::nullopt;
     LeseSperre s(t.Daten.SyncVariablen);
@@ -124,7 +123,7 @@ void Befehl_Var_Datei(TMakroThread& t, const std::wstring& zeile) {
 
     if (feld.empty() || feld == L"Alles") {
         if (speichern) {
-            if (auto v = Kopie(t, name)) AllesSpeichern(*v, pfad);
+            if (auto v = VariablenKopie(t, name)) AllesSpeichern(*v, pfad);
         } else {
             AllesLaden(t, name, pfad);
         }
@@ -132,7 +131,7 @@ void Befehl_Var_Datei(TMakroThread& t, const std::wstring& zeile) {
     }
     if (speichern) {
         if (feld == L"Bild") {
-            if (auto v = Kopie(t, name)) BildSpeichern(v->Bild, pfad);
+            if (auto v = VariablenKopie(t, name)) BildSpeichern(v->Bild, pfad);
         } else {
             AnsiDateiSchreiben(pfad, ZeilenVerbinden(ZeilenTeilen(t.VariablenFeldLesen(name, feld))));
         }
@@ -167,7 +166,7 @@ void Befehl_Var_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
 
     if (aktion == L"Speichern") {
         if (feld == L"BILD") {
-            if (auto v = Kopie(t, name)) platform.ZwischenablageBildSetzen(v->Bild);
+            if (auto v = VariablenKopie(t, name)) platform.ZwischenablageBildSetzen(v->Bild);
             return;
         }
         const std::wstring text = t.VariablenFeldLesen(name, feld);
@@ -181,7 +180,7 @@ void Befehl_Var_Zwischenablage(TMakroThread& t, const std::wstring& zeile) {
         return;
     }
     if (aktion != L"Laden") return;
-    auto v = Kopie(t, name);
+    auto v = VariablenKopie(t, name);
     if (!v) return;
     if (feld == L"BILD") {
         auto bild = platform.ZwischenablageBildLesen();

@@ -25,8 +25,6 @@ std::optional<Pixelbild> BildVon(TMakroThread& t, const std::wstring& name) {
     return t.Variablen[static_cast<size_t>(i)].Bild;
 }
 
-Ausweichordner Ordner() { return Ausweichordner{Prg().Dirs.Programm, Prg().Dirs.Temp}; }
-
 }  // namespace
 
 void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
@@ -52,7 +50,8 @@ void Befehl_Var_Zuweisen(TMakroThread& t, const std::wstring& zeile) {
     if (ausDatei) {
         neu.Wert = t.ParameterWert(quelle.substr(7));
         const Dateisystem& fs = PlatformOf(t).Dateien();
-        const std::wstring pfad = DateiPfadAufloesen(fs, Ordner(), neu.Wert, t.Datei, true, false, std::wstring());
+        const std::wstring pfad =
+            DateiPfadAufloesen(fs, ProgrammAusweichordner(), neu.Wert, t.Datei, true, false, std::wstring());
         if (!pfad.empty() && fs.DateiExistiert(pfad)) {
             if (auto bild = BildLaden(pfad)) {
                 neu.Bild = std::move(*bild);

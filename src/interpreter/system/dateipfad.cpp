@@ -12,7 +12,7 @@ std::wstring OhneSchraegstrich(const std::wstring& p) {
     return p;
 }
 
-std::wstring Ordnerteil(const std::wstring& p) {
+std::wstring PfadOrdnerteil(const std::wstring& p) {
     size_t i = p.find_last_of(L'\\');
     return i == std::wstring::npos ? std::wstring() : p.substr(0, i + 1);
 }
@@ -112,11 +112,11 @@ std::wstring DateiPfadAufloesen(const Dateisystem& fs, const Ausweichordner& ord
     // An empty name names nothing; it must never turn into the macro's folder.
     if (IstLeer(name)) return std::wstring();
 
-    std::wstring ordnerteil = Ordnerteil(name);
+    std::wstring ordnerteil = PfadOrdnerteil(name);
     const std::wstring dateiname = name.substr(ordnerteil.size());
     const bool absolut = IstAbsoluterPfad(name);
     if (!absolut && !ordnerteil.empty() && ordnerteil[0] == L'\\') ordnerteil.erase(0, 1);
-    const std::wstring makroOrdner = Ordnerteil(makroPfad);
+    const std::wstring makroOrdner = PfadOrdnerteil(makroPfad);
     const std::wstring nebenMakro = makroOrdner + ordnerteil + dateiname;
 
     std::wstring ergebnis;

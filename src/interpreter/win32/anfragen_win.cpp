@@ -17,12 +17,6 @@ namespace tx::interpreter {
 
 using namespace tx::common;
 
-namespace {
-
-HWND H(intptr_t h) { return reinterpret_cast<HWND>(h); }
-
-}  // namespace
-
 void Win32Platform::Protokoll(const std::wstring& text) { OutputDebugStringW((L"Tavolex: " + text + L"\n").c_str()); }
 
 bool Win32Platform::BegleiterStarten(TMakroThread& t, Begleitprogramm programm, const std::wstring& pfad,
@@ -39,22 +33,26 @@ bool Win32Platform::BegleiterStarten(TMakroThread& t, Begleitprogramm programm, 
     if (!sei.hProcess) return true;
     BegleiterProzess p{sei.hProcess, pfad};
     // The macro window watches it from now on; without one nobody waits for it.
-    if (!IsWindow(H(t.MakroFenster)) || SendMessageW(H(t.MakroFenster), kMakroFensterBegleiter,
-                                                     static_cast<WPARAM>(programm), reinterpret_cast<LPARAM>(&p)) != 1)
+    if (!IsWindow(FensterAusWert(t.MakroFenster)) ||
+        SendMessageW(FensterAusWert(t.MakroFenster), kMakroFensterBegleiter, static_cast<WPARAM>(programm),
+                     reinterpret_cast<LPARAM>(&p)) != 1)
         CloseHandle(sei.hProcess);
     return true;
 }
 
 void Win32Platform::MakroFensterText(TMakroThread& t, const std::wstring& text) {
-    if (IsWindow(H(t.MakroFenster))) common::CopyDataSenden(H(t.MakroFenster), nullptr, kProtokollKennung, text);
+    if (IsWindow(FensterAusWert(t.MakroFenster)))
+        common::CopyDataSenden(FensterAusWert(t.MakroFenster), nullptr, kProtokollKennung, text);
 }
 
 void Win32Platform::MakroFensterNachricht(TMakroThread& t, uint32_t nachricht, intptr_t wParam, intptr_t lParam) {
-    if (nachricht && IsWindow(H(t.MakroFenster))) SendMessageW(H(t.MakroFenster), nachricht, wParam, lParam);
+    if (nachricht && IsWindow(FensterAusWert(t.MakroFenster)))
+        SendMessageW(FensterAusWert(t.MakroFenster), nachricht, wParam, lParam);
 }
 
 void Win32Platform::ZwischenablageBeobachten(TMakroThread& t, bool an) {
-    if (IsWindow(H(t.MakroFenster))) SendMessageW(H(t.MakroFenster), kMakroFensterZwischenablage, an ? 1 : 0, 0);
+    if (IsWindow(FensterAusWert(t.MakroFenster)))
+        SendMessageW(FensterAusWert(t.MakroFenster), kMakroFensterZwischenablage, an ? 1 : 0, 0);
 }
 
 bool Win32Platform::FensterPasstEintrag(TMakroThread& t, const std::wstring& fenster, int feld,
@@ -73,7 +71,7 @@ bool Win32Platform::FensterPasstEintrag(TMakroThread& t, const std::wstring& fen
         else if (wort == L"FENSTER MIT EINGABEFOKUS")
             w = FokusFensterLesen();
         else if (wort == L"KXWEBBROWSER")
-            w = H(t.BrowserFenster);
+            w = FensterAusWert(t.BrowserFenster);
     }
     TFensterDaten kriterien;
     DatenSatzAusText(kriterien[feld], wert);

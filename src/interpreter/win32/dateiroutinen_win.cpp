@@ -74,7 +74,7 @@ bool ShellOperation(UINT art, const std::wstring& quelle, const std::wstring* zi
 unsigned long long Jetzt() { return GetTickCount64(); }
 
 // Waits for a process in slices, handling the calling thread's messages in between.
-void Warten(HANDLE prozess, DWORD scheibe, long long zeitlimitMs, const std::function<bool()>& abbrechen) {
+void ProzessAbwarten(HANDLE prozess, DWORD scheibe, long long zeitlimitMs, const std::function<bool()>& abbrechen) {
     const unsigned long long start = Jetzt();
     for (;;) {
         if (abbrechen && abbrechen()) return;
@@ -295,7 +295,7 @@ long Win32Platform::ProgrammAusfuehrenUndWarten(const std::wstring& verb, const 
     if (!sei.hProcess) return 0;
     long ergebnis = 0;
     if (warten) {
-        Warten(sei.hProcess, 100, zeitlimitMs, abbrechen);
+        ProzessAbwarten(sei.hProcess, 100, zeitlimitMs, abbrechen);
         DWORD code = 0;
         ergebnis = GetExitCodeProcess(sei.hProcess, &code) ? static_cast<long>(code) : -1;
     }
@@ -335,7 +335,7 @@ unsigned long Win32Platform::ProgrammStarten(const std::wstring& text, bool wart
         if (!CreateProcessW(nullptr, puffer.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
                             &si, &pi))
             return 0;
-        if (warten) Warten(pi.hProcess, 500, zeitlimitMs, abbrechen);
+        if (warten) ProzessAbwarten(pi.hProcess, 500, zeitlimitMs, abbrechen);
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
         return pi.dwProcessId;

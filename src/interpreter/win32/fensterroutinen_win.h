@@ -22,6 +22,8 @@ namespace tx::interpreter {
 // Handle <-> the 32-bit signed value that macros see.
 inline HWND FensterAusHandle(std::int32_t h) { return reinterpret_cast<HWND>(static_cast<std::intptr_t>(h)); }
 inline std::int32_t HandleAusFenster(HWND w) { return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(w)); }
+// A window the thread keeps as a pointer-sized value (the macro's own windows) as its handle.
+inline HWND FensterAusWert(std::intptr_t h) { return reinterpret_cast<HWND>(h); }
 
 // SMTO_BLOCK | SMTO_ABORTIFHUNG
 inline constexpr UINT kTimeOutFlags = SMTO_BLOCK | SMTO_ABORTIFHUNG;

@@ -27,12 +27,10 @@ void KlassenRegistrieren() {
     RegisterClassW(&k);
 }
 
-HWND H(intptr_t h) { return reinterpret_cast<HWND>(h); }
-
 // A text to a window; with a time-out the send gives up after it.
 void TextSenden(intptr_t ziel, ULONG_PTR kennung, const std::wstring& text, UINT timeout = 0) {
-    CopyDataSenden(H(ziel), nullptr, kennung, text, timeout ? CopyDataSendeArt::Zeitlimit : CopyDataSendeArt::Senden,
-                   timeout);
+    CopyDataSenden(FensterAusWert(ziel), nullptr, kennung, text,
+                   timeout ? CopyDataSendeArt::Zeitlimit : CopyDataSendeArt::Senden, timeout);
 }
 
 }  // namespace
@@ -58,7 +56,7 @@ void Win32Platform::TasteLoslassen(int vk) {
 
 void Win32Platform::SperrlisteErneuern(TMakroThread& t) {
     const uint32_t id = Prg().Nachrichten[MSG_SperrListe];
-    if (id && IstFenster(t.MakroFenster)) SendMessageW(H(t.MakroFenster), id, 0, 0);
+    if (id && IstFenster(t.MakroFenster)) SendMessageW(FensterAusWert(t.MakroFenster), id, 0, 0);
 }
 
 void Win32Platform::EndeFensterSchliessen(TMakroThread& t) {
@@ -66,7 +64,7 @@ void Win32Platform::EndeFensterSchliessen(TMakroThread& t) {
         if (IstFenster(m.Fenster)) TextSenden(m.Fenster, 0, L"Schlie\u00DFen");
     if (IstFenster(t.DialogFenster)) {
         TextSenden(t.DialogFenster, kProtokollKennung, L"Schlie\u00DFen");
-        if (IstFenster(t.DialogFenster)) PostMessageW(H(t.DialogFenster), WM_CLOSE, 0, 0);
+        if (IstFenster(t.DialogFenster)) PostMessageW(FensterAusWert(t.DialogFenster), WM_CLOSE, 0, 0);
     }
     if (IstFenster(t.BrowserFenster)) TextSenden(t.BrowserFenster, kProtokollKennung, L"Schlie\u00DFen", 100);
 }
@@ -75,7 +73,7 @@ void Win32Platform::BrowserSchliessen(TMakroThread& t) {
     // A module still open after "Schließen" gets WM_CLOSE; one that hangs is ended a second later,
     // unless the macro was stopped.
     if (IstFenster(t.BrowserFenster))
-        FensterSchliessen(H(t.BrowserFenster), false, false, 0, 1000, [&t] { return t.Beendet(); });
+        FensterSchliessen(FensterAusWert(t.BrowserFenster), false, false, 0, 1000, [&t] { return t.Beendet(); });
 }
 
 void Win32Platform::AufruferFortsetzen(TMakroThread& t) {
@@ -87,7 +85,7 @@ bool Win32Platform::DebuggerVorhanden(const TMakroThread& t) { return IstFenster
 
 void Win32Platform::DebugFensterZeigen(TMakroThread& t, int zeile) {
     const uint32_t id = Prg().Nachrichten[MSG_KXDebugFenster];
-    if (id && IstFenster(t.DebugFenster)) SendMessageW(H(t.DebugFenster), id, 1, zeile);
+    if (id && IstFenster(t.DebugFenster)) SendMessageW(FensterAusWert(t.DebugFenster), id, 1, zeile);
 }
 
 void Win32Platform::EingabeMerken(TMakroThread& t) {
@@ -99,7 +97,7 @@ void Win32Platform::EingabeMerken(TMakroThread& t) {
 
 void Win32Platform::EingabeWiederherstellen(TMakroThread& t) {
     interpreter::EingabeSenden(nullptr, true, false, false, t.GemerkteMausX, t.GemerkteMausY, 0, 0, false);
-    if (t.GemerkterFokus) FokusSetzen(H(t.GemerkterFokus));
+    if (t.GemerkterFokus) FokusSetzen(FensterAusWert(t.GemerkterFokus));
 }
 
 void Win32Platform::FensterErstellen(TMakroDaten& daten, TMakroThread& t) {
@@ -120,11 +118,12 @@ void Win32Platform::FensterFreigeben(TMakroDaten& daten) {
     const std::vector<TMakroMeldung> meldungen = std::move(daten.Meldungen);
     daten.Meldungen.clear();
     for (const TMakroMeldung& m : meldungen)
-        if (IstFenster(m.Fenster)) SendMessageW(H(m.Fenster), kMeldungsfensterFreigeben, 0, 0);
-    if (IstFenster(daten.MakroFormular)) DestroyWindow(H(daten.MakroFormular));
+        if (IstFenster(m.Fenster)) SendMessageW(FensterAusWert(m.Fenster), kMeldungsfensterFreigeben, 0, 0);
+    if (IstFenster(daten.MakroFormular)) DestroyWindow(FensterAusWert(daten.MakroFormular));
     // The debugger window may be inside one of its own handlers (its abort button, its pop-up menu):
     // it frees itself from a posted message.
-    if (IstFenster(daten.DebugFormular)) PostMessageW(H(daten.DebugFormular), kDebugFensterFreigeben, 0, 0);
+    if (IstFenster(daten.DebugFormular))
+        PostMessageW(FensterAusWert(daten.DebugFormular), kDebugFensterFreigeben, 0, 0);
     daten.MakroFormular = 0;
     daten.DebugFormular = 0;
 }

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "interpreter/anfragen/anfragen_texte.h"
+#include "support/makrozeilen.h"
 
 namespace tx::interpreter {
 
 namespace {
+
+using tx::test::Kw;
+using tx::test::Lit;
 
 // Resolves like ParameterWert for the variables ·v· (two lines) and ·n· (names
 // ·v·); everything else loses one pair of its brackets.
@@ -22,8 +26,6 @@ std::wstring Wert(const std::wstring& a) {
 }
 
 const std::wstring V = L"\u00B7v\u00B7";
-std::wstring L_(const std::wstring& s) { return L"\u2039" + s + L"\u203A"; }
-std::wstring K(const std::wstring& s) { return L"\u00AB" + s + L"\u00BB"; }
 
 struct Fall {
     const char* Name;
@@ -36,36 +38,37 @@ TEST(Anfragen, DialogTexte) {
     const Fall faelle[] = {
         {"Meldung_14_Argumente",
          L"Dialog_Meldung",
-         {V, L_(L"T"), K(L"Ja"), K(L"Nein"), K(L"Ok"), K(L"Abbrechen"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"),
-          K(L"Ja"), K(L"Nein"), K(L"Ja"), L"\u00B7e\u00B7"},
+         {V, Lit(L"T"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Ok"), Kw(L"Abbrechen"), Lit(L"1"), Lit(L"2"), Lit(L"3"), Lit(L"4"),
+          Kw(L"Ja"), Kw(L"Nein"), Kw(L"Ja"), L"\u00B7e\u00B7"},
          L"Dialog_"
          L"Meldung\r\neins\u00AC\u00A4zwei\r\nT\r\nJa\r\nNein\r\nOk\r\nAbbrechen\r\n1\r\n2\r\n3\r\n4\r\nJa\r\nNein\r\nJ"
          L"a\r\n\u00B7e\u00B7\r\n0"},
         {"Meldung_13_Argumente_ohne_Umbruch",
          L"Dialog_Meldung",
-         {L_(L"A"), L_(L"T"), K(L"Ja"), K(L"Nein"), K(L"Ok"), K(L"Abbrechen"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"),
-          K(L"Ja"), K(L"Nein"), L"\u00B7e\u00B7"},
+         {Lit(L"A"), Lit(L"T"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Ok"), Kw(L"Abbrechen"), Lit(L"1"), Lit(L"2"), Lit(L"3"),
+          Lit(L"4"), Kw(L"Ja"), Kw(L"Nein"), L"\u00B7e\u00B7"},
          L"Dialog_"
          L"Meldung\r\nA\r\nT\r\nJa\r\nNein\r\nOk\r\nAbbrechen\r\n1\r\n2\r\n3\r\n4\r\nJa\r\nNein\r\nNein\r\n\u00B7e"
          L"\u00B7\r\n0"},
         {"Eingabe",
          L"Dialog_Eingabe",
-         {L_(L"Titel"), L_(L"Frage"), K(L"Nein"), V, L_(L"10"), L_(L"20"), L_(L"300"), L_(L"100"), K(L"Ja"), K(L"Ja"),
-          L"\u00B7e\u00B7"},
+         {Lit(L"Titel"), Lit(L"Frage"), Kw(L"Nein"), V, Lit(L"10"), Lit(L"20"), Lit(L"300"), Lit(L"100"), Kw(L"Ja"),
+          Kw(L"Ja"), L"\u00B7e\u00B7"},
          L"Dialog_"
          L"Eingabe\r\nTitel\r\nFrage\r\nNein\r\neins\u00AC\u00A4zwei\r\n10\r\n20\r\n300\r\n100\r\nJa\r\nJa\r\n\u00B7e"
          L"\u00B7\r\n0"},
         {"Farbwahl",
          L"Dialog_Farbwahl",
-         {L_(L"F"), L_(L"$FF"), L_(L"1"), L_(L"2"), K(L"Nein"), K(L"Nein"), L"\u00B7c\u00B7"},
+         {Lit(L"F"), Lit(L"$FF"), Lit(L"1"), Lit(L"2"), Kw(L"Nein"), Kw(L"Nein"), L"\u00B7c\u00B7"},
          L"Dialog_Farbwahl\r\nF\r\n$FF\r\n1\r\n2\r\nNein\r\nNein\r\n\u00B7c\u00B7\r\n0"},
         {"Menue_schickt_Konfig_vor_X_und_Y",
          L"Dialog_Men\u00FC",
-         {L_(L"5"), L_(L"6"), V, L"\u00B7m\u00B7"},
+         {Lit(L"5"), Lit(L"6"), V, L"\u00B7m\u00B7"},
          L"Dialog_Men\u00FC\r\neins\u00AC\u00A4zwei\r\n5\r\n6\r\n\u00B7m\u00B7\r\n0"},
         {"Datei_Oeffnen",
          L"Dialog_Datei_\u00D6ffnen",
-         {L_(L"O"), L_(L"C:\\x"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"), K(L"Ja"), K(L"Nein"), L"\u00B7d\u00B7"},
+         {Lit(L"O"), Lit(L"C:\\x"), Lit(L"1"), Lit(L"2"), Lit(L"3"), Lit(L"4"), Kw(L"Ja"), Kw(L"Nein"),
+          L"\u00B7d\u00B7"},
          L"Dialog_Datei_\u00D6ffnen\r\nO\r\nC:\\x\r\n1\r\n2\r\n3\r\n4\r\nJa\r\nNein\r\n\u00B7d\u00B7\r\n0"},
     };
     for (const Fall& f : faelle) {
@@ -77,10 +80,10 @@ TEST(Anfragen, DialogTexte) {
 }
 
 TEST(Anfragen, AddonWebUndMeldungTexte) {
-    EXPECT_EQ(AddonAnfrage({K(L"Rechner"), V, L_(L"opt"), L"\u00B7x\u00B7"}, Wert),
+    EXPECT_EQ(AddonAnfrage({Kw(L"Rechner"), V, Lit(L"opt"), L"\u00B7x\u00B7"}, Wert),
               L"opt\r\neins\u00AC\u00A4zwei\r\n\u00B7x\u00B7\r\n0");
-    EXPECT_EQ(AddonAnfrage({K(L"Rechner"), L_(L"d"), L_(L"o"), L_(L"x")}, Wert), L"o\r\nd\r\nx\r\n0");
-    EXPECT_EQ(AddonName({K(L"Rechner")}, Wert), L"Rechner");
+    EXPECT_EQ(AddonAnfrage({Kw(L"Rechner"), Lit(L"d"), Lit(L"o"), Lit(L"x")}, Wert), L"o\r\nd\r\nx\r\n0");
+    EXPECT_EQ(AddonName({Kw(L"Rechner")}, Wert), L"Rechner");
 
     struct WebFall {
         std::wstring Befehl;
@@ -89,30 +92,30 @@ TEST(Anfragen, AddonWebUndMeldungTexte) {
     };
     const WebFall web[] = {
         {L"Web_Text_Abfragen",
-         {L_(L"1"), V, L"\u00B7t\u00B7"},
+         {Lit(L"1"), V, L"\u00B7t\u00B7"},
          L"Web_Text_Abfragen\r\n1\r\neins\u00AC\u00A4zwei\r\n\u00B7t\u00B7\r\n0"},
         {L"Web_URL_Abfragen",
-         {L_(L"1"), L"\u00B7n\u00B7", L"\u00B7n\u00B7"},
+         {Lit(L"1"), L"\u00B7n\u00B7", L"\u00B7n\u00B7"},
          L"Web_URL_Abfragen\r\n1\r\n\u00B7v\u00B7\r\n\u00B7n\u00B7\r\n0"},
-        {L"Web_Navigieren", {L_(L"http://x"), K(L"leer")}, L"Web_Navigieren\r\nhttp://x\r\n\u00ABleer\u00BB\r\n0"},
+        {L"Web_Navigieren", {Lit(L"http://x"), Kw(L"leer")}, L"Web_Navigieren\r\nhttp://x\r\n\u00ABleer\u00BB\r\n0"},
     };
     for (const WebFall& w : web) EXPECT_EQ(WebAnfrage(w.Befehl, w.Args, Wert), w.Text);
 
-    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Anzeigen", {L_(L"M"), K(L"Ja"), L"\u00B7e\u00B7"}, Wert),
+    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Anzeigen", {Lit(L"M"), Kw(L"Ja"), L"\u00B7e\u00B7"}, Wert),
               L"Einblenden\r\n\u00B7e\u00B7");
-    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Schlie\u00DFen", {L_(L"M")}, Wert), L"Ausblenden");
-    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Element_Anpassen", {L_(L"M"), L_(L"E"), K(L"BildVariable"), V}, Wert),
+    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Schlie\u00DFen", {Lit(L"M")}, Wert), L"Ausblenden");
+    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Element_Anpassen", {Lit(L"M"), Lit(L"E"), Kw(L"BildVariable"), V}, Wert),
               L"Element_Anpassen\r\nE\r\nBildVariable\r\n\u00B7v\u00B7");
-    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Element_Anpassen", {L_(L"M"), L_(L"E"), K(L"Text"), V}, Wert),
+    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Element_Anpassen", {Lit(L"M"), Lit(L"E"), Kw(L"Text"), V}, Wert),
               L"Element_Anpassen\r\nE\r\nText\r\neins\u00AC\u00A4zwei");
     // The property is resolved twice: a value that names a variable gives its value.
     EXPECT_EQ(
-        *MeldungAnfrage(L"Meldung_Element_Abfragen", {L_(L"M"), L_(L"E"), L"\u00B7n\u00B7", L"\u00B7z\u00B7"}, Wert),
+        *MeldungAnfrage(L"Meldung_Element_Abfragen", {Lit(L"M"), Lit(L"E"), L"\u00B7n\u00B7", L"\u00B7z\u00B7"}, Wert),
         L"Element_Abfragen\r\nE\r\neins\u00AC\u00A4zwei\r\n\u00B7z\u00B7");
     // Element and property with line breaks stay one field each, so the result variable stays the last.
-    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Element_Abfragen", {L_(L"M"), V, V, L"\u00B7z\u00B7"}, Wert),
+    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Element_Abfragen", {Lit(L"M"), V, V, L"\u00B7z\u00B7"}, Wert),
               L"Element_Abfragen\r\neins\u00AC\u00A4zwei\r\neins\u00AC\u00A4zwei\r\n\u00B7z\u00B7");
-    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Element_Anpassen", {L_(L"M"), V, V, L_(L"x")}, Wert),
+    EXPECT_EQ(*MeldungAnfrage(L"Meldung_Element_Anpassen", {Lit(L"M"), V, V, Lit(L"x")}, Wert),
               L"Element_Anpassen\r\neins\u00AC\u00A4zwei\r\neins\u00AC\u00A4zwei\r\nx");
 }
 

@@ -8,6 +8,7 @@
 #include "common/protokolltext.h"
 #include "interpreter/anfragen/anfragen_texte.h"
 #include "common/dialogprogramm.h"
+#include "support/makrozeilen.h"
 
 namespace tx::interpreter {
 
@@ -15,15 +16,16 @@ using namespace tx::common;
 
 namespace {
 
-std::wstring Wert(const std::wstring& a) {
+using tx::test::Kw;
+using tx::test::Lit;
+
+std::wstring WertOhneKlammern(const std::wstring& a) {
     std::wstring s = a;
     if (s.size() >= 2 &&
         ((s.front() == L'\u2039' && s.back() == L'\u203A') || (s.front() == L'\u00AB' && s.back() == L'\u00BB')))
         s = s.substr(1, s.size() - 2);
     return s;
 }
-std::wstring L_(const std::wstring& s) { return L"\u2039" + s + L"\u203A"; }
-std::wstring K(const std::wstring& s) { return L"\u00AB" + s + L"\u00BB"; }
 const std::wstring E = L"\u00B7e\u00B7";
 
 // Every request the interpreter builds reaches the dialog program with its
@@ -37,34 +39,35 @@ TEST(Dialogprogramm, LiestJedeDialogAnfrageDesInterpreters) {
     };
     const Fall faelle[] = {
         {L"Dialog_Meldung",
-         {L_(L"Zwei\r\nZeilen"), L_(L"T"), K(L"Ja"), K(L"Nein"), K(L"Ja"), K(L"Nein"), L_(L"1"), L_(L"2"), L_(L"3"),
-          L_(L"4"), K(L"Ja"), K(L"Nein"), K(L"Ja"), E},
+         {Lit(L"Zwei\r\nZeilen"), Lit(L"T"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Ja"), Kw(L"Nein"), Lit(L"1"), Lit(L"2"),
+          Lit(L"3"), Lit(L"4"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Ja"), E},
          14,
          L"Zwei\r\nZeilen"},
         {L"Dialog_Meldung",
-         {L_(L"A"), L_(L"T"), K(L"Ja"), K(L"Nein"), K(L"Ja"), K(L"Nein"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"),
-          K(L"Ja"), K(L"Nein"), E},
+         {Lit(L"A"), Lit(L"T"), Kw(L"Ja"), Kw(L"Nein"), Kw(L"Ja"), Kw(L"Nein"), Lit(L"1"), Lit(L"2"), Lit(L"3"),
+          Lit(L"4"), Kw(L"Ja"), Kw(L"Nein"), E},
          14,
          L"A"},
         {L"Dialog_Eingabe",
-         {L_(L"A"), L_(L"T"), L_(L"40"), L_(L"V"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"), K(L"Ja"), K(L"Ja"), E},
+         {Lit(L"A"), Lit(L"T"), Lit(L"40"), Lit(L"V"), Lit(L"1"), Lit(L"2"), Lit(L"3"), Lit(L"4"), Kw(L"Ja"), Kw(L"Ja"),
+          E},
          11,
          L"A"},
         {L"Dialog_Verzeichniswahl",
-         {L_(L"A"), L_(L"C:\\"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"), K(L"Ja"), K(L"Ja"), E},
+         {Lit(L"A"), Lit(L"C:\\"), Lit(L"1"), Lit(L"2"), Lit(L"3"), Lit(L"4"), Kw(L"Ja"), Kw(L"Ja"), E},
          9,
          L"A"},
         {L"Dialog_Datei_\u00D6ffnen",
-         {L_(L"A"), L_(L"x.txt"), L_(L"1"), L_(L"2"), L_(L"3"), L_(L"4"), K(L"Ja"), K(L"Ja"), E},
+         {Lit(L"A"), Lit(L"x.txt"), Lit(L"1"), Lit(L"2"), Lit(L"3"), Lit(L"4"), Kw(L"Ja"), Kw(L"Ja"), E},
          9,
          L"A"},
-        {L"Dialog_Farbwahl", {L_(L"A"), L_(L"$00FF0000"), L_(L"1"), L_(L"2"), K(L"Ja"), K(L"Ja"), E}, 7, L"A"},
+        {L"Dialog_Farbwahl", {Lit(L"A"), Lit(L"$00FF0000"), Lit(L"1"), Lit(L"2"), Kw(L"Ja"), Kw(L"Ja"), E}, 7, L"A"},
         // The menu's configuration comes first although the line gives X and Y first.
-        {L"Dialog_Men\u00FC", {L_(L"10"), L_(L"20"), L_(L"A\r\n-\r\nB"), E}, 4, L"A\r\n-\r\nB"},
+        {L"Dialog_Men\u00FC", {Lit(L"10"), Lit(L"20"), Lit(L"A\r\n-\r\nB"), E}, 4, L"A\r\n-\r\nB"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.Befehl.begin(), f.Befehl.end()) + " " + std::to_string(f.Args.size()));
-        const std::optional<std::wstring> text = DialogAnfrage(f.Befehl, f.Args, Wert);
+        const std::optional<std::wstring> text = DialogAnfrage(f.Befehl, f.Args, WertOhneKlammern);
         ASSERT_TRUE(text);
         const DialogprogrammAnfrage a = DialogAnfrageLesen(*text);
         EXPECT_EQ(a.Befehl, f.Befehl);
@@ -78,22 +81,22 @@ TEST(Dialogprogramm, LiestJedeDialogAnfrageDesInterpreters) {
 // The search request of Datei_Suchen carries every criterion to the place the
 // dialog program reads it from.
 TEST(Dialogprogramm, LiestDieSuchanfrageDesInterpreters) {
-    std::vector<std::wstring> args(26, L_(L""));
-    args[0] = L_(L"*.txt\r\n*.log");  // several lines become one field
-    args[1] = L_(L"C:\\Daten");
-    args[2] = K(L"Ja");
-    args[3] = L_(L"Hallo");
-    args[4] = K(L"Ja");
-    args[5] = K(L"Nein");
-    args[8] = L_(L"01.02.2020");
-    args[9] = L_(L"10:00:00");
-    args[18] = L_(L"2");
-    args[19] = K(L"KB");
-    args[22] = L_(L"221222222222222");
-    args[23] = L_(L">Briefe;Alt");
-    args[24] = L_(L"7");
+    std::vector<std::wstring> args(26, Lit(L""));
+    args[0] = Lit(L"*.txt\r\n*.log");  // several lines become one field
+    args[1] = Lit(L"C:\\Daten");
+    args[2] = Kw(L"Ja");
+    args[3] = Lit(L"Hallo");
+    args[4] = Kw(L"Ja");
+    args[5] = Kw(L"Nein");
+    args[8] = Lit(L"01.02.2020");
+    args[9] = Lit(L"10:00:00");
+    args[18] = Lit(L"2");
+    args[19] = Kw(L"KB");
+    args[22] = Lit(L"221222222222222");
+    args[23] = Lit(L">Briefe;Alt");
+    args[24] = Lit(L"7");
     args[25] = E;
-    const std::wstring text = DateiSuchAnfrage(args, Wert);
+    const std::wstring text = DateiSuchAnfrage(args, WertOhneKlammern);
     EXPECT_EQ(text.substr(0, 14), L"Datei_Suchen\r\n");
     EXPECT_EQ(text.substr(text.size() - 3), L"\r\n0");
     const DialogprogrammAnfrage a = DialogAnfrageLesen(text);
@@ -120,23 +123,23 @@ TEST(Dialogprogramm, LiestDieSuchanfrageDesInterpreters) {
 // where the dialog program reads them.
 TEST(Dialogprogramm, LiestDieDruckanfrageDesInterpreters) {
     std::vector<std::wstring> args = {E,
-                                      K(L"Wert"),
-                                      L_(L"Drucker\r\nzwei"),
-                                      L_(L"Titel"),
-                                      L_(L"10"),
-                                      L_(L"20"),
-                                      L_(L"30"),
-                                      L_(L"40"),
-                                      L_(L"1"),
-                                      L_(L"2"),
-                                      K(L"Ja"),
-                                      K(L"Nein"),
-                                      L_(L"Arial"),
-                                      L_(L"12"),
-                                      L_(L"$000000FF"),
-                                      L_(L"fett kursiv")};
+                                      Kw(L"Wert"),
+                                      Lit(L"Drucker\r\nzwei"),
+                                      Lit(L"Titel"),
+                                      Lit(L"10"),
+                                      Lit(L"20"),
+                                      Lit(L"30"),
+                                      Lit(L"40"),
+                                      Lit(L"1"),
+                                      Lit(L"2"),
+                                      Kw(L"Ja"),
+                                      Kw(L"Nein"),
+                                      Lit(L"Arial"),
+                                      Lit(L"12"),
+                                      Lit(L"$000000FF"),
+                                      Lit(L"fett kursiv")};
     const DialogprogrammAnfrage a =
-        DialogAnfrageLesen(DruckAnfrage(L"Zeile 1\r\nZeile 2", L"C:\\Temp\\KXDrucken1.bmp", args, Wert));
+        DialogAnfrageLesen(DruckAnfrage(L"Zeile 1\r\nZeile 2", L"C:\\Temp\\KXDrucken1.bmp", args, WertOhneKlammern));
     EXPECT_EQ(a.Befehl, L"Drucken");
     ASSERT_EQ(a.Felder.size(), 16u);
     const std::wstring erwartet[16] = {L"Zeile 1\r\nZeile 2",
@@ -157,7 +160,7 @@ TEST(Dialogprogramm, LiestDieDruckanfrageDesInterpreters) {
                                        L"fett kursiv"};
     for (size_t i = 0; i < 16; ++i) EXPECT_EQ(a.Wert(i), erwartet[i]) << i;
     // A short line's missing arguments are sent empty, not read beyond the line.
-    EXPECT_EQ(DialogAnfrageLesen(DruckAnfrage(L"", L"", {E}, Wert)).Felder.size(), 16u);
+    EXPECT_EQ(DialogAnfrageLesen(DruckAnfrage(L"", L"", {E}, WertOhneKlammern)).Felder.size(), 16u);
 }
 
 TEST(Dialogprogramm, AntwortenHabenDieZeilenDieDasMakrofensterLiest) {

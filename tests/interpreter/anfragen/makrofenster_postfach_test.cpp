@@ -14,7 +14,7 @@ namespace tx::interpreter {
 
 namespace {
 
-using V = std::vector<VariablenWert>;
+using Werte = std::vector<VariablenWert>;
 const uint32_t P = common::kProtokollKennung;
 
 ErwartetesEreignis Warten(const std::wstring& ereignis) {
@@ -30,7 +30,7 @@ struct TextFall {
     std::wstring Text;
     bool WarteEnde;
     bool Fortsetzen;
-    V Speichern;
+    Werte Speichern;
     bool Gelistet;
 };
 
@@ -72,47 +72,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TextFall{"Dialogantwort_mit_Zeilenumbruch", Warten(L"KXDialog_Ergebnis"), P,
                  L"KXDialog_Ergebnis\r\neins\u00AC\u00A4zwei\r\n\u00B7x\u00B7\r\n", true, true,
-                 V{{L"\u00B7x\u00B7", L"eins\r\nzwei"}}, false},
+                 Werte{{L"\u00B7x\u00B7", L"eins\r\nzwei"}}, false},
         TextFall{"Addonantwort_endet_ohne_zu_wecken", Warten(L"KXAddon_Ergebnis"), P,
-                 L"KXAddon_Ergebnis\r\n42\r\n\u00B7r\u00B7", true, false, V{{L"\u00B7r\u00B7", L"42"}}, false},
+                 L"KXAddon_Ergebnis\r\n42\r\n\u00B7r\u00B7", true, false, Werte{{L"\u00B7r\u00B7", L"42"}}, false},
         TextFall{"Addonantwort_mit_zwei_Zeilen_speichert_nichts", Warten(L"KXAddon_Ergebnis"), P,
-                 L"KXAddon_Ergebnis\r\n42", true, false, V{}, false},
+                 L"KXAddon_Ergebnis\r\n42", true, false, Werte{}, false},
         TextFall{"Webantwort_waehrend_Dialogwarte_wird_gelistet", Warten(L"KXDialog_Ergebnis"), P,
-                 L"KXWeb_Ergebnis\r\nWeb_URL_Abfragen\r\nx\r\n\u00B7u\u00B7", false, false, V{}, true},
+                 L"KXWeb_Ergebnis\r\nWeb_URL_Abfragen\r\nx\r\n\u00B7u\u00B7", false, false, Werte{}, true},
         TextFall{"Dialogantwort_mit_fremder_Kennung_wird_gelistet", Warten(L"KXDialog_Ergebnis"), 7,
-                 L"KXDialog_Ergebnis\r\nA\r\n\u00B7x\u00B7", false, false, V{}, true},
+                 L"KXDialog_Ergebnis\r\nA\r\n\u00B7x\u00B7", false, false, Werte{}, true},
         TextFall{"Webantwort_vier_Zeilen", WebWarten(L"Web_URL_Abfragen", 0), P,
                  L"KXWeb_Ergebnis\r\nWeb_URL_Abfragen\r\nhttp://a\r\n\u00B7u\u00B7\r\n", true, true,
-                 V{{L"\u00B7u\u00B7", L"http://a"}}, false},
+                 Werte{{L"\u00B7u\u00B7", L"http://a"}}, false},
         TextFall{"Webantwort_eine_Zeile_ohne_offenen_Klick", WebWarten(L"Web_Navigieren", 0), P, L"KXWeb_Ergebnis\r\n",
-                 true, true, V{}, false},
+                 true, true, Werte{}, false},
         TextFall{"Spaete_Klickantwort_endet_die_naechste_Warte_nicht", WebWarten(L"Web_Navigieren", 1), P,
-                 L"KXWeb_Ergebnis\r\n", false, false, V{}, false},
+                 L"KXWeb_Ergebnis\r\n", false, false, Werte{}, false},
         TextFall{"Klickantwort_in_der_Pause_nach_dem_Klick_wird_nicht_gelistet", [] {
                      ErwartetesEreignis w = Warten(L"");
                      w.OffeneKlickAntworten = 1;
                      return w;
-                 }(), P, L"KXWeb_Ergebnis\r\n", false, false, V{}, false},
+                 }(), P, L"KXWeb_Ergebnis\r\n", false, false, Werte{}, false},
         TextFall{"Einzeilige_Antwort_ohne_offenen_Klick_und_ohne_Warte_wird_gelistet", Warten(L""), P,
-                 L"KXWeb_Ergebnis\r\n", false, false, V{}, true},
+                 L"KXWeb_Ergebnis\r\n", false, false, Werte{}, true},
         TextFall{"Webantwort_eines_anderen_Befehls_endet_nichts", WebWarten(L"Web_URL_Abfragen", 0), P,
-                 L"KXWeb_Ergebnis\r\nWeb_Titel_Abfragen\r\nT\r\n\u00B7t\u00B7", false, false, V{}, true},
+                 L"KXWeb_Ergebnis\r\nWeb_Titel_Abfragen\r\nT\r\n\u00B7t\u00B7", false, false, Werte{}, true},
         TextFall{"ID_vergleichen_passt", NachrichtWarten(false, true, L"7", true, false, L""), 7, L"hallo", true, true,
-                 V{}, true},
+                 Werte{}, true},
         TextFall{"ID_vergleichen_passt_nicht_und_verworfen", NachrichtWarten(false, true, L"7", true, false, L""), 8,
-                 L"KXWiedergabe_Stoppen\r\nC:\\a.kx2", false, false, V{}, false},
+                 L"KXWiedergabe_Stoppen\r\nC:\\a.kx2", false, false, Werte{}, false},
         TextFall{"ID_und_Text_speichern",
                  NachrichtWarten(false, false, L"\u00B7Id\u00B7", false, false, L"\u00B7T\u00B7"), 5, L"Text", true,
-                 true, V{{L"\u00B7Id\u00B7", L"5"}, {L"\u00B7T\u00B7", L"Text"}}, true},
+                 true, Werte{{L"\u00B7Id\u00B7", L"5"}, {L"\u00B7T\u00B7", L"Text"}}, true},
         TextFall{"Text_vergleichen_beachtet_Grossklein", NachrichtWarten(true, false, L"", false, true, L"abc"), 1,
-                 L"ABC", false, false, V{}, false},
-        TextFall{"Ohne_Warte_wird_gelistet", Warten(L""), 3, L"irgendwas", false, false, V{}, true},
+                 L"ABC", false, false, Werte{}, false},
+        TextFall{"Ohne_Warte_wird_gelistet", Warten(L""), 3, L"irgendwas", false, false, Werte{}, true},
         TextFall{"Stopp_mit_fremder_Kennung_wird_gelistet", Warten(L""), 5, L"KXWiedergabe_Stoppen\r\nC:\\a.kx2", false,
-                 false, V{}, true},
+                 false, Werte{}, true},
         TextFall{"Wiedergabeanforderung_wird_nicht_gelistet", Warten(L""), P, L"KXWiedergabe_Pausieren\r\nC:\\a.kx2",
-                 false, false, V{}, false},
+                 false, false, Werte{}, false},
         TextFall{"Wiedergabeanforderung_ohne_Datei_wird_gelistet", Warten(L""), P, L"KXWiedergabe_Stoppen", false,
-                 false, V{}, true}),
+                 false, Werte{}, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A click's reply that comes in the pause after the click is counted down there, so the next
@@ -144,7 +144,7 @@ TEST(Postfach, BildAntwortNenntDieBilddatei) {
                                                WebWarten(L"Web_Bild", 0), L"");
     ASSERT_TRUE(e.BildDatei);
     EXPECT_EQ(*e.BildDatei, L"C:\\t\\b.bmp");
-    EXPECT_EQ(e.Speichern, (V{{L"\u00B7b\u00B7", L"C:\\t\\b.bmp"}}));
+    EXPECT_EQ(e.Speichern, (Werte{{L"\u00B7b\u00B7", L"C:\\t\\b.bmp"}}));
 }
 
 // The picture a Web_Bild reply names is loaded into its variable; a file that
@@ -262,7 +262,7 @@ TEST(Postfach, AbfragenUeberDieEmpfangsliste) {
     EXPECT_TRUE(e.Abfrage);
     EXPECT_FALSE(e.WarteEnde);
     EXPECT_FALSE(e.Fortsetzen);
-    EXPECT_EQ(e.Speichern, (V{{L"\u00B7t\u00B7", L"zweiter"}}));
+    EXPECT_EQ(e.Speichern, (Werte{{L"\u00B7t\u00B7", L"zweiter"}}));
     EXPECT_EQ(p.Empfangsliste().size(), 3u);
 }
 
@@ -322,15 +322,15 @@ TEST(Postfach, RegistrierteNachrichtVergleichtUndSpeichertZahlen) {
         bool Registriert;
         int32_t WP, LP;
         bool Ende;
-        V Speichern;
+        Werte Speichern;
     };
     const Fall faelle[] = {
         {NachrichtWarten(false, true, L"5", false, false, L"\u00B7l\u00B7"), true, 5, -3, true,
-         V{{L"\u00B7l\u00B7", L"-3"}}},
-        {NachrichtWarten(false, true, L"5", true, false, L""), true, 6, 0, false, V{}},
-        {NachrichtWarten(false, true, L"fuenf", true, false, L""), true, 5, 0, false, V{}},
-        {NachrichtWarten(true, false, L"", true, false, L""), false, 1, 1, false, V{}},
-        {Warten(L"Zwischenablage"), true, 1, 1, false, V{}},
+         Werte{{L"\u00B7l\u00B7", L"-3"}}},
+        {NachrichtWarten(false, true, L"5", true, false, L""), true, 6, 0, false, Werte{}},
+        {NachrichtWarten(false, true, L"fuenf", true, false, L""), true, 5, 0, false, Werte{}},
+        {NachrichtWarten(true, false, L"", true, false, L""), false, 1, 1, false, Werte{}},
+        {Warten(L"Zwischenablage"), true, 1, 1, false, Werte{}},
     };
     for (const Fall& f : faelle) {
         const PostfachErgebnis e = MakroPostfach::NachrichtEmpfangen(0xC200, f.WP, f.LP, f.WP, f.Registriert, f.W);

@@ -17,7 +17,6 @@ namespace {
 using tx::test::Kw;
 using tx::test::Lit;
 using tx::test::Var;
-using tx::test::Zeile;
 
 class FakeDateien : public FakeHost {
 public:
@@ -133,7 +132,7 @@ protected:
     // A Datei_Operation line with the result in ·E·.
     void Operation(const std::wstring& operation, const std::wstring& option, const std::wstring& p1,
                    const std::wstring& p2 = Kw(L"leer")) {
-        Befehl_Datei_Operation(t, Zeile(L"Datei_Operation", {Kw(operation), option, p1, p2, Var(L"E")}));
+        Befehl_Datei_Operation(t, test::Zeile(L"Datei_Operation", {Kw(operation), option, p1, p2, Var(L"E")}));
     }
 };
 
@@ -235,7 +234,7 @@ TEST_F(DateiUndZwischenablage, DateiOperationFindsAndEndsPrograms) {
 // save on a place where the file can be made.
 TEST_F(DateiUndZwischenablage, ZwischenablageLinesReachTheClipboard) {
     auto zeile = [](const std::wstring& aktion, const std::wstring& arg) {
-        return Zeile(L"Zwischenablage", {Kw(aktion), arg});
+        return test::Zeile(L"Zwischenablage", {Kw(aktion), arg});
     };
     Befehl_Zwischenablage(t, zeile(L"Formate lesen", Var(L"E")));
     EXPECT_EQ(E(), L"UNICODETEXT\r\nTavolex Format");
@@ -245,11 +244,11 @@ TEST_F(DateiUndZwischenablage, ZwischenablageLinesReachTheClipboard) {
     Befehl_Zwischenablage(t, zeile(L"Speichern", Lit(L"C:\\Ziel\\sub\\x.clp")));
     Setzen(L"Name", L"neu.clp");
     Befehl_Zwischenablage(t, zeile(L"Laden", Var(L"Name")));
-    Befehl_Zwischenablage(t, Zeile(L"Zwischenablage", {Kw(L"Leeren")}));
+    Befehl_Zwischenablage(t, test::Zeile(L"Zwischenablage", {Kw(L"Leeren")}));
     Befehl_Zwischenablage(t, zeile(L"Formate lesen", Var(L"E")));
     EXPECT_EQ(E(), L"");
     // A line without its file does nothing.
-    Befehl_Zwischenablage(t, Zeile(L"Zwischenablage", {Kw(L"Speichern")}));
+    Befehl_Zwischenablage(t, test::Zeile(L"Zwischenablage", {Kw(L"Speichern")}));
     EXPECT_EQ(platform.log,
               (std::vector<std::wstring>{L"speichern C:\\Makros\\neu.clp", L"laden C:\\Makros\\ablage.dat",
                                          L"laden C:\\Makros\\ablage.dat", L"speichern C:\\Ziel\\sub\\x.clp",

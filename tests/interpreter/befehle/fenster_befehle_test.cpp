@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "interpreter/fakehost.h"
+#include "interpreter/makrozeile.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/makrothread.h"
+#include "support/makrozeilen.h"
 
 namespace tx::interpreter {
 
 namespace {
+
+using tx::test::Kw;
+using tx::test::Lit;
 
 // A desktop of six windows for searches; records messages and input.
 class FakeSystem : public FakeHost, public SuchUmgebung {
@@ -140,12 +145,8 @@ public:
     }
 };
 
-const std::wstring T = L"\u201A ";  // argument separator and blank
-std::wstring Lit(const std::wstring& s) { return L"\u2039" + s + L"\u203A"; }
-std::wstring Kw(const std::wstring& s) { return L"\u00AB" + s + L"\u00BB"; }
-
-std::wstring Zeile(const std::wstring& befehl, const std::vector<std::wstring>& args,
-                   const std::wstring& zeitcode = L"0000000000") {
+std::wstring FensterBefehlZeile(const std::wstring& befehl, const std::vector<std::wstring>& args,
+                                const std::wstring& zeitcode = L"0000000000") {
     std::wstring z = L"[" + zeitcode + L"]  " + befehl + L"(";
     for (std::size_t i = 0; i < args.size(); ++i) z += (i ? T : L"") + args[i];
     return z + L")";
@@ -183,13 +184,13 @@ protected:
 };
 
 // 34 arguments of Fenster_Suchen_Details: the criteria by position, then the rest.
-std::wstring Suche(const std::vector<std::pair<int, std::wstring>>& kriterien, const std::wstring& gross,
-                   const std::wstring& exakt, const std::wstring& wiederholen, const std::wstring& timeOut,
-                   const std::wstring& alle, const std::wstring& zeitcode = L"0000000000") {
+std::wstring DetailsucheZeile(const std::vector<std::pair<int, std::wstring>>& kriterien, const std::wstring& gross,
+                              const std::wstring& exakt, const std::wstring& wiederholen, const std::wstring& timeOut,
+                              const std::wstring& alle, const std::wstring& zeitcode = L"0000000000") {
     std::vector<std::wstring> a(28);
     for (const auto& [i, k] : kriterien) a[static_cast<std::size_t>(i)] = k;
     a.insert(a.end(), {L"\u00B7E\u00B7", gross, exakt, wiederholen, timeOut, alle});
-    return Zeile(L"Fenster_Suchen_Details", a, zeitcode);
+    return FensterBefehlZeile(L"Fenster_Suchen_Details", a, zeitcode);
 }
 
 TEST_F(Befehle, FensterSuchenDetailsEinFensterJeDurchlauf) {
@@ -218,7 +219,7 @@ TEST_F(Befehle, FensterSuchenDetailsEinFensterJeDurchlauf) {
     Setzen(L"\u00B7X\u00B7", L"zweit");
     for (const auto& f : faelle) {
         Setzen(L"\u00B7E\u00B7", L"alt");
-        const std::wstring z = Suche(f.k, f.gross, f.exakt, Kw(L"Nein"), Lit(L"0"), f.alle);
+        const std::wstring z = DetailsucheZeile(f.k, f.gross, f.exakt, Kw(L"Nein"), Lit(L"0"), f.alle);
         EXPECT_EQ(Ausfuehren(Befehl_Fenster_Suchen_Details, z), f.durchlaeufe) << z;
         EXPECT_EQ(t.ZeileErneut, 0);
         const TVariable e = Var(L"\u00B7E\u00B7");
@@ -233,8 +234,8 @@ TEST_F(Befehle, FensterSuchenDetailsEinFensterJeDurchlauf) {
 
 TEST_F(Befehle, FensterSuchenDetailsVorlaufNurEinmalUndTimeOut) {
     // Repeat with a time-out of 2 s: ends after about 2 s of its clock, the pre-delay waited once.
-    const std::wstring z =
-        Suche({{FD_Klasse, Lit(L"Gibtsnicht")}}, L"0", L"0", Kw(L"Ja"), Lit(L"2"), Kw(L"Nein"), L"0000000500");
+    const std::wstring z = DetailsucheZeile({{FD_Klasse, Lit(L"Gibtsnicht")}}, L"0", L"0", Kw(L"Ja"), Lit(L"2"),
+                                            Kw(L"Nein"), L"0000000500");
     Ausfuehren(Befehl_Fenster_Suchen_Details, z, 100000);
     EXPECT_EQ(t.ZeileErneut, 0);
     EXPECT_GT(sys.uhr, 2000);
@@ -247,9 +248,10 @@ TEST_F(Befehle, FensterSuchenDetailsVorlaufNurEinmalUndTimeOut) {
 TEST_F(Befehle, FensterSuchenDetailsFehlerhafteArgumente) {
     Setzen(L"\u00B7E\u00B7", L"unberuehrt");
     // A truth word that is none ends the command without a result.
-    for (const auto& z : {Suche({{FD_Klasse, Lit(L"Edit")}}, L"0", L"0", Kw(L"Vielleicht"), Lit(L"0"), Kw(L"Nein")),
-                          Suche({{FD_Klasse, Lit(L"Edit")}}, L"0", L"0", Kw(L"Nein"), Lit(L"0"), Lit(L"x")),
-                          Zeile(L"Fenster_Suchen_Details", {Lit(L"a"), Lit(L"b")})}) {
+    for (const auto& z :
+         {DetailsucheZeile({{FD_Klasse, Lit(L"Edit")}}, L"0", L"0", Kw(L"Vielleicht"), Lit(L"0"), Kw(L"Nein")),
+          DetailsucheZeile({{FD_Klasse, Lit(L"Edit")}}, L"0", L"0", Kw(L"Nein"), Lit(L"0"), Lit(L"x")),
+          FensterBefehlZeile(L"Fenster_Suchen_Details", {Lit(L"a"), Lit(L"b")})}) {
         EXPECT_EQ(Ausfuehren(Befehl_Fenster_Suchen_Details, z), 1);
         EXPECT_EQ(t.ZeileErneut, 0);
         EXPECT_EQ(Var(L"\u00B7E\u00B7").Wert, L"unberuehrt");
@@ -259,7 +261,7 @@ TEST_F(Befehle, FensterSuchenDetailsFehlerhafteArgumente) {
         std::wstring Pruefen(const TFenster_Suchen_Details&, std::size_t) override { throw std::runtime_error("weg"); }
     } kaputt;
     t.Seam = &kaputt;
-    const auto z = Suche({{FD_Klasse, Lit(L"Edit")}}, L"0", L"0", Kw(L"Ja"), Lit(L"0"), Kw(L"Nein"));
+    const auto z = DetailsucheZeile({{FD_Klasse, Lit(L"Edit")}}, L"0", L"0", Kw(L"Ja"), Lit(L"0"), Kw(L"Nein"));
     EXPECT_EQ(Ausfuehren(Befehl_Fenster_Suchen_Details, z), 1);
     EXPECT_EQ(t.ZeileErneut, 0);
 }
@@ -276,28 +278,33 @@ TEST_F(Befehle, FensterSuchenStandardUndAbfragen) {
                            {Lit(L"fenster im vordergrund"), L"0"}};
     for (const auto& f : faelle) {
         Ausfuehren(Befehl_Fenster_Suchen_Standard,
-                   Zeile(L"Fenster_Suchen_Standard", {f.typ, Lit(L"31"), L"\u00B7E\u00B7"}));
+                   FensterBefehlZeile(L"Fenster_Suchen_Standard", {f.typ, Lit(L"31"), L"\u00B7E\u00B7"}));
         EXPECT_EQ(Var(L"\u00B7E\u00B7").Wert, f.wert) << f.typ;
     }
     Ausfuehren(Befehl_Fenster_Suchen_Standard,
-               Zeile(L"Fenster_Suchen_Standard", {Lit(L"Fenster im Vordergrund"), Kw(L"leer"), L"\u00B7E\u00B7"}));
+               FensterBefehlZeile(L"Fenster_Suchen_Standard",
+                                  {Lit(L"Fenster im Vordergrund"), Kw(L"leer"), L"\u00B7E\u00B7"}));
     EXPECT_EQ(Var(L"\u00B7E\u00B7").Fenster[FD_Titel].Text, L"Erstes");
-    Ausfuehren(Befehl_Fenster_Abfragen, Zeile(L"Fenster_Abfragen", {Lit(L"30"), L"\u00B7E\u00B7"}));
+    Ausfuehren(Befehl_Fenster_Abfragen, FensterBefehlZeile(L"Fenster_Abfragen", {Lit(L"30"), L"\u00B7E\u00B7"}));
     EXPECT_EQ(Var(L"\u00B7E\u00B7").Wert, L"30");
     EXPECT_EQ(Var(L"\u00B7E\u00B7").Fenster[FD_Titel].Text, L"Zweites");
 }
 
 TEST_F(Befehle, FensterScrollenNachrichtUndSchliessen) {
-    Ausfuehren(Befehl_Fenster_Scrollen, Zeile(L"Fenster_Scrollen", {Lit(L"21"), Kw(L"Seite nach unten"), Lit(L"3")}));
-    Ausfuehren(Befehl_Fenster_Scrollen, Zeile(L"Fenster_Scrollen", {Lit(L"21"), Kw(L"seite nach unten"), Lit(L"3")}));
-    Ausfuehren(Befehl_Fenster_Scrollen, Zeile(L"Fenster_Scrollen", {Lit(L"21"), Kw(L"Links"), Lit(L"-1")}));
+    Ausfuehren(Befehl_Fenster_Scrollen,
+               FensterBefehlZeile(L"Fenster_Scrollen", {Lit(L"21"), Kw(L"Seite nach unten"), Lit(L"3")}));
+    Ausfuehren(Befehl_Fenster_Scrollen,
+               FensterBefehlZeile(L"Fenster_Scrollen", {Lit(L"21"), Kw(L"seite nach unten"), Lit(L"3")}));
+    Ausfuehren(Befehl_Fenster_Scrollen,
+               FensterBefehlZeile(L"Fenster_Scrollen", {Lit(L"21"), Kw(L"Links"), Lit(L"-1")}));
     EXPECT_EQ(sys.log, std::vector<std::wstring>(3, L"msg Post 21 277 3 0 0"));
     sys.log.clear();
 
     auto nachricht = [&](const std::wstring& fenster, const std::wstring& n, const std::wstring& p1,
                          const std::wstring& p2, const std::wstring& modus) {
-        Ausfuehren(Befehl_Fenster_Nachricht, Zeile(L"Fenster_Nachricht", {fenster, n, p1, L"0", L"0", p2, L"0", L"0",
-                                                                          modus, Lit(L"250"), L"\u00B7E\u00B7"}));
+        Ausfuehren(Befehl_Fenster_Nachricht,
+                   FensterBefehlZeile(L"Fenster_Nachricht", {fenster, n, p1, L"0", L"0", p2, L"0", L"0", modus,
+                                                             Lit(L"250"), L"\u00B7E\u00B7"}));
     };
     nachricht(Lit(L"30"), Kw(L"WM_COPYDATA"), Lit(L"1234554321"), Lit(L"Hallo Welt"), Kw(L"SendTimeOut"));
     EXPECT_EQ(Var(L"\u00B7E\u00B7").Wert, L"1");
@@ -369,28 +376,33 @@ TEST_F(Befehle, FensterScrollenNachrichtUndSchliessen) {
     };
     for (const auto& f : faelle) {
         Ausfuehren(Befehl_Fenster_Schliessen,
-                   Zeile(L"Fenster_Schlie\u00DFen", {Lit(L"30"), f.zahl, f.einheit, f.anwendung}));
+                   FensterBefehlZeile(L"Fenster_Schlie\u00DFen", {Lit(L"30"), f.zahl, f.einheit, f.anwendung}));
         ASSERT_FALSE(sys.log.empty());
         EXPECT_EQ(sys.log.back(), f.log);
     }
 }
 
 TEST_F(Befehle, FensterAnpassenFarbeUndFoto) {
-    Ausfuehren(Befehl_Fenster_Anpassen, Zeile(L"Fenster_Anpassen", {Lit(L"21"), Kw(L"Fenstergr\u00F6\u00DFe"),
-                                                                    Lit(L"2"), Lit(L"255"), Kw(L"Ersetzen")}));
-    Ausfuehren(Befehl_Fenster_Anpassen, Zeile(L"Fenster_Anpassen", {Lit(L"21"), Kw(L"H\u00F6he"), L"\u00B7X\u00B7"}));
-    Ausfuehren(Befehl_Fenster_Anpassen, Zeile(L"Fenster_Anpassen", {Lit(L"21"), Kw(L"Fensterform"), L"\u00B7Y\u00B7"}));
-    Ausfuehren(Befehl_Fenster_Anpassen, Zeile(L"Fenster_Anpassen", {Lit(L"21"), Kw(L"Klasse"), Lit(L"x")}));
+    Ausfuehren(Befehl_Fenster_Anpassen,
+               FensterBefehlZeile(L"Fenster_Anpassen", {Lit(L"21"), Kw(L"Fenstergr\u00F6\u00DFe"), Lit(L"2"),
+                                                        Lit(L"255"), Kw(L"Ersetzen")}));
+    Ausfuehren(Befehl_Fenster_Anpassen,
+               FensterBefehlZeile(L"Fenster_Anpassen", {Lit(L"21"), Kw(L"H\u00F6he"), L"\u00B7X\u00B7"}));
+    Ausfuehren(Befehl_Fenster_Anpassen,
+               FensterBefehlZeile(L"Fenster_Anpassen", {Lit(L"21"), Kw(L"Fensterform"), L"\u00B7Y\u00B7"}));
+    Ausfuehren(Befehl_Fenster_Anpassen,
+               FensterBefehlZeile(L"Fenster_Anpassen", {Lit(L"21"), Kw(L"Klasse"), Lit(L"x")}));
     EXPECT_EQ(
         sys.log,
         (std::vector<std::wstring>{
             L"anpassen 21 " + std::to_wstring(static_cast<int>(Anpassung::FensterGroesse)) + L" [2] [Ersetzen] 255",
             L"anpassen 21 " + std::to_wstring(static_cast<int>(Anpassung::Hoehe)) + L" [] [] 536870911",
             L"anpassen 21 " + std::to_wstring(static_cast<int>(Anpassung::Fensterform)) + L" [] [] 536870911 bild"}));
-    Ausfuehren(Befehl_FarbePruefen, Zeile(L"FarbePr\u00FCfen", {Lit(L"20"), Lit(L"3"), Lit(L"4"), L"\u00B7E\u00B7"}));
+    Ausfuehren(Befehl_FarbePruefen,
+               FensterBefehlZeile(L"FarbePr\u00FCfen", {Lit(L"20"), Lit(L"3"), Lit(L"4"), L"\u00B7E\u00B7"}));
     EXPECT_EQ(Var(L"\u00B7E\u00B7").Wert, L"27");
-    Ausfuehren(Befehl_BildschirmFoto, Zeile(L"BildschirmFoto", {Lit(L"0"), Kw(L"Ja"), Lit(L"0"), Lit(L"0"), Lit(L"4"),
-                                                                Lit(L"2"), L"\u00B7E\u00B7"}));
+    Ausfuehren(Befehl_BildschirmFoto, FensterBefehlZeile(L"BildschirmFoto", {Lit(L"0"), Kw(L"Ja"), Lit(L"0"), Lit(L"0"),
+                                                                             Lit(L"4"), Lit(L"2"), L"\u00B7E\u00B7"}));
     const TVariable e = Var(L"\u00B7E\u00B7");
     EXPECT_EQ(e.Wert, L"");
     EXPECT_EQ(e.Bild.Breite, 4);
@@ -420,23 +432,25 @@ TEST_F(Befehle, TastaturTasteSenden) {
     for (const auto& f : faelle) {
         sys.log.clear();
         host.Wartezeiten.clear();
-        Ausfuehren(Befehl_Tastatur_Taste_Senden, Zeile(L"Tastatur_Taste_Senden", f.args));
+        Ausfuehren(Befehl_Tastatur_Taste_Senden, FensterBefehlZeile(L"Tastatur_Taste_Senden", f.args));
         EXPECT_EQ(sys.log, f.log) << f.args[0];
         if (f.log.size() == 4) {
             EXPECT_EQ(host.Waits(), (std::vector<int64_t>{50}));
         }
     }
     // The held flag of right Ctrl followed the down and up events.
-    Ausfuehren(Befehl_Tastatur_Taste_Senden, Zeile(L"Tastatur_Taste_Senden", {Lit(L"S"), L"161", Kw(L"Unten"), L""}));
+    Ausfuehren(Befehl_Tastatur_Taste_Senden,
+               FensterBefehlZeile(L"Tastatur_Taste_Senden", {Lit(L"S"), L"161", Kw(L"Unten"), L""}));
     EXPECT_EQ(t.GehalteneTasten, (std::array<std::uint8_t, 6>{0, 1, 0, 0, 0, 0}));
-    Ausfuehren(Befehl_Tastatur_Taste_Senden, Zeile(L"Tastatur_Taste_Senden", {Lit(L"S"), L"161", Kw(L"Oben"), L""}));
+    Ausfuehren(Befehl_Tastatur_Taste_Senden,
+               FensterBefehlZeile(L"Tastatur_Taste_Senden", {Lit(L"S"), L"161", Kw(L"Oben"), L""}));
     EXPECT_EQ(t.GehalteneTasten, (std::array<std::uint8_t, 6>{}));
 }
 
 TEST_F(Befehle, TastaturTextUndAbfragen) {
     Setzen(L"\u00B7X\u00B7", L"Zeile 1\r\nZeile 2");
-    Ausfuehren(Befehl_Tastatur_Text_Senden, Zeile(L"Tastatur_Text_Senden", {L"\u00B7X\u00B7", Kw(L"Ja")}));
-    Ausfuehren(Befehl_Tastatur_Text_Senden, Zeile(L"Tastatur_Text_Senden", {Lit(L"ab"), Kw(L"ja")}));
+    Ausfuehren(Befehl_Tastatur_Text_Senden, FensterBefehlZeile(L"Tastatur_Text_Senden", {L"\u00B7X\u00B7", Kw(L"Ja")}));
+    Ausfuehren(Befehl_Tastatur_Text_Senden, FensterBefehlZeile(L"Tastatur_Text_Senden", {Lit(L"ab"), Kw(L"ja")}));
     EXPECT_EQ(sys.log, (std::vector<std::wstring>{L"tippen [Zeile 1\r\nZeile 2] 1", L"tippen [ab] 0"}));
     struct Fall {
         std::vector<std::wstring> args;
@@ -449,14 +463,17 @@ TEST_F(Befehle, TastaturTextUndAbfragen) {
         {{Lit(L"A"), L"65", L"\u00B7E\u00B7", Kw(L"UntenOben")}, L"Oben"},
     };
     for (const auto& f : faelle) {
-        Ausfuehren(Befehl_Tastatur_Taste_Abfragen, Zeile(L"Tastatur_Taste_Abfragen", f.args));
+        Ausfuehren(Befehl_Tastatur_Taste_Abfragen, FensterBefehlZeile(L"Tastatur_Taste_Abfragen", f.args));
         EXPECT_EQ(Var(L"\u00B7E\u00B7").Wert, f.wert);
     }
     sys.log.clear();
-    Ausfuehren(Befehl_Maus_Taste_Abfragen, Zeile(L"Maus_Taste_Abfragen", {Kw(L"Irgendeine"), L"\u00B7E\u00B7"}));
-    Ausfuehren(Befehl_Maus_Taste_Abfragen, Zeile(L"Maus_Taste_Abfragen", {Kw(L"Rechts"), L"\u00B7E\u00B7"}));
+    Ausfuehren(Befehl_Maus_Taste_Abfragen,
+               FensterBefehlZeile(L"Maus_Taste_Abfragen", {Kw(L"Irgendeine"), L"\u00B7E\u00B7"}));
+    Ausfuehren(Befehl_Maus_Taste_Abfragen,
+               FensterBefehlZeile(L"Maus_Taste_Abfragen", {Kw(L"Rechts"), L"\u00B7E\u00B7"}));
     EXPECT_EQ(sys.log, (std::vector<std::wstring>{L"status 1 UntenOben", L"status 2 UntenOben"}));
-    Ausfuehren(Befehl_Maus_Position_Abfragen, Zeile(L"Maus_Position_Abfragen", {L"\u00B7X\u00B7", L"\u00B7Y\u00B7"}));
+    Ausfuehren(Befehl_Maus_Position_Abfragen,
+               FensterBefehlZeile(L"Maus_Position_Abfragen", {L"\u00B7X\u00B7", L"\u00B7Y\u00B7"}));
     EXPECT_EQ(Var(L"\u00B7X\u00B7").Wert, L"500");
     EXPECT_EQ(Var(L"\u00B7Y\u00B7").Wert, L"400");
 }
@@ -482,25 +499,26 @@ TEST_F(Befehle, MausPositionenRelUndRelativerModus) {
         sys.log.clear();
         const Befehlskoerper b =
             f.befehl == L"Maus_Taste_Senden" ? Befehl_Maus_Taste_Senden : Befehl_Maus_Position_Setzen;
-        Ausfuehren(b, Zeile(f.befehl, f.args));
+        Ausfuehren(b, FensterBefehlZeile(f.befehl, f.args));
         EXPECT_EQ(sys.log, f.log) << f.args[0];
     }
     // Relative mode: the first position lands at the cursor (500, 400), later ones keep their distance.
     sys.log.clear();
-    Ausfuehren(Befehl_Maus_Position_Relativieren, Zeile(L"Maus_Position_Relativieren", {Kw(L"An")}));
-    Ausfuehren(Befehl_Maus_Position_Setzen, Zeile(L"Maus_Position_Setzen", {L"100", L"100"}));
+    Ausfuehren(Befehl_Maus_Position_Relativieren, FensterBefehlZeile(L"Maus_Position_Relativieren", {Kw(L"An")}));
+    Ausfuehren(Befehl_Maus_Position_Setzen, FensterBefehlZeile(L"Maus_Position_Setzen", {L"100", L"100"}));
     sys.cursor = {0, 0};
-    Ausfuehren(Befehl_Maus_Position_Setzen, Zeile(L"Maus_Position_Setzen", {L"150", L"100"}));
-    Ausfuehren(Befehl_Maus_Position_Setzen, Zeile(L"Maus_Position_Setzen", {L"rel 150", L"100"}));  // "rel " ignored
-    Ausfuehren(Befehl_Maus_Position_Relativieren, Zeile(L"Maus_Position_Relativieren", {Kw(L"Aus")}));
-    Ausfuehren(Befehl_Maus_Position_Setzen, Zeile(L"Maus_Position_Setzen", {L"150", L"100"}));
+    Ausfuehren(Befehl_Maus_Position_Setzen, FensterBefehlZeile(L"Maus_Position_Setzen", {L"150", L"100"}));
+    Ausfuehren(Befehl_Maus_Position_Setzen,
+               FensterBefehlZeile(L"Maus_Position_Setzen", {L"rel 150", L"100"}));  // "rel " ignored
+    Ausfuehren(Befehl_Maus_Position_Relativieren, FensterBefehlZeile(L"Maus_Position_Relativieren", {Kw(L"Aus")}));
+    Ausfuehren(Befehl_Maus_Position_Setzen, FensterBefehlZeile(L"Maus_Position_Setzen", {L"150", L"100"}));
     EXPECT_EQ(sys.log, (std::vector<std::wstring>{L"maus 0 00 500,400 0 0", L"maus 0 00 550,400 0 0",
                                                   L"maus 0 00 550,400 0 0", L"maus 0 00 150,100 0 0"}));
 }
 
 TEST_F(Befehle, MausScrollRad) {
-    Ausfuehren(Befehl_Maus_ScrollRad, Zeile(L"Maus_ScrollRad", {Lit(L"20"), Lit(L"-120")}));
-    Ausfuehren(Befehl_Maus_ScrollRad, Zeile(L"Maus_ScrollRad", {Lit(L"99"), Lit(L"x")}));
+    Ausfuehren(Befehl_Maus_ScrollRad, FensterBefehlZeile(L"Maus_ScrollRad", {Lit(L"20"), Lit(L"-120")}));
+    Ausfuehren(Befehl_Maus_ScrollRad, FensterBefehlZeile(L"Maus_ScrollRad", {Lit(L"99"), Lit(L"x")}));
     const std::wstring w = std::to_wstring(static_cast<std::intptr_t>(0xFF88u << 16));
     const std::wstring l = std::to_wstring((200 << 16) | 100);
     // 99 names no window: nothing is posted.

@@ -22,17 +22,18 @@
 #include "common/textdatei.h"
 #include "interpreter/fenster/fenster_geometrie.h"
 #include "interpreter/kern/platform.h"
+#include "support/makrozeilen.h"
 
 namespace tx::interpreter {
 
 using namespace tx::common;
 namespace {
 
-std::wstring Lit(const std::wstring& t) { return L"\u2039" + t + L"\u203A"; }
-std::wstring Kw(const std::wstring& t) { return L"\u00AB" + t + L"\u00BB"; }
-std::wstring Var(const std::wstring& t) { return L"\u00B7" + t + L"\u00B7"; }
+using tx::test::Kw;
+using tx::test::Lit;
+using tx::test::Var;
 
-std::wstring Argumente(const std::vector<std::wstring>& args) {
+std::wstring ArgumenteVerbunden(const std::vector<std::wstring>& args) {
     std::wstring s;
     for (size_t i = 0; i < args.size(); ++i) s += (i ? T : L"") + args[i];
     return s;
@@ -443,15 +444,15 @@ protected:
     }
 };
 
-std::wstring Zeile(const Befehl& b, const std::vector<std::wstring>& args) {
+std::wstring ZeileVon(const Befehl& b, const std::vector<std::wstring>& args) {
     std::vector<std::wstring> alle = b.vorne;
     alle.insert(alle.end(), args.begin(), args.end());
-    return Z(b.name + L"(" + Argumente(alle) + L")");
+    return Z(b.name + L"(" + ArgumenteVerbunden(alle) + L")");
 }
 
 // Lines that are damaged as a whole rather than in one argument.
 std::vector<std::wstring> KaputteZeilen(const Befehl& b) {
-    const std::wstring n = b.name + L"(" + Argumente(b.vorne);
+    const std::wstring n = b.name + L"(" + ArgumenteVerbunden(b.vorne);
     const std::wstring mitTrenner = b.vorne.empty() ? n : n + T;
     return {
         Z(n + L")"),
@@ -491,10 +492,10 @@ TEST_F(Robustheit, EveryCommandSurvivesMalformedLines) {
     for (const Befehl& b : AlleBefehle()) {
         SCOPED_TRACE(Schmal(b.name));
         std::vector<std::wstring> quelle = KaputteZeilen(b);
-        quelle.push_back(Zeile(b, {}));
+        quelle.push_back(ZeileVon(b, {}));
         for (const std::wstring& w : boese)
             for (size_t n : {1u, 12u}) {
-                quelle.push_back(Zeile(b, std::vector<std::wstring>(n, w)));
+                quelle.push_back(ZeileVon(b, std::vector<std::wstring>(n, w)));
             }
         for (int i = 0; i < 16; ++i) {
             std::vector<std::wstring> args(zufall() % 13);
@@ -504,7 +505,7 @@ TEST_F(Robustheit, EveryCommandSurvivesMalformedLines) {
                 else
                     a = kGueltig[zufall() % std::size(kGueltig)];
             }
-            quelle.push_back(Zeile(b, args));
+            quelle.push_back(ZeileVon(b, args));
         }
         for (size_t i = 0; i < quelle.size(); i += 16)
             Pruefen(std::vector<std::wstring>(
@@ -607,7 +608,7 @@ TEST_F(Robustheit, BadNumbersInWellFormedLinesDoNothingHarmful) {
             for (const std::wstring& w : Zahlwerte()) {
                 std::vector<std::wstring> args = v.args;
                 args[stelle] = w;
-                std::vector<std::wstring> quelle{Z(std::wstring(v.name) + L"(" + Argumente(args) + L")")};
+                std::vector<std::wstring> quelle{Z(std::wstring(v.name) + L"(" + ArgumenteVerbunden(args) + L")")};
                 quelle.insert(quelle.end(), v.danach.begin(), v.danach.end());
                 laeufe.push_back(quelle);
             }
@@ -646,8 +647,8 @@ TEST_F(Robustheit, MessagesToHandlesThatNameNoWindowAreNotSent) {
         quelle.push_back(Z(L"Maus_ScrollRad(" + Lit(h) + T + Lit(L"120") + L")"));
         quelle.push_back(Z(L"Fenster_Scrollen(" + Lit(h) + T + Kw(L"Seite nach unten") + T + Lit(L"3") + L")"));
         quelle.push_back(Z(L"Fenster_Nachricht(" +
-                           Argumente({Lit(h), Kw(L"WM_KEYDOWN"), Lit(L"65"), Lit(L"0"), Lit(L"0"), Lit(L"0"), Lit(L"0"),
-                                      Lit(L"0"), Kw(L"Post"), Lit(L"10"), Var(L"a")}) +
+                           ArgumenteVerbunden({Lit(h), Kw(L"WM_KEYDOWN"), Lit(L"65"), Lit(L"0"), Lit(L"0"), Lit(L"0"),
+                                               Lit(L"0"), Lit(L"0"), Kw(L"Post"), Lit(L"10"), Var(L"a")}) +
                            L")"));
     }
     Pruefen(quelle);

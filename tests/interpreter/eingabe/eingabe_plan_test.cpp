@@ -8,9 +8,9 @@ namespace tx::interpreter {
 
 namespace {
 
-using S = TippSchritt;
-S T(int vk, int zustand) { return {S::Art::Taste, vk, zustand, 0}; }
-S U(wchar_t c) { return {S::Art::Unicode, 0, 0, c}; }
+using Schritt = TippSchritt;
+Schritt TippTaste(int vk, int zustand) { return {Schritt::Art::Taste, vk, zustand, 0}; }
+Schritt TippZeichen(wchar_t c) { return {Schritt::Art::Unicode, 0, 0, c}; }
 
 // A US layout as far as the tests need it.
 std::int16_t UsLayout(wchar_t c) {
@@ -23,33 +23,38 @@ std::int16_t UsLayout(wchar_t c) {
 }
 
 // All steps for a whole text, with a marker (vk 0, state -1) for each 25 ms pause.
-std::vector<S> Plan(std::wstring_view text, bool pos1) {
-    std::vector<S> alle;
+std::vector<Schritt> Plan(std::wstring_view text, bool pos1) {
+    std::vector<Schritt> alle;
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto p = ZeichenTippen(text, i, UsLayout(text[i]), pos1);
         if (p.empty()) continue;
         alle.insert(alle.end(), p.begin(), p.end());
-        alle.push_back(T(0, -1));
+        alle.push_back(TippTaste(0, -1));
     }
     return alle;
 }
-const S P = T(0, -1);
+const Schritt Pause = TippTaste(0, -1);
 
 TEST(TippPlan, Zeilenumbrueche) {
     struct Fall {
         const wchar_t* text;
         bool pos1;
-        std::vector<S> plan;
+        std::vector<Schritt> plan;
     };
     const Fall faelle[] = {
         // CR LF is one Enter, the line feed passed over without a pause; Home after Enter with Pos1.
-        {L"ab\r\nc", true, {T('A', 2), P, T('B', 2), P, T(13, 2), T(36, 2), P, T('C', 2), P}},
-        {L"ab\r\nc", false, {T('A', 2), P, T('B', 2), P, T(13, 2), P, T('C', 2), P}},
+        {L"ab\r\nc",
+         true,
+         {TippTaste('A', 2), Pause, TippTaste('B', 2), Pause, TippTaste(13, 2), TippTaste(36, 2), Pause,
+          TippTaste('C', 2), Pause}},
+        {L"ab\r\nc",
+         false,
+         {TippTaste('A', 2), Pause, TippTaste('B', 2), Pause, TippTaste(13, 2), Pause, TippTaste('C', 2), Pause}},
         // A lone line feed is a line break too, not Ctrl+Enter.
-        {L"a\nb", false, {T('A', 2), P, T(13, 2), P, T('B', 2), P}},
-        {L"\n\n", true, {T(13, 2), T(36, 2), P, T(13, 2), T(36, 2), P}},
+        {L"a\nb", false, {TippTaste('A', 2), Pause, TippTaste(13, 2), Pause, TippTaste('B', 2), Pause}},
+        {L"\n\n", true, {TippTaste(13, 2), TippTaste(36, 2), Pause, TippTaste(13, 2), TippTaste(36, 2), Pause}},
         // A lone CR, and CR CR LF: two line breaks.
-        {L"\r\r\n", false, {T(13, 2), P, T(13, 2), P}},
+        {L"\r\r\n", false, {TippTaste(13, 2), Pause, TippTaste(13, 2), Pause}},
         {L"", false, {}},
     };
     for (const auto& f : faelle) EXPECT_EQ(Plan(f.text, f.pos1), f.plan) << f.text;
@@ -57,13 +62,16 @@ TEST(TippPlan, Zeilenumbrueche) {
 
 TEST(TippPlan, UmschalttastenUndFehlendeZeichen) {
     // Shift around an upper-case letter, pressed before and released after it.
-    EXPECT_EQ(Plan(L"A", false), (std::vector<S>{T(160, 1), T('A', 2), T(160, 0), P}));
+    EXPECT_EQ(Plan(L"A", false),
+              (std::vector<Schritt>{TippTaste(160, 1), TippTaste('A', 2), TippTaste(160, 0), Pause}));
     // Ctrl and Alt pressed in the order Shift, Ctrl, Alt and released in reverse.
-    EXPECT_EQ(Plan(L"@", false), (std::vector<S>{T(162, 1), T(164, 1), T('2', 2), T(164, 0), T(162, 0), P}));
+    EXPECT_EQ(Plan(L"@", false), (std::vector<Schritt>{TippTaste(162, 1), TippTaste(164, 1), TippTaste('2', 2),
+                                                       TippTaste(164, 0), TippTaste(162, 0), Pause}));
     // A character the layout lacks goes as a Unicode key event, never as Shift+Ctrl+Alt with key 255.
-    EXPECT_EQ(Plan(L"\u00E4\u00DF", false), (std::vector<S>{U(L'\u00E4'), P, U(L'\u00DF'), P}));
+    EXPECT_EQ(Plan(L"\u00E4\u00DF", false),
+              (std::vector<Schritt>{TippZeichen(L'\u00E4'), Pause, TippZeichen(L'\u00DF'), Pause}));
     for (std::int16_t antwort : {std::int16_t{-1}, std::int16_t{0x00FF}, std::int16_t{0x08 << 8 | 'A'}})
-        EXPECT_EQ(ZeichenTippen(L"x", 0, antwort, false), (std::vector<S>{U(L'x')})) << antwort;
+        EXPECT_EQ(ZeichenTippen(L"x", 0, antwort, false), (std::vector<Schritt>{TippZeichen(L'x')})) << antwort;
 }
 
 TEST(ErweiterteTasten, FesteListe) {

@@ -4,17 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "interpreter/fakehost.h"
+#include "interpreter/makrozeile.h"
 
 namespace tx::interpreter {
 
 namespace {
 
-const std::wstring T = L"\u201A ";
-std::wstring Z(const std::wstring& befehl, const wchar_t* zeitcode = L"0000000000") {
-    return L"[" + std::wstring(zeitcode) + L"]  " + befehl;
-}
 std::wstring Zuweisen(const std::wstring& ziel, const std::wstring& quelle, const wchar_t* zeitcode = L"0000000000") {
-    return Z(L"Var_Zuweisen(" + ziel + T + quelle + L")", zeitcode);
+    return Zeile(zeitcode, L"Var_Zuweisen(" + ziel + T + quelle + L")");
 }
 std::wstring Runden(int n) {
     return Z(L"Wiederholungen(\u00ABAnzahl\u00BB" + T + L"\u2039" + std::to_wstring(n) + L"\u203A" + T +

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "interpreter/lauf_fixture.h"
+#include "support/makrozeilen.h"
 
 namespace tx::interpreter {
 
 namespace {
 
-std::wstring Var(const wchar_t* name) { return L"\u00B7" + std::wstring(name) + L"\u00B7"; }
+using tx::test::Var;
 
 TEST_F(Lauf, FremdeThreadsSehenNurGanzeWerteUndKeinWertGehtVerloren) {
     // Two values of different lengths, both longer than a string keeps in place.

@@ -75,7 +75,7 @@ protected:
     }
 };
 
-struct Fall {
+struct ListenFall {
     const char* name;
     ListenAktion aktion;
     bool wartet;       // the macro waits for a key (else it loops)
@@ -90,7 +90,7 @@ TEST_F(WiedergabeListe, AktionAufDerAuswahl) {
     using A = ListenAktion;
     const wchar_t* P = L"Wiedergabe pausiert!\r\n\r\n";
     const wchar_t* F = L"Wiedergabe fortgesetzt!\r\n\r\n";
-    const Fall faelle[] = {
+    const ListenFall faelle[] = {
         {"pause a running loop", A::Pausieren, false, false, true, 1, P, false},
         {"pause a running loop, not frozen", A::Pausieren, false, false, false, 1, P, false},
         {"pause a paused loop", A::Pausieren, false, true, true, 1, nullptr, false},
@@ -106,7 +106,7 @@ TEST_F(WiedergabeListe, AktionAufDerAuswahl) {
         {"debug a key wait", A::Fehlersuche, true, false, true, 0, nullptr, true},
         {"debug a paused key wait", A::Fehlersuche, true, true, true, 1, nullptr, true},
     };
-    for (const Fall& f : faelle) {
+    for (const ListenFall& f : faelle) {
         SCOPED_TRACE(f.name);
         {
             std::lock_guard<std::mutex> l(host.M);

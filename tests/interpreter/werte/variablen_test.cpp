@@ -11,7 +11,7 @@ namespace tx::interpreter {
 
 namespace {
 
-Pixelbild Bild(int b, int h, uint32_t farbe) {
+Pixelbild EinfarbigesBild(int b, int h, uint32_t farbe) {
     Pixelbild bild;
     bild.Breite = b;
     bild.Hoehe = h;
@@ -63,7 +63,7 @@ TEST_F(Speicher, WertSetzenSetztBildUndFensterdatenZurueck) {
         TVariable voll;
         voll.Name = L"\u00B7Fenster\u00B7";
         voll.Wert = L"alt";
-        voll.Bild = Bild(2, 2, 0xFF00FF00u);
+        voll.Bild = EinfarbigesBild(2, 2, 0xFF00FF00u);
         DatenSatzAusText(voll.Fenster[FD_Titel], L"Editor");
         DatenSatzAusZahl(voll.Fenster[FD_Index], 3);
         ASSERT_TRUE(t.VariableSetzen(voll));
@@ -164,7 +164,7 @@ TEST_F(Speicher, KopierenNachFacette) {
     TVariable quelle;
     quelle.Name = L"\u00B7Z\u00E4hler\u00B7";
     quelle.Wert = L"42";
-    quelle.Bild = Bild(3, 1, 0xFF112233u);
+    quelle.Bild = EinfarbigesBild(3, 1, 0xFF112233u);
     DatenSatzAusText(quelle.Fenster[FD_Klasse], L"Notepad");
     ASSERT_TRUE(t.VariableSetzen(quelle));
 
@@ -193,9 +193,9 @@ TEST_F(Speicher, KopierenNachFacette) {
 
 TEST(Bilder, VergleichOhneVeraenderung) {
     const Pixelbild leer1, leer2;
-    const Pixelbild rot = Bild(2, 2, 0xFFFF0000u);
-    Pixelbild rot2 = Bild(2, 2, 0xFFFF0000u);
-    const Pixelbild breit = Bild(4, 1, 0xFFFF0000u);
+    const Pixelbild rot = EinfarbigesBild(2, 2, 0xFFFF0000u);
+    Pixelbild rot2 = EinfarbigesBild(2, 2, 0xFFFF0000u);
+    const Pixelbild breit = EinfarbigesBild(4, 1, 0xFFFF0000u);
     EXPECT_TRUE(BilderGleich(leer1, leer2));
     EXPECT_TRUE(BilderGleich(rot, rot2));
     EXPECT_FALSE(BilderGleich(rot, leer1));

@@ -20,7 +20,9 @@
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
+#include "interpreter/makrozeile.h"
 #include "interpreter/win/makro_umgebung_win.h"
+#include "support/makrozeilen.h"
 #include "support/testbin.h"
 
 namespace tx::interpreter {
@@ -29,13 +31,12 @@ using namespace tx::common;
 
 namespace {
 
-const std::wstring T = L"\u201A ";
-std::wstring Z(const std::wstring& befehl) { return L"[0000000000]  " + befehl; }
-std::wstring L_(const std::wstring& s) { return L"\u2039" + s + L"\u203A"; }
-std::wstring K(const std::wstring& s) { return L"\u00AB" + s + L"\u00BB"; }
+using tx::test::Kw;
+using tx::test::Lit;
+
 const std::wstring A = L"\u00B7a\u00B7", B = L"\u00B7b\u00B7";
 // Keeps the macro and so its variables alive until the test stops it.
-const std::wstring kWarten = Z(L"Pause_Intervall(" + L_(L"5") + T + K(L"Minuten") + L")");
+const std::wstring kWarten = Z(L"Pause_Intervall(" + Lit(L"5") + T + Kw(L"Minuten") + L")");
 
 class CompanionAnfragen : public MakroUmgebung {
 protected:
@@ -93,13 +94,13 @@ protected:
 
 TEST_F(CompanionAnfragen, EingabeUndMeldungDesDialogprogramms) {
     const int m = Starten(
-        L"dialog.kx2",
-        {Z(L"Dialog_Eingabe(" + L_(L"Frage") + T + L_(L"Wie hei\u00DFt du?") + T + L_(L"40") + T + L_(L"Vorgabe") + T +
-           L_(L"0") + T + L_(L"0") + T + L_(L"400") + T + L_(L"200") + T + K(L"Ja") + T + K(L"Ja") + T + A + L")"),
-         Z(L"Dialog_Meldung(" + L_(L"Bitte w\u00E4hlen") + T + A + T + K(L"Ja") + T + K(L"Nein") + T + K(L"Nein") + T +
-           K(L"Ja") + T + L_(L"30") + T + L_(L"40") + T + L_(L"500") + T + L_(L"180") + T + K(L"Nein") + T +
-           K(L"Nein") + T + K(L"Ja") + T + B + L")"),
-         kWarten});
+        L"dialog.kx2", {Z(L"Dialog_Eingabe(" + Lit(L"Frage") + T + Lit(L"Wie hei\u00DFt du?") + T + Lit(L"40") + T +
+                          Lit(L"Vorgabe") + T + Lit(L"0") + T + Lit(L"0") + T + Lit(L"400") + T + Lit(L"200") + T +
+                          Kw(L"Ja") + T + Kw(L"Ja") + T + A + L")"),
+                        Z(L"Dialog_Meldung(" + Lit(L"Bitte w\u00E4hlen") + T + A + T + Kw(L"Ja") + T + Kw(L"Nein") + T +
+                          Kw(L"Nein") + T + Kw(L"Ja") + T + Lit(L"30") + T + Lit(L"40") + T + Lit(L"500") + T +
+                          Lit(L"180") + T + Kw(L"Nein") + T + Kw(L"Nein") + T + Kw(L"Ja") + T + B + L")"),
+                        kWarten});
     ASSERT_GE(m, 0);
 
     HWND eingabe = DialogFinden(L"TformKXDialogEingabe", L"Frage");
@@ -137,9 +138,9 @@ TEST_F(CompanionAnfragen, EingabeUndMeldungDesDialogprogramms) {
 TEST_F(CompanionAnfragen, AddonErgebnisIstFuerDieNaechsteZeileDa) {
     const int m = Starten(
         L"addon.kx2",
-        {Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + L_(L"Hallo Welt") + T + K(L"Gro\u00DFbuchstaben") + T +
-           A + L")"),
-         Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + A + T + K(L"Umkehren") + T + B + L")"), kWarten});
+        {Z(L"Addon_Ausf\u00FChren(" + Kw(L"Textwerkzeug") + T + Lit(L"Hallo Welt") + T + Kw(L"Gro\u00DFbuchstaben") +
+           T + A + L")"),
+         Z(L"Addon_Ausf\u00FChren(" + Kw(L"Textwerkzeug") + T + A + T + Kw(L"Umkehren") + T + B + L")"), kWarten});
     ASSERT_GE(m, 0);
     ASSERT_TRUE(Pumpen([&] { return !Wert(m, B).empty(); }, 15000));
     EXPECT_EQ(Wert(m, A), L"HALLO WELT");
@@ -152,16 +153,16 @@ TEST_F(CompanionAnfragen, AddonKannJedeOptionSeinerBeschreibung) {
         TextDateiZeilenLesen(tx::test::BinDir() + L"\\Addons\\Textwerkzeug.info");
     ASSERT_TRUE(info);
     const std::vector<std::wstring> optionen = AddonAbschnitt(*info, L"[Optionen]");
-    const std::map<std::wstring, std::wstring> erwartet = {{K(L"Gro\u00DFbuchstaben"), L"HALLO SCH\u00D6NE  WELT"},
-                                                           {K(L"Kleinbuchstaben"), L"hallo sch\u00F6ne  welt"},
-                                                           {K(L"Umkehren"), L"tleW  en\u00F6hcs ollaH"},
-                                                           {K(L"Anzahl Zeichen"), L"18"},
-                                                           {K(L"Anzahl W\u00F6rter"), L"3"}};
+    const std::map<std::wstring, std::wstring> erwartet = {{Kw(L"Gro\u00DFbuchstaben"), L"HALLO SCH\u00D6NE  WELT"},
+                                                           {Kw(L"Kleinbuchstaben"), L"hallo sch\u00F6ne  welt"},
+                                                           {Kw(L"Umkehren"), L"tleW  en\u00F6hcs ollaH"},
+                                                           {Kw(L"Anzahl Zeichen"), L"18"},
+                                                           {Kw(L"Anzahl W\u00F6rter"), L"3"}};
     ASSERT_EQ(optionen.size(), erwartet.size());
     std::vector<std::wstring> quelle, variablen;
     for (size_t i = 0; i < optionen.size(); ++i) {
         variablen.push_back(L"\u00B7v" + std::to_wstring(i) + L"\u00B7");
-        quelle.push_back(Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + L_(L"Hallo sch\u00F6ne  Welt") + T +
+        quelle.push_back(Z(L"Addon_Ausf\u00FChren(" + Kw(L"Textwerkzeug") + T + Lit(L"Hallo sch\u00F6ne  Welt") + T +
                            optionen[i] + T + variablen.back() + L")"));
     }
     quelle.push_back(kWarten);
@@ -179,15 +180,15 @@ TEST_F(CompanionAnfragen, DateiSucheDesDialogprogramms) {
     const std::wstring suche = ordner + L"Suche\\";
     fs::create_directories(fs::path(suche + L"unter"));
     for (const wchar_t* name : {L"a.txt", L"b.log", L"unter\\c.txt"}) AnsiDateiSchreiben(suche + name, L"Inhalt");
-    std::vector<std::wstring> args(26, L_(L""));
-    args[0] = L_(L"*.txt");
-    args[1] = L_(suche);
-    args[2] = K(L"Ja");
-    args[4] = args[5] = K(L"Nein");
-    args[18] = args[20] = L_(L"0");
-    args[19] = args[21] = K(L"Bytes");
-    args[22] = L_(L"222222222222222");
-    args[24] = L_(L"0");
+    std::vector<std::wstring> args(26, Lit(L""));
+    args[0] = Lit(L"*.txt");
+    args[1] = Lit(suche);
+    args[2] = Kw(L"Ja");
+    args[4] = args[5] = Kw(L"Nein");
+    args[18] = args[20] = Lit(L"0");
+    args[19] = args[21] = Kw(L"Bytes");
+    args[22] = Lit(L"222222222222222");
+    args[24] = Lit(L"0");
     args[25] = A;
     std::wstring zeile = L"Datei_Suchen(";
     for (size_t i = 0; i < args.size(); ++i) zeile += (i ? T : L"") + args[i];
@@ -202,14 +203,15 @@ TEST_F(CompanionAnfragen, DateiSucheDesDialogprogramms) {
 // Printing awaits no reply: the macro goes on at once, and the dialog program
 // ends after the print request (here without a printer, nothing is printed).
 TEST_F(CompanionAnfragen, DruckenWartetAufKeineAntwort) {
-    std::wstring zeile = L"Var_Drucken(" + A + T + K(L"Wert");
+    std::wstring zeile = L"Var_Drucken(" + A + T + Kw(L"Wert");
     for (const wchar_t* w :
          {L"", L"Titel", L"10", L"10", L"50", L"20", L"0", L"0", L"Nein", L"Nein", L"Arial", L"10", L"0", L""})
-        zeile += T + L_(w);
-    const int m = Starten(
-        L"drucken.kx2",
-        {Z(zeile + L")"),
-         Z(L"Addon_Ausf\u00FChren(" + K(L"Textwerkzeug") + T + L_(L"weiter") + T + L_(L"") + T + B + L")"), kWarten});
+        zeile += T + Lit(w);
+    const int m =
+        Starten(L"drucken.kx2",
+                {Z(zeile + L")"),
+                 Z(L"Addon_Ausf\u00FChren(" + Kw(L"Textwerkzeug") + T + Lit(L"weiter") + T + Lit(L"") + T + B + L")"),
+                 kWarten});
     ASSERT_GE(m, 0);
     EXPECT_TRUE(Pumpen([&] { return Wert(m, B) == L"weiter"; }, 15000));
     // The dialog program was started and announced itself for the request.
@@ -225,7 +227,7 @@ int Fenster(const wchar_t* klasse) {
 }
 
 TEST_F(CompanionAnfragen, WebModulMeldetSichAnUndBedientAlleWebBefehle) {
-    const int m = Starten(L"web.kx2", {Z(L"Web_Text_Abfragen(" + L_(L"Seite") + T + K(L"leer") + T + A + L")"),
+    const int m = Starten(L"web.kx2", {Z(L"Web_Text_Abfragen(" + Lit(L"Seite") + T + Kw(L"leer") + T + A + L")"),
                                        Z(L"Web_URL_Abfragen(" + A + T + B + L")"), kWarten});
     ASSERT_GE(m, 0);
     // "«leer»" arrives as written, a variable by its value.
@@ -242,14 +244,14 @@ TEST_F(CompanionAnfragen, WebModulMeldetSichAnUndBedientAlleWebBefehle) {
 // the macro waits for its next command; the one-line reply of Web_Stopp that follows is not taken for
 // the click's, and the macro goes on.
 TEST_F(CompanionAnfragen, KlickantwortenInDerPauseUndSpaet) {
-    std::wstring klick = L"Web_Element_Anpassen(" + L_(L"Seite");
-    for (int i = 0; i < 25; ++i) klick += T + L_(i == 4 ? L"knopf" : L"");
-    klick += T + K(L"Klick ausl\u00F6sen") + T + K(L"Nein") + T + K(L"Nein") + T + L_(L"") + L")";
+    std::wstring klick = L"Web_Element_Anpassen(" + Lit(L"Seite");
+    for (int i = 0; i < 25; ++i) klick += T + Lit(i == 4 ? L"knopf" : L"");
+    klick += T + Kw(L"Klick ausl\u00F6sen") + T + Kw(L"Nein") + T + Kw(L"Nein") + T + Lit(L"") + L")";
     for (const wchar_t* ms : {L"100", L"800"}) {
         SetEnvironmentVariableW(L"TX_STANDIN_KLICK_MS", ms);
         const int m = Starten(std::wstring(L"klick") + ms + L".kx2",
-                              {Z(klick), Z(L"Web_Stopp(" + L_(L"Seite") + L")"), Z(klick),
-                               Z(L"Web_URL_Abfragen(" + L_(L"Seite") + T + A + L")"), kWarten});
+                              {Z(klick), Z(L"Web_Stopp(" + Lit(L"Seite") + L")"), Z(klick),
+                               Z(L"Web_URL_Abfragen(" + Lit(L"Seite") + T + A + L")"), kWarten});
         SetEnvironmentVariableW(L"TX_STANDIN_KLICK_MS", nullptr);
         ASSERT_GE(m, 0);
         EXPECT_TRUE(Pumpen([&] { return Wert(m, A) == L"Seite"; }, 15000)) << ms;
@@ -264,7 +266,7 @@ TEST_F(CompanionAnfragen, KlickantwortenInDerPauseUndSpaet) {
 TEST_F(CompanionAnfragen, EinHaengendesWebModulWirdAmMakroendeBeendet) {
     // The stand-in inherits the setting when the macro starts it.
     SetEnvironmentVariableW(L"TX_STANDIN_HAENGT", L"1");
-    const int m = Starten(L"haengt.kx2", {Z(L"Web_URL_Abfragen(" + L_(L"Seite") + T + A + L")")});
+    const int m = Starten(L"haengt.kx2", {Z(L"Web_URL_Abfragen(" + Lit(L"Seite") + T + A + L")")});
     const bool beendet = m >= 0 && Beendet(m);
     SetEnvironmentVariableW(L"TX_STANDIN_HAENGT", nullptr);
     ASSERT_TRUE(beendet);
@@ -283,8 +285,8 @@ TEST_F(CompanionAnfragen, WebBildLaedtDasBildDerAntwort) {
     ASSERT_TRUE(AnsiDateiSchreiben(kaputt, L"BM kein Bild"));
     const std::wstring C = L"\u00B7c\u00B7";
     const int m = Starten(L"webbild.kx2",
-                          {Z(L"Web_Bild(" + L_(gut) + T + A + L")"), Z(L"Web_Bild(" + L_(kaputt) + T + B + L")"),
-                           Z(L"Web_Bild(" + L_(fehlt) + T + C + L")"), kWarten},
+                          {Z(L"Web_Bild(" + Lit(gut) + T + A + L")"), Z(L"Web_Bild(" + Lit(kaputt) + T + B + L")"),
+                           Z(L"Web_Bild(" + Lit(fehlt) + T + C + L")"), kWarten},
                           {A, B, C});
     ASSERT_GE(m, 0);
     ASSERT_TRUE(Pumpen([&] { return Wert(m, C) == fehlt; }, 15000)) << Wert(m, C).size();
@@ -340,15 +342,15 @@ TEST_F(CompanionAnfragen, BegleiterOhneMeldungHaeltDasMakroNichtAuf) {
         std::wstring Programm;
     };
     const Fall faelle[] = {
-        {L"web.kx2", Z(L"Web_Text_Abfragen(" + L_(L"Seite") + T + K(L"leer") + T + A + L")"),
+        {L"web.kx2", Z(L"Web_Text_Abfragen(" + Lit(L"Seite") + T + Kw(L"leer") + T + A + L")"),
          ordner + L"KXBrowser.exe"},
-        {L"addon.kx2", Z(L"Addon_Ausf\u00FChren(" + K(L"Stumm") + T + L_(L"x") + T + K(L"Umkehren") + T + A + L")"),
+        {L"addon.kx2", Z(L"Addon_Ausf\u00FChren(" + Kw(L"Stumm") + T + Lit(L"x") + T + Kw(L"Umkehren") + T + A + L")"),
          ordner + L"Addons\\Stumm.exe"},
     };
     for (const Fall& f : faelle) {
         const auto beginn = std::chrono::steady_clock::now();
-        const int m = Starten(f.Datei, {Z(L"Var_Zuweisen(" + A + T + L_(L"vorher") + L")"), f.Zeile,
-                                        Z(L"Var_Zuweisen(" + B + T + L_(L"weiter") + L")"), kWarten});
+        const int m = Starten(f.Datei, {Z(L"Var_Zuweisen(" + A + T + Lit(L"vorher") + L")"), f.Zeile,
+                                        Z(L"Var_Zuweisen(" + B + T + Lit(L"weiter") + L")"), kWarten});
         ASSERT_GE(m, 0) << f.Datei;
         // Starting a program under Wine takes a few hundred milliseconds; the wait itself ends
         // within a second of the program's end.

@@ -12,15 +12,13 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/werte/text.h"
 #include "interpreter/kern/wiedergabe.h"
+#include "interpreter/makrozeile.h"
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/testbin.h"
 
 namespace tx::interpreter {
 
 namespace {
-
-const std::wstring T = L"\u201A ";
-std::wstring Z(const std::wstring& befehl) { return L"[0000000000]  " + befehl; }
 
 class MakroFenster : public MakroUmgebung {
 protected:

@@ -13,7 +13,9 @@
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
+#include "interpreter/makrozeile.h"
 #include "interpreter/win/makro_umgebung_win.h"
+#include "support/makrozeilen.h"
 #include "support/testbin.h"
 
 namespace tx::interpreter {
@@ -22,9 +24,9 @@ using namespace tx::common;
 
 namespace {
 
-const std::wstring T = L"\u201A ";
-std::wstring Lit(const std::wstring& s) { return L"\u2039" + s + L"\u203A"; }
-std::wstring K(const std::wstring& s) { return L"\u00AB" + s + L"\u00BB"; }
+using tx::test::Kw;
+using tx::test::Lit;
+
 std::wstring V(const std::wstring& s) { return L"\u00B7" + s + L"\u00B7"; }
 std::wstring Befehl(const std::wstring& name, const std::vector<std::wstring>& args) {
     std::wstring z = L"[0000000000]  " + name + L"(";
@@ -33,7 +35,7 @@ std::wstring Befehl(const std::wstring& name, const std::vector<std::wstring>& a
 }
 // Saves a variable's value into a file beside the macro, for the test to read.
 std::wstring Ablegen(const std::wstring& variable) {
-    return Befehl(L"Var_Datei", {K(L"Speichern"), V(variable), K(L"Wert"), Lit(L"wert_" + variable + L".txt")});
+    return Befehl(L"Var_Datei", {Kw(L"Speichern"), V(variable), Kw(L"Wert"), Lit(L"wert_" + variable + L".txt")});
 }
 
 class DateiBefehle : public MakroUmgebung {
@@ -75,18 +77,18 @@ TEST_F(DateiBefehle, FileOperationsStayInsideTheirFolder) {
     ASSERT_TRUE(AnsiDateiSchreiben(ordner + L"draussen.txt", L"bleibt"));
     auto op = [](const wchar_t* operation, const wchar_t* option, const std::wstring& p1, const std::wstring& p2,
                  const wchar_t* ergebnis) {
-        return Befehl(L"Datei_Operation", {K(operation), option ? K(option) : K(L"leer"), p1, p2, V(ergebnis)});
+        return Befehl(L"Datei_Operation", {Kw(operation), option ? Kw(option) : Kw(L"leer"), p1, p2, V(ergebnis)});
     };
     Ausfuehren(L"datei.kx2",
                {op(L"Kopieren", L"Nummer", Lit(L"a.txt"), Lit(L"a.txt"), L"a"), Ablegen(L"a"),
-                op(L"Erstellen", nullptr, Lit(L"sub\\tief\\"), K(L"leer"), L"b"), Ablegen(L"b"),
+                op(L"Erstellen", nullptr, Lit(L"sub\\tief\\"), Kw(L"leer"), L"b"), Ablegen(L"b"),
                 op(L"Verschieben", L"Ersetzen", Lit(L"a 00001.txt"), Lit(L"sub\\tief\\b.txt"), L"c"), Ablegen(L"c"),
                 op(L"Umbenennen", L"Ersetzen", Lit(L"sub\\tief\\b.txt"), Lit(L"c.txt"), L"d"), Ablegen(L"d"),
                 // an empty name deletes nothing, least of all the macro's folder
-                op(L"L\u00F6schen", nullptr, K(L"leer"), K(L"leer"), L"e"), Ablegen(L"e"),
-                op(L"L\u00F6schen", nullptr, Lit(L"\\draussen.txt"), K(L"leer"), L"f"), Ablegen(L"f"),
-                op(L"Existiert?", nullptr, Lit(L"sub\\tief\\c.txt"), K(L"leer"), L"g"), Ablegen(L"g"),
-                op(L"Pr\u00FCfsumme", nullptr, Lit(L"fehlt.txt"), K(L"leer"), L"h"), Ablegen(L"h")});
+                op(L"L\u00F6schen", nullptr, Kw(L"leer"), Kw(L"leer"), L"e"), Ablegen(L"e"),
+                op(L"L\u00F6schen", nullptr, Lit(L"\\draussen.txt"), Kw(L"leer"), L"f"), Ablegen(L"f"),
+                op(L"Existiert?", nullptr, Lit(L"sub\\tief\\c.txt"), Kw(L"leer"), L"g"), Ablegen(L"g"),
+                op(L"Pr\u00FCfsumme", nullptr, Lit(L"fehlt.txt"), Kw(L"leer"), L"h"), Ablegen(L"h")});
     EXPECT_EQ(Wert(L"a"), makroOrdner + L"a 00001.txt\r\n");
     EXPECT_EQ(Wert(L"b"), makroOrdner + L"sub\\tief\\\r\n");
     EXPECT_EQ(Wert(L"c"), makroOrdner + L"sub\\tief\\b.txt\r\n");
@@ -100,8 +102,8 @@ TEST_F(DateiBefehle, FileOperationsStayInsideTheirFolder) {
     EXPECT_TRUE(Da(makroOrdner + L"sub\\tief\\c.txt"));
     EXPECT_TRUE(Da(ordner + L"draussen.txt"));
 
-    Ausfuehren(L"loeschen.kx2", {op(L"L\u00F6schen", nullptr, Lit(L"sub"), K(L"leer"), L"a"), Ablegen(L"a"),
-                                 op(L"Pr\u00FCfsumme", nullptr, Lit(L"a.txt"), K(L"leer"), L"b"), Ablegen(L"b")});
+    Ausfuehren(L"loeschen.kx2", {op(L"L\u00F6schen", nullptr, Lit(L"sub"), Kw(L"leer"), L"a"), Ablegen(L"a"),
+                                 op(L"Pr\u00FCfsumme", nullptr, Lit(L"a.txt"), Kw(L"leer"), L"b"), Ablegen(L"b")});
     EXPECT_EQ(Wert(L"a"), L"Ja\r\n");
     EXPECT_FALSE(Da(makroOrdner + L"sub"));
     EXPECT_TRUE(Da(makroOrdner));
@@ -111,12 +113,12 @@ TEST_F(DateiBefehle, FileOperationsStayInsideTheirFolder) {
 TEST_F(DateiBefehle, RunningProcessIsFoundAndEnded) {
     Ausfuehren(
         L"prozess.kx2",
-        {Befehl(L"Datei_\u00D6ffnen", {Lit(L"notepad.exe"), K(L"Nein"), Lit(L"0"), K(L"leer"), K(L"leer")}),
-         Befehl(L"Datei_Operation", {K(L"L\u00E4uft?"), K(L"leer"), Lit(L"notepad.exe"), K(L"leer"), V(L"a")}),
+        {Befehl(L"Datei_\u00D6ffnen", {Lit(L"notepad.exe"), Kw(L"Nein"), Lit(L"0"), Kw(L"leer"), Kw(L"leer")}),
+         Befehl(L"Datei_Operation", {Kw(L"L\u00E4uft?"), Kw(L"leer"), Lit(L"notepad.exe"), Kw(L"leer"), V(L"a")}),
          Ablegen(L"a"),
-         Befehl(L"Datei_Operation", {K(L"Beenden"), K(L"leer"), Lit(L"NOTEPAD.EXE"), K(L"leer"), V(L"b")}),
+         Befehl(L"Datei_Operation", {Kw(L"Beenden"), Kw(L"leer"), Lit(L"NOTEPAD.EXE"), Kw(L"leer"), V(L"b")}),
          Ablegen(L"b"),
-         Befehl(L"Datei_Operation", {K(L"L\u00E4uft?"), K(L"leer"), Lit(L"tx_gibtsnicht.exe"), K(L"leer"), V(L"c")}),
+         Befehl(L"Datei_Operation", {Kw(L"L\u00E4uft?"), Kw(L"leer"), Lit(L"tx_gibtsnicht.exe"), Kw(L"leer"), V(L"c")}),
          Ablegen(L"c")});
     EXPECT_EQ(Wert(L"a"), L"Ja\r\n");
     EXPECT_EQ(Wert(L"b"), L"Ja\r\n");
@@ -157,7 +159,7 @@ TEST_F(DateiBefehle, TheFolderChecksumTakesItsFilesInTheLocalesOrder) {
         summen += MD5DateiPruefsumme(pruef + namen[i]).value_or(L"?");
     }
     Ausfuehren(L"pruefsumme.kx2",
-               {Befehl(L"Datei_Operation", {K(L"Pr\u00FCfsumme"), K(L"leer"), Lit(L"pruef"), K(L"leer"), V(L"a")}),
+               {Befehl(L"Datei_Operation", {Kw(L"Pr\u00FCfsumme"), Kw(L"leer"), Lit(L"pruef"), Kw(L"leer"), V(L"a")}),
                 Ablegen(L"a")});
     EXPECT_EQ(Wert(L"a"), MD5Pruefsumme(summen, false) + L"\r\n");
 }
@@ -167,16 +169,16 @@ TEST_F(DateiBefehle, PicturesKeepTheirSizeThroughBmpPngAndJpeg) {
     for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint32_t>(i * 0x030507);
     ASSERT_TRUE(BildSpeichern(BildAusPixeln(13, 7, px), makroOrdner + L"bild.bmp"));
     auto laden = [](const wchar_t* v, const wchar_t* datei) {
-        return Befehl(L"Var_Datei", {K(L"Laden"), V(v), K(L"Bild"), Lit(datei)});
+        return Befehl(L"Var_Datei", {Kw(L"Laden"), V(v), Kw(L"Bild"), Lit(datei)});
     };
     auto speichern = [](const wchar_t* v, const wchar_t* datei) {
-        return Befehl(L"Var_Datei", {K(L"Speichern"), V(v), K(L"Bild"), Lit(datei)});
+        return Befehl(L"Var_Datei", {Kw(L"Speichern"), V(v), Kw(L"Bild"), Lit(datei)});
     };
     Ausfuehren(
         L"bild.kx2",
         {Befehl(L"Var_Zuweisen", {V(L"a"), L"Datei: " + Lit(L"bild.bmp")}), speichern(L"a", L"x.png"),
          laden(L"b", L"x.png"), speichern(L"b", L"x.jpg"), laden(L"c", L"x.jpg"), speichern(L"c", L"y.bmp"),
-         Befehl(L"Var_Pr\u00FCfen", {V(L"a"), K(L"Bild"), K(L"gleich"), V(L"b"), K(L"Bild"), K(L"leer"), V(L"d")}),
+         Befehl(L"Var_Pr\u00FCfen", {V(L"a"), Kw(L"Bild"), Kw(L"gleich"), V(L"b"), Kw(L"Bild"), Kw(L"leer"), V(L"d")}),
          Ablegen(L"d")});
     for (const wchar_t* datei : {L"x.png", L"x.jpg", L"y.bmp"}) {
         auto b = BildLaden(makroOrdner + datei);
@@ -191,16 +193,17 @@ TEST_F(DateiBefehle, PicturesKeepTheirSizeThroughBmpPngAndJpeg) {
 
 TEST_F(DateiBefehle, WholeVariableSurvivesSaveAndLoad) {
     ASSERT_TRUE(AnsiDateiSchreiben(makroOrdner + L"titel.txt", L"Erste Zeile\r\nZweite Zeile"));
-    Ausfuehren(
-        L"alles.kx2",
-        {Befehl(L"Var_Datei", {K(L"Laden"), V(L"a"), K(L"Titel"), Lit(L"titel.txt")}),
-         Befehl(L"Var_Datei", {K(L"Speichern"), V(L"a"), K(L"Alles"), Lit(L"alles.var")}),
-         Befehl(L"Var_Datei", {K(L"Laden"), V(L"b"), K(L"Alles"), Lit(L"alles.var")}),
-         Befehl(L"Var_Datei", {K(L"Speichern"), V(L"b"), K(L"Titel"), Lit(L"titel2.txt")}), Ablegen(L"b"),
-         Befehl(L"Var_Pr\u00FCfen", {V(L"a"), K(L"Bild"), K(L"leer"), K(L"leer"), K(L"leer"), K(L"leer"), V(L"c")}),
-         Ablegen(L"c"),
-         Befehl(L"Var_Pr\u00FCfen", {V(L"b"), K(L"Index"), K(L"gleich"), Lit(L"-1"), K(L"leer"), K(L"leer"), V(L"d")}),
-         Ablegen(L"d")});
+    Ausfuehren(L"alles.kx2",
+               {Befehl(L"Var_Datei", {Kw(L"Laden"), V(L"a"), Kw(L"Titel"), Lit(L"titel.txt")}),
+                Befehl(L"Var_Datei", {Kw(L"Speichern"), V(L"a"), Kw(L"Alles"), Lit(L"alles.var")}),
+                Befehl(L"Var_Datei", {Kw(L"Laden"), V(L"b"), Kw(L"Alles"), Lit(L"alles.var")}),
+                Befehl(L"Var_Datei", {Kw(L"Speichern"), V(L"b"), Kw(L"Titel"), Lit(L"titel2.txt")}), Ablegen(L"b"),
+                Befehl(L"Var_Pr\u00FCfen",
+                       {V(L"a"), Kw(L"Bild"), Kw(L"leer"), Kw(L"leer"), Kw(L"leer"), Kw(L"leer"), V(L"c")}),
+                Ablegen(L"c"),
+                Befehl(L"Var_Pr\u00FCfen",
+                       {V(L"b"), Kw(L"Index"), Kw(L"gleich"), Lit(L"-1"), Kw(L"leer"), Kw(L"leer"), V(L"d")}),
+                Ablegen(L"d")});
     EXPECT_EQ(Wert(L"b"), L"Erste Zeile\r\nZweite Zeile\r\n");
     EXPECT_EQ(TextDateiLesen(makroOrdner + L"titel2.txt"),
               std::optional<std::wstring>(L"Erste Zeile\r\nZweite Zeile\r\n"));
@@ -221,10 +224,10 @@ TEST_F(DateiBefehle, WholeVariableSurvivesSaveAndLoad) {
 
 TEST_F(DateiBefehle, ClipboardTextPassesFromOneMacroToAnother) {
     Ausfuehren(L"eins.kx2", {Befehl(L"Var_Zuweisen", {V(L"a"), Lit(L"Zwischen Makros")}),
-                             Befehl(L"Var_Zwischenablage", {K(L"Speichern"), V(L"a"), K(L"Wert"), K(L"leer")})});
-    Ausfuehren(L"zwei.kx2", {Befehl(L"Var_Zwischenablage", {K(L"Laden"), V(L"b"), K(L"Wert"), K(L"leer")}),
-                             Ablegen(L"b"), Befehl(L"Zwischenablage", {K(L"Formate lesen"), V(L"c")}), Ablegen(L"c"),
-                             Befehl(L"Infos_Makro", {K(L"Makro Ordner"), V(L"d")}), Ablegen(L"d")});
+                             Befehl(L"Var_Zwischenablage", {Kw(L"Speichern"), V(L"a"), Kw(L"Wert"), Kw(L"leer")})});
+    Ausfuehren(L"zwei.kx2", {Befehl(L"Var_Zwischenablage", {Kw(L"Laden"), V(L"b"), Kw(L"Wert"), Kw(L"leer")}),
+                             Ablegen(L"b"), Befehl(L"Zwischenablage", {Kw(L"Formate lesen"), V(L"c")}), Ablegen(L"c"),
+                             Befehl(L"Infos_Makro", {Kw(L"Makro Ordner"), V(L"d")}), Ablegen(L"d")});
     EXPECT_EQ(Wert(L"b"), L"Zwischen Makros\r\n");
     EXPECT_NE(Wert(L"c").find(L"UNICODETEXT"), std::wstring::npos);
     EXPECT_EQ(Wert(L"d"), makroOrdner + L"\r\n");

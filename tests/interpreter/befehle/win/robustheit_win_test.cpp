@@ -20,7 +20,6 @@ using tx::test::Kw;
 using tx::test::Lit;
 using tx::test::Zahl;
 using tx::test::Zeile;
-const std::wstring& E = ErgebnisVar;
 
 class Robustheit : public EchteFensterMakro {
 protected:
@@ -44,12 +43,12 @@ TEST_F(Robustheit, BadNumbersInWindowAndMouseLinesReturnAtOnceAndHarmNothing) {
         SCOPED_TRACE(n);
         const std::wstring z = Zahl(n);
         for (const std::wstring& fenster : {h, Zahl(0), z}) {
-            Schnell(Befehl_FarbePruefen, Zeile(L"FarbePr\u00FCfen", {fenster, z, z, E}));
+            Schnell(Befehl_FarbePruefen, Zeile(L"FarbePr\u00FCfen", {fenster, z, z, ErgebnisVar}));
             if (n == 2147483647 || n == -2147483647 - 1 || n == -99999) {
                 EXPECT_EQ(Ergebnis().Wert, L"-1") << "a point off every screen has no colour";
             }
             for (const auto& [x, b] : {std::pair{z, Zahl(5)}, std::pair{Zahl(0), z}}) {
-                Schnell(Befehl_BildschirmFoto, Zeile(L"BildschirmFoto", {fenster, Kw(L"Ja"), x, x, b, b, E}));
+                Schnell(Befehl_BildschirmFoto, Zeile(L"BildschirmFoto", {fenster, Kw(L"Ja"), x, x, b, b, ErgebnisVar}));
                 const Pixelbild& bild = Ergebnis().Bild;
                 EXPECT_LE(std::int64_t{bild.Breite} * bild.Hoehe, std::int64_t{1} << 28);
             }
@@ -63,7 +62,7 @@ TEST_F(Robustheit, BadNumbersInWindowAndMouseLinesReturnAtOnceAndHarmNothing) {
         Schnell(Befehl_Fenster_Anpassen, Zeile(L"Fenster_Anpassen", {h, Kw(L"Transp. Farbe"), z, z, Kw(L"")}));
         Schnell(Befehl_Fenster_Nachricht,
                 Zeile(L"Fenster_Nachricht", {z, Kw(L"WM_KEYDOWN"), z, Zahl(0), Zahl(0), z, Zahl(0), Zahl(0),
-                                             Kw(L"Senden"), Zahl(n < 0 ? n : 10), E}));
+                                             Kw(L"Senden"), Zahl(n < 0 ? n : 10), ErgebnisVar}));
         ASSERT_TRUE(IsWindow(f));
         RECT r{};
         ASSERT_TRUE(GetWindowRect(f, &r));

@@ -29,7 +29,7 @@ void Pumpen(int ms) {
     PumpenBis([] { return false; }, ms);
 }
 
-int Zeile(int slot) {
+int LaufendeZeile(int slot) {
     TMakroDaten* d = Prg().Wiedergabe.Slot(slot);
     LeseSperre s(d->SyncZeile);
     return d->Thread->AktuelleZeile;
@@ -88,31 +88,31 @@ TEST_F(Wiedergabe, ZweiMakrosNebeneinanderPausierenFortsetzenStoppen) {
     EXPECT_TRUE(IsWindow(fensterA));
 
     // Both advance at the same time.
-    ASSERT_TRUE(PumpenBis([&] { return Zeile(slotA) >= 3 && Zeile(slotB) >= 3; }));
+    ASSERT_TRUE(PumpenBis([&] { return LaufendeZeile(slotA) >= 3 && LaufendeZeile(slotB) >= 3; }));
     EXPECT_EQ(AnzahlAktiveMakros(), 2);
 
     WiedergabePausieren(a);
     ASSERT_TRUE(PumpenBis([&] { return MakroWartet(slotA); }));
     EXPECT_EQ(AnzahlPausierteMakros(), 1);
-    const int stand = Zeile(slotA);
-    const int standB = Zeile(slotB);
+    const int stand = LaufendeZeile(slotA);
+    const int standB = LaufendeZeile(slotB);
     Pumpen(200);
-    EXPECT_EQ(Zeile(slotA), stand) << "a paused macro runs no line";
-    EXPECT_GT(Zeile(slotB), standB) << "the other macro goes on";
+    EXPECT_EQ(LaufendeZeile(slotA), stand) << "a paused macro runs no line";
+    EXPECT_GT(LaufendeZeile(slotB), standB) << "the other macro goes on";
 
     WiedergabeFortsetzen(a);
-    ASSERT_TRUE(PumpenBis([&] { return Zeile(slotA) > stand; }));
+    ASSERT_TRUE(PumpenBis([&] { return LaufendeZeile(slotA) > stand; }));
     EXPECT_EQ(AnzahlPausierteMakros(), 0);
 
     WiedergabeStoppen(a);
     ASSERT_TRUE(PumpenBis([&] { return Prg().Wiedergabe.Slot(slotA)->StatusLesen() == 2; }));
-    EXPECT_LT(Zeile(slotA), 399);
+    EXPECT_LT(LaufendeZeile(slotA), 399);
     EXPECT_FALSE(IsWindow(fensterA)) << "the macro window is released at the end";
     EXPECT_EQ(Prg().Wiedergabe.Slot(slotA)->MakroFormular, 0);
 
     // B ends by itself, in order.
     ASSERT_TRUE(PumpenBis([&] { return Prg().Wiedergabe.Slot(slotB)->StatusLesen() == 2; }));
-    EXPECT_EQ(Zeile(slotB), 39);
+    EXPECT_EQ(LaufendeZeile(slotB), 39);
     EXPECT_EQ(AnzahlAktiveMakros(), 0);
 }
 
@@ -132,7 +132,7 @@ TEST_F(Wiedergabe, FehlendeDateiEndetGeordnet) {
 TEST_F(Wiedergabe, PositionsmarkenInWindows1252) {
     const std::wstring a = Makro(L"marken.kx2", 30);
     const int slot = MakroStarten(a, L"", false, false, L"");
-    ASSERT_TRUE(PumpenBis([&] { return Zeile(slot) >= 2; }));
+    ASSERT_TRUE(PumpenBis([&] { return LaufendeZeile(slot) >= 2; }));
     WiedergabePositionsmarke();
     ASSERT_TRUE(PumpenBis([&] { return Prg().Wiedergabe.Slot(slot)->StatusLesen() == 2; }));
 

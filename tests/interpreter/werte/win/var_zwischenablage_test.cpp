@@ -15,7 +15,7 @@ using namespace tx::common;
 namespace {
 
 // The platform whose routines these tests call.
-Win32Platform& P() {
+Win32Platform& ZwischenablagePlatform() {
     static Win32Platform p;
     return p;
 }
@@ -27,26 +27,28 @@ std::wstring TempDatei(const wchar_t* name) {
 }
 
 TEST(Zwischenablage, TextFilesAndPictures) {
-    ASSERT_TRUE(P().ZwischenablageTextSetzen(L"Gr\u00FC\u00DFe\r\nZeile 2"));
-    EXPECT_EQ(P().ZwischenablageTextLesen(), std::optional<std::wstring>(L"Gr\u00FC\u00DFe\r\nZeile 2"));
-    const std::wstring formate = P().ZwischenablageFormate();
+    ASSERT_TRUE(ZwischenablagePlatform().ZwischenablageTextSetzen(L"Gr\u00FC\u00DFe\r\nZeile 2"));
+    EXPECT_EQ(ZwischenablagePlatform().ZwischenablageTextLesen(),
+              std::optional<std::wstring>(L"Gr\u00FC\u00DFe\r\nZeile 2"));
+    const std::wstring formate = ZwischenablagePlatform().ZwischenablageFormate();
     EXPECT_NE(formate.find(L"UNICODETEXT"), std::wstring::npos) << testing::PrintToString(formate);
 
-    ASSERT_TRUE(P().ZwischenablageDateienSetzen({L"C:\\windows\\win.ini", L"C:\\windows"}));
-    EXPECT_EQ(P().ZwischenablageTextLesen(), std::optional<std::wstring>(L"C:\\windows\\win.ini\r\nC:\\windows"));
-    EXPECT_NE(P().ZwischenablageFormate().find(L"HDROP"), std::wstring::npos);
+    ASSERT_TRUE(ZwischenablagePlatform().ZwischenablageDateienSetzen({L"C:\\windows\\win.ini", L"C:\\windows"}));
+    EXPECT_EQ(ZwischenablagePlatform().ZwischenablageTextLesen(),
+              std::optional<std::wstring>(L"C:\\windows\\win.ini\r\nC:\\windows"));
+    EXPECT_NE(ZwischenablagePlatform().ZwischenablageFormate().find(L"HDROP"), std::wstring::npos);
 
     std::vector<uint32_t> px(7 * 3);
     for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint32_t>(i * 0x010203);
     const Pixelbild bild = BildAusPixeln(7, 3, px);
-    ASSERT_TRUE(P().ZwischenablageBildSetzen(bild));
-    auto zurueck = P().ZwischenablageBildLesen();
+    ASSERT_TRUE(ZwischenablagePlatform().ZwischenablageBildSetzen(bild));
+    auto zurueck = ZwischenablagePlatform().ZwischenablageBildLesen();
     ASSERT_TRUE(zurueck);
     EXPECT_TRUE(BilderGleich(*zurueck, bild));
 
-    ASSERT_TRUE(P().ZwischenablageLeeren());
-    EXPECT_EQ(P().ZwischenablageTextLesen(), std::nullopt);
-    EXPECT_EQ(P().ZwischenablageFormate(), L"");
+    ASSERT_TRUE(ZwischenablagePlatform().ZwischenablageLeeren());
+    EXPECT_EQ(ZwischenablagePlatform().ZwischenablageTextLesen(), std::nullopt);
+    EXPECT_EQ(ZwischenablagePlatform().ZwischenablageFormate(), L"");
 }
 
 TEST(Zwischenablage, FileRoundTripRestoresRegisteredFormats) {
@@ -66,27 +68,27 @@ TEST(Zwischenablage, FileRoundTripRestoresRegisteredFormats) {
     CloseClipboard();
 
     const std::wstring datei = TempDatei(L"tx_zwischenablage.bin");
-    ASSERT_TRUE(P().ZwischenablageSpeichern(datei));
-    ASSERT_TRUE(P().ZwischenablageLeeren());
-    ASSERT_TRUE(P().ZwischenablageLaden(datei));
+    ASSERT_TRUE(ZwischenablagePlatform().ZwischenablageSpeichern(datei));
+    ASSERT_TRUE(ZwischenablagePlatform().ZwischenablageLeeren());
+    ASSERT_TRUE(ZwischenablagePlatform().ZwischenablageLaden(datei));
 
-    EXPECT_EQ(P().ZwischenablageTextLesen(), std::optional<std::wstring>(L"und Text"));
+    EXPECT_EQ(ZwischenablagePlatform().ZwischenablageTextLesen(), std::optional<std::wstring>(L"und Text"));
     ASSERT_TRUE(OpenClipboard(nullptr));
     HANDLE g = GetClipboardData(eigen);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(std::string(static_cast<const char*>(GlobalLock(g))), "registriert");
     GlobalUnlock(g);
     CloseClipboard();
-    EXPECT_NE(P().ZwischenablageFormate().find(L"Tavolex Testformat"), std::wstring::npos);
+    EXPECT_NE(ZwischenablagePlatform().ZwischenablageFormate().find(L"Tavolex Testformat"), std::wstring::npos);
 
     // a corrupt file empties the clipboard and puts back the entries before the fault
     auto bytes = DateiBytesLesen(datei);
     ASSERT_TRUE(bytes);
     bytes->resize(bytes->size() / 2);
     ASSERT_TRUE(DateiBytesSchreiben(datei, std::vector<uint8_t>(bytes->begin(), bytes->end())));
-    EXPECT_TRUE(P().ZwischenablageLaden(datei));
+    EXPECT_TRUE(ZwischenablagePlatform().ZwischenablageLaden(datei));
     DeleteFileW(datei.c_str());
-    EXPECT_FALSE(P().ZwischenablageLaden(datei));
+    EXPECT_FALSE(ZwischenablagePlatform().ZwischenablageLaden(datei));
 }
 
 }  // namespace
