@@ -10,7 +10,7 @@ namespace {
 
 constexpr UINT kCall = WM_APP + 0x321;
 constexpr UINT kWake = WM_APP + 0x322;
-constexpr wchar_t kKlasse[] = L"TxMainThreadCalls";
+constexpr wchar_t kAufrufKlasse[] = L"TxMainThreadCalls";
 
 LRESULT CALLBACK CallWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == kCall) {
@@ -27,7 +27,7 @@ LRESULT CALLBACK CallWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
 
 class WindowMainThreadCalls final : public MainThreadCalls {
 public:
-    WindowMainThreadCalls() : fenster_(kKlasse, CallWndProc) {}
+    WindowMainThreadCalls() : fenster_(kAufrufKlasse, CallWndProc) {}
 
     void Call(const std::function<void()>& fn) override {
         if (!fn) return;

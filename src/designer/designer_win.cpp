@@ -16,7 +16,7 @@ namespace {
 // Posted to itself: a deferred restore after a minimise or maximise.
 constexpr UINT kWiederherstellen = WM_APP + 0x151;
 
-ui::FormStyle Stil() {
+ui::FormStyle DesignerStil() {
     ui::FormStyle s;
     s.clientWidth = 384;
     s.clientHeight = 164;
@@ -32,7 +32,7 @@ TformTavolexDesignerMeldung* DesignerForm() { return gDesigner; }
 // ---------------------------------------------------------------- the form
 
 TformTavolexDesignerMeldung::TformTavolexDesignerMeldung()
-    : ui::Form(kDesignerKlasse, L"Tavolex II - Meldung", Stil()) {
+    : ui::Form(kDesignerKlasse, L"Tavolex II - Meldung", DesignerStil()) {
     gDesigner = this;
     timerDesigner_.SetInterval(50);
     timerDesigner_.SetPeriodic(false);

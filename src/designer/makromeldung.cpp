@@ -29,7 +29,7 @@ struct AktionsWort {
     std::wstring_view Wort;
     ElementAktion Aktion;
 };
-constexpr AktionsWort kAktionen[] = {
+constexpr AktionsWort kAktionsWoerter[] = {
     {L"Meldung schlie\u00DFen", ElementAktion::MeldungSchliessen},
     {L"Makro fortsetzen", ElementAktion::MakroFortsetzen},
     {L"Makro beenden", ElementAktion::MakroBeenden},
@@ -44,9 +44,9 @@ struct PositionsEintrag {
     std::wstring_view Wort;
     ui::Align Ausrichtung;
 };
-constexpr PositionsEintrag kPositionen[] = {
-    {L"Ohne", ui::Align::None},   {L"Oben", ui::Align::Top},     {L"Unten", ui::Align::Bottom},
-    {L"Links", ui::Align::Left},  {L"Rechts", ui::Align::Right}, {L"F\u00FCllend", ui::Align::Client},
+constexpr PositionsEintrag kPositionsEintraege[] = {
+    {L"Ohne", ui::Align::None},  {L"Oben", ui::Align::Top},     {L"Unten", ui::Align::Bottom},
+    {L"Links", ui::Align::Left}, {L"Rechts", ui::Align::Right}, {L"F\u00FCllend", ui::Align::Client},
 };
 
 }  // namespace
@@ -135,7 +135,7 @@ std::vector<std::wstring> ListenEintraege(std::wstring_view items) {
 }
 
 ElementAktion AktionAusText(std::wstring_view aktion) {
-    for (const AktionsWort& a : kAktionen)
+    for (const AktionsWort& a : kAktionsWoerter)
         if (a.Wort == aktion) return a.Aktion;
     return ElementAktion::Keine;
 }
@@ -183,9 +183,7 @@ std::wstring WertAusVariable(const std::wstring& text,
     return BegrenzerEntfernen(t, L"\u00AB", L"\u00BB", 1, 1, true);
 }
 
-Durchsicht DurchsichtAus(int32_t d) {
-    return {d > 0, static_cast<uint8_t>(255 - (static_cast<uint32_t>(d) & 0xFFu))};
-}
+Durchsicht DurchsichtAus(int32_t d) { return {d > 0, static_cast<uint8_t>(255 - (static_cast<uint32_t>(d) & 0xFFu))}; }
 
 std::optional<uint32_t> FarbSchluesselAus(int32_t farbe) {
     if (farbe < 0) return std::nullopt;
@@ -226,13 +224,13 @@ void TabIndexSetzen(std::vector<size_t>& reihe, size_t element, int32_t index) {
 }
 
 std::optional<ui::Align> AusrichtungAus(std::wstring_view position) {
-    for (const PositionsEintrag& p : kPositionen)
+    for (const PositionsEintrag& p : kPositionsEintraege)
         if (p.Wort == position) return p.Ausrichtung;
     return std::nullopt;
 }
 
 std::wstring_view PositionsWort(ui::Align ausrichtung) {
-    for (const PositionsEintrag& p : kPositionen)
+    for (const PositionsEintrag& p : kPositionsEintraege)
         if (p.Ausrichtung == ausrichtung) return p.Wort;
     return {};
 }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kEinrastAbstand = 10;
 
-ui::FormStyle Stil() {
+ui::FormStyle MakroMeldungStil() {
     ui::FormStyle s;
     s.clientWidth = 578;
     s.clientHeight = 329;
@@ -44,7 +44,7 @@ interpreter::Ausweichordner Ordner() { return {Prg().Dirs.Programm, Prg().Dirs.T
 }  // namespace
 
 TformMakroMeldung::TformMakroMeldung(int slot, int index, std::wstring makroPfad)
-    : ui::Form(kMakroMeldungKlasse, L"Tavolex II - Meldung", Stil()),
+    : ui::Form(kMakroMeldungKlasse, L"Tavolex II - Meldung", MakroMeldungStil()),
       slot_(slot),
       index_(index),
       makroPfad_(std::move(makroPfad)) {

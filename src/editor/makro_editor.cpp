@@ -27,7 +27,6 @@ TEditorMakro& TEditorMakro::operator=(TEditorMakro&&) noexcept = default;
 
 namespace {
 
-constexpr wchar_t kTrenner = kArgumentTrenner;
 const std::wstring kTrennerText(1, kArgumentTrenner);
 const std::wstring kPositionSetzen = L"WiedergabePosition(\u00ABSetzen\u00BB\u201A \u2039";
 const std::wstring kBlockErstellen = L"WiedergabeBlock\u0081(\u00ABErstellen\u00BB\u201A \u2039";
@@ -428,7 +427,7 @@ std::vector<std::wstring> MakroEditor::RegistryNamen(const std::wstring& registr
     std::vector<std::wstring> namen;
     size_t start = 0;
     while (start <= registry.size()) {
-        size_t p = registry.find(kTrenner, start);
+        size_t p = registry.find(kArgumentTrenner, start);
         if (p == std::wstring::npos) p = registry.size();
         if (p > start) namen.push_back(registry.substr(start, p - start));
         start = p + 1;

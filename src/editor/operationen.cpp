@@ -19,16 +19,9 @@ const Erweiterung kKopfUndBegin{true, true, true, 0, false};  // header and "beg
 const Erweiterung kNurBegin{true, false, true, 0, false};
 
 const std::wstring kMarkerText = L"Marker";
-const std::wstring kPositionSetzen = L"WiedergabePosition(\u00ABSetzen";
-const std::wstring kBlockErstellen = L"WiedergabeBlock\u0081(\u00ABErstellen";
+const std::wstring kPositionSetzenAnfang = L"WiedergabePosition(\u00ABSetzen";
+const std::wstring kBlockErstellenAnfang = L"WiedergabeBlock\u0081(\u00ABErstellen";
 const std::wstring kEinfuegenTitel = L"Zeilen einf\u00FCgen";
-
-bool Oeffnet(const memo::TQuellCustomMemo& m, int z) {
-    return ZeileBeginntMit(m, L"begin", z) || ZeileBeginntMit(m, L"\u201E", z);
-}
-bool Schliesst(const memo::TQuellCustomMemo& m, int z) {
-    return ZeileBeginntMit(m, L"end", z) || ZeileBeginntMit(m, L"\u201C", z);
-}
 
 // Targets are served bottom-up and their lines go in together at the end. The one line below a target
 // that its comment-block question reads is the first line waiting to go in right below it; when that
@@ -43,7 +36,7 @@ bool VorherEinfuegen(const std::vector<memo::TQuellMemoStrings::LineRun>& runs, 
 // Where lines inserted at target t begin: before t, and after it only when t is the last line and
 // no "end": a closing line takes them into its block, as they are indented for.
 int EinfuegeStelle(const memo::TQuellCustomMemo& m, int t) {
-    return t == m.Lines().Count() - 1 && !Schliesst(m, t) ? t + 1 : t;
+    return t == m.Lines().Count() - 1 && !ZeileSchliesstBlock(m, t) ? t + 1 : t;
 }
 
 std::wstring Verbinden(const std::vector<std::wstring>& zeilen) {
@@ -266,7 +259,7 @@ void EditorOperationen::MarkerZielzeilenFuerEinfuegen(int& basis, std::vector<in
         if (std::find(ziele.begin(), ziele.end(), z) != ziele.end()) continue;
         // Only a "begin" line stands for its header; asking for the block costs a scan upwards.
         int ziel = z;
-        if (Oeffnet(memo, z)) {
+        if (ZeileOeffnetBlock(memo, z)) {
             TEditorMarkierung r;
             ZeileErmitteln(memo, z, kKopfUndBegin, r);
             if (r.Von == z - 1) ziel = r.Von;
@@ -293,7 +286,7 @@ void EditorOperationen::MarkerZielzeilenErmitteln(int& basis, std::vector<int>& 
         if (genommen[z]) continue;
         // A header, "begin" or "end" line covers its block; any other line only itself.
         TEditorMarkierung r;
-        if (Oeffnet(memo, z) || Schliesst(memo, z) || Oeffnet(memo, z + 1)) {
+        if (ZeileOeffnetBlock(memo, z) || ZeileSchliesstBlock(memo, z) || ZeileOeffnetBlock(memo, z + 1)) {
             ZeileErmitteln(memo, z, kBlockGanz, r);
         } else {
             r.Von = r.Bis = z;
@@ -347,11 +340,11 @@ void EditorOperationen::BefehlEinfuegen(const std::wstring& text, bool anAuswahl
         runs.reserve(ziele.size());
         int tiefe = 0;
         for (int t : ziele) {
-            if (Oeffnet(memo, t)) {
+            if (ZeileOeffnetBlock(memo, t)) {
                 tiefe = std::max(0, tiefe - 1);
                 continue;
             }
-            if (Schliesst(memo, t) && anAuswahl && ziele.size() > 1) ++tiefe;
+            if (ZeileSchliesstBlock(memo, t) && anAuswahl && ziele.size() > 1) ++tiefe;
             if (tiefe != 0) continue;
             auto zeilen = muster;
             Hervorheben(zeilen[0]);
@@ -409,12 +402,12 @@ void EditorOperationen::BefehlErsetzen(const std::wstring& text, bool anAuswahl,
         }
         int tiefe = 0;
         for (int t : ziele) {
-            if (Oeffnet(memo, t)) {
+            if (ZeileOeffnetBlock(memo, t)) {
                 tiefe = std::max(0, tiefe - 1);
                 ZeileLoeschen(t, true);
                 continue;
             }
-            if (Schliesst(memo, t)) {
+            if (ZeileSchliesstBlock(memo, t)) {
                 ++tiefe;
                 ZeileLoeschen(t, true);
                 continue;
@@ -424,7 +417,7 @@ void EditorOperationen::BefehlErsetzen(const std::wstring& text, bool anAuswahl,
                 continue;
             }
             const bool letzte = t == memo.Lines().Count() - 1;
-            const bool kopf = !letzte && Oeffnet(memo, t + 1);
+            const bool kopf = !letzte && ZeileOeffnetBlock(memo, t + 1);
             auto zeilen = MarkierungsZeilen(!variante.empty() && kopf ? variante : neuerText);
             Hervorheben(zeilen[0]);
             EinzugAnpassen(zeilen, t);
@@ -470,8 +463,8 @@ void EditorOperationen::KopieFuellen(const TEditorMarkierung& r) {
 
 void EditorOperationen::NamenEntfernen(const std::wstring& text) {
     for (const auto& z : MarkierungsZeilen(text)) {
-        if (auto n = NameNach(z, kPositionSetzen)) editor_.PositionsmarkeEntfernen(*n);
-        if (auto n = NameNach(z, kBlockErstellen)) editor_.WiedergabeBlockEntfernen(*n);
+        if (auto n = NameNach(z, kPositionSetzenAnfang)) editor_.PositionsmarkeEntfernen(*n);
+        if (auto n = NameNach(z, kBlockErstellenAnfang)) editor_.WiedergabeBlockEntfernen(*n);
     }
 }
 
@@ -617,7 +610,7 @@ void EditorOperationen::EinfuegenAusfuehren(bool marker) {
         bool bloecke;
     };
     const Art arten[] = {
-        {kPositionSetzen,
+        {kPositionSetzenAnfang,
          L"\r\nund die einzuf\u00FCgenden Zeilen enthalten mindestens 1 WiedergabePosition.\r\n"
          L"Eine WiedergabePosition kann aber nur einmal eingef\u00FCgt werden.\r\n"
          L"Die Zwischenablage kann so nicht eingef\u00FCgt werden.",
@@ -626,7 +619,7 @@ void EditorOperationen::EinfuegenAusfuehren(bool marker) {
          {L"WiedergabePosition(\u00ABSetzen\u00BB", L"WiedergabePosition(\u00ABGeheZu\u00BB",
           L"WiedergabePosition(\u00ABZur\u00FCck\u00BB"},
          false},
-        {kBlockErstellen,
+        {kBlockErstellenAnfang,
          L"\r\nund die einzuf\u00FCgenden Zeilen enthalten mindestens 1 WiedergabeBlock.\r\n"
          L"Ein WiedergabeBlock kann aber nur einmal eingef\u00FCgt werden.\r\n"
          L"Die Zwischenablage kann so nicht eingef\u00FCgt werden.",
@@ -720,11 +713,11 @@ void EditorOperationen::EinfuegenAusfuehren(bool marker) {
             std::vector<memo::TQuellMemoStrings::LineRun> runs;
             int tiefe = 0, k = 0;
             for (int t : ziele) {
-                if (Oeffnet(memo, t)) {
+                if (ZeileOeffnetBlock(memo, t)) {
                     tiefe = std::max(0, tiefe - 1);
                     continue;
                 }
-                if (Schliesst(memo, t) && endeZaehlt) ++tiefe;
+                if (ZeileSchliesstBlock(memo, t) && endeZaehlt) ++tiefe;
                 if (tiefe != 0) continue;
                 auto kopie = zeilen;  // each target re-indents its own copy
                 if (VorherEinfuegen(runs, t)) ZeilenEinfuegen(std::exchange(runs, {}), false);
@@ -791,13 +784,13 @@ bool EditorOperationen::ZiehenUeber(int zeile) {
         if (zeile == unter && zeile < memo.Lines().Count() - 1)
             memo.SetTopLine(memo.VisibleToLine(memo.LineToVisible(oben) + 1));
     }
-    if (Oeffnet(memo, zeile)) return false;
+    if (ZeileOeffnetBlock(memo, zeile)) return false;
     return zieh_.Text.empty() ? false : zeile < zieh_.Von || zeile > zieh_.Bis;
 }
 
 void EditorOperationen::Ablegen(int t, bool kopieren) {
     auto& memo = Memo();
-    if (zieh_.Text.empty() || t < 0 || (t >= zieh_.Von && t <= zieh_.Bis) || Oeffnet(memo, t)) return;
+    if (zieh_.Text.empty() || t < 0 || (t >= zieh_.Von && t <= zieh_.Bis) || ZeileOeffnetBlock(memo, t)) return;
     editor_.UndoSchritt(true);
     Aktiv().Gespeichert = false;
     auto zeilen = MarkierungsZeilen(zieh_.Text);

@@ -24,8 +24,6 @@ Klammer KlammerArt(const TQuellCustomMemo& memo, int zeile) {
     if (text.starts_with(L"begin") || text.starts_with(L"\u201E")) return Klammer::Oeffnet;
     return Klammer::Keine;
 }
-bool Oeffnet(const TQuellCustomMemo& memo, int zeile) { return KlammerArt(memo, zeile) == Klammer::Oeffnet; }
-bool Schliesst(const TQuellCustomMemo& memo, int zeile) { return KlammerArt(memo, zeile) == Klammer::Schliesst; }
 
 const std::wstring& ZeilenText(const TQuellCustomMemo& memo, int zeile) {
     static const std::wstring leer;
@@ -166,6 +164,11 @@ bool ZeileBeginntMit(const TQuellCustomMemo& memo, std::wstring_view wort, int z
     return memo.Lines().Valid(zeile) && BeginntMitBefehl(wort, memo.Lines().Get(zeile));
 }
 
+bool ZeileOeffnetBlock(const TQuellCustomMemo& memo, int zeile) { return KlammerArt(memo, zeile) == Klammer::Oeffnet; }
+bool ZeileSchliesstBlock(const TQuellCustomMemo& memo, int zeile) {
+    return KlammerArt(memo, zeile) == Klammer::Schliesst;
+}
+
 int PositionInZeile(const TQuellCustomMemo& memo, int zeile, std::wstring_view text) {
     return memo.Lines().Valid(zeile) ? TextPosition(memo.Lines().Get(zeile), text) : 0;
 }
@@ -183,7 +186,7 @@ void BlockErmitteln(TQuellCustomMemo& memo, int L, TEditorBlock& b) {
     // an "end" too, to the innermost block still open above it. A block opened on line 0 has no header.
     bool gefunden = false;
     const Klammer k = KlammerArt(memo, L);
-    if (k == Klammer::Keine && Oeffnet(memo, L + 1)) {
+    if (k == Klammer::Keine && ZeileOeffnetBlock(memo, L + 1)) {
         Block(memo, L, L + 1, b);
         gefunden = true;
     } else {
@@ -210,9 +213,9 @@ std::vector<int> OffeneBloecke(const TQuellCustomMemo& memo, int bis) {
     for (int z = 0; z <= bis; ++z) {
         offen[static_cast<std::size_t>(z)] = stapel.empty() ? -1 : stapel.back();
         // An "end" without an open block closes nothing, as in the scan upwards.
-        if (Schliesst(memo, z)) {
+        if (ZeileSchliesstBlock(memo, z)) {
             if (!stapel.empty()) stapel.pop_back();
-        } else if (Oeffnet(memo, z)) {
+        } else if (ZeileOeffnetBlock(memo, z)) {
             stapel.push_back(z);
         }
     }
@@ -222,11 +225,11 @@ std::vector<int> OffeneBloecke(const TQuellCustomMemo& memo, int bis) {
 bool IstKommentarBlock(const TQuellCustomMemo& memo, int zeile, int offen) {
     if (!memo.Lines().Valid(zeile)) return false;
     int kopf = -1;
-    if (Schliesst(memo, zeile)) {
+    if (ZeileSchliesstBlock(memo, zeile)) {
         if (offen > 0) kopf = offen - 1;
-    } else if (Oeffnet(memo, zeile)) {
+    } else if (ZeileOeffnetBlock(memo, zeile)) {
         if (zeile > 0) kopf = zeile - 1;
-    } else if (Oeffnet(memo, zeile + 1)) {
+    } else if (ZeileOeffnetBlock(memo, zeile + 1)) {
         kopf = zeile;
     } else if (offen > 0) {
         kopf = offen - 1;
@@ -285,7 +288,8 @@ void Erweitern(TQuellCustomMemo& memo, const Erweiterung& art, TEditorMarkierung
             for (int z = m.Von; z <= m.Bis; ++z) {
                 // Only a header, "begin" or "end" line can widen the range; the others would
                 // each cost a scan upwards.
-                if (!Oeffnet(memo, z) && !Schliesst(memo, z) && !Oeffnet(memo, z + 1)) continue;
+                if (!ZeileOeffnetBlock(memo, z) && !ZeileSchliesstBlock(memo, z) && !ZeileOeffnetBlock(memo, z + 1))
+                    continue;
                 BlockErmitteln(memo, z, b);
                 if (b.Gesamt == 0 || (z != b.BeginZeile - 1 && z != b.BeginZeile && z != b.EndZeile)) continue;
                 if (b.BeginZeile - 1 < m.Von || b.EndZeile > m.Bis) {

@@ -29,6 +29,9 @@ int Einzug(std::wstring_view text);
 int ZeilenEinzug(const memo::TQuellCustomMemo& memo, int zeile);
 bool IstBefehlsZeileNr(const memo::TQuellCustomMemo& memo, int zeile);
 bool ZeileBeginntMit(const memo::TQuellCustomMemo& memo, std::wstring_view wort, int zeile);
+// The line's command opens a block ("begin", "„") or closes one ("end", "“").
+bool ZeileOeffnetBlock(const memo::TQuellCustomMemo& memo, int zeile);
+bool ZeileSchliesstBlock(const memo::TQuellCustomMemo& memo, int zeile);
 int PositionInZeile(const memo::TQuellCustomMemo& memo, int zeile, std::wstring_view text);
 
 // The block around a line.

@@ -16,7 +16,7 @@ namespace tx::memo {
 
 namespace {
 
-const wchar_t kKlasse[] = L"TQuellMemo";
+const wchar_t kMemoKlasse[] = L"TQuellMemo";
 const wchar_t kScrollHintKlasse[] = L"TQuellMemoScrollHint";
 constexpr UINT_PTR kHintTimer = 1;
 constexpr UINT kUrlOeffnen = WM_APP + 0x51;
@@ -93,16 +93,16 @@ MemoWindow::~MemoWindow() {
 
 MemoWindow* MemoWindow::FromHandle(HWND hwnd) {
     wchar_t name[32] = {};
-    if (!hwnd || !GetClassNameW(hwnd, name, 32) || std::wstring_view(name) != kKlasse) return nullptr;
+    if (!hwnd || !GetClassNameW(hwnd, name, 32) || std::wstring_view(name) != kMemoKlasse) return nullptr;
     return reinterpret_cast<MemoWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
 bool MemoWindow::Create(HWND parent, int x, int y, int width, int height, int id) {
     if (hwnd_) return true;
-    if (!FensterKlasseRegistrieren(kKlasse, &MemoWindow::WindowProc, CS_DBLCLKS, nullptr)) return false;
+    if (!FensterKlasseRegistrieren(kMemoKlasse, &MemoWindow::WindowProc, CS_DBLCLKS, nullptr)) return false;
     HINSTANCE inst = GetModuleHandleW(nullptr);
-    hwnd_ = CreateWindowExW(0, kKlasse, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, x, y, width, height,
-                            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, this);
+    hwnd_ = CreateWindowExW(0, kMemoKlasse, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, x, y, width,
+                            height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, this);
     if (!hwnd_) return false;
     vbar_ = CreateWindowExW(0, L"SCROLLBAR", nullptr, WS_CHILD | SBS_VERT, 0, 0, 0, 0, hwnd_, nullptr, inst, nullptr);
     hbar_ = CreateWindowExW(0, L"SCROLLBAR", nullptr, WS_CHILD | SBS_HORZ, 0, 0, 0, 0, hwnd_, nullptr, inst, nullptr);

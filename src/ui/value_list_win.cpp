@@ -12,7 +12,7 @@ namespace tx::ui {
 
 namespace {
 
-const wchar_t kClass[] = L"TValueListEditor";
+const wchar_t kValueListClass[] = L"TValueListEditor";
 const wchar_t kProp[] = L"TxValueListObject";
 constexpr int kEditId = 1, kComboId = 2, kButtonId = 3;
 constexpr int kDropDownRows = 12;
@@ -66,7 +66,7 @@ ValueListEditor::~ValueListEditor() {
 }
 
 bool ValueListEditor::Create(HWND parent, int x, int y, int width, int height, int id) {
-    if (!grid_.Create(parent, x, y, width, height, id, kClass, 0, false)) return false;
+    if (!grid_.Create(parent, x, y, width, height, id, kValueListClass, 0, false)) return false;
     const HWND h = grid_.Handle();
     ::SetPropW(h, kProp, this);
     const HINSTANCE inst = GetModuleHandleW(nullptr);

@@ -26,7 +26,7 @@ using ui::Kind;
 constexpr unsigned kObenBreit = ui::AnchorLeft | ui::AnchorTop | ui::AnchorRight;
 constexpr unsigned kUntenBreit = ui::AnchorLeft | ui::AnchorBottom | ui::AnchorRight;
 
-const ControlSpec kControls[] = {
+const ControlSpec kFrameBrowserControls[] = {
     {Kind::Gradient, L"panlInfo", {0, 0, 479, kInfoHoehe}, L"", kObenBreit},
     {Kind::Label,
      L"lablName",
@@ -56,7 +56,7 @@ ui::FormStyle FrameStil() {
 }  // namespace
 
 TframeBrowser::TframeBrowser(SeitenId id, SeitenHalter& halter)
-    : ui::Form(L"TframeBrowser", L"", FrameStil(), kControls),
+    : ui::Form(L"TframeBrowser", L"", FrameStil(), kFrameBrowserControls),
       id_(id),
       halter_(halter),
       nameSchrift_(L"Tahoma", 8, true),
@@ -73,7 +73,7 @@ TframeBrowser::~TframeBrowser() {
     for (auto& [farbe, p] : pinsel_) DeleteObject(p);
 }
 
-std::span<const ui::ControlSpec> TframeBrowser::Steuerelemente() { return kControls; }
+std::span<const ui::ControlSpec> TframeBrowser::Steuerelemente() { return kFrameBrowserControls; }
 
 bool TframeBrowser::Erzeugen(HWND eltern) { return Create(eltern); }
 

@@ -26,7 +26,7 @@ std::optional<std::wstring>* WertFeld(TElemente& e, const std::wstring& name) {
     return nullptr;
 }
 
-std::vector<std::wstring> Zeilen(const std::wstring& text) {
+std::vector<std::wstring> ItemZeilen(const std::wstring& text) {
     std::vector<std::wstring> zeilen;
     if (text.empty()) return zeilen;
     size_t anfang = 0;
@@ -130,7 +130,7 @@ bool GridTextSpeichern(TElemente& e, const std::wstring& schluessel, const std::
 
 bool AnsichtSpeichern(TElemente& e, const std::wstring& schluessel, const std::wstring& text) {
     if (schluessel == kItems) {
-        const std::vector<std::wstring> zeilen = Zeilen(text);
+        const std::vector<std::wstring> zeilen = ItemZeilen(text);
         std::vector<TItem> items;
         for (size_t i = 0; i < zeilen.size(); ++i)
             items.push_back({i < e.Items.size() ? e.Items[i].Wert : std::wstring(), zeilen[i]});

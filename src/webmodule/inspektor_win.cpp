@@ -20,16 +20,16 @@ namespace {
 
 using ui::Kind;
 
-constexpr int kBreite = 698, kHoehe = 564;
+constexpr int kInspektorBreite = 698, kInspektorHoehe = 564;
 constexpr int kObenHoehe = 27, kUntenHoehe = 23, kSplitterBreite = 3;
 constexpr UINT kMausAbgleichen = WM_APP + 0x61;  // the window was shown or hidden
 
 const ui::ControlSpec kToolsSteuerelemente[] = {
-    {Kind::Panel, L"panlOben", {0, 0, kBreite, kObenHoehe}},
+    {Kind::Panel, L"panlOben", {0, 0, kInspektorBreite, kObenHoehe}},
     {Kind::ImageButton, L"butnParent", {2, 2, 70, 23}, L"Parent", ui::AnchorTopLeft, L"panlOben"},
     {Kind::CheckBox, L"chbxEigenschaften", {82, 5, 260, 17}, L"Eigenschaftsanzeige AN/AUS = F12", ui::AnchorTopLeft,
      L"panlOben"},
-    {Kind::Tabs, L"pageTools", {253, kObenHoehe, kBreite - 253, kHoehe - kObenHoehe - kUntenHoehe}},
+    {Kind::Tabs, L"pageTools", {253, kObenHoehe, kInspektorBreite - 253, kInspektorHoehe - kObenHoehe - kUntenHoehe}},
     {Kind::TabPage, L"tabsMehrzeilig", {}, L"Mehrzeilige Ansicht", ui::AnchorTopLeft, L"pageTools"},
     {Kind::TabPage, L"tabsManipulation", {}, L"Elementmanipulation testen", ui::AnchorTopLeft, L"pageTools"},
     {Kind::TabPage, L"tabsElemente", {}, L"Elemente", ui::AnchorTopLeft, L"pageTools"},
@@ -66,14 +66,14 @@ const ui::ControlSpec kToolsSteuerelemente[] = {
     {Kind::Button, L"butnHTMLAktualisieren", {4, 4, 100, 23}, L"Aktualisieren", ui::AnchorTopLeft, L"tabsHTML"},
     {Kind::Button, L"butnTextAktualisieren", {4, 4, 100, 23}, L"Aktualisieren", ui::AnchorTopLeft, L"tabsText"},
     {Kind::Button, L"butnAlleLinks", {4, 4, 100, 23}, L"Aktualisieren", ui::AnchorTopLeft, L"tabsLinks"},
-    {Kind::Panel, L"panlUnten", {0, kHoehe - kUntenHoehe, kBreite, kUntenHoehe}},
-    {Kind::Edit, L"editStatus", {0, 1, kBreite, 21}, L"", ui::AnchorTopLeft, L"panlUnten"},
+    {Kind::Panel, L"panlUnten", {0, kInspektorHoehe - kUntenHoehe, kInspektorBreite, kUntenHoehe}},
+    {Kind::Edit, L"editStatus", {0, 1, kInspektorBreite, 21}, L"", ui::AnchorTopLeft, L"panlUnten"},
 };
 
 ui::FormStyle ToolsStil() {
     ui::FormStyle s;
-    s.clientWidth = kBreite;
-    s.clientHeight = kHoehe;
+    s.clientWidth = kInspektorBreite;
+    s.clientHeight = kInspektorHoehe;
     s.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX | WS_THICKFRAME;
     s.exStyle = WS_EX_TOPMOST;
     return s;
@@ -122,7 +122,7 @@ void TformTools::FormCreate() {
     SendMessageW(Control(L"editStatus"), EM_SETREADONLY, TRUE, 0);
     SetGlyph(L"butnParent", PfeilZeichnen);
 
-    ValueListEditor1.Create(Handle(), 0, kObenHoehe, linksBreite_, kHoehe - kObenHoehe - kUntenHoehe);
+    ValueListEditor1.Create(Handle(), 0, kObenHoehe, linksBreite_, kInspektorHoehe - kObenHoehe - kUntenHoehe);
     ValueListEditor1.SetFont(schrift_.Handle());
     ValueListEditor1.SetColor(RGB(255, 255, 255));
     ValueListEditor1.SetTitles(L"Eigenschaft", L"Wert");
@@ -138,7 +138,7 @@ void TformTools::FormCreate() {
         return ValueListEditor1DrawCell(dc, col, row, r);
     };
 
-    splitter_.Create(Handle(), linksBreite_, kObenHoehe, kSplitterBreite, kHoehe - kObenHoehe - kUntenHoehe,
+    splitter_.Create(Handle(), linksBreite_, kObenHoehe, kSplitterBreite, kInspektorHoehe - kObenHoehe - kUntenHoehe,
                      GetSysColor(COLOR_BTNFACE));
     splitter_.MinBefore = 30;
     splitter_.MinAfter = 60;

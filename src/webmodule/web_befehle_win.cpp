@@ -63,9 +63,9 @@ namespace {
 // The search with what follows on the hit in the same call: the document of the hit and the result.
 // The top document comes first and needs no list of the documents; the frames follow in order. The
 // documents searched, the hit's last, go to `versucht`.
-std::optional<std::pair<Dokument, JsonWert>> Suchen(Seite& seite, const ElementSuchDaten& kriterien, bool mitScroll,
-                                                    const JsonWert& auftrag,
-                                                    std::vector<Dokument>* versucht = nullptr) {
+std::optional<std::pair<Dokument, JsonWert>> SuchenMitAuftrag(Seite& seite, const ElementSuchDaten& kriterien,
+                                                              bool mitScroll, const JsonWert& auftrag,
+                                                              std::vector<Dokument>* versucht = nullptr) {
     const JsonWert k = KriterienJson(kriterien);
     const JsonWert lage = Lage(seite);
     auto versuchen = [&](const Dokument& d) -> std::optional<JsonWert> {
@@ -87,14 +87,14 @@ std::optional<std::pair<Dokument, JsonWert>> Suchen(Seite& seite, const ElementS
 }  // namespace
 
 std::optional<Dokument> ElementSuchen(Seite& seite, const ElementSuchDaten& kriterien, bool mitScroll) {
-    auto r = Suchen(seite, kriterien, mitScroll, JsonWert());
+    auto r = SuchenMitAuftrag(seite, kriterien, mitScroll, JsonWert());
     if (!r) return std::nullopt;
     return r->first;
 }
 
 std::optional<std::wstring> ElementLesen(Seite& seite, const ElementSuchDaten& kriterien,
                                          const std::wstring& eigenschaft) {
-    const auto r = Suchen(seite, kriterien, false, JsonWert::Objekt({{"lesen", eigenschaft}}));
+    const auto r = SuchenMitAuftrag(seite, kriterien, false, JsonWert::Objekt({{"lesen", eigenschaft}}));
     if (!r) return std::nullopt;
     const JsonWert w = r->second.Feld("wert");
     if (!w.IstText()) return std::nullopt;
@@ -187,7 +187,7 @@ bool ElementAktionenAusfuehren(Seite& seite, const ElementSuchDaten& kriterien,
         auftrag.Setzen("scrollPlan", ++klickPlan);
     }
     std::vector<Dokument> versucht;
-    const auto r = Suchen(seite, kriterien, true, auftrag, &versucht);
+    const auto r = SuchenMitAuftrag(seite, kriterien, true, auftrag, &versucht);
     if (!r) return false;
     const Dokument& d = r->first;
     bool ok = hatVor && r->second.Feld("ok").AlsBool();

@@ -19,6 +19,7 @@
 #include "common/protokolltext.h"
 #include "common/textdatei.h"
 #include "common/zahlen.h"
+#include "support/makrozeilen.h"
 #include "support/mutationen.h"
 
 namespace tx::common {
@@ -28,10 +29,10 @@ namespace {
 using tx::test::ByteMutierer;
 using tx::test::Mutierer;
 
-const std::wstring kTrenner = L"\u201A ";
-std::wstring Lit(const std::wstring& t) { return L"\u2039" + t + L"\u203A"; }
-std::wstring Kw(const std::wstring& t) { return L"\u00AB" + t + L"\u00BB"; }
-std::wstring Var(const std::wstring& t) { return L"\u00B7" + t + L"\u00B7"; }
+using tx::test::kTrenner;
+using tx::test::Kw;
+using tx::test::Lit;
+using tx::test::Var;
 
 class TempOrdner {
 public:

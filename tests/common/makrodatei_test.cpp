@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/textdatei.h"
+#include "notationszeichen.h"
 
 #include <filesystem>
 
@@ -11,8 +12,6 @@ namespace tx::common {
 namespace {
 
 using Zeilen = std::vector<std::wstring>;
-
-const std::wstring P = L"\x00B7";  // ·
 
 TEST(MakroDateiText, OneCommandLineGivesTheFixedSkeleton) {
     MakroDatei datei;

@@ -2,21 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "notationszeichen.h"
+#include "support/makrozeilen.h"
+
 namespace tx::common {
 
 namespace {
 
-// The notation characters, spelled out once.
-const std::wstring T = L"\x201A";         // ‚ argument separator
-const std::wstring LA = L"\x2039";        // ‹
-const std::wstring LZ = L"\x203A";        // ›
-const std::wstring KA = L"\x00AB";        // «
-const std::wstring KZ = L"\x00BB";        // »
-const std::wstring P = L"\x00B7";         // ·
-const std::wstring NL = L"\x00AC\x00A4";  // ¬¤
-
-std::wstring Lit(const std::wstring& s) { return LA + s + LZ; }
-std::wstring Kw(const std::wstring& s) { return KA + s + KZ; }
+using tx::test::Kw;
+using tx::test::Lit;
 
 TEST(ParameterZerlegen, SplitsArgumentsOutsideDelimiters) {
     using A = TStringArray;

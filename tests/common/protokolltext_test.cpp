@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "notationszeichen.h"
+
 #include <cstring>
 #include <memory>
 
 namespace tx::common {
 
 namespace {
-
-const std::wstring NL = L"\x00AC\x00A4";  // ¬¤
 
 TEST(ProtokollText, RequestAndReplyLayout) {
     // request: command, one line per argument, "0", no break at the end

@@ -12,7 +12,6 @@
 namespace tx::editor {
 namespace {
 
-const std::wstring kA = L"C:\\Makros\\a.kx2";
 const std::wstring kV = L"\u00B7";
 
 struct LeererBereich : PanelBereich {
@@ -25,7 +24,7 @@ struct LeererBereich : PanelBereich {
     void ComboBoxenEinrichten() override {}
 };
 
-std::wstring Datei(const std::vector<std::wstring>& quelle) {
+std::wstring QuellCodeDatei(const std::vector<std::wstring>& quelle) {
     std::wstring t = L"[QuellCode<]\r\n";
     for (const auto& z : quelle) t += z + L"\r\n";
     return t + L"[>QuellCode]\r\n";
@@ -48,8 +47,9 @@ protected:
             return a;
         };
         host->NachAenderung = [this] { ++nachAenderung; };
-        dateien[kA] = Datei({Z(L"Var_Zuweisen(" + kV + L"z" + kV + L"\u201A 1)"),
-                             Z(L"Tastatur_Text_Senden(" + kV + L"z" + kV + L"\u201A 0)"), Z(L"Pause_Intervall(1)")});
+        dateien[kA] =
+            QuellCodeDatei({Z(L"Var_Zuweisen(" + kV + L"z" + kV + L"\u201A 1)"),
+                            Z(L"Tastatur_Text_Senden(" + kV + L"z" + kV + L"\u201A 0)"), Z(L"Pause_Intervall(1)")});
         ASSERT_TRUE(editor->MakroLaden(kA, L""));
         editor->VariableRegistrieren(kV + L"z" + kV);
         ASSERT_TRUE(editor->Aktiv().Gespeichert);

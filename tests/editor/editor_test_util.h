@@ -15,6 +15,8 @@ namespace tx::editor {
 
 inline const std::wstring kT = L"[0000000000]  ";
 inline std::wstring Z(const std::wstring& rest) { return kT + rest; }
+// A macro file the tests open.
+inline const std::wstring kA = L"C:\\Makros\\a.kx2";
 
 struct MemoAufbau {
     memo::TQuellMemo memo;

@@ -11,7 +11,6 @@
 namespace tx::editor {
 namespace {
 
-const std::wstring kA = L"C:\\Makros\\a.kx2";
 const std::wstring kB = L"C:\\Makros\\b.kx2";
 const std::wstring kSkelettVorQuelle =
     L"[Texte<]\r\n[>Texte]\r\n[Variablen<]\r\n[>Variablen]\r\n[WiedergabePositionen<]\r\n[>WiedergabePositionen]\r\n"

@@ -8,8 +8,6 @@
 namespace tx::memo {
 namespace {
 
-const std::wstring kT = L"[0000000000]  ";
-
 std::wstring Block(int n) {
     std::wstring t;
     for (int i = 0; i < n; ++i) t += kT + L"Var_Wenn_Dann(1)\n" + kT + L"begin\n" + kT + L"  y()\n" + kT + L"end\n";

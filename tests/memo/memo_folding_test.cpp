@@ -5,8 +5,6 @@
 namespace tx::memo {
 namespace {
 
-const wchar_t* const kT = L"[0000000000]  ";
-
 std::wstring Z(const std::wstring& rest) { return kT + rest; }
 
 class Faltung : public ::testing::Test {

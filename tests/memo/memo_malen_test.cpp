@@ -8,8 +8,6 @@
 namespace tx::memo {
 namespace {
 
-const std::wstring kT = L"[0000000000]  ";
-
 const PaintRow* Reihe(const PaintPlan& plan, int line) {
     for (const auto& r : plan.Rows)
         if (r.Line == line) return &r;

@@ -7,8 +7,6 @@
 namespace tx::memo {
 namespace {
 
-const std::wstring kT = L"[0000000000]  ";
-
 class Maus : public ::testing::Test {
 protected:
     void SetUp() override { m.SetViewPort(&port); }

@@ -12,13 +12,13 @@ const std::wstring kBlock =
     L"[0000000000]  end\n"
     L"[0000000000]  Pause_Intervall(500\u201A \u00ABms\u00BB)";
 
-struct BlockFall {
+struct UmgebenderBlockFall {
     bool shifted;  // the same text one line lower
     int line;
     int h, c, e;
 };
 
-class EnclosingBlock : public ::testing::TestWithParam<BlockFall> {};
+class EnclosingBlock : public ::testing::TestWithParam<UmgebenderBlockFall> {};
 
 TEST_P(EnclosingBlock, HeaderEndAndCount) {
     const auto& f = GetParam();
@@ -33,12 +33,13 @@ TEST_P(EnclosingBlock, HeaderEndAndCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Memo, EnclosingBlock,
-                         ::testing::Values(BlockFall{false, 1, 0, 4, 3}, BlockFall{false, 2, 0, 4, 3},
-                                           BlockFall{false, 3, 0, 4, 3}, BlockFall{false, 4, 0, 0, 0},
-                                           BlockFall{false, 0, 0, 0, 0},  // line 0 is never a header
-                                           BlockFall{true, 1, 1, 4, 4}, BlockFall{true, 4, 1, 4, 4},
-                                           BlockFall{false, -5, 0, 0, 0}, BlockFall{false, 99, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Memo, EnclosingBlock,
+    ::testing::Values(UmgebenderBlockFall{false, 1, 0, 4, 3}, UmgebenderBlockFall{false, 2, 0, 4, 3},
+                      UmgebenderBlockFall{false, 3, 0, 4, 3}, UmgebenderBlockFall{false, 4, 0, 0, 0},
+                      UmgebenderBlockFall{false, 0, 0, 0, 0},  // line 0 is never a header
+                      UmgebenderBlockFall{true, 1, 1, 4, 4}, UmgebenderBlockFall{true, 4, 1, 4, 4},
+                      UmgebenderBlockFall{false, -5, 0, 0, 0}, UmgebenderBlockFall{false, 99, 0, 0, 0}));
 
 TEST(MemoRegeln, LineStartsWithWordLooksBehindTheTimeCode) {
     TQuellMemo m;

@@ -6,6 +6,9 @@
 
 namespace tx::memo {
 
+// The time code that begins a command line.
+inline const std::wstring kT = L"[0000000000]  ";
+
 // A view port that counts repaint requests, hint changes and focus requests, and can be sized per
 // test.
 class ZaehlPort : public MemoViewPort {

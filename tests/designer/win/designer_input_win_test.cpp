@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/meldungen.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "ui/combo_box_win.h"
 
 namespace tx::designer {
 namespace {
-
-const std::wstring U = L"\u00AC\u00A4";
 
 class EingabeDialog : public ::testing::Test {
 protected:
@@ -177,6 +176,7 @@ TEST_F(EingabeDialog, VariableAlsWertIstGewaehltUndOkGibtSieZurueck) {
 
 TEST_F(EingabeDialog, TextWirdImMemoGezeigtUndZeilenweiseVerbunden) {
     // The memo shows the stored one-line form; the user replaces it by two lines.
+    const std::wstring& U = test::kZeilenTrenner;
     const std::wstring gespeichert = L"eins" + U + L"zwei";
     std::wstring imMemo;
     const DesignerEingabe e = Zeigen({L"\u00B7a\u00B7"}, gespeichert,

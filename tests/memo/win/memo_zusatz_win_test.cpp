@@ -5,12 +5,11 @@
 #include <fstream>
 
 #include "drei_memos.h"
-#include "support/maushaken_win.h"
+#include "support/prozess_win.h"
+#include "support/testbin.h"
 
 namespace tx::memo {
 namespace {
-
-const auto* const kHaken = ::testing::AddGlobalTestEnvironment(new test::MausHakenUmgebung);
 
 class Zusatz : public DreiMemos {
 protected:

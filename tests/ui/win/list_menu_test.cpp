@@ -21,7 +21,7 @@
 namespace tx::ui {
 namespace {
 
-const ControlSpec kControls[] = {
+const ControlSpec kListenControls[] = {
     {Kind::Panel, L"panlLinks", {0, 0, 160, 240}, L"", AnchorTopLeft | AnchorBottom},
     {Kind::CheckList, L"libxVariablen", {4, 4, 150, 230}, L"", AnchorAll, L"panlLinks"},
     {Kind::ListView, L"lvDaten", {170, 4, 220, 200}, L"", AnchorAll},
@@ -32,7 +32,7 @@ void Pumpen(int ms, const std::function<bool()>& bis = nullptr) { test::PumpenBi
 
 class ListenForm : public Form {
 public:
-    ListenForm() : Form(L"TformListenTest", L"Listen", Style(), kControls) {}
+    ListenForm() : Form(L"TformListenTest", L"Listen", Style(), kListenControls) {}
     static FormStyle Style() {
         FormStyle s;
         s.clientWidth = 400;

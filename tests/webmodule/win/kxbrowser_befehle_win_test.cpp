@@ -24,7 +24,6 @@ using test::Lit;
 using test::Var;
 using test::Zeile;
 
-const std::wstring kWarten = Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")});
 const std::wstring kB = Lit(L"Browser 1");
 
 std::string SeitenHtml() {

@@ -18,8 +18,6 @@ using test::Lit;
 using test::Var;
 using test::Zeile;
 
-const std::wstring kWarten = Zeile(L"Pause_Intervall", {Lit(L"5"), Kw(L"Minuten")});
-
 class KXBrowserMakro : public interpreter::MakroUmgebung {
 protected:
     std::wstring ordner;

@@ -12,6 +12,7 @@
 #include "common/protokolltext_win.h"
 #include "common/win32/message_window.h"
 #include "support/kindfenster_win.h"
+#include "support/makrozeilen.h"
 #include "support/testbin.h"
 #include "ui/form_win.h"
 #include "webmodule/engine/browserprozess_win.h"
@@ -41,6 +42,9 @@ inline int ModulBrowserProzesse(const std::wstring& ordner) {
 }
 
 inline HWND ModulFenster() { return FindWindowW(kHauptKlasse, kHauptTitel); }
+
+// The last line of a test macro: the macro waits there while the test looks at the module.
+inline const std::wstring kWarten = test::Zeile(L"Pause_Intervall", {test::Lit(L"5"), test::Kw(L"Minuten")});
 
 // The visible pages of the module's window (a closed page is hidden until it is destroyed).
 inline std::vector<HWND> Seiten(HWND modul) {
