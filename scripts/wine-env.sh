@@ -48,7 +48,22 @@ wineserver -p >/dev/null 2>&1
 # reads a test's output would otherwise wait for them to let go of its pipe.
 wine cmd /c exit </dev/null >/dev/null 2>&1
 export TX_HARNESS=1
-"$@"
+# A program whose wineserver has ended waits for its answers for ever, its own watchdog included: it is
+# ended here with a message instead of holding the run until the test runner's time-out.
+server=$(tx_server_pid)
+"$@" &
+prog=$!
+while kill -0 "$prog" 2>/dev/null; do
+  if [ -n "$server" ] && ! kill -0 "$server" 2>/dev/null; then
+    sleep 2
+    kill -0 "$prog" 2>/dev/null || break
+    echo "wine-env: the wineserver of $WINEPREFIX ended while the program still ran; the program is ended" >&2
+    kill -9 "$prog" 2>/dev/null
+    break
+  fi
+  sleep 1
+done
+wait "$prog"
 rc=$?
 if [ -n "${TX_KEEP_DISPLAY:-}" ] && [ -n "$tx_xvfb_pid" ]; then
   echo "wine-env: display $DISPLAY kept running (pid $tx_xvfb_pid)" >&2

@@ -2,6 +2,7 @@
 #   tx_wine_defaults          the cache folder and Wine's environment
 #   tx_prefix_make DIR        makes DIR a readied Wine prefix (once; several callers may ask at once)
 #   tx_display_start          a virtual display with a window manager, as a user's desktop has
+#   tx_server_pid             the wineserver of WINEPREFIX
 #   tx_harness_end            ends what tx_display_start and Wine started here
 # Nothing here runs by itself; the callers set their own traps around tx_harness_end.
 
@@ -114,6 +115,15 @@ tx_wm_start() {
   echo "wine-env: the window manager did not start on $DISPLAY:" >&2
   cat "$log" >&2
   rm -f "$log"
+  return 1
+}
+
+# The process id of the wineserver that serves WINEPREFIX (none when it does not run).
+tx_server_pid() {
+  local p
+  for p in $(pgrep -x 'wineserver(64)?'); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && { echo "$p"; return 0; }
+  done
   return 1
 }
 
