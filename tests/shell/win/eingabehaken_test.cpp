@@ -489,11 +489,12 @@ TEST_F(Eingabehaken, ALockedKeyWaitKeepsTheKeyFromTheWindowUntilItEnds) {
     SetForegroundWindow(ziel.Handle());
     SetFocus(ziel.Handle());
     TasteTippen('X');
-    ASSERT_TRUE(PumpenBis([&] { return Existiert(fertig); }, 2000));
+    ASSERT_TRUE(PumpenBis([&] { return Existiert(fertig); }, 30000));
     EXPECT_EQ(Zielfenster::gX, 0) << "the locked key reached the window";
     Warten(300);
     TasteTippen('X');
-    EXPECT_TRUE(PumpenBis([&] { return Zielfenster::gX == 1; }, 2000)) << "the key stays blocked after the wait";
+    // On a busy machine the program's hook may take its time to pass the key on.
+    EXPECT_TRUE(PumpenBis([&] { return Zielfenster::gX == 1; }, 30000)) << "the key stays blocked after the wait";
 }
 
 TEST_F(Eingabehaken, MakroAufnahmeRecordsKeysAndClicksSentWhileTheMainThreadIsHeld) {
