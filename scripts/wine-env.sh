@@ -24,23 +24,26 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# Readies the prefix and the display, starts the wineserver and runs the command in them; the exit
+# code is the command's, 250 when its wineserver ended while it still ran.
+run_once() {
 if [ -n "$private" ]; then
   # The readied prefix every test program copies; it depends only on the Wine it was made with.
   template=$cache/wine-template-$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n-' _)
-  tx_prefix_make "$template" || exit 1
+  tx_prefix_make "$template" || return 1
   work=$(mktemp -d "${TMPDIR:-/tmp}/tx-wine.XXXXXX")
-  cp -a "$template" "$work/prefix" || { echo "wine-env: could not copy the Wine prefix" >&2; exit 1; }
+  cp -a "$template" "$work/prefix" || { echo "wine-env: could not copy the Wine prefix" >&2; return 1; }
   export WINEPREFIX=$work/prefix
   tx_ohne_infobereich "$WINEPREFIX"
   unset DISPLAY
 else
   key=$(printf '%s' "$top" | md5sum | cut -c1-10)
   export WINEPREFIX=${TX_WINEPREFIX:-$cache/wineprefix-$key}
-  tx_prefix_make "$WINEPREFIX" || exit 1
+  tx_prefix_make "$WINEPREFIX" || return 1
 fi
 
 if [ -z "${DISPLAY:-}" ]; then
-  tx_display_start || exit 1
+  tx_display_start || return 1
   [ -n "$private" ] || echo "wine-env: no DISPLAY set, using Xvfb on $DISPLAY" >&2
 fi
 
@@ -51,6 +54,7 @@ wine cmd /c exit </dev/null >/dev/null 2>&1
 export TX_HARNESS=1
 # A program whose wineserver has ended waits for its answers for ever, its own watchdog included: it is
 # ended here with a message instead of holding the run until the test runner's time-out.
+local server prog
 server=$(tx_server_pid)
 "$@" &
 prog=$!
@@ -60,12 +64,26 @@ while kill -0 "$prog" 2>/dev/null; do
     kill -0 "$prog" 2>/dev/null || break
     echo "wine-env: the wineserver of $WINEPREFIX ended while the program still ran; the program is ended" >&2
     kill -9 "$prog" 2>/dev/null
-    break
+    wait "$prog" 2>/dev/null
+    return 250
   fi
   sleep 1
 done
 wait "$prog"
+}
+
+run_once "$@"
 rc=$?
+# A wineserver that ends under a running test program is the harness's failure, not the program's
+# (seen now and then on a busy machine, at random programs): a private run starts once more from a
+# fresh prefix and display, and says so.
+if [ "$rc" = 250 ] && [ -n "$private" ]; then
+  cleanup
+  work=
+  echo "wine-env: the program runs once more in a fresh prefix and display" >&2
+  run_once "$@"
+  rc=$?
+fi
 if [ -n "${TX_KEEP_DISPLAY:-}" ] && [ -n "$tx_xvfb_pid" ]; then
   echo "wine-env: display $DISPLAY kept running (pid $tx_xvfb_pid)" >&2
   tx_xvfb_pid=
