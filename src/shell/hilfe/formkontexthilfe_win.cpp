@@ -770,14 +770,26 @@ bool TformKontextHilfeTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRE
             result = TRUE;
             return true;
         }
-        case WM_CONTEXTMENU:
-            if (reinterpret_cast<HWND>(wp) != Editor()) return false;
-            if (bearbeiten_) {
-                POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-                MenueZeigen(p);
+        case WM_CONTEXTMENU: {
+            // The page's request reaches the window through the frame it lies on, which the system may
+            // name as its sender instead of the page: the place of the click tells.
+            HWND seite = Editor(), von = reinterpret_cast<HWND>(wp);
+            if (von != seite && !IsChild(von, seite)) return false;
+            POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+            RECT r{};
+            GetWindowRect(seite, &r);
+            if (lp == -1) {
+                // From the keyboard (Shift+F10, the menu key): at the caret of a focused page.
+                if (GetFocus() != seite) return false;
+                GetCaretPos(&p);
+                ClientToScreen(seite, &p);
+            } else if (!PtInRect(&r, p)) {
+                return false;
             }
+            if (bearbeiten_) MenueZeigen(p);
             result = 0;
             return true;
+        }
         default: return false;
     }
 }

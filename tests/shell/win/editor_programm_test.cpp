@@ -15,6 +15,7 @@
 
 #include "common/textdatei.h"
 #include "shell/basis/ini_file.h"
+#include "support/datei_leser_win.h"
 #include "support/kindfenster_win.h"
 #include "support/maus_eingabe_win.h"
 #include "support/programmordner_win.h"
@@ -33,19 +34,7 @@ using namespace tx::common;
 using tx::test::WarteAufFenster;
 using tx::test::WarteBis;
 
-// The file's bytes; none when it does not open. Read as a polite reader that lets the program replace
-// the file meanwhile: the tests poll the file while the program saves it.
-std::optional<std::string> DateiBytes(const std::wstring& pfad) {
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::string bytes;
-    char puffer[65536];
-    DWORD gelesen = 0;
-    while (ReadFile(h, puffer, sizeof(puffer), &gelesen, nullptr) && gelesen > 0) bytes.append(puffer, gelesen);
-    CloseHandle(h);
-    return bytes;
-}
+using tx::test::DateiBytes;
 
 std::string Bytes(const std::wstring& pfad) { return DateiBytes(pfad).value_or(std::string()); }
 
