@@ -282,6 +282,11 @@ protected:
     }
     // Starts the program and waits until its start-up is through; the main window.
     HWND Starten() { return tx::test::ProgrammStarten(programm_, dir_); }
+    // The program's editor window, or null: not one that a test of this process made itself.
+    HWND ProgrammEditor() const {
+        return programm_ ? tx::test::ErstesFensterDerKlasse(programm_->pi.dwProcessId, L"TformEditorTavolex", false)
+                         : nullptr;
+    }
     static void Fernbefehl(HWND main, const std::wstring& text) {
         COPYDATASTRUCT cds{};
         cds.dwData = 1;
@@ -308,7 +313,7 @@ protected:
         Fernbefehl(main, L"<bearbeiten><" + pfad + L">");
         HWND editor = nullptr;
         WarteBis(20000, [&] {
-            editor = FindWindowW(L"TformEditorTavolex", nullptr);
+            editor = ProgrammEditor();
             return editor && IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos;
         });
         if (editor) {
@@ -560,11 +565,11 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
     tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(FindWindowW(L"TformEditorTavolex", nullptr), nullptr) << "made before the user opened it";
+    EXPECT_EQ(ProgrammEditor(), nullptr) << "made before the user opened it";
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
     HWND editor = nullptr;
     EXPECT_TRUE(WarteBis(30000, [&] {
-        editor = FindWindowW(L"TformEditorTavolex", nullptr);
+        editor = ProgrammEditor();
         return editor && Titel(editor) == L"Tavolex II - Editor   [" + a + L"]";
     })) << (editor ? Schmal(Titel(editor)) : std::string());
 }
@@ -1046,7 +1051,7 @@ TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
     tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(FindWindowW(L"TformEditorTavolex", nullptr), nullptr) << "made before the user opened it";
+    EXPECT_EQ(ProgrammEditor(), nullptr) << "made before the user opened it";
     SetCursorPos(200, 300);
     HWND editor = EditorVomTray(p.pi.dwProcessId, main);
     ASSERT_NE(editor, nullptr);
@@ -1327,7 +1332,7 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     }));
     if (meldung) PostMessageW(meldung, WM_COMMAND, IDOK, 0);
     befehl.join();
-    HWND editor = FindWindowW(L"TformEditorTavolex", nullptr);
+    HWND editor = ProgrammEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(
         WarteBis(30000, [&] { return IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos; }));
@@ -1356,7 +1361,7 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
     ASSERT_NE(arbeit, nullptr);
     SetForegroundWindow(arbeit);
     ASSERT_TRUE(WarteBis(30000, [&] { return GetForegroundWindow() == arbeit; }));
-    ASSERT_EQ(FindWindowW(L"TformEditorTavolex", nullptr), nullptr);
+    ASSERT_EQ(ProgrammEditor(), nullptr);
     Druecken({VK_LCONTROL, VK_LMENU, VK_F11});
     HWND editor = nullptr;
     EXPECT_TRUE(WarteBis(30000, [&] {
