@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the Windows build and starts Tavolex II under Wine.
-# Uses the display in DISPLAY, or a virtual one (Xvfb) when none is set.
+# Uses the display in DISPLAY, or a virtual one (Xvfb) when none is set. On a display without a window
+# manager Wine's windows are made unmanaged, as the tests' TX_WM=none makes them (scripts/wine-lib.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"

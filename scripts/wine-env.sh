@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command inside the Wine harness: a Wine prefix, a virtual display with a window manager when no
-# DISPLAY is set, and a wineserver kept alive for the run. Everything it started is ended at the end.
+# DISPLAY is set (on a DISPLAY without one, Wine's windows unmanaged instead), and a wineserver kept
+# alive for the run. Everything it started is ended at the end.
 #   scripts/wine-env.sh wine build/windows/bin/Tavolex_II.exe
 #       the checkout's own prefix (created once and kept, as a user's Wine is)
 #   scripts/wine-env.sh --private wine build/windows/bin/tests/test_ui_win.exe
@@ -28,8 +29,7 @@ trap 'exit 130' INT TERM
 # code is the command's, 250 when its wineserver ended while it still ran.
 run_once() {
 if [ -n "$private" ]; then
-  # The readied prefix every test program copies; it depends only on the Wine it was made with.
-  template=$cache/wine-template-$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n-' _)
+  template=$(tx_vorlage)
   tx_prefix_make "$template" || return 1
   work=$(mktemp -d "${TMPDIR:-/tmp}/tx-wine.XXXXXX")
   cp -a "$template" "$work/prefix" || { echo "wine-env: could not copy the Wine prefix" >&2; return 1; }
@@ -45,6 +45,8 @@ fi
 if [ -z "${DISPLAY:-}" ]; then
   tx_display_start || return 1
   [ -n "$private" ] || echo "wine-env: no DISPLAY set, using Xvfb on $DISPLAY" >&2
+else
+  tx_display_pruefen
 fi
 
 wineserver -p >/dev/null 2>&1

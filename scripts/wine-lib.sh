@@ -1,7 +1,10 @@
 # The Wine harness's building blocks, sourced by wine-env.sh and wine-run.
 #   tx_wine_defaults          the cache folder and Wine's environment
 #   tx_prefix_make DIR        makes DIR a readied Wine prefix (once; several callers may ask at once)
+#   tx_vorlage                the readied prefix that test programs copy
 #   tx_display_start          a virtual display with a window manager, as a user's desktop has
+#   tx_display_pruefen        on a display given in DISPLAY, Wine's windows unmanaged when it has no
+#                             window manager
 #   tx_server_pid             the wineserver of WINEPREFIX
 #   tx_harness_end            ends what tx_display_start and Wine started here
 # Nothing here runs by itself; the callers set their own traps around tx_harness_end.
@@ -42,6 +45,10 @@ tx_ohne_infobereich() {
   grep -q '^"ShowSystray"="N"' "$1/user.reg" 2>/dev/null && return 0
   printf '\n[Software\\\\Wine\\\\X11 Driver] 1797337000\n"ShowSystray"="N"\n' >>"$1/user.reg"
 }
+
+# The readied prefix that test programs copy (made by tx_prefix_make); it depends only on the Wine it
+# was made with.
+tx_vorlage() { echo "$cache/wine-template-$(wine --version 2>/dev/null | tr -c 'A-Za-z0-9.\n-' _)"; }
 
 # Makes $1 a readied prefix: created, booted, and proven able to run a console and a window program
 # (the first programs started in a new prefix can fail while Wine still finishes setting it up). Built
@@ -99,14 +106,44 @@ tx_display_start() {
   tx_wm_start
 }
 
+# Wine's setting for a display without a window manager: every window of the prefix unmanaged, so that
+# no hide waits for a window manager's answer and Wine draws the windows' frames (caption, buttons)
+# itself. `tx__unverwaltet N` sets it, `tx__unverwaltet` takes it back; the prefix's registry file is
+# read first, so that a run that changes nothing starts no Wine program for it.
+tx__unverwaltet() {
+  local key='HKCU\Software\Wine\X11 Driver' gesetzt=
+  awk '/^\[Software\\\\Wine\\\\X11 Driver\]/ { s = 1; next } /^\[/ { s = 0 }
+       s && /^"Managed"="N"/ { f = 1 } END { exit !f }' "$WINEPREFIX/user.reg" 2>/dev/null && gesetzt=1
+  if [ "${1:-}" = N ]; then
+    [ -n "$gesetzt" ] || wine reg add "$key" /v Managed /d N /f </dev/null >/dev/null 2>&1
+  elif [ -n "$gesetzt" ]; then
+    wine reg delete "$key" /v Managed /f </dev/null >/dev/null 2>&1
+  fi
+  return 0
+}
+
+# True when the display in DISPLAY has a window manager that announces itself.
+tx_wm_da() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# A display that the caller gave (DISPLAY set) gets what the harness gives its own: without a window
+# manager Wine's windows become unmanaged, as under TX_WM=none, and one line on the error output says
+# so; with one, the setting is taken back.
+tx_display_pruefen() {
+  if tx_wm_da; then
+    tx__unverwaltet
+  else
+    tx__unverwaltet N
+    echo "wine-env: no window manager on $DISPLAY: Wine's windows are unmanaged, as with TX_WM=none (Wine draws their frames)" >&2
+  fi
+}
+
 # The window manager for the display in DISPLAY, started again should it end before it has taken the
 # screen; on a busy machine that takes many seconds.
 tx_wm_start() {
   local log try i
-  # TX_WM=none: no window manager; Wine's own setting makes every window unmanaged instead, so that no
-  # hide waits for a window manager's answer.
+  # TX_WM=none: no window manager; Wine's own setting makes every window unmanaged instead.
   if [ "${TX_WM:-}" = none ]; then
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    tx__unverwaltet N
     return 0
   fi
   log=$(mktemp "${TMPDIR:-/tmp}/tx-openbox.XXXXXX")
@@ -114,7 +151,7 @@ tx_wm_start() {
     openbox --sm-disable >"$log" 2>&1 &
     tx_wm_pid=$!
     for i in $(seq 1 600); do
-      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then rm -f "$log"; return 0; fi
+      if tx_wm_da; then rm -f "$log"; return 0; fi
       kill -0 "$tx_wm_pid" 2>/dev/null || break
       sleep 0.1
     done

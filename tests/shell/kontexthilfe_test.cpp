@@ -181,6 +181,7 @@ TEST(HilfeSeitenSchreiber, WritesFormatsParagraphsAndEscapes) {
     haengend.versatz = 200;
     haengend.ausrichtung = AusrichtungMitte;
     haengend.laeufe = {Lauf(L"h")};
+    haengend.hintergrund = 0x00FF00;  // "Zeilenfarbe" green
 
     const std::string rtf = RtfSchreiben({a, linie, haengend});
     EXPECT_TRUE(rtf.starts_with("{\\rtf1\\ansi")) << rtf;
@@ -192,9 +193,9 @@ TEST(HilfeSeitenSchreiber, WritesFormatsParagraphsAndEscapes) {
     EXPECT_NE(rtf.find("\\brdrb\\brdrs\\brdrw30\\brdrcf1"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("\\f0\\fs16\\b0\\i0\\ulnone\\cf0\\highlight0\\cb0 \\par"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("\\cf1 \\par"), std::string::npos) << "the line's colour on its mark: " << rtf;
-    EXPECT_NE(rtf.find("\\pard\\qc\\li300\\fi-200 "), std::string::npos) << rtf;
-    // The final paragraph is the document's own last one: no paragraph mark after it.
-    EXPECT_TRUE(rtf.ends_with("\\cf0 h}\r\n")) << rtf;
+    EXPECT_NE(rtf.find("\\pard\\qc\\li300\\fi-200\\cbpat2 "), std::string::npos) << rtf;
+    // The final paragraph ends with its mark too, which carries the format of the document's final mark.
+    EXPECT_TRUE(rtf.ends_with("\\cf0 h\\par\r\n}\r\n")) << rtf;
     // Braces balance and only ASCII is written.
     int tiefe = 0;
     for (size_t i = 0; i < rtf.size(); ++i) {
@@ -215,13 +216,134 @@ TEST(HilfeSeitenSchreiber, WritesOnlyWhatChanges) {
     a.laeufe = {Lauf(L"eins "), Lauf(L"zwei")};
     const std::string rtf = RtfSchreiben({a, a, a});
     EXPECT_EQ(rtf.find("\\pard"), std::string::npos) << rtf;
-    EXPECT_NE(rtf.find("\\viewkind4\r\n\\f0\\fs16 eins zwei\\par\r\neins zwei\\par\r\neins zwei}"), std::string::npos)
+    EXPECT_NE(rtf.find("\\viewkind4\r\n\\f0\\fs16 eins zwei\\par\r\neins zwei\\par\r\neins zwei\\par\r\n}"),
+              std::string::npos)
         << rtf;
+}
+
+TEST(HilfeSeitenSchreiber, PicturesStandInTheirRunsAsHexadecimalGroups) {
+    RtfBild dib{RtfBild::Dib, std::string("\x01\xAB\x00", 3), 2, 1, 30, 15};
+    RtfBild emf{RtfBild::Emf, std::string(65, '\x7F'), 1000, 500, 567, 283};
+    RtfAbsatz a;
+    a.laeufe = {Lauf(L"vor "), RtfLauf{L"\uFFFC", {}, dib}, Lauf(L" nach")};
+    RtfAbsatz b;
+    RtfZeichen fett;
+    fett.fett = true;
+    b.laeufe = {RtfLauf{L"", fett, emf}};
+    const std::string rtf = RtfSchreiben({a, b});
+    EXPECT_NE(rtf.find("vor {\\pict\\dibitmap0\\picw2\\pich1\\picwgoal30\\pichgoal15\r\n01ab00} nach\\par"),
+              std::string::npos)
+        << rtf;
+    // 64 bytes a line; the run's format stands before the picture.
+    std::string zeile;
+    for (int i = 0; i < 64; ++i) zeile += "7f";
+    EXPECT_NE(rtf.find("\\b {\\pict\\emfblip\\picw1000\\pich500\\picwgoal567\\pichgoal283\r\n" + zeile + "\r\n7f}"),
+              std::string::npos)
+        << rtf;
+    EXPECT_EQ(rtf.find("\\u65532"), std::string::npos) << "the picture's place holder is no text";
+    EXPECT_EQ(RtfBildDokument(dib),
+              "{\\rtf1\\ansi{\\pict\\dibitmap0\\picw2\\pich1\\picwgoal30\\pichgoal15\r\n01ab00}}");
+}
+
+TEST(HilfeBild, BitmapsAreMovedForAReaderThatSkipsFourBytesBehindTheirHeader) {
+    const std::string kopf = "28000000" + std::string(72, '0');
+    struct Fall {
+        std::string rtf, erwartet;
+    } faelle[] = {
+        // After the header's 80 digits, line breaks and all.
+        {"{\\pict\\dibitmap0\\picw2\\pich1\\picwgoal30\\pichgoal15\r\n" + kopf.substr(0, 64) + "\r\n" +
+             kopf.substr(64) + "ffeedd}",
+         "{\\pict\\dibitmap0\\picw2\\pich1\\picwgoal30\\pichgoal15\r\n" + kopf.substr(0, 64) + "\r\n" +
+             kopf.substr(64) + "00000000ffeedd}"},
+        // Each picture; upper-case digits; other pictures as they are.
+        {"{\\pict\\dibitmap0 " + kopf + "AA}{\\pict\\emfblip " + kopf + "}{\\pict\\dibitmap0 " + kopf + "}",
+         "{\\pict\\dibitmap0 " + kopf + "00000000AA}{\\pict\\emfblip " + kopf + "}{\\pict\\dibitmap0 " + kopf +
+             "00000000}"},
+        // Another header size, or one cut short, stays.
+        {"{\\pict\\dibitmap0 7c000000" + std::string(72, '0') + "}",
+         "{\\pict\\dibitmap0 7c000000" + std::string(72, '0') + "}"},
+        {"{\\pict\\dibitmap0 28000000}", "{\\pict\\dibitmap0 28000000}"},
+        {"kein Bild \\dibitmap", "kein Bild \\dibitmap"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(BitmapsVersetzen(f.rtf), f.erwartet) << f.rtf;
+}
+
+// A packed DIB of `breite` × `hoehe` pixels of `bits` with a header of `kopf` bytes.
+std::string Dib(uint32_t kopf, int32_t breite, int32_t hoehe, uint16_t bits, uint32_t art = 0, uint32_t farben = 0,
+                size_t extra = 0) {
+    std::string b(kopf, '\0');
+    auto setzen = [&](size_t i, uint32_t w, int n) {
+        for (int k = 0; k < n; ++k) b[i + static_cast<size_t>(k)] = static_cast<char>((w >> (8 * k)) & 0xFF);
+    };
+    setzen(0, kopf, 4);
+    setzen(4, static_cast<uint32_t>(breite), 4);
+    setzen(8, static_cast<uint32_t>(hoehe), 4);
+    setzen(12, 1, 2);
+    setzen(14, bits, 2);
+    setzen(16, art, 4);
+    setzen(32, farben, 4);
+    // Masks: inside a long header, else after it.
+    if (art == 3 && kopf >= 52) setzen(40, 0xF800, 4), setzen(44, 0x07E0, 4), setzen(48, 0x001F, 4);
+    if (art == 3 && kopf == 40) b += std::string("\x00\xF8\x00\x00\xE0\x07\x00\x00\x1F\x00\x00\x00", 12);
+    const size_t tabelle = (farben ? farben : bits <= 8 ? 1u << bits : 0) * 4;
+    const size_t zeile = static_cast<size_t>((breite * bits + 31) / 32 * 4);
+    b += std::string(tabelle, '\x11');
+    b += std::string(zeile * static_cast<size_t>(hoehe < 0 ? -hoehe : hoehe), '\x22');
+    return b + std::string(extra, '\x33');
+}
+
+TEST(HilfeBild, ABitmapFromTheClipboardIsCheckedAndGetsAPlainHeader) {
+    struct Fall {
+        const char* name;
+        std::string dib;
+        bool ok;
+        int breite = 0, hoehe = 0;
+        size_t groesse = 0;  // of the picture's bytes
+    };
+    const Fall faelle[] = {
+        {"24 bits", Dib(40, 3, 2, 24), true, 3, 2, 40 + 12 * 2},
+        {"top-down", Dib(40, 3, -2, 24), true, 3, 2, 40 + 12 * 2},
+        {"palette of 256", Dib(40, 4, 4, 8), true, 4, 4, 40 + 1024 + 16},
+        {"palette as used", Dib(40, 4, 1, 8, 0, 2), true, 4, 1, 40 + 8 + 4},
+        {"masks after the header", Dib(40, 2, 2, 16, 3), true, 2, 2, 40 + 12 + 8},
+        {"version 5, masks inside", Dib(124, 2, 2, 16, 3), true, 2, 2, 40 + 12 + 8},
+        {"version 5, plain", Dib(124, 1, 1, 32), true, 1, 1, 40 + 4},
+        {"bytes left over are dropped", Dib(40, 1, 1, 24, 0, 0, 100), true, 1, 1, 40 + 4},
+        {"pixels cut short", Dib(40, 3, 2, 24).substr(0, 40 + 20), false},
+        {"header cut short", Dib(40, 3, 2, 24).substr(0, 39), false},
+        {"header longer than the bytes", Dib(124, 1, 1, 24).substr(0, 100), false},
+        {"no width", Dib(40, 0, 2, 24), false},
+        {"no height", Dib(40, 2, 0, 24), false},
+        {"too wide", Dib(40, 40000, 1, 1), false},
+        {"odd bits", Dib(40, 2, 2, 7), false},
+        {"masks of 24 bits", Dib(40, 2, 2, 24, 3), false},
+        {"a palette beyond its bits", Dib(40, 2, 2, 1, 0, 3), false},
+        {"compression unknown", Dib(40, 2, 2, 24, 4), false},
+        {"run-length pixels beyond the bytes", Dib(40, 2, 2, 8, 1), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::optional<RtfBild> b = DibBild(f.dib);
+        ASSERT_EQ(b.has_value(), f.ok);
+        if (!b) continue;
+        EXPECT_EQ(b->art, RtfBild::Dib);
+        EXPECT_EQ(b->breite, f.breite);
+        EXPECT_EQ(b->hoehe, f.hoehe);
+        EXPECT_EQ(b->zielBreite, f.breite * 15);
+        EXPECT_EQ(b->zielHoehe, f.hoehe * 15);
+        ASSERT_EQ(b->daten.size(), f.groesse);
+        EXPECT_EQ(static_cast<unsigned char>(b->daten[0]), 40) << "a plain header";
+        EXPECT_EQ(b->daten.substr(4, 12), f.dib.substr(4, 12)) << "sizes, planes and bits as they were";
+        if (f.dib[16] == 3) {
+            EXPECT_EQ(b->daten.substr(40, 12), std::string("\x00\xF8\x00\x00\xE0\x07\x00\x00\x1F\x00\x00\x00", 12));
+        }
+        EXPECT_EQ(b->daten.back(), '\x22') << "the pixels end the bytes";
+    }
 }
 
 TEST(HilfeSeitenSchreiber, AnEmptyDocumentIsOneEmptyParagraph) {
     const std::string rtf = RtfSchreiben({RtfAbsatz{}});
-    EXPECT_EQ(rtf.find("\\par\r\n"), std::string::npos);
+    EXPECT_EQ(rtf.find("\\par\r\n"), rtf.rfind("\\par\r\n")) << "its mark alone: " << rtf;
     EXPECT_EQ(RtfSchreiben({}).find("\\pard"), std::string::npos);
 }
 

@@ -181,6 +181,7 @@ void TformKontextHilfeTavolex::FormCreate() {
     SendMessageW(editor, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&cf));
     // Setting the font is no change of the page.
     SendMessageW(editor, EM_SETMODIFY, FALSE, 0);
+    ZeilenfarbenZeigen(editor);
     MenueAufbauen();
     BearbeitenSetzen(false);
     // Centred on the screen.
@@ -202,10 +203,10 @@ void TformKontextHilfeTavolex::BearbeitenSetzen(bool an) {
     bearbeiten_ = an;
     Anordnen();
     ClearShortcuts();
-    // Paste takes plain text only: our writer writes no pictures.
+    // Paste keeps what was copied: formatted text with its pictures, a picture, or text.
     HWND editor = Editor();
     for (auto [taste, mod] : {std::pair<UINT, unsigned>{'V', ui::ModCtrl}, {VK_INSERT, ui::ModShift}})
-        AddShortcut({taste, mod, [editor] { SendMessageW(editor, EM_PASTESPECIAL, CF_UNICODETEXT, 0); }, editor});
+        AddShortcut({taste, mod, [editor] { SeiteEinfuegen(editor); }, editor});
     // The menu's shortcuts (Strg+F, K, U, S) are taken before the control's own keys.
     if (an) PopupMenu1->RegisterShortcuts(*this);
 }
@@ -654,7 +655,30 @@ void TformKontextHilfeTavolex::rveHilfeStyleConversion(int code, COLORREF farbe,
             break;
         default: return;
     }
+    if (code != 8) return ZeichenSetzen(editor, cf);
+    // The text's background only: a paragraph mark in the selection keeps its own, which is the
+    // paragraph's "Zeilenfarbe".
+    const CHARRANGE r = Auswahl(editor);
+    const std::wstring text = EditorText(editor);
+    std::vector<std::pair<LONG, CHARFORMAT2W>> marken;
+    SendMessageW(editor, EM_HIDESELECTION, TRUE, 0);
+    for (LONG i = std::max<LONG>(0, r.cpMin); i < r.cpMax && i < static_cast<LONG>(text.size()); ++i) {
+        if (text[static_cast<size_t>(i)] != L'\r') continue;
+        AuswahlSetzen(editor, i, i + 1);
+        marken.emplace_back(i, ZeichenLesen(editor));
+    }
+    AuswahlSetzen(editor, r.cpMin, r.cpMax);
     ZeichenSetzen(editor, cf);
+    for (auto& [i, alt] : marken) {
+        AuswahlSetzen(editor, i, i + 1);
+        CHARFORMAT2W zurueck{};
+        zurueck.dwMask = CFM_BACKCOLOR;
+        zurueck.dwEffects = alt.dwEffects & CFE_AUTOBACKCOLOR;
+        zurueck.crBackColor = alt.crBackColor;
+        ZeichenSetzen(editor, zurueck);
+    }
+    AuswahlSetzen(editor, r.cpMin, r.cpMax);
+    SendMessageW(editor, EM_HIDESELECTION, FALSE, 0);
 }
 
 void TformKontextHilfeTavolex::rveHilfeParaStyleConversion(int code, COLORREF farbe) {
@@ -677,7 +701,8 @@ void TformKontextHilfeTavolex::rveHilfeParaStyleConversion(int code, COLORREF fa
             return;
         }
         case 4: {
-            // The background of the whole text of the selected paragraphs.
+            // The background of the selected paragraphs: of their text and of their marks, which stand for
+            // the whole width (ZeilenfarbenZeigen).
             const CHARRANGE r = Auswahl(editor);
             const std::wstring text = EditorText(editor);
             LONG von = std::clamp<LONG>(r.cpMin, 0, static_cast<LONG>(text.size()));
@@ -685,7 +710,7 @@ void TformKontextHilfeTavolex::rveHilfeParaStyleConversion(int code, COLORREF fa
             while (von > 0 && text[static_cast<size_t>(von - 1)] != L'\r') --von;
             while (bis < static_cast<LONG>(text.size()) && text[static_cast<size_t>(bis)] != L'\r') ++bis;
             SendMessageW(editor, EM_HIDESELECTION, TRUE, 0);
-            AuswahlSetzen(editor, von, bis);
+            AuswahlSetzen(editor, von, bis + 1);
             CHARFORMAT2W cf{};
             cf.dwMask = CFM_BACKCOLOR;
             if (farbe == clNone)
@@ -695,6 +720,8 @@ void TformKontextHilfeTavolex::rveHilfeParaStyleConversion(int code, COLORREF fa
             ZeichenSetzen(editor, cf);
             AuswahlSetzen(editor, r.cpMin, r.cpMax);
             SendMessageW(editor, EM_HIDESELECTION, FALSE, 0);
+            // The rows' whole width, not only the text the control repaints.
+            InvalidateRect(editor, nullptr, FALSE);
             return;
         }
         default: return;
@@ -743,14 +770,26 @@ bool TformKontextHilfeTavolex::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRE
             result = TRUE;
             return true;
         }
-        case WM_CONTEXTMENU:
-            if (reinterpret_cast<HWND>(wp) != Editor()) return false;
-            if (bearbeiten_) {
-                POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-                MenueZeigen(p);
+        case WM_CONTEXTMENU: {
+            // The page's request reaches the window through the frame it lies on, which the system may
+            // name as its sender instead of the page: the place of the click tells.
+            HWND seite = Editor(), von = reinterpret_cast<HWND>(wp);
+            if (von != seite && !IsChild(von, seite)) return false;
+            POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+            RECT r{};
+            GetWindowRect(seite, &r);
+            if (lp == -1) {
+                // From the keyboard (Shift+F10, the menu key): at the caret of a focused page.
+                if (GetFocus() != seite) return false;
+                GetCaretPos(&p);
+                ClientToScreen(seite, &p);
+            } else if (!PtInRect(&r, p)) {
+                return false;
             }
+            if (bearbeiten_) MenueZeigen(p);
             result = 0;
             return true;
+        }
         default: return false;
     }
 }

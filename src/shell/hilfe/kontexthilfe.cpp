@@ -136,6 +136,31 @@ int EinzugNach(int twips, int richtung) {
 
 namespace {
 
+void ZahlAnhaengen(std::string& out, const char* wort, long long wert) {
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%lld", wert);
+    out += wort;
+    out += puffer;
+}
+
+// The picture group: its kind and sizes, then its bytes in hexadecimal, 64 to a line.
+void BildGruppe(std::string& out, const RtfBild& b) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += b.art == RtfBild::Emf ? "{\\pict\\emfblip" : "{\\pict\\dibitmap0";
+    ZahlAnhaengen(out, "\\picw", b.breite);
+    ZahlAnhaengen(out, "\\pich", b.hoehe);
+    ZahlAnhaengen(out, "\\picwgoal", b.zielBreite);
+    ZahlAnhaengen(out, "\\pichgoal", b.zielHoehe);
+    out.reserve(out.size() + b.daten.size() * 2 + b.daten.size() / 32 + 8);
+    for (size_t i = 0; i < b.daten.size(); ++i) {
+        if (i % 64 == 0) out += "\r\n";
+        const auto c = static_cast<unsigned char>(b.daten[i]);
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    }
+    out += "}";
+}
+
 class RtfSchreiber {
 public:
     explicit RtfSchreiber(const std::vector<RtfAbsatz>& absaetze) : absaetze_(absaetze) {
@@ -143,6 +168,7 @@ public:
             for (const RtfLauf& l : a.laeufe) Merken(l.zeichen);
             Merken(a.marke);
             if (a.rahmenUnten > 0) FarbNummer(a.rahmenFarbe.value_or(0));
+            if (a.hintergrund) FarbNummer(*a.hintergrund);
         }
         if (schriften_.empty()) schriften_.push_back(L"Tahoma");
     }
@@ -164,8 +190,7 @@ public:
             out_ += ';';
         }
         out_ += "}\\viewkind4\r\n";
-        for (size_t i = 0; i < absaetze_.size(); ++i)
-            Absatz(absaetze_[i], i ? &absaetze_[i - 1] : nullptr, i + 1 == absaetze_.size());
+        for (size_t i = 0; i < absaetze_.size(); ++i) Absatz(absaetze_[i], i ? &absaetze_[i - 1] : nullptr);
         out_ += "}\r\n";
         return std::move(out_);
     }
@@ -190,12 +215,7 @@ private:
         farben_.push_back(farbe);
         return static_cast<int>(farben_.size());
     }
-    void Zahl(const char* wort, int wert) {
-        char puffer[32];
-        std::snprintf(puffer, sizeof puffer, "%d", wert);
-        out_ += wort;
-        out_ += puffer;
-    }
+    void Zahl(const char* wort, int wert) { ZahlAnhaengen(out_, wort, wert); }
     void Escaped(std::wstring_view text) {
         for (wchar_t c : text) {
             if (c == L'\\' || c == L'{' || c == L'}') {
@@ -239,9 +259,10 @@ private:
     }
     static bool GleicherAbsatz(const RtfAbsatz& a, const RtfAbsatz& b) {
         return a.ausrichtung == b.ausrichtung && a.startEinzug == b.startEinzug && a.versatz == b.versatz &&
-               a.rahmenUnten == b.rahmenUnten && (a.rahmenUnten == 0 || a.rahmenFarbe == b.rahmenFarbe);
+               a.rahmenUnten == b.rahmenUnten && (a.rahmenUnten == 0 || a.rahmenFarbe == b.rahmenFarbe) &&
+               a.hintergrund == b.hintergrund;
     }
-    void Absatz(const RtfAbsatz& a, const RtfAbsatz* vorher, bool letzter) {
+    void Absatz(const RtfAbsatz& a, const RtfAbsatz* vorher) {
         // Paragraph properties carry over a paragraph mark; "\\pard" only where they change.
         if (!vorher ? !GleicherAbsatz(a, RtfAbsatz{}) : !GleicherAbsatz(a, *vorher)) {
             out_ += "\\pard";
@@ -259,15 +280,21 @@ private:
                 Zahl("\\brdrb\\brdrs\\brdrw", a.rahmenUnten);
                 Zahl("\\brdrcf", FarbNummer(a.rahmenFarbe.value_or(0)));
             }
+            // The paragraph's background over its whole width; the control keeps it on the mark's
+            // background, which is written with the mark below.
+            if (a.hintergrund) Zahl("\\cbpat", FarbNummer(*a.hintergrund));
             out_ += ' ';
         }
         for (const RtfLauf& l : a.laeufe) {
-            if (l.text.empty()) continue;
+            if (!l.bild && l.text.empty()) continue;
             Zeichen(l.zeichen);
-            Escaped(l.text);
+            if (l.bild)
+                BildGruppe(out_, *l.bild);
+            else
+                Escaped(l.text);
         }
         Zeichen(a.marke);
-        if (!letzter) out_ += "\\par\r\n";
+        out_ += "\\par\r\n";
     }
 
     const std::vector<RtfAbsatz>& absaetze_;
@@ -280,5 +307,122 @@ private:
 }  // namespace
 
 std::string RtfSchreiben(const std::vector<RtfAbsatz>& absaetze) { return RtfSchreiber(absaetze).Text(); }
+
+std::string RtfBildDokument(const RtfBild& bild) {
+    std::string rtf = "{\\rtf1\\ansi";
+    BildGruppe(rtf, bild);
+    return rtf + "}";
+}
+
+std::string BitmapsVersetzen(std::string_view rtf) {
+    constexpr std::string_view kWort = "\\dibitmap";
+    constexpr size_t kKopfZiffern = 80;  // 40 bytes
+    auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    auto leer = [](char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; };
+    std::string aus;
+    aus.reserve(rtf.size() + 64);
+    size_t kopiert = 0;
+    for (size_t p = rtf.find(kWort); p != std::string_view::npos; p = rtf.find(kWort, p + 1)) {
+        // The picture's other control words, then its data.
+        size_t i = p;
+        while (i < rtf.size() && (rtf[i] == '\\' || leer(rtf[i]))) {
+            if (rtf[i] != '\\') {
+                ++i;
+                continue;
+            }
+            ++i;
+            while (i < rtf.size() && ((rtf[i] >= 'a' && rtf[i] <= 'z') || (rtf[i] >= 'A' && rtf[i] <= 'Z'))) ++i;
+            if (i < rtf.size() && rtf[i] == '-') ++i;
+            while (i < rtf.size() && rtf[i] >= '0' && rtf[i] <= '9') ++i;
+            if (i < rtf.size() && rtf[i] == ' ') ++i;
+        }
+        // Only a header of 40 bytes ("28000000") is moved.
+        size_t ziffern = 0, ende = i;
+        std::string erste;
+        for (; ende < rtf.size() && ziffern < kKopfZiffern; ++ende) {
+            if (leer(rtf[ende])) continue;
+            if (!hex(rtf[ende])) break;
+            if (erste.size() < 8) erste += static_cast<char>(rtf[ende] | 0x20);
+            ++ziffern;
+        }
+        if (ziffern < kKopfZiffern || erste != "28000000") continue;
+        aus.append(rtf.substr(kopiert, ende - kopiert));
+        aus += "00000000";
+        kopiert = ende;
+    }
+    aus.append(rtf.substr(kopiert));
+    return aus;
+}
+
+namespace {
+
+uint32_t Wort32(std::string_view b, size_t i) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(b[i])) |
+           static_cast<uint32_t>(static_cast<unsigned char>(b[i + 1])) << 8 |
+           static_cast<uint32_t>(static_cast<unsigned char>(b[i + 2])) << 16 |
+           static_cast<uint32_t>(static_cast<unsigned char>(b[i + 3])) << 24;
+}
+
+uint16_t Wort16(std::string_view b, size_t i) {
+    return static_cast<uint16_t>(static_cast<unsigned char>(b[i]) | static_cast<unsigned char>(b[i + 1]) << 8);
+}
+
+void Wort32Setzen(std::string& b, size_t i, uint32_t wert) {
+    for (int k = 0; k < 4; ++k) b[i + static_cast<size_t>(k)] = static_cast<char>((wert >> (8 * k)) & 0xFF);
+}
+
+}  // namespace
+
+std::optional<RtfBild> DibBild(std::string_view dib) {
+    constexpr size_t kKopf = 40;
+    constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfelder = 3;
+    constexpr int64_t kGroessteSeite = 32767, kGroessteFlaeche = int64_t{1} << 28;
+    if (dib.size() < kKopf) return std::nullopt;
+    const uint32_t kopf = Wort32(dib, 0);
+    if (kopf < kKopf || kopf > dib.size()) return std::nullopt;
+    const int64_t breite = static_cast<int32_t>(Wort32(dib, 4));
+    const int64_t hoehe = static_cast<int32_t>(Wort32(dib, 8));
+    const uint16_t ebenen = Wort16(dib, 12), bits = Wort16(dib, 14);
+    const uint32_t art = Wort32(dib, 16), bildGroesse = Wort32(dib, 20), benutzt = Wort32(dib, 32);
+    const int64_t zeilen = hoehe < 0 ? -hoehe : hoehe;
+    if (breite <= 0 || zeilen == 0 || breite > kGroessteSeite || zeilen > kGroessteSeite ||
+        breite * zeilen > kGroessteFlaeche || ebenen != 1)
+        return std::nullopt;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return std::nullopt;
+    // The three colour masks of a bit-field bitmap follow a 40-byte header; a longer one holds them.
+    constexpr size_t kMasken = 12;
+    std::string_view masken;
+    size_t vorFarben = kopf;
+    if (art == kBitfelder) {
+        if ((bits != 16 && bits != 32) || (kopf > kKopf && kopf < kKopf + kMasken) || dib.size() < kKopf + kMasken)
+            return std::nullopt;
+        masken = dib.substr(kKopf, kMasken);
+        vorFarben = std::max(kopf, static_cast<uint32_t>(kKopf + kMasken));
+    } else if (art == kRle8 ? bits != 8 : art == kRle4 ? bits != 4 : art != kRgb) {
+        return std::nullopt;
+    }
+    const size_t farben = benutzt != 0 ? benutzt : bits <= 8 ? size_t{1} << bits : 0;
+    if (farben > 256 || (bits <= 8 && farben > (size_t{1} << bits))) return std::nullopt;
+    const size_t vorPixeln = vorFarben;
+    const size_t tabelle = farben * 4;
+    const size_t zeile = static_cast<size_t>((breite * bits + 31) / 32 * 4);
+    const size_t pixel = art == kRgb || art == kBitfelder ? zeile * static_cast<size_t>(zeilen) : bildGroesse;
+    if (pixel == 0 || vorPixeln + tabelle > dib.size() || pixel > dib.size() - vorPixeln - tabelle) return std::nullopt;
+
+    RtfBild b;
+    b.art = RtfBild::Dib;
+    b.daten.assign(dib.substr(0, kKopf));
+    Wort32Setzen(b.daten, 0, kKopf);
+    Wort32Setzen(b.daten, 20, static_cast<uint32_t>(pixel));
+    b.daten += masken;
+    b.daten += dib.substr(vorPixeln, tabelle);
+    b.daten += dib.substr(vorPixeln + tabelle, pixel);
+    b.breite = static_cast<int>(breite);
+    b.hoehe = static_cast<int>(zeilen);
+    // Shown at the screen's 96 dots per inch: 15 twips a pixel.
+    b.zielBreite = b.breite * 15;
+    b.zielHoehe = b.hoehe * 15;
+    return b;
+}
 
 }  // namespace tx::shell

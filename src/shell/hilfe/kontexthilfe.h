@@ -100,9 +100,22 @@ struct RtfZeichen {
     bool operator==(const RtfZeichen&) const = default;
 };
 
+// A picture of a page as its RTF picture group carries it.
+struct RtfBild {
+    enum Art {
+        Dib,  // a packed device-independent bitmap: header, colours, pixels ("\\dibitmap0")
+        Emf,  // an enhanced metafile ("\\emfblip")
+    } art = Dib;
+    std::string daten;
+    int breite = 0, hoehe = 0;          // pixels of a bitmap; 0.01 mm of a metafile's frame
+    int zielBreite = 0, zielHoehe = 0;  // twips as shown
+    bool operator==(const RtfBild&) const = default;
+};
+
 struct RtfLauf {
     std::wstring text;  // no paragraph marks; U+000B is a line break, U+0009 a tab
     RtfZeichen zeichen;
+    std::optional<RtfBild> bild;  // a picture stands alone in its run; its text is not written
 };
 
 struct RtfAbsatz {
@@ -111,11 +124,25 @@ struct RtfAbsatz {
     int versatz = 0;      // twips: the other lines' indent relative to the first
     int rahmenUnten = 0;  // twips; 0: no bottom border
     std::optional<uint32_t> rahmenFarbe;
+    std::optional<uint32_t> hintergrund;  // "Zeilenfarbe": the paragraph's whole width
     std::vector<RtfLauf> laeufe;
     RtfZeichen marke;  // the character format of the paragraph mark
 };
 
-// The document as RTF. The last paragraph is the document's final one and gets no "\par".
+// The document as RTF. Every paragraph ends with its mark, the last one too: a reader takes the format
+// of the document's final mark from it and makes no new paragraph of it.
 std::string RtfSchreiben(const std::vector<RtfAbsatz>& absaetze);
+
+// A document of nothing but the picture, to be put in where the caret stands.
+std::string RtfBildDokument(const RtfBild& bild);
+
+// For a reader that takes a bitmap's pixels 4 bytes behind its 40-byte header (Wine's): the RTF with 4
+// bytes put in after the header of each such "\\dibitmap" picture, so that it reads them where they are.
+std::string BitmapsVersetzen(std::string_view rtf);
+
+// A bitmap from a packed DIB as other programs put it on the clipboard (any header from 40 bytes on):
+// nullopt when its header, colours or pixels do not fit the bytes. Headers beyond the first 40 bytes
+// are cut to those, as every reader knows them.
+std::optional<RtfBild> DibBild(std::string_view dib);
 
 }  // namespace tx::shell

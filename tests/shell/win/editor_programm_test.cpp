@@ -15,6 +15,7 @@
 
 #include "common/textdatei.h"
 #include "shell/basis/ini_file.h"
+#include "support/datei_leser_win.h"
 #include "support/kindfenster_win.h"
 #include "support/maus_eingabe_win.h"
 #include "support/programmordner_win.h"
@@ -33,19 +34,7 @@ using namespace tx::common;
 using tx::test::WarteAufFenster;
 using tx::test::WarteBis;
 
-// The file's bytes; none when it does not open. Read as a polite reader that lets the program replace
-// the file meanwhile: the tests poll the file while the program saves it.
-std::optional<std::string> DateiBytes(const std::wstring& pfad) {
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::string bytes;
-    char puffer[65536];
-    DWORD gelesen = 0;
-    while (ReadFile(h, puffer, sizeof(puffer), &gelesen, nullptr) && gelesen > 0) bytes.append(puffer, gelesen);
-    CloseHandle(h);
-    return bytes;
-}
+using tx::test::DateiBytes;
 
 std::string Bytes(const std::wstring& pfad) { return DateiBytes(pfad).value_or(std::string()); }
 
@@ -293,6 +282,11 @@ protected:
     }
     // Starts the program and waits until its start-up is through; the main window.
     HWND Starten() { return tx::test::ProgrammStarten(programm_, dir_); }
+    // The program's editor window, or null: not one that a test of this process made itself.
+    HWND ProgrammEditor() const {
+        return programm_ ? tx::test::ErstesFensterDerKlasse(programm_->pi.dwProcessId, L"TformEditorTavolex", false)
+                         : nullptr;
+    }
     static void Fernbefehl(HWND main, const std::wstring& text) {
         COPYDATASTRUCT cds{};
         cds.dwData = 1;
@@ -319,7 +313,7 @@ protected:
         Fernbefehl(main, L"<bearbeiten><" + pfad + L">");
         HWND editor = nullptr;
         WarteBis(20000, [&] {
-            editor = FindWindowW(L"TformEditorTavolex", nullptr);
+            editor = ProgrammEditor();
             return editor && IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos;
         });
         if (editor) {
@@ -571,11 +565,11 @@ TEST_F(EditorImProgramm, ZuletztBearbeitetUeberlebtDenNeustart) {
     tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(FindWindowW(L"TformEditorTavolex", nullptr), nullptr) << "made before the user opened it";
+    EXPECT_EQ(ProgrammEditor(), nullptr) << "made before the user opened it";
     ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 3));
     HWND editor = nullptr;
     EXPECT_TRUE(WarteBis(30000, [&] {
-        editor = FindWindowW(L"TformEditorTavolex", nullptr);
+        editor = ProgrammEditor();
         return editor && Titel(editor) == L"Tavolex II - Editor   [" + a + L"]";
     })) << (editor ? Schmal(Titel(editor)) : std::string());
 }
@@ -1057,7 +1051,7 @@ TEST_F(EditorImProgramm, TrayUndFernbefehlBringenDenEditorNachVorne) {
     tx::test::Prozess& p = *programm_;
     ASSERT_TRUE(p.ok);
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(FindWindowW(L"TformEditorTavolex", nullptr), nullptr) << "made before the user opened it";
+    EXPECT_EQ(ProgrammEditor(), nullptr) << "made before the user opened it";
     SetCursorPos(200, 300);
     HWND editor = EditorVomTray(p.pi.dwProcessId, main);
     ASSERT_NE(editor, nullptr);
@@ -1338,7 +1332,7 @@ TEST_F(EditorImProgramm, BeschaedigteDateiOeffnetMitMeldung) {
     }));
     if (meldung) PostMessageW(meldung, WM_COMMAND, IDOK, 0);
     befehl.join();
-    HWND editor = FindWindowW(L"TformEditorTavolex", nullptr);
+    HWND editor = ProgrammEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(
         WarteBis(30000, [&] { return IsWindowVisible(editor) && Titel(editor).find(pfad) != std::wstring::npos; }));
@@ -1367,7 +1361,7 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
     ASSERT_NE(arbeit, nullptr);
     SetForegroundWindow(arbeit);
     ASSERT_TRUE(WarteBis(30000, [&] { return GetForegroundWindow() == arbeit; }));
-    ASSERT_EQ(FindWindowW(L"TformEditorTavolex", nullptr), nullptr);
+    ASSERT_EQ(ProgrammEditor(), nullptr);
     Druecken({VK_LCONTROL, VK_LMENU, VK_F11});
     HWND editor = nullptr;
     EXPECT_TRUE(WarteBis(30000, [&] {

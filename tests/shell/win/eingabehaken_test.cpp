@@ -17,6 +17,7 @@
 #include "support/makrozeilen.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
+#include "support/tastatur_win.h"
 #include "support/testbin.h"
 #include "hilfen_win.h"
 
@@ -36,14 +37,7 @@ using tx::test::Zeile;
 
 // --- input as a user's ---------------------------------------------------------------------------
 
-INPUT TastenEingabe(WORD vk, bool los) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    in.ki.dwFlags = los ? KEYEVENTF_KEYUP : 0;
-    return in;
-}
+using tx::test::TastenEingabe;
 
 void Senden(std::vector<INPUT> eingaben) {
     SendInput(static_cast<UINT>(eingaben.size()), eingaben.data(), sizeof(INPUT));

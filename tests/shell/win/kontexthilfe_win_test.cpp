@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "shell/hilfe/kontexthilfe.h"
 #include "shell/start/programmfenster_win.h"
 #include "support/datei_leser_win.h"
+#include "support/gezeigte_pixel_win.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "ui/message_box_win.h"
@@ -370,13 +373,29 @@ TEST_F(KontextHilfe, BusyHelpIgnoresTheMouse) {
     einstellungen->Hide();
 }
 
+// The colour the page shows 3 pixels left of its right edge, in the middle of the row of character `cp`.
+COLORREF AmRechtenRand(HWND e, LONG cp) {
+    UpdateWindow(e);
+    PumpenMitFilter();
+    POINTL p{};
+    SendMessageW(e, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&p), cp);
+    RECT r{};
+    GetClientRect(e, &r);
+    const std::vector<uint32_t> pixel = test::GezeigtePixel(e, false);
+    const LONG y = std::clamp<LONG>(p.y + 4, 0, r.bottom - 1);
+    if (pixel.empty()) return CLR_INVALID;
+    const uint32_t bgr =
+        pixel[static_cast<size_t>(y) * static_cast<size_t>(r.right) + static_cast<size_t>(r.right - 3)];
+    return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+}
+
 TEST_F(KontextHilfe, FormatsSurviveSavingAndLoading) {
     ASSERT_TRUE(fenster_->HauptseiteZeigen());
     fenster_->BearbeitenSetzen(true);
     fenster_->itemSperrenClick();
     HWND e = fenster_->Editor();
     // Paragraphs: "fett kursiv unter", "schrift farbe grund", "rechts", "mitte", "block", "einzug",
-    // "zeile", "ende", "schluss" (the final paragraph takes its neighbour's format when Wine reads a page).
+    // "zeile", "ende", "schluss" (the final paragraph, whose mark has a format of its own).
     SetWindowTextW(e, L"fett kursiv unter\rschrift farbe grund\rrechts\rmitte\rblock\reinzug\rzeile\rende\rschluss");
     auto sel = [&](LONG a, LONG b) { SendMessageW(e, EM_SETSEL, a, b); };
     sel(0, 4);
@@ -406,8 +425,13 @@ TEST_F(KontextHilfe, FormatsSurviveSavingAndLoading) {
     sel(64, 66);
     ui::SetPlatformMessageBox([](HWND, const std::wstring&, const std::wstring&, UINT) { return IDYES; });
     fenster_->rveHilfeParaStyleConversion(4, RGB(0, 255, 0));  // "Zeilenfarbe" with the colour chosen
+    sel(77, 77);
+    fenster_->rveHilfeParaStyleConversion(4, RGB(255, 0, 255));  // and of the final paragraph
     sel(70, 70);
     EXPECT_TRUE(menue.Click(L"itemLinieRot"));
+    // "Zeilenfarbe" fills the rows to the page's right edge, "Hintergrundfarbe" only the text.
+    EXPECT_EQ(AmRechtenRand(e, 64), RGB(0, 255, 0));
+    EXPECT_EQ(AmRechtenRand(e, 32), GetSysColor(COLOR_WINDOW));
 
     const std::wstring text = EditorText(e);
     const std::wstring datei = Datei(L"rundreise");
@@ -454,6 +478,13 @@ TEST_F(KontextHilfe, FormatsSurviveSavingAndLoading) {
     EXPECT_EQ(absatz(57).dxStartIndent, 600);
     EXPECT_EQ(zeichen(64, 69).crBackColor & 0xFFFFFF, RGB(0, 255, 0)) << "the whole paragraph's text";
     EXPECT_FALSE(zeichen(64, 69).dwEffects & CFE_AUTOBACKCOLOR);
+    EXPECT_EQ(zeichen(69, 70).crBackColor & 0xFFFFFF, RGB(0, 255, 0)) << "and its mark";
+    EXPECT_NE(rtf.find("\\cbpat"), std::string::npos) << "the paragraph's background for other readers";
+    const LONG ende = static_cast<LONG>(EditorText(e).size());
+    EXPECT_EQ(zeichen(ende, ende + 1).crBackColor & 0xFFFFFF, RGB(255, 0, 255)) << "the final mark's";
+    EXPECT_EQ(AmRechtenRand(e, 64), RGB(0, 255, 0));
+    EXPECT_EQ(AmRechtenRand(e, ende - 1), RGB(255, 0, 255));
+    EXPECT_EQ(AmRechtenRand(e, 32), GetSysColor(COLOR_WINDOW));
     // The line: an empty paragraph with a bottom border whose colour rides on its mark.
     EXPECT_EQ(text.substr(69, 6), L"\r\rende") << "ende moved below the line";
     const PARAFORMAT2 linie = absatz(70);
@@ -500,24 +531,90 @@ TEST_F(KontextHilfe, AReaderHoldingThePageDelaysItsSaveOrLeavesItWhole) {
     }
 }
 
-TEST_F(KontextHilfe, APageWithAPictureIsNotSaved) {
-    // A 1x1 device-independent bitmap.
-    const std::string bild =
-        "{\\rtf1\\ansi Bild: {\\pict\\dibitmap0\\picw1\\pich1\\picwgoal15\\pichgoal15 "
-        "28000000010000000100000001001800000000000400000000000000000000000000000000000000ff000000}}";
-    const std::wstring datei = Datei(SeiteVon(L"Main"));
-    Schreiben(datei, bild);
+// What another program copied, pasted with Strg+V as the window's shortcut takes it: a bitmap, a metafile
+// and formatted text keep their pictures and formats, and the page saves and loads again with them.
+TEST_F(KontextHilfe, PastedPicturesAndFormatsAreSavedWithThePage) {
     ASSERT_TRUE(fenster_->HauptseiteZeigen());
-    ASSERT_TRUE(HatObjekt(fenster_->Editor())) << "the control shows the picture";
     fenster_->BearbeitenSetzen(true);
     fenster_->itemSperrenClick();
-    SendMessageW(fenster_->Editor(), EM_SETSEL, 0, 0);
-    SendMessageW(fenster_->Editor(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"x"));
+    HWND e = fenster_->Editor();
+    SetFocus(e);
+    auto einfuegen = [&](UINT format, HANDLE daten) {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        SetClipboardData(format, daten);
+        CloseClipboard();
+        BYTE tasten[256] = {};
+        GetKeyboardState(tasten);
+        tasten[VK_CONTROL] = 0x80;
+        SetKeyboardState(tasten);
+        MSG strgV{e, WM_KEYDOWN, 'V', 0};
+        EXPECT_TRUE(ui::FilterMessage(strgV));
+        tasten[VK_CONTROL] = 0;
+        SetKeyboardState(tasten);
+    };
+    auto speicher = [](const std::string& bytes) {
+        HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+        std::copy(bytes.begin(), bytes.end(), static_cast<char*>(GlobalLock(g)));
+        GlobalUnlock(g);
+        return g;
+    };
+    // A bitmap of 6 × 4 red pixels, as a paint program copies it.
+    BITMAPINFOHEADER kopf{sizeof(BITMAPINFOHEADER), 6, 4, 1, 24, BI_RGB};
+    std::string dib(reinterpret_cast<const char*>(&kopf), sizeof kopf);
+    for (int zeile = 0; zeile < 4; ++zeile) {
+        for (int x = 0; x < 6; ++x) dib += std::string("\0\0\xFF", 3);
+        dib += std::string(2, '\0');  // rows of whole 4 bytes
+    }
+    einfuegen(CF_DIB, speicher(dib));
+    SendMessageW(e, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L" "));
+    // A metafile of a rectangle.
+    HDC mf = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+    Rectangle(mf, 0, 0, 40, 20);
+    einfuegen(CF_ENHMETAFILE, CloseEnhMetaFile(mf));
+    // Formatted text.
+    static const UINT rtf = RegisterClipboardFormatW(CF_RTF);
+    einfuegen(rtf, speicher("{\\rtf1\\ansi Text {\\b fett}\\par zweiter Absatz}"));
+    const std::wstring text = EditorText(e);
+    int ohneBild = -1;
+    ASSERT_EQ(BilderLesen(e, ohneBild).size(), 2u) << "both pictures arrived";
+    ASSERT_NE(text.find(L"Text fett"), std::wstring::npos);
+
+    // A text background behind the pictures is kept with them.
+    const LONG zweiter = static_cast<LONG>(text.find(L"zweiter"));
+    SendMessageW(e, EM_SETSEL, zweiter, zweiter + 7);
+    fenster_->rveHilfeStyleConversion(8, RGB(255, 255, 0));
     antwort_ = IDOK;
-    EXPECT_FALSE(fenster_->HilfeSpeichern());
-    EXPECT_EQ(BytesLesen(datei), bild);
-    ASSERT_EQ(boxen_.size(), 1u);
-    EXPECT_NE(boxen_[0].find(L"Bild"), std::wstring::npos);
+    ASSERT_TRUE(fenster_->HilfeSpeichern()) << (boxen_.empty() ? "" : Ascii(boxen_.back()));
+    const std::string datei = BytesLesen(Datei(SeiteVon(L"Main")));
+    EXPECT_NE(datei.find("{\\pict\\dibitmap0\\picw6\\pich4\\picwgoal90\\pichgoal60"), std::string::npos) << datei;
+    SetWindowTextW(e, L"");
+    ASSERT_TRUE(SeiteLaden(e, Datei(SeiteVon(L"Main"))));
+    EXPECT_EQ(EditorText(e), text);
+    const std::map<LONG, RtfBild> bilder = BilderLesen(e, ohneBild);
+    EXPECT_EQ(ohneBild, 0);
+    ASSERT_EQ(bilder.size(), 2u);
+    // The metafile too, drawn into a bitmap: not every control shows metafiles.
+    for (const auto& [stelle, bild] : bilder) EXPECT_EQ(bild.art, RtfBild::Dib);
+    EXPECT_EQ(bilder.begin()->second.zielBreite, 6 * 15) << "shown as large as copied";
+    EXPECT_EQ(bilder.begin()->second.zielHoehe, 4 * 15);
+    // The red pixels of the bitmap show as they were copied (no caret blinks beside them: a word is
+    // selected).
+    const LONG fett = static_cast<LONG>(EditorText(e).find(L"fett"));
+    SendMessageW(e, EM_SETSEL, fett, fett + 4);
+    UpdateWindow(e);
+    PumpenMitFilter();
+    const std::vector<uint32_t> pixel = test::GezeigtePixel(e, false);
+    EXPECT_EQ(std::count(pixel.begin(), pixel.end(), 0xFF0000u), 6 * 4);
+    EXPECT_EQ(bilder.begin()->second.daten.substr(40), dib.substr(40)) << "the pixels as copied";
+    CHARFORMAT2W cf{};
+    cf.cbSize = sizeof(cf);
+    SendMessageW(e, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf));
+    EXPECT_TRUE(cf.dwEffects & CFE_BOLD);
+    SendMessageW(e, EM_SETSEL, zweiter, zweiter + 7);
+    SendMessageW(e, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf));
+    EXPECT_EQ(cf.crBackColor & 0xFFFFFF, RGB(255, 255, 0));
+    EXPECT_FALSE(cf.dwEffects & CFE_AUTOBACKCOLOR);
 }
 
 }  // namespace
