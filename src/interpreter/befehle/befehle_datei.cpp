@@ -44,7 +44,7 @@ std::wstring OrdnerPruefsumme(Platform& platform, const std::wstring& ordner) {
         for (const auto& u : platform.UnterordnerAuflisten(o)) offen.push_back(o + u + L"\\");
     }
     std::stable_sort(dateien.begin(), dateien.end(), [&](const std::wstring& a, const std::wstring& b) {
-        return platform.TexteOrtsueblichVergleichen(a, b) < 0;
+        return platform.TexteOrtsueblichVergleichen(a, b, false) < 0;
     });
     std::wstring summen;
     for (const auto& d : dateien) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "common/md5.h"
@@ -141,10 +142,41 @@ TEST_F(DateiBefehle, TextsAreComparedInTheLocalesOrderWithoutCase) {
         {L"ABC.txt", L"abc.txt", 0}, {L"\u00E4.txt", L"b.txt", -1},
     };
     for (const auto& f : faelle) {
-        const int r = host->TexteOrtsueblichVergleichen(f.a, f.b);
+        const int r = host->TexteOrtsueblichVergleichen(f.a, f.b, false);
         EXPECT_EQ((r > 0) - (r < 0), f.richtung)
             << testing::PrintToString(std::wstring(f.a)) << " / " << testing::PrintToString(std::wstring(f.b));
     }
+}
+
+// Lines sorted as the platform sorts texts for the user (locale-aware, letter case counting): "-" and
+// "'" count for nothing at the first level, umlauts and ß stand beside their letters, digits before
+// letters. Both directions, against the order the platform's own comparison gives.
+TEST_F(DateiBefehle, StringsSortierenOrdnetWieDiePlattform) {
+    const std::vector<std::wstring> zeilen = {L"co-op",       L"coa",     L"coop",   L"it's",    L"ita",   L"its",
+                                              L"\u00C4pfel",  L"apfel",   L"Apfel",  L"Zebra",   L"zebra", L"\u00E4",
+                                              L"Stra\u00DFe", L"Strasse", L"Strand", L"10",      L"9",     L"1a",
+                                              L"a1",          L"-x",      L"x",      L"\u00F6l", L"Ol",    L"ol"};
+    ASSERT_TRUE(AnsiDateiSchreiben(makroOrdner + L"zeilen.txt", ZeilenVerbinden(zeilen)));
+    auto sortieren = [](const wchar_t* art, const wchar_t* ergebnis) {
+        return Befehl(L"Strings_Sortieren", {V(L"a"), Kw(art), V(ergebnis)});
+    };
+    Ausfuehren(L"sortieren.kx2",
+               {Befehl(L"Var_Datei", {Kw(L"Laden"), V(L"a"), Kw(L"Wert"), Lit(L"zeilen.txt")}),
+                sortieren(L"Aufsteigend", L"b"), Ablegen(L"b"), sortieren(L"Absteigend", L"c"), Ablegen(L"c")});
+
+    std::vector<std::wstring> erwartet = zeilen;
+    std::stable_sort(erwartet.begin(), erwartet.end(), [](const std::wstring& x, const std::wstring& y) {
+        return CompareStringW(LOCALE_USER_DEFAULT, 0, x.c_str(), static_cast<int>(x.size()), y.c_str(),
+                              static_cast<int>(y.size())) == CSTR_LESS_THAN;
+    });
+    EXPECT_EQ(Wert(L"b"), ZeilenVerbinden(erwartet));
+    std::reverse(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(Wert(L"c"), ZeilenVerbinden(erwartet));
+    // What the character codes would put the other way round.
+    const std::wstring auf = L"\r\n" + Wert(L"b");
+    EXPECT_LT(auf.find(L"\r\ncoa\r\n"), auf.find(L"\r\nco-op\r\n"));
+    EXPECT_LT(auf.find(L"\r\nita\r\n"), auf.find(L"\r\nit's\r\n"));
+    EXPECT_LT(auf.find(L"\r\n\u00C4pfel\r\n"), auf.find(L"\r\nZebra\r\n"));
 }
 
 // A folder's checksum hashes its files' checksums in that order.
