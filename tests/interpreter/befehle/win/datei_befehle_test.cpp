@@ -128,6 +128,34 @@ TEST_F(DateiBefehle, RunningProcessIsFoundAndEnded) {
     }
 }
 
+// A file named relative to the macro is opened where the macro lies, as "Existiert?" finds it there; a
+// plain program name still goes to the shell (the test above). Each batch file writes its parameter
+// into a file beside itself; the command waits for it.
+TEST_F(DateiBefehle, DateiOeffnenFindetDateienNebenDemMakro) {
+    ASSERT_TRUE(host->VerzeichnisErstellen(makroOrdner + L"sub\\"));
+    const wchar_t kSchreiber[] = L"@echo %1> \"%~dp0aus_%1.txt\"\r\n";
+    for (const wchar_t* datei : {L"schreibe.bat", L"sub\\schreibe.bat", L"sub\\mit blank.bat"})
+        ASSERT_TRUE(AnsiDateiSchreiben(makroOrdner + datei, kSchreiber));
+    const struct {
+        const wchar_t* text;  // Datei_Öffnen's first argument
+        std::wstring aus;     // the file its start writes
+    } faelle[] = {
+        {L"schreibe.bat eins", makroOrdner + L"aus_eins.txt"},
+        {L"sub\\schreibe.bat zwei", makroOrdner + L"sub\\aus_zwei.txt"},
+        {L"\"sub\\mit blank.bat\" drei", makroOrdner + L"sub\\aus_drei.txt"},
+    };
+    std::vector<std::wstring> zeilen;
+    for (const auto& f : faelle)
+        zeilen.push_back(
+            Befehl(L"Datei_\u00D6ffnen", {Lit(f.text), Kw(L"Ja"), Lit(L"20"), Kw(L"Sekunden"), Kw(L"leer")}));
+    zeilen.push_back(
+        Befehl(L"Datei_Operation", {Kw(L"Existiert?"), Kw(L"leer"), Lit(L"schreibe.bat"), Kw(L"leer"), V(L"a")}));
+    zeilen.push_back(Ablegen(L"a"));
+    Ausfuehren(L"oeffnen.kx2", zeilen);
+    EXPECT_EQ(Wert(L"a"), L"Ja\r\n");
+    for (const auto& f : faelle) EXPECT_TRUE(Da(f.aus)) << testing::PrintToString(std::wstring(f.text));
+}
+
 // Paths compared in the user's locale-aware order with case ignored: "-" counts for nothing, "_"
 // comes before letters and digits, upper and lower case are one.
 TEST_F(DateiBefehle, TextsAreComparedInTheLocalesOrderWithoutCase) {
