@@ -163,7 +163,9 @@ TEST(StringsSortieren, DublettenLoeschenHunderttausendZeilen) {
     const long long ms = test::KuerzesteLaufzeitMs(
         [&] { ergebnis = StringsSortieren(text, L"Dubletten l\u00F6schen", TextVergleichen); });
     EXPECT_EQ(ergebnis, erwartet);
-    EXPECT_LT(ms, 1000);
+    // Well above what this build's sanitizers need (about half a second); a comparison with every kept
+    // line took minutes.
+    EXPECT_LT(ms, 5000);
 }
 
 TEST(StringsGrossKlein, GermanLettersKeepTheirLength) {

@@ -251,6 +251,25 @@ TEST_F(DateiBefehle, PicturesKeepTheirSizeThroughBmpPngAndJpeg) {
     EXPECT_EQ(Wert(L"d"), L"Ja\r\n");  // PNG loses nothing
 }
 
+// A value that begins with the characters of a byte-order mark ("ÿþ", "þÿ", "ï»¿") is saved by Var_Datei in
+// a form that loads back as itself; a value without them keeps its Windows-1252 bytes.
+TEST_F(DateiBefehle, WerteWieEineBytereihenfolgemarkeLadenSichZurueck) {
+    const std::vector<std::wstring> werte = {L"\u00FF\u00FEabcd", L"\u00FE\u00FFzwei W\u00F6rter",
+                                             L"\u00EF\u00BB\u00BFabc", L"\u00FF\u00FF\u00FEabc"};
+    const wchar_t* const variablen[] = {L"a", L"b", L"c", L"d"};
+    std::vector<std::wstring> zeilen;
+    for (size_t i = 0; i < werte.size(); ++i) {
+        const std::wstring datei = L"wert" + std::to_wstring(i) + L".txt";
+        zeilen.push_back(Befehl(L"Var_Zuweisen", {V(variablen[i]), Lit(werte[i])}));
+        zeilen.push_back(Befehl(L"Var_Datei", {Kw(L"Speichern"), V(variablen[i]), Kw(L"Wert"), Lit(datei)}));
+        zeilen.push_back(Befehl(L"Var_Datei", {Kw(L"Laden"), V(variablen[i]), Kw(L"Wert"), Lit(datei)}));
+        zeilen.push_back(Ablegen(variablen[i]));
+    }
+    Ausfuehren(L"marken.kx2", zeilen);
+    for (size_t i = 0; i < werte.size(); ++i) EXPECT_EQ(Wert(variablen[i]), werte[i] + L"\r\n");
+    EXPECT_EQ(DateiBytesLesen(makroOrdner + L"wert3.txt"), std::optional<std::string>("\xFF\xFF\xFE" "abc\r\n"));
+}
+
 TEST_F(DateiBefehle, WholeVariableSurvivesSaveAndLoad) {
     ASSERT_TRUE(AnsiDateiSchreiben(makroOrdner + L"titel.txt", L"Erste Zeile\r\nZweite Zeile"));
     Ausfuehren(L"alles.kx2",
