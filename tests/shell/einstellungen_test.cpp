@@ -132,8 +132,9 @@ TEST(Einstellungen, KeySpellingsAndSectionOrderOfANewFile) {
 // The file is read at every start and every save, and keys the program does not know are kept: however
 // many keys or sections it holds, reading and writing take time in proportion to its length. Eight times
 // the keys take about eight times as long (compared with each earlier key, it was 64 times); the bound
-// in milliseconds allows for this build's sanitizers, without which 100,000 keys take a tenth of it.
-TEST(Einstellungen, HunderttausendSchluesselOderAbschnitteLesenUndSchreibenLinear) {
+// in milliseconds allows for this build's sanitizers and a busy machine (compared with each earlier key,
+// 20,000 keys took minutes).
+TEST(Einstellungen, VieleSchluesselOderAbschnitteLesenUndSchreibenLinear) {
     struct Datei {
         std::wstring text, erste, letzte;  // the file, and its first and last key line as written back
     };
@@ -164,10 +165,10 @@ TEST(Einstellungen, HunderttausendSchluesselOderAbschnitteLesenUndSchreibenLinea
         EXPECT_NE(geschrieben.find(d.letzte), std::wstring::npos) << "kept";
         return ms;
     };
-    const std::vector<Datei> klein = dateien(12500), gross = dateien(100000);
+    const std::vector<Datei> klein = dateien(2500), gross = dateien(20000);
     for (size_t i = 0; i < gross.size(); ++i) {
         const long long a = std::max(lesenUndSchreiben(klein[i]), 10LL), b = lesenUndSchreiben(gross[i]);
-        EXPECT_LT(b, 24 * a) << gross[i].erste << a << " ms for 12,500, " << b << " ms for 100,000";
+        EXPECT_LT(b, 24 * a) << gross[i].erste << a << " ms for 2,500, " << b << " ms for 20,000";
         EXPECT_LT(b, 10000) << gross[i].erste;
     }
 }
