@@ -26,6 +26,7 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "interpreter/win32/platform_win.h"
+#include "../tests/support/testplattform_win.h"
 #include "shell/eingabe/mausereignis_win.h"
 #include "shell/start/programmfenster_win.h"
 #include "shell/eingabe/systemhook_win.h"
@@ -177,7 +178,7 @@ std::wstring Zeile(const std::wstring& befehl, const std::vector<std::wstring>& 
 
 int main() {
     const std::wstring ordner = Ordner();
-    interpreter::Win32Platform plattform;
+    tx::test::Win32TestPlatform plattform;
     interpreter::InstallPlatform(&plattform);
     shell::FensterTabelleEinrichten();
     interpreter::TPrg& prg = interpreter::Prg();

@@ -31,6 +31,7 @@
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/quelltext.h"
 #include "interpreter/win32/platform_win.h"
+#include "../tests/support/testplattform_win.h"
 #include "interpreter/werte/text.h"
 
 using namespace tx::common;
@@ -109,7 +110,7 @@ double NsJe(int n, F&& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Win32Platform host;
+    tx::test::Win32TestPlatform host;
     InstallPlatform(&host);
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);

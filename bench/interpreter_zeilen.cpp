@@ -12,6 +12,7 @@
 
 #include "messung.h"
 #include "interpreter/win32/platform_win.h"
+#include "../tests/support/testplattform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/werte/text.h"
 
@@ -62,7 +63,7 @@ void Messen(const char* name, const std::wstring& pfad) {
 }  // namespace
 
 int main() {
-    Win32Platform host;
+    tx::test::Win32TestPlatform host;
     InstallPlatform(&host);
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);

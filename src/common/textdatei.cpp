@@ -60,6 +60,11 @@ std::optional<std::string> DateiBytesLesen(const std::wstring& pfad) {
 
 namespace {
 
+// The byte-order marks the readers honour: UTF-8, UTF-16 little-endian, UTF-16 big-endian.
+bool BeginntMitMarke(std::string_view bytes) {
+    return bytes.substr(0, 3) == "\xEF\xBB\xBF" || bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+}
+
 std::wstring Utf16Dekodieren(std::string_view bytes, bool bigEndian) {
     std::wstring text;
     text.reserve(bytes.size() / 2);
@@ -74,10 +79,9 @@ std::wstring Utf16Dekodieren(std::string_view bytes, bool bigEndian) {
 }  // namespace
 
 std::wstring TextDekodieren(std::string_view bytes) {
-    auto beginntMit = [&](std::string_view bom) { return bytes.substr(0, bom.size()) == bom; };
-    if (beginntMit("\xEF\xBB\xBF")) return Utf8Dekodieren(bytes.substr(3));
-    if (beginntMit("\xFF\xFE")) return Utf16Dekodieren(bytes.substr(2), false);
-    if (beginntMit("\xFE\xFF")) return Utf16Dekodieren(bytes.substr(2), true);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return Utf8Dekodieren(bytes.substr(3));
+    if (bytes.substr(0, 2) == "\xFF\xFE") return Utf16Dekodieren(bytes.substr(2), false);
+    if (bytes.substr(0, 2) == "\xFE\xFF") return Utf16Dekodieren(bytes.substr(2), true);
     return Cp1252Decode(bytes);
 }
 
@@ -119,9 +123,7 @@ std::optional<std::wstring> TextDateiLesen(const std::wstring& pfad) {
     const std::unique_ptr<char[]> puffer(new char[kStueck]);
     datei.read(puffer.get(), kStueck);
     std::string_view stueck(puffer.get(), static_cast<size_t>(datei.gcount()));
-    const bool markiert =
-        stueck.substr(0, 3) == "\xEF\xBB\xBF" || stueck.substr(0, 2) == "\xFF\xFE" || stueck.substr(0, 2) == "\xFE\xFF";
-    if (markiert) {
+    if (BeginntMitMarke(stueck)) {
         std::string bytes(stueck);
         while (datei) {
             datei.read(puffer.get(), kStueck);
@@ -165,9 +167,7 @@ bool TextDateiZeilenDurchlaufen(const std::wstring& pfad, const std::function<bo
     std::string bytes(std::max<size_t>(stueck, 3), '\0');
     datei.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<size_t>(datei.gcount()));
-    const std::string_view anfang(bytes);
-    if (anfang.substr(0, 3) == "\xEF\xBB\xBF" || anfang.substr(0, 2) == "\xFF\xFE" ||
-        anfang.substr(0, 2) == "\xFE\xFF") {
+    if (BeginntMitMarke(bytes)) {
         // Marked files are rare: they are read whole.
         std::string alles = bytes;
         while (datei) {
@@ -272,8 +272,20 @@ Ersetzung DateiBytesErsetzen(const std::wstring& pfad, std::string_view bytes,
     return {};
 }
 
+namespace {
+
+bool Utf8MitMarkeSchreiben(const std::wstring& pfad, std::wstring_view text) {
+    return static_cast<bool>(DateiBytesErsetzen(pfad, "\xEF\xBB\xBF" + Utf8Kodieren(text)));
+}
+
+}  // namespace
+
 bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {
-    return static_cast<bool>(DateiBytesErsetzen(pfad, Cp1252Encode(text)));
+    std::string bytes = Cp1252Encode(text);
+    // A text that begins with "ÿþ", "þÿ" or "ï»¿" would be read back as a byte-order mark and what
+    // follows it.
+    if (BeginntMitMarke(bytes)) return Utf8MitMarkeSchreiben(pfad, text);
+    return static_cast<bool>(DateiBytesErsetzen(pfad, bytes));
 }
 
 bool IstAnsiText(std::wstring_view text) {
@@ -282,7 +294,7 @@ bool IstAnsiText(std::wstring_view text) {
 
 bool TextDateiSchreiben(const std::wstring& pfad, std::wstring_view text) {
     if (IstAnsiText(text)) return AnsiDateiSchreiben(pfad, text);
-    return static_cast<bool>(DateiBytesErsetzen(pfad, "\xEF\xBB\xBF" + Utf8Kodieren(text)));
+    return Utf8MitMarkeSchreiben(pfad, text);
 }
 
 }  // namespace tx::common

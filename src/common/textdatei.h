@@ -62,6 +62,9 @@ Ersetzung DateiBytesErsetzen(const std::wstring& pfad, std::string_view bytes,
 
 // Writes the text as Windows-1252 without byte-order mark. The bytes go to a temporary file in
 // the same folder which then replaces the target, so a failure never leaves half a file behind.
+// A text whose Windows-1252 bytes would begin like a byte-order mark (its first characters "ÿþ",
+// "þÿ" or "ï»¿") is written as UTF-8 with a byte-order mark instead, so that the readers above give
+// it back as it was.
 bool AnsiDateiSchreiben(const std::wstring& pfad, std::wstring_view text);
 
 // Whether Windows-1252 has a byte for every character of the text.

@@ -431,7 +431,9 @@ void TformMakroMeldung::ControlClick(HWND control) {
         }
         case ElementAktion::DateiAusVariable: {
             const std::wstring pfad = pfadAusVariable();
-            if (!pfad.empty()) interpreter::ActivePlatform().ProgrammStarten(pfad, false, 0, [] { return false; });
+            if (!pfad.empty())
+                interpreter::ActivePlatform().ProgrammStarten(
+                    pfad, false, 0, [] { return false; }, nullptr);
             break;
         }
         case ElementAktion::ElementnameSpeichern: VariableSetzen(plan.Variable, plan.Wert); break;

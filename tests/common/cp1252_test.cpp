@@ -151,6 +151,47 @@ TEST_F(TextDateiTest, WritesAnsiBytesAndReadsThemBack) {
     EXPECT_EQ(zeilen->size(), 3u);
 }
 
+// A text whose first characters are "ÿþ", "þÿ" or "ï»¿" would begin with the bytes of a byte-order
+// mark: both writers put it down as UTF-8 with a mark, so that every reader gives it back as it was.
+// Every other text keeps its bytes: Windows-1252, or UTF-8 with a mark when Windows-1252 lacks a
+// character.
+TEST_F(TextDateiTest, TextsThatBeginLikeAByteOrderMarkReadBackAsThemselves) {
+    const struct {
+        const wchar_t* text;
+        bool wieMarke;
+    } faelle[] = {
+        {L"\u00FF\u00FEabcd", true},
+        {L"\u00FE\u00FFabcd\r\nzwei", true},
+        {L"\u00EF\u00BB\u00BFabc", true},
+        {L"\u00FF\u00FE", true},
+        {L"\u00FE\u00FF\u20AC\u0100", true},  // with a character Windows-1252 lacks
+        {L"\u00EF\u00BB", false},
+        {L"\u00FF", false},
+        {L"a\u00FF\u00FE", false},
+        {L"\u00FE\u00FE", false},
+        {L"Gr\u00FC\u00DFe\r\n", false},
+        {L"", false},
+    };
+    using Schreiber = bool (*)(const std::wstring&, std::wstring_view);
+    const std::pair<const char*, Schreiber> schreiber[] = {{"ANSI", AnsiDateiSchreiben}, {"Text", TextDateiSchreiben}};
+    for (const auto& f : faelle) {
+        const std::wstring text = f.text;
+        for (const auto& [name, schreiben] : schreiber) {
+            SCOPED_TRACE(std::string(name) + " " + testing::PrintToString(text));
+            const std::wstring pfad = Pfad(L"t.txt");
+            ASSERT_TRUE(schreiben(pfad, text));
+            const std::string bytes = DateiBytesLesen(pfad).value_or("<fehlt>");
+            EXPECT_EQ(TextDekodieren(bytes), text);
+            EXPECT_EQ(TextDateiLesen(pfad), text);
+            EXPECT_EQ(TextDateiZeilenLesen(pfad), ZeilenTeilen(text));
+            if (f.wieMarke || !IstAnsiText(text))
+                EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+            else
+                EXPECT_EQ(bytes, Cp1252Encode(text)) << "byte for byte as Windows-1252";
+        }
+    }
+}
+
 TEST_F(TextDateiTest, ReplacesAnExistingFileAndLeavesNoTemporaryFile) {
     const std::wstring pfad = Pfad(L"a.txt");
     ASSERT_TRUE(AnsiDateiSchreiben(pfad, L"eine lange alte Fassung\r\n"));

@@ -20,7 +20,7 @@
 
 namespace tx::interpreter {
 
-class FakeHost : public Platform {
+class FakeHost : public NativePlatform {
 public:
     std::atomic<int64_t> Jetzt{0};
     std::mutex M;
@@ -134,7 +134,7 @@ public:
         return ListeMoeglich;
     }
     void FensterFreigeben(TMakroDaten& d) override {
-        Platform::FensterFreigeben(d);
+        NativePlatform::FensterFreigeben(d);
         ++Freigegeben;
     }
     std::vector<int64_t> Waits() {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "interpreter/kern/prg.h"
+#include "support/laufzeit.h"
 
 namespace tx::shell {
 
@@ -123,6 +127,50 @@ TEST(Einstellungen, KeySpellingsAndSectionOrderOfANewFile) {
     EXPECT_NE(text.find(L"[Befehle]\r\nFavoriten=Pause_Intervall ,Tastatur_Taste_Senden ,\r\n"
                         L"Pause=Pause_Intervall,Pause_Tastatur,Pause_Maus,\r\nAddons=\r\n"),
               std::wstring::npos);
+}
+
+// The file is read at every start and every save, and keys the program does not know are kept: however
+// many keys or sections it holds, reading and writing take time in proportion to its length. Eight times
+// the keys take about eight times as long (compared with each earlier key, it was 64 times); the bound
+// in milliseconds allows for this build's sanitizers and a busy machine (compared with each earlier key,
+// 20,000 keys took minutes).
+TEST(Einstellungen, VieleSchluesselOderAbschnitteLesenUndSchreibenLinear) {
+    struct Datei {
+        std::wstring text, erste, letzte;  // the file, and its first and last key line as written back
+    };
+    auto dateien = [](int anzahl) {
+        const std::wstring l = std::to_wstring(anzahl - 1);
+        std::vector<Datei> d = {
+            {L"[Einstellungen]\r\n", L"Schluessel0=Wert\r\n", L"Schluessel" + l + L"=Wert\r\n"},
+            {L"", L"[Abschnitt0]\r\nk=0\r\n", L"[Abschnitt" + l + L"]\r\nk=" + l + L"\r\n"},
+            {L"[Befehle]\r\n", L"Kategorie0=Pause_Intervall,\r\n", L"Kategorie" + l + L"=Pause_Intervall,\r\n"}};
+        for (int i = 0; i < anzahl; ++i) {
+            const std::wstring n = std::to_wstring(i);
+            d[0].text += L"Schluessel" + n + L"=Wert\r\n";
+            d[1].text += L"[Abschnitt" + n + L"]\r\nk=" + n + L"\r\n";
+            d[2].text += L"Kategorie" + n + L"=Pause_Intervall,\r\n";
+        }
+        return d;
+    };
+    // Read as the program reads it, then written back as it saves.
+    auto lesenUndSchreiben = [](const Datei& d) {
+        std::wstring geschrieben;
+        const long long ms = test::KuerzesteLaufzeitMs([&] {
+            const Einstellungen e = EinstellungenAusIni(IniFile::Parse(d.text), kEntwurf);
+            IniFile ini = IniFile::Parse(d.text);
+            EinstellungenInIni(e, ini);
+            geschrieben = ini.Format();
+        });
+        EXPECT_NE(geschrieben.find(d.erste), std::wstring::npos) << "kept";
+        EXPECT_NE(geschrieben.find(d.letzte), std::wstring::npos) << "kept";
+        return ms;
+    };
+    const std::vector<Datei> klein = dateien(2500), gross = dateien(20000);
+    for (size_t i = 0; i < gross.size(); ++i) {
+        const long long a = std::max(lesenUndSchreiben(klein[i]), 10LL), b = lesenUndSchreiben(gross[i]);
+        EXPECT_LT(b, 24 * a) << gross[i].erste << a << " ms for 2,500, " << b << " ms for 20,000";
+        EXPECT_LT(b, 10000) << gross[i].erste;
+    }
 }
 
 TEST(Einstellungen, RecentItemsCaptionAndPath) {

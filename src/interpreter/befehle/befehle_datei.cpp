@@ -44,7 +44,7 @@ std::wstring OrdnerPruefsumme(Platform& platform, const std::wstring& ordner) {
         for (const auto& u : platform.UnterordnerAuflisten(o)) offen.push_back(o + u + L"\\");
     }
     std::stable_sort(dateien.begin(), dateien.end(), [&](const std::wstring& a, const std::wstring& b) {
-        return platform.TexteOrtsueblichVergleichen(a, b) < 0;
+        return platform.TexteOrtsueblichVergleichen(a, b, false) < 0;
     });
     std::wstring summen;
     for (const auto& d : dateien) {
@@ -72,8 +72,13 @@ void Befehl_Datei_Oeffnen(TMakroThread& t, const std::wstring& zeile) {
     const bool warten = t.ParameterWert(a[1]) == L"Ja";
     const long long anzahl = GanzzahlLesen(t.ParameterWert(a[2])).value_or(0);
     const long long ms = ZeitInMillisekunden(anzahl, GrossSchreiben(t.ParameterWert(a[3])));
-    PlatformOf(t).ProgrammAusfuehrenUndWarten(L"open", teile.programm, teile.parameter, ms, warten, kSwShow,
-                                              t.ParameterWert(a[4]), [&t] { return t.Beendet(); });
+    Platform& platform = PlatformOf(t);
+    // A file named relative to the macro (a document beside it) is opened there; a name found nowhere
+    // stays as given, for the shell to find (a program on the search path).
+    const std::wstring programm = DateiPfadAufloesen(platform.Dateien(), ProgrammAusweichordner(), teile.programm,
+                                                     t.Datei, true, false, std::wstring());
+    platform.ProgrammAusfuehrenUndWarten(L"open", programm, teile.parameter, ms, warten, kSwShow, t.ParameterWert(a[4]),
+                                         [&t] { return t.Beendet(); });
 }
 
 void Befehl_Datei_Operation(TMakroThread& t, const std::wstring& zeile) {

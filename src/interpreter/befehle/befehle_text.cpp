@@ -93,7 +93,13 @@ void Befehl_Strings_Sortieren(TMakroThread& t, const std::wstring& zeile) {
     if (!ZeitcodeAbwarten(t, zeile)) return;
     const Argumentliste a = Argumente(t, zeile);
     if (a.size() < 3) return;
-    Ergebnis(t, a[2], StringsSortieren(t.ParameterWert(a[0]), t.ParameterWert(a[1])));
+    // Lines in the order the platform sorts texts for the user: locale-aware, letter case counting.
+    Platform& platform = PlatformOf(t);
+    Ergebnis(t, a[2],
+             StringsSortieren(t.ParameterWert(a[0]), t.ParameterWert(a[1]),
+                              [&platform](const std::wstring& x, const std::wstring& y) {
+                                  return platform.TexteOrtsueblichVergleichen(x, y, true);
+                              }));
 }
 
 void Befehl_Strings_Dateinamen(TMakroThread& t, const std::wstring& zeile) {

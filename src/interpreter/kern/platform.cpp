@@ -1,5 +1,5 @@
-// The native defaults of the platform: a real clock, real waits and macro files on the host's file
-// system; no windows, no input, no shell, no processes and no clipboard.
+// What every platform shares (a real clock, real waits and macro files on the host's file system), and
+// the platform without Windows: no windows, no input, no shell, no processes and no clipboard.
 #include "interpreter/kern/platform.h"
 
 #include <chrono>
@@ -16,12 +16,13 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "interpreter/werte/text.h"
+#include "interpreter/werte/textregeln.h"
 
 namespace tx::interpreter {
 
 namespace {
 
-Platform gStandard;
+NativePlatform gStandard;
 Platform* gAktiv = nullptr;
 
 // A search over an empty desktop.
@@ -49,7 +50,7 @@ Platform& ActivePlatform() { return gAktiv ? *gAktiv : gStandard; }
 void InstallPlatform(Platform* platform) { gAktiv = platform; }
 Platform& PlatformOf(const TMakroThread& t) { return t.Seam ? *t.Seam : ActivePlatform(); }
 
-// --- clock, waits, macro files ---
+// --- clock, waits, macro files: every platform's ---
 
 int64_t Platform::MillisekundenZaehler() { return common::MillisekundenZaehler(); }
 bool Platform::PraeziseWarten(int64_t ms, const std::function<bool()>& stop) {
@@ -64,17 +65,17 @@ bool Platform::SaveText(const std::wstring& path, const std::wstring& text) {
     return common::AnsiDateiSchreiben(path, text);
 }
 
-void Platform::RunOnMainThread(const std::function<void()>& f) { f(); }
-void Platform::Protokoll(const std::wstring&) {}
+void NativePlatform::RunOnMainThread(const std::function<void()>& f) { f(); }
+void NativePlatform::Protokoll(const std::wstring&) {}
 
 // --- windows and messages ---
 
-bool Platform::IstFenster(std::intptr_t) { return false; }
-bool Platform::IstEigenesFenster(FensterHandle) { return false; }
-std::wstring Platform::KlassenName(FensterHandle) { return {}; }
-bool Platform::KlasseVonUns(FensterHandle) { return false; }
+bool NativePlatform::IstFenster(std::intptr_t) { return false; }
+bool NativePlatform::IstEigenesFenster(FensterHandle) { return false; }
+std::wstring NativePlatform::KlassenName(FensterHandle) { return {}; }
+bool NativePlatform::KlasseVonUns(FensterHandle) { return false; }
 
-uint32_t Platform::NachrichtRegistrieren(const std::wstring& name) {
+uint32_t NativePlatform::NachrichtRegistrieren(const std::wstring& name) {
     // One stable number per name, in the range of registered messages.
     static std::mutex m;
     static std::map<std::wstring, uint32_t> namen;
@@ -86,129 +87,136 @@ uint32_t Platform::NachrichtRegistrieren(const std::wstring& name) {
     return id;
 }
 
-std::intptr_t Platform::NachrichtSenden(const std::wstring&, FensterHandle, uint32_t, std::intptr_t, std::intptr_t,
-                                        uint32_t) {
+std::intptr_t NativePlatform::NachrichtSenden(const std::wstring&, FensterHandle, uint32_t, std::intptr_t,
+                                              std::intptr_t, uint32_t) {
     return 0;
 }
-std::optional<std::intptr_t> Platform::CopyDataSenden(const std::wstring&, std::intptr_t, std::intptr_t,
-                                                      const std::wstring&, uint32_t) {
+std::optional<std::intptr_t> NativePlatform::CopyDataSenden(const std::wstring&, std::intptr_t, std::intptr_t,
+                                                            const std::wstring&, uint32_t) {
     return std::nullopt;
 }
-void Platform::DatenLesen(FensterHandle, TFensterDaten& daten) { FensterDatenInitialisieren(daten); }
-FensterHandle Platform::StandardFenster(FensterTyp, FensterHandle) { return 0; }
-SuchUmgebung& Platform::Suche() {
+void NativePlatform::DatenLesen(FensterHandle, TFensterDaten& daten) { FensterDatenInitialisieren(daten); }
+FensterHandle NativePlatform::StandardFenster(FensterTyp, FensterHandle) { return 0; }
+SuchUmgebung& NativePlatform::Suche() {
     // Keeps nothing, so all threads share it; never destroyed, as threads may still search while the
     // program ends.
     static LeereSuche* const suche = new LeereSuche;
     return *suche;
 }
-void Platform::Anpassen(FensterHandle, Anpassung, const AnpassenWerte&) {}
-void Platform::Schliessen(FensterHandle, bool, bool, int64_t, uint32_t, const std::function<bool()>&) {}
-int32_t Platform::PixelFarbe(FensterHandle, int32_t, int32_t) { return -1; }
-void Platform::BildErfassen(FensterHandle, bool, int32_t, int32_t, int32_t, int32_t, Pixelbild& bild) { bild.Leeren(); }
-bool Platform::AussenRechteck(FensterHandle, Rechteck&) { return false; }
-bool Platform::FensterPasstEintrag(TMakroThread&, const std::wstring&, int, const std::wstring&, bool, bool) {
+void NativePlatform::Anpassen(FensterHandle, Anpassung, const AnpassenWerte&) {}
+void NativePlatform::Schliessen(FensterHandle, bool, bool, int64_t, uint32_t, const std::function<bool()>&) {}
+int32_t NativePlatform::PixelFarbe(FensterHandle, int32_t, int32_t) { return -1; }
+void NativePlatform::BildErfassen(FensterHandle, bool, int32_t, int32_t, int32_t, int32_t, Pixelbild& bild) {
+    bild.Leeren();
+}
+bool NativePlatform::AussenRechteck(FensterHandle, Rechteck&) { return false; }
+bool NativePlatform::FensterPasstEintrag(TMakroThread&, const std::wstring&, int, const std::wstring&, bool, bool) {
     return true;
 }
 
 // --- input ---
 
-Punkt Platform::CursorPosition() { return {}; }
-void Platform::EingabeSenden(FensterHandle, bool, bool, bool, int32_t, int32_t, int32_t, int32_t, bool) {}
-void Platform::SperrlisteMelden(int32_t, int32_t) {}
-void Platform::TextTippen(const std::wstring&, bool, std::array<uint8_t, 6>*, const std::function<bool()>&) {}
-bool Platform::TastenStatus(int32_t, const std::wstring&) { return false; }
-void Platform::TasteLoslassen(int) {}
+Punkt NativePlatform::CursorPosition() { return {}; }
+void NativePlatform::EingabeSenden(FensterHandle, bool, bool, bool, int32_t, int32_t, int32_t, int32_t, bool) {}
+void NativePlatform::SperrlisteMelden(int32_t, int32_t) {}
+void NativePlatform::TextTippen(const std::wstring&, bool, std::array<uint8_t, 6>*, const std::function<bool()>&) {}
+bool NativePlatform::TastenStatus(int32_t, const std::wstring&) { return false; }
+void NativePlatform::TasteLoslassen(int) {}
 
 // --- the macro's own windows ---
 
-void Platform::MakroFensterText(TMakroThread&, const std::wstring&) {}
-void Platform::MakroFensterNachricht(TMakroThread&, uint32_t, std::intptr_t, std::intptr_t) {}
-void Platform::ZwischenablageBeobachten(TMakroThread&, bool) {}
-void Platform::DebugFensterZeigen(TMakroThread&, int) {}
-bool Platform::DebuggerVorhanden(const TMakroThread&) { return true; }
-void Platform::EingabeMerken(TMakroThread&) {}
-void Platform::EingabeWiederherstellen(TMakroThread&) {}
-void Platform::SperrlisteErneuern(TMakroThread&) {}
-void Platform::EndeFensterSchliessen(TMakroThread&) {}
-void Platform::BrowserSchliessen(TMakroThread&) {}
-void Platform::AufruferFortsetzen(TMakroThread&) {}
+void NativePlatform::MakroFensterText(TMakroThread&, const std::wstring&) {}
+void NativePlatform::MakroFensterNachricht(TMakroThread&, uint32_t, std::intptr_t, std::intptr_t) {}
+void NativePlatform::ZwischenablageBeobachten(TMakroThread&, bool) {}
+void NativePlatform::DebugFensterZeigen(TMakroThread&, int) {}
+bool NativePlatform::DebuggerVorhanden(const TMakroThread&) { return true; }
+void NativePlatform::EingabeMerken(TMakroThread&) {}
+void NativePlatform::EingabeWiederherstellen(TMakroThread&) {}
+void NativePlatform::SperrlisteErneuern(TMakroThread&) {}
+void NativePlatform::EndeFensterSchliessen(TMakroThread&) {}
+void NativePlatform::BrowserSchliessen(TMakroThread&) {}
+void NativePlatform::AufruferFortsetzen(TMakroThread&) {}
 
 // --- programs, files and processes ---
 
-long Platform::ProgrammAusfuehrenUndWarten(const std::wstring&, const std::wstring&, const std::wstring&, long long,
-                                           bool, int, const std::wstring&, const std::function<bool()>&) {
+long NativePlatform::ProgrammAusfuehrenUndWarten(const std::wstring&, const std::wstring&, const std::wstring&,
+                                                 long long, bool, int, const std::wstring&,
+                                                 const std::function<bool()>&) {
     return -1;
 }
-bool Platform::BegleiterStarten(TMakroThread&, Begleitprogramm, const std::wstring& pfad, const std::wstring& parameter,
-                                int anzeige) {
+bool NativePlatform::BegleiterStarten(TMakroThread&, Begleitprogramm, const std::wstring& pfad,
+                                      const std::wstring& parameter, int anzeige) {
     return ProgrammAusfuehrenUndWarten(L"open", L"\"" + pfad + L"\"", parameter, 0, false, anzeige, L"", {}) >= 0;
 }
-unsigned long Platform::ProgrammStarten(const std::wstring&, bool, long long, const std::function<bool()>&) {
+unsigned long NativePlatform::ProgrammStarten(const std::wstring&, bool, long long, const std::function<bool()>&,
+                                              std::wstring* grund) {
+    if (grund) *grund = L"Programme starten nur unter Windows.";
     return 0;
 }
-const Dateisystem& Platform::Dateien() {
+std::wstring NativePlatform::ZugeordnetesProgramm(const std::wstring&) { return std::wstring(); }
+const Dateisystem& NativePlatform::Dateien() {
     static const KeinDateisystem fs;
     return fs;
 }
-bool Platform::DateiKopieren(const std::wstring&, const std::wstring&) { return false; }
-bool Platform::DateiVerschieben(const std::wstring&, const std::wstring&) { return false; }
-bool Platform::DateiUmbenennen(const std::wstring&, const std::wstring&) { return false; }
-bool Platform::DateiLoeschen(const std::wstring&, bool) { return false; }
-bool Platform::VerzeichnisErstellen(const std::wstring&) { return false; }
-bool Platform::LeereDateiErstellen(const std::wstring&, bool) { return false; }
-std::wstring Platform::SpezialOrdner(int) { return std::wstring(); }
-std::wstring Platform::LangerPfadname(const std::wstring& pfad) { return pfad; }
-std::wstring Platform::KurzerPfadname(const std::wstring&) { return std::wstring(); }
-void Platform::DateienAuflisten(const std::wstring&, const std::wstring&, std::vector<std::wstring>&) {}
-std::vector<std::wstring> Platform::UnterordnerAuflisten(const std::wstring&) { return {}; }
-int Platform::TexteOrtsueblichVergleichen(const std::wstring& a, const std::wstring& b) {
+bool NativePlatform::DateiKopieren(const std::wstring&, const std::wstring&) { return false; }
+bool NativePlatform::DateiVerschieben(const std::wstring&, const std::wstring&) { return false; }
+bool NativePlatform::DateiUmbenennen(const std::wstring&, const std::wstring&) { return false; }
+bool NativePlatform::DateiLoeschen(const std::wstring&, bool) { return false; }
+bool NativePlatform::VerzeichnisErstellen(const std::wstring&) { return false; }
+bool NativePlatform::LeereDateiErstellen(const std::wstring&, bool) { return false; }
+std::wstring NativePlatform::SpezialOrdner(int) { return std::wstring(); }
+std::wstring NativePlatform::LangerPfadname(const std::wstring& pfad) { return pfad; }
+std::wstring NativePlatform::KurzerPfadname(const std::wstring&) { return std::wstring(); }
+void NativePlatform::DateienAuflisten(const std::wstring&, const std::wstring&, std::vector<std::wstring>&) {}
+std::vector<std::wstring> NativePlatform::UnterordnerAuflisten(const std::wstring&) { return {}; }
+int NativePlatform::TexteOrtsueblichVergleichen(const std::wstring& a, const std::wstring& b, bool grossKlein) {
+    if (grossKlein) return TextVergleichen(a, b);
     return common::GrossSchreiben(a).compare(common::GrossSchreiben(b));
 }
-bool Platform::ProzessListeLesen(TProzessListe&) { return false; }
-bool Platform::ProzessMitIdBeenden(unsigned long) { return false; }
-std::wstring Platform::InfosSystemWert(const std::wstring&, const std::wstring&, unsigned long long) {
+bool NativePlatform::ProzessListeLesen(TProzessListe&) { return false; }
+bool NativePlatform::ProzessMitIdBeenden(unsigned long) { return false; }
+std::wstring NativePlatform::InfosSystemWert(const std::wstring&, const std::wstring&, unsigned long long) {
     return std::wstring();
 }
 
 // --- the clipboard ---
 
-bool Platform::ZwischenablageSpeichern(const std::wstring&) { return false; }
-bool Platform::ZwischenablageLaden(const std::wstring&) { return false; }
-bool Platform::ZwischenablageLeeren() { return false; }
-std::wstring Platform::ZwischenablageFormate() { return std::wstring(); }
-bool Platform::ZwischenablageTextSetzen(const std::wstring&) { return false; }
-std::optional<std::wstring> Platform::ZwischenablageTextLesen() { return std::nullopt; }
-bool Platform::ZwischenablageDateienSetzen(const std::vector<std::wstring>&) { return false; }
-bool Platform::ZwischenablageBildSetzen(const Pixelbild&) { return false; }
-std::optional<Pixelbild> Platform::ZwischenablageBildLesen() { return std::nullopt; }
+bool NativePlatform::ZwischenablageSpeichern(const std::wstring&) { return false; }
+bool NativePlatform::ZwischenablageLaden(const std::wstring&) { return false; }
+bool NativePlatform::ZwischenablageLeeren() { return false; }
+std::wstring NativePlatform::ZwischenablageFormate() { return std::wstring(); }
+bool NativePlatform::ZwischenablageTextSetzen(const std::wstring&) { return false; }
+std::optional<std::wstring> NativePlatform::ZwischenablageTextLesen() { return std::nullopt; }
+bool NativePlatform::ZwischenablageDateienSetzen(const std::vector<std::wstring>&) { return false; }
+bool NativePlatform::ZwischenablageBildSetzen(const Pixelbild&) { return false; }
+std::optional<Pixelbild> NativePlatform::ZwischenablageBildLesen() { return std::nullopt; }
 
 // --- main thread ---
 
-void Platform::Hinweis(const std::wstring&, bool) {}
-void Platform::HinweisAnzeigen(const std::wstring&, const std::wstring&, bool) {}
-void Platform::HinweisAusblenden() {}
+void NativePlatform::Hinweis(const std::wstring&, bool) {}
+void NativePlatform::HinweisAnzeigen(const std::wstring&, const std::wstring&, bool) {}
+void NativePlatform::HinweisAusblenden() {}
 std::wstring Platform::UhrzeitText() { return common::UhrzeitText(common::LokaleZeitJetzt().Uhrzeit()); }
 bool Platform::MillisekundenWarten(int64_t ms) { return common::MillisekundenWarten(ms); }
-void Platform::SperrlisteSenden() {}
-bool Platform::MakroVersionPruefen(const std::wstring&) { return true; }
-bool Platform::EditorTextLeer() { return false; }
-void Platform::EditorTestlauf() {}
-void Platform::FensterErstellen(TMakroDaten&, TMakroThread&) {}
-std::intptr_t Platform::MeldungsfensterErstellen(TMakroDaten&, int, int) { return 0; }
-void Platform::MeldungErstellen(TMakroDaten&, int, std::intptr_t, const std::wstring&) {}
-void Platform::FensterFreigeben(TMakroDaten& daten) {
+void NativePlatform::SperrlisteSenden() {}
+bool NativePlatform::MakroVersionPruefen(const std::wstring&) { return true; }
+bool NativePlatform::EditorTextLeer() { return false; }
+void NativePlatform::EditorTestlauf() {}
+void NativePlatform::FensterErstellen(TMakroDaten&, TMakroThread&) {}
+std::intptr_t NativePlatform::MeldungsfensterErstellen(TMakroDaten&, int, int) { return 0; }
+void NativePlatform::MeldungErstellen(TMakroDaten&, int, std::intptr_t, const std::wstring&) {}
+void NativePlatform::FensterFreigeben(TMakroDaten& daten) {
     daten.Meldungen.clear();
     daten.MakroFormular = 0;
     daten.DebugFormular = 0;
 }
-bool Platform::ListeSichtbar() { return false; }
-void Platform::DebugModusSetzen(bool an) {
+bool NativePlatform::ListeSichtbar() { return false; }
+void NativePlatform::DebugModusSetzen(bool an) {
     Prg().Wiedergabe.DebugModus = an;
     MakroDebugModusSetzen(an);
 }
-bool Platform::ListeZeigen(const std::vector<std::wstring>&, const std::vector<std::wstring>&) { return false; }
-void Platform::ZuletztGestartetGeaendert() {}
-void Platform::ProgrammBeendenAusloesen() {}
+bool NativePlatform::ListeZeigen(const std::vector<std::wstring>&, const std::vector<std::wstring>&) { return false; }
+void NativePlatform::ZuletztGestartetGeaendert() {}
+void NativePlatform::ProgrammBeendenAusloesen() {}
 
 }  // namespace tx::interpreter

@@ -342,6 +342,9 @@ void WiedergabeListeAnzeigen() {
         TMakroDaten& d = *W().Slot(i);
         const uint8_t status = d.StatusLesen();
         if (status == 2) continue;
+        // A stopped macro is on its way out (its last steps wait for the main thread): it is listed no
+        // more and not halted on its way.
+        if (d.Thread->Beendet()) continue;
         (status == 0 ? aktiv : pausiert).push_back(d.Thread->Datei);
         MakroAnhalten(i);
     }

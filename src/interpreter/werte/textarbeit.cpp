@@ -1,11 +1,11 @@
 #include "interpreter/werte/textarbeit.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "common/deutsch.h"
 #include "common/textdatei.h"
-#include "interpreter/werte/textregeln.h"
 
 namespace tx::interpreter {
 
@@ -212,21 +212,19 @@ std::wstring StringsEinfuegen(const std::wstring& s, const std::wstring& t, int 
     return r;
 }
 
-std::wstring StringsSortieren(const std::wstring& s, const std::wstring& artText) {
+std::wstring StringsSortieren(const std::wstring& s, const std::wstring& artText, const TextVergleich& vergleich) {
     const std::wstring art = GrossSchreiben(artText);
     std::vector<std::wstring> zeilen = ZeilenTeilen(s);
     if (art == L"DUBLETTEN L\u00D6SCHEN") {
-        std::vector<std::wstring> ergebnis, gesehen;
-        for (const auto& z : zeilen) {
-            std::wstring g = GrossSchreiben(z);
-            if (std::find(gesehen.begin(), gesehen.end(), g) != gesehen.end()) continue;
-            gesehen.push_back(std::move(g));
-            ergebnis.push_back(z);
-        }
+        std::vector<std::wstring> ergebnis;
+        std::unordered_set<std::wstring> gesehen;
+        gesehen.reserve(zeilen.size());
+        for (auto& z : zeilen)
+            if (gesehen.insert(GrossSchreiben(z)).second) ergebnis.push_back(std::move(z));
         return ZeilenVerbinden(ergebnis);
     }
     std::stable_sort(zeilen.begin(), zeilen.end(),
-                     [](const std::wstring& a, const std::wstring& b) { return TextVergleichen(a, b) < 0; });
+                     [&](const std::wstring& a, const std::wstring& b) { return vergleich(a, b) < 0; });
     if (art == L"ABSTEIGEND") std::reverse(zeilen.begin(), zeilen.end());
     return ZeilenVerbinden(zeilen);
 }

@@ -44,8 +44,13 @@ std::wstring StringsErsetzen(const std::wstring& s, const std::wstring& alt, con
 // Inserts t before position p (1-based); p = 0 or beyond the end appends, below 1 prefixes.
 std::wstring StringsEinfuegen(const std::wstring& s, const std::wstring& t, int p);
 
-// Kind "Dubletten löschen", "Absteigend" or anything else for ascending; compared upper-cased.
-std::wstring StringsSortieren(const std::wstring& s, const std::wstring& art);
+// The order of two texts: below, equal to or above 0.
+using TextVergleich = std::function<int(const std::wstring&, const std::wstring&)>;
+
+// Kind "Dubletten löschen", "Absteigend" or anything else for ascending (compared upper-cased). The
+// sorts put the lines in the order of `vergleich`; removing duplicates keeps the first of the lines
+// that are equal but for letter case, in the source's order.
+std::wstring StringsSortieren(const std::wstring& s, const std::wstring& art, const TextVergleich& vergleich);
 
 // Kind "Gross" or "Klein" (upper-cased); any other kind leaves the text unchanged.
 std::wstring StringsGrossKlein(const std::wstring& s, const std::wstring& art);

@@ -1,4 +1,5 @@
-// The order in which the sort command puts lines, locale-free.
+// An order of texts without a locale: the one of the platform without Windows, where the sort
+// command has no locale-aware comparison to ask.
 #pragma once
 
 #include <string>

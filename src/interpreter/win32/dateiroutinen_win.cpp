@@ -223,12 +223,12 @@ void Win32Platform::DateienAuflisten(const std::wstring& ordner, const std::wstr
     FindClose(h);
 }
 
-int Win32Platform::TexteOrtsueblichVergleichen(const std::wstring& a, const std::wstring& b) {
-    const int r = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                                 static_cast<int>(b.size()));
-    // Unreadable texts keep the order of their characters.
-    if (r == 0) return Platform::TexteOrtsueblichVergleichen(a, b);
-    return r - CSTR_EQUAL;
+int Win32Platform::TexteOrtsueblichVergleichen(const std::wstring& a, const std::wstring& b, bool grossKlein) {
+    const int r = CompareStringW(LOCALE_USER_DEFAULT, grossKlein ? 0 : NORM_IGNORECASE, a.c_str(),
+                                 static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()));
+    if (r != 0) return r - CSTR_EQUAL;
+    // Texts the platform cannot compare keep the order of their characters.
+    return grossKlein ? a.compare(b) : GrossSchreiben(a).compare(GrossSchreiben(b));
 }
 
 std::vector<std::wstring> Win32Platform::UnterordnerAuflisten(const std::wstring& ordner) {
@@ -303,26 +303,40 @@ long Win32Platform::ProgrammAusfuehrenUndWarten(const std::wstring& verb, const 
     return ergebnis;
 }
 
+std::wstring Win32Platform::ZugeordnetesProgramm(const std::wstring& datei) {
+    std::wstring ordner;
+    const size_t i = datei.find_last_of(L'\\');
+    if (i != std::wstring::npos) ordner = datei.substr(0, i + 1);
+    wchar_t zugeordnet[MAX_PATH] = {};
+    const auto r = reinterpret_cast<INT_PTR>(
+        FindExecutableW(datei.c_str(), ordner.empty() ? nullptr : ordner.c_str(), zugeordnet));
+    return r > 32 ? std::wstring(zugeordnet) : std::wstring();
+}
+
 unsigned long Win32Platform::ProgrammStarten(const std::wstring& text, bool warten, long long zeitlimitMs,
-                                             const std::function<bool()>& abbrechen) {
+                                             const std::function<bool()>& abbrechen, std::wstring* grund) {
+    auto fehlschlag = [grund](std::wstring warum) -> unsigned long {
+        if (grund) *grund = std::move(warum);
+        return 0;
+    };
+    if (grund) grund->clear();
     try {
         const StartTeile teile = ProgrammTextZerlegen(text);
-        if (teile.programm.empty()) return 0;
+        if (teile.programm.empty()) return fehlschlag(L"Es ist keine Datei angegeben.");
         const std::wstring quoted = L"\"" + teile.programm + L"\"";
         const std::wstring gross = GrossSchreiben(teile.programm);
         std::wstring zeile = quoted + L" " + teile.parameter;
+        bool ohneProgramm = false;  // a document whose type no program opens
         if (!EndetMit(gross, L".EXE") && !EndetMit(gross, L".BAT")) {
-            std::wstring ordner, datei = teile.programm;
-            const size_t i = datei.find_last_of(L'\\');
-            if (i != std::wstring::npos) ordner = datei.substr(0, i + 1);
-            wchar_t zugeordnet[MAX_PATH] = {};
-            const auto r = reinterpret_cast<INT_PTR>(
-                FindExecutableW(datei.c_str(), ordner.empty() ? nullptr : ordner.c_str(), zugeordnet));
-            if (r > 32 && zugeordnet[0]) {
-                zeile = L"\"" + std::wstring(zugeordnet) + L"\" " + quoted + L" " + teile.parameter;
+            const std::wstring zugeordnet = ZugeordnetesProgramm(teile.programm);
+            if (!zugeordnet.empty()) {
+                zeile = L"\"" + zugeordnet + L"\" " + quoted + L" " + teile.parameter;
             } else if (IstWebAdresse(teile.programm)) {
-                ShellExecuteW(nullptr, L"open", teile.programm.c_str(), nullptr, nullptr, SW_SHOW);
-                return 0;
+                const auto r = reinterpret_cast<INT_PTR>(
+                    ShellExecuteW(nullptr, L"open", teile.programm.c_str(), nullptr, nullptr, SW_SHOW));
+                return r > 32 ? 0 : fehlschlag(L"Die Adresse konnte nicht ge\u00F6ffnet werden.");
+            } else {
+                ohneProgramm = teile.programm.find(L'.') != std::wstring::npos;
             }
         }
         STARTUPINFOW si{};
@@ -333,14 +347,28 @@ unsigned long Win32Platform::ProgrammStarten(const std::wstring& text, bool wart
         std::vector<wchar_t> puffer(zeile.begin(), zeile.end());
         puffer.push_back(L'\0');
         if (!CreateProcessW(nullptr, puffer.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
-                            &si, &pi))
-            return 0;
+                            &si, &pi)) {
+            const DWORD fehler = GetLastError();
+            if (ohneProgramm && Fs().DateiExistiert(teile.programm))
+                return fehlschlag(L"F\u00FCr Dateien dieser Art ist kein Programm eingetragen.");
+            switch (fehler) {
+                case ERROR_FILE_NOT_FOUND:
+                case ERROR_PATH_NOT_FOUND:
+                case ERROR_INVALID_NAME:
+                case ERROR_BAD_PATHNAME: return fehlschlag(L"Die Datei wurde nicht gefunden.");
+                case ERROR_ACCESS_DENIED: return fehlschlag(L"Der Zugriff wurde verweigert.");
+                case ERROR_BAD_EXE_FORMAT:
+                case ERROR_EXE_MACHINE_TYPE_MISMATCH:
+                    return fehlschlag(L"Die Datei ist kein Programm, das Windows starten kann.");
+                default: return fehlschlag(L"Windows meldet den Fehler " + std::to_wstring(fehler) + L".");
+            }
+        }
         if (warten) ProzessAbwarten(pi.hProcess, 500, zeitlimitMs, abbrechen);
         CloseHandle(pi.hThread);
         CloseHandle(pi.hProcess);
         return pi.dwProcessId;
     } catch (...) {
-        return 0;
+        return fehlschlag(L"Beim Start ist ein Fehler aufgetreten.");
     }
 }
 

@@ -4,6 +4,11 @@
 // operations are defined by topic: platform_win.cpp (main thread, macro windows, the end of a
 // macro), anfragen_win.cpp (requests), fenstersystem_win.cpp (windows and input),
 // dateiroutinen_win.cpp (files and processes), zwischenablage_win.cpp, infos_win.cpp.
+//
+// What only the program around the interpreter can give stays abstract here: the hints, the lock list,
+// the version check, the editor, the list of running macros and the designed messages' windows. The
+// program's ShellPlatform (shell/start/shell_platform_win.h) fills them; tests and benchmarks fill
+// them in a class of their own.
 #pragma once
 
 #include <windows.h>
@@ -73,7 +78,8 @@ public:
                                      long long zeitlimitMs, bool warten, int anzeige, const std::wstring& ordner,
                                      const std::function<bool()>& abbrechen) override;
     unsigned long ProgrammStarten(const std::wstring& text, bool warten, long long zeitlimitMs,
-                                  const std::function<bool()>& abbrechen) override;
+                                  const std::function<bool()>& abbrechen, std::wstring* grund) override;
+    std::wstring ZugeordnetesProgramm(const std::wstring& datei) override;
     bool BegleiterStarten(TMakroThread& t, Begleitprogramm programm, const std::wstring& pfad,
                           const std::wstring& parameter, int anzeige) override;
     const Dateisystem& Dateien() override;
@@ -89,7 +95,7 @@ public:
     void DateienAuflisten(const std::wstring& ordner, const std::wstring& maske,
                           std::vector<std::wstring>& liste) override;
     std::vector<std::wstring> UnterordnerAuflisten(const std::wstring& ordner) override;
-    int TexteOrtsueblichVergleichen(const std::wstring& a, const std::wstring& b) override;
+    int TexteOrtsueblichVergleichen(const std::wstring& a, const std::wstring& b, bool grossKlein) override;
     bool ProzessListeLesen(TProzessListe& liste) override;
     bool ProzessMitIdBeenden(unsigned long id) override;
     std::wstring InfosSystemWert(const std::wstring& information, const std::wstring& option,

@@ -55,6 +55,8 @@ struct SchnellStartAnbindung {
     std::function<bool()> Sichtbar;
     // The link of the entry whose hotkey this is, or empty.
     std::function<std::wstring(int code, bool shift, bool strg, bool alt)> Eintrag;
+    // Starts a link as the entry's button does (a message when nothing starts).
+    std::function<void(const std::wstring& verknuepfung)> Starten;
     // After an entry's hotkey: closed unless pinned, the focus and the cursor back.
     std::function<void()> NachWahl;
     std::function<void(int x, int y)> MausBewegt;

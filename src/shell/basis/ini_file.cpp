@@ -15,6 +15,12 @@ bool IsBlank(wchar_t c) { return kBlanks.find(c) != std::wstring_view::npos; }
 
 std::wstring Trim(std::wstring_view s) { return Trimmen(s, kBlanks); }
 
+std::wstring_view TrimView(std::wstring_view s) {
+    const size_t a = s.find_first_not_of(kBlanks);
+    if (a == std::wstring_view::npos) return {};
+    return s.substr(a, s.find_last_not_of(kBlanks) - a + 1);
+}
+
 bool IsQuote(wchar_t c) { return c == L'"' || c == L'\''; }
 
 bool Quoted(const std::wstring& v) { return v.size() >= 2 && IsQuote(v.front()) && v.back() == v.front(); }
@@ -27,6 +33,10 @@ std::wstring QuoteIfNeeded(const std::wstring& v) {
     if (IsBlank(v.front()) || IsBlank(v.back()) || Quoted(v)) return L"\"" + v + L"\"";
     return v;
 }
+
+// The name under which a section or key is looked up: equal for names that GleichOhneGrossKlein
+// finds equal.
+std::wstring Folded(std::wstring_view name) { return KleinSchreiben(name); }
 
 // Line breaks inside names or values would break the file apart.
 std::wstring OneLine(const std::wstring& s) {
@@ -41,55 +51,72 @@ std::wstring OneLine(const std::wstring& s) {
 IniFile IniFile::Parse(const std::wstring& text) {
     IniFile ini;
     Section* current = nullptr;
+    const std::wstring_view alles(text);
     size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t end = text.find_first_of(L"\r\n", pos);
-        if (end == std::wstring::npos) end = text.size();
-        std::wstring line = Trim(text.substr(pos, end - pos));
-        if (end < text.size() && text[end] == L'\r' && end + 1 < text.size() && text[end + 1] == L'\n') ++end;
+    while (pos <= alles.size()) {
+        size_t end = alles.find_first_of(L"\r\n", pos);
+        if (end == std::wstring_view::npos) end = alles.size();
+        const std::wstring_view line = TrimView(alles.substr(pos, end - pos));
+        if (end < alles.size() && alles[end] == L'\r' && end + 1 < alles.size() && alles[end + 1] == L'\n') ++end;
         pos = end + 1;
 
         if (line.empty() || line[0] == L';') continue;
         if (line[0] == L'[') {
             size_t close = line.find(L']');
-            if (close == std::wstring::npos) continue;
+            if (close == std::wstring_view::npos) continue;
             current = &ini.SectionFor(Trim(line.substr(1, close - 1)));
             continue;
         }
         if (!current) continue;
         size_t eq = line.find(L'=');
-        if (eq == std::wstring::npos) continue;
-        std::wstring key = Trim(line.substr(0, eq));
+        if (eq == std::wstring_view::npos) continue;
+        const std::wstring_view key = TrimView(line.substr(0, eq));
         if (key.empty()) continue;
-        bool known = false;
-        for (const auto& e : current->entries)
-            if (GleichOhneGrossKlein(e.key, key)) known = true;
-        if (!known) current->entries.push_back({key, Unquote(Trim(line.substr(eq + 1)))});
+        bool added = false;
+        Entry& e = current->EntryFor(key, added);
+        if (added) e.value = Unquote(std::wstring(TrimView(line.substr(eq + 1))));
     }
     return ini;
 }
 
+const IniFile::Entry* IniFile::Section::FindEntry(const std::wstring& key) const {
+    const auto it = index.find(Folded(key));
+    return it == index.end() ? nullptr : &entries[it->second];
+}
+
+IniFile::Entry& IniFile::Section::EntryFor(std::wstring_view key, bool& added) {
+    const auto [it, neu] = index.emplace(Folded(key), entries.size());
+    added = neu;
+    if (neu) entries.push_back({std::wstring(key), {}});
+    return entries[it->second];
+}
+
 std::wstring IniFile::Format() const {
+    size_t laenge = 0;
+    for (const auto& s : sections_) {
+        laenge += s.name.size() + 6;
+        for (const auto& e : s.entries) laenge += e.key.size() + e.value.size() + 5;
+    }
     std::wstring out;
+    out.reserve(laenge);
     for (size_t s = 0; s < sections_.size(); ++s) {
         if (s > 0) out += L"\r\n";
-        out += L"[" + sections_[s].name + L"]\r\n";
-        for (const auto& e : sections_[s].entries) out += e.key + L"=" + QuoteIfNeeded(e.value) + L"\r\n";
+        out.append(L"[").append(sections_[s].name).append(L"]\r\n");
+        for (const auto& e : sections_[s].entries)
+            out.append(e.key).append(L"=").append(QuoteIfNeeded(e.value)).append(L"\r\n");
     }
     return out;
 }
 
 const IniFile::Section* IniFile::FindSection(const std::wstring& name) const {
-    for (const auto& s : sections_)
-        if (GleichOhneGrossKlein(s.name, name)) return &s;
-    return nullptr;
+    const auto it = sectionIndex_.find(Folded(name));
+    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }
 
 IniFile::Section& IniFile::SectionFor(const std::wstring& name) {
-    for (auto& s : sections_)
-        if (GleichOhneGrossKlein(s.name, name)) return s;
-    sections_.push_back({name, {}});
-    return sections_.back();
+    const auto [it, neu] = sectionIndex_.emplace(Folded(name), sections_.size());
+    if (neu) sections_.push_back({name, {}, {}});
+    return sections_[it->second];
 }
 
 bool IniFile::HasSection(const std::wstring& section) const { return FindSection(section) != nullptr; }
@@ -109,8 +136,7 @@ std::vector<std::wstring> IniFile::Keys(const std::wstring& section) const {
 
 std::optional<std::wstring> IniFile::Find(const std::wstring& section, const std::wstring& key) const {
     if (const Section* s = FindSection(section))
-        for (const auto& e : s->entries)
-            if (GleichOhneGrossKlein(e.key, key)) return e.value;
+        if (const Entry* e = s->FindEntry(key)) return e->value;
     return std::nullopt;
 }
 
@@ -133,14 +159,8 @@ bool IniFile::ReadBool(const std::wstring& section, const std::wstring& key, boo
 
 void IniFile::WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value) {
     Section& s = SectionFor(OneLine(section));
-    std::wstring k = OneLine(key);
-    std::wstring v = OneLine(value);
-    for (auto& e : s.entries)
-        if (GleichOhneGrossKlein(e.key, k)) {
-            e.value = v;
-            return;
-        }
-    s.entries.push_back({k, v});
+    bool added = false;
+    s.EntryFor(OneLine(key), added).value = OneLine(value);
 }
 
 void IniFile::WriteInteger(const std::wstring& section, const std::wstring& key, int value) {
@@ -152,16 +172,19 @@ void IniFile::WriteBool(const std::wstring& section, const std::wstring& key, bo
 }
 
 void IniFile::EraseSection(const std::wstring& section) {
-    for (auto it = sections_.begin(); it != sections_.end(); ++it)
-        if (GleichOhneGrossKlein(it->name, section)) {
-            sections_.erase(it);
-            return;
-        }
+    const auto it = sectionIndex_.find(Folded(section));
+    if (it == sectionIndex_.end()) return;
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    sectionIndex_.clear();
+    for (size_t i = 0; i < sections_.size(); ++i) sectionIndex_.emplace(Folded(sections_[i].name), i);
 }
 
 void IniFile::ClearSection(const std::wstring& section) {
-    for (auto& s : sections_)
-        if (GleichOhneGrossKlein(s.name, section)) s.entries.clear();
+    const auto it = sectionIndex_.find(Folded(section));
+    if (it == sectionIndex_.end()) return;
+    Section& s = sections_[it->second];
+    s.entries.clear();
+    s.index.clear();
 }
 
 }  // namespace tx::shell

@@ -8,10 +8,16 @@
 // lose something by that (surrounding blanks, or surrounding quotes of its
 // own) is written inside double quotes, and one pair of matching quotes
 // around a value is removed when read.
+//
+// Sections and keys are found by their case-folded names in hash tables, so
+// that reading and writing take time in proportion to the file's length
+// however many keys it holds.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tx::shell {
@@ -53,11 +59,17 @@ private:
     struct Section {
         std::wstring name;
         std::vector<Entry> entries;
+        std::unordered_map<std::wstring, size_t> index;  // case-folded key -> place in entries
+
+        const Entry* FindEntry(const std::wstring& key) const;
+        // The entry of the key, appended with an empty value when the section has none.
+        Entry& EntryFor(std::wstring_view key, bool& added);
     };
     const Section* FindSection(const std::wstring& name) const;
     Section& SectionFor(const std::wstring& name);
 
     std::vector<Section> sections_;
+    std::unordered_map<std::wstring, size_t> sectionIndex_;  // case-folded name -> place in sections_
 };
 
 }  // namespace tx::shell

@@ -20,6 +20,9 @@ struct MeldungsAnfrage {
     int Hoehe = 200, Breite = 400, Oben = -1, Links = -1;
     // The box's colour and its text colour for this showing ($00BBGGRR); -1 keeps navy and white.
     std::int64_t Farbe = -1, SchriftFarbe = -1;
+    // The window the box belongs to, which owns it while it is shown (so the box stands in front of
+    // it); 0: the window the user is working in, the active one of the program.
+    std::intptr_t Besitzer = 0;
 };
 
 struct MeldungsErgebnis {

@@ -176,8 +176,9 @@ void VorbereiteteWiedergabenStarten() {
             MakroStarten(w.Datei, w.Parameter, w.Relativ != 0, false, L"");
         else if (w.Vorgang == L"Test aus Editor") {
             if (Anbindung().Editor.Testlauf) Anbindung().Editor.Testlauf();
-        } else if (w.Vorgang == L"SchnellStartEintrag")
-            ActivePlatform().ProgrammStarten(w.Datei, false, 0, nullptr);
+        } else if (w.Vorgang == L"SchnellStartEintrag") {
+            if (Anbindung().SchnellStart.Starten) Anbindung().SchnellStart.Starten(w.Datei);
+        }
     }
     bool offen = false;
     for (const auto& w : prg.VorbereiteteWiedergaben) offen = offen || !w.Vorgang.empty();

@@ -80,6 +80,15 @@ std::wstring MitCrLf(const std::wstring& text) {
     return out;
 }
 
+// The window a box belongs to: the one asked for, else the program's active window; a shown top-level
+// window other than the box, or none.
+HWND MeldungBesitzer(std::intptr_t gewuenscht, HWND box) {
+    HWND w = gewuenscht ? reinterpret_cast<HWND>(gewuenscht) : GetActiveWindow();
+    if (w) w = GetAncestor(w, GA_ROOT);
+    if (!w || w == box || !IsWindowVisible(w)) return nullptr;
+    return w;
+}
+
 }  // namespace
 
 void TformMeldungTavolex::BezugsfensterSetzen(HWND bezug) { g_bezug = bezug; }
@@ -198,12 +207,19 @@ MeldungsErgebnis TformMeldungTavolex::Zeigen(const MeldungsAnfrage& a) {
 
     Anordnen();
 
+    // Owned by the window it belongs to, the box stands in front of that window, however high that one
+    // stands (a topmost tool window), and the window manager keeps it there.
+    const HWND besitzer = MeldungBesitzer(a.Besitzer, Handle());
+    SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(besitzer));
+
     int links = a.Links, oben = a.Oben;
     if (a.Links == -1 && a.Oben == -1) {
         RECT self{};
         GetWindowRect(Handle(), &self);
         RECT bezug{};
-        if (g_bezug && IsWindow(g_bezug)) {
+        if (besitzer) {
+            GetWindowRect(besitzer, &bezug);
+        } else if (g_bezug && IsWindow(g_bezug)) {
             GetWindowRect(g_bezug, &bezug);
         } else {
             SystemParametersInfoW(SPI_GETWORKAREA, 0, &bezug, 0);
@@ -225,6 +241,8 @@ MeldungsErgebnis TformMeldungTavolex::Zeigen(const MeldungsAnfrage& a) {
     timerVordergrund_->SetEnabled(true);
     ShowModal();
     timerVordergrund_->SetEnabled(false);
+    // Owned no longer: an owner that goes would take the box with it.
+    SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, 0);
     if (eigeneFarben) SetColours(kNavy, kWeiss);
 
     MeldungsErgebnis e;

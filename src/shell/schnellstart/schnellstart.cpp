@@ -5,6 +5,7 @@
 #include "common/deutsch.h"
 #include "common/textdatei.h"
 #include "common/zahlen.h"
+#include "interpreter/kern/platform.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "interpreter/system/dateipfad.h"
 #include "interpreter/system/startzeile.h"
@@ -312,6 +313,35 @@ std::wstring SchnellStartStarttext(const interpreter::Dateisystem& fs, const std
     std::wstring text = L"\"" + datei + L"\"";
     if (!teile.parameter.empty()) text += L" " + teile.parameter;
     return text;
+}
+
+std::wstring SchnellStartVerknuepfungStarten(interpreter::Platform& platform, const std::wstring& programmOrdner,
+                                             const std::wstring& verknuepfung) {
+    const interpreter::StartTeile teile = interpreter::ProgrammTextZerlegen(verknuepfung);
+    if (teile.programm.empty()) return L"Die Verkn\u00FCpfung nennt keine Datei.";
+    if (!interpreter::IstWebAdresse(teile.programm)) {
+        const std::wstring datei =
+            interpreter::DateiPfadAufloesen(platform.Dateien(), {programmOrdner, programmOrdner + L"Temp\\"},
+                                            teile.programm, programmOrdner, true, false, std::wstring());
+        const std::wstring name = interpreter::DateiNameOhneOrdner(datei);
+        const size_t punkt = name.rfind(L'.');
+        const bool makro =
+            punkt != std::wstring::npos && GleichOhneGrossKlein(name.substr(punkt + 1), Prg().Dateiendung);
+        // No program of the system would open it: this program plays it.
+        if (makro && platform.ZugeordnetesProgramm(datei).empty()) {
+            if (!platform.Dateien().DateiExistiert(datei)) return L"Die Datei wurde nicht gefunden.";
+            interpreter::MakroStarten(datei, teile.parameter, false, false, L"");
+            return std::wstring();
+        }
+    }
+    std::wstring grund;
+    platform.ProgrammStarten(SchnellStartStarttext(platform.Dateien(), programmOrdner, verknuepfung), false, 0, nullptr,
+                             &grund);
+    return grund;
+}
+
+std::wstring SchnellStartFehlerText(const std::wstring& verknuepfung, const std::wstring& grund) {
+    return L"Die Verkn\u00FCpfung konnte nicht gestartet werden:\r\n\r\n" + verknuepfung + L"\r\n\r\n" + grund;
 }
 
 }  // namespace tx::shell

@@ -13,6 +13,7 @@
 
 namespace tx::interpreter {
 class Dateisystem;
+class Platform;
 }
 
 namespace tx::shell {
@@ -127,5 +128,14 @@ std::wstring SammlungsName(const std::wstring& datei);
 // its file name), quoted, then the parameters. Web addresses stay as they are; empty for no file.
 std::wstring SchnellStartStarttext(const interpreter::Dateisystem& fs, const std::wstring& programmOrdner,
                                    const std::wstring& verknuepfung);
+
+// Starts an entry's link. A macro file of the program's own type plays in this program with the link's
+// parameters, unless the system has a program for that type; anything else starts as its start text
+// (above) through ProgrammStarten. Empty when something started, or when playback refused the macro
+// with a hint of its own; else why nothing started.
+std::wstring SchnellStartVerknuepfungStarten(interpreter::Platform& platform, const std::wstring& programmOrdner,
+                                             const std::wstring& verknuepfung);
+// The message for a link that started nothing: the link and why.
+std::wstring SchnellStartFehlerText(const std::wstring& verknuepfung, const std::wstring& grund);
 
 }  // namespace tx::shell

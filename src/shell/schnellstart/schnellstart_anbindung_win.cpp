@@ -41,10 +41,9 @@ void SchnellStartAnbindungSetzen(TformSchnellStart& leiste) {
     a.Eintrag = [](int code, bool shift, bool strg, bool alt) {
         const TSchnellStart& s = SchnellStart();
         const int i = SchnellStartHotkeyEintrag(s, code, shift, strg, alt);
-        if (i < 0) return std::wstring();
-        return SchnellStartStarttext(ActivePlatform().Dateien(), Prg().Dirs.Programm,
-                                     s.Eintraege[static_cast<size_t>(i)].Verknuepfung);
+        return i < 0 ? std::wstring() : s.Eintraege[static_cast<size_t>(i)].Verknuepfung;
     };
+    a.Starten = [](const std::wstring& verknuepfung) { SchnellStartVerknuepfungAusfuehren(verknuepfung); };
     a.NachWahl = [&leiste] { leiste.NachWahl(); };
     a.MausBewegt = [&leiste](int x, int y) { leiste.MausBewegt(x, y); };
     a.TasteErfassen = [](int code, bool unten, bool shift, bool strg, bool alt) {

@@ -10,6 +10,7 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "interpreter/win32/fensterroutinen_win.h"
 #include "shell/basis/fenstersatz_win.h"
+#include "shell/basis/nachfrage.h"
 #include "shell/schnellstart/schnellstart.h"
 #include "shell/schnellstart/schnellstartoptionen_win.h"
 
@@ -70,6 +71,19 @@ SchnellStartFlaeche Desktop() {
 
 TformSchnellStart* SchnellStartFenster() {
     return static_cast<TformSchnellStart*>(FensterDesSatzes(L"TformSchnellStart"));
+}
+
+void SchnellStartVerknuepfungAusfuehren(const std::wstring& verknuepfung) {
+    const std::wstring grund = SchnellStartVerknuepfungStarten(ActivePlatform(), Prg().Dirs.Programm, verknuepfung);
+    if (grund.empty()) return;
+    MeldungsAnfrage a;
+    a.Ueberschrift = L"Tavolex II - Schnellstart";
+    a.Text = SchnellStartFehlerText(verknuepfung, grund);
+    a.MitOK = true;
+    // A pinned bar stays in front of everything: the message stands in front of it.
+    TformSchnellStart* leiste = SchnellStartFenster();
+    if (leiste && leiste->Handle() && leiste->Visible()) a.Besitzer = reinterpret_cast<std::intptr_t>(leiste->Handle());
+    MeldungFragen(a);
 }
 
 TformSchnellStart::TformSchnellStart()
@@ -240,8 +254,7 @@ void TformSchnellStart::catbSchnellStartButtonClicked(ui::HitResult platz) {
     if (i < 0) return;
     const std::wstring verknuepfung = SchnellStart().Eintraege[static_cast<size_t>(i)].Verknuepfung;
     NachWahl();
-    const std::wstring start = SchnellStartStarttext(ActivePlatform().Dateien(), Prg().Dirs.Programm, verknuepfung);
-    if (!start.empty()) ActivePlatform().ProgrammStarten(start, false, 0, nullptr);
+    SchnellStartVerknuepfungAusfuehren(verknuepfung);
 }
 
 void TformSchnellStart::catbSchnellStartSelectedItemChange(ui::HitResult platz) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "ui/category_buttons_win.h"
 #include "ui/form_win.h"
@@ -74,6 +75,10 @@ private:
 
 // The bar, or null while the windows do not exist.
 TformSchnellStart* SchnellStartFenster();
+
+// Starts an entry's link as its button or hotkey does; when that starts nothing, a message names the link
+// and why, in front of the bar while the bar is shown.
+void SchnellStartVerknuepfungAusfuehren(const std::wstring& verknuepfung);
 
 // Fills the seams through which start-up, shut-down, the lock list and the input handlers reach the
 // collection, the bar and its options; and empties them again.

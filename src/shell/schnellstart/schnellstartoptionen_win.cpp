@@ -108,6 +108,7 @@ void TformSchnellStartOptionen::Meldung(const std::wstring& text) {
     a.Ueberschrift = kTitel;
     a.Text = text;
     a.MitOK = true;
+    a.Besitzer = reinterpret_cast<std::intptr_t>(Handle());
     MeldungFragen(a);
 }
 
@@ -323,6 +324,7 @@ void TformSchnellStartOptionen::SammlungSchreiben() {
             a.Ueberschrift = L"Schnellstart - Sammlung speichern";
             a.Text = L"Geben Sie einen Namen f\u00FCr diese Sammlung an:";
             a.MitOK = a.MitAbbrechen = a.MitEingabe = true;
+            a.Besitzer = reinterpret_cast<std::intptr_t>(Handle());
             const MeldungsErgebnis e = MeldungFragen(a);
             if (e.Antwort != L"Ok") return;
             name = e.Eingabe;
@@ -334,7 +336,12 @@ void TformSchnellStartOptionen::SammlungSchreiben() {
             SchnellStartSpeichern(s, datei)) {
             s.SammlungsDatei = datei;
             SetText(L"editSammlung", name);
-            Leiste().SchnellStartAnzeigen(0, 0, false, true);
+            // Rebuilt under its new title, the bar keeps what was selected: "Neuer Button" still knows
+            // the category of a selected button.
+            TformSchnellStart& leiste = Leiste();
+            const ui::HitResult auswahl = leiste.Auswahl();
+            leiste.SchnellStartAnzeigen(0, 0, false, true);
+            if (SchnellStartEintragIndex(s, auswahl) >= 0) leiste.AuswahlSetzen(auswahl);
             return;
         }
         s.SammlungsDatei.clear();

@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         ordner = tx::test::TempDir(L"meldungsfenster");
         UmgebungAufbauen(ordner);
-        host = std::make_unique<MeldungsPlattform>();
+        host = std::make_unique<test::WithoutShell<MeldungsPlattform>>();
         InstallPlatform(host.get());
     }
     void TearDown() override {

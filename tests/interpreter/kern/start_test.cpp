@@ -2,6 +2,8 @@
 // messages, and the end of a macro with its side file.
 #include <gmock/gmock.h>
 
+#include <type_traits>
+
 #include "interpreter/kern/wiedergabe_optionen.h"
 #include "interpreter/lauf_fixture.h"
 
@@ -10,6 +12,11 @@ namespace tx::interpreter {
 namespace {
 
 const std::wstring kPfad = L"C:\\Makros\\a.kx2";
+
+// What the world around the interpreter must give has no body in the seam itself, so that a platform
+// leaving an operation out does not build; the platform without Windows gives every one.
+static_assert(std::is_abstract_v<Platform>);
+static_assert(!std::is_abstract_v<NativePlatform>);
 
 std::vector<std::wstring> EinfachesMakro() {
     return Makrodatei({Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")});

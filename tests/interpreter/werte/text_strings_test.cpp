@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "interpreter/werte/textarbeit.h"
+#include "interpreter/werte/textregeln.h"
+#include "support/laufzeit.h"
 
 namespace tx::interpreter {
 
@@ -138,12 +140,32 @@ TEST(StringsEinfuegen, PositionsAppendAndPrefix) {
 }
 
 TEST(StringsSortieren, OrderDuplicatesAndFinalBreak) {
-    EXPECT_EQ(StringsSortieren(L"B\r\na\r\nb", L"Dubletten l\u00F6schen"), L"B\r\na\r\n");
-    EXPECT_EQ(StringsSortieren(L"b\r\nA\r\na\r\n\u00E4\r\nB\r\n1", L"\u00ABAufsteigend\u00BB"),
+    EXPECT_EQ(StringsSortieren(L"B\r\na\r\nb", L"Dubletten l\u00F6schen", TextVergleichen), L"B\r\na\r\n");
+    EXPECT_EQ(StringsSortieren(L"b\r\nA\r\na\r\n\u00E4\r\nB\r\n1", L"\u00ABAufsteigend\u00BB", TextVergleichen),
               L"1\r\na\r\nA\r\n\u00E4\r\nb\r\nB\r\n");
-    EXPECT_EQ(StringsSortieren(L"a\nc\nb", L"Absteigend"), L"c\r\nb\r\na\r\n");
-    EXPECT_EQ(StringsSortieren(L"Stra\u00DFe\r\nStrasse\r\nStrand", L""), L"Strand\r\nStrasse\r\nStra\u00DFe\r\n");
-    EXPECT_EQ(StringsSortieren(L"", L""), L"");
+    EXPECT_EQ(StringsSortieren(L"a\nc\nb", L"Absteigend", TextVergleichen), L"c\r\nb\r\na\r\n");
+    EXPECT_EQ(StringsSortieren(L"Stra\u00DFe\r\nStrasse\r\nStrand", L"", TextVergleichen),
+              L"Strand\r\nStrasse\r\nStra\u00DFe\r\n");
+    EXPECT_EQ(StringsSortieren(L"", L"", TextVergleichen), L"");
+}
+
+// Each line is looked up among the kept ones at once, not compared with each of them: 100,000 lines, half
+// of them repeated in other letter case, take about as long as reading them.
+TEST(StringsSortieren, DublettenLoeschenHunderttausendZeilen) {
+    std::wstring text, erwartet;
+    for (int i = 0; i < 50000; ++i) {
+        const std::wstring z = L"Zeile " + std::to_wstring(i) + L" \u00E4";
+        text += z + L"\r\n";
+        erwartet += z + L"\r\n";
+    }
+    for (int i = 0; i < 50000; ++i) text += L"ZEILE " + std::to_wstring(i) + L" \u00C4\r\n";
+    std::wstring ergebnis;
+    const long long ms = test::KuerzesteLaufzeitMs(
+        [&] { ergebnis = StringsSortieren(text, L"Dubletten l\u00F6schen", TextVergleichen); });
+    EXPECT_EQ(ergebnis, erwartet);
+    // Well above what this build's sanitizers need (about half a second); a comparison with every kept
+    // line took minutes.
+    EXPECT_LT(ms, 5000);
 }
 
 TEST(StringsGrossKlein, GermanLettersKeepTheirLength) {

@@ -16,6 +16,7 @@
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "support/prozess_win.h"
+#include "support/testplattform_win.h"
 
 namespace tx::interpreter {
 
@@ -26,7 +27,7 @@ protected:
     // The platform and the program state a start needs (a stop hotkey, no recording, not frozen), with
     // `programmOrdner` as the program folder.
     void UmgebungAufbauen(const std::wstring& programmOrdner) {
-        host = std::make_unique<Win32Platform>();
+        host = std::make_unique<test::Win32TestPlatform>();
         InstallPlatform(host.get());
         TPrg& prg = Prg();
         prg.HotKeys[HK_WiedergabeStoppen].Code = 27;

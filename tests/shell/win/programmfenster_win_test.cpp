@@ -138,6 +138,7 @@ TEST(ProgrammFenster, JedeAnbindungIstGefuelltSolangeDieFensterStehen) {
         {"SchnellStart.Zeigen", bool(a.SchnellStart.Zeigen)},
         {"SchnellStart.Sichtbar", bool(a.SchnellStart.Sichtbar)},
         {"SchnellStart.Eintrag", bool(a.SchnellStart.Eintrag)},
+        {"SchnellStart.Starten", bool(a.SchnellStart.Starten)},
         {"SchnellStart.NachWahl", bool(a.SchnellStart.NachWahl)},
         {"SchnellStart.MausBewegt", bool(a.SchnellStart.MausBewegt)},
         {"SchnellStart.TasteErfassen", bool(a.SchnellStart.TasteErfassen)},

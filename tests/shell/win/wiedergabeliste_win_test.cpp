@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "interpreter/kern/makrothread.h"
 #include "interpreter/kern/platform.h"
 #include "interpreter/kern/prg.h"
 #include "interpreter/kern/wiedergabe.h"
@@ -16,7 +17,9 @@
 #include "shell/wiedergabe/formwiedergabeliste_win.h"
 #include "shell/basis/protokoll.h"
 #include "shell/start/shell_platform_win.h"
+#include "support/makrozeilen.h"
 #include "support/prozess_win.h"
+#include "support/testbin.h"
 #include "hilfen_win.h"
 
 namespace tx::shell {
@@ -136,6 +139,43 @@ TEST_F(ListeImProzess, OhneAuswahlBleibtDieListeUndDerHinweisStehtImProtokoll) {
     // Without a main window the hint goes straight into the log.
     EXPECT_NE(Prg().Protokoll.Speicher.find(L"Sie m\u00FCssen ein Makro ausw\u00E4hlen!"), std::wstring::npos);
     KnopfKlicken(liste_, L"butnOk");
+}
+
+// A macro stopped from the list ends on its own thread, which needs the main thread for the last steps:
+// the list that shows itself again meanwhile lists only what still runs, not the macro on its way out.
+TEST_F(ListeImProzess, EinBeendetesMakroStehtBeimWiedererscheinenNichtMehrDarin) {
+    TPrg& prg = Prg();
+    prg.HotKeys[HK_WiedergabeStoppen].Code = 27;
+    prg.Aufnahme.AufnahmeStatus = 2;
+    const std::wstring dir = tx::test::TempDir(L"wiedergabeliste");
+    prg.Dirs.Setzen(dir + L"\\");
+    const std::wstring pfad = dir + L"\\wartet.kx2";
+    ASSERT_TRUE(common::AnsiDateiSchreiben(
+        pfad, L"[QuellCode<]\r\n" +
+                  test::Zeile(L"Pause_Nachricht", {test::Lit(L"KX_Liste_Wartet"), test::Kw(L"P1 ignorieren"),
+                                                   test::Lit(L"0"), test::Kw(L"P2 ignorieren"), test::Lit(L"0")}) +
+                  L"\r\n[>QuellCode]\r\n"));
+    const int slot = MakroStarten(pfad, L"", false, false, L"");
+    ASSERT_GE(slot, 0);
+    TMakroDaten& daten = *prg.Wiedergabe.Slot(slot);
+    ASSERT_TRUE(PumpenBis([&] { return MakroWartet(slot); }, 5000));
+
+    WiedergabeListeAnzeigen();
+    const ui::CategoryButtonsModel& m = liste_.CategoryButtons().Model();
+    ASSERT_EQ(m.CategoryAt(0)->buttons.size(), 1u);
+    liste_.CategoryButtons().SelectItem({0, 0});
+    liste_.AuswahlAktion(ListenAktion::Beenden);
+    EXPECT_FALSE(liste_.Visible());
+    // The reload, before the macro's end has reached this thread.
+    ASSERT_NE(daten.StatusLesen(), 2);
+    WiedergabeListeAnzeigen();
+    EXPECT_TRUE(liste_.Visible());
+    EXPECT_TRUE(m.CategoryAt(0)->buttons.empty()) << "the stopped macro is no longer listed";
+    EXPECT_TRUE(m.CategoryAt(1)->buttons.empty());
+
+    KnopfKlicken(liste_, L"butnOk");
+    EXPECT_TRUE(PumpenBis([&] { return daten.StatusLesen() == 2; }, 5000)) << "it ends";
+    EXPECT_FALSE(liste_.Visible()) << "\"Ok\" ends the reloads";
 }
 
 TEST_F(ListeImProzess, ProtokollfensterFolgtDemProtokoll) {

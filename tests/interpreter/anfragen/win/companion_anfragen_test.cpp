@@ -24,6 +24,7 @@
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/makrozeilen.h"
 #include "support/testbin.h"
+#include "support/testplattform_win.h"
 
 namespace tx::interpreter {
 
@@ -304,7 +305,7 @@ TEST_F(CompanionAnfragen, WebBildLaedtDasBildDerAntwort) {
 }
 
 // The log of the platform, kept for the test.
-class ProtokollPlatform : public Win32Platform {
+class ProtokollPlatform : public test::Win32TestPlatform {
 public:
     void Protokoll(const std::wstring& text) override {
         std::lock_guard<std::mutex> l(sperre_);

@@ -17,6 +17,7 @@
 #include "interpreter/kern/wiedergabe.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
+#include "support/testplattform_win.h"
 
 namespace tx::interpreter {
 
@@ -27,7 +28,7 @@ namespace {
 using tx::test::PumpenBis;
 
 TEST(MakroAufnahmeWin, StartUndStoppSchreibenDieZieldatei) {
-    Win32Platform host;
+    test::Win32TestPlatform host;
     InstallPlatform(&host);
     const std::wstring ordner = tx::test::TempDir(L"aufnahme") + L"\\";
     Prg().Dirs.Setzen(ordner);

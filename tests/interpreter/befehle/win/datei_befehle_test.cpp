@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "common/md5.h"
@@ -127,6 +128,34 @@ TEST_F(DateiBefehle, RunningProcessIsFoundAndEnded) {
     }
 }
 
+// A file named relative to the macro is opened where the macro lies, as "Existiert?" finds it there; a
+// plain program name still goes to the shell (the test above). Each batch file writes its parameter
+// into a file beside itself; the command waits for it.
+TEST_F(DateiBefehle, DateiOeffnenFindetDateienNebenDemMakro) {
+    ASSERT_TRUE(host->VerzeichnisErstellen(makroOrdner + L"sub\\"));
+    const wchar_t kSchreiber[] = L"@echo %1> \"%~dp0aus_%1.txt\"\r\n";
+    for (const wchar_t* datei : {L"schreibe.bat", L"sub\\schreibe.bat", L"sub\\mit blank.bat"})
+        ASSERT_TRUE(AnsiDateiSchreiben(makroOrdner + datei, kSchreiber));
+    const struct {
+        const wchar_t* text;  // Datei_Öffnen's first argument
+        std::wstring aus;     // the file its start writes
+    } faelle[] = {
+        {L"schreibe.bat eins", makroOrdner + L"aus_eins.txt"},
+        {L"sub\\schreibe.bat zwei", makroOrdner + L"sub\\aus_zwei.txt"},
+        {L"\"sub\\mit blank.bat\" drei", makroOrdner + L"sub\\aus_drei.txt"},
+    };
+    std::vector<std::wstring> zeilen;
+    for (const auto& f : faelle)
+        zeilen.push_back(
+            Befehl(L"Datei_\u00D6ffnen", {Lit(f.text), Kw(L"Ja"), Lit(L"20"), Kw(L"Sekunden"), Kw(L"leer")}));
+    zeilen.push_back(
+        Befehl(L"Datei_Operation", {Kw(L"Existiert?"), Kw(L"leer"), Lit(L"schreibe.bat"), Kw(L"leer"), V(L"a")}));
+    zeilen.push_back(Ablegen(L"a"));
+    Ausfuehren(L"oeffnen.kx2", zeilen);
+    EXPECT_EQ(Wert(L"a"), L"Ja\r\n");
+    for (const auto& f : faelle) EXPECT_TRUE(Da(f.aus)) << testing::PrintToString(std::wstring(f.text));
+}
+
 // Paths compared in the user's locale-aware order with case ignored: "-" counts for nothing, "_"
 // comes before letters and digits, upper and lower case are one.
 TEST_F(DateiBefehle, TextsAreComparedInTheLocalesOrderWithoutCase) {
@@ -141,10 +170,41 @@ TEST_F(DateiBefehle, TextsAreComparedInTheLocalesOrderWithoutCase) {
         {L"ABC.txt", L"abc.txt", 0}, {L"\u00E4.txt", L"b.txt", -1},
     };
     for (const auto& f : faelle) {
-        const int r = host->TexteOrtsueblichVergleichen(f.a, f.b);
+        const int r = host->TexteOrtsueblichVergleichen(f.a, f.b, false);
         EXPECT_EQ((r > 0) - (r < 0), f.richtung)
             << testing::PrintToString(std::wstring(f.a)) << " / " << testing::PrintToString(std::wstring(f.b));
     }
+}
+
+// Lines sorted as the platform sorts texts for the user (locale-aware, letter case counting): "-" and
+// "'" count for nothing at the first level, umlauts and ß stand beside their letters, digits before
+// letters. Both directions, against the order the platform's own comparison gives.
+TEST_F(DateiBefehle, StringsSortierenOrdnetWieDiePlattform) {
+    const std::vector<std::wstring> zeilen = {L"co-op",       L"coa",     L"coop",   L"it's",    L"ita",   L"its",
+                                              L"\u00C4pfel",  L"apfel",   L"Apfel",  L"Zebra",   L"zebra", L"\u00E4",
+                                              L"Stra\u00DFe", L"Strasse", L"Strand", L"10",      L"9",     L"1a",
+                                              L"a1",          L"-x",      L"x",      L"\u00F6l", L"Ol",    L"ol"};
+    ASSERT_TRUE(AnsiDateiSchreiben(makroOrdner + L"zeilen.txt", ZeilenVerbinden(zeilen)));
+    auto sortieren = [](const wchar_t* art, const wchar_t* ergebnis) {
+        return Befehl(L"Strings_Sortieren", {V(L"a"), Kw(art), V(ergebnis)});
+    };
+    Ausfuehren(L"sortieren.kx2",
+               {Befehl(L"Var_Datei", {Kw(L"Laden"), V(L"a"), Kw(L"Wert"), Lit(L"zeilen.txt")}),
+                sortieren(L"Aufsteigend", L"b"), Ablegen(L"b"), sortieren(L"Absteigend", L"c"), Ablegen(L"c")});
+
+    std::vector<std::wstring> erwartet = zeilen;
+    std::stable_sort(erwartet.begin(), erwartet.end(), [](const std::wstring& x, const std::wstring& y) {
+        return CompareStringW(LOCALE_USER_DEFAULT, 0, x.c_str(), static_cast<int>(x.size()), y.c_str(),
+                              static_cast<int>(y.size())) == CSTR_LESS_THAN;
+    });
+    EXPECT_EQ(Wert(L"b"), ZeilenVerbinden(erwartet));
+    std::reverse(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(Wert(L"c"), ZeilenVerbinden(erwartet));
+    // What the character codes would put the other way round.
+    const std::wstring auf = L"\r\n" + Wert(L"b");
+    EXPECT_LT(auf.find(L"\r\ncoa\r\n"), auf.find(L"\r\nco-op\r\n"));
+    EXPECT_LT(auf.find(L"\r\nita\r\n"), auf.find(L"\r\nit's\r\n"));
+    EXPECT_LT(auf.find(L"\r\n\u00C4pfel\r\n"), auf.find(L"\r\nZebra\r\n"));
 }
 
 // A folder's checksum hashes its files' checksums in that order.
@@ -189,6 +249,25 @@ TEST_F(DateiBefehle, PicturesKeepTheirSizeThroughBmpPngAndJpeg) {
     EXPECT_EQ(BildLaden(makroOrdner + L"x.png")->Format, BildFormat::Png);
     EXPECT_EQ(BildLaden(makroOrdner + L"x.jpg")->Format, BildFormat::Jpeg);
     EXPECT_EQ(Wert(L"d"), L"Ja\r\n");  // PNG loses nothing
+}
+
+// A value that begins with the characters of a byte-order mark ("ÿþ", "þÿ", "ï»¿") is saved by Var_Datei in
+// a form that loads back as itself; a value without them keeps its Windows-1252 bytes.
+TEST_F(DateiBefehle, WerteWieEineBytereihenfolgemarkeLadenSichZurueck) {
+    const std::vector<std::wstring> werte = {L"\u00FF\u00FEabcd", L"\u00FE\u00FFzwei W\u00F6rter",
+                                             L"\u00EF\u00BB\u00BFabc", L"\u00FF\u00FF\u00FEabc"};
+    const wchar_t* const variablen[] = {L"a", L"b", L"c", L"d"};
+    std::vector<std::wstring> zeilen;
+    for (size_t i = 0; i < werte.size(); ++i) {
+        const std::wstring datei = L"wert" + std::to_wstring(i) + L".txt";
+        zeilen.push_back(Befehl(L"Var_Zuweisen", {V(variablen[i]), Lit(werte[i])}));
+        zeilen.push_back(Befehl(L"Var_Datei", {Kw(L"Speichern"), V(variablen[i]), Kw(L"Wert"), Lit(datei)}));
+        zeilen.push_back(Befehl(L"Var_Datei", {Kw(L"Laden"), V(variablen[i]), Kw(L"Wert"), Lit(datei)}));
+        zeilen.push_back(Ablegen(variablen[i]));
+    }
+    Ausfuehren(L"marken.kx2", zeilen);
+    for (size_t i = 0; i < werte.size(); ++i) EXPECT_EQ(Wert(variablen[i]), werte[i] + L"\r\n");
+    EXPECT_EQ(DateiBytesLesen(makroOrdner + L"wert3.txt"), std::optional<std::string>("\xFF\xFF\xFE" "abc\r\n"));
 }
 
 TEST_F(DateiBefehle, WholeVariableSurvivesSaveAndLoad) {

@@ -8,6 +8,7 @@
 
 #include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
+#include "support/testplattform_win.h"
 
 namespace tx::interpreter {
 
@@ -15,7 +16,7 @@ inline const std::wstring ErgebnisVar = L"\u00B7E\u00B7";
 
 class EchteFensterMakro : public ::testing::Test {
 protected:
-    Win32Platform host;
+    test::Win32TestPlatform host;
     TMakroDaten daten;
     TMakroThread t{daten};
 

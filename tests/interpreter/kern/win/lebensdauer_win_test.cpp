@@ -18,6 +18,7 @@
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/makrozeilen.h"
 #include "support/testbin.h"
+#include "support/testplattform_win.h"
 
 namespace tx::interpreter {
 
@@ -165,7 +166,7 @@ namespace {
 // Run only as a child program by the test below: a macro is left stuck in a send to a window that never
 // answers, and the test program ends regardless, as a program does whose macro hangs on another program.
 TEST(LebensdauerKind, DISABLED_MakroHaengtWennDasProgrammEndet) {
-    static Win32Platform host;  // lives as long as the stuck thread may use it
+    static test::Win32TestPlatform host;  // lives as long as the stuck thread may use it
     InstallPlatform(&host);
     TPrg& prg = Prg();
     prg.HotKeys[HK_WiedergabeStoppen].Code = 27;

@@ -10,12 +10,14 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <type_traits>
 
 #include "interpreter/win32/platform_win.h"
 #include "interpreter/kern/makrothread.h"
 #include "interpreter/werte/text.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "support/prozess_win.h"
+#include "support/testplattform_win.h"
 
 namespace tx::interpreter {
 
@@ -24,6 +26,10 @@ using namespace tx::common;
 namespace {
 
 using tx::test::PumpenBis;
+
+// The Windows platform leaves what only the program's shell gives (hints, the editor, the list of running
+// macros, the designed messages) to the shell: a program that forgot one would not build.
+static_assert(std::is_abstract_v<Win32Platform>);
 
 void Pumpen(int ms) {
     PumpenBis([] { return false; }, ms);
@@ -41,7 +47,7 @@ protected:
     std::wstring ordner;
 
     void SetUp() override {
-        host = std::make_unique<Win32Platform>();
+        host = std::make_unique<test::Win32TestPlatform>();
         InstallPlatform(host.get());
         wchar_t temp[MAX_PATH];
         GetTempPathW(MAX_PATH, temp);

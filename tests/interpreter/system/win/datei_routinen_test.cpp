@@ -7,6 +7,7 @@
 #include "common/textdatei.h"
 #include "interpreter/system/dateibytes.h"
 #include "support/prozess_win.h"
+#include "support/testplattform_win.h"
 
 namespace tx::interpreter {
 
@@ -16,7 +17,7 @@ namespace {
 
 // The platform whose routines these tests call.
 Win32Platform& P() {
-    static Win32Platform p;
+    static test::Win32TestPlatform p;
     return p;
 }
 
@@ -131,7 +132,7 @@ TEST_F(Tempordner, LongNameSpellsWhatExistsAndKeepsTheRest) {
 }
 
 TEST(Prozesse, FindsAndEndsAStartedProcess) {
-    const unsigned long id = P().ProgrammStarten(L"notepad.exe", false, 0, nullptr);
+    const unsigned long id = P().ProgrammStarten(L"notepad.exe", false, 0, nullptr, nullptr);
     ASSERT_NE(id, 0u);
     EXPECT_TRUE(tx::test::WarteBis(30000, [] { return ProzessSuchen(P(), L"NOTEPAD.EXE", false) > 0; }));
     TProzessListe liste;

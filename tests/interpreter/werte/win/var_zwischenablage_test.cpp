@@ -7,6 +7,7 @@
 #include "common/textdatei.h"
 #include "interpreter/system/dateibytes.h"
 #include "interpreter/win32/platform_win.h"
+#include "support/testplattform_win.h"
 
 namespace tx::interpreter {
 
@@ -16,7 +17,7 @@ namespace {
 
 // The platform whose routines these tests call.
 Win32Platform& ZwischenablagePlatform() {
-    static Win32Platform p;
+    static test::Win32TestPlatform p;
     return p;
 }
 
