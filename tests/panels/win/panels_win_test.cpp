@@ -1130,8 +1130,9 @@ StilListe StilAuswaehlen(PanelFrame& p, const std::function<void(HWND liste, HWN
     return gezeigt;
 }
 
+// Posted, as a click arrives: the dialog's loop takes it from its queue.
 void Knopf(HWND dialog, const wchar_t* text) {
-    SendMessageW(FindWindowExW(dialog, nullptr, L"Button", text), BM_CLICK, 0, 0);
+    PostMessageW(FindWindowExW(dialog, nullptr, L"Button", text), BM_CLICK, 0, 0);
 }
 
 }  // namespace
