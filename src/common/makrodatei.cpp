@@ -67,6 +67,16 @@ size_t KopfVon(std::wstring_view zeile, bool ohneGrossKlein) {
     return kAbschnittAnzahl;
 }
 
+// The digits of a numbered message's opening line "[Meldung<0]"; empty for any other line.
+std::wstring_view MeldungsNummer(std::wstring_view zeile) {
+    constexpr std::wstring_view kAnfang = L"[Meldung<";
+    if (zeile.size() < kAnfang.size() + 2 || !BeginntMit(zeile, kAnfang) || zeile.back() != L']') return {};
+    const std::wstring_view nummer = zeile.substr(kAnfang.size(), zeile.size() - kAnfang.size() - 1);
+    for (wchar_t c : nummer)
+        if (c < L'0' || c > L'9') return {};
+    return nummer;
+}
+
 // One pass through the file's lines, section after section in the order they stand: a header opens
 // its section only between sections, so a line inside a section (a named text's line that reads
 // "[QuellCode<]") is that section's content and never opens another. A section read once is passed
@@ -150,24 +160,40 @@ private:
         ++i_;
     }
 
+    // "[Meldung<]", the name line, the element text, "[>Meldung]"; or, for a text that would not read
+    // back from that form, "[Meldung<0]" … "[0>Meldung]", whose every line up to its own closing line
+    // is the text, exactly as it stands. A header or "[>Meldungen]" ends the section.
     void MeldungenLesen(bool nochmals) {
-        std::vector<std::wstring> abschnitt;
-        Liste(L"[>Meldungen]", &abschnitt, true);
-        if (nochmals) return;
         MakroDateiMeldung* offen = nullptr;
-        for (size_t i = 0; i < abschnitt.size(); ++i) {
-            const std::wstring& zeile = abschnitt[i];
-            if (zeile == L"[Meldung<]") {
+        bool sammelt = false;  // inside "[Meldung<]" … "[>Meldung]"
+        while (i_ < z_.size()) {
+            const std::wstring_view zeile = z_[i_];
+            if (zeile == L"[>Meldungen]") {
+                ++i_;
+                return;
+            }
+            if (IstKopf(i_, true)) {
+                if (!nochmals) d_.Unvollstaendig = true;
+                return;
+            }
+            ++i_;
+            const std::wstring_view nummer = sammelt ? std::wstring_view{} : MeldungsNummer(zeile);
+            if (zeile == L"[Meldung<]" || !nummer.empty()) {
                 MakroDateiMeldung meldung;
-                if (i + 1 < abschnitt.size()) {
-                    meldung.Name = BegrenzerEntfernen(abschnitt[++i], L"\"", L"\"", 1, 1, true);
-                } else {
+                offen = nullptr;
+                sammelt = nummer.empty();
+                if (i_ < z_.size() && z_[i_] != L"[>Meldungen]" && !IstKopf(i_, true)) {
+                    meldung.Name = BegrenzerEntfernen(std::wstring(z_[i_++]), L"\"", L"\"", 1, 1, true);
+                } else if (!nochmals) {
                     d_.Unvollstaendig = true;
                 }
+                if (!nummer.empty()) meldung.Text = MeldungBisSchluss(nummer);
+                if (nochmals) continue;
                 d_.Meldungen.push_back(std::move(meldung));
-                offen = &d_.Meldungen.back();
+                if (nummer.empty()) offen = &d_.Meldungen.back();
             } else if (zeile == L"[>Meldung]") {
                 offen = nullptr;
+                sammelt = false;
             } else if (offen) {
                 // Empty lines before the first element line add nothing.
                 if (offen->Text.empty()) {
@@ -178,6 +204,26 @@ private:
                 }
             }
         }
+    }
+
+    // The lines from i_ up to "[N>Meldung]", which is passed, joined with CRLF; without that line, up
+    // to the end of the section.
+    std::wstring MeldungBisSchluss(std::wstring_view nummer) {
+        const std::wstring schluss = L"[" + std::wstring(nummer) + L">Meldung]";
+        size_t bis = i_;
+        while (bis < z_.size() && z_[bis] != schluss) ++bis;
+        const bool geschlossen = bis < z_.size();
+        if (!geschlossen) {
+            bis = i_;
+            while (bis < z_.size() && z_[bis] != L"[>Meldungen]" && !IstKopf(bis, true)) ++bis;
+        }
+        std::wstring text;
+        for (size_t i = i_; i < bis; ++i) {
+            if (i > i_) text += L"\r\n";
+            text += z_[i];
+        }
+        i_ = geschlossen ? bis + 1 : bis;
+        return text;
     }
 
     // The first line from i_ on that begins with `schluss`; npos when none does.
@@ -261,6 +307,21 @@ std::wstring TextNummerFuer(int32_t nummer, const std::vector<std::wstring>& inh
     return text;
 }
 
+// How a message is opened and closed: "[Meldung<]" … "[>Meldung]" (an empty number) where its lines
+// read back from that form as they are; else "[Meldung<0]" … "[0>Meldung]", with as many zeros as it
+// takes for no line to close it.
+std::wstring MeldungsNummerFuer(const std::vector<std::wstring>& inhalt) {
+    const bool schlicht = (inhalt.size() < 2 || !inhalt.front().empty()) &&
+                          std::none_of(inhalt.begin(), inhalt.end(), [](const std::wstring& z) {
+                              return z == L"[Meldung<]" || z == L"[>Meldung]" || z == L"[>Meldungen]" ||
+                                     KopfVon(z, true) != kAbschnittAnzahl;
+                          });
+    if (schlicht) return {};
+    std::wstring nummer = L"0";
+    while (std::find(inhalt.begin(), inhalt.end(), L"[" + nummer + L">Meldung]") != inhalt.end()) nummer += L'0';
+    return nummer;
+}
+
 }  // namespace
 
 bool IstAbschnittsKopf(std::wstring_view zeile, bool ohneGrossKlein) {
@@ -327,12 +388,13 @@ std::wstring MakroDateiText(const MakroDatei& datei) {
     z.push_back(L"[Meldungen<]");
     for (const auto& meldung : datei.Meldungen) {
         if (meldung.Name.empty()) continue;
-        z.push_back(L"[Meldung<]");
+        std::vector<std::wstring> inhalt;
+        if (!meldung.Text.empty()) inhalt = WertZeilen(meldung.Text);
+        const std::wstring nummer = MeldungsNummerFuer(inhalt);
+        z.push_back(L"[Meldung<" + nummer + L"]");
         z.push_back(L"\"" + meldung.Name + L"\"");
-        if (!meldung.Text.empty()) {
-            for (auto& zeile : WertZeilen(meldung.Text)) z.push_back(std::move(zeile));
-        }
-        z.push_back(L"[>Meldung]");
+        for (auto& zeile : inhalt) z.push_back(std::move(zeile));
+        z.push_back(L"[" + nummer + L">Meldung]");
     }
     z.push_back(L"[>Meldungen]");
 

@@ -83,7 +83,9 @@ bool IstAbschnittsKopf(std::wstring_view zeile, bool ohneGrossKlein);
 // CRLF. A named text is written only when its name occurs in the command lines (case-sensitive),
 // a message only when its name is not empty; the lists are written as given, no "[Version<]". A text
 // with a line that begins with its closing line is numbered with leading zeros ("[Text<00]" …
-// "[00>Text]") until none does: any content reads back as it was.
+// "[00>Text]") until none does; a message whose lines would not read back in "[Meldung<]" …
+// "[>Meldung]" (a tag line, a leading empty line) is written as "[Meldung<0]" … "[0>Meldung]", with
+// zeros added until no line closes it: any content reads back as it was.
 std::wstring MakroDateiText(const MakroDatei& datei);
 
 // ",3,,17," for breakpoints on lines 3 and 17; true when "," + line + "," occurs in the text.

@@ -63,26 +63,31 @@ TEST(MakroDateiText, WritesAndReadsBackEverySection) {
     }
 }
 
-// A named text holds any lines, those of the file's own tags included, and reaches no other section:
-// written, read by the editor and by the player, and written again. Its own closing line in its
-// content writes its number with a leading zero.
+// A named text and a message's element text hold any lines, those of the file's own tags included,
+// and reach no other section: written, read by the editor and by the player, and written again. Its
+// own closing line in a text's content writes its number with a leading zero; a message that would
+// not read back as it is is written numbered.
 TEST(MakroDateiText, ATextHoldingTagLinesComesBackWhole) {
     const std::wstring tags[] = {L"[QuellCode<]", L"[quellcode<]", L"[>Texte]",     L"[0>Text]",
-                                 L"[Meldungen<]", L"[>Meldung]",   L"[>QuellCode]", L"[00>Text] und mehr"};
+                                 L"[Meldungen<]", L"[>Meldung]",   L"[>QuellCode]", L"[00>Text] und mehr",
+                                 L"[Meldung<]",   L"[>Meldungen]", L"[0>Meldung]",  L"[Meldung<0]"};
     MakroDatei datei;
     datei.QuellCode = {L"[0000000000]  Var_Zuweisen(" + P + L"v" + P + L"\x201A Text: \x2039Q\x203A)",
                        L"[0000000000]  Var_Zuweisen(" + P + L"w" + P + L"\x201A Text: \x2039R\x203A)"};
     datei.Variablen = {P + L"v" + P, P + L"w" + P};
-    datei.Meldungen = {{L"M", L"Form;1"}};
     datei.HaltePunkte = L",1,";
     std::wstring alle;
     for (const std::wstring& tag : tags) alle += tag + L"\r\nx\r\n";
     std::vector<std::wstring> inhalte;
     for (const std::wstring& tag : tags) inhalte.push_back(tag + L"\r\nx\r\n" + tag);
     inhalte.push_back(alle);
+    // a message's leading empty lines would be dropped in the plain form
+    inhalte.push_back(L"\r\n\r\nForm;1\r\n");
+    inhalte.push_back(L"\r\n");
     for (const std::wstring& inhalt : inhalte) {
         SCOPED_TRACE(testing::PrintToString(inhalt));
         datei.Texte = {{0, L"Q", inhalt}, {1, L"R", L"danach"}};
+        datei.Meldungen = {{L"M", inhalt}, {L"N", L"Form;1\r\n"}};
         const std::wstring erste = MakroDateiText(datei);
         for (auto art : {MakroLeseArt::Editor, MakroLeseArt::Wiedergabe}) {
             const MakroDatei gelesen = MakroDateiLesen(ZeilenTeilen(erste), art);
@@ -90,8 +95,11 @@ TEST(MakroDateiText, ATextHoldingTagLinesComesBackWhole) {
             EXPECT_EQ(gelesen.QuellCode, datei.QuellCode);
             EXPECT_EQ(gelesen.Variablen, datei.Variablen);
             EXPECT_EQ(gelesen.HaltePunkte, datei.HaltePunkte);
-            ASSERT_EQ(gelesen.Meldungen.size(), 1u);
-            EXPECT_EQ(gelesen.Meldungen[0].Text, L"Form;1");
+            ASSERT_EQ(gelesen.Meldungen.size(), 2u);
+            for (size_t i = 0; i < 2; ++i) {
+                EXPECT_EQ(gelesen.Meldungen[i].Name, datei.Meldungen[i].Name);
+                EXPECT_EQ(gelesen.Meldungen[i].Text, datei.Meldungen[i].Text);
+            }
             ASSERT_EQ(gelesen.Texte.size(), 2u);
             for (size_t i = 0; i < 2; ++i) {
                 EXPECT_EQ(gelesen.Texte[i].Nummer, datei.Texte[i].Nummer);
@@ -101,6 +109,12 @@ TEST(MakroDateiText, ATextHoldingTagLinesComesBackWhole) {
             EXPECT_EQ(MakroDateiText(gelesen), erste);
         }
     }
+    // only lines that would not read back change how a message is written
+    datei.Meldungen = {{L"M", L"[0>Meldung]\r\n[>Meldung]"}, {L"N", L"[0>Meldung]\r\nForm;1\r\n"}};
+    EXPECT_NE(MakroDateiText(datei).find(L"[Meldungen<]\r\n[Meldung<00]\r\n\"M\"\r\n[0>Meldung]\r\n[>Meldung]\r\n"
+                                         L"[00>Meldung]\r\n[Meldung<]\r\n\"N\"\r\n[0>Meldung]\r\nForm;1\r\n\r\n"
+                                         L"[>Meldung]\r\n[>Meldungen]"),
+              std::wstring::npos);
     // only a line that would close the text changes how it is numbered
     datei.Texte = {{0, L"Q", L"[0>Text]"}, {1, L"R", L"[>Texte]"}};
     EXPECT_NE(
