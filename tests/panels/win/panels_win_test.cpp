@@ -28,6 +28,7 @@
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "ui/combo_box_win.h"
+#include "ui/combo_pool_win.h"
 
 namespace tx::panels {
 
@@ -938,6 +939,64 @@ TEST_F(PanelFenster, KriterienfelderNehmenGetippteZeichen) {
     Pumpen(50);
     tippen(*farbe, L"cmbxX", {L"t:-4-2"});
     EXPECT_EQ(Wert(*farbe, L"cmbxX"), L"42");
+}
+
+namespace {
+
+// The combo boxes of this thread, wherever they stand.
+int ComboBoxenDesThreads() {
+    int anzahl = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM n) -> BOOL {
+            EnumChildWindows(
+                h,
+                [](HWND k, LPARAM m) -> BOOL {
+                    if (Klasse(k) == L"ComboBox") ++*reinterpret_cast<int*>(m);
+                    return TRUE;
+                },
+                n);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&anzahl));
+    return anzahl;
+}
+
+}  // namespace
+
+// Opened for the first time once the list boxes are made ahead, as the editor has them made, the
+// panel with the most of them makes none, and so does the next once the boxes are made again: the
+// boxes they took report to them as their own (a typed message name changes the parameters' captions)
+// and their line is written as before.
+TEST(PanelVorrat, ErstesOeffnenNimmtDieVorausGemachtenListen) {
+    TformPanelTestHost eigener;
+    ASSERT_TRUE(eigener.Create());
+    eigener.Show();
+    eigener.VariablenListe = {Var(L"Editor"), Var(L"Fenster")};
+    PanelsVorbereiten();
+    ASSERT_TRUE(PumpenBis(ui::ComboPoolFull, 60000));
+    int vorher = ComboBoxenDesThreads();
+    PanelFrame* p = eigener.Oeffnen(L"TframeFenster_Suchen_Details");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(ComboBoxenDesThreads(), vorher);
+    const std::vector<Fall> faelle = FensterFaelle();
+    const auto fall = std::find_if(faelle.begin(), faelle.end(),
+                                   [](const Fall& f) { return f.klasse == L"TframeFenster_Suchen_Details"; });
+    ASSERT_NE(fall, faelle.end());
+    for (const auto& [name, wert] : fall->werte) Eintragen(*p, name, wert);
+    SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
+    ASSERT_EQ(eigener.Log.size(), 1u);
+    EXPECT_EQ(eigener.Log[0], L"Einfuegen|" + fall->text + L"|Auswahl,TimeCode|");
+
+    ASSERT_TRUE(PumpenBis(ui::ComboPoolFull, 60000));
+    vorher = ComboBoxenDesThreads();
+    p = eigener.Oeffnen(L"TframeFenster_Nachricht");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(ComboBoxenDesThreads(), vorher);
+    EXPECT_EQ(p->Text(L"lablParameter1"), L"Parameter 1 (Integer)");
+    for (wchar_t c : Kw(L"WM_COPYDATA")) SendMessageW(ui::ComboEditField(p->Control(L"cmbxNachricht")), WM_CHAR, c, 1);
+    EXPECT_EQ(Wert(*p, L"cmbxNachricht"), Kw(L"WM_COPYDATA"));
+    EXPECT_EQ(p->Text(L"lablParameter1"), L"ID (Integer)");
 }
 
 TEST_F(PanelFenster, FalscheEingabenImFehlerfenster) {

@@ -286,6 +286,10 @@ LRESULT MemoProc(const ui::ProcMessage& m) {
 
 }  // namespace
 
+const std::vector<ui::ControlSpec>& PanelSteuerungen(const PanelBeschreibung& beschreibung) {
+    return TabelleFuer(beschreibung).zeilen;
+}
+
 PanelFrame::PanelFrame(const PanelBeschreibung& beschreibung, PanelHost& host)
     : Form(beschreibung.Klasse.c_str(), L"", PanelStil(), TabelleFuer(beschreibung).zeilen),
       beschreibung_(beschreibung),
