@@ -5,6 +5,10 @@
 //   [Texte<] [Variablen<] [WiedergabePositionen<] [WiedergabeBloecke<] [Meldungen<]
 //   [Codefolding<] [HaltePunkte<] [QuellCode<]   each closed by "[>Texte]" and so on,
 //   and an optional "[Version<]" line followed by the version of the writing program.
+//
+// Both readers go through the lines once, section after section as they stand: a header opens its
+// section only between sections, and every line of a named text up to its own closing line is the
+// text's, whatever it reads.
 
 #include <cstddef>
 #include <optional>
@@ -65,6 +69,8 @@ struct ZeilenBereich {
 // As MakroDateiLesen, but `QuellCode` stays empty: `quelle` tells which of `zeilen` it would hold,
 // for a caller that owns the lines to take them over without a copy.
 MakroDatei MakroDateiLesen(const std::vector<std::wstring>& zeilen, MakroLeseArt art, ZeilenBereich& quelle);
+// The same over views of the lines (a player that keeps the file's text whole).
+MakroDatei MakroDateiLesen(const std::vector<std::wstring_view>& zeilen, MakroLeseArt art, ZeilenBereich& quelle);
 
 // Reads and parses a file (byte-order mark honoured, else Windows-1252); nullopt when unreadable.
 std::optional<MakroDatei> MakroDateiLaden(const std::wstring& pfad, MakroLeseArt art);
@@ -73,16 +79,13 @@ std::optional<MakroDatei> MakroDateiLaden(const std::wstring& pfad, MakroLeseArt
 // "[QuellCode<]", "[Version<]"), compared ignoring letter case when asked.
 bool IstAbschnittsKopf(std::wstring_view zeile, bool ohneGrossKlein);
 
-// The lines between the first line equal to `kopf` (ignoring letter case when asked) and the
-// first following line equal to `ende`, or the next section header (IstAbschnittsKopf, compared
-// as `kopf` is), or the end; nullopt when there is no such header.
-std::optional<std::vector<std::wstring>> AbschnittZeilen(const std::vector<std::wstring>& zeilen,
-                                                         std::wstring_view kopf, std::wstring_view ende,
-                                                         bool kopfOhneGrossKlein);
-
 // The file text in the editor's layout: all eight sections in their order, each line ended by
 // CRLF. A named text is written only when its name occurs in the command lines (case-sensitive),
-// a message only when its name is not empty; the lists are written as given, no "[Version<]".
+// a message only when its name is not empty; the lists are written as given, no "[Version<]". A text
+// with a line that begins with its closing line is numbered with leading zeros ("[Text<00]" …
+// "[00>Text]") until none does; a message whose lines would not read back in "[Meldung<]" …
+// "[>Meldung]" (a tag line, a leading empty line) is written as "[Meldung<0]" … "[0>Meldung]", with
+// zeros added until no line closes it: any content reads back as it was.
 std::wstring MakroDateiText(const MakroDatei& datei);
 
 // ",3,,17," for breakpoints on lines 3 and 17; true when "," + line + "," occurs in the text.

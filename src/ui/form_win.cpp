@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include "ui/combo_pool_win.h"
 #include "ui/form_shared_win.h"
 #include "ui/frame_cache_win.h"
 
@@ -202,14 +203,20 @@ void Form::CreateControl(size_t index) {
     }
     DWORD style = cc.style | item.row.extraStyle;
     if (item.row.kind == Kind::TabPage) style &= ~WS_VISIBLE;
-    item.hwnd = CreateWindowExW(cc.exStyle, cc.windowClass, item.row.caption, style, r.left, r.top, r.right - r.left,
-                                r.bottom - r.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + index)),
-                                GetModuleHandleW(nullptr), nullptr);
+    // A list box made ahead is only moved in.
+    const bool liste = item.row.kind == Kind::ComboBox || item.row.kind == Kind::PickList;
+    if (liste && cc.exStyle == 0 && (!item.row.caption || !*item.row.caption))
+        item.hwnd = ComboPoolTake(style, parent, r, static_cast<int>(1000 + index));
+    if (!item.hwnd)
+        item.hwnd = CreateWindowExW(
+            cc.exStyle, cc.windowClass, item.row.caption, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+            parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + index)), GetModuleHandleW(nullptr), nullptr);
     if (!item.hwnd) return;
     SetPropW(item.hwnd, kFormProp, this);
     if (cc.windowClass == kContainerClass)
         SetWindowLongPtrW(item.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
+    if (reinterpret_cast<HFONT>(SendMessageW(item.hwnd, WM_GETFONT, 0, 0)) != DefaultFont())
+        SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
     if (item.row.kind == Kind::ListView)
         SendMessageW(item.hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
                      LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);

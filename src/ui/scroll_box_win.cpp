@@ -106,6 +106,12 @@ void UpdateScrollBox(HWND box, const std::vector<HWND>& children) {
         }
 }
 
+void ScrollBoxAnfang(HWND box) {
+    if (!box) return;
+    Scroll(box, SB_VERT, 0);
+    Scroll(box, SB_HORZ, 0);
+}
+
 bool ScrollBoxMessage(HWND box, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     (void)lp;
     switch (msg) {

@@ -63,6 +63,104 @@ TEST(MakroDateiText, WritesAndReadsBackEverySection) {
     }
 }
 
+// A named text and a message's element text hold any lines, those of the file's own tags included,
+// and reach no other section: written, read by the editor and by the player, and written again. Its
+// own closing line in a text's content writes its number with a leading zero; a message that would
+// not read back as it is is written numbered.
+TEST(MakroDateiText, ATextHoldingTagLinesComesBackWhole) {
+    const std::wstring tags[] = {L"[QuellCode<]", L"[quellcode<]", L"[>Texte]",     L"[0>Text]",
+                                 L"[Meldungen<]", L"[>Meldung]",   L"[>QuellCode]", L"[00>Text] und mehr",
+                                 L"[Meldung<]",   L"[>Meldungen]", L"[0>Meldung]",  L"[Meldung<0]"};
+    MakroDatei datei;
+    datei.QuellCode = {L"[0000000000]  Var_Zuweisen(" + P + L"v" + P + L"\x201A Text: \x2039Q\x203A)",
+                       L"[0000000000]  Var_Zuweisen(" + P + L"w" + P + L"\x201A Text: \x2039R\x203A)"};
+    datei.Variablen = {P + L"v" + P, P + L"w" + P};
+    datei.HaltePunkte = L",1,";
+    std::wstring alle;
+    for (const std::wstring& tag : tags) alle += tag + L"\r\nx\r\n";
+    std::vector<std::wstring> inhalte;
+    for (const std::wstring& tag : tags) inhalte.push_back(tag + L"\r\nx\r\n" + tag);
+    inhalte.push_back(alle);
+    // a message's leading empty lines would be dropped in the plain form
+    inhalte.push_back(L"\r\n\r\nForm;1\r\n");
+    inhalte.push_back(L"\r\n");
+    for (const std::wstring& inhalt : inhalte) {
+        SCOPED_TRACE(testing::PrintToString(inhalt));
+        datei.Texte = {{0, L"Q", inhalt}, {1, L"R", L"danach"}};
+        datei.Meldungen = {{L"M", inhalt}, {L"N", L"Form;1\r\n"}};
+        const std::wstring erste = MakroDateiText(datei);
+        for (auto art : {MakroLeseArt::Editor, MakroLeseArt::Wiedergabe}) {
+            const MakroDatei gelesen = MakroDateiLesen(ZeilenTeilen(erste), art);
+            EXPECT_FALSE(gelesen.Unvollstaendig);
+            EXPECT_EQ(gelesen.QuellCode, datei.QuellCode);
+            EXPECT_EQ(gelesen.Variablen, datei.Variablen);
+            EXPECT_EQ(gelesen.HaltePunkte, datei.HaltePunkte);
+            ASSERT_EQ(gelesen.Meldungen.size(), 2u);
+            for (size_t i = 0; i < 2; ++i) {
+                EXPECT_EQ(gelesen.Meldungen[i].Name, datei.Meldungen[i].Name);
+                EXPECT_EQ(gelesen.Meldungen[i].Text, datei.Meldungen[i].Text);
+            }
+            ASSERT_EQ(gelesen.Texte.size(), 2u);
+            for (size_t i = 0; i < 2; ++i) {
+                EXPECT_EQ(gelesen.Texte[i].Nummer, datei.Texte[i].Nummer);
+                EXPECT_EQ(gelesen.Texte[i].Name, datei.Texte[i].Name);
+                EXPECT_EQ(gelesen.Texte[i].Inhalt, datei.Texte[i].Inhalt);
+            }
+            EXPECT_EQ(MakroDateiText(gelesen), erste);
+        }
+    }
+    // only lines that would not read back change how a message is written
+    datei.Meldungen = {{L"M", L"[0>Meldung]\r\n[>Meldung]"}, {L"N", L"[0>Meldung]\r\nForm;1\r\n"}};
+    EXPECT_NE(MakroDateiText(datei).find(L"[Meldungen<]\r\n[Meldung<00]\r\n\"M\"\r\n[0>Meldung]\r\n[>Meldung]\r\n"
+                                         L"[00>Meldung]\r\n[Meldung<]\r\n\"N\"\r\n[0>Meldung]\r\nForm;1\r\n\r\n"
+                                         L"[>Meldung]\r\n[>Meldungen]"),
+              std::wstring::npos);
+    // only a line that would close the text changes how it is numbered
+    datei.Texte = {{0, L"Q", L"[0>Text]"}, {1, L"R", L"[>Texte]"}};
+    EXPECT_NE(
+        MakroDateiText(datei).find(L"[Text<00]\r\nQ\r\n[0>Text]\r\n[00>Text]\r\n[Text<1]\r\nR\r\n[>Texte]\r\n[1>Text]"),
+        std::wstring::npos);
+}
+
+// A file written before texts were numbered that way, with tag lines inside a text, reads as the
+// text it was and is written again byte for byte.
+TEST(MakroDateiLesen, TagLinesInsideATextOfAnEarlierFileBelongToTheText) {
+    const Zeilen alt = {L"[Texte<]",
+                        L"[Text<0]",
+                        L"Q",
+                        L"[QuellCode<]",
+                        L"x",
+                        L"[>QuellCode]",
+                        L"[>Texte]",
+                        L"[0>Text]",
+                        L"[>Texte]",
+                        L"[Variablen<]",
+                        L"[>Variablen]",
+                        L"[WiedergabePositionen<]",
+                        L"[>WiedergabePositionen]",
+                        L"[WiedergabeBloecke<]",
+                        L"[>WiedergabeBloecke]",
+                        L"[Meldungen<]",
+                        L"[>Meldungen]",
+                        L"[Codefolding<]",
+                        L"",
+                        L"[>Codefolding]",
+                        L"[HaltePunkte<]",
+                        L"",
+                        L"[>HaltePunkte]",
+                        L"[QuellCode<]",
+                        L"[0000000000]  Text_Lesen(\x2039Q\x203A)",
+                        L"[>QuellCode]"};
+    for (auto art : {MakroLeseArt::Editor, MakroLeseArt::Wiedergabe}) {
+        const MakroDatei d = MakroDateiLesen(alt, art);
+        EXPECT_FALSE(d.Unvollstaendig);
+        ASSERT_EQ(d.Texte.size(), 1u);
+        EXPECT_EQ(d.Texte[0].Inhalt, L"[QuellCode<]\r\nx\r\n[>QuellCode]\r\n[>Texte]");
+        EXPECT_EQ(d.QuellCode, Zeilen{alt[alt.size() - 2]});
+        EXPECT_EQ(MakroDateiText(d), ZeilenVerbinden(alt));
+    }
+}
+
 TEST(MakroDateiLesen, MissingSectionsContributeNothing) {
     const Zeilen zeilen = {L"[Variablen<]", P + L"x" + P, L"[>Variablen]"};
     const MakroDatei w = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe);

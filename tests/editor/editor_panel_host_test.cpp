@@ -7,6 +7,7 @@
 #include "editor/editor_panel_host.h"
 #include "editor_test_util.h"
 #include "panels/beschreibung/panel_beschreibung.h"
+#include "panels/meldungen/panel_meldung.h"
 #include "panels/variablen/panel_variablen.h"
 
 namespace tx::editor {
@@ -206,6 +207,22 @@ TEST_F(Host, KommentarBlockUndZeilenAusDemText) {
     EXPECT_FALSE(host->KommentarBlockUm(6).Gefunden);
     EXPECT_EQ(host->MakroZeile(5), Z(L"Pause_Intervall(2)"));
     EXPECT_EQ(host->MakroZeile(6), L"");
+}
+
+// A message the designer deleted from the macro keeps its place with an empty name: the message
+// lists of the Meldung_ panels offer only the named ones and take no "‹›" as one of them.
+TEST_F(Host, GeloeschteMeldungenWerdenNichtAngeboten) {
+    editor->Aktiv().Meldungen = {{L"Start", L"Form;1"}, {L"", L"Form;2"}, {L"Ende", L"Form;3"}};
+    for (const panels::PanelBeschreibung* b :
+         {&panels::MeldungAnzeigenBeschreibung(), &panels::MeldungSchliessenBeschreibung(),
+          &panels::MeldungElementAbfragenBeschreibung(), &panels::MeldungElementAnpassenBeschreibung()}) {
+        SCOPED_TRACE(testing::PrintToString(b->Befehl));
+        const panels::PanelState st = panels::Anfangszustand(*b);
+        EXPECT_EQ(panels::ListeFuellen(*b, L"cmbxMeldung", st, *host),
+                  (std::vector<std::wstring>{L"\u2039Start\u203A", L"\u2039Ende\u203A", kV + L"z" + kV}));
+        EXPECT_FALSE(panels::IstEintrag(*b, L"cmbxMeldung", st, *host, L"\u2039\u203A"));
+        EXPECT_TRUE(panels::IstEintrag(*b, L"cmbxMeldung", st, *host, L"\u2039Ende\u203A"));
+    }
 }
 
 }  // namespace tx::editor

@@ -6,6 +6,7 @@
 #include "common/notation.h"
 #include "interpreter/befehle/befehle.h"
 #include "panels/fenster/panel_fenster.h"
+#include "panels/fenster/stil_flaggen.h"
 #include "panels/rahmen/panel_tabelle.h"
 #include "support/makrozeilen.h"
 #include "test_panel_host.h"
@@ -353,8 +354,8 @@ TEST(PanelFenster, AbhaengigeSteuerelemente) {
         EXPECT_EQ(v.at(L"chbxFensterRahmen"), f.rahmen) << S(f.eigenschaft);
         EXPECT_EQ(v.at(L"cmbxTranspFarbe"), f.farbe) << S(f.eigenschaft);
         EXPECT_EQ(v.at(L"lablTranspFarbe"), f.farbe) << S(f.eigenschaft);
-        // The style button has no action and is never shown.
-        EXPECT_FALSE(v.at(L"butnStyle"));
+        // The style button belongs to the two style properties.
+        EXPECT_EQ(v.at(L"butnStyle"), f.eigenschaft == Kw(L"Style") || f.eigenschaft == Kw(L"ExStyle"));
         EXPECT_EQ(BeschriftungenFuer(b, st).at(L"lablWert"), f.label);
     }
     // 22 properties, in order, the size with a small "g".
@@ -481,6 +482,30 @@ TEST(PanelFenster, KlassenFindenIhrPanel) {
         ASSERT_NE(b, nullptr) << S(k);
         EXPECT_EQ(b->Titel, b->Befehl);
     }
+}
+
+// The flags "Style auswählen" offers: each bit once (two names where two flags share it), none of the
+// value 0; the value of the checked ones keeps the bits no listed flag has and is written signed.
+TEST(StilFlaggen, JederStilEinmalUndDerWertDerGehakten) {
+    const std::vector<StilFlagge>& stile = StilFlaggen(false);
+    ASSERT_EQ(stile.size(), 16u);
+    EXPECT_EQ(stile.front().Name, L"WS_POPUP");
+    EXPECT_EQ(stile.front().Wert, 0x80000000u);
+    EXPECT_EQ(stile.back().Name, L"WS_TABSTOP / WS_MAXIMIZEBOX");
+    EXPECT_EQ(StilFlaggen(true).size(), 21u);
+    EXPECT_EQ(StilFlaggen(true).front().Name, L"WS_EX_DLGMODALFRAME");
+
+    EXPECT_EQ(StilWertLesen(L"-2147483648"), 0x80000000u);
+    EXPECT_EQ(StilWertLesen(L"13565952"), 0x00CF0000u);
+    EXPECT_FALSE(StilWertLesen(L"\u00B7v\u00B7"));
+    EXPECT_FALSE(StilWertLesen(L""));
+    EXPECT_EQ(StilWertText(0x80000004u), L"-2147483644");
+    EXPECT_EQ(StilWertText(0x00CF0000u), L"13565952");
+
+    std::vector<bool> gehakt(stile.size());
+    gehakt.front() = true;
+    EXPECT_EQ(StilWertMit(0x10CF0004u, false, gehakt), 0x80000004u);
+    EXPECT_EQ(StilWertMit(0x00000088u, true, std::vector<bool>(21)), 0u);
 }
 
 }  // namespace tx::panels

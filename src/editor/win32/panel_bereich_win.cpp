@@ -20,6 +20,8 @@ BOOL CALLBACK KombiEinrichten(HWND fenster, LPARAM) {
 
 }  // namespace
 
+PanelBereichWin::PanelBereichWin(HWND details) : details_(details) { panels::PanelsVorbereiten(); }
+
 bool PanelBereichWin::HatPanel(const std::wstring& klasse, const std::wstring& befehl) {
     return panels::HatPanel(klasse, befehl);
 }

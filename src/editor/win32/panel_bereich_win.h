@@ -12,7 +12,8 @@ namespace tx::editor {
 
 class PanelBereichWin : public PanelBereich {
 public:
-    explicit PanelBereichWin(HWND details) : details_(details) {}
+    // Has the panels' list boxes made ahead, for the first opening of a panel.
+    explicit PanelBereichWin(HWND details);
     // What the panels ask of the editor; no panel is made without it.
     panels::PanelHost* Host = nullptr;
 

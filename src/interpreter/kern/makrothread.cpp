@@ -182,92 +182,30 @@ void TMakroThread::Laden() {
     Quelltext.TextUebernehmen(std::move(*datei), zeilenHoechstens);
     const std::wstring_view text = Quelltext.GanzerText();
 
-    // One pass over the lines, each section followed on its own: its first
-    // header line opens it, its first closing line after that (or the end of
-    // the file) closes it, and a missing section contributes nothing. The
-    // variables and the named texts also end at the next section header, as
-    // the editor reads them.
-    // A file without any section header (a recording saved as bare lines) is
-    // all source, as the editor reads it.
-    enum class Stand : uint8_t { Vorher, Drin, Fertig };
-    Stand quelle = MakroHatAbschnitte(text) ? Stand::Vorher : Stand::Drin;
-    Stand variablen = Stand::Vorher, texte = Stand::Vorher, halte = Stand::Vorher;
-    std::vector<std::wstring_view> variablenZeilen;
-    Debug.Haltepunkte.clear();
+    // The sections as the editor writes them, read in one pass (common/makrodatei). A file without
+    // any section header (a recording saved as bare lines) is all source up to a "[>QuellCode]" line,
+    // as the editor reads it.
+    const std::vector<std::wstring_view> zeilen = TextZeilen(text);
+    ZeilenBereich quelle;
+    MakroDatei gelesen;
+    if (MakroHatAbschnitte(text)) {
+        gelesen = MakroDateiLesen(zeilen, MakroLeseArt::Wiedergabe, quelle);
+    } else {
+        while (quelle.Bis < zeilen.size() && zeilen[quelle.Bis] != L"[>QuellCode]"sv) ++quelle.Bis;
+    }
+    for (size_t i = quelle.Von; i < quelle.Bis; ++i)
+        Quelltext.ZeileImText(static_cast<size_t>(zeilen[i].data() - text.data()), zeilen[i].size());
+    Debug.Haltepunkte = std::move(gelesen.HaltePunkte);
     Texte.clear();
-    bool textOffen = false;
-    bool nameFolgt = false;
-    bool ersteZeile = true;
-    std::wstring schluss;  // closing line of the open named text, "[N>Text]"
-
-    ZeilenDurchlaufen(text, [&](std::wstring_view z, size_t zeilenAnfang) {
-        if (quelle == Stand::Drin) {
-            if (z == L"[>QuellCode]"sv) {
-                quelle = Stand::Fertig;
-            } else {
-                Quelltext.ZeileImText(zeilenAnfang, z.size());
-            }
-        } else if (quelle == Stand::Vorher && z == L"[QuellCode<]"sv) {
-            quelle = Stand::Drin;
-        }
-
-        if (halte == Stand::Drin) {
-            Debug.Haltepunkte = z;
-            halte = Stand::Fertig;
-        } else if (halte == Stand::Vorher && z == L"[HaltePunkte<]"sv) {
-            halte = Stand::Drin;
-        }
-
-        if (variablen == Stand::Drin) {
-            if (z == L"[>Variablen]"sv || IstAbschnittsKopf(z, false)) {
-                variablen = Stand::Fertig;
-            } else {
-                variablenZeilen.push_back(z);
-            }
-        } else if (variablen == Stand::Vorher && z == L"[Variablen<]"sv) {
-            variablen = Stand::Drin;
-        }
-
-        // Named texts: "[Text<N]", the name line, the content, "[N>Text]".
-        if (texte == Stand::Drin) {
-            if (z.substr(0, 8) == L"[>Texte]"sv || IstAbschnittsKopf(z, false)) {
-                texte = Stand::Fertig;
-                textOffen = false;
-            } else if (z.substr(0, 6) == L"[Text<"sv) {
-                const size_t klammer = z.find(L']', 6);
-                const std::wstring nummer(z.substr(6, klammer == std::wstring_view::npos ? z.npos : klammer - 6));
-                TMakroText neu;
-                neu.Nummer = GanzzahlLesen(nummer).value_or(0);
-                Texte.push_back(std::move(neu));
-                schluss = L"[" + nummer + L">Text]";
-                textOffen = true;
-                nameFolgt = true;
-                ersteZeile = true;
-            } else if (textOffen) {
-                if (z.substr(0, schluss.size()) == schluss) {
-                    textOffen = false;
-                } else if (nameFolgt) {
-                    Texte.back().Name = z;
-                    nameFolgt = false;
-                } else {
-                    if (!ersteZeile) Texte.back().Inhalt += L"\r\n";
-                    Texte.back().Inhalt += z;
-                    ersteZeile = false;
-                }
-            }
-        } else if (texte == Stand::Vorher && z == L"[Texte<]"sv) {
-            texte = Stand::Drin;
-        }
-        return true;
-    });
-
+    Texte.reserve(gelesen.Texte.size());
+    for (common::TMakroText& t : gelesen.Texte) Texte.push_back({t.Nummer, std::move(t.Name), std::move(t.Inhalt)});
     {
         SchreibSperre s(Daten.SyncVariablen);
         Variablen.clear();
-        Variablen.reserve(variablenZeilen.size());
-        for (std::wstring_view name : variablenZeilen) {
+        Variablen.reserve(gelesen.Variablen.size());
+        for (std::wstring& name : gelesen.Variablen) {
             TVariable v;
-            v.Name = name;
+            v.Name = std::move(name);
             Variablen.push_back(std::move(v));
         }
     }

@@ -63,9 +63,11 @@ PanelBeschreibung MakroNachrichtBauen() {
          .Lesen = Leseregel::Auswaehlen,
          .Seite = L"tabsAbfragen",
          .Breite = 260},
+        // Written as the boxes of the other page: a text that reads back stripped is wrapped again.
         {.Name = L"cmbxNachrichtenNr",
          .Beschriftung = L"Nummer der Nachricht:",
          .Art = Steuerung::Kombibox,
+         .Schreiben = Schreibregel::UmschlossenWennText,
          .Lesen = Leseregel::Entklammern,
          .LabelName = L"lablNachrichtenNr",
          .Seite = L"tabsAbfragen"},

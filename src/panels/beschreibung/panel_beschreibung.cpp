@@ -242,8 +242,10 @@ std::vector<std::wstring> ListeFuellen(const PanelBeschreibung& beschreibung, co
             return std::move(*eigene);
         }
     std::vector<std::wstring> liste;
+    // A message whose name the designer emptied is deleted: neither offered nor taken.
     if (row->MitMeldungen)
-        for (const std::wstring& m : host.Meldungen()) liste.push_back(Klammern(m));
+        for (const std::wstring& m : host.Meldungen())
+            if (!m.empty()) liste.push_back(Klammern(m));
     const std::vector<std::wstring> fest =
         beschreibung.FesteEintraege ? beschreibung.FesteEintraege(zeile, state) : row->Eintraege;
     liste.insert(liste.end(), fest.begin(), fest.end());
@@ -272,7 +274,7 @@ bool IstEintrag(const PanelBeschreibung& beschreibung, const std::wstring& zeile
     if (row->MitMeldungen && text.size() >= 2 && text.front() == L'\u2039' && text.back() == L'\u203A') {
         const std::wstring name = text.substr(1, text.size() - 2);
         for (const std::wstring& m : host.Meldungen())
-            if (m == name) return true;
+            if (!m.empty() && m == name) return true;
     }
     if (beschreibung.FesteEintraege) {
         const std::vector<std::wstring> fest = beschreibung.FesteEintraege(zeile, state);

@@ -97,6 +97,10 @@ struct ArgRow {
     std::wstring Seite;      // designed name of the tab page it lies on, when it lies on one
     bool Neben = false;      // placed beside the control before it; a radio group: its options side by side
     int Breite = 0;          // 0: the default width
+    int Hoehe = 0;           // a memo's height; 0: the default
+    // Placed where the row of this name stands, the two never shown together (a text box in place
+    // of a list that another mode shows).
+    std::wstring AnStelleVon;
     int Spalte = 0;          // 0: the whole width; 1, 2: the left or right half, the caption above
     // Writes the value in place of the rule, when set; the state gives the other controls' values
     // for an argument made of several.

@@ -132,6 +132,8 @@ PanelBeschreibung Abfragen() {
 const std::wstring kTitel = Kw(L"Titel");
 const std::wstring kFensterform = Kw(L"Fensterform");
 const std::wstring kTranspFarbe = Kw(L"Transp. Farbe");
+const std::wstring kStyle = Kw(L"Style");
+const std::wstring kExStyle = Kw(L"ExStyle");
 constexpr wchar_t kEigenschaft[] = L"cmbxEigenschaft";
 
 PanelBeschreibung Anpassen() {
@@ -149,8 +151,8 @@ PanelBeschreibung Anpassen() {
                Kw(L"horizontal zentrieren"),
                Kw(L"vertikal zentrieren"),
                Kw(L"mittig zentrieren"),
-               Kw(L"Style"),
-               Kw(L"ExStyle"),
+               kStyle,
+               kExStyle,
                Kw(L"Freigeschaltet"),
                Kw(L"Sichtbar"),
                Kw(L"Checked"),
@@ -162,7 +164,7 @@ PanelBeschreibung Anpassen() {
                Kw(L"Transparenz"),
                kFensterform,
                kTranspFarbe}),
-        // Kept for its name: the style flags are typed as a number.
+        // Opens the list of the style flags (TframeFenster_Anpassen).
         {.Name = L"butnStyle",
          .Beschriftung = L"Style ausw\u00E4hlen",
          .Art = Steuerung::Knopf,
@@ -220,10 +222,12 @@ PanelBeschreibung Anpassen() {
     s.Sichtbarkeit = [](const PanelState& st) {
         const std::wstring& e = st.Wert(kEigenschaft);
         const bool form = e == kFensterform;
-        return std::map<std::wstring, bool>{
-            {L"butnStyle", false},           {L"rbtnErsetzen", e == kTitel},
-            {L"rbtnEinfuegen", e == kTitel}, {L"chbxFensterRahmen", form || e == kTranspFarbe},
-            {L"lablTranspFarbe", form},      {L"cmbxTranspFarbe", form}};
+        return std::map<std::wstring, bool>{{L"butnStyle", e == kStyle || e == kExStyle},
+                                            {L"rbtnErsetzen", e == kTitel},
+                                            {L"rbtnEinfuegen", e == kTitel},
+                                            {L"chbxFensterRahmen", form || e == kTranspFarbe},
+                                            {L"lablTranspFarbe", form},
+                                            {L"cmbxTranspFarbe", form}};
     };
     s.Beschriftungen = [](const PanelState& st) {
         return std::map<std::wstring, std::wstring>{

@@ -74,11 +74,20 @@ PanelBeschreibung VarZuweisenBauen() {
                       {kVariable, L"Variable", L"", L""},
                       {kDatei, L"aus Datei laden", L"", L""},
                       {kText, L"Text", L"", L""}},
-         .Vorgabe = kEingabe},
+         .Vorgabe = kEingabe,
+         .Neben = true},
         zuweisung,
         {.Name = L"butnDatei", .Beschriftung = L"...", .Art = Steuerung::Knopf, .Neben = true, .Breite = 28},
         feld,
-        {.Name = L"memoText", .Beschriftung = L"Text", .Art = Steuerung::Memo, .LabelName = L"lablText", .Breite = 400},
+        // The text box takes the place of the field list, which only the "Variable" mode shows: with
+        // the note below it, the "Text" mode fits the panel area unscrolled.
+        {.Name = L"memoText",
+         .Beschriftung = L"Text",
+         .Art = Steuerung::Memo,
+         .LabelName = L"lablText",
+         .Breite = 400,
+         .Hoehe = 112,
+         .AnStelleVon = L"cmbxVariableFelder"},
         Hinweis(L"lablHinweis", L"Beim Laden von Bilder immer die richtige Dateiendung angeben!"),
     };
     NurVorhandeneLesen(s);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fensterstile.h"
 #include "interpreter/werte/variablen.h"
 
 namespace tx::shell {
@@ -97,7 +98,7 @@ std::wstring BaumAlsText(const std::vector<BaumKnoten>& knoten);
 
 // ---------------------------------------------------------------- style editor
 
-enum class StyleGruppe { Style, StyleKombination, ExStyle, ExStyleKombination };
+using StyleGruppe = common::FensterStilGruppe;
 enum class LabelFarbe { Grau, Gruen, Rot };
 
 struct StyleLabel {

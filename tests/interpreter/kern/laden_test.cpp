@@ -2,6 +2,8 @@
 // the time codes of the quick recording.
 #include <gtest/gtest.h>
 
+#include "common/makrodatei.h"
+#include "common/textdatei.h"
 #include "interpreter/fakehost.h"
 
 namespace tx::interpreter {
@@ -66,6 +68,28 @@ TEST_F(Laden, AbschnitteDerMakrodatei) {
     EXPECT_EQ(t.Texte[1].Inhalt, L"");
 }
 
+// A named text whose lines read like the file's tags, as the editor writes it: the player takes the
+// text whole and its own source lines, not the text's.
+TEST_F(Laden, EinTextMitAbschnittszeilenBleibtDerText) {
+    const std::wstring tags[] = {L"[QuellCode<]", L"[quellcode<]", L"[>Texte]",
+                                 L"[0>Text]",     L"[Meldungen<]", L"[>Meldung]"};
+    common::MakroDatei datei;
+    datei.QuellCode = {L"[0000000000]  Var_Zuweisen(\u00B7v\u00B7\u201A Text: \u2039Q\u203A)"};
+    datei.Variablen = {L"\u00B7v\u00B7"};
+    for (const std::wstring& tag : tags) {
+        SCOPED_TRACE(testing::PrintToString(tag));
+        const std::wstring inhalt = tag + L"\r\nx\r\n[>QuellCode]";
+        datei.Texte = {{0, L"Q", inhalt}};
+        Lade(common::ZeilenTeilen(common::MakroDateiText(datei)));
+        ASSERT_EQ(t.LadeFehler, 0);
+        EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{datei.QuellCode[0], L"Abschluss"}));
+        ASSERT_EQ(t.Texte.size(), 1u);
+        EXPECT_EQ(t.Texte[0].Name, L"Q");
+        EXPECT_EQ(t.Texte[0].Inhalt, inhalt);
+        ASSERT_EQ(t.Variablen.size(), 1u);
+    }
+}
+
 TEST_F(Laden, FehlendeAbschnitteTragenNichtsBei) {
     Lade({L"irgendwas", L"[Variablen<]", L"\u00B7v\u00B7"});
     EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{L"Abschluss"}));
@@ -78,16 +102,14 @@ TEST_F(Laden, FehlendeAbschnitteTragenNichtsBei) {
     EXPECT_TRUE(t.Variablen.empty());
 }
 
-TEST_F(Laden, JederAbschnittFolgtSeinerErstenKopfzeile) {
-    // A header line inside another section opens its own section as well; a
-    // second source section is not read; CR, LF and CRLF all end lines.
+TEST_F(Laden, AbschnitteFolgenAufeinander) {
+    // The sections one after the other: a header line inside a section is that section's content and
+    // opens none; a second source section is not read; CR, LF and CRLF all end lines.
     Lade({L"[QuellCode<]", L"[0000000000]  a()\r[0000000000]  b()\n[Variablen<]", L"\u00B7v\u00B7", L"[>QuellCode]",
           L"[>Variablen]", L"[QuellCode<]", L"[0000000000]  zweite()", L"[>QuellCode]", L"[HaltePunkte<]"});
     EXPECT_EQ(t.Quelltext.Zeilen(), (std::vector<std::wstring>{L"[0000000000]  a()", L"[0000000000]  b()",
                                                                L"[Variablen<]", L"\u00B7v\u00B7", L"Abschluss"}));
-    ASSERT_EQ(t.Variablen.size(), 2u);
-    EXPECT_EQ(t.Variablen[0].Name, L"\u00B7v\u00B7");
-    EXPECT_EQ(t.Variablen[1].Name, L"[>QuellCode]");
+    EXPECT_TRUE(t.Variablen.empty());
     EXPECT_EQ(t.Debug.Haltepunkte, L"") << "a breakpoint header as the last line gives no breakpoints";
     // Room for the lines' data is made as the loop reaches them; the closing line's is known from loading.
     t.Schleife();

@@ -4,6 +4,8 @@
 
 #include <type_traits>
 
+#include "common/makrodatei.h"
+#include "common/textdatei.h"
 #include "interpreter/kern/wiedergabe_optionen.h"
 #include "interpreter/lauf_fixture.h"
 
@@ -123,6 +125,22 @@ TEST_F(Lauf, MeldungenAbschnittOhneGrossKleinUndJedeMeldungFuerSich) {
     ASSERT_TRUE(Ende(slot));
     // The second message is built although building the first one threw.
     EXPECT_EQ(host.Meldungen, (std::vector<FakeHost::Meldung>{{1001, L"Heil", L"E2\r\n"}}));
+}
+
+// A message whose element text holds lines that read like the file's tags, as the editor writes it:
+// the player builds it with its whole text and plays the macro's own lines, not the text's.
+TEST_F(Lauf, EineMeldungMitAbschnittszeilenBehaeltIhrenText) {
+    common::MakroDatei datei;
+    datei.QuellCode = {Zeile(L"0000000000", L"Var_Zuweisen(\u00B7a\u00B7\u201A \u2039x\u203A)")};
+    const std::wstring text = L"[>Meldung]\r\n[>Meldungen]\r\n[QuellCode<]\r\n" +
+                              Zeile(L"0000000000", L"Var_Zuweisen(\u00B7b\u00B7\u201A \u2039y\u203A)") +
+                              L"\r\n[>QuellCode]\r\n";
+    datei.Meldungen = {{L"Frage", text}, {L"Zweite", L"E\r\n"}};
+    const int slot = Starten(common::ZeilenTeilen(common::MakroDateiText(datei)));
+    ASSERT_GE(slot, 0);
+    ASSERT_TRUE(Ende(slot));
+    EXPECT_EQ(host.Meldungen, (std::vector<FakeHost::Meldung>{{1000, L"Frage", text}, {1001, L"Zweite", L"E\r\n"}}));
+    EXPECT_EQ(Laeufe(), (std::vector<Durchlauf>{Durchlauf{0, true}, Durchlauf{1, true}}));
 }
 
 TEST_F(Lauf, EndeEinesMakros) {

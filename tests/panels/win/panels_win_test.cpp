@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/makrodatei.h"
@@ -24,6 +28,7 @@
 #include "support/prozess_win.h"
 #include "support/testbin.h"
 #include "ui/combo_box_win.h"
+#include "ui/combo_pool_win.h"
 
 namespace tx::panels {
 
@@ -837,7 +842,7 @@ TEST_F(PanelFenster, FensterPanelsZeigenWasZurWahlGehoert) {
         EXPECT_EQ(sichtbar(*p, L"chbxFensterRahmen"), f.rahmen);
         EXPECT_EQ(sichtbar(*p, L"cmbxTranspFarbe"), f.farbe);
         EXPECT_EQ(sichtbar(*p, L"lablTranspFarbe"), f.farbe);
-        EXPECT_FALSE(sichtbar(*p, L"butnStyle"));
+        EXPECT_EQ(sichtbar(*p, L"butnStyle"), f.eigenschaft == Kw(L"Style"));
         EXPECT_EQ(p->Text(L"lablWert"), f.label);
     }
 
@@ -934,6 +939,64 @@ TEST_F(PanelFenster, KriterienfelderNehmenGetippteZeichen) {
     Pumpen(50);
     tippen(*farbe, L"cmbxX", {L"t:-4-2"});
     EXPECT_EQ(Wert(*farbe, L"cmbxX"), L"42");
+}
+
+namespace {
+
+// The combo boxes of this thread, wherever they stand.
+int ComboBoxenDesThreads() {
+    int anzahl = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND h, LPARAM n) -> BOOL {
+            EnumChildWindows(
+                h,
+                [](HWND k, LPARAM m) -> BOOL {
+                    if (Klasse(k) == L"ComboBox") ++*reinterpret_cast<int*>(m);
+                    return TRUE;
+                },
+                n);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&anzahl));
+    return anzahl;
+}
+
+}  // namespace
+
+// Opened for the first time once the list boxes are made ahead, as the editor has them made, the
+// panel with the most of them makes none, and so does the next once the boxes are made again: the
+// boxes they took report to them as their own (a typed message name changes the parameters' captions)
+// and their line is written as before.
+TEST(PanelVorrat, ErstesOeffnenNimmtDieVorausGemachtenListen) {
+    TformPanelTestHost eigener;
+    ASSERT_TRUE(eigener.Create());
+    eigener.Show();
+    eigener.VariablenListe = {Var(L"Editor"), Var(L"Fenster")};
+    PanelsVorbereiten();
+    ASSERT_TRUE(PumpenBis(ui::ComboPoolFull, 60000));
+    int vorher = ComboBoxenDesThreads();
+    PanelFrame* p = eigener.Oeffnen(L"TframeFenster_Suchen_Details");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(ComboBoxenDesThreads(), vorher);
+    const std::vector<Fall> faelle = FensterFaelle();
+    const auto fall = std::find_if(faelle.begin(), faelle.end(),
+                                   [](const Fall& f) { return f.klasse == L"TframeFenster_Suchen_Details"; });
+    ASSERT_NE(fall, faelle.end());
+    for (const auto& [name, wert] : fall->werte) Eintragen(*p, name, wert);
+    SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
+    ASSERT_EQ(eigener.Log.size(), 1u);
+    EXPECT_EQ(eigener.Log[0], L"Einfuegen|" + fall->text + L"|Auswahl,TimeCode|");
+
+    ASSERT_TRUE(PumpenBis(ui::ComboPoolFull, 60000));
+    vorher = ComboBoxenDesThreads();
+    p = eigener.Oeffnen(L"TframeFenster_Nachricht");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(ComboBoxenDesThreads(), vorher);
+    EXPECT_EQ(p->Text(L"lablParameter1"), L"Parameter 1 (Integer)");
+    for (wchar_t c : Kw(L"WM_COPYDATA")) SendMessageW(ui::ComboEditField(p->Control(L"cmbxNachricht")), WM_CHAR, c, 1);
+    EXPECT_EQ(Wert(*p, L"cmbxNachricht"), Kw(L"WM_COPYDATA"));
+    EXPECT_EQ(p->Text(L"lablParameter1"), L"ID (Integer)");
 }
 
 TEST_F(PanelFenster, FalscheEingabenImFehlerfenster) {
@@ -1080,6 +1143,153 @@ TEST_F(PanelFenster, BedingungUmschliesstDieGewaehltenZeilen) {
     p = host->Oeffnen(L"TframeVar_Wenn_Dann", 0);
     EXPECT_EQ(Wert(*p, L"cmbxQuelle"), Var(L"d"));
     EXPECT_EQ(Wert(*p, L"cmbxFeld"), Kw(L"Wert"));
+}
+
+namespace {
+
+// The rows of the check list of the style flags and the checked ones among them.
+struct StilListe {
+    std::vector<std::wstring> zeilen, gehakt;
+};
+
+StilListe StilListeLesen(HWND liste) {
+    StilListe l;
+    const int n = static_cast<int>(SendMessageW(liste, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        wchar_t text[128] = {};
+        LVITEMW item{};
+        item.iSubItem = 0;
+        item.pszText = text;
+        item.cchTextMax = 128;
+        SendMessageW(liste, LVM_GETITEMTEXTW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        l.zeilen.push_back(text);
+        if ((SendMessageW(liste, LVM_GETITEMSTATE, static_cast<WPARAM>(i), LVIS_STATEIMAGEMASK) >> 12) == 2)
+            l.gehakt.push_back(text);
+    }
+    return l;
+}
+
+// Clicks "Style auswählen" and answers the modal list from a thread of its own as a user would, once it
+// shows: `antwort` gets the list and its button and acts; the list as it was shown.
+StilListe StilAuswaehlen(PanelFrame& p, const std::function<void(HWND liste, HWND dialog)>& antwort) {
+    StilListe gezeigt;
+    std::thread nutzer([&] {
+        HWND dialog = nullptr;
+        for (int i = 0; i < 3000 && !(dialog && IsWindowVisible(dialog)); ++i) {
+            dialog = FindWindowW(L"TformStilAuswahlTavolex", nullptr);
+            if (!(dialog && IsWindowVisible(dialog))) Sleep(10);
+        }
+        if (!dialog) return;
+        HWND liste = FindWindowExW(dialog, nullptr, WC_LISTVIEWW, nullptr);
+        gezeigt = StilListeLesen(liste);
+        antwort(liste, dialog);
+    });
+    SendMessageW(p.Control(L"butnStyle"), BM_CLICK, 0, 0);
+    nutzer.join();
+    return gezeigt;
+}
+
+// Posted, as a click arrives: the dialog's loop takes it from its queue.
+void Knopf(HWND dialog, const wchar_t* text) {
+    PostMessageW(FindWindowExW(dialog, nullptr, L"Button", text), BM_CLICK, 0, 0);
+}
+
+}  // namespace
+
+// "Style auswählen" shows for «Style» and «ExStyle» and lists the flags of the window styles or of the
+// extended styles, checked as the value has them; "OK" writes the value of the checked ones back as a
+// signed number, keeping a control's own bits; "Abbrechen" changes nothing.
+TEST_F(PanelFenster, StyleAuswaehlenListetDieFlaggenUndSchreibtIhrenWert) {
+    host->VariablenListe = {Var(L"d")};
+    PanelFrame* p = host->Oeffnen(L"TframeFenster_Anpassen");
+    Eintragen(*p, L"cmbxFenster", Var(L"d"));
+    Eintragen(*p, L"cmbxEigenschaft", Kw(L"Style"));
+    ASSERT_TRUE(IsWindowVisible(p->Control(L"butnStyle")));
+    // WS_OVERLAPPEDWINDOW | WS_VISIBLE and a control's own bit 4
+    Eintragen(*p, L"cmbxWert", std::to_wstring(0x10CF0004));
+    const StilListe stile = StilAuswaehlen(*p, [](HWND liste, HWND dialog) {
+        const auto haken = [liste](int zeile, bool an) {
+            LVITEMW item{};
+            item.stateMask = LVIS_STATEIMAGEMASK;
+            item.state = INDEXTOSTATEIMAGEMASK(an ? 2 : 1);
+            SendMessageW(liste, LVM_SETITEMSTATE, static_cast<WPARAM>(zeile), reinterpret_cast<LPARAM>(&item));
+        };
+        const StilListe l = StilListeLesen(liste);
+        for (int i = 0; i < static_cast<int>(l.zeilen.size()); ++i) {
+            if (l.zeilen[static_cast<size_t>(i)] == L"WS_POPUP") haken(i, true);
+            if (l.zeilen[static_cast<size_t>(i)] == L"WS_TABSTOP / WS_MAXIMIZEBOX") haken(i, false);
+        }
+        Knopf(dialog, L"OK");
+    });
+    EXPECT_EQ(stile.zeilen.size(), 16u);
+    EXPECT_EQ(stile.gehakt,
+              (std::vector<std::wstring>{L"WS_VISIBLE", L"WS_BORDER", L"WS_DLGFRAME", L"WS_SYSMENU", L"WS_THICKFRAME",
+                                         L"WS_GROUP / WS_MINIMIZEBOX", L"WS_TABSTOP / WS_MAXIMIZEBOX"}));
+    EXPECT_EQ(Wert(*p, L"cmbxWert"), std::to_wstring(static_cast<int32_t>(0x90CE0004u)));
+    host->Log.clear();
+    SendMessageW(Steuerelement(*p, L"butnEinfuegen"), BM_CLICK, 0, 0);
+    const std::wstring zeile = test::Zeile(
+        L"Fenster_Anpassen", {Var(L"d"), Kw(L"Style"), std::to_wstring(static_cast<int32_t>(0x90CE0004u)), L"", L""});
+    EXPECT_TRUE(std::any_of(host->Log.begin(), host->Log.end(), [&](const std::wstring& z) {
+        return z.rfind(L"Einfuegen|" + zeile + L"|", 0) == 0;
+    })) << S(zeile);
+
+    // «ExStyle»: its own flags; a value that is no number checks none, and "Abbrechen" keeps it.
+    Eintragen(*p, L"cmbxEigenschaft", Kw(L"ExStyle"));
+    ASSERT_TRUE(IsWindowVisible(p->Control(L"butnStyle")));
+    Eintragen(*p, L"cmbxWert", L"abc");
+    const StilListe erweitert = StilAuswaehlen(*p, [](HWND, HWND dialog) { Knopf(dialog, L"Abbrechen"); });
+    EXPECT_EQ(erweitert.zeilen.size(), 21u);
+    EXPECT_EQ(erweitert.zeilen.front(), L"WS_EX_DLGMODALFRAME");
+    EXPECT_TRUE(erweitert.gehakt.empty());
+    EXPECT_EQ(Wert(*p, L"cmbxWert"), L"abc");
+    Eintragen(*p, L"cmbxEigenschaft", Kw(L"Titel"));
+    EXPECT_FALSE(IsWindowVisible(p->Control(L"butnStyle")));
+}
+
+// In a details area as high as the editor's, the "Text" mode of Var_Zuweisen shows its text box and
+// the note below it whole, without scrolling; a panel scrolled down shows its top when opened again.
+TEST_F(PanelFenster, TextModusPasstUndEinPanelBeginntObenWennWiederGeoeffnet) {
+    HWND bereich = host->Control(L"panlBefehlsDetails");
+    RECT vorher{};
+    GetClientRect(bereich, &vorher);
+    MoveWindow(bereich, 0, 0, 680, 350, TRUE);
+    const auto scrollPos = [](HWND box) {
+        SCROLLINFO si{sizeof(si), SIF_ALL};
+        if (!GetScrollInfo(box, SB_VERT, &si) || si.nPage == 0) return -1;
+        return si.nPos;
+    };
+    PanelFrame* p = host->Oeffnen(L"TframeVar_Zuweisen");
+    Eintragen(*p, L"rbtnText", L"1");
+    HWND box = p->Control(L"ScrollBox");
+    RECT innen{};
+    GetClientRect(box, &innen);
+    for (const wchar_t* name : {L"cmbxZuweisung", L"lablText", L"memoText", L"lablHinweis"}) {
+        SCOPED_TRACE(S(name));
+        HWND h = p->Control(name);
+        EXPECT_TRUE(IsWindowVisible(h));
+        RECT r{};
+        GetWindowRect(h, &r);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+        EXPECT_GE(r.top, 0);
+        EXPECT_LE(r.bottom, innen.bottom);
+    }
+    EXPECT_EQ(scrollPos(box), -1) << "the box has nothing to scroll";
+
+    PanelFrame* details = host->Oeffnen(L"TframeFenster_Suchen_Details");
+    HWND detailsBox = details->Control(L"ScrollBox");
+    RECT oben{};
+    HWND erstes = GetWindow(detailsBox, GW_CHILD);
+    GetWindowRect(erstes, &oben);
+    SendMessageW(detailsBox, WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_GT(scrollPos(detailsBox), 0);
+    host->Oeffnen(L"TframePause_Intervall");
+    ASSERT_EQ(host->Oeffnen(L"TframeFenster_Suchen_Details"), details);
+    EXPECT_EQ(scrollPos(detailsBox), 0);
+    RECT wieder{};
+    GetWindowRect(erstes, &wieder);
+    EXPECT_EQ(wieder.top, oben.top);
+    MoveWindow(bereich, 0, 0, vorher.right, vorher.bottom, TRUE);
 }
 
 }  // namespace tx::panels

@@ -1489,4 +1489,37 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     }));
 }
 
+// A named text whose lines read like the file's tags, in a file as it was written before such a text
+// got a number of its own: the editor opens it without a complaint, and the test run saves it
+// unchanged and plays its own lines, the one that writes the text out taking the text whole.
+TEST_F(EditorImProgramm, EinTextMitAbschnittszeilenBleibtBeimOeffnenUndTesten) {
+    const std::wstring ausgabe = dir_ + L"\\text.txt";
+    const std::vector<std::wstring> text = {L"[QuellCode<]", L"[0000000000]  Tastatur_Text_Senden(\u2039x\u203A)",
+                                            L"[>QuellCode]", L"[quellcode<]",
+                                            L"[>Texte]",     L"[Meldungen<]",
+                                            L"[>Meldung]",   L"Ende"};
+    const std::wstring quelle =
+        kT + L"Var_Zuweisen(\u00B7v\u00B7\u201A Text: \u2039Q\u203A)\r\n" + kT +
+        L"Var_Datei(\u00ABSpeichern\u00BB\u201A \u00B7v\u00B7\u201A \u00ABWert\u00BB\u201A \u2039" + ausgabe +
+        L"\u203A)\r\n";
+    std::wstring datei = VolleDatei(quelle, L"\u00B7v\u00B7\r\n");
+    datei.replace(datei.find(L"[>Texte]"), 0, L"[Text<0]\r\nQ\r\n" + ZeilenVerbinden(text) + L"[0>Text]\r\n");
+    const std::wstring pfad = dir_ + L"\\text.kx2", erwartet = dir_ + L"\\erwartet.txt";
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei));
+    const std::string vorher = Bytes(pfad);
+
+    HWND editor = StartenUndBearbeiten(pfad);
+    ASSERT_NE(editor, nullptr);
+    tx::test::Prozess& p = *programm_;
+    EXPECT_EQ(tx::test::FensterVon(p.pi.dwProcessId, L"#32770", L"Tavolex II"), nullptr)
+        << "the file opens without a message";
+    ASSERT_TRUE(ImVordergrundMitFokus(editor));
+    Druecken({VK_CONTROL, 'T'});
+    EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(editor); }));
+    ASSERT_TRUE(WarteBis(30000, [&] { return GetFileAttributesW(ausgabe.c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    ASSERT_TRUE(AnsiDateiSchreiben(erwartet, ZeilenVerbinden(text)));
+    EXPECT_TRUE(WarteBis(30000, [&] { return Bytes(ausgabe) == Bytes(erwartet); })) << Bytes(ausgabe);
+    EXPECT_EQ(Bytes(pfad), vorher);
+}
+
 }  // namespace tx::shell

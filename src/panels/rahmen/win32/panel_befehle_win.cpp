@@ -6,6 +6,9 @@
 
 #include "panels/addons/panel_addon.h"
 #include "panels/dateien/panel_datei.h"
+#include "panels/fenster/panel_fenster.h"
+#include "panels/fenster/stil_flaggen.h"
+#include "panels/rahmen/win32/stil_auswahl_win.h"
 #include "panels/variablen/panel_variablen.h"
 #include "ui/combo_box_win.h"
 
@@ -28,6 +31,7 @@ std::map<std::wstring, PanelFabrik> EigeneFenster() {
         {L"TframeDatei_Oeffnen", &EigenesFensterMachen<TframeDatei_Oeffnen>},
         {L"TframeZwischenablage", &EigenesFensterMachen<TframeZwischenablage>},
         {L"TframeDatei_Suchen", &EigenesFensterMachen<TframeDatei_Suchen>},
+        {L"TframeFenster_Anpassen", &EigenesFensterMachen<TframeFenster_Anpassen>},
         {L"TframeAddons", &EigenesFensterMachen<TframeAddons>},
     };
 }
@@ -156,6 +160,28 @@ void TframeDatei_Suchen::PageControlDrawTab(const DRAWITEMSTRUCT& zeichnen) {
     SetTextColor(zeichnen.hDC, RGB(0, 0, 0));
     TextOutW(zeichnen.hDC, zeichnen.rcItem.left + 5, zeichnen.rcItem.top + 3, titel.c_str(),
              static_cast<int>(titel.size()));
+}
+
+// ---- Fenster_Anpassen --------------------------------------------------------------------------
+
+TframeFenster_Anpassen::TframeFenster_Anpassen(PanelHost& host) : PanelFrame(FensterAnpassenBeschreibung(), host) {}
+
+void TframeFenster_Anpassen::ControlCommand(const std::wstring& name, int code) {
+    if (name == L"butnStyle" && code == BN_CLICKED) return butnStyleClick();
+    PanelFrame::ControlCommand(name, code);
+}
+
+void TframeFenster_Anpassen::butnStyleClick() {
+    const PanelState alt = Zustand();
+    const std::wstring& eigenschaft = alt.Wert(L"cmbxEigenschaft");
+    if (eigenschaft != L"\u00ABStyle\u00BB" && eigenschaft != L"\u00ABExStyle\u00BB") return;
+    StilAuswahl auswahl;
+    const auto wert = auswahl.Waehlen(GetAncestor(Handle(), GA_ROOT), eigenschaft == L"\u00ABExStyle\u00BB",
+                                      StilWertLesen(alt.Wert(L"cmbxWert")).value_or(0));
+    if (!wert) return;
+    PanelState neu = alt;
+    neu.Setzen(L"cmbxWert", StilWertText(*wert));
+    ZustandSetzen(neu);
 }
 
 // ---- Addons -----------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 // The windows of the panels with handlers beyond their description: managing variables, the
-// file and font dialogs, the drawn tabs of the file search, the add-on description.
+// file and font dialogs, the style flags, the drawn tabs of the file search, the add-on description.
 #pragma once
 
 #include <windows.h>
@@ -76,6 +76,17 @@ protected:
 
 private:
     static LRESULT ElternProc(const ui::ProcMessage& m);
+};
+
+class TframeFenster_Anpassen : public PanelFrame {
+public:
+    explicit TframeFenster_Anpassen(PanelHost& host);
+    // The list of the style flags for «Style» or «ExStyle», checked as the value has them; "OK"
+    // writes the value of the checked flags into the value box.
+    void butnStyleClick();
+
+protected:
+    void ControlCommand(const std::wstring& name, int code) override;
 };
 
 class TframeAddons : public PanelFrame {

@@ -1,10 +1,14 @@
 #include "panels/rahmen/win32/panel_fabrik_win.h"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "common/notation.h"
 #include "panels/rahmen/panel_tabelle.h"
 #include "panels/rahmen/win32/panel_befehle_win.h"
+#include "panels/web/panel_web.h"
+#include "ui/combo_pool_win.h"
 
 namespace tx::panels {
 
@@ -115,6 +119,25 @@ std::wstring PanelBefehl(HWND panel) {
     for (const auto& [schluessel, g] : Gehaltene())
         if (g.panel && panel && g.panel->Handle() == panel) return g.panel->Beschreibung().Befehl;
     return std::wstring();
+}
+
+void PanelsVorbereiten() {
+    // Per kind of box (style and size) the most that one panel has: a box of another size would have
+    // to be sized when it is taken, which costs a third of making it.
+    using Sorte = std::tuple<DWORD, int, int>;
+    std::map<Sorte, size_t> bedarf;
+    const auto zaehlen = [&bedarf](const PanelBeschreibung* beschreibung) {
+        if (!beschreibung) return;
+        std::map<Sorte, size_t> hier;
+        for (const ui::ControlSpec& c : PanelSteuerungen(*beschreibung))
+            if (c.kind == ui::Kind::ComboBox || c.kind == ui::Kind::PickList)
+                ++hier[{ui::ClassFor(c.kind).style | c.extraStyle, c.bounds.w, c.bounds.h}];
+        for (const auto& [sorte, anzahl] : hier) bedarf[sorte] = std::max(bedarf[sorte], anzahl);
+    };
+    for (const PanelBeschreibung* beschreibung : AllePanelBeschreibungen()) zaehlen(beschreibung);
+    for (const WebSchema& schema : WebSchemata()) zaehlen(WebBeschreibung(schema.Klasse, schema.Befehl));
+    for (const auto& [sorte, anzahl] : bedarf)
+        ui::ComboPoolReserve(std::get<0>(sorte), std::get<1>(sorte), std::get<2>(sorte), anzahl);
 }
 
 void PanelsZerstoeren() { Gehaltene().clear(); }

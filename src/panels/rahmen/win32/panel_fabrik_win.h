@@ -36,6 +36,10 @@ bool PanelTasteErfassen(const std::wstring& name, int code);
 // The command a kept panel's window was made for (a web panel is kept per command); empty for a
 // window that is no kept panel.
 std::wstring PanelBefehl(HWND panel);
+// Has the list boxes of the panels made ahead while the calling thread waits for input, as many of
+// each kind as the panel with the most of them has: the first opening of a panel only moves them in.
+// Called by the window that shows the panels, when it is made.
+void PanelsVorbereiten();
 // Destroys every kept panel window (the editor window goes, or a test ends).
 void PanelsZerstoeren();
 

@@ -79,9 +79,18 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
     }
     int letzteRechts = 0, letztesY = 0;
     int paarY = -1;  // the top of a left-half row, for the right half beside it
+    std::map<std::wstring, int> anfang;  // where each row began
     for (const ArgRow& row : beschreibung.Zeilen) {
         const wchar_t* eltern = t.Text(row.Seite.empty() ? L"ScrollBox" : row.Seite);
         int& zeileY = y[eltern];
+        // A row placed where another stands goes back to that row's top; what follows comes after
+        // the lower of the two.
+        int danach = -1;
+        if (const auto platz = anfang.find(row.AnStelleVon); !row.AnStelleVon.empty() && platz != anfang.end()) {
+            danach = zeileY;
+            zeileY = platz->second;
+        }
+        anfang[row.Name] = zeileY;
         const wchar_t* name = t.Text(row.Name);
         const int breite = row.Breite ? row.Breite : 260;
         if (row.Spalte && IstListe(row)) {
@@ -151,16 +160,18 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
                 zeileY += 28;
                 break;
             }
-            case Steuerung::Memo:
+            case Steuerung::Memo: {
+                const int hoehe = row.Hoehe ? row.Hoehe : 120;
                 t.zeilen.push_back({Kind::Memo,
                                     name,
-                                    {x, zeileY, breite, 120},
+                                    {x, zeileY, breite, hoehe},
                                     L"",
                                     ui::AnchorTopLeft,
                                     eltern,
                                     WS_HSCROLL | ES_AUTOHSCROLL});
-                zeileY += 128;
+                zeileY += hoehe + 8;
                 break;
+            }
             case Steuerung::Haken:
                 t.zeilen.push_back({Kind::CheckBox,
                                     name,
@@ -210,6 +221,7 @@ const Tabelle& TabelleFuer(const PanelBeschreibung& beschreibung) {
                 zeileY += 28;
                 break;
         }
+        if (danach >= 0) zeileY = std::max(zeileY, danach);
     }
     // A page control grows to hold its fullest page.
     for (const Seitensteuerung& s : beschreibung.Seitensteuerungen) {
@@ -273,6 +285,10 @@ LRESULT MemoProc(const ui::ProcMessage& m) {
 }
 
 }  // namespace
+
+const std::vector<ui::ControlSpec>& PanelSteuerungen(const PanelBeschreibung& beschreibung) {
+    return TabelleFuer(beschreibung).zeilen;
+}
 
 PanelFrame::PanelFrame(const PanelBeschreibung& beschreibung, PanelHost& host)
     : Form(beschreibung.Klasse.c_str(), L"", PanelStil(), TabelleFuer(beschreibung).zeilen),
@@ -411,6 +427,8 @@ void PanelFrame::Zeigen(const common::TStringArray* argumente, int zeile) {
     }
     ZustandSetzen(st);
     if (argumente) NachFuellen(*argumente);
+    // Shown anew, it shows its first controls, wherever it was scrolled to before.
+    ui::ScrollBoxAnfang(Control(L"ScrollBox"));
 }
 
 void PanelFrame::SetVariant(const std::wstring& name) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/notation.h"
 #include "panels/beschreibung/panel_host.h"
@@ -16,6 +17,9 @@
 #include "ui/popup_menu_win.h"
 
 namespace tx::panels {
+
+// The controls a panel's window is made with, made once from its description.
+const std::vector<ui::ControlSpec>& PanelSteuerungen(const PanelBeschreibung& beschreibung);
 
 class PanelFrame : public ui::Form {
 public:

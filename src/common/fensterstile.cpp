@@ -1,0 +1,68 @@
+#include "common/fensterstile.h"
+
+namespace tx::common {
+
+const std::vector<FensterStil>& FensterStile() {
+    using G = FensterStilGruppe;
+    static const std::vector<FensterStil> stile = {
+        {L"OVERLAPPED", 0, G::Style, {L"POPUP", L"CHILD"}},
+        {L"POPUP", 0x80000000u, G::Style, {}},
+        {L"CHILD", 0x40000000u, G::Style, {}},
+        {L"MINIMIZE", 0x20000000u, G::Style, {}},
+        {L"VISIBLE", 0x10000000u, G::Style, {}},
+        {L"DISABLED", 0x08000000u, G::Style, {}},
+        {L"CLIPSIBLINGS", 0x04000000u, G::Style, {}},
+        {L"CLIPCHILDREN", 0x02000000u, G::Style, {}},
+        {L"MAXIMIZE", 0x01000000u, G::Style, {}},
+        {L"BORDER", 0x00800000u, G::Style, {}},
+        {L"DLGFRAME", 0x00400000u, G::Style, {}},
+        {L"VSCROLL", 0x00200000u, G::Style, {}},
+        {L"HSCROLL", 0x00100000u, G::Style, {}},
+        {L"SYSMENU", 0x00080000u, G::Style, {}},
+        {L"THICKFRAME", 0x00040000u, G::Style, {}},
+        {L"GROUP", 0x00020000u, G::Style, {}},
+        {L"TABSTOP", 0x00010000u, G::Style, {}},
+        {L"MINIMIZEBOX", 0x00020000u, G::Style, {}},
+        {L"MAXIMIZEBOX", 0x00010000u, G::Style, {}},
+        {L"CAPTION", 0x00C00000u, G::StyleKombination, {L"BORDER", L"DLGFRAME"}},
+        {L"TILED", 0, G::StyleKombination, {L"OVERLAPPED"}},
+        {L"ICONIC", 0x20000000u, G::StyleKombination, {L"MINIMIZE"}},
+        {L"SIZEBOX", 0x00040000u, G::StyleKombination, {L"THICKFRAME"}},
+        {L"OVERLAPPEDWINDOW",
+         0x00CF0000u,
+         G::StyleKombination,
+         {L"OVERLAPPED", L"CAPTION", L"SYSMENU", L"THICKFRAME", L"MINIMIZEBOX", L"MAXIMIZEBOX"}},
+        {L"TILEDWINDOW", 0x00CF0000u, G::StyleKombination, {L"OVERLAPPEDWINDOW"}},
+        {L"POPUPWINDOW", 0x80880000u, G::StyleKombination, {L"POPUP", L"BORDER", L"SYSMENU"}},
+        {L"CHILDWINDOW", 0x40000000u, G::StyleKombination, {L"CHILD"}},
+        {L"EX_DLGMODALFRAME", 0x00000001u, G::ExStyle, {}},
+        {L"EX_NOPARENTNOTIFY", 0x00000004u, G::ExStyle, {}},
+        {L"EX_TOPMOST", 0x00000008u, G::ExStyle, {}},
+        {L"EX_ACCEPTFILES", 0x00000010u, G::ExStyle, {}},
+        {L"EX_TRANSPARENT", 0x00000020u, G::ExStyle, {}},
+        {L"EX_MDICHILD", 0x00000040u, G::ExStyle, {}},
+        {L"EX_TOOLWINDOW", 0x00000080u, G::ExStyle, {}},
+        {L"EX_WINDOWEDGE", 0x00000100u, G::ExStyle, {}},
+        {L"EX_CLIENTEDGE", 0x00000200u, G::ExStyle, {}},
+        {L"EX_CONTEXTHELP", 0x00000400u, G::ExStyle, {}},
+        {L"EX_RIGHT", 0x00001000u, G::ExStyle, {}},
+        {L"EX_LEFT", 0, G::ExStyle, {}},
+        {L"EX_RTLREADING", 0x00002000u, G::ExStyle, {}},
+        {L"EX_LTRREADING", 0, G::ExStyle, {}},
+        {L"EX_LEFTSCROLLBAR", 0x00004000u, G::ExStyle, {}},
+        {L"EX_RIGHTSCROLLBAR", 0, G::ExStyle, {}},
+        {L"EX_CONTROLPARENT", 0x00010000u, G::ExStyle, {}},
+        {L"EX_STATICEDGE", 0x00020000u, G::ExStyle, {}},
+        {L"EX_APPWINDOW", 0x00040000u, G::ExStyle, {}},
+        {L"EX_LAYERED", 0x00080000u, G::ExStyle, {}},
+        {L"EX_NOINHERITLAYOUT", 0x00100000u, G::ExStyle, {}},
+        {L"EX_LAYOUTRTL", 0x00400000u, G::ExStyle, {}},
+        {L"EX_COMPOSITED", 0x02000000u, G::ExStyle, {}},
+        {L"EX_NOACTIVATE", 0x08000000u, G::ExStyle, {}},
+        {L"EX_OVERLAPPEDWINDOW", 0x00000300u, G::ExStyleKombination, {L"EX_WINDOWEDGE", L"EX_CLIENTEDGE"}},
+        {L"EX_PALETTEWINDOW", 0x00000188u, G::ExStyleKombination, {L"EX_WINDOWEDGE", L"EX_TOOLWINDOW", L"EX_TOPMOST"}},
+    };
+    return stile;
+}
+
+}  // namespace tx::common
