@@ -14,7 +14,10 @@ using namespace tx::common;
 
 namespace {
 
-const Erweiterung kBlockGanz{true, true, true, 0, true};    // header, "begin" and "end" take the block
+// A header, "begin" or "end" takes the block, in a range of several lines too: the lines go or move as one.
+const Erweiterung kBlockGanz{true, true, true, 0, true, true};
+// A lone header, "begin" or "end" line stands for its block; several lines are the lines selected.
+const Erweiterung kBlockZeile{true, true, true, 0, true};
 const Erweiterung kKopfUndBegin{true, true, true, 0, false};  // header and "begin" take the block
 const Erweiterung kNurBegin{true, false, true, 0, false};
 
@@ -905,7 +908,7 @@ void EditorOperationen::TimeCodeAendern(bool marker) {
 
 void EditorOperationen::AusgewaehlteZeilenMarkieren() {
     TEditorMarkierung r;
-    MarkierungErmitteln(Memo(), kBlockGanz, r);
+    MarkierungErmitteln(Memo(), kBlockZeile, r);
     editor_.BeginUpdate();
     for (int l = r.Von; l <= r.Bis; ++l) Memo().MarkerList.Markers.AddMarker(l, 0, kMarkerText);
     editor_.EndUpdate();
@@ -913,7 +916,7 @@ void EditorOperationen::AusgewaehlteZeilenMarkieren() {
 
 void EditorOperationen::AusgewaehlteMarkerLoeschen() {
     TEditorMarkierung r;
-    MarkierungErmitteln(Memo(), kBlockGanz, r);
+    MarkierungErmitteln(Memo(), kBlockZeile, r);
     editor_.BeginUpdate();
     for (int l = r.Von; l <= r.Bis; ++l) Memo().MarkerList.Markers.RemoveMarker(l);
     editor_.EndUpdate();
@@ -929,7 +932,7 @@ void EditorOperationen::AlleMarkerLoeschen() {
 void EditorOperationen::HaltepunktUmschalten() {
     auto& memo = Memo();
     TEditorMarkierung r;
-    MarkierungErmitteln(memo, kBlockGanz, r);
+    MarkierungErmitteln(memo, kBlockZeile, r);
     editor_.BeginUpdate();
     for (int l = r.Von; l <= r.Bis; ++l) memo.SetBreakPoint(l, !memo.GetBreakPoint(l));
     editor_.EndUpdate();
