@@ -76,12 +76,18 @@ int EditorPanelHost::MarkerZeilen() const {
     return anzahl;
 }
 
-std::wstring EditorPanelHost::ErsetzZiel() const {
-    memo::TQuellMemo& memo = editor_.Memo();
-    if (memo.Lines().Count() == 0) return {};
-    TEditorMarkierung m;
-    MarkierungErmitteln(memo, Erweiterung{}, m);
-    return m.Text;
+std::wstring EditorPanelHost::ErsetzZiel(bool anAuswahl, bool block) const {
+    const memo::TQuellMemoStrings& zeilen = editor_.Memo().Lines();
+    std::wstring text;
+    if (zeilen.Count() == 0) return text;
+    // The lines the editor's replace takes, read top-down.
+    const std::vector<int> ziele = ops_.ZieleZumErsetzen(anAuswahl, block).Zeilen;
+    for (auto z = ziele.rbegin(); z != ziele.rend(); ++z) {
+        if (!zeilen.Valid(*z)) continue;
+        if (z != ziele.rbegin()) text += L"\r\n";
+        text += zeilen.Get(*z);
+    }
+    return text;
 }
 
 panels::KommentarBlock EditorPanelHost::KommentarBlockUm(int zeile) const {

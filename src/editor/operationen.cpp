@@ -273,7 +273,7 @@ void EditorOperationen::MarkerZielzeilenFuerEinfuegen(int& basis, std::vector<in
     }
 }
 
-void EditorOperationen::MarkerZielzeilenErmitteln(int& basis, std::vector<int>& ziele, const std::wstring& variante) {
+void EditorOperationen::MarkerZielzeilenErmitteln(int& basis, std::vector<int>& ziele, bool kopfStattBlock) {
     auto& memo = Memo();
     if (!memo.MarkerList.Markers.HasAnyMarker()) return;
     ziele.clear();
@@ -294,13 +294,13 @@ void EditorOperationen::MarkerZielzeilenErmitteln(int& basis, std::vector<int>& 
         } else {
             r.Von = r.Bis = z;
         }
-        const int bis = variante.empty() ? r.Bis : r.Von;
+        const int bis = kopfStattBlock ? r.Von : r.Bis;
         for (int l = bis; l >= r.Von; --l) {
             if (genommen[l]) continue;
             genommen[l] = 1;
             ziele.push_back(l);
         }
-        if (!variante.empty())
+        if (kopfStattBlock)
             for (int l = r.Von; l <= r.Bis; ++l) genommen[l] = 1;
         if (basis < 0) basis = r.Bis;
     }
@@ -369,6 +369,32 @@ void EditorOperationen::BefehlEinfuegen(const std::wstring& text, bool anAuswahl
     if (variante.empty()) editor_.UndoSchritt(false);
 }
 
+EditorOperationen::ErsetzZiele EditorOperationen::ZieleZumErsetzen(bool anAuswahl, bool mitVariante) {
+    auto& memo = Memo();
+    ErsetzZiele z;
+    if (anAuswahl) {
+        TEditorMarkierung r;
+        MarkierungsBereich(memo, kBlockGanz, r);
+        z.Basis = r.Bis;
+        if (r.AuswahlAnzahl == 1 && mitVariante) {
+            TEditorBlock b;
+            BlockErmitteln(memo, r.AuswahlVon, b);
+            if (b.Gesamt > 0 && (r.Von == b.BeginZeile - 1 || r.Von == b.BeginZeile || r.Von == b.EndZeile)) {
+                z.Zeilen.push_back(b.BeginZeile - 1);
+                z.NurKopf = true;
+            } else {
+                z.Zeilen.push_back(r.Von);
+            }
+            z.Basis = r.Von;
+        } else {
+            for (int t = r.Bis; t >= r.Von; --t) z.Zeilen.push_back(t);
+        }
+    } else {
+        MarkerZielzeilenErmitteln(z.Basis, z.Zeilen, mitVariante);
+    }
+    return z;
+}
+
 void EditorOperationen::BefehlErsetzen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
                                        const std::wstring& variante) {
     auto& memo = Memo();
@@ -379,30 +405,12 @@ void EditorOperationen::BefehlErsetzen(const std::wstring& text, bool anAuswahl,
     int basis = 0;
     std::wstring neuerText = text;
     try {
-        std::vector<int> ziele;
-        if (anAuswahl) {
-            TEditorMarkierung r;
-            MarkierungsBereich(memo, kBlockGanz, r);
-            basis = r.Bis;
-            if (r.AuswahlAnzahl == 1 && !variante.empty()) {
-                TEditorBlock b;
-                BlockErmitteln(memo, r.AuswahlVon, b);
-                if (b.Gesamt > 0 && (r.Von == b.BeginZeile - 1 || r.Von == b.BeginZeile || r.Von == b.EndZeile)) {
-                    ziele.push_back(b.BeginZeile - 1);
-                    neuerText = variante;
-                } else {
-                    ziele.push_back(r.Von);
-                }
-                basis = r.Von;
-            } else {
-                for (int t = r.Bis; t >= r.Von; --t) ziele.push_back(t);
-            }
-        } else if (!variante.empty()) {
-            MarkerZielzeilenErmitteln(basis, ziele, variante);
-        } else {
-            MarkerZielzeilenErmitteln(basis, ziele, L"");
-            memo.MarkerList.Markers.Clear();
-        }
+        const ErsetzZiele z = ZieleZumErsetzen(anAuswahl, !variante.empty());
+        const std::vector<int>& ziele = z.Zeilen;
+        basis = z.Basis;
+        if (z.NurKopf) neuerText = variante;
+        // A plain replace at the markers marks each new line: the old marks go.
+        if (!anAuswahl && variante.empty()) memo.MarkerList.Markers.Clear();
         int tiefe = 0;
         for (int t : ziele) {
             if (ZeileOeffnetBlock(memo, t)) {
@@ -518,7 +526,7 @@ void EditorOperationen::MarkerTextSammeln(bool loeschen) {
     auto& memo = Memo();
     int basis = 0;
     std::vector<int> ziele;
-    MarkerZielzeilenErmitteln(basis, ziele, L"");
+    MarkerZielzeilenErmitteln(basis, ziele, false);
     std::vector<std::wstring> zeilen;
     for (int t : ziele) {  // bottom-up: a deletion never moves a target still to come
         zeilen.push_back(memo.Lines().Get(t));
@@ -555,7 +563,7 @@ void EditorOperationen::MarkerLoeschen() {
     Aktiv().Gespeichert = false;
     int basis = 0;
     std::vector<int> ziele;
-    MarkerZielzeilenErmitteln(basis, ziele, L"");
+    MarkerZielzeilenErmitteln(basis, ziele, false);
     for (int t : ziele) NamenEntfernen(memo.Lines().Get(t));
     editor_.BeginUpdate();
     for (int t : ziele) ZeileLoeschen(t, true);
@@ -833,7 +841,7 @@ std::vector<int> EditorOperationen::Ziele(bool marker, bool nurKopfUndBegin) {
     std::vector<int> ziele;
     if (marker) {
         int basis = 0;
-        MarkerZielzeilenErmitteln(basis, ziele, L"");
+        MarkerZielzeilenErmitteln(basis, ziele, false);
     } else {
         TEditorMarkierung r;
         MarkierungErmitteln(Memo(), nurKopfUndBegin ? kKopfUndBegin : kBlockGanz, r);
