@@ -54,8 +54,9 @@ panels::PanelAuswahl EditorPanelHost::Auswahl() const {
     panels::PanelAuswahl a;
     memo::TQuellMemo& memo = editor_.Memo();
     if (memo.Lines().Count() == 0) return a;
-    // A lone "begin" line stands for its block; a lone header or "end" line for itself.
-    constexpr Erweiterung kAmBegin{true, false, true, 0, false};
+    // A lone "begin" line stands for its block; a lone header or "end" line for itself. Several lines take
+    // every block whose header, "begin" or "end" they hold: a block panel encloses whole blocks only.
+    constexpr Erweiterung kAmBegin{true, false, true, 0, false, true};
     TEditorMarkierung roh, weit;
     MarkierungsBereich(memo, kRoh, roh);
     MarkierungsBereich(memo, kAmBegin, weit);
