@@ -107,8 +107,7 @@ EditorOperationen::EditorOperationen(MakroEditor& editor, panels::PanelEinstellu
 memo::TQuellMemo& EditorOperationen::Memo() { return editor_.Memo(); }
 
 std::wstring EditorOperationen::Frage(const std::wstring& caption, const std::wstring& text, unsigned knoepfe) {
-    auto& f = editor_.Dienste().Frage;
-    return f ? f(caption, text, knoepfe) : L"Abbrechen";
+    return editor_.Programm().Frage(caption, text, knoepfe);
 }
 
 void EditorOperationen::WindowsText(const std::wstring& text) {

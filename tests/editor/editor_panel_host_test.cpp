@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         EditorDienste d = Dienste();
         d.AddonOrdner = L"C:\\Tavolex\\Addons\\";
-        editor = std::make_unique<MakroEditor>(memo, &styler, d);
+        editor = std::make_unique<MakroEditor>(memo, &styler, d, *this);
         ops = std::make_unique<EditorOperationen>(*editor, werte);
         lader = std::make_unique<BefehlsDetailsLader>(memo, bereich, werte);
         host = std::make_unique<EditorPanelHost>(*editor, *ops, *lader, werte);

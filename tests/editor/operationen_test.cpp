@@ -19,7 +19,7 @@ const std::wstring kBlock = Z(L"Wiederholungen(5)") + L"\r\n" + Z(L"begin") + L"
 class Ops : public ::testing::Test, public MemoAufbau, public Umgebung {
 protected:
     void SetUp() override {
-        editor = std::make_unique<MakroEditor>(memo, &styler, Dienste());
+        editor = std::make_unique<MakroEditor>(memo, &styler, Dienste(), *this);
         ops = std::make_unique<EditorOperationen>(*editor, einst);
         ops->WindowsZwischenablage = [this](const std::wstring& t) { windows = t; };
         ops->BefehlsDetailsAnzeigen = [this](const std::wstring& z) { details.push_back(z); };

@@ -46,23 +46,26 @@ bool Taste(UINT key, bool strg, bool alt = false) {
     return genommen;
 }
 
-class Fenster : public ::testing::Test {
+class Fenster : public ::testing::Test, public EditorProgramm {
 protected:
+    // The questions answered in advance, every version taken, the test runs recorded.
+    std::wstring Frage(const std::wstring& caption, const std::wstring& text, unsigned) override {
+        fragen.push_back(caption + L": " + text);
+        std::wstring a = antworten.empty() ? L"Abbrechen" : antworten.front();
+        if (!antworten.empty()) antworten.pop_front();
+        return a;
+    }
+    bool VersionPruefen(const std::wstring&) override { return true; }
+    void MakroStarten(const std::wstring& pfad) override { gestartet.push_back(pfad); }
+
     void SetUp() override {
         ordner_ = test::TempDir(L"formeditor");
         CreateDirectoryW((ordner_ + L"\\Temp").c_str(), nullptr);
         EditorDienste d = DateiDienste(ordner_ + L"\\Temp\\", ordner_ + L"\\AutomatischeSicherung.~kx2~");
-        d.Frage = [this](const std::wstring& caption, const std::wstring& text, unsigned) {
-            fragen.push_back(caption + L": " + text);
-            std::wstring a = antworten.empty() ? L"Abbrechen" : antworten.front();
-            if (!antworten.empty()) antworten.pop_front();
-            return a;
-        };
         d.Hinweis = [this](const std::wstring& text) { fragen.push_back(text); };
         d.SpeichernDialog = [this](const std::wstring&) { return speichernUnter; };
-        d.MakroStarten = [this](const std::wstring& pfad) { gestartet.push_back(pfad); };
         d.AddonOrdner = ordner_ + L"\\Addons\\";
-        form_ = std::make_unique<TformEditorTavolex>(d);
+        form_ = std::make_unique<TformEditorTavolex>(d, *this);
         ASSERT_TRUE(form_->Create());
         form_->Show();
         SetForegroundWindow(form_->Handle());
