@@ -78,19 +78,19 @@ struct TestHost : DesignerHost {
     }
 };
 
-// Answers of the message box, in order; an unexpected question answers "Abbrechen".
-std::deque<shell::MeldungsErgebnis> gAntworten;
+// How the user leaves the message box, in order; an unexpected question is closed with "Abbrechen".
+// The box's own rule makes the answers of these.
+std::deque<shell::MeldungsSchluss> gAntworten;
 std::vector<shell::MeldungsAnfrage> gFragen;
 std::vector<std::vector<std::wstring>> gFehler;
 std::optional<std::wstring> gDatei;
 std::optional<int32_t> gFarbe;
 
-void Antwort(const std::wstring& antwort, const std::wstring& eingabe = L"", const std::wstring& auswahl = L"") {
-    shell::MeldungsErgebnis e;
-    e.Antwort = antwort;
-    e.Eingabe = eingabe;
-    e.Auswahl = auswahl;
-    gAntworten.push_back(e);
+using shell::MeldungKnopf;
+
+// The box left with the button, after typing `eingabe` and choosing `auswahl` in its list.
+void Antwort(MeldungKnopf knopf, const std::wstring& eingabe = L"", const std::wstring& auswahl = L"") {
+    gAntworten.push_back({knopf, eingabe, auswahl});
 }
 
 class DesignerWin : public ::testing::Test {
@@ -112,8 +112,8 @@ protected:
         form_->Verbinden(*host_, host_->fenster.Handle(), d);
         shell::MeldungsDienstSetzen([](const shell::MeldungsAnfrage& a) {
             gFragen.push_back(a);
-            if (gAntworten.empty()) return shell::MeldungsErgebnis{L"Abbrechen", L"", L""};
-            shell::MeldungsErgebnis e = gAntworten.front();
+            if (gAntworten.empty()) return shell::MeldungsSchluss{MeldungKnopf::Abbrechen, L"", L""};
+            shell::MeldungsSchluss e = gAntworten.front();
             gAntworten.pop_front();
             return e;
         });
@@ -123,7 +123,7 @@ protected:
 
     // The designer goes before its host, with a message shown: what the program's end does.
     static void TearDownTestSuite() {
-        Antwort(L"Ok", L"Ende");
+        Antwort(MeldungKnopf::OK, L"Ende");
         form_->DesignerOeffnen();
         form_->DesignerMenu().Click(L"itemDesignerNeu");
         delete form_;
@@ -152,7 +152,7 @@ protected:
     void TearDown() override {
         if (form_->DesignerMenueAktiv()) {
             gAntworten.clear();
-            Antwort(L"Nein");
+            Antwort(MeldungKnopf::Nein);
             form_->itemPopupDesignerSchliessenClick();
         }
         Pumpen();
@@ -162,8 +162,8 @@ protected:
     ui::ValueListEditor& G() { return form_->ValueListEditor(); }
 
     void NeueMeldung(const std::wstring& name) {
-        if (F().FormSichtbar()) Antwort(L"Nein");
-        Antwort(L"Ok", name);
+        if (F().FormSichtbar()) Antwort(MeldungKnopf::Nein);
+        Antwort(MeldungKnopf::OK, name);
         F().DesignerMenu().Click(L"itemDesignerNeu");
         Pumpen();
     }
@@ -366,8 +366,8 @@ TEST_F(DesignerWin, RenameRefusalAndSwatch) {
     F().ElementAuswaehlen(F().Handle());
     Einfuegen(L"itemPopupDesignerEdit", 10, 60);
     ASSERT_TRUE(G().SelectRow(G().FindRow(L"Name")));
-    Antwort(L"Ok", L"Button1");
-    Antwort(L"Ok", L"Eingabe");
+    Antwort(MeldungKnopf::OK, L"Button1");
+    Antwort(MeldungKnopf::OK, L"Eingabe");
     ASSERT_NE(G().EllipsisButton(), nullptr);
     SendMessageW(G().EllipsisButton(), BM_CLICK, 0, 0);
     Pumpen();
@@ -586,7 +586,7 @@ TEST_F(DesignerWin, SaveCloseOpenExportImportDelete) {
     EXPECT_EQ(t1, common::ElementText(F().Ablauf().Elemente));
     EXPECT_EQ(FensterText(F().lablDesignerSpeicherStatus()), L"GESPEICHERT");
 
-    Antwort(L"Nein");
+    Antwort(MeldungKnopf::Nein);
     F().DesignerMenu().Click(L"itemDesignerSchliessen");
     Pumpen();
     EXPECT_FALSE(F().FormSichtbar());
@@ -596,7 +596,7 @@ TEST_F(DesignerWin, SaveCloseOpenExportImportDelete) {
     EXPECT_EQ(host_->ungespeichert, 2);
 
     F().DesignerOeffnen();
-    Antwort(L"Ok", L"", L"Start");
+    Antwort(MeldungKnopf::OK, L"", L"Start");
     F().DesignerMenu().Click(L"itemDesignerOeffnen");
     Pumpen();
     ASSERT_TRUE(F().FormSichtbar());
@@ -612,7 +612,7 @@ TEST_F(DesignerWin, SaveCloseOpenExportImportDelete) {
     EXPECT_EQ(*bytes, common::Cp1252Encode(t1));
 
     host_->makros[1].clear();
-    Antwort(L"Nein");
+    Antwort(MeldungKnopf::Nein);
     F().DesignerMenu().Click(L"itemDesignerImportieren");
     Pumpen();
     F().DesignerMenu().Click(L"itemDesignerSpeichern");
@@ -620,7 +620,7 @@ TEST_F(DesignerWin, SaveCloseOpenExportImportDelete) {
     EXPECT_EQ(host_->makros[1][0].Text, t1);
     std::filesystem::remove(datei);
 
-    Antwort(L"Ok");
+    Antwort(MeldungKnopf::OK);
     F().DesignerMenu().Click(L"itemDesignerLoeschen");
     Pumpen();
     EXPECT_EQ(host_->makros[1][0].Name, L"");
@@ -898,8 +898,8 @@ TEST_F(DesignerWin, OpeningShowsTheStoredRecordsAndSavesThemUnchanged) {
     const std::wstring text = common::ElementText(m);
     host_->makros[1].push_back({L"Gespeichert", text});
 
-    Antwort(L"Ok", L"", L"Gespeichert");
-    Antwort(L"Nein");
+    Antwort(MeldungKnopf::OK, L"", L"Gespeichert");
+    Antwort(MeldungKnopf::Nein);
     F().DesignerMenu().Click(L"itemDesignerOeffnen");
     Pumpen();
     ASSERT_EQ(F().Ablauf().Elemente.size(), m.size());

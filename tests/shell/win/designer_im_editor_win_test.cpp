@@ -37,13 +37,13 @@ protected:
         ASSERT_NE(editor_, nullptr);
         vorher_ = MeldungsDienstSetzen([this](const MeldungsAnfrage& a) {
             fragen_.push_back(a.Ueberschrift);
-            return MeldungsErgebnis{fragen_.size() == 1 ? L"Ok" : L"Abbrechen", L"Start", L""};
+            return MeldungsSchluss{fragen_.size() == 1 ? MeldungKnopf::OK : MeldungKnopf::Abbrechen, L"Start", L""};
         });
     }
 
     void TearDown() override {
         if (designer_ && designer_->DesignerMenueAktiv()) {
-            MeldungsDienstSetzen([](const MeldungsAnfrage&) { return MeldungsErgebnis{L"Nein", L"", L""}; });
+            MeldungsDienstSetzen([](const MeldungsAnfrage&) { return MeldungsSchluss{MeldungKnopf::Nein, L"", L""}; });
             designer_->itemPopupDesignerSchliessenClick();
         }
         MeldungsDienstSetzen(vorher_);
