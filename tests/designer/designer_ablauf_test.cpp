@@ -297,15 +297,38 @@ TEST_F(DesignerAblaufTest, OpenReportsDamageAndExportImportRoundTrip) {
     EXPECT_EQ(ablauf.Elemente, exportiert);
 }
 
+// At the program's end the message shown goes into its macro without a question, so that the backup
+// keeps it; a message the macro holds as it is, no message shown or a macro closed meanwhile change
+// nothing and tell nobody.
+TEST_F(DesignerAblaufTest, AtTheEndTheShownMessageGoesIntoItsMacro) {
+    EXPECT_FALSE(ablauf.UngesichertUebernehmen()) << "nothing shown";
+    Start(L"Start");
+    host.ungespeichert.clear();
+    ASSERT_TRUE(ablauf.UngesichertUebernehmen());
+    ASSERT_EQ(host.makros[1].size(), 1u);
+    EXPECT_EQ(host.makros[1][0].Name, L"Start");
+    EXPECT_EQ(host.makros[1][0].Text, common::ElementText(ablauf.Elemente));
+    EXPECT_EQ(host.ungespeichert, std::vector<int>{1});
+    EXPECT_FALSE(ablauf.UngesichertUebernehmen()) << "held as it is";
+    ablauf.Elemente[1].X = 44;
+    EXPECT_TRUE(ablauf.UngesichertUebernehmen());
+    ASSERT_EQ(host.makros[1].size(), 1u);
+    EXPECT_NE(host.makros[1][0].Text.find(L"X=44"), std::wstring::npos);
+    host.makros.erase(1);
+    EXPECT_FALSE(ablauf.UngesichertUebernehmen());
+    EXPECT_TRUE(a.fehler.empty());
+    EXPECT_TRUE(a.texte.size() == 1 && a.listen.empty()) << "no question but the first name prompt";
+}
+
 TEST_F(DesignerAblaufTest, CloseAsksAndMarksTheMacroUnsaved) {
     Start(L"Start");
-    a.speichern.push_back(L"Abbrechen");
+    a.speichern.push_back(MeldungKnopf::Abbrechen);
     ablauf.Schliessen();
     EXPECT_TRUE(ablauf.AnsichtOffen());
     EXPECT_EQ(host.ungespeichert, std::vector<int>{1});
     EXPECT_TRUE(flaeche.sichtbar);
 
-    a.speichern.push_back(L"Nein");
+    a.speichern.push_back(MeldungKnopf::Nein);
     ablauf.Schliessen();
     EXPECT_FALSE(ablauf.AnsichtOffen());
     EXPECT_TRUE(ablauf.Elemente.empty());

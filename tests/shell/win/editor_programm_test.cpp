@@ -1510,6 +1510,30 @@ TEST_F(EditorImProgramm, DesignerOeffnetDieGewaehlteMeldungDesMakros) {
     EXPECT_EQ(KindMitTextTeil(form, L"Los"), nullptr);
 }
 
+// "Beenden" in the tray's menu while the designer holds a new message that was never saved into the
+// macro: the program ends without a question, and the automatic backup holds the message with its macro.
+TEST_F(EditorImProgramm, BeendenBehaeltDieUngespeicherteMeldungInDerSicherung) {
+    const std::wstring pfad = dir_ + L"\\entwurf.kx2";
+    ASSERT_TRUE(
+        AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Meldung_Anzeigen(\u2039Entwurf\u203A\u201A \u00ABJa\u00BB)\r\n")));
+    HWND main = nullptr;
+    HWND editor = StartenUndBearbeiten(pfad, &main);
+    ASSERT_NE(editor, nullptr);
+    tx::test::Prozess& p = *programm_;
+    ASSERT_TRUE(DesignerAnsichtZeigen(editor));
+    ASSERT_NE(DesignerNeueMeldung(editor, L"Entwurf"), nullptr);
+
+    ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 9));  // "Beenden"
+    ASSERT_EQ(p.WaitExit(tx::test::kLangeWarten), 0u) << "the program did not end";
+    const std::optional<std::wstring> sicherung = TextDateiLesen(dir_ + L"\\AutomatischeSicherung.~kx2~");
+    ASSERT_TRUE(sicherung.has_value());
+    const size_t makro = sicherung->find(L"[Makro<entwurf.kx2>]\r\n");
+    ASSERT_NE(makro, std::wstring::npos) << Schmal(*sicherung);
+    const size_t meldung = sicherung->find(L"[Meldungen<]\r\n[Meldung<]\r\n\"Entwurf\"\r\n[<\"Entwurf\"]\r\n", makro);
+    EXPECT_NE(meldung, std::wstring::npos) << Schmal(*sicherung);
+    EXPECT_EQ(p.WaitExit(0), 0u);
+}
+
 // "MeldungsDesigner" in the editor: a new message with one button, saved into the macro and the macro
 // saved with Ctrl+S; the file holds the message, and the test run shows it.
 TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
