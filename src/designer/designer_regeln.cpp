@@ -166,9 +166,11 @@ bool NameAnnehmbar(std::wstring_view name, const TElementArray& elemente,
 
 // ---------------------------------------------------------------- nodes
 
-std::array<Punkt, 8> ControlNodes(const ui::Bounds& b) {
-    const int a = b.x, t = b.y, m = b.x + b.w / 2 - 3, c = b.y + b.h / 2 - 3;
-    const int r = b.x + b.w - 5, u = b.y + b.h - 5;
+std::array<Punkt, 8> ControlNodes(const ui::Bounds& b, int breite, int hoehe) {
+    const auto waagrecht = [&](int x) { return std::max(0, std::min(x, breite - 5)); };
+    const auto senkrecht = [&](int y) { return std::max(0, std::min(y, hoehe - 5)); };
+    const int a = waagrecht(b.x - 5), m = waagrecht(b.x + b.w / 2 - 3), r = waagrecht(b.x + b.w);
+    const int t = senkrecht(b.y - 5), c = senkrecht(b.y + b.h / 2 - 3), u = senkrecht(b.y + b.h);
     return {{{a, t}, {m, t}, {r, t}, {r, c}, {r, u}, {m, u}, {a, u}, {a, c}}};
 }
 

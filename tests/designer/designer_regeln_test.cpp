@@ -78,10 +78,35 @@ TEST(DesignerNamen, NamesTheUserMayGive) {
 }
 
 TEST(DesignerNodes, PositionsOfControlAndForm) {
-    const auto c = ControlNodes({10, 20, 100, 50});
-    const std::array<Punkt, 8> erwartet{{{10, 20}, {57, 20}, {105, 20}, {105, 42},
-                                         {105, 65}, {57, 65}, {10, 65}, {10, 42}}};
-    EXPECT_EQ(c, erwartet);
+    // Just outside the control, none over it: not over a 75 x 13 label's first letter either.
+    struct Fall {
+        const char* fall;
+        ui::Bounds b;
+        std::array<Punkt, 8> erwartet;
+    } const faelle[] = {
+        {"amid its container",
+         {10, 20, 100, 50},
+         {{{5, 15}, {57, 15}, {110, 15}, {110, 42}, {110, 70}, {57, 70}, {5, 70}, {5, 42}}}},
+        {"a new label",
+         {30, 40, 75, 13},
+         {{{25, 35}, {64, 35}, {105, 35}, {105, 43}, {105, 53}, {64, 53}, {25, 53}, {25, 43}}}},
+        // At the container's edges the nodes stay in its client area, where they can be seen and grabbed.
+        {"in the top-left corner",
+         {0, 0, 100, 50},
+         {{{0, 0}, {47, 0}, {100, 0}, {100, 22}, {100, 50}, {47, 50}, {0, 50}, {0, 22}}}},
+        {"out at the bottom right",
+         {350, 180, 100, 50},
+         {{{345, 175}, {395, 175}, {395, 175}, {395, 195}, {395, 195}, {395, 195}, {345, 195}, {345, 195}}}},
+    };
+    for (const Fall& f : faelle) {
+        const auto c = ControlNodes(f.b, 400, 200);
+        EXPECT_EQ(c, f.erwartet) << f.fall;
+        // With room around the control, no node covers a pixel of it.
+        const bool raum = f.b.x >= 5 && f.b.y >= 5 && f.b.x + f.b.w <= 395 && f.b.y + f.b.h <= 195;
+        for (const Punkt& p : c)
+            EXPECT_FALSE(raum && p.x + 5 > f.b.x && p.x < f.b.x + f.b.w && p.y + 5 > f.b.y && p.y < f.b.y + f.b.h)
+                << f.fall << ": a node over the control at " << p.x << "," << p.y;
+    }
 
     const Punkt ecke = DesignerPosition(354, 0);
     EXPECT_EQ(ecke, (Punkt{374, 20}));

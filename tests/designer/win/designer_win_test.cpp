@@ -306,8 +306,10 @@ TEST_F(DesignerWin, InsertEachKind) {
         EXPECT_EQ(Wert(L"X"), L"30");
         EXPECT_EQ(Wert(L"Y"), L"40");
         EXPECT_EQ(Wert(L"Kontainer"), L"Start");
-        // The nodes surround the new element, inside it.
-        EXPECT_EQ(GetParent(F().Node(0)), h);
+        // The nodes surround the new element in its container, outside it.
+        EXPECT_EQ(GetParent(F().Node(0)), F().Handle());
+        EXPECT_LE(Rechteck(F().Node(0)).right, Rechteck(h).left);
+        EXPECT_GE(Rechteck(F().Node(4)).top, Rechteck(h).bottom);
     }
     // A button inserted while Panel1 is selected goes into the panel.
     F().ElementAuswaehlen(F().ElementControlSuchen(L"Panel1"));
@@ -479,9 +481,10 @@ std::vector<uint32_t> Ausschnitt(HWND form, const RECT& r) {
     return teil;
 }
 
-// A label resized by its bottom-right node keeps its text whole: the nodes show over it while it is
-// selected (its text no longer paints over them), where they stood before the resize it looks as a
-// fresh paint of it, and once they have left for the form nothing of them is left on it.
+// A label keeps its text whole: selected, the new 75 x 13 label shows its first letter (the nodes stand
+// around it, over none of its pixels, and show over its text's neighbours); resized by its bottom-right
+// node, where they stood before it looks as a fresh paint of it; and once they have left for the form
+// nothing of them is left on it.
 TEST_F(DesignerWin, EinLabelBleibtNachDerGroessenaenderungGanz) {
     NeueMeldung(L"Start");
     HWND label = Einfuegen(L"itemPopupDesignerLabel", 30, 40);
@@ -503,14 +506,6 @@ TEST_F(DesignerWin, EinLabelBleibtNachDerGroessenaenderungGanz) {
         EXPECT_LE(tm.tmHeight, 13);
         EXPECT_LE(s.cx, 75);
     }
-    const RECT node = Rechteck(F().Node(4));
-    SetForegroundWindow(F().Handle());
-    Maus(0, node.left + 2, node.top + 2);
-    Maus(MOUSEEVENTF_LEFTDOWN, node.left + 2, node.top + 2);
-    Maus(0, node.left + 22, node.top + 12);
-    Maus(0, node.left + 42, node.top + 22);
-    Maus(MOUSEEVENTF_LEFTUP, node.left + 42, node.top + 22);
-    ASSERT_TRUE(PumpenBis([&] { return Wert(L"Breite") == L"115" && Wert(L"Hoehe") == L"33"; }, 30000));
 
     // The label's rectangle in the form's client area; painting done when no part of it waits.
     auto imForm = [&](HWND h) {
@@ -537,8 +532,28 @@ TEST_F(DesignerWin, EinLabelBleibtNachDerGroessenaenderungGanz) {
                 if (p != blau) return false;
         return true;
     };
+    // Selected, the new label looks as it does unselected: its first letter is not under a node.
     ASSERT_TRUE(PumpenBis(gemalt, 30000));
-    EXPECT_TRUE(PumpenBis(nodesZeigen, 30000)) << "the nodes are hidden under the label's text";
+    EXPECT_TRUE(PumpenBis(nodesZeigen, 30000)) << "the nodes are hidden under the label's neighbours";
+    const std::vector<uint32_t> gewaehlt = Ausschnitt(F().Handle(), imForm(label));
+    EXPECT_EQ(std::count(gewaehlt.begin(), gewaehlt.end(), blau), 0) << "a node covers the label";
+    EXPECT_EQ(gewaehlt, frisch());
+    F().ElementAuswaehlen(F().Handle());
+    ASSERT_TRUE(PumpenBis(gemalt, 30000));
+    EXPECT_EQ(Ausschnitt(F().Handle(), imForm(label)), gewaehlt);
+    F().ElementAuswaehlen(label);
+
+    const RECT node = Rechteck(F().Node(4));
+    SetForegroundWindow(F().Handle());
+    Maus(0, node.left + 2, node.top + 2);
+    Maus(MOUSEEVENTF_LEFTDOWN, node.left + 2, node.top + 2);
+    Maus(0, node.left + 22, node.top + 12);
+    Maus(0, node.left + 42, node.top + 22);
+    Maus(MOUSEEVENTF_LEFTUP, node.left + 42, node.top + 22);
+    ASSERT_TRUE(PumpenBis([&] { return Wert(L"Breite") == L"115" && Wert(L"Hoehe") == L"33"; }, 30000));
+
+    ASSERT_TRUE(PumpenBis(gemalt, 30000));
+    EXPECT_TRUE(PumpenBis(nodesZeigen, 30000)) << "the nodes are hidden under the label's neighbours";
     const std::vector<uint32_t> gezogen = Ausschnitt(F().Handle(), imForm(label));
     EXPECT_EQ(gezogen, frisch()) << "leftovers where the nodes stood before the resize";
 
