@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 
 #include "common/deutsch.h"
@@ -269,6 +270,44 @@ TEST(DesignerOeffnen, ReadsTheWholeTextDespiteDamage) {
     const GeleseneMeldung heil = MeldungLesen(common::ElementText(m.Elemente));
     EXPECT_TRUE(heil.Fehler.empty());
     EXPECT_EQ(common::ElementText(heil.Elemente), common::ElementText(m.Elemente));
+}
+
+// Names that repeat are numbered as new elements would be, in time in proportion to the elements: a
+// form and 10,000 buttons all named "Button1" (a designer export written by hand) read within a second
+// (the sanitizers' build is given ten). Names still to come are kept free, and labels are counted with
+// records written as "TLabel".
+#ifdef NDEBUG
+constexpr long long kGleicheNamenMs = 1000;
+#else
+constexpr long long kGleicheNamenMs = 10000;
+#endif
+
+TEST(DesignerOeffnen, RepeatedNamesReadInTimeInProportion) {
+    std::wstring text = Block(L"Meldung1", L"TformTavolexDesignerMeldung");
+    for (int i = 0; i < 10000; ++i) text += Block(L"Button1", L"TButton");
+    const auto start = std::chrono::steady_clock::now();
+    const GeleseneMeldung m = MeldungLesen(text);
+    const auto dauer = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(dauer).count(), kGleicheNamenMs);
+    ASSERT_EQ(m.Elemente.size(), 10001u);
+    std::set<std::wstring> namen;
+    for (size_t i = 1; i < m.Elemente.size(); ++i) {
+        EXPECT_EQ(m.Elemente[i].Name, L"Button" + std::to_wstring(i)) << i;
+        namen.insert(m.Elemente[i].Name);
+    }
+    EXPECT_EQ(namen.size(), 10000u);
+    EXPECT_EQ(m.Fehler.size(), 9999u);
+
+    const GeleseneMeldung gemischt =
+        MeldungLesen(Block(L"Start", L"TformTavolexDesignerMeldung") + Block(L"x", L"tlabel") +
+                     Block(L"Label2", L"TLabelPanel") + Block(L"Label2", L"TLabelPanel") +
+                     Block(L"BUTTON2", L"TButton") + Block(L"Button2", L"TButton") + Block(L"Button3", L"TButton"));
+    std::vector<std::wstring> namen2;
+    for (const TMeldungsElement& e : gemischt.Elemente) namen2.push_back(e.Name);
+    // The second "Label2" counts the two label records before it: Label3. "Button2", taken by "BUTTON2",
+    // counts one button before it: Button2 is taken, Button3 kept for the record after it, so Button4.
+    EXPECT_EQ(namen2,
+              (std::vector<std::wstring>{L"Start", L"x", L"Label2", L"Label3", L"BUTTON2", L"Button4", L"Button3"}));
 }
 
 }  // namespace

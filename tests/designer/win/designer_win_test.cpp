@@ -947,5 +947,40 @@ TEST_F(DesignerWin, OpeningShowsTheStoredRecordsAndSavesThemUnchanged) {
     EXPECT_EQ(host_->makros[1].back().Text, text);
 }
 
+// A message of 10,000 buttons all written "Button1" opens in time in proportion to its elements: each
+// gets the next free number and its control, the first its name as written. Most of the time goes into
+// the system's making of the 10,000 windows; opening takes no more than a few times what making as many
+// plain buttons takes here.
+TEST_F(DesignerWin, VieleGleichNamigeElementeOeffnenZuegig) {
+    constexpr int kAnzahl = 10000;
+    common::TElementArray m = {test::MeldungsElement(L"Viele", L"TformTavolexDesignerMeldung", 0, 0, 900, 700)};
+    for (int i = 0; i < kAnzahl; ++i)
+        m.push_back(test::MeldungsElement(L"Button1", L"TButton", (i % 100) * 8, (i / 100) * 6, 8, 6));
+    host_->makros[1] = {{L"Viele", common::ElementText(m)}};
+    // Making a quarter as many plain buttons, which takes time in proportion to their number.
+    DWORD knoepfe = GetTickCount();
+    {
+        ui::Form traeger(L"TDesignerKnopfTraeger", L"", ui::FormStyle{});
+        ASSERT_TRUE(traeger.Create());
+        for (int i = 0; i < kAnzahl / 4; ++i)
+            CreateWindowExW(0, L"BUTTON", L"Button1", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, (i % 100) * 8,
+                            (i / 100) * 6, 8, 6, traeger.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        knoepfe = 4 * (GetTickCount() - knoepfe);
+    }
+    const DWORD start = GetTickCount();
+    F().Ablauf().MeldungOeffnen(L"Viele");
+    const DWORD dauer = GetTickCount() - start;
+    ASSERT_EQ(F().Ablauf().Elemente.size(), m.size());
+    for (const int n : {1, 2, kAnzahl / 2, kAnzahl}) {
+        const std::wstring name = L"Button" + std::to_wstring(n);
+        EXPECT_EQ(F().Ablauf().Elemente[static_cast<size_t>(n)].Name, name);
+        const HWND h = F().ElementControlSuchen(name);
+        EXPECT_NE(h, F().Handle()) << n;
+        EXPECT_EQ(F().NameVon(h), name) << n;
+    }
+    EXPECT_LT(dauer, 3 * knoepfe + 2000) << "opening took " << dauer << " ms, making as many buttons " << knoepfe
+                                         << " ms";
+}
+
 }  // namespace
 }  // namespace tx::designer
