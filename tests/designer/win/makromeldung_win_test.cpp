@@ -481,7 +481,9 @@ bool UnverwaltetLaufen(const wchar_t* test) {
     SetEnvironmentVariableW(L"GTEST_TOTAL_SHARDS", teile ? teile->c_str() : nullptr);
     SetEnvironmentVariableW(L"GTEST_SHARD_INDEX", teil ? teil->c_str() : nullptr);
     EXPECT_TRUE(lauf.ok);
-    if (lauf.ok) EXPECT_EQ(lauf.WaitExit(600000), 0u) << "the test failed in the second start (its output above)";
+    if (lauf.ok) {
+        EXPECT_EQ(lauf.WaitExit(600000), 0u) << "the test failed in the second start (its output above)";
+    }
     return false;
 }
 
