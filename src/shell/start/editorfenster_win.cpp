@@ -292,9 +292,14 @@ void EditorAnbindungEinrichten() {
     a.Testlauf = [] {
         if (EditorFenster* e = EditorBereit()) e->MainMenu().Click(L"itemMainMakroTest");
     };
-    // An editor never made holds nothing to back up: the backup of an earlier run stays.
+    // An editor never made holds nothing to back up: the backup of an earlier run stays. A message the
+    // designer shows and its macro does not hold yet goes into the backup with that macro.
     a.SicherungSchreiben = [] {
-        if (EditorFenster* e = EditorGemacht()) e->Editor().SicherungSchreiben();
+        EditorFenster* e = EditorGemacht();
+        if (!e) return;
+        if (designer::TformTavolexDesignerMeldung* d = designer::DesignerForm(); d && d->Verbunden())
+            d->Ablauf().UngesichertUebernehmen();
+        e->Editor().SicherungSchreiben();
     };
     a.LetzteAufnahmeLaden = [] {
         if (EditorFenster* e = EditorBereit()) {
