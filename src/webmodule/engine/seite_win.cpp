@@ -318,7 +318,13 @@ bool Verlauf(Browser& b, const std::string& sitzung, int schritt) {
     if (!h.ok) return false;
     const int64_t ziel = h.ergebnis.FeldZahl("currentIndex") + schritt;
     const JsonWert eintraege = h.ergebnis.Feld("entries");
-    if (ziel < 0 || ziel >= static_cast<int64_t>(eintraege.Laenge())) return false;
+    // The about:blank a page is made with comes before anything was loaded into it: its history begins
+    // after it. Going back there would show a page that closes itself as soon as it is complete.
+    int64_t anfang = 0;
+    while (anfang < static_cast<int64_t>(eintraege.Laenge()) &&
+           eintraege.Element(static_cast<size_t>(anfang)).Feld("url").AlsWText() == L"about:blank")
+        ++anfang;
+    if (ziel < anfang || ziel >= static_cast<int64_t>(eintraege.Laenge())) return false;
     return NavigationsAufruf(
                b, "Page.navigateToHistoryEntry",
                JsonWert::Objekt({{"entryId", eintraege.Element(static_cast<size_t>(ziel)).FeldZahl("id")}}), sitzung)

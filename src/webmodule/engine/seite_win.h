@@ -70,7 +70,8 @@ public:
     void NavigationStarten(const std::wstring& url);
     bool Neuladen();
     bool Stoppen();
-    // One step in the history; nothing (false) at its ends.
+    // One step in the history; nothing (false) at its ends. The about:blank the page was made with is
+    // not part of it.
     bool Zurueck();
     bool Vor();
     void Schliessen();
