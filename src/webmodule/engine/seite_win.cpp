@@ -229,7 +229,6 @@ void Seite::GeraetemasseSenden() {
         h = r.bottom;
     }
     const Geraetemasse g = GeraetemasseFuer(b, h, zoom_);
-    sichtbereich_ = {static_cast<double>(g.breite), static_cast<double>(g.hoehe)};
     browser_.Senden(
         "Emulation.setDeviceMetricsOverride",
         JsonWert::Objekt(
@@ -606,24 +605,6 @@ bool Seite::Bearbeiten(const std::string& befehl) {
                         .ok;
     browser_.Aufruf("Input.dispatchKeyEvent", JsonWert::Objekt({{"type", "keyUp"}}), sitzung_);
     return ok;
-}
-
-bool Seite::Klicken(double x, double y) {
-    // Move and press go out without waiting: the browser handles the input of one page connection in
-    // order, so the release is answered after both were handled.
-    EingabeEreignis e;
-    e.x = x;
-    e.y = y;
-    e.typ = "mouseMoved";
-    EingabeSenden(e);
-    e.typ = "mousePressed";
-    e.knopf = "left";
-    e.knoepfe = 1;
-    e.klicks = 1;
-    EingabeSenden(e);
-    e.typ = "mouseReleased";
-    e.knoepfe = 0;
-    return Eingabe(e);
 }
 
 std::optional<std::string> Seite::Bildschirmfoto(const char* format, int qualitaet, int64_t frist) {

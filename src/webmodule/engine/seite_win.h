@@ -86,8 +86,6 @@ public:
     int Hoehe() const { return hoehe_; }
     void ZoomSetzen(int prozent);
     int Zoom() const { return zoom_; }
-    // The layout viewport last given to the browser, in CSS pixels.
-    Punkt Sichtbereich() const { return sichtbereich_; }
     bool UserAgent(const std::wstring& agent);
     bool Blockieren(bool bilder, bool medien);
     bool CacheAus(bool aus);
@@ -118,8 +116,6 @@ public:
     bool TextEinfuegen(const std::wstring& text);
     // An editing command: "selectAll", "unselect", "delete" ...
     bool Bearbeiten(const std::string& befehl);
-    // A trusted click at a viewport point (CSS pixels).
-    bool Klicken(double x, double y);
 
     // Pictures: the viewport (as PNG or JPEG), the whole page at a scale (for printing), the page as MHTML.
     std::optional<std::string> Bildschirmfoto(const char* format = "png", int qualitaet = 100,
@@ -162,7 +158,6 @@ private:
     std::wstring offeneDokumentUrl_;
     std::wstring userAgent_;
     int breite_ = 800, hoehe_ = 600, zoom_ = 100;
-    Punkt sichtbereich_{800, 600};
     bool bilderBlockiert_ = false, medienBlockiert_ = false;
     std::set<std::string> sitzungen_;  // the page's session and those of its out-of-process frames
     struct Kontext {
