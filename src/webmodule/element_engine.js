@@ -131,13 +131,15 @@
         return k.wert !== '' && v.indexOf(k.wert) >= 0;
     }
 
-    // The option list text against a criterion: with complete match one whole line, or the whole list
-    // (with or without its last line break); else a part of it.
+    // The option list text against a criterion: with complete match one of its lines, whatever the
+    // case (a value holding a line break is none); else a part of it.
     function listePasst(k, liste) {
         if (typeof liste !== 'string') return false;
-        const v = k.gross ? liste : grossSchreiben(liste);
-        if (!k.ganz) return k.wert !== '' && v.indexOf(k.wert) >= 0;
-        if (k.wert === v || k.wert + '\r\n' === v) return true;
+        if (!k.ganz) {
+            const v = k.gross ? liste : grossSchreiben(liste);
+            return k.wert !== '' && v.indexOf(k.wert) >= 0;
+        }
+        if (/[\r\n]/.test(k.wert)) return false;
         const c = grossSchreiben(k.wert);
         const zeilen = grossSchreiben(liste).split('\r\n');
         zeilen.pop();
