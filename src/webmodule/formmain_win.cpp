@@ -399,7 +399,7 @@ std::wstring TformMainSitorra::TextLesen(SeitenId seite, Inhalt was) {
     return SeitenText(WebVon(seite), was);
 }
 
-int TformMainSitorra::Zoom(SeitenId seite) { return WebVon(seite).Zoom(); }
+int TformMainSitorra::Zoom(SeitenId seite) { return WebVon(seite).GeschriebenerZoom(); }
 
 void TformMainSitorra::SeiteAusfuehren(SeitenId seite, Aktion aktion) {
     SeitenAktion(WebVon(seite), aktion);

@@ -243,6 +243,7 @@ void Seite::Ansicht(int breite, int hoehe) {
 }
 
 void Seite::ZoomSetzen(int prozent) {
+    zoomGeschrieben_ = prozent;
     zoom_ = ZoomBegrenzt(prozent);
     GeraetemasseSenden();
     if (ansicht_) ansicht_->GroesseGeaendert();

@@ -84,8 +84,12 @@ public:
     void Ansicht(int breite, int hoehe);
     int Breite() const { return breite_; }
     int Hoehe() const { return hoehe_; }
+    // Sets the zoom within its range; the value given is kept as it was written.
     void ZoomSetzen(int prozent);
+    // The zoom applied.
     int Zoom() const { return zoom_; }
+    // The zoom last written, before it was brought into its range (100 at first).
+    int GeschriebenerZoom() const { return zoomGeschrieben_; }
     bool UserAgent(const std::wstring& agent);
     bool Blockieren(bool bilder, bool medien);
     bool CacheAus(bool aus);
@@ -157,7 +161,7 @@ private:
     // in for it.
     std::wstring offeneDokumentUrl_;
     std::wstring userAgent_;
-    int breite_ = 800, hoehe_ = 600, zoom_ = 100;
+    int breite_ = 800, hoehe_ = 600, zoom_ = 100, zoomGeschrieben_ = 100;
     bool bilderBlockiert_ = false, medienBlockiert_ = false;
     std::set<std::string> sitzungen_;  // the page's session and those of its out-of-process frames
     struct Kontext {
