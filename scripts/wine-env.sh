@@ -31,6 +31,7 @@ if [ -n "$private" ]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/tx-wine.XXXXXX")
   cp -a "$template" "$work/prefix" || { echo "wine-env: could not copy the Wine prefix" >&2; exit 1; }
   export WINEPREFIX=$work/prefix
+  tx_ohne_infobereich "$WINEPREFIX"
   unset DISPLAY
 else
   key=$(printf '%s' "$top" | md5sum | cut -c1-10)

@@ -33,6 +33,16 @@ tx__fonts() {
   done
 }
 
+# A desktop without a notification area of its own (the window manager here has none) gets a small
+# window of Wine's for the icons, which the window manager activates as it appears and whenever it
+# shows again: late on a busy machine, it takes the activation from the window a test is working in.
+# The test prefixes go without it (an entry in the prefix's registry file, read when the prefix's
+# wineserver starts); the icons are still added, kept and reported as on Windows.
+tx_ohne_infobereich() {
+  grep -q '^"ShowSystray"="N"' "$1/user.reg" 2>/dev/null && return 0
+  printf '\n[Software\\\\Wine\\\\X11 Driver] 1797337000\n"ShowSystray"="N"\n' >>"$1/user.reg"
+}
+
 # Makes $1 a readied prefix: created, booted, and proven able to run a console and a window program
 # (the first programs started in a new prefix can fail while Wine still finishes setting it up). Built
 # beside its final place and renamed there, so that a prefix that exists is always whole; callers that

@@ -283,6 +283,18 @@ LRESULT Form::Dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             if (style_.gradient) InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
         case WM_CLOSE: Close(); return 0;
+        case WM_ACTIVATE:
+            // As in a dialog, the control that had the focus when the window was left gets it back; by
+            // default the window would take the focus itself, and typing would reach no control.
+            if (LOWORD(wp) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                focusOnLeave_ = focus && IsChild(hwnd, focus) ? focus : nullptr;
+            } else if (!IsIconic(hwnd) && focusOnLeave_ && IsChild(hwnd, focusOnLeave_) &&
+                       IsWindowVisible(focusOnLeave_) && IsWindowEnabled(focusOnLeave_)) {
+                SetFocus(focusOnLeave_);
+                return 0;
+            }
+            break;
         case WM_NCDESTROY:
             RemovePropW(hwnd, kFormProp);
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);

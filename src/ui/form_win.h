@@ -306,6 +306,7 @@ private:
     mutable std::unordered_map<std::wstring_view, size_t> itemsByName_;
     mutable size_t itemsIndexed_ = 0;
     HWND hwnd_ = nullptr;
+    HWND focusOnLeave_ = nullptr;  // the control that had the focus when the window was last left
     bool mainForm_ = false;
     bool inModal_ = false;
     int modalResult_ = mrNone;

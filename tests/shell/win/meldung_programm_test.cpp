@@ -55,6 +55,18 @@ DWORD KlickenMitZeit(HWND h) {
     return jetzt;
 }
 
+// Clicks the window as a user does until `gewirkt` holds: a user whose click went to a window that was
+// just losing the activation to another (on a busy display the activation can swing back and forth
+// for a while after a window shows) clicks once more. Each click waits by its effect.
+template <class Bedingung>
+bool KlickenBis(HWND h, Bedingung gewirkt) {
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        KlickenMitZeit(h);
+        if (WarteBis(versuch < 2 ? 10000 : tx::test::kLangeWarten, gewirkt)) return true;
+    }
+    return false;
+}
+
 class MeldungImProgramm : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -149,8 +161,7 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
     EXPECT_EQ(r.left, 60);
 
     // The user replaces the text, clicks "Zwei", then "OK".
-    KlickenMitZeit(edit);
-    ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return tx::test::FokusVon(edit) == edit; }));
+    ASSERT_TRUE(KlickenBis(edit, [&] { return tx::test::FokusVon(edit) == edit; }));
     SendMessageW(edit, EM_SETSEL, 0, -1);
     tx::test::TextTippen(L"Gr\u00FC\u00DFe");
     // Once the last character is in, the text is what was typed over the selected one.
@@ -159,11 +170,9 @@ TEST_F(MeldungImProgramm, TheUsersInputReachesTheWaitingMacro) {
         return !t.empty() && t.back() == L'e' && t != L"neu";
     });
     EXPECT_EQ(MeldungsText(edit), L"Gr\u00FC\u00DFe");
-    KlickenMitZeit(zwei);
     // The pressed button takes the focus: the click has been handled before the next one comes.
-    ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return tx::test::FokusVon(zwei) == zwei; }));
-    KlickenMitZeit(eins);
-    EXPECT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return !IsWindowVisible(fenster); })) << "OK hides the window";
+    ASSERT_TRUE(KlickenBis(zwei, [&] { return tx::test::FokusVon(zwei) == zwei; }));
+    EXPECT_TRUE(KlickenBis(eins, [&] { return !IsWindowVisible(fenster); })) << "OK hides the window";
     ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return !Gespeichert(L"c").empty(); })) << "the macro went on";
     EXPECT_EQ(Gespeichert(L"e"), L"Button1");
     EXPECT_EQ(Gespeichert(L"d"), L"Zwei");
