@@ -13,6 +13,7 @@
 #include "messung.h"
 #include "common/textdatei.h"
 #include "editor/makro_editor.h"
+#include "editor_programm.h"
 #include "memo/model/makro_memo.h"
 #include "memo/model/memo_source.h"
 #include "memo/model/quell_memo.h"
@@ -104,7 +105,8 @@ int main() {
                                    nullptr, nullptr, wc.hInstance, nullptr);
     memo.Create(fenster, 0, 0, 1180, 860);
     const auto zeichnen = [&] { UpdateWindow(memo.Handle()); };
-    editor::MakroEditor e(memo, &styler, editor::DateiDienste(ordner, ordner + L"sicherung"));
+    bench::BenchEditorProgramm programm;
+    editor::MakroEditor e(memo, &styler, editor::DateiDienste(ordner, ordner + L"sicherung"), programm);
 
     std::vector<double> laden, speichern;
     bool gleich = true;

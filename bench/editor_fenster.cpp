@@ -15,6 +15,7 @@
 #include "common/textdatei.h"
 #include "common/win32/gdi.h"
 #include "editor/win32/formeditor_win.h"
+#include "editor_programm.h"
 #include "makrotext.h"
 #include "messung.h"
 #include "panels/beschreibung/panel_beschreibung.h"
@@ -86,7 +87,8 @@ int main() {
     text += L"[>QuellCode]\r\n";
     common::AnsiDateiSchreiben(datei, text);
 
-    editor::TformEditorTavolex form(editor::DateiDienste(ordner + L"\\", ordner + L"\\Sicherung.~kx2~"));
+    bench::BenchEditorProgramm programm;
+    editor::TformEditorTavolex form(editor::DateiDienste(ordner + L"\\", ordner + L"\\Sicherung.~kx2~"), programm);
     form.Create();
     // No activating click from the benchmark: the foreground either comes or it does not.
     form.KlickSenden = [](POINT) {};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/makro_editor.h"
+#include "editor_programm.h"
 #include "editor/operationen.h"
 #include "makrotext.h"
 #include "memo/model/makro_memo.h"
@@ -51,9 +52,8 @@ int main() {
         InvalidateRect(memo.Handle(), nullptr, FALSE);
         UpdateWindow(memo.Handle());
     };
-    editor::EditorDienste dienste;
-    dienste.Frage = [](const std::wstring&, const std::wstring&, unsigned) { return std::wstring(L"Ja"); };
-    editor::MakroEditor e(memo, &styler, dienste);
+    bench::BenchEditorProgramm programm;
+    editor::MakroEditor e(memo, &styler, editor::EditorDienste{}, programm);
     panels::PanelEinstellungen einst;
     editor::EditorOperationen ops(e, einst);
     ops.Eingabe = [](const std::wstring&, const std::wstring&, const std::wstring&) {

@@ -13,6 +13,7 @@
 
 #include "common/textdatei.h"
 #include "editor/win32/formeditor_win.h"
+#include "editor_programm.h"
 #include "messung.h"
 #include "ui/combo_pool_win.h"
 
@@ -33,7 +34,8 @@ int main() {
                                           L"[>Variablen]\r\n[QuellCode<]\r\n[0000000000]  Pause_Intervall(5\u201A "
                                           L"\u00ABms\u00BB)\r\n[>QuellCode]\r\n");
 
-    editor::TformEditorTavolex form(editor::DateiDienste(ordner + L"\\", ordner + L"\\Sicherung.~kx2~"));
+    bench::BenchEditorProgramm programm;
+    editor::TformEditorTavolex form(editor::DateiDienste(ordner + L"\\", ordner + L"\\Sicherung.~kx2~"), programm);
     form.Create();
     form.KlickSenden = [](POINT) {};
     form.Editor().MakroLaden(datei, L"");

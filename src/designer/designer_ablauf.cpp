@@ -1,5 +1,6 @@
 #include "designer/designer_ablauf.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/textdatei.h"
@@ -174,6 +175,18 @@ void DesignerAblauf::MeldungSpeichern(const std::wstring& pfad) {
     flaeche_.SpeicherStatusAnzeigen(true);
     // The message is part of the macro now; its file does not hold it yet.
     host_.MakroUngespeichert(makro_);
+}
+
+bool DesignerAblauf::UngesichertUebernehmen() {
+    if (!flaeche_.FormSichtbar() || Elemente.empty()) return false;
+    const auto* meldungen = host_.Meldungen(makro_);
+    if (!meldungen) return false;
+    const auto gespeichert =
+        std::find_if(meldungen->begin(), meldungen->end(),
+                     [&](const common::MakroDateiMeldung& m) { return m.Name == Elemente[0].Name; });
+    if (gespeichert != meldungen->end() && gespeichert->Text == common::ElementText(Elemente)) return false;
+    MeldungSpeichern(L"");
+    return true;
 }
 
 void DesignerAblauf::Loeschen() {

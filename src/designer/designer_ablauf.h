@@ -52,6 +52,11 @@ public:
     void MeldungOeffnen(const std::wstring& nameOderPfad);
     // An empty path stores into the macro the view was opened for; a path writes the export file.
     void MeldungSpeichern(const std::wstring& pfad);
+    // The message shown, when the macro the view was opened for does not hold it as it is now, is stored
+    // into that macro as "Speichern (in Makro)" does, without a word: what the program's end does before
+    // it writes the automatic backup, which so keeps the message with its macro. False when nothing was
+    // stored (no message shown, the macro closed, or holding it already).
+    bool UngesichertUebernehmen();
     void Loeschen();
     void Importieren();
     void Exportieren();

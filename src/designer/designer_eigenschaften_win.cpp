@@ -139,24 +139,16 @@ void TformTavolexDesignerMeldung::FormularSetzen(const TMeldungsElement& e) {
 void TformTavolexDesignerMeldung::Ausrichten(HWND container) {
     if (!container || !ablauf_) return;
     const std::wstring name = NameVon(container);
-    std::vector<ui::Aligned> liste;
-    std::vector<ElementFenster*> welche;
+    std::vector<std::pair<ui::Align, ElementFenster*>> ausgerichtet;
     for (const TMeldungsElement& e : ablauf_->Elemente) {
         if (e.Kontainer != name || &e == &ablauf_->Elemente[0]) continue;
         const std::optional<ui::Align> a = AusrichtungAus(e.Position);
         if (!a || *a == ui::Align::None) continue;
         for (Steuerung& s : steuerungen_)
-            if (!s.Geloescht && s.Name == e.Name && s.Fenster && GetParent(s.Fenster->Hwnd) == container) {
-                liste.push_back({*a, LageIn(s.Fenster->Hwnd)});
-                welche.push_back(s.Fenster.get());
-            }
+            if (!s.Geloescht && s.Name == e.Name && s.Fenster && GetParent(s.Fenster->Hwnd) == container)
+                ausgerichtet.emplace_back(*a, s.Fenster.get());
     }
-    if (liste.empty()) return;
-    const SIZE k = InnenGroesse(container);
-    const Steuerung* c = SteuerungVon(container);
-    const int kante = c ? c->Fenster->Kanten : 0;
-    ui::AlignWithin({kante, kante, k.cx - 2 * kante, k.cy - 2 * kante}, liste.data(), static_cast<int>(liste.size()));
-    for (size_t j = 0; j < liste.size(); ++j) ElementLageSetzen(*welche[j], liste[j].bounds);
+    ElementeAusrichten(container, ausgerichtet);
 }
 
 void TformTavolexDesignerMeldung::ControlSetzen(Steuerung& s, TMeldungsElement& e) {
@@ -164,6 +156,11 @@ void TformTavolexDesignerMeldung::ControlSetzen(Steuerung& s, TMeldungsElement& 
     // A container inside the element itself would take it out of the form.
     for (HWND p = parent; p && p != Handle(); p = GetParent(p))
         if (p == s.Fenster->Hwnd) parent = Handle();
+    ControlAnwenden(s, e, parent);
+    Ausrichten(GetParent(s.Fenster->Hwnd));
+}
+
+void TformTavolexDesignerMeldung::ControlAnwenden(Steuerung& s, TMeldungsElement& e, HWND parent) {
     ElementWerte werte;
     // The designer shows what is stored: a memo its own text, an image only its file.
     if (s.Fenster->Art == ElementArt::Memo) werte.MemoText = e.Text;
@@ -183,7 +180,6 @@ void TformTavolexDesignerMeldung::ControlSetzen(Steuerung& s, TMeldungsElement& 
     ElementEigenschaftenSetzen(*s.Fenster, e, parent, werte);
     // A combo box whose style changed is a new window.
     if (s.Fenster->Hwnd != vorher) MausUmleiten(s.Fenster->Hwnd);
-    Ausrichten(GetParent(s.Fenster->Hwnd));
 }
 
 void TformTavolexDesignerMeldung::ElementEigenschaftenUebernehmen(HWND control) {

@@ -120,26 +120,28 @@ void TformTavolexDesignerMeldung::MausUmleiten(HWND control) {
 
 TformTavolexDesignerMeldung::Steuerung* TformTavolexDesignerMeldung::ControlErstellen(ElementArt art, HWND parent,
                                                                                       const std::wstring& name,
-                                                                                      const TMeldungsElement* e) {
+                                                                                      const TMeldungsElement* e,
+                                                                                      Uebernahme* uebernahme) {
     // Making a window costs far more than applying a record to one the last message left.
-    if (e) {
-        const auto frei = std::find_if(vorrat_.begin(), vorrat_.end(), [&](const Steuerung& v) {
-            return v.Fenster && v.Fenster->Art == art && IsWindow(v.Fenster->Hwnd);
-        });
-        if (frei != vorrat_.end()) {
+    if (e && uebernahme) {
+        std::deque<size_t>& frei = uebernahme->Frei[art];
+        while (!frei.empty() && !(vorrat_[frei.front()].Fenster && IsWindow(vorrat_[frei.front()].Fenster->Hwnd)))
+            frei.pop_front();
+        if (!frei.empty()) {
             // After the last control built into the same parent, as a new window would come; the first
             // after the label or picture of an element that holds one.
             HWND nach = nullptr;
-            for (auto it = steuerungen_.rbegin(); it != steuerungen_.rend() && !nach; ++it)
-                if (it->Fenster && GetParent(it->Fenster->Hwnd) == parent) nach = it->Fenster->Hwnd;
-            if (!nach)
-                if (const Steuerung* c = SteuerungVon(parent)) nach = c->Fenster->Innen;
+            if (const auto zuletzt = uebernahme->ZuletztIn.find(parent); zuletzt != uebernahme->ZuletztIn.end())
+                nach = zuletzt->second;
+            if (const ElementFenster* c = ElementFenster::Von(parent); !nach && c && c->Hwnd == parent) nach = c->Innen;
             Steuerung& s = steuerungen_.emplace_back();
             s.Name = name;
-            s.Fenster = std::move(frei->Fenster);
-            vorrat_.erase(frei);
+            // Its place in the store stays, empty, until the store goes.
+            s.Fenster = std::move(vorrat_[frei.front()].Fenster);
+            frei.pop_front();
             // Its mouse input goes to the designer already.
             ElementWiederverwenden(*s.Fenster, parent, nach, *e);
+            uebernahme->ZuletztIn[parent] = s.Fenster->Hwnd;
             return &s;
         }
     }
@@ -149,6 +151,7 @@ TformTavolexDesignerMeldung::Steuerung* TformTavolexDesignerMeldung::ControlErst
     s.Name = name;
     s.Fenster = std::move(f);
     MausUmleiten(s.Fenster->Hwnd);
+    if (uebernahme) uebernahme->ZuletztIn[parent] = s.Fenster->Hwnd;
     return &s;
 }
 

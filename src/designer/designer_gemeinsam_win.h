@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "designer/designer_regeln.h"
+#include "designer/element_win.h"
 #include "ui/form_win.h"
 
 namespace tx::designer {
@@ -61,5 +64,17 @@ inline void KlasseRegistrieren(const wchar_t* name, WNDPROC proc) {
 
 // The class word a record of the element carries in the designer.
 inline std::wstring KlassenWortVon(common::ElementArt art) { return std::wstring(DesignerKlasse(art)); }
+
+// Lays out a container's aligned controls, in their order, in its client area less its bevels.
+inline void ElementeAusrichten(HWND container, const std::vector<std::pair<ui::Align, ElementFenster*>>& ausgerichtet) {
+    if (ausgerichtet.empty()) return;
+    std::vector<ui::Aligned> liste;
+    for (const auto& [a, f] : ausgerichtet) liste.push_back({a, LageIn(f->Hwnd)});
+    const SIZE k = InnenGroesse(container);
+    const ElementFenster* c = ElementFenster::Von(container);
+    const int kante = c && c->Hwnd == container ? c->Kanten : 0;
+    ui::AlignWithin({kante, kante, k.cx - 2 * kante, k.cy - 2 * kante}, liste.data(), static_cast<int>(liste.size()));
+    for (size_t j = 0; j < liste.size(); ++j) ElementLageSetzen(*ausgerichtet[j].second, liste[j].bounds);
+}
 
 }  // namespace tx::designer::designer_intern

@@ -81,15 +81,11 @@ void TformTavolexDesignerMeldung::PositionNodes(HWND control) {
         punkte = FormNodes(d, r.right - r.left, r.bottom - r.top);
         eltern = panel_;
     } else {
-        punkte = ControlNodes(LageIn(control));
-        // From the container's client area into the control's own.
-        HWND container = GetParent(control);
-        for (Punkt& p : punkte) {
-            POINT q{p.x, p.y};
-            MapWindowPoints(container, control, &q, 1);
-            p = {q.x, q.y};
-        }
-        eltern = control;
+        // Around the control in its container, over its neighbours but never over the control itself.
+        eltern = GetParent(control);
+        RECT k{};
+        GetClientRect(eltern, &k);
+        punkte = ControlNodes(LageIn(control), k.right, k.bottom);
     }
     for (HWND n : nodes_)
         if (HWND vorher = GetParent(n); vorher != eltern) {
@@ -101,6 +97,9 @@ void TformTavolexDesignerMeldung::PositionNodes(HWND control) {
         lage = DeferWindowPos(lage, nodes_[i], HWND_TOP, punkte[i].x, punkte[i].y, 5, 5, SWP_NOACTIVATE);
     if (lage) EndDeferWindowPos(lage);
     NodeStelleAuffrischen(eltern);
+    // Painted anew where they stand now: a node moved before it had painted would otherwise take along
+    // what stood under it.
+    for (HWND n : nodes_) RedrawWindow(n, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
     nodeElement_ = control;
     SetNodesVisible(true);
 }
@@ -123,8 +122,9 @@ void TformTavolexDesignerMeldung::SetNodesVisible(bool sichtbar) {
     if (!sichtbar) nodeElement_ = nullptr;
 }
 
-// The nodes stand inside an element, over its inner controls (a label's text): where a node stood,
-// the element and everything in it is painted again, or the text stays cut where the node was.
+// The nodes stand in an element's container, over its other elements and their inner controls (a
+// label's text): where a node stood, the container and everything in it is painted again, or a text
+// stays cut where the node was.
 void TformTavolexDesignerMeldung::NodeStelleAuffrischen(HWND element) {
     if (element && element != Handle() && element != panel_ && IsWindow(element))
         RedrawWindow(element, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

@@ -1,6 +1,8 @@
 #include "designer/designer_regeln.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "common/deutsch.h"
 #include "common/notation.h"
@@ -137,23 +139,39 @@ std::wstring_view DesignerKlasse(ElementArt art) {
     return art == ElementArt::Formular ? kDesignerFormKlasse : common::KlassenWort(art);
 }
 
-std::wstring NeuerElementName(const TElementArray& elemente, ElementArt art,
-                              const std::function<bool(std::wstring_view)>& vergeben) {
+namespace {
+
+// The class words that count for a new element's number: the class it is named after (TLabel and TImage
+// for a label and a picture element) and its own class word.
+std::array<std::wstring_view, 2> GezaehlteKlassen(ElementArt art) {
     const std::wstring_view klasse = DesignerKlasse(art);
-    std::wstring_view stamm = klasse.substr(1);
-    std::wstring_view gezaehlt = klasse;
-    if (art == ElementArt::Label) stamm = gezaehlt = L"Label";
-    if (art == ElementArt::Image) stamm = gezaehlt = L"Image";
-    const std::wstring gezaehltT = art == ElementArt::Label || art == ElementArt::Image
-                                       ? L"T" + std::wstring(gezaehlt)
-                                       : std::wstring(klasse);
-    long long n = 1;
-    for (const common::TMeldungsElement& e : elemente)
-        if (common::GleichOhneGrossKlein(e.Klasse, gezaehltT) || common::GleichOhneGrossKlein(e.Klasse, klasse)) ++n;
-    for (;; ++n) {
+    if (art == ElementArt::Label) return {L"TLabel", klasse};
+    if (art == ElementArt::Image) return {L"TImage", klasse};
+    return {klasse, klasse};
+}
+
+bool GezaehlteKlasse(ElementArt art, std::wstring_view klasse) {
+    const auto k = GezaehlteKlassen(art);
+    return common::GleichOhneGrossKlein(klasse, k[0]) || common::GleichOhneGrossKlein(klasse, k[1]);
+}
+
+// Stem + n, from n = `gezaehlt` + 1 on, the first that is no part of the form and not `vergeben`.
+std::wstring ElementNameAb(ElementArt art, long long gezaehlt, const std::function<bool(std::wstring_view)>& vergeben) {
+    const std::wstring_view stamm = GezaehlteKlassen(art)[0].substr(1);
+    for (long long n = gezaehlt + 1;; ++n) {
         std::wstring name = std::wstring(stamm) + std::to_wstring(n);
         if (!FormularTeilName(name) && !(vergeben && vergeben(name))) return name;
     }
+}
+
+}  // namespace
+
+std::wstring NeuerElementName(const TElementArray& elemente, ElementArt art,
+                              const std::function<bool(std::wstring_view)>& vergeben) {
+    const long long gezaehlt =
+        std::count_if(elemente.begin(), elemente.end(),
+                      [art](const common::TMeldungsElement& e) { return GezaehlteKlasse(art, e.Klasse); });
+    return ElementNameAb(art, gezaehlt, vergeben);
 }
 
 bool NameAnnehmbar(std::wstring_view name, const TElementArray& elemente,
@@ -166,9 +184,11 @@ bool NameAnnehmbar(std::wstring_view name, const TElementArray& elemente,
 
 // ---------------------------------------------------------------- nodes
 
-std::array<Punkt, 8> ControlNodes(const ui::Bounds& b) {
-    const int a = b.x, t = b.y, m = b.x + b.w / 2 - 3, c = b.y + b.h / 2 - 3;
-    const int r = b.x + b.w - 5, u = b.y + b.h - 5;
+std::array<Punkt, 8> ControlNodes(const ui::Bounds& b, int breite, int hoehe) {
+    const auto waagrecht = [&](int x) { return std::max(0, std::min(x, breite - 5)); };
+    const auto senkrecht = [&](int y) { return std::max(0, std::min(y, hoehe - 5)); };
+    const int a = waagrecht(b.x - 5), m = waagrecht(b.x + b.w / 2 - 3), r = waagrecht(b.x + b.w);
+    const int t = senkrecht(b.y - 5), c = senkrecht(b.y + b.h / 2 - 3), u = senkrecht(b.y + b.h);
     return {{{a, t}, {m, t}, {r, t}, {r, c}, {r, u}, {m, u}, {a, u}, {a, c}}};
 }
 
@@ -301,29 +321,43 @@ GeleseneMeldung MeldungLesen(std::wstring_view text) {
     for (const common::ElementTextSchaden& s : gelesen.Schaeden)
         ergebnis.Fehler.push_back(L"Zeile " + std::to_wstring(s.Zeile) + L": Wert nicht lesbar: " + s.Text);
     TElementArray& elemente = ergebnis.Elemente = std::move(gelesen.Elemente);
-    // The names taken so far, folded: an element may not take one of them.
-    std::vector<std::wstring> vergeben;
-    auto genommen = [&](std::wstring_view n) {
+    // Folded names and class words, looked up in time independent of the message's size: the names the
+    // records read so far have, those the records still to come are written with, and how many of the
+    // records read so far carry each class word.
+    std::unordered_set<std::wstring> vergeben;
+    std::unordered_map<std::wstring, size_t> kommend, klassen;
+    for (const common::TMeldungsElement& e : elemente) ++kommend[common::KleinSchreiben(e.Name)];
+    const auto genommen = [&](std::wstring_view n) {
         const std::wstring k = common::KleinSchreiben(n);
-        return std::find(vergeben.begin(), vergeben.end(), k) != vergeben.end();
+        const auto spaeter = kommend.find(k);
+        return vergeben.count(k) > 0 || (spaeter != kommend.end() && spaeter->second > 0);
     };
     for (size_t i = 0; i < elemente.size(); ++i) {
         common::TMeldungsElement& e = elemente[i];
+        std::wstring gefaltet = common::KleinSchreiben(e.Name);
+        --kommend[gefaltet];
         const std::optional<ElementArt> art = common::ElementArtAusKlasse(e.Klasse);
-        const bool gut = KomponentenNameGueltig(e.Name) && !FormularTeilName(e.Name) && !genommen(e.Name);
+        const bool gut = KomponentenNameGueltig(e.Name) && !FormularTeilName(e.Name) && vergeben.count(gefaltet) == 0;
         // A record of an unknown class builds no control; its name stays as written.
         if (!gut && (i == 0 || art)) {
-            // Record 0 comes first, so only an invalid name brings it here.
-            std::wstring neu = i == 0 ? std::wstring(kLeereMeldungName)
-                                      : NeuerElementName(TElementArray(elemente.begin(), elemente.begin() + static_cast<std::ptrdiff_t>(i)),
-                                                         *art, [&](std::wstring_view n) {
-                                                             return genommen(n) || ElementNameVorhanden(elemente, n);
-                                                         });
+            // Record 0 comes first, so only an invalid name brings it here. Another is numbered as a new
+            // element would be after the records before it.
+            std::wstring neu = std::wstring(kLeereMeldungName);
+            if (i > 0) {
+                size_t gezaehlt = 0;
+                const auto k = GezaehlteKlassen(*art);
+                for (size_t j = 0; j < (common::GleichOhneGrossKlein(k[0], k[1]) ? 1u : 2u); ++j)
+                    if (const auto z = klassen.find(common::KleinSchreiben(k[j])); z != klassen.end())
+                        gezaehlt += z->second;
+                neu = ElementNameAb(*art, static_cast<long long>(gezaehlt), genommen);
+            }
             ergebnis.Fehler.push_back(L"Element \"" + e.Name +
                                       L"\": Name ung\u00FCltig oder vergeben, umbenannt in \"" + neu + L"\"");
             e.Name = std::move(neu);
+            gefaltet = common::KleinSchreiben(e.Name);
         }
-        vergeben.push_back(common::KleinSchreiben(e.Name));
+        vergeben.insert(std::move(gefaltet));
+        ++klassen[common::KleinSchreiben(e.Klasse)];
     }
     return ergebnis;
 }

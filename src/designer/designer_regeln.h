@@ -58,8 +58,10 @@ struct Punkt {
 
 // The eight nodes of a control with these bounds, in its container's client coordinates, in the
 // order top-left, top-middle, top-right, right-middle, bottom-right, bottom-middle, bottom-left,
-// left-middle: just inside its corners and edge middles.
-std::array<Punkt, 8> ControlNodes(const ui::Bounds& b);
+// left-middle: just outside its corners and edge middles, so that none covers the control (a small
+// label's first letter), and within the container's client area of `breite` x `hoehe`, where a node
+// beyond its edge could be neither seen nor grabbed.
+std::array<Punkt, 8> ControlNodes(const ui::Bounds& b, int breite, int hoehe);
 
 // The nodes of the form of width w and height h placed at `formEcke` (the designer position, in the
 // designer panel's client coordinates): 5 pixels outside its frame.

@@ -237,17 +237,38 @@ void TformTavolexDesignerMeldung::MeldungAufbauen(TElementArray& elemente) {
     const POINT p = DesignerPunkt();
     SetWindowPos(h, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     rahmenZiehen_ = false;
+    // Each step looks up what it needs by name or window, so that the building takes time in proportion
+    // to the elements: the controls built so far by name, the released ones to take over by kind.
+    std::unordered_map<std::wstring, HWND> gebaut;
+    Uebernahme uebernahme;
+    for (const Steuerung& s : steuerungen_)
+        if (s.Fenster) {
+            gebaut[s.Name] = s.Fenster->Hwnd;
+            uebernahme.ZuletztIn[GetParent(s.Fenster->Hwnd)] = s.Fenster->Hwnd;
+        }
+    for (size_t v = 0; v < vorrat_.size(); ++v)
+        if (vorrat_[v].Fenster) uebernahme.Frei[vorrat_[v].Fenster->Art].push_back(v);
+    // The aligned elements of each container, laid out once all are built: a container before those
+    // inside it, which it was built before.
+    std::vector<std::pair<HWND, std::vector<std::pair<ui::Align, ElementFenster*>>>> ausrichten;
+    std::unordered_map<HWND, size_t> ausrichtenIn;
     for (size_t i = 1; i < elemente.size(); ++i) {
         const std::optional<ElementArt> art = common::ElementArtAusKlasse(elemente[i].Klasse);
         if (!art || *art == ElementArt::Formular) continue;
-        HWND container = h;
-        for (const Steuerung& s : steuerungen_)
-            if (s.Name == elemente[i].Kontainer && s.Fenster) container = s.Fenster->Hwnd;
-        // Made where the record puts it and with its text; ControlSetzen then applies only the rest.
-        Steuerung* s = ControlErstellen(*art, container, elemente[i].Name, &elemente[i]);
+        const auto c = gebaut.find(elemente[i].Kontainer);
+        const HWND container = c == gebaut.end() ? h : c->second;
+        // Made where the record puts it and with its text; ControlAnwenden then applies only the rest.
+        Steuerung* s = ControlErstellen(*art, container, elemente[i].Name, &elemente[i], &uebernahme);
         if (!s) continue;
-        ControlSetzen(*s, elemente[i]);
+        ControlAnwenden(*s, elemente[i], container);
+        gebaut[elemente[i].Name] = s->Fenster->Hwnd;
+        if (const std::optional<ui::Align> a = AusrichtungAus(elemente[i].Position); a && *a != ui::Align::None) {
+            const auto [stelle, neu] = ausrichtenIn.try_emplace(container, ausrichten.size());
+            if (neu) ausrichten.emplace_back(container, std::vector<std::pair<ui::Align, ElementFenster*>>{});
+            ausrichten[stelle->second].second.emplace_back(*a, s->Fenster.get());
+        }
     }
+    for (const auto& [container, liste] : ausrichten) ElementeAusrichten(container, liste);
     VorratLeeren();
     SendMessageW(h, WM_SETREDRAW, TRUE, 0);
     Zeigen();

@@ -6,9 +6,12 @@
 #include <windows.h>
 
 #include <array>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/mmtimer.h"
@@ -142,12 +145,22 @@ private:
     // The record of a control refreshed from it; for the form as a new message its anchors and X, Y.
     void RecordAuffrischen(common::TMeldungsElement& e, HWND control, bool newMessage);
     void FormularSetzen(const common::TMeldungsElement& e);
+    // Applies the record to the control in the container its Kontainer names and lays out that container.
     void ControlSetzen(Steuerung& s, common::TMeldungsElement& e);
+    // Applies the record to the control, put into `parent`.
+    void ControlAnwenden(Steuerung& s, common::TMeldungsElement& e, HWND parent);
     void Ausrichten(HWND container);
-    // A control of that class with the designer's mouse handling, child of `parent`. Given a record,
-    // a control of that class released before is taken over where there is one.
+    // What building a message takes over from the controls the message before left: by kind the places
+    // in vorrat_ of those still free, in their order, and the control built last into each parent.
+    struct Uebernahme {
+        std::map<common::ElementArt, std::deque<size_t>> Frei;
+        std::unordered_map<HWND, HWND> ZuletztIn;
+    };
+    // A control of that class with the designer's mouse handling, child of `parent`, made at the bounds
+    // and with the text of the record where one is given. While a message is built (`uebernahme`), a
+    // control of that class released before is taken over where there is one.
     Steuerung* ControlErstellen(common::ElementArt art, HWND parent, const std::wstring& name,
-                                const common::TMeldungsElement* e = nullptr);
+                                const common::TMeldungsElement* e = nullptr, Uebernahme* uebernahme = nullptr);
     // Destroys the released controls nobody took over.
     void VorratLeeren();
     // Releases the controls into the store, hidden or as they are.

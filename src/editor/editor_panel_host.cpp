@@ -54,8 +54,9 @@ panels::PanelAuswahl EditorPanelHost::Auswahl() const {
     panels::PanelAuswahl a;
     memo::TQuellMemo& memo = editor_.Memo();
     if (memo.Lines().Count() == 0) return a;
-    // A lone "begin" line stands for its block; a lone header or "end" line for itself.
-    constexpr Erweiterung kAmBegin{true, false, true, 0, false};
+    // A lone "begin" line stands for its block; a lone header or "end" line for itself. Several lines take
+    // every block whose header, "begin" or "end" they hold: a block panel encloses whole blocks only.
+    constexpr Erweiterung kAmBegin{true, false, true, 0, false, true};
     TEditorMarkierung roh, weit;
     MarkierungsBereich(memo, kRoh, roh);
     MarkierungsBereich(memo, kAmBegin, weit);
@@ -76,12 +77,18 @@ int EditorPanelHost::MarkerZeilen() const {
     return anzahl;
 }
 
-std::wstring EditorPanelHost::ErsetzZiel() const {
-    memo::TQuellMemo& memo = editor_.Memo();
-    if (memo.Lines().Count() == 0) return {};
-    TEditorMarkierung m;
-    MarkierungErmitteln(memo, Erweiterung{}, m);
-    return m.Text;
+std::wstring EditorPanelHost::ErsetzZiel(bool anAuswahl, bool block) const {
+    const memo::TQuellMemoStrings& zeilen = editor_.Memo().Lines();
+    std::wstring text;
+    if (zeilen.Count() == 0) return text;
+    // The lines the editor's replace takes, read top-down.
+    const std::vector<int> ziele = ops_.ZieleZumErsetzen(anAuswahl, block).Zeilen;
+    for (auto z = ziele.rbegin(); z != ziele.rend(); ++z) {
+        if (!zeilen.Valid(*z)) continue;
+        if (z != ziele.rbegin()) text += L"\r\n";
+        text += zeilen.Get(*z);
+    }
+    return text;
 }
 
 panels::KommentarBlock EditorPanelHost::KommentarBlockUm(int zeile) const {

@@ -40,7 +40,7 @@ public:
     std::vector<std::wstring> Meldungen() const override;
     panels::PanelAuswahl Auswahl() const override;
     int MarkerZeilen() const override;
-    std::wstring ErsetzZiel() const override;
+    std::wstring ErsetzZiel(bool anAuswahl, bool block) const override;
     panels::KommentarBlock KommentarBlockUm(int zeile) const override;
     bool StrgTasteGedrueckt() const override { return StrgGedrueckt && StrgGedrueckt(); }
     std::vector<std::wstring> MakroZeilen() const override;

@@ -127,7 +127,7 @@ bool MakroEditor::MakroSpeichern(int index, const std::wstring& pfad) {
 }
 
 bool MakroEditor::MakroLaden(const std::wstring& pfad, const std::wstring& name) {
-    if (dienste_.VersionPruefen && !dienste_.VersionPruefen(pfad)) return false;
+    if (!programm_.VersionPruefen(pfad)) return false;
     std::optional<std::vector<std::wstring>> zeilen;
     if (dienste_.ZeilenLesen) zeilen = dienste_.ZeilenLesen(pfad);
     if (!zeilen) {
@@ -296,7 +296,7 @@ void MakroEditor::Testen() {
     // A failed save would play an old file or none: the editor stays open.
     if (!MakroSpeichern(m.Id, m.Pfad)) return;
     if (dienste_.FensterSchliessen) dienste_.FensterSchliessen();
-    if (dienste_.MakroStarten) dienste_.MakroStarten(m.Pfad);
+    programm_.MakroStarten(m.Pfad);
 }
 
 }  // namespace tx::editor

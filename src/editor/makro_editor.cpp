@@ -84,8 +84,9 @@ std::wstring ZuletztPfad(const std::wstring& caption) {
     return p == std::wstring::npos ? std::wstring() : caption.substr(p + 1);
 }
 
-MakroEditor::MakroEditor(memo::TQuellMemo& memo, memo::TQuellCustomMemoStyler* styler, EditorDienste dienste)
-    : memo_(memo), styler_(styler), dienste_(std::move(dienste)) {
+MakroEditor::MakroEditor(memo::TQuellMemo& memo, memo::TQuellCustomMemoStyler* styler, EditorDienste dienste,
+                         EditorProgramm& programm)
+    : memo_(memo), styler_(styler), dienste_(std::move(dienste)), programm_(programm) {
     MakroNeu(L"", L"");
 }
 
@@ -110,7 +111,7 @@ void MakroEditor::Melden() {
 }
 
 std::wstring MakroEditor::Frage(const std::wstring& caption, const std::wstring& text, unsigned knoepfe) {
-    return dienste_.Frage ? dienste_.Frage(caption, text, knoepfe) : L"Abbrechen";
+    return programm_.Frage(caption, text, knoepfe);
 }
 
 void MakroEditor::AktivenMerken() {

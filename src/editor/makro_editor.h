@@ -101,8 +101,23 @@ struct TEditorMakro {
 // Buttons of the program's message box.
 enum Knopf : unsigned { kAbbrechen = 1, kOk = 2, kNein = 4, kJa = 8 };
 
-// What the editor needs of the program and the platform. Unset entries do nothing (file reads fail,
-// questions answer "Abbrechen", dialogs are cancelled).
+// What only the program around the editor can give it: its message box, its check of a macro file's
+// version and its playback for the test run. Every operation is abstract: a program that leaves one
+// out does not build.
+class EditorProgramm {
+public:
+    virtual ~EditorProgramm() = default;
+    // The program's message box: caption, text, buttons (Knopf); the answer "Ja", "Nein", "Ok",
+    // "Abbrechen", or "" when it was closed otherwise.
+    virtual std::wstring Frage(const std::wstring& caption, const std::wstring& text, unsigned knoepfe) = 0;
+    // False for a file of a newer version of the program, which it has then told the user about.
+    virtual bool VersionPruefen(const std::wstring& pfad) = 0;
+    // Plays the file as the editor's test run: from the editor, without parameters.
+    virtual void MakroStarten(const std::wstring& pfad) = 0;
+};
+
+// What the editor needs of the files and the window around it. Unset entries do nothing (file reads
+// fail, dialogs are cancelled).
 struct EditorDienste {
     std::wstring ArbeitsOrdner;    // "Temp\" of the program folder, with its trailing "\"
     std::wstring SicherungsDatei;  // "AutomatischeSicherung.~kx2~" in the program folder
@@ -112,14 +127,9 @@ struct EditorDienste {
     std::function<bool(const std::wstring&, std::wstring_view)> DateiSchreiben;  // ANSI, whole file
     std::function<bool(const std::wstring&)> DateiExistiert;
     std::function<void(const std::wstring&, const std::wstring&)> DateiKopieren;
-    std::function<bool(const std::wstring&)> VersionPruefen;
-    // The program's message box: caption, text, buttons; the answer "Ja", "Nein", "Ok", "Abbrechen"
-    // or "" when it was closed otherwise.
-    std::function<std::wstring(const std::wstring&, const std::wstring&, unsigned)> Frage;
     std::function<void(const std::wstring&)> Hinweis;  // the plain message dialog
     std::function<std::optional<std::wstring>(const std::wstring&)> OeffnenDialog;
     std::function<std::optional<std::wstring>(const std::wstring&)> SpeichernDialog;
-    std::function<void(const std::wstring&)> MakroStarten;  // from the editor, no parameters
     std::function<bool()> WiedergabeListeOffen;
     std::function<bool()> FensterSichtbar;
     std::function<void()> FensterSchliessen;
@@ -141,13 +151,15 @@ inline constexpr uint32_t kFarbeUngespeichert = 0x000080;
 
 class MakroEditor {
 public:
-    MakroEditor(memo::TQuellMemo& memo, memo::TQuellCustomMemoStyler* styler, EditorDienste dienste);
+    MakroEditor(memo::TQuellMemo& memo, memo::TQuellCustomMemoStyler* styler, EditorDienste dienste,
+                EditorProgramm& programm);
     ~MakroEditor();
     MakroEditor(const MakroEditor&) = delete;
     MakroEditor& operator=(const MakroEditor&) = delete;
 
     memo::TQuellMemo& Memo() { return memo_; }
     EditorDienste& Dienste() { return dienste_; }
+    EditorProgramm& Programm() { return programm_; }
 
     // ---- table and tabs
     std::vector<TEditorMakro>& Makros() { return makros_; }
@@ -255,6 +267,7 @@ private:
     memo::TQuellMemo& memo_;
     memo::TQuellCustomMemoStyler* styler_;
     EditorDienste dienste_;
+    EditorProgramm& programm_;
     std::vector<TEditorMakro> makros_;
     std::vector<std::wstring> tabs_;
     int aktiverTab_ = -1;

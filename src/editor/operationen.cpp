@@ -14,7 +14,10 @@ using namespace tx::common;
 
 namespace {
 
-const Erweiterung kBlockGanz{true, true, true, 0, true};    // header, "begin" and "end" take the block
+// A header, "begin" or "end" takes the block, in a range of several lines too: the lines go or move as one.
+const Erweiterung kBlockGanz{true, true, true, 0, true, true};
+// A lone header, "begin" or "end" line stands for its block; several lines are the lines selected.
+const Erweiterung kBlockZeile{true, true, true, 0, true};
 const Erweiterung kKopfUndBegin{true, true, true, 0, false};  // header and "begin" take the block
 const Erweiterung kNurBegin{true, false, true, 0, false};
 
@@ -104,8 +107,7 @@ EditorOperationen::EditorOperationen(MakroEditor& editor, panels::PanelEinstellu
 memo::TQuellMemo& EditorOperationen::Memo() { return editor_.Memo(); }
 
 std::wstring EditorOperationen::Frage(const std::wstring& caption, const std::wstring& text, unsigned knoepfe) {
-    auto& f = editor_.Dienste().Frage;
-    return f ? f(caption, text, knoepfe) : L"Abbrechen";
+    return editor_.Programm().Frage(caption, text, knoepfe);
 }
 
 void EditorOperationen::WindowsText(const std::wstring& text) {
@@ -270,7 +272,7 @@ void EditorOperationen::MarkerZielzeilenFuerEinfuegen(int& basis, std::vector<in
     }
 }
 
-void EditorOperationen::MarkerZielzeilenErmitteln(int& basis, std::vector<int>& ziele, const std::wstring& variante) {
+void EditorOperationen::MarkerZielzeilenErmitteln(int& basis, std::vector<int>& ziele, bool kopfStattBlock) {
     auto& memo = Memo();
     if (!memo.MarkerList.Markers.HasAnyMarker()) return;
     ziele.clear();
@@ -291,13 +293,13 @@ void EditorOperationen::MarkerZielzeilenErmitteln(int& basis, std::vector<int>& 
         } else {
             r.Von = r.Bis = z;
         }
-        const int bis = variante.empty() ? r.Bis : r.Von;
+        const int bis = kopfStattBlock ? r.Von : r.Bis;
         for (int l = bis; l >= r.Von; --l) {
             if (genommen[l]) continue;
             genommen[l] = 1;
             ziele.push_back(l);
         }
-        if (!variante.empty())
+        if (kopfStattBlock)
             for (int l = r.Von; l <= r.Bis; ++l) genommen[l] = 1;
         if (basis < 0) basis = r.Bis;
     }
@@ -366,6 +368,32 @@ void EditorOperationen::BefehlEinfuegen(const std::wstring& text, bool anAuswahl
     if (variante.empty()) editor_.UndoSchritt(false);
 }
 
+EditorOperationen::ErsetzZiele EditorOperationen::ZieleZumErsetzen(bool anAuswahl, bool mitVariante) {
+    auto& memo = Memo();
+    ErsetzZiele z;
+    if (anAuswahl) {
+        TEditorMarkierung r;
+        MarkierungsBereich(memo, kBlockGanz, r);
+        z.Basis = r.Bis;
+        if (r.AuswahlAnzahl == 1 && mitVariante) {
+            TEditorBlock b;
+            BlockErmitteln(memo, r.AuswahlVon, b);
+            if (b.Gesamt > 0 && (r.Von == b.BeginZeile - 1 || r.Von == b.BeginZeile || r.Von == b.EndZeile)) {
+                z.Zeilen.push_back(b.BeginZeile - 1);
+                z.NurKopf = true;
+            } else {
+                z.Zeilen.push_back(r.Von);
+            }
+            z.Basis = r.Von;
+        } else {
+            for (int t = r.Bis; t >= r.Von; --t) z.Zeilen.push_back(t);
+        }
+    } else {
+        MarkerZielzeilenErmitteln(z.Basis, z.Zeilen, mitVariante);
+    }
+    return z;
+}
+
 void EditorOperationen::BefehlErsetzen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
                                        const std::wstring& variante) {
     auto& memo = Memo();
@@ -376,30 +404,12 @@ void EditorOperationen::BefehlErsetzen(const std::wstring& text, bool anAuswahl,
     int basis = 0;
     std::wstring neuerText = text;
     try {
-        std::vector<int> ziele;
-        if (anAuswahl) {
-            TEditorMarkierung r;
-            MarkierungsBereich(memo, kBlockGanz, r);
-            basis = r.Bis;
-            if (r.AuswahlAnzahl == 1 && !variante.empty()) {
-                TEditorBlock b;
-                BlockErmitteln(memo, r.AuswahlVon, b);
-                if (b.Gesamt > 0 && (r.Von == b.BeginZeile - 1 || r.Von == b.BeginZeile || r.Von == b.EndZeile)) {
-                    ziele.push_back(b.BeginZeile - 1);
-                    neuerText = variante;
-                } else {
-                    ziele.push_back(r.Von);
-                }
-                basis = r.Von;
-            } else {
-                for (int t = r.Bis; t >= r.Von; --t) ziele.push_back(t);
-            }
-        } else if (!variante.empty()) {
-            MarkerZielzeilenErmitteln(basis, ziele, variante);
-        } else {
-            MarkerZielzeilenErmitteln(basis, ziele, L"");
-            memo.MarkerList.Markers.Clear();
-        }
+        const ErsetzZiele z = ZieleZumErsetzen(anAuswahl, !variante.empty());
+        const std::vector<int>& ziele = z.Zeilen;
+        basis = z.Basis;
+        if (z.NurKopf) neuerText = variante;
+        // A plain replace at the markers marks each new line: the old marks go.
+        if (!anAuswahl && variante.empty()) memo.MarkerList.Markers.Clear();
         int tiefe = 0;
         for (int t : ziele) {
             if (ZeileOeffnetBlock(memo, t)) {
@@ -515,7 +525,7 @@ void EditorOperationen::MarkerTextSammeln(bool loeschen) {
     auto& memo = Memo();
     int basis = 0;
     std::vector<int> ziele;
-    MarkerZielzeilenErmitteln(basis, ziele, L"");
+    MarkerZielzeilenErmitteln(basis, ziele, false);
     std::vector<std::wstring> zeilen;
     for (int t : ziele) {  // bottom-up: a deletion never moves a target still to come
         zeilen.push_back(memo.Lines().Get(t));
@@ -552,7 +562,7 @@ void EditorOperationen::MarkerLoeschen() {
     Aktiv().Gespeichert = false;
     int basis = 0;
     std::vector<int> ziele;
-    MarkerZielzeilenErmitteln(basis, ziele, L"");
+    MarkerZielzeilenErmitteln(basis, ziele, false);
     for (int t : ziele) NamenEntfernen(memo.Lines().Get(t));
     editor_.BeginUpdate();
     for (int t : ziele) ZeileLoeschen(t, true);
@@ -830,7 +840,7 @@ std::vector<int> EditorOperationen::Ziele(bool marker, bool nurKopfUndBegin) {
     std::vector<int> ziele;
     if (marker) {
         int basis = 0;
-        MarkerZielzeilenErmitteln(basis, ziele, L"");
+        MarkerZielzeilenErmitteln(basis, ziele, false);
     } else {
         TEditorMarkierung r;
         MarkierungErmitteln(Memo(), nurKopfUndBegin ? kKopfUndBegin : kBlockGanz, r);
@@ -905,7 +915,7 @@ void EditorOperationen::TimeCodeAendern(bool marker) {
 
 void EditorOperationen::AusgewaehlteZeilenMarkieren() {
     TEditorMarkierung r;
-    MarkierungErmitteln(Memo(), kBlockGanz, r);
+    MarkierungErmitteln(Memo(), kBlockZeile, r);
     editor_.BeginUpdate();
     for (int l = r.Von; l <= r.Bis; ++l) Memo().MarkerList.Markers.AddMarker(l, 0, kMarkerText);
     editor_.EndUpdate();
@@ -913,7 +923,7 @@ void EditorOperationen::AusgewaehlteZeilenMarkieren() {
 
 void EditorOperationen::AusgewaehlteMarkerLoeschen() {
     TEditorMarkierung r;
-    MarkierungErmitteln(Memo(), kBlockGanz, r);
+    MarkierungErmitteln(Memo(), kBlockZeile, r);
     editor_.BeginUpdate();
     for (int l = r.Von; l <= r.Bis; ++l) Memo().MarkerList.Markers.RemoveMarker(l);
     editor_.EndUpdate();
@@ -929,7 +939,7 @@ void EditorOperationen::AlleMarkerLoeschen() {
 void EditorOperationen::HaltepunktUmschalten() {
     auto& memo = Memo();
     TEditorMarkierung r;
-    MarkierungErmitteln(memo, kBlockGanz, r);
+    MarkierungErmitteln(memo, kBlockZeile, r);
     editor_.BeginUpdate();
     for (int l = r.Von; l <= r.Bis; ++l) memo.SetBreakPoint(l, !memo.GetBreakPoint(l));
     editor_.EndUpdate();

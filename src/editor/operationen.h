@@ -65,7 +65,9 @@ public:
     void EinzugAnpassen(std::vector<std::wstring>& zeilen, int t, const std::vector<int>* offene = nullptr);
     // Marker-mode targets bottom-up; `basis` the bottom-most target. Without any marker both stay.
     void MarkerZielzeilenFuerEinfuegen(int& basis, std::vector<int>& ziele);
-    void MarkerZielzeilenErmitteln(int& basis, std::vector<int>& ziele, const std::wstring& variante);
+    // Marker-mode targets of a replace, bottom-up: each marker line, grown to its block at a header, "begin" or
+    // "end"; with `kopfStattBlock` such a block gives only its header (a variant keeps the body).
+    void MarkerZielzeilenErmitteln(int& basis, std::vector<int>& ziele, bool kopfStattBlock);
 
     // ---- the panels' two calls
     // With a variant (part of a change its caller places line by line) the lines go before the
@@ -75,6 +77,14 @@ public:
                          bool nachLetzter = true);
     void BefehlErsetzen(const std::wstring& text, bool anAuswahl, bool timeCodeBehalten,
                         const std::wstring& variante);
+    // The lines BefehlErsetzen takes, bottom-up: the selection grown to whole blocks, or the marker lines.
+    // With a variant a lone block line of the selection gives its header, which takes the variant.
+    struct ErsetzZiele {
+        std::vector<int> Zeilen;
+        int Basis = 0;         // the caret's line after the replace, before the count of lines changed
+        bool NurKopf = false;  // the one target is a block's header
+    };
+    ErsetzZiele ZieleZumErsetzen(bool anAuswahl, bool mitVariante);
     // Enter or Space in the text: an empty comment line at the selection.
     void LeereKommentarZeile();
 

@@ -280,7 +280,7 @@ void Erweitern(TQuellCustomMemo& memo, const Erweiterung& art, TEditorMarkierung
         TEditorBlock bis;
         BlockErmitteln(memo, m.Bis, bis);
         if (bis.Gesamt > 0) m.Bis = std::max(m.Bis, bis.EndZeile);
-    } else if (art.AmKopf && art.AmBegin && art.AmEnde) {
+    } else if (art.BloeckeGanz) {
         // A range that holds a header, "begin" or "end" of a block takes the whole block, so that
         // cutting or deleting it never leaves a "begin" without its "end".
         for (bool weiter = true; weiter;) {

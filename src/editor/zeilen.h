@@ -90,11 +90,14 @@ struct Erweiterung {
     bool AmBegin = false;
     int NurEingeklappt = 0;  // 1: only collapsed blocks
     bool AmEnde = false;
+    // A range of several lines grows to every block whose header, "begin" or "end" it holds, so that the
+    // operation never splits a block (cutting, deleting, replacing). Without it only one line grows.
+    bool BloeckeGanz = false;
 };
 inline constexpr Erweiterung kRoh{false, false, false, 0, false};
 
-// A single line grows to its block on the lines the flags name. With all three of header, begin and
-// end asked for, a range of several lines grows to every block whose header, "begin" or "end" it holds.
+// A single line grows to its block on the lines the flags name; a range of several lines only with
+// `BloeckeGanz`.
 void ZeileErmitteln(memo::TQuellCustomMemo& memo, int zeile, const Erweiterung& art, TEditorMarkierung& m);
 void MarkierungErmitteln(memo::TQuellCustomMemo& memo, const Erweiterung& art, TEditorMarkierung& m);
 // The same range without its text and markers (left empty), for callers that need only its lines.

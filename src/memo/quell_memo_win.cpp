@@ -459,8 +459,8 @@ bool MemoWindow::Umfeld::operator==(const Umfeld& o) const {
     for (int i = 0; i < 2; ++i)
         if (!EqualRect(&balken[i], &o.balken[i])) return false;
     return w == o.w && h == o.h && faltSpalte == o.faltSpalte && gutterFont == o.gutterFont && bilder == o.bilder &&
-           bildZahl == o.bildZahl && bildBreite == o.bildBreite && bildHoehe == o.bildHoehe &&
-           zellHoehe == o.zellHoehe &&
+           faltBilder[0] == o.faltBilder[0] && faltBilder[1] == o.faltBilder[1] && bildZahl == o.bildZahl &&
+           bildBreite == o.bildBreite && bildHoehe == o.bildHoehe && zellHoehe == o.zellHoehe &&
            std::equal(std::begin(systemFarben), std::end(systemFarben), std::begin(o.systemFarben));
 }
 
@@ -477,6 +477,8 @@ MemoWindow::Umfeld MemoWindow::umfeld(int w, int h) {
         MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&r), 2);
     }
     u.gutterFont = Gutter.Font;
+    u.faltBilder[0] = collapsedGlyph_.Get();
+    u.faltBilder[1] = expandGlyph_.Get();
     u.bilder = MarkerImageList;
     if (MarkerImageList) {
         u.bildZahl = ImageList_GetImageCount(MarkerImageList);
@@ -734,6 +736,36 @@ void MemoWindow::GutterZelleMalen(HDC dc, const RECT& cell, const GutterCell& c)
     }
 }
 
+void MemoWindow::SetExpandGlyph(HBITMAP glyph) {
+    expandGlyph_.Reset(glyph);
+    Invalidate();
+}
+
+void MemoWindow::SetCollapsedGlyph(HBITMAP glyph) {
+    collapsedGlyph_.Reset(glyph);
+    Invalidate();
+}
+
+// A folding picture at the box's place (2 pixels into the column, the box's top), in its own size; one
+// wider than the 16-pixel column fills the column's width, its height in proportion.
+void MemoWindow::faltBildMalen(HDC dc, HBITMAP bild, int spalte, int oben, int unten) {
+    BITMAP b{};
+    if (!GetObjectW(bild, sizeof b, &b) || b.bmWidth <= 0 || b.bmHeight <= 0) return;
+    const common::UniqueDC quelle(CreateCompatibleDC(dc));
+    if (!quelle) return;
+    const common::SelectGuard mitBild(quelle.Get(), bild);
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, spalte, oben, spalte + 16, unten);
+    if (2 + b.bmWidth <= 16) {
+        BitBlt(dc, spalte + 2, oben, b.bmWidth, b.bmHeight, quelle.Get(), 0, 0, SRCCOPY);
+    } else {
+        SetStretchBltMode(dc, HALFTONE);
+        StretchBlt(dc, spalte, oben, 16, std::max<int>(1, b.bmHeight * 16 / b.bmWidth), quelle.Get(), 0, 0, b.bmWidth,
+                   b.bmHeight, SRCCOPY);
+    }
+    RestoreDC(dc, saved);
+}
+
 void MemoWindow::drawRows(HDC dc, const PaintPlan& plan) {
     const Rect& t = plan.Text;
     const int cw = plan.CharWidth, lh = plan.LineHeight;
@@ -754,7 +786,11 @@ void MemoWindow::drawRows(HDC dc, const PaintPlan& plan) {
             const int m = (lh - 9) / 2;
             if (r.Fold.Line) Linie(dc, x0 + 6, y, x0 + 6, r.Fold.LineToCenter ? y + m : y + lh, linie);
             if (r.Fold.Tick) Linie(dc, x0 + 6, y + lh - 1, x0 + 11, y + lh - 1, linie);
-            if (r.Fold.Box) {
+            const HBITMAP bild = r.Fold.Box == 1 ? collapsedGlyph_.Get() : expandGlyph_.Get();
+            if (r.Fold.Box && bild) {
+                if (r.Fold.Box == 1) Linie(dc, x0 + 6, y + m + 9, x0 + 6, y + lh, linie);
+                faltBildMalen(dc, bild, x0, y + m, y + lh);
+            } else if (r.Fold.Box) {
                 Fuellen(dc, x0 + 2, y + m, x0 + 11, y + m + 9, bk);
                 SetDCBrushColor(dc, linie);
                 RECT box{x0 + 2, y + m, x0 + 11, y + m + 9};

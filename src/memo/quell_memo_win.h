@@ -40,6 +40,13 @@ public:
     std::function<void(POINT screen)> KontextMenue;
     // The marker images of the gutter.
     HIMAGELIST MarkerImageList = nullptr;
+    // The folding column's pictures in place of a region start's box: `CollapsedGlyph` beside an
+    // expanded region, `ExpandGlyph` beside a collapsed one; a picture wider than the column is drawn
+    // stretched to it. The window owns what it is given; none: the box is drawn. Setting one repaints.
+    void SetExpandGlyph(HBITMAP glyph);
+    void SetCollapsedGlyph(HBITMAP glyph);
+    HBITMAP ExpandGlyph() const { return expandGlyph_.Get(); }
+    HBITMAP CollapsedGlyph() const { return collapsedGlyph_.Get(); }
     // Opens a web address; replaceable (the default asks the shell to "open" it).
     static std::function<void(HWND owner, const std::wstring& url)>& ShellOeffnen();
 
@@ -114,6 +121,7 @@ private:
         MemoFont gutterFont;
         HIMAGELIST bilder = nullptr;
         int bildZahl = 0, bildBreite = 0, bildHoehe = 0;
+        HBITMAP faltBilder[2]{};  // the expanded and the collapsed region's picture
         int zellHoehe = 0;  // how far a gutter cell's image or number may reach down from its top
         COLORREF systemFarben[31]{};
         bool operator==(const Umfeld& o) const;
@@ -124,12 +132,14 @@ private:
     HFONT gutterFont();
     void drawGutter(HDC dc, const GutterPlan& g, int zellHoehe);
     void drawRows(HDC dc, const PaintPlan& plan);
+    void faltBildMalen(HDC dc, HBITMAP bild, int spalte, int oben, int unten);
 
     HWND hwnd_ = nullptr, vbar_ = nullptr, hbar_ = nullptr, scrollHint_ = nullptr;
     bool acceptFiles_ = false, autoThemeAdapt_ = false;
     TQuellHintForm hintForm_;
     common::UniqueFont fonts_[16];
     common::UniqueFont gutterFont_;
+    common::UniqueBitmap expandGlyph_, collapsedGlyph_;
     MemoFont gutterFontFuer_;
     int cw_ = 8, lh_ = 16;
     // The off-screen buffer: a DC with its bitmap selected, the DC's own bitmap put back before

@@ -75,16 +75,18 @@ void AlignWithin(const Bounds& area, Aligned* controls, int count) {
 }
 
 Bounds SnappedTo(const Bounds& window, const Bounds& area, int distance) {
+    // One direction: the window's start and length on the area's. Past an edge counts as near it for a
+    // window that fits; one larger than the area snaps only within the distance.
+    const auto achse = [distance](int start, int laenge, int anfang, int ausdehnung) {
+        const int ende = anfang + ausdehnung;
+        const bool passt = laenge <= ausdehnung;
+        if (start - anfang <= distance && (passt || anfang - start <= distance)) return anfang;
+        if (ende - (start + laenge) <= distance && (passt || start + laenge - ende <= distance)) return ende - laenge;
+        return start;
+    };
     Bounds b = window;
-    const auto nah = [distance](int a, int c) { return a - c <= distance && c - a <= distance; };
-    if (nah(b.x, area.x))
-        b.x = area.x;
-    else if (nah(b.x + b.w, area.x + area.w))
-        b.x = area.x + area.w - b.w;
-    if (nah(b.y, area.y))
-        b.y = area.y;
-    else if (nah(b.y + b.h, area.y + area.h))
-        b.y = area.y + area.h - b.h;
+    b.x = achse(b.x, b.w, area.x, area.w);
+    b.y = achse(b.y, b.h, area.y, area.h);
     return b;
 }
 

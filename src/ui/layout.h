@@ -43,7 +43,9 @@ struct Aligned {
 // a client control takes what is left. Controls without alignment keep their bounds.
 void AlignWithin(const Bounds& area, Aligned* controls, int count);
 
-// A window moved to `window` snaps to the edges of `area` it comes within `distance` pixels of.
+// A window moved to `window` snaps to the edges of `area` it comes within `distance` pixels of, and,
+// where it fits into the area, to an edge it was moved past: however far one step of a drag takes it
+// (a move loop may add each step to the rectangle snapped before), it stays on the area.
 Bounds SnappedTo(const Bounds& window, const Bounds& area, int distance);
 
 }  // namespace tx::ui

@@ -445,9 +445,17 @@ bool ValueListEditor::HandleEditorKey(HWND editor, UINT msg, WPARAM& wp) {
                 MoveBy(wp == VK_PRIOR ? -page : page);
                 return true;
             }
+            case 'A':
+                // Ctrl+A selects the cell's text, so that what is typed next replaces it.
+                if (editor == button_ || !(GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
+                    return false;
+                SendMessageW(editor, EM_SETSEL, 0, -1);
+                return true;
             default: return false;
         }
     }
+    // The character of Ctrl+A types nothing.
+    if (msg == WM_CHAR && wp == 1 && editor != button_) return true;
     if (msg == WM_CHAR && editor != button_) {
         wchar_t key = static_cast<wchar_t>(wp);
         Fire(OnKeyPress, key);

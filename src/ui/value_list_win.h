@@ -2,7 +2,8 @@
 // a grid (title row, grid lines, columns the user sizes by dragging the title row's border) and keeps
 // the cell editor of the selected row's value always shown: an edit, an edit combo box for a pick
 // list (typed text is taken as well), and an ellipsis button beside the cell for the ellipsis style.
-// Up, Down, Page Up and Page Down move the selection from the grid and from the cell editor.
+// Up, Down, Page Up and Page Down move the selection from the grid and from the cell editor; Ctrl+A in
+// the cell editor selects its text.
 // WM_SETREDRAW is honoured: with redrawing off, changes only mark what to do when it is switched on
 // again, so a bulk change paints once; when only values were set, only their rows are painted.
 //

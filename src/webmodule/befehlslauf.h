@@ -56,6 +56,7 @@ public:
     }
     enum class Inhalt { Titel, Text, HTML, Links, Status, AuswahlText, AuswahlHTML };
     virtual std::wstring TextLesen(SeitenId, Inhalt) { throw BefehlsFehler{}; }
+    // The zoom last written to the page, also where the applied one was brought into its range.
     virtual int Zoom(SeitenId) { throw BefehlsFehler{}; }
     enum class Aktion {
         Stopp,

@@ -131,13 +131,15 @@
         return k.wert !== '' && v.indexOf(k.wert) >= 0;
     }
 
-    // The option list text against a criterion: with complete match one whole line, or the whole list
-    // (with or without its last line break); else a part of it.
+    // The option list text against a criterion: with complete match one of its lines, whatever the
+    // case (a value holding a line break is none); else a part of it.
     function listePasst(k, liste) {
         if (typeof liste !== 'string') return false;
-        const v = k.gross ? liste : grossSchreiben(liste);
-        if (!k.ganz) return k.wert !== '' && v.indexOf(k.wert) >= 0;
-        if (k.wert === v || k.wert + '\r\n' === v) return true;
+        if (!k.ganz) {
+            const v = k.gross ? liste : grossSchreiben(liste);
+            return k.wert !== '' && v.indexOf(k.wert) >= 0;
+        }
+        if (/[\r\n]/.test(k.wert)) return false;
         const c = grossSchreiben(k.wert);
         const zeilen = grossSchreiben(liste).split('\r\n');
         zeilen.pop();
@@ -276,16 +278,12 @@
     // null for an unused one, else {wert, gross, ganz}; `mitScroll`: the scroll criteria count too.
     // The hit is kept for the calls that follow. Result: {gefunden} or {fehler} when the document failed.
     // With `auftrag`, what follows on a hit comes with the result: {lesen: property} gives `wert`,
-    // {aktionen} gives `ok` (kx.elementAnpassen), {klick: true} gives `punkt` (kx.klickPunkt).
-    // {scrollPlan} names a click that is to leave the scroll positions as they were (scrollFesthalten).
+    // {aktionen} gives `ok` (kx.elementAnpassen).
     kx.elementSuchen = function (kriterien, mitScroll, lage, auftrag) {
-        const plan = auftrag ? auftrag.scrollPlan : undefined;
         const r = suchen(kriterien, mitScroll, lage);
-        if (plan !== undefined) scrollFesthalten(plan, !r.gefunden);
         if (!r.gefunden || !auftrag) return r;
         if (auftrag.lesen !== undefined) r.wert = kx.elementLesen(auftrag.lesen, lage);
         if (auftrag.aktionen !== undefined) r.ok = kx.elementAnpassen(auftrag.aktionen);
-        if (auftrag.klick) r.punkt = kx.klickPunkt(plan);
         return r;
     };
 
@@ -335,9 +333,10 @@
         e.dispatchEvent(new Event('change', { bubbles: true }));
     }
 
-    // The actions on the hit that need no input of the browser, in their order; each that is given
-    // ({name: value}) decides the result in turn. Result: true, false, or null when none was given.
-    // Value, Index and Checked only set the property: the page hears of it through the Event action.
+    // The actions on the hit, in their order; each that is given ({name: value}) decides the result in
+    // turn. Result: true, false, or null when none was given. Value, Index and Checked only set the
+    // property: the page hears of it through the Event action. Klick is the element's own click(): no
+    // mouse button goes down, the focus stays where it is, and it reaches the hit wherever it lies.
     kx.elementAnpassen = function (aktionen) {
         const e = kx.treffer;
         if (!e) return false;
@@ -380,6 +379,10 @@
             if (!hat(e, 'checked')) return false;
             e.checked = checkedWort(v);
         });
+        ausfuehren('Klick', function () {
+            if (typeof e.click !== 'function') return false;
+            e.click();
+        });
         ausfuehren('Event', function (v) {
             const a = ereignisArt(v);
             if (!a) return false;
@@ -387,130 +390,6 @@
             e.dispatchEvent(new Klasse(a.typ, { bubbles: true, cancelable: true, view: window }));
         });
         return ok;
-    };
-
-    // The watch on the hit for the click that follows: whether a click reached it.
-    function wacheStellen(e) {
-        wacheAbnehmen();
-        const wache = { element: e, angekommen: false };
-        wache.hoeren = function (ereignis) {
-            const z = ereignis.target;
-            if (z === e || (z instanceof Node && e.contains(z))) wache.angekommen = true;
-        };
-        window.addEventListener('click', wache.hoeren, true);
-        kx.klickWache = wache;
-    }
-    function wacheAbnehmen() {
-        const wache = kx.klickWache;
-        kx.klickWache = null;
-        if (wache) window.removeEventListener('click', wache.hoeren, true);
-        return wache;
-    }
-
-    // Before a click on the hit: brought into view when its centre is outside this document's viewport.
-    // The centre in CSS pixels of this document's viewport, whether a click there reaches the hit, and
-    // whether anything was scrolled; null when the hit has no box. The hit is watched for the click
-    // from now on; what was scrolled is kept for the click's `plan`.
-    kx.klickPunkt = function (plan) {
-        const e = kx.treffer;
-        if (!e) return null;
-        wacheStellen(e);
-        if (typeof e.getBoundingClientRect !== 'function') return null;
-        let r = e.getBoundingClientRect();
-        if (r.width <= 0 && r.height <= 0) return null;
-        const innen = function (r) {
-            const x = r.left + r.width / 2, y = r.top + r.height / 2;
-            return x >= 0 && y >= 0 && x < window.innerWidth && y < window.innerHeight;
-        };
-        let gerollt = false;
-        if (!innen(r)) {
-            scrollVorher(plan);
-            e.scrollIntoView({ block: 'center', inline: 'center' });
-            r = e.getBoundingClientRect();
-            gerollt = true;
-            kx.scrollVorKlick(plan);
-        }
-        const x = r.left + r.width / 2, y = r.top + r.height / 2;
-        const oben = document.elementFromPoint(x, y);
-        return { x: x, y: y, trifft: !!oben && (oben === e || e.contains(oben)), gerollt: gerollt };
-    };
-
-    // The hit brought into the middle of the view through every enclosing frame; then as kx.klickPunkt.
-    kx.insBild = function (plan) {
-        const e = kx.treffer;
-        if (!e || typeof e.scrollIntoView !== 'function') return null;
-        scrollVorher(plan);
-        e.scrollIntoView({ block: 'center', inline: 'center' });
-        kx.scrollVorKlick(plan);
-        const p = kx.klickPunkt(plan);
-        if (p) p.gerollt = true;
-        return p;
-    };
-
-    // After the click: true when it reached the hit; otherwise the hit's own click() stands in for it
-    // (true), or false when the hit cannot be clicked. Null when this document watched no click.
-    kx.klickAbschluss = function () {
-        const wache = wacheAbnehmen();
-        if (!wache) return null;
-        if (wache.angekommen) return true;
-        const e = wache.element;
-        if (!e.isConnected || typeof e.click !== 'function') return false;
-        e.click();
-        return true;
-    };
-
-    // The scroll positions of the document's elements (the root element's is the page's) around a
-    // click: kept before anything is scrolled for it and again before the click itself; afterwards each
-    // element the click did not move goes back to where it was before. An element the page's own
-    // handlers moved stays where they put it. `plan` names the click. The hit's document keeps them
-    // only when it scrolls; the others (the frames around a hit inside) at once, before the hit's
-    // document is searched.
-    function scrollStand() {
-        const stand = new Map();
-        const alle = document.getElementsByTagName('*');
-        for (let i = 0; i < alle.length; ++i) {
-            const e = alle[i];
-            if (e.scrollLeft !== 0 || e.scrollTop !== 0) stand.set(e, [e.scrollLeft, e.scrollTop]);
-        }
-        return stand;
-    }
-    function scrollFesthalten(plan, sofort) {
-        kx.klickScroll = { plan: plan, vorher: sofort ? scrollStand() : null, davor: null };
-    }
-    function scrollVorher(plan) {
-        const s = kx.klickScroll;
-        if (s && s.plan === plan && !s.vorher) s.vorher = scrollStand();
-    }
-    kx.scrollVorKlick = function (plan) {
-        const s = kx.klickScroll;
-        if (s && s.plan === plan && s.vorher) s.davor = scrollStand();
-        return true;
-    };
-    // The end of a click in each document it kept: in the hit's (`treffer`) as kx.klickAbschluss, then
-    // the scroll positions back.
-    kx.klickEnde = function (plan, treffer) {
-        const angekommen = treffer ? kx.klickAbschluss() : null;
-        kx.scrollZurueck(plan);
-        return angekommen;
-    };
-    kx.scrollZurueck = function (plan) {
-        const s = kx.klickScroll;
-        if (!s || s.plan !== plan) return null;
-        kx.klickScroll = null;
-        if (!s.vorher || !s.davor) return true;
-        const gleich = function (a, b) { return a[0] === b[0] && a[1] === b[1]; };
-        const elemente = new Set(s.vorher.keys());
-        for (const e of s.davor.keys()) elemente.add(e);
-        for (const e of elemente) {
-            if (!e.isConnected) continue;
-            const vorher = s.vorher.get(e) || [0, 0], davor = s.davor.get(e) || [0, 0];
-            const jetzt = [e.scrollLeft, e.scrollTop];
-            if (gleich(jetzt, davor) && !gleich(jetzt, vorher)) {
-                e.scrollLeft = vorher[0];
-                e.scrollTop = vorher[1];
-            }
-        }
-        return true;
     };
 
     // ---- snapshots ---------------------------------------------------------------------------------

@@ -399,7 +399,7 @@ std::wstring TformMainSitorra::TextLesen(SeitenId seite, Inhalt was) {
     return SeitenText(WebVon(seite), was);
 }
 
-int TformMainSitorra::Zoom(SeitenId seite) { return WebVon(seite).Zoom(); }
+int TformMainSitorra::Zoom(SeitenId seite) { return WebVon(seite).GeschriebenerZoom(); }
 
 void TformMainSitorra::SeiteAusfuehren(SeitenId seite, Aktion aktion) {
     SeitenAktion(WebVon(seite), aktion);
@@ -445,20 +445,36 @@ std::wstring TformMainSitorra::WortBei(SeitenId seite, int x, int y) {
 }
 
 void TformMainSitorra::FensterGroesse(const GroessenPlan& plan) {
+    HWND h = Handle();
     for (auto& [id, f] : frames_) f->LeistenZeigen(plan.adresse, plan.status);
-    SetMenu(Handle(), plan.menue ? menue_ : nullptr);
+    if (HMENU menue = plan.menue ? menue_ : nullptr; GetMenu(h) != menue) SetMenu(h, menue);
     constexpr LONG_PTR kRahmen = WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-    const LONG_PTR stil = GetWindowLongPtrW(Handle(), GWL_STYLE);
-    SetWindowLongPtrW(Handle(), GWL_STYLE, plan.rahmen ? (stil | kRahmen) : (stil & ~kRahmen));
-    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    const LONG_PTR stil = GetWindowLongPtrW(h, GWL_STYLE);
+    const LONG_PTR neuerStil = plan.rahmen ? (stil | kRahmen) : (stil & ~kRahmen);
+    if (neuerStil != stil) SetWindowLongPtrW(h, GWL_STYLE, neuerStil);
+    int befehl = -1;
     switch (plan.zustand) {
-        case GroessenPlan::Zustand::Minimiert: ShowWindow(Handle(), SW_MINIMIZE); break;
-        case GroessenPlan::Zustand::Normal: ShowWindow(Handle(), SW_RESTORE); break;
-        case GroessenPlan::Zustand::Maximiert: ShowWindow(Handle(), SW_MAXIMIZE); break;
+        case GroessenPlan::Zustand::Minimiert:
+            if (!IsIconic(h)) befehl = SW_MINIMIZE;
+            break;
+        case GroessenPlan::Zustand::Normal:
+            if (IsIconic(h) || IsZoomed(h)) befehl = SW_RESTORE;
+            break;
+        case GroessenPlan::Zustand::Maximiert:
+            if (!IsZoomed(h)) befehl = SW_MAXIMIZE;
+            break;
         case GroessenPlan::Zustand::Bleibt: break;
     }
-    if (plan.vorne) SetForegroundWindow(Handle());
+    // A new state takes the new border along in its one change of the window's place. A border changed
+    // on its own before would be answered by the display only after the state had changed: without a
+    // window manager Wine takes that late answer for a window that is no longer maximised and restores
+    // it.
+    if (befehl >= 0)
+        ShowWindow(h, befehl);
+    else if (neuerStil != stil)
+        SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    if (plan.vorne) SetForegroundWindow(h);
 }
 
 void TformMainSitorra::FokusSetzen(SeitenId seite, FokusZiel ziel) {

@@ -61,15 +61,12 @@ Fokus FokusDokument(Seite& seite, bool html) {
 namespace {
 
 // The search with what follows on the hit in the same call: the document of the hit and the result.
-// The top document comes first and needs no list of the documents; the frames follow in order. The
-// documents searched, the hit's last, go to `versucht`.
+// The top document comes first and needs no list of the documents; the frames follow in order.
 std::optional<std::pair<Dokument, JsonWert>> SuchenMitAuftrag(Seite& seite, const ElementSuchDaten& kriterien,
-                                                              bool mitScroll, const JsonWert& auftrag,
-                                                              std::vector<Dokument>* versucht = nullptr) {
+                                                              bool mitScroll, const JsonWert& auftrag) {
     const JsonWert k = KriterienJson(kriterien);
     const JsonWert lage = Lage(seite);
     auto versuchen = [&](const Dokument& d) -> std::optional<JsonWert> {
-        if (versucht) versucht->push_back(d);
         // A document that fails (no world, a criterion of the wrong kind) is passed over.
         auto r = seite.Aufrufen(d, "kx.elementSuchen", {k, mitScroll, lage, auftrag});
         if (r && r->Feld("gefunden").AlsBool()) return r;
@@ -106,97 +103,14 @@ bool ElementAktionAusfuehren(Seite& seite, const ElementSuchDaten& kriterien, El
     return ElementAktionenAusfuehren(seite, kriterien, {{aktion, wert}});
 }
 
-namespace {
-
-// The documents whose world is still the one of the list.
-std::vector<Dokument> Lebende(const Seite& seite, const std::vector<Dokument>& dokumente) {
-    std::vector<Dokument> lebend;
-    for (const Dokument& d : dokumente)
-        if (seite.WeltBesteht(d)) lebend.push_back(d);
-    return lebend;
-}
-
-// A user's click on the hit of document `d`, whose centre kx.klickPunkt gave: where the page's visible
-// part shows it, through every enclosing frame; an element outside it is first brought into view, and
-// one that no click at a point reaches gets its own click(). False when the element cannot be clicked.
-// The documents searched (`versucht`, the hit's last) kept their scroll positions under `plan`; they
-// are back where they were afterwards.
-bool KlickAusfuehren(Seite& seite, Dokument d, JsonWert punkt, const std::vector<Dokument>& versucht, int64_t plan) {
-    if (punkt.IstNull()) punkt = JsonWert::Objekt();
-    bool gerollt = punkt.Feld("gerollt").AlsBool();
-    // The centre in the top viewport, when a click there reaches the hit.
-    auto sichtbar = [&](const JsonWert& p) -> std::optional<Punkt> {
-        if (!p.Feld("trifft").AlsBool()) return std::nullopt;
-        const Punkt q{d.versatz.x + p.Feld("x").AlsZahl(), d.versatz.y + p.Feld("y").AlsZahl()};
-        const Punkt bereich = seite.Sichtbereich();
-        if (q.x < 0 || q.y < 0 || q.x >= bereich.x || q.y >= bereich.y) return std::nullopt;
-        return q;
-    };
-    std::optional<Punkt> ziel = sichtbar(punkt);
-    if (!ziel && punkt.Feld("trifft").AlsBool()) {
-        // Its frame lies outside the visible part: the frames move, and with them the hit's offset.
-        if (const auto neu = seite.Aufrufen(d, "kx.insBild", {plan}); neu && !neu->IstNull()) {
-            gerollt = true;
-            punkt = *neu;
-            for (const Dokument& x : seite.Dokumente())
-                if (x.frameId == d.frameId) d.versatz = x.versatz;
-            ziel = sichtbar(punkt);
-        }
-    }
-    // The hit's document kept what it scrolled itself; the frames around it scrolled with it.
-    if (gerollt && versucht.size() > 1)
-        seite.AufrufenInAllen(Lebende(seite, {versucht.begin(), versucht.end() - 1}), "kx.scrollVorKlick", {plan});
-    if (ziel && !seite.Klicken(ziel->x, ziel->y)) ziel.reset();
-    bool ok = ziel.has_value();
-    const std::vector<Dokument> lebend = Lebende(seite, versucht);
-    std::vector<std::vector<JsonWert>> argumente;
-    for (const Dokument& x : lebend) argumente.push_back({plan, x.frameId == d.frameId});
-    const auto enden = seite.AufrufenJeDokument(lebend, "kx.klickEnde", argumente);
-    // A document the click navigated away has no watch any more: the click reached it.
-    for (size_t i = 0; i < lebend.size(); ++i)
-        if (lebend[i].frameId == d.frameId && enden[i] && enden[i]->IstBool()) ok = enden[i]->AlsBool();
-    return ok;
-}
-
-}  // namespace
-
 bool ElementAktionenAusfuehren(Seite& seite, const ElementSuchDaten& kriterien,
                                const std::vector<std::pair<ElementAktion, std::wstring>>& aktionen) {
     if (aktionen.empty()) return false;
-    // The actions before the click go with the search; the click follows as a user's, and what comes
-    // after it goes to the hit kept in its document.
-    JsonWert vor = JsonWert::Objekt(), nach = JsonWert::Objekt();
-    bool klick = false, hatVor = false, hatNach = false;
-    for (const auto& [aktion, wert] : aktionen) {
-        if (aktion == ElementAktion::Klick) {
-            klick = true;
-        } else if (klick) {
-            nach.Setzen(AktionsSchluessel(aktion), wert);
-            hatNach = true;
-        } else {
-            vor.Setzen(AktionsSchluessel(aktion), wert);
-            hatVor = true;
-        }
-    }
-    JsonWert auftrag = JsonWert::Objekt();
-    if (hatVor) auftrag.Setzen("aktionen", vor);
-    // A click leaves the page's scroll positions as they were before it.
-    static int64_t klickPlan = 0;
-    if (klick) {
-        auftrag.Setzen("klick", true);
-        auftrag.Setzen("scrollPlan", ++klickPlan);
-    }
-    std::vector<Dokument> versucht;
-    const auto r = SuchenMitAuftrag(seite, kriterien, true, auftrag, &versucht);
-    if (!r) return false;
-    const Dokument& d = r->first;
-    bool ok = hatVor && r->second.Feld("ok").AlsBool();
-    if (klick) ok = KlickAusfuehren(seite, d, r->second.Feld("punkt"), versucht, klickPlan);
-    if (hatNach) {
-        const auto n = seite.Aufrufen(d, "kx.elementAnpassen", {nach});
-        ok = n && n->AlsBool();
-    }
-    return ok;
+    // The actions go with the search and are carried out on the hit in the page script's order.
+    JsonWert werte = JsonWert::Objekt();
+    for (const auto& [aktion, wert] : aktionen) werte.Setzen(AktionsSchluessel(aktion), wert);
+    const auto r = SuchenMitAuftrag(seite, kriterien, true, JsonWert::Objekt({{"aktionen", werte}}));
+    return r && r->second.Feld("ok").AlsBool();
 }
 
 std::optional<TElemente> ElternSchnappschuss(Seite& seite, const std::string& frame) {

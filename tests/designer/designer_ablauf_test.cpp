@@ -8,6 +8,8 @@
 
 #include "common/textdatei.h"
 #include "designer/designer_regeln.h"
+#include "shell/basis/designer_fragen.h"
+#include "shell/basis/nachfrage.h"
 
 namespace tx::designer {
 namespace {
@@ -62,33 +64,58 @@ struct TestFlaeche : DesignerFlaeche {
     }
 };
 
+using shell::MeldungKnopf;
+
+// How the user leaves the program's message box, by its question: a name typed and "OK" (nothing:
+// "Abbrechen"), the button of the question whether to save, the entry chosen in the choice list of
+// "Meldung öffnen" and "OK"; a confirmation gets "OK". The designer's questions are asked as the program
+// asks them, and the box's own rule makes the answers.
 struct Antworten {
     std::deque<std::optional<std::wstring>> namen;
-    std::deque<std::wstring> speichern;
-    std::vector<std::wstring> texte;
+    std::deque<MeldungKnopf> speichern;
+    std::deque<std::wstring> wahl;
+    std::vector<std::wstring> texte;                // of the name prompts
+    std::vector<std::vector<std::wstring>> listen;  // the choice lists shown
     std::vector<std::vector<std::wstring>> fehler;
+
+    shell::MeldungsSchluss Schluss(const shell::MeldungsAnfrage& frage) {
+        shell::MeldungsSchluss s;
+        s.Knopf = MeldungKnopf::OK;
+        if (frage.MitEingabe) {
+            texte.push_back(frage.Text);
+            const std::optional<std::wstring> n = namen.empty() ? std::nullopt : namen.front();
+            if (!namen.empty()) namen.pop_front();
+            if (!n) s.Knopf = MeldungKnopf::Abbrechen;
+            s.Eingabe = n.value_or(L"");
+        } else if (frage.MitJa) {
+            s.Knopf = speichern.empty() ? MeldungKnopf::Abbrechen : speichern.front();
+            if (!speichern.empty()) speichern.pop_front();
+        } else if (frage.Ueberschrift == L"Meldung \u00F6ffnen") {
+            listen.push_back(shell::MeldungsAuswahl(frage));
+            s.Knopf = wahl.empty() ? MeldungKnopf::Abbrechen : MeldungKnopf::OK;
+            if (!wahl.empty()) {
+                s.Auswahl = wahl.front();
+                wahl.pop_front();
+            }
+        }
+        return s;
+    }
 };
 
 class DesignerAblaufTest : public ::testing::Test {
 protected:
     DesignerAblaufTest() : ablauf(host, flaeche, dienste) {
-        dienste.NameFragen = [this](const std::wstring&, const std::wstring& text) {
-            a.texte.push_back(text);
-            auto n = a.namen.front();
-            a.namen.pop_front();
-            return n;
-        };
-        dienste.SpeichernFragen = [this](const std::wstring&) {
-            auto s = a.speichern.front();
-            a.speichern.pop_front();
-            return s;
-        };
-        dienste.Bestaetigen = [](const std::wstring&, const std::wstring&) { return true; };
-        dienste.Fehler = [this](const std::wstring& ort, const std::vector<std::wstring>& z) {
+        dienste = shell::DesignerFragen();
+        vorher_ = shell::MeldungsDienstSetzen([this](const shell::MeldungsAnfrage& f) { return a.Schluss(f); });
+        fehlerVorher_ = shell::FehlerDienstSetzen([this](const std::wstring& ort, const std::vector<std::wstring>& z) {
             EXPECT_EQ(ort, L"MeldungsDesigner");
             a.fehler.push_back(z);
-        };
+        });
         ablauf.AnsichtOeffnen();
+    }
+    ~DesignerAblaufTest() override {
+        shell::MeldungsDienstSetzen(vorher_);
+        shell::FehlerDienstSetzen(fehlerVorher_);
     }
 
     // A shown message with one button.
@@ -108,6 +135,8 @@ protected:
     DesignerDienste dienste;
     Antworten a;
     DesignerAblauf ablauf;
+    shell::MeldungsDienst vorher_;
+    shell::FehlerDienst fehlerVorher_;
 };
 
 TEST_F(DesignerAblaufTest, NewSaveReplaceAndDelete) {
@@ -125,14 +154,17 @@ TEST_F(DesignerAblaufTest, NewSaveReplaceAndDelete) {
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_NE(meldungen[0].Text.find(L"Breite=99"), std::wstring::npos);
 
-    // Reopening builds the same records.
+    // Opened again over another message, it builds the same records: the entry chosen in the box's list
+    // and "OK" open it.
     const TElementArray vorher = ablauf.Elemente;
-    a.speichern.push_back(L"Nein");
-    dienste.AuswahlFragen = [](const std::wstring&, const std::wstring&, const std::vector<std::wstring>& l) {
-        EXPECT_EQ(l, std::vector<std::wstring>{L"Start"});
-        return std::optional<std::wstring>(l[0]);
-    };
+    a.speichern.push_back(MeldungKnopf::Nein);
+    a.namen.push_back(L"Zweite");
+    ablauf.NeueMeldung(false);
+    ASSERT_EQ(ablauf.Elemente[0].Name, L"Zweite");
+    a.speichern.push_back(MeldungKnopf::Nein);
+    a.wahl.push_back(L"Start");
     ablauf.Oeffnen();
+    EXPECT_EQ(a.listen, std::vector<std::vector<std::wstring>>{{L"Start"}});
     EXPECT_EQ(ablauf.Elemente, vorher);
     EXPECT_EQ(flaeche.controls, 1u);
 
@@ -156,7 +188,7 @@ TEST_F(DesignerAblaufTest, NewMessageNamePrompt) {
     host.makros[1] = {{L"Abfrage", L"x"}, {L"", L"geloescht"}};
     Start(L"Start");
     // "Ja" saves the shown message first; then refused names bring the refusal text.
-    a.speichern.push_back(L"Ja");
+    a.speichern.push_back(MeldungKnopf::Ja);
     a.namen = {L"a b", L"button1", L"ABFRAGE", L"Node3", L"Zweite"};
     ablauf.NeueMeldung(false);
     ASSERT_EQ(a.texte.size(), 6u);
@@ -170,7 +202,7 @@ TEST_F(DesignerAblaufTest, NewMessageNamePrompt) {
     EXPECT_EQ(host.makros[1][2].Name, L"Start");
 
     // "Abbrechen" to the save question changes nothing.
-    a.speichern.push_back(L"Abbrechen");
+    a.speichern.push_back(MeldungKnopf::Abbrechen);
     ablauf.NeueMeldung(false);
     EXPECT_EQ(ablauf.Elemente[0].Name, L"Zweite");
 }
@@ -178,7 +210,7 @@ TEST_F(DesignerAblaufTest, NewMessageNamePrompt) {
 TEST_F(DesignerAblaufTest, CancelledPromptsLeaveNoReleasedControlInTheList) {
     Start(L"Start");
     // A refused name releases the controls; "Abbrechen" at the repeated prompt leaves no message.
-    a.speichern.push_back(L"Nein");
+    a.speichern.push_back(MeldungKnopf::Nein);
     a.namen = {L"1x", std::nullopt};
     ablauf.NeueMeldung(false);
     EXPECT_TRUE(ablauf.Elemente.empty());
@@ -187,7 +219,7 @@ TEST_F(DesignerAblaufTest, CancelledPromptsLeaveNoReleasedControlInTheList) {
     EXPECT_TRUE(host.makros[1].empty());
 
     Start(L"Start");
-    a.speichern.push_back(L"Nein");
+    a.speichern.push_back(MeldungKnopf::Nein);
     dienste.DateiOeffnen = [](const std::wstring&) { return std::optional<std::wstring>(); };
     ablauf.Importieren();
     EXPECT_TRUE(ablauf.Elemente.empty());
@@ -245,7 +277,7 @@ TEST_F(DesignerAblaufTest, OpenReportsDamageAndExportImportRoundTrip) {
     dienste.DateiSpeichern = [&](const std::wstring&) { return std::optional<std::wstring>(datei.wstring()); };
     ablauf.Exportieren();
     const TElementArray exportiert = ablauf.Elemente;
-    a.speichern.push_back(L"Nein");
+    a.speichern.push_back(MeldungKnopf::Nein);
     dienste.DateiOeffnen = [&](const std::wstring&) { return std::optional<std::wstring>(datei.wstring()); };
     ablauf.Importieren();
     EXPECT_EQ(ablauf.Elemente, exportiert);
@@ -265,15 +297,38 @@ TEST_F(DesignerAblaufTest, OpenReportsDamageAndExportImportRoundTrip) {
     EXPECT_EQ(ablauf.Elemente, exportiert);
 }
 
+// At the program's end the message shown goes into its macro without a question, so that the backup
+// keeps it; a message the macro holds as it is, no message shown or a macro closed meanwhile change
+// nothing and tell nobody.
+TEST_F(DesignerAblaufTest, AtTheEndTheShownMessageGoesIntoItsMacro) {
+    EXPECT_FALSE(ablauf.UngesichertUebernehmen()) << "nothing shown";
+    Start(L"Start");
+    host.ungespeichert.clear();
+    ASSERT_TRUE(ablauf.UngesichertUebernehmen());
+    ASSERT_EQ(host.makros[1].size(), 1u);
+    EXPECT_EQ(host.makros[1][0].Name, L"Start");
+    EXPECT_EQ(host.makros[1][0].Text, common::ElementText(ablauf.Elemente));
+    EXPECT_EQ(host.ungespeichert, std::vector<int>{1});
+    EXPECT_FALSE(ablauf.UngesichertUebernehmen()) << "held as it is";
+    ablauf.Elemente[1].X = 44;
+    EXPECT_TRUE(ablauf.UngesichertUebernehmen());
+    ASSERT_EQ(host.makros[1].size(), 1u);
+    EXPECT_NE(host.makros[1][0].Text.find(L"X=44"), std::wstring::npos);
+    host.makros.erase(1);
+    EXPECT_FALSE(ablauf.UngesichertUebernehmen());
+    EXPECT_TRUE(a.fehler.empty());
+    EXPECT_TRUE(a.texte.size() == 1 && a.listen.empty()) << "no question but the first name prompt";
+}
+
 TEST_F(DesignerAblaufTest, CloseAsksAndMarksTheMacroUnsaved) {
     Start(L"Start");
-    a.speichern.push_back(L"Abbrechen");
+    a.speichern.push_back(MeldungKnopf::Abbrechen);
     ablauf.Schliessen();
     EXPECT_TRUE(ablauf.AnsichtOffen());
     EXPECT_EQ(host.ungespeichert, std::vector<int>{1});
     EXPECT_TRUE(flaeche.sichtbar);
 
-    a.speichern.push_back(L"Nein");
+    a.speichern.push_back(MeldungKnopf::Nein);
     ablauf.Schliessen();
     EXPECT_FALSE(ablauf.AnsichtOffen());
     EXPECT_TRUE(ablauf.Elemente.empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 
 #include "common/deutsch.h"
@@ -78,10 +79,35 @@ TEST(DesignerNamen, NamesTheUserMayGive) {
 }
 
 TEST(DesignerNodes, PositionsOfControlAndForm) {
-    const auto c = ControlNodes({10, 20, 100, 50});
-    const std::array<Punkt, 8> erwartet{{{10, 20}, {57, 20}, {105, 20}, {105, 42},
-                                         {105, 65}, {57, 65}, {10, 65}, {10, 42}}};
-    EXPECT_EQ(c, erwartet);
+    // Just outside the control, none over it: not over a 75 x 13 label's first letter either.
+    struct Fall {
+        const char* fall;
+        ui::Bounds b;
+        std::array<Punkt, 8> erwartet;
+    } const faelle[] = {
+        {"amid its container",
+         {10, 20, 100, 50},
+         {{{5, 15}, {57, 15}, {110, 15}, {110, 42}, {110, 70}, {57, 70}, {5, 70}, {5, 42}}}},
+        {"a new label",
+         {30, 40, 75, 13},
+         {{{25, 35}, {64, 35}, {105, 35}, {105, 43}, {105, 53}, {64, 53}, {25, 53}, {25, 43}}}},
+        // At the container's edges the nodes stay in its client area, where they can be seen and grabbed.
+        {"in the top-left corner",
+         {0, 0, 100, 50},
+         {{{0, 0}, {47, 0}, {100, 0}, {100, 22}, {100, 50}, {47, 50}, {0, 50}, {0, 22}}}},
+        {"out at the bottom right",
+         {350, 180, 100, 50},
+         {{{345, 175}, {395, 175}, {395, 175}, {395, 195}, {395, 195}, {395, 195}, {345, 195}, {345, 195}}}},
+    };
+    for (const Fall& f : faelle) {
+        const auto c = ControlNodes(f.b, 400, 200);
+        EXPECT_EQ(c, f.erwartet) << f.fall;
+        // With room around the control, no node covers a pixel of it.
+        const bool raum = f.b.x >= 5 && f.b.y >= 5 && f.b.x + f.b.w <= 395 && f.b.y + f.b.h <= 195;
+        for (const Punkt& p : c)
+            EXPECT_FALSE(raum && p.x + 5 > f.b.x && p.x < f.b.x + f.b.w && p.y + 5 > f.b.y && p.y < f.b.y + f.b.h)
+                << f.fall << ": a node over the control at " << p.x << "," << p.y;
+    }
 
     const Punkt ecke = DesignerPosition(354, 0);
     EXPECT_EQ(ecke, (Punkt{374, 20}));
@@ -244,6 +270,44 @@ TEST(DesignerOeffnen, ReadsTheWholeTextDespiteDamage) {
     const GeleseneMeldung heil = MeldungLesen(common::ElementText(m.Elemente));
     EXPECT_TRUE(heil.Fehler.empty());
     EXPECT_EQ(common::ElementText(heil.Elemente), common::ElementText(m.Elemente));
+}
+
+// Names that repeat are numbered as new elements would be, in time in proportion to the elements: a
+// form and 10,000 buttons all named "Button1" (a designer export written by hand) read within a second
+// (the sanitizers' build is given ten). Names still to come are kept free, and labels are counted with
+// records written as "TLabel".
+#ifdef NDEBUG
+constexpr long long kGleicheNamenMs = 1000;
+#else
+constexpr long long kGleicheNamenMs = 10000;
+#endif
+
+TEST(DesignerOeffnen, RepeatedNamesReadInTimeInProportion) {
+    std::wstring text = Block(L"Meldung1", L"TformTavolexDesignerMeldung");
+    for (int i = 0; i < 10000; ++i) text += Block(L"Button1", L"TButton");
+    const auto start = std::chrono::steady_clock::now();
+    const GeleseneMeldung m = MeldungLesen(text);
+    const auto dauer = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(dauer).count(), kGleicheNamenMs);
+    ASSERT_EQ(m.Elemente.size(), 10001u);
+    std::set<std::wstring> namen;
+    for (size_t i = 1; i < m.Elemente.size(); ++i) {
+        EXPECT_EQ(m.Elemente[i].Name, L"Button" + std::to_wstring(i)) << i;
+        namen.insert(m.Elemente[i].Name);
+    }
+    EXPECT_EQ(namen.size(), 10000u);
+    EXPECT_EQ(m.Fehler.size(), 9999u);
+
+    const GeleseneMeldung gemischt =
+        MeldungLesen(Block(L"Start", L"TformTavolexDesignerMeldung") + Block(L"x", L"tlabel") +
+                     Block(L"Label2", L"TLabelPanel") + Block(L"Label2", L"TLabelPanel") +
+                     Block(L"BUTTON2", L"TButton") + Block(L"Button2", L"TButton") + Block(L"Button3", L"TButton"));
+    std::vector<std::wstring> namen2;
+    for (const TMeldungsElement& e : gemischt.Elemente) namen2.push_back(e.Name);
+    // The second "Label2" counts the two label records before it: Label3. "Button2", taken by "BUTTON2",
+    // counts one button before it: Button2 is taken, Button3 kept for the record after it, so Button4.
+    EXPECT_EQ(namen2,
+              (std::vector<std::wstring>{L"Start", L"x", L"Label2", L"Label3", L"BUTTON2", L"Button4", L"Button3"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "editor/editor_panel_host.h"
 #include "editor_test_util.h"
+#include "panels/ablauf/panel_block.h"
 #include "panels/beschreibung/panel_beschreibung.h"
 #include "panels/meldungen/panel_meldung.h"
 #include "panels/variablen/panel_variablen.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override {
         EditorDienste d = Dienste();
         d.AddonOrdner = L"C:\\Tavolex\\Addons\\";
-        editor = std::make_unique<MakroEditor>(memo, &styler, d);
+        editor = std::make_unique<MakroEditor>(memo, &styler, d, *this);
         ops = std::make_unique<EditorOperationen>(*editor, werte);
         lader = std::make_unique<BefehlsDetailsLader>(memo, bereich, werte);
         host = std::make_unique<EditorPanelHost>(*editor, *ops, *lader, werte);
@@ -193,6 +194,58 @@ TEST_F(Host, UmgebungUndDialoge) {
     EXPECT_EQ(titel, std::vector<std::wstring>{L"Zwischenablage speichern"});
     EXPECT_EQ(host->SchriftWaehlen({.Name = L"Arial"})->Groesse, 16);
     EXPECT_EQ(host->Drucker(), (std::vector<std::wstring>{L"Laser", L"PDF"}));
+}
+
+// "Ersetzen" of a position's or a block's defining line checks the name against the lines the replace
+// takes on the bottom bar's target: the name's own line may be rewritten, a name defined elsewhere is not
+// defined again. Fault: the check read the caret's selection also with the bar on "Marker", and on
+// "Auswahl" a lone "begin" line without the header it stands for.
+TEST_F(Host, ErsetzenPrueftDenNamenAnDenZeilenDieErNimmt) {
+    const std::wstring sep = L"\u201A ";
+    memo.Lines().Assign({Z(L"a(1)"), Z(L"WiedergabePosition(\u00ABSetzen\u00BB" + sep + L"\u2039P\u203A)\x81"),
+                         Z(L"b(1)"),
+                         Z(L"WiedergabeBlock\x81(\u00ABErstellen\u00BB" + sep + L"\u2039B\u203A" + sep + L")"),
+                         Z(L"begin"), Z(L"  c(1)"), Z(L"end")});
+    editor->EditorAktualisieren();
+    editor->PositionsmarkeRegistrieren(L"P");
+    editor->WiedergabeBlockRegistrieren(L"B");
+    struct Fall {
+        const char* was;
+        bool position, anAuswahl;
+        int caret, marker;  // marker -1: none
+        bool erlaubt;
+    };
+    const Fall faelle[] = {
+        {"Position, Auswahl, eigene Zeile", true, true, 1, -1, true},
+        {"Position, Auswahl, andere Zeile", true, true, 2, -1, false},
+        {"Position, Marker, eigene Zeile", true, false, 2, 1, true},
+        {"Position, Marker, andere Zeile", true, false, 1, 2, false},
+        {"Block, Auswahl, Kopf", false, true, 3, -1, true},
+        {"Block, Auswahl, begin", false, true, 4, -1, true},
+        {"Block, Auswahl, andere Zeile", false, true, 0, -1, false},
+        {"Block, Marker, end", false, false, 0, 6, true},
+        {"Block, Marker, andere Zeile", false, false, 3, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        memo.MarkerList.Markers.Clear();
+        if (f.marker >= 0) memo.MarkerList.Markers.AddMarker(f.marker, 0, L"Marker");
+        editor->ZeileAnwaehlen(f.caret, true);
+        const panels::PanelBeschreibung& b =
+            f.position ? panels::WiedergabePositionBeschreibung() : panels::WiedergabeBlockBeschreibung();
+        panels::PanelState st = panels::Anfangszustand(b);
+        if (f.position) {
+            st.Setzen(L"cmbxWiedergabePosition", L"P");
+        } else {
+            st.Setzen(L"cmbxWiedergabeBlock", L"B");
+        }
+        const panels::BauErgebnis e = panels::BefehlErstellen(b, st, {*host, false, f.anAuswahl});
+        EXPECT_EQ(e.Ok, f.erlaubt) << f.was;
+        if (!f.erlaubt)
+            EXPECT_EQ(e.Meldungen,
+                      std::vector<std::wstring>{f.position ? L"Es gibt schon eine WiedergabePosition mit diesem Namen."
+                                                           : L"Es gibt schon einen WiedergabeBlock mit diesem Namen."})
+                << f.was;
+    }
 }
 
 // A titled comment block and single lines are read from the text shown.

@@ -33,8 +33,9 @@ struct MemoAufbau {
     }
 };
 
-// Files as texts; questions and dialogs answered from queues, each one recorded.
-struct Umgebung {
+// Files as texts; questions and dialogs answered from queues, each one recorded; every version taken;
+// the test runs recorded.
+struct Umgebung : EditorProgramm {
     std::map<std::wstring, std::wstring> dateien;
     std::vector<std::wstring> unlesbar;
     std::deque<std::wstring> antworten;
@@ -60,14 +61,6 @@ struct Umgebung {
         };
         d.DateiExistiert = [this](const std::wstring& p) { return dateien.count(p) > 0; };
         d.DateiKopieren = [this](const std::wstring& a, const std::wstring& b) { dateien[b] = dateien[a]; };
-        d.VersionPruefen = [](const std::wstring&) { return true; };
-        d.Frage = [this](const std::wstring& c, const std::wstring& t, unsigned) {
-            fragen.push_back(c + L": " + t);
-            if (antworten.empty()) return std::wstring(L"Abbrechen");
-            auto a = antworten.front();
-            antworten.pop_front();
-            return a;
-        };
         d.Hinweis = [this](const std::wstring& t) { hinweise.push_back(t); };
         auto dialog = [this](const std::wstring&) -> std::optional<std::wstring> {
             if (dialoge.empty()) return std::nullopt;
@@ -77,12 +70,21 @@ struct Umgebung {
         };
         d.OeffnenDialog = dialog;
         d.SpeichernDialog = dialog;
-        d.MakroStarten = [this](const std::wstring& p) { gestartet.push_back(p); };
         d.WiedergabeListeOffen = [this] { return listeOffen; };
         d.FensterSichtbar = [this] { return sichtbar; };
         d.FensterSchliessen = [this] { geschlossen = true; };
         return d;
     }
+
+    std::wstring Frage(const std::wstring& c, const std::wstring& t, unsigned) override {
+        fragen.push_back(c + L": " + t);
+        if (antworten.empty()) return L"Abbrechen";
+        auto a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+    bool VersionPruefen(const std::wstring&) override { return true; }
+    void MakroStarten(const std::wstring& p) override { gestartet.push_back(p); }
 };
 
 }  // namespace tx::editor

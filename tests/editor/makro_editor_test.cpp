@@ -26,7 +26,7 @@ std::wstring Datei(const std::wstring& falten, const std::wstring& halte, const 
 class Editor : public ::testing::Test, public MemoAufbau, public Umgebung {
 protected:
     MakroEditor& E() {
-        if (!editor) editor = std::make_unique<MakroEditor>(memo, &styler, Dienste());
+        if (!editor) editor = std::make_unique<MakroEditor>(memo, &styler, Dienste(), *this);
         return *editor;
     }
     void Text(const std::vector<std::wstring>& zeilen) {

@@ -19,7 +19,7 @@ const std::wstring kBlock = Z(L"Wiederholungen(5)") + L"\r\n" + Z(L"begin") + L"
 class Ops : public ::testing::Test, public MemoAufbau, public Umgebung {
 protected:
     void SetUp() override {
-        editor = std::make_unique<MakroEditor>(memo, &styler, Dienste());
+        editor = std::make_unique<MakroEditor>(memo, &styler, Dienste(), *this);
         ops = std::make_unique<EditorOperationen>(*editor, einst);
         ops->WindowsZwischenablage = [this](const std::wstring& t) { windows = t; };
         ops->BefehlsDetailsAnzeigen = [this](const std::wstring& z) { details.push_back(z); };
@@ -619,6 +619,50 @@ TEST_F(Ops, GutterMarkerUndHaltepunkte) {
     EXPECT_TRUE(Marker().empty());
     ops->AlleHaltepunkteLoeschen();
     EXPECT_FALSE(memo.GetBreakPoint(1));
+}
+
+// Breakpoints and markers take the selected lines: only a lone header, "begin" or "end" line stands for
+// its whole block. Copying keeps blocks whole, several lines too.
+TEST_F(Ops, HaltepunkteUndMarkerNehmenDieAusgewaehltenZeilen) {
+    const std::vector<std::wstring> text = {
+        Z(L"a(1)"), Z(L"Wiederholungen(2)"), Z(L"begin"), Z(L"  x(1)"), Z(L"  y(1)"), Z(L"end"), Z(L"b(1)")};
+    struct Fall {
+        int von, bis;
+        std::vector<int> zeilen;
+    };
+    const Fall faelle[] = {{4, 5, {4, 5}}, {5, 6, {5, 6}}, {2, 3, {2, 3}}, {0, 1, {0, 1}}, {5, 5, {1, 2, 3, 4, 5}}};
+    const auto waehlen = [&](const Fall& f) {
+        if (f.von == f.bis)
+            Zeile(f.von);
+        else
+            Waehle(f.von, f.bis);
+    };
+    for (const Fall& f : faelle) {
+        Text(text);
+        waehlen(f);
+        ops->HaltepunktUmschalten();
+        std::vector<int> halte;
+        for (int z = 0; z < memo.Lines().Count(); ++z)
+            if (memo.GetBreakPoint(z)) halte.push_back(z);
+        EXPECT_EQ(halte, f.zeilen) << f.von << ".." << f.bis;
+
+        ops->AusgewaehlteZeilenMarkieren();
+        EXPECT_EQ(Marker(), f.zeilen) << f.von << ".." << f.bis;
+
+        memo.MarkerList.Markers.Clear();
+        Markiere({0, 1, 2, 3, 4, 5, 6});
+        waehlen(f);
+        ops->AusgewaehlteMarkerLoeschen();
+        std::vector<int> rest;
+        for (int z = 0; z < 7; ++z)
+            if (std::find(f.zeilen.begin(), f.zeilen.end(), z) == f.zeilen.end()) rest.push_back(z);
+        EXPECT_EQ(Marker(), rest) << f.von << ".." << f.bis;
+    }
+    Text(text);
+    Waehle(4, 5);
+    ops->Kopieren();
+    EXPECT_EQ(ops->ClipBoard().Markierung.Von, 1);
+    EXPECT_EQ(ops->ClipBoard().Markierung.Bis, 5);
 }
 
 TEST_F(Ops, DoppelKlickUndFeld) {

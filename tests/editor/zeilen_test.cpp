@@ -202,7 +202,7 @@ TEST_F(ZeilenTest, AufruferTabelle) {
 
 TEST_F(ZeilenTest, MehrzeiligeAuswahlNimmtJedenAngeschnittenenBlock) {
     Setze(kVerschachtelt);
-    const Erweiterung ausschneiden{true, true, true, 0, true};
+    const Erweiterung ausschneiden{true, true, true, 0, true, true};
     // Shift+click from inside the inner block to below the outer one.
     auto m = Auswahl(4, 8, ausschneiden);
     EXPECT_EQ(m.Von, 0);
@@ -215,10 +215,12 @@ TEST_F(ZeilenTest, MehrzeiligeAuswahlNimmtJedenAngeschnittenenBlock) {
     EXPECT_EQ(m.Bis, 6);
     m = Auswahl(6, 6, ausschneiden);
     EXPECT_EQ(m.Von, 6);
-    // Callers that do not widen at every block line keep the raw range.
-    m = Auswahl(4, 8, {true, true, true, 0, false});
-    EXPECT_EQ(m.Von, 4);
-    EXPECT_EQ(m.Bis, 8);
+    // Callers that do not keep blocks whole keep the raw range, also with every block line asked for.
+    for (const Erweiterung& art : {Erweiterung{true, true, true, 0, false}, Erweiterung{true, true, true, 0, true}}) {
+        m = Auswahl(4, 8, art);
+        EXPECT_EQ(m.Von, 4);
+        EXPECT_EQ(m.Bis, 8);
+    }
 }
 
 TEST_F(ZeilenTest, TextBehaeltLeereZeilenUndMarker) {

@@ -28,7 +28,8 @@ public:
     std::optional<std::wstring> Datei;
     std::vector<std::wstring> Log;
     std::vector<std::vector<std::wstring>> Fehler;
-    std::optional<std::wstring> Ziel;  // what a replace hits, when not the first selected line
+    // What a replace hits, when not the first selected line on "Auswahl" (on "Marker": no line).
+    std::optional<std::wstring> Ziel;
 
     std::vector<std::wstring> Variablen() const override { return VariablenListe; }
     bool IstVariable(const std::wstring& name) const override {
@@ -43,7 +44,9 @@ public:
     bool WiedergabeBlockVorhanden(const std::wstring& name) const override { return Enthaelt(Bloecke, name); }
     PanelAuswahl Auswahl() const override { return Gewaehlt; }
     int MarkerZeilen() const override { return Marker; }
-    std::wstring ErsetzZiel() const override { return Ziel ? *Ziel : Gewaehlt.ErsteZeile; }
+    std::wstring ErsetzZiel(bool anAuswahl, bool) const override {
+        return Ziel ? *Ziel : anAuswahl ? Gewaehlt.ErsteZeile : std::wstring();
+    }
     KommentarBlock KommentarBlockUm(int zeile) const override { return KommentarBlockFinden(Zeilen, zeile); }
     bool StrgTasteGedrueckt() const override { return Strg; }
     std::vector<std::wstring> MakroZeilen() const override { return Zeilen; }

@@ -28,7 +28,7 @@ public:
     std::vector<std::wstring> Meldungen() const override { return {}; }
     panels::PanelAuswahl Auswahl() const override { return {}; }
     int MarkerZeilen() const override { return 0; }
-    std::wstring ErsetzZiel() const override { return {}; }
+    std::wstring ErsetzZiel(bool, bool) const override { return {}; }
     panels::KommentarBlock KommentarBlockUm(int) const override { return {}; }
     bool StrgTasteGedrueckt() const override { return false; }
     std::vector<std::wstring> MakroZeilen() const override { return {}; }

@@ -77,12 +77,27 @@ TEST(Snap, WithinTheDistanceOfAnEdge) {
         Bounds window, expected;
     };
     const Fall faelle[] = {
-        {{10, 10, 100, 100}, {0, 0, 100, 100}},       // both near edges
-        {{11, -10, 100, 100}, {11, 0, 100, 100}},     // 11 away stays, 10 outside snaps
-        {{895, 605, 100, 100}, {900, 600, 100, 100}}, // right and bottom edges
-        {{400, 300, 100, 100}, {400, 300, 100, 100}}, // far from every edge
+        {{10, 10, 100, 100}, {0, 0, 100, 100}},        // both near edges
+        {{11, -10, 100, 100}, {11, 0, 100, 100}},      // 11 away stays, 10 outside snaps
+        {{895, 605, 100, 100}, {900, 600, 100, 100}},  // right and bottom edges
+        {{400, 300, 100, 100}, {400, 300, 100, 100}},  // far from every edge
+        {{-13, -13, 100, 100}, {0, 0, 100, 100}},      // moved past the edges: back on the area
+        {{-500, 300, 100, 100}, {0, 300, 100, 100}},  {{1400, 900, 100, 100}, {900, 600, 100, 100}},
+        {{-50, -11, 1200, 100}, {-50, 0, 1200, 100}},  // wider than the area: only within the distance
+        {{-5, 50, 1200, 100}, {0, 50, 1200, 100}},    {{-195, 50, 1200, 100}, {-200, 50, 1200, 100}},
     };
     for (const Fall& f : faelle) EXPECT_TRUE(SnappedTo(f.window, area, 10) == f.expected) << f.window.x;
+}
+
+// A move loop that adds each step of the mouse to the rectangle snapped before: however large the
+// steps towards a corner, the window ends on the area, as it does in small steps.
+TEST(Snap, StepsOfAnyLengthPastACornerStayOnTheArea) {
+    const Bounds area{0, 0, 1000, 700};
+    for (const int schritt : {1, 5, 13, 40, 300}) {
+        Bounds b{60, 60, 100, 100};
+        for (int i = 0; i < 100; ++i) b = SnappedTo({b.x - schritt, b.y - schritt, b.w, b.h}, area, 10);
+        EXPECT_TRUE(b == (Bounds{0, 0, 100, 100})) << schritt << ": " << b.x << "," << b.y;
+    }
 }
 
 TEST(SplitterPosition, HaeltDenPlatzVorUndHinterDemBalken) {

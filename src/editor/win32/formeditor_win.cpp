@@ -133,8 +133,10 @@ HBITMAP Wiedergabebild() {
 
 }  // namespace
 
-TformEditorTavolex::TformEditorTavolex(EditorDienste dienste)
-    : ui::Form(L"TformEditorTavolex", L"Tavolex II - Editor", Stil(), kControls), dienste_(std::move(dienste)) {}
+TformEditorTavolex::TformEditorTavolex(EditorDienste dienste, EditorProgramm& programm)
+    : ui::Form(L"TformEditorTavolex", L"Tavolex II - Editor", Stil(), kControls),
+      dienste_(std::move(dienste)),
+      programm_(programm) {}
 
 TformEditorTavolex::~TformEditorTavolex() {
     find_.CloseDialog();
@@ -165,21 +167,6 @@ void TformEditorTavolex::DiensteErgaenzen() {
         dienste_.OeffnenDialog = [this](const std::wstring& vorgabe) { return DateiDialog(false, vorgabe); };
     if (!dienste_.SpeichernDialog)
         dienste_.SpeichernDialog = [this](const std::wstring& vorgabe) { return DateiDialog(true, vorgabe); };
-    if (!dienste_.Frage)
-        dienste_.Frage = [this](const std::wstring& caption, const std::wstring& text, unsigned knoepfe) {
-            UINT art = MB_OK;
-            if ((knoepfe & kJa) && (knoepfe & kNein))
-                art = (knoepfe & kAbbrechen) ? MB_YESNOCANCEL : MB_YESNO;
-            else if ((knoepfe & kOk) && (knoepfe & kAbbrechen))
-                art = MB_OKCANCEL;
-            switch (ui::PlatformMessageBox(Handle(), text, caption, art | MB_ICONQUESTION)) {
-                case IDYES: return std::wstring(L"Ja");
-                case IDNO: return std::wstring(L"Nein");
-                case IDOK: return std::wstring(L"Ok");
-                case IDCANCEL: return std::wstring(L"Abbrechen");
-                default: return std::wstring();
-            }
-        };
     if (!dienste_.Hinweis)
         dienste_.Hinweis = [this](const std::wstring& text) {
             ui::PlatformMessageBox(Handle(), text, L"Tavolex II", MB_OK);
@@ -228,7 +215,7 @@ void TformEditorTavolex::FormCreate() {
     tabs_.OnMouseDown = [this](int tab, ui::TabButton b) { TabGedrueckt(tab, b); };
     tabs_.OnMouseUp = [this](int tab, ui::TabButton b, POINT p) { TabLosgelassen(tab, b, p); };
 
-    editor_ = std::make_unique<MakroEditor>(memo_, &styler_, dienste_);
+    editor_ = std::make_unique<MakroEditor>(memo_, &styler_, dienste_, programm_);
     OperationenEinrichten();
     PaletteEinrichten();
     SplitterEinrichten();

@@ -40,9 +40,9 @@ struct EditorAnsicht {
 
 class TformEditorTavolex : public ui::Form {
 public:
-    // Entries of `dienste` left unset get the window's own: the file dialogs, the message boxes, whether
-    // the window is visible and its close.
-    explicit TformEditorTavolex(EditorDienste dienste);
+    // Entries of `dienste` left unset get the window's own: the file dialogs, the plain message dialog,
+    // whether the window is visible and its close. `programm` outlives the window.
+    TformEditorTavolex(EditorDienste dienste, EditorProgramm& programm);
     ~TformEditorTavolex() override;
 
     MakroEditor& Editor() { return *editor_; }
@@ -154,6 +154,7 @@ private:
                                             bool makro);
 
     EditorDienste dienste_;
+    EditorProgramm& programm_;
     memo::TQuellPascalMemoStyler styler_;
     memo::MemoWindow memo_;
     std::unique_ptr<MakroEditor> editor_;

@@ -5,18 +5,41 @@
 
 namespace tx::memo {
 
+// A copy is told: the handler may change the list.
+void TQuellMarkers::Gekommen(const TQuellMarker& m) const {
+    if (hinzu_ && *hinzu_) (*hinzu_)(TQuellMarker(m));
+}
+
+void TQuellMarkers::Gegangen(const TQuellMarker& m) const {
+    if (weg_ && *weg_) (*weg_)(m);
+}
+
 void TQuellMarkers::AddMarker(int line, int imageIndex, const std::wstring& text) {
     if (HasMarker(line)) return;
     items_.push_back(TQuellMarker{text, imageIndex, line});
+    Gekommen(items_.back());
+}
+
+void TQuellMarkers::Add(const TQuellMarker& marker) {
+    items_.push_back(marker);
+    Gekommen(items_.back());
 }
 
 void TQuellMarkers::RemoveMarker(int line) {
     for (auto it = items_.begin(); it != items_.end(); ++it) {
         if (it->LineNumber == line) {
+            const TQuellMarker weg = std::move(*it);
             items_.erase(it);
+            Gegangen(weg);
             return;
         }
     }
+}
+
+void TQuellMarkers::Clear() {
+    std::vector<TQuellMarker> weg;
+    weg.swap(items_);
+    for (const TQuellMarker& m : weg) Gegangen(m);
 }
 
 bool TQuellMarkers::HasMarker(int line) const { return GetMarker(line) != nullptr; }
@@ -45,9 +68,15 @@ void TQuellMarkers::MoveMarkersUp(int line) {
 
 void TQuellMarkers::RemoveLines(int first, int last) {
     if (first > last) return;
-    std::erase_if(items_, [&](const TQuellMarker& m) { return m.LineNumber >= first && m.LineNumber <= last; });
+    std::vector<TQuellMarker> weg;
+    std::erase_if(items_, [&](const TQuellMarker& m) {
+        if (m.LineNumber < first || m.LineNumber > last) return false;
+        weg.push_back(m);
+        return true;
+    });
     for (auto& m : items_)
         if (m.LineNumber > last) m.LineNumber -= last - first + 1;
+    for (const TQuellMarker& m : weg) Gegangen(m);
 }
 
 void TQuellMarkers::MoveMarkersDown(int line) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,30 @@ struct TQuellMarker {
 // Gutter markers, searched in collection order; the first marker on a line counts.
 class TQuellMarkers {
 public:
+    using Meldung = std::function<void(const TQuellMarker&)>;
+
+    TQuellMarkers() = default;
+    // A copy takes the markers only: whom a list tells of its markers stays with that list.
+    TQuellMarkers(const TQuellMarkers& o) : items_(o.items_), updateCount_(o.updateCount_) {}
+    TQuellMarkers(TQuellMarkers&& o) noexcept : items_(std::move(o.items_)), updateCount_(o.updateCount_) {}
+    TQuellMarkers& operator=(const TQuellMarkers& o) {
+        items_ = o.items_;
+        updateCount_ = o.updateCount_;
+        return *this;
+    }
+    TQuellMarkers& operator=(TQuellMarkers&& o) noexcept {
+        items_ = std::move(o.items_);
+        updateCount_ = o.updateCount_;
+        return *this;
+    }
+
+    // The owner's events, told of every marker that comes into the list or leaves it one by one (an
+    // assignment, which takes another list's markers as a whole, tells nothing). Unset: nobody is told.
+    void MeldenAn(const Meldung* hinzu, const Meldung* weg) {
+        hinzu_ = hinzu;
+        weg_ = weg;
+    }
+
     void AddMarker(int line, int imageIndex, const std::wstring& text);
     void RemoveMarker(int line);
     bool HasMarker(int line) const;
@@ -28,17 +53,22 @@ public:
     void LinesInserted(const std::vector<int>& before);
     // Lines first..last were deleted: their markers go, those below move up.
     void RemoveLines(int first, int last);
-    void Add(const TQuellMarker& marker) { items_.push_back(marker); }
+    void Add(const TQuellMarker& marker);
     const TQuellMarker& Items(int i) const { return items_[i]; }
-    void Clear() { items_.clear(); }
+    void Clear();
     void BeginUpdate() { ++updateCount_; }
     void EndUpdate() {
         if (updateCount_ > 0) --updateCount_;
     }
 
 private:
+    void Gekommen(const TQuellMarker& m) const;
+    void Gegangen(const TQuellMarker& m) const;
+
     std::vector<TQuellMarker> items_;
     int updateCount_ = 0;
+    const Meldung* hinzu_ = nullptr;
+    const Meldung* weg_ = nullptr;
 };
 
 class TQuellMarkerList {

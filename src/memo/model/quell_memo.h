@@ -351,6 +351,12 @@ public:
     std::function<void(const std::wstring& word, std::wstring& replacement)> OnWordComplete;
     // The scroll hint's text may be changed before it shows.
     std::function<void(std::wstring&)> OnScrollHint;
+    // The parameter hint's template for the identifier before "(" (case-folded as the line is
+    // compared): a handler that sets `handled` gives the template in `hint`, an empty one for none;
+    // otherwise the styler's templates are searched.
+    std::function<void(const std::wstring& identifier, bool& handled, std::wstring& hint)> OnGetParameterHint;
+    // A marker came into or left the marker list (AddMarker, Add, RemoveMarker, Clear, deleted lines).
+    std::function<void(const TQuellMarker&)> OnMarkerAdded, OnMarkerRemoved;
     // Clipboard of the platform; without it copy and paste do nothing.
     std::function<void(const std::wstring&)> ClipboardSetText;
     std::function<bool(std::wstring&)> ClipboardGetText;

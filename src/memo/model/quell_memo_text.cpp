@@ -192,15 +192,16 @@ bool TQuellCustomMemo::FindHintParameter(HintTexte& texte) {
         return false;
     ident = common::Trimmen(ident);
     if (ident.empty()) return false;
-    const std::wstring* tpl = nullptr;
-    for (const auto& p : hp.Parameters) {
-        if (fold(p).rfind(ident, 0) == 0) {
-            tpl = &p;
-            break;
-        }
+    std::wstring s;
+    bool gegeben = false;
+    if (OnGetParameterHint) OnGetParameterHint(ident, gegeben, s);
+    if (!gegeben) {
+        const auto tpl = std::find_if(hp.Parameters.begin(), hp.Parameters.end(),
+                                      [&](const std::wstring& p) { return fold(p).starts_with(ident); });
+        if (tpl == hp.Parameters.end()) return false;
+        s = *tpl;
     }
-    if (!tpl) return false;
-    std::wstring s = *tpl;
+    if (s.empty()) return false;
     const std::size_t a = s.find(hp.HintCharStart);
     if (a != std::wstring::npos) s.erase(0, a + 1);
     const std::size_t b = s.find(hp.HintCharEnd);

@@ -24,6 +24,7 @@ TQuellCustomMemo::TQuellCustomMemo() {
     ownUndo_.Memo = this;
     ownLines_.PlainInsert(0, L"", std::make_unique<TLineProp>());
     bookmarks_.fill(-1);
+    MarkerList.Markers.MeldenAn(&OnMarkerAdded, &OnMarkerRemoved);
 }
 
 TQuellCustomMemo::~TQuellCustomMemo() {

@@ -60,7 +60,8 @@ PanelBeschreibung WiedergabeBlockBauen() {
     s.Pruefungen.push_back(
         {[](const PanelState& st, const BauKontext& k) {
              if (!Erstellen(st) || !k.Host.WiedergabeBlockVorhanden(Name(st))) return false;
-             return k.Einfuegen || k.Host.ErsetzZiel().find(BlockDefinition(Name(st))) == std::wstring::npos;
+             if (k.Einfuegen) return true;
+             return k.Host.ErsetzZiel(k.AnAuswahl, true).find(BlockDefinition(Name(st))) == std::wstring::npos;
          },
          L"Es gibt schon einen WiedergabeBlock mit diesem Namen."});
     s.Block = Erstellen;

@@ -58,8 +58,9 @@ PanelBeschreibung WiedergabePositionBauen() {
         // A replace may rewrite the name's own defining line, not define it a second time.
         {[](const PanelState& st, const BauKontext& k) {
              if (!Setzen(st) || !k.Host.PositionsmarkeVorhanden(PositionsName(st))) return false;
-             return k.Einfuegen ||
-                    k.Host.ErsetzZiel().find(PositionsDefinition(PositionsName(st))) == std::wstring::npos;
+             if (k.Einfuegen) return true;
+             const std::wstring ziel = k.Host.ErsetzZiel(k.AnAuswahl, false);
+             return ziel.find(PositionsDefinition(PositionsName(st))) == std::wstring::npos;
          },
          L"Es gibt schon eine WiedergabePosition mit diesem Namen."});
     s.Registrieren = [](const PanelState& st, PanelHost& host) {

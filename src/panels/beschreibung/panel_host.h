@@ -72,8 +72,10 @@ public:
     virtual PanelAuswahl Auswahl() const = 0;
     // Lines that carry a "Marker" marker.
     virtual int MarkerZeilen() const = 0;
-    // The text a replace would hit (the selection or the marker lines).
-    virtual std::wstring ErsetzZiel() const = 0;
+    // The lines a replace would take, joined with CRLF (empty: none): on "Auswahl" the selection, on
+    // "Marker" the marker lines, each grown to its block as the replace grows it; for a block command
+    // (`block`) a lone line of a block gives the block's header, whose body stays.
+    virtual std::wstring ErsetzZiel(bool anAuswahl, bool block) const = 0;
     virtual KommentarBlock KommentarBlockUm(int zeile) const = 0;
     virtual bool StrgTasteGedrueckt() const = 0;
     virtual std::vector<std::wstring> MakroZeilen() const = 0;

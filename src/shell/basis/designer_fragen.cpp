@@ -37,8 +37,10 @@ designer::DesignerDienste DesignerFragen() {
         MeldungsAnfrage a = Anfrage(titel, text);
         a.MitAbbrechen = a.MitOK = true;
         for (const std::wstring& n : liste) a.AuswahlListe += n + L"\r\n";
+        // With a choice list the box answers the chosen entry's text, not "Ok": what counts is the
+        // button, so that a message named "Abbrechen" can be chosen too.
         const MeldungsErgebnis e = MeldungFragen(a);
-        if (e.Antwort != L"Ok" || e.Auswahl.empty()) return std::nullopt;
+        if (e.Knopf != MeldungKnopf::OK || e.Auswahl.empty()) return std::nullopt;
         return e.Auswahl;
     };
     d.Bestaetigen = [](const std::wstring& titel, const std::wstring& text) {

@@ -1,5 +1,9 @@
 #include "shell/basis/nachfrage.h"
 
+#include <algorithm>
+
+#include "common/textdatei.h"
+
 namespace tx::shell {
 
 namespace {
@@ -36,18 +40,40 @@ void FensterDiensteSetzen(MeldungsDienst meldung, FehlerDienst fehler) {
     D().fensterFehler = std::move(fehler);
 }
 
-MeldungsErgebnis MeldungFragen(const MeldungsAnfrage& anfrage) {
-    MeldungsErgebnis e;
-    if (D().meldung) {
-        e = D().meldung(anfrage);
-    } else if (D().fensterMeldung) {
-        e = D().fensterMeldung(anfrage);
-    } else {
-        e.Antwort = L"Abbrechen";
-        e.Eingabe = anfrage.EingabeVorgabe;
+std::wstring MeldungAntwort(MeldungKnopf knopf, bool mitAuswahl, const std::wstring& auswahl) {
+    switch (knopf) {
+        case MeldungKnopf::Ja: return mitAuswahl ? auswahl : L"Ja";
+        case MeldungKnopf::OK: return mitAuswahl ? auswahl : L"Ok";
+        case MeldungKnopf::Nein: return L"Nein";
+        default: return L"Abbrechen";
     }
-    D().letztes = e;
+}
+
+std::vector<std::wstring> MeldungsAuswahl(const MeldungsAnfrage& anfrage) {
+    return common::ZeilenTeilen(anfrage.AuswahlListe);
+}
+
+MeldungsErgebnis MeldungsErgebnisAus(const MeldungsAnfrage& anfrage, const MeldungsSchluss& schluss) {
+    MeldungsErgebnis e;
+    e.Knopf = schluss.Knopf;
+    e.Eingabe = anfrage.MitEingabe ? schluss.Eingabe : anfrage.EingabeVorgabe;
+    const std::vector<std::wstring> liste = MeldungsAuswahl(anfrage);
+    if (!liste.empty())
+        e.Auswahl = std::find(liste.begin(), liste.end(), schluss.Auswahl) != liste.end() ? schluss.Auswahl : liste[0];
+    e.Antwort = MeldungAntwort(schluss.Knopf, !liste.empty(), e.Auswahl);
     return e;
+}
+
+MeldungsErgebnis MeldungFragen(const MeldungsAnfrage& anfrage) {
+    MeldungsSchluss schluss;
+    // Nobody to ask: as if the box had been closed at once.
+    schluss.Eingabe = anfrage.EingabeVorgabe;
+    if (D().meldung)
+        schluss = D().meldung(anfrage);
+    else if (D().fensterMeldung)
+        schluss = D().fensterMeldung(anfrage);
+    D().letztes = MeldungsErgebnisAus(anfrage, schluss);
+    return D().letztes;
 }
 
 void FehlerZeigen(const std::wstring& ort, const std::vector<std::wstring>& zeilen) {

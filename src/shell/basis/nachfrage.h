@@ -25,13 +25,39 @@ struct MeldungsAnfrage {
     std::intptr_t Besitzer = 0;
 };
 
+// The buttons of the message box; Keiner: the box was closed otherwise (its caption button, Esc).
+enum class MeldungKnopf { Ja, Nein, OK, Abbrechen, Keiner };
+
+// How the user left the box: the button, what the input field held and the entry the choice list
+// showed. The box and every stand-in for it give no more than this; the answer is made from it by
+// MeldungsErgebnisAus alone.
+struct MeldungsSchluss {
+    MeldungKnopf Knopf = MeldungKnopf::Keiner;
+    std::wstring Eingabe;
+    std::wstring Auswahl;
+};
+
 struct MeldungsErgebnis {
     std::wstring Antwort;  // "Ja", "Nein", "Ok", "Abbrechen" or the chosen entry
     std::wstring Eingabe;  // what the input field holds after closing
     std::wstring Auswahl;  // the chosen entry of the choice list
+    MeldungKnopf Knopf = MeldungKnopf::Keiner;
 };
 
-using MeldungsDienst = std::function<MeldungsErgebnis(const MeldungsAnfrage&)>;
+// The answer for the button that closed the box. With a choice list, "Ja" and "OK" answer the chosen
+// entry's text. Closing by the caption button, Esc or anything else answers "Abbrechen".
+std::wstring MeldungAntwort(MeldungKnopf knopf, bool mitAuswahl, const std::wstring& auswahl);
+
+// The entries of a request's choice list, one a line; none hides the list.
+std::vector<std::wstring> MeldungsAuswahl(const MeldungsAnfrage& anfrage);
+
+// What asking with the request gives when the box was left so: the answer by MeldungAntwort; the input
+// field's text (its default while the field is hidden); the chosen entry, one of the list's (the first,
+// which the box preselects, when the entry given is none of them) or nothing without a list.
+MeldungsErgebnis MeldungsErgebnisAus(const MeldungsAnfrage& anfrage, const MeldungsSchluss& schluss);
+
+// The box, or a stand-in that tells how the user left it.
+using MeldungsDienst = std::function<MeldungsSchluss(const MeldungsAnfrage&)>;
 // The error window: place and one line per problem.
 using FehlerDienst = std::function<void(const std::wstring& ort, const std::vector<std::wstring>& zeilen)>;
 
@@ -39,6 +65,7 @@ using FehlerDienst = std::function<void(const std::wstring& ort, const std::vect
 MeldungsDienst MeldungsDienstSetzen(MeldungsDienst dienst);
 FehlerDienst FehlerDienstSetzen(FehlerDienst dienst);
 
+// Asks through the service (a stand-in first, else the box) and makes the answer by MeldungsErgebnisAus.
 MeldungsErgebnis MeldungFragen(const MeldungsAnfrage& anfrage);
 void FehlerZeigen(const std::wstring& ort, const std::vector<std::wstring>& zeilen);
 

@@ -175,7 +175,7 @@ void TformMeldungTavolex::Anordnen() {
                TRUE);
 }
 
-MeldungsErgebnis TformMeldungTavolex::Zeigen(const MeldungsAnfrage& a) {
+MeldungsSchluss TformMeldungTavolex::Zeigen(const MeldungsAnfrage& a) {
     if (!Handle()) Create();
     SetWindowTextW(Handle(), a.Ueberschrift.c_str());
     SetText(L"memoText", MitCrLf(a.Text));
@@ -200,8 +200,7 @@ MeldungsErgebnis TformMeldungTavolex::Zeigen(const MeldungsAnfrage& a) {
 
     HWND cmbx = Control(L"cmbxSonderfall");
     SendMessageW(cmbx, CB_RESETCONTENT, 0, 0);
-    for (const auto& z : Zeilen(a.AuswahlListe))
-        SendMessageW(cmbx, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(z.c_str()));
+    for (const auto& z : MeldungsAuswahl(a)) SendMessageW(cmbx, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(z.c_str()));
     auswahl_ = SendMessageW(cmbx, CB_GETCOUNT, 0, 0) > 0;
     if (auswahl_) SendMessageW(cmbx, CB_SETCURSEL, 0, 0);
 
@@ -245,11 +244,11 @@ MeldungsErgebnis TformMeldungTavolex::Zeigen(const MeldungsAnfrage& a) {
     SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, 0);
     if (eigeneFarben) SetColours(kNavy, kWeiss);
 
-    MeldungsErgebnis e;
-    e.Eingabe = Text(L"editEingabe");
-    e.Auswahl = auswahl_ ? Text(L"cmbxSonderfall") : std::wstring();
-    e.Antwort = MeldungAntwort(geschlossenMit_, auswahl_, e.Auswahl);
-    return e;
+    MeldungsSchluss s;
+    s.Knopf = geschlossenMit_;
+    s.Eingabe = Text(L"editEingabe");
+    s.Auswahl = auswahl_ ? Text(L"cmbxSonderfall") : std::wstring();
+    return s;
 }
 
 void TformMeldungTavolex::FormShow() {

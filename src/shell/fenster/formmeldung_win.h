@@ -20,9 +20,9 @@ public:
     TformMeldungTavolex();
     ~TformMeldungTavolex() override;
 
-    // Shows the box modally for this request and returns the answer; the input field and the choice
-    // list keep their contents afterwards.
-    MeldungsErgebnis Zeigen(const MeldungsAnfrage& a);
+    // Shows the box modally for this request and tells how the user left it (MeldungFragen makes the
+    // answer of that); the input field and the choice list keep their contents afterwards.
+    MeldungsSchluss Zeigen(const MeldungsAnfrage& a);
 
     // The window over which a box without a position is centred (the editor window).
     static void BezugsfensterSetzen(HWND bezug);

@@ -27,13 +27,20 @@ namespace {
 using editor::EditorDienste;
 using editor::TformEditorTavolex;
 
-std::wstring Antwort(const std::wstring& caption, const std::wstring& text, unsigned knoepfe) {
-    std::wstring ergebnis;
-    MeldungModalZeigen(caption, text, L"", ergebnis, L"", L"", (knoepfe & editor::kAbbrechen) != 0,
-                       (knoepfe & editor::kOk) != 0, (knoepfe & editor::kNein) != 0, (knoepfe & editor::kJa) != 0,
-                       false, 200, 400, -1, -1);
-    return ergebnis;
-}
+// The editor's questions in the program's message box, 400 by 200 and centred; the version check of the
+// program; the test run as a playback from the editor.
+class ProgrammDesEditors : public editor::EditorProgramm {
+public:
+    std::wstring Frage(const std::wstring& caption, const std::wstring& text, unsigned knoepfe) override {
+        std::wstring ergebnis;
+        MeldungModalZeigen(caption, text, L"", ergebnis, L"", L"", (knoepfe & editor::kAbbrechen) != 0,
+                           (knoepfe & editor::kOk) != 0, (knoepfe & editor::kNein) != 0, (knoepfe & editor::kJa) != 0,
+                           false, 200, 400, -1, -1);
+        return ergebnis;
+    }
+    bool VersionPruefen(const std::wstring& pfad) override { return MakroVersionPruefen(pfad); }
+    void MakroStarten(const std::wstring& pfad) override { interpreter::MakroStarten(pfad, L"", false, true, L""); }
+};
 
 // The folders are known once start-up has set them (Einrichten).
 void OrdnerSetzen(EditorDienste& d) {
@@ -47,9 +54,6 @@ void OrdnerSetzen(EditorDienste& d) {
 EditorDienste Dienste() {
     EditorDienste d = editor::DateiDienste(L"", L"");
     OrdnerSetzen(d);
-    d.VersionPruefen = [](const std::wstring& pfad) { return MakroVersionPruefen(pfad); };
-    d.Frage = Antwort;
-    d.MakroStarten = [](const std::wstring& pfad) { interpreter::MakroStarten(pfad, L"", false, true, L""); };
     d.WiedergabeListeOffen = [] {
         ui::Form* liste = FensterVonKlasse(L"TformWiedergabeListeTavolex");
         return liste && liste->Visible();
@@ -150,7 +154,7 @@ private:
 // The program's editor window; made on first use.
 class EditorFenster : public TformEditorTavolex {
 public:
-    EditorFenster() : TformEditorTavolex(Dienste()), designer_(*this) {}
+    EditorFenster() : TformEditorTavolex(Dienste(), EditorProgrammDesProgramms()), designer_(*this) {}
 
     // The work folder, the backup's place, the recent files, the palette and the view from the program's
     // settings; and the file last edited opened.
@@ -247,6 +251,11 @@ protected:
 
 }  // namespace
 
+editor::EditorProgramm& EditorProgrammDesProgramms() {
+    static ProgrammDesEditors programm;
+    return programm;
+}
+
 std::unique_ptr<ui::Form> EditorFensterErstellen(const FensterZeile&) { return std::make_unique<EditorFenster>(); }
 
 namespace {
@@ -283,9 +292,14 @@ void EditorAnbindungEinrichten() {
     a.Testlauf = [] {
         if (EditorFenster* e = EditorBereit()) e->MainMenu().Click(L"itemMainMakroTest");
     };
-    // An editor never made holds nothing to back up: the backup of an earlier run stays.
+    // An editor never made holds nothing to back up: the backup of an earlier run stays. A message the
+    // designer shows and its macro does not hold yet goes into the backup with that macro.
     a.SicherungSchreiben = [] {
-        if (EditorFenster* e = EditorGemacht()) e->Editor().SicherungSchreiben();
+        EditorFenster* e = EditorGemacht();
+        if (!e) return;
+        if (designer::TformTavolexDesignerMeldung* d = designer::DesignerForm(); d && d->Verbunden())
+            d->Ablauf().UngesichertUebernehmen();
+        e->Editor().SicherungSchreiben();
     };
     a.LetzteAufnahmeLaden = [] {
         if (EditorFenster* e = EditorBereit()) {

@@ -6,7 +6,14 @@
 
 #include "shell/start/programmfenster_win.h"
 
+namespace tx::editor {
+class EditorProgramm;
+}
+
 namespace tx::shell {
+
+// The program's message box, version check and playback, as the editor window uses them.
+editor::EditorProgramm& EditorProgrammDesProgramms();
 
 std::unique_ptr<ui::Form> EditorFensterErstellen(const FensterZeile& zeile);
 // Fills Anbindung().Editor. A seam that shows or loads into the editor makes it in the window set when it

@@ -229,7 +229,6 @@ void Seite::GeraetemasseSenden() {
         h = r.bottom;
     }
     const Geraetemasse g = GeraetemasseFuer(b, h, zoom_);
-    sichtbereich_ = {static_cast<double>(g.breite), static_cast<double>(g.hoehe)};
     browser_.Senden(
         "Emulation.setDeviceMetricsOverride",
         JsonWert::Objekt(
@@ -244,6 +243,7 @@ void Seite::Ansicht(int breite, int hoehe) {
 }
 
 void Seite::ZoomSetzen(int prozent) {
+    zoomGeschrieben_ = prozent;
     zoom_ = ZoomBegrenzt(prozent);
     GeraetemasseSenden();
     if (ansicht_) ansicht_->GroesseGeaendert();
@@ -318,7 +318,13 @@ bool Verlauf(Browser& b, const std::string& sitzung, int schritt) {
     if (!h.ok) return false;
     const int64_t ziel = h.ergebnis.FeldZahl("currentIndex") + schritt;
     const JsonWert eintraege = h.ergebnis.Feld("entries");
-    if (ziel < 0 || ziel >= static_cast<int64_t>(eintraege.Laenge())) return false;
+    // The about:blank a page is made with comes before anything was loaded into it: its history begins
+    // after it. Going back there would show a page that closes itself as soon as it is complete.
+    int64_t anfang = 0;
+    while (anfang < static_cast<int64_t>(eintraege.Laenge()) &&
+           eintraege.Element(static_cast<size_t>(anfang)).Feld("url").AlsWText() == L"about:blank")
+        ++anfang;
+    if (ziel < anfang || ziel >= static_cast<int64_t>(eintraege.Laenge())) return false;
     return NavigationsAufruf(
                b, "Page.navigateToHistoryEntry",
                JsonWert::Objekt({{"entryId", eintraege.Element(static_cast<size_t>(ziel)).FeldZahl("id")}}), sitzung)
@@ -600,24 +606,6 @@ bool Seite::Bearbeiten(const std::string& befehl) {
                         .ok;
     browser_.Aufruf("Input.dispatchKeyEvent", JsonWert::Objekt({{"type", "keyUp"}}), sitzung_);
     return ok;
-}
-
-bool Seite::Klicken(double x, double y) {
-    // Move and press go out without waiting: the browser handles the input of one page connection in
-    // order, so the release is answered after both were handled.
-    EingabeEreignis e;
-    e.x = x;
-    e.y = y;
-    e.typ = "mouseMoved";
-    EingabeSenden(e);
-    e.typ = "mousePressed";
-    e.knopf = "left";
-    e.knoepfe = 1;
-    e.klicks = 1;
-    EingabeSenden(e);
-    e.typ = "mouseReleased";
-    e.knoepfe = 0;
-    return Eingabe(e);
 }
 
 std::optional<std::string> Seite::Bildschirmfoto(const char* format, int qualitaet, int64_t frist) {

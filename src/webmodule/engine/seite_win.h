@@ -70,7 +70,8 @@ public:
     void NavigationStarten(const std::wstring& url);
     bool Neuladen();
     bool Stoppen();
-    // One step in the history; nothing (false) at its ends.
+    // One step in the history; nothing (false) at its ends. The about:blank the page was made with is
+    // not part of it.
     bool Zurueck();
     bool Vor();
     void Schliessen();
@@ -83,10 +84,12 @@ public:
     void Ansicht(int breite, int hoehe);
     int Breite() const { return breite_; }
     int Hoehe() const { return hoehe_; }
+    // Sets the zoom within its range; the value given is kept as it was written.
     void ZoomSetzen(int prozent);
+    // The zoom applied.
     int Zoom() const { return zoom_; }
-    // The layout viewport last given to the browser, in CSS pixels.
-    Punkt Sichtbereich() const { return sichtbereich_; }
+    // The zoom last written, before it was brought into its range (100 at first).
+    int GeschriebenerZoom() const { return zoomGeschrieben_; }
     bool UserAgent(const std::wstring& agent);
     bool Blockieren(bool bilder, bool medien);
     bool CacheAus(bool aus);
@@ -117,8 +120,6 @@ public:
     bool TextEinfuegen(const std::wstring& text);
     // An editing command: "selectAll", "unselect", "delete" ...
     bool Bearbeiten(const std::string& befehl);
-    // A trusted click at a viewport point (CSS pixels).
-    bool Klicken(double x, double y);
 
     // Pictures: the viewport (as PNG or JPEG), the whole page at a scale (for printing), the page as MHTML.
     std::optional<std::string> Bildschirmfoto(const char* format = "png", int qualitaet = 100,
@@ -160,8 +161,7 @@ private:
     // in for it.
     std::wstring offeneDokumentUrl_;
     std::wstring userAgent_;
-    int breite_ = 800, hoehe_ = 600, zoom_ = 100;
-    Punkt sichtbereich_{800, 600};
+    int breite_ = 800, hoehe_ = 600, zoom_ = 100, zoomGeschrieben_ = 100;
     bool bilderBlockiert_ = false, medienBlockiert_ = false;
     std::set<std::string> sitzungen_;  // the page's session and those of its out-of-process frames
     struct Kontext {

@@ -78,19 +78,19 @@ struct TestHost : DesignerHost {
     }
 };
 
-// Answers of the message box, in order; an unexpected question answers "Abbrechen".
-std::deque<shell::MeldungsErgebnis> gAntworten;
+// How the user leaves the message box, in order; an unexpected question is closed with "Abbrechen".
+// The box's own rule makes the answers of these.
+std::deque<shell::MeldungsSchluss> gAntworten;
 std::vector<shell::MeldungsAnfrage> gFragen;
 std::vector<std::vector<std::wstring>> gFehler;
 std::optional<std::wstring> gDatei;
 std::optional<int32_t> gFarbe;
 
-void Antwort(const std::wstring& antwort, const std::wstring& eingabe = L"", const std::wstring& auswahl = L"") {
-    shell::MeldungsErgebnis e;
-    e.Antwort = antwort;
-    e.Eingabe = eingabe;
-    e.Auswahl = auswahl;
-    gAntworten.push_back(e);
+using shell::MeldungKnopf;
+
+// The box left with the button, after typing `eingabe` and choosing `auswahl` in its list.
+void Antwort(MeldungKnopf knopf, const std::wstring& eingabe = L"", const std::wstring& auswahl = L"") {
+    gAntworten.push_back({knopf, eingabe, auswahl});
 }
 
 class DesignerWin : public ::testing::Test {
@@ -112,8 +112,8 @@ protected:
         form_->Verbinden(*host_, host_->fenster.Handle(), d);
         shell::MeldungsDienstSetzen([](const shell::MeldungsAnfrage& a) {
             gFragen.push_back(a);
-            if (gAntworten.empty()) return shell::MeldungsErgebnis{L"Abbrechen", L"", L""};
-            shell::MeldungsErgebnis e = gAntworten.front();
+            if (gAntworten.empty()) return shell::MeldungsSchluss{MeldungKnopf::Abbrechen, L"", L""};
+            shell::MeldungsSchluss e = gAntworten.front();
             gAntworten.pop_front();
             return e;
         });
@@ -123,7 +123,7 @@ protected:
 
     // The designer goes before its host, with a message shown: what the program's end does.
     static void TearDownTestSuite() {
-        Antwort(L"Ok", L"Ende");
+        Antwort(MeldungKnopf::OK, L"Ende");
         form_->DesignerOeffnen();
         form_->DesignerMenu().Click(L"itemDesignerNeu");
         delete form_;
@@ -152,7 +152,7 @@ protected:
     void TearDown() override {
         if (form_->DesignerMenueAktiv()) {
             gAntworten.clear();
-            Antwort(L"Nein");
+            Antwort(MeldungKnopf::Nein);
             form_->itemPopupDesignerSchliessenClick();
         }
         Pumpen();
@@ -162,8 +162,8 @@ protected:
     ui::ValueListEditor& G() { return form_->ValueListEditor(); }
 
     void NeueMeldung(const std::wstring& name) {
-        if (F().FormSichtbar()) Antwort(L"Nein");
-        Antwort(L"Ok", name);
+        if (F().FormSichtbar()) Antwort(MeldungKnopf::Nein);
+        Antwort(MeldungKnopf::OK, name);
         F().DesignerMenu().Click(L"itemDesignerNeu");
         Pumpen();
     }
@@ -306,8 +306,10 @@ TEST_F(DesignerWin, InsertEachKind) {
         EXPECT_EQ(Wert(L"X"), L"30");
         EXPECT_EQ(Wert(L"Y"), L"40");
         EXPECT_EQ(Wert(L"Kontainer"), L"Start");
-        // The nodes surround the new element, inside it.
-        EXPECT_EQ(GetParent(F().Node(0)), h);
+        // The nodes surround the new element in its container, outside it.
+        EXPECT_EQ(GetParent(F().Node(0)), F().Handle());
+        EXPECT_LE(Rechteck(F().Node(0)).right, Rechteck(h).left);
+        EXPECT_GE(Rechteck(F().Node(4)).top, Rechteck(h).bottom);
     }
     // A button inserted while Panel1 is selected goes into the panel.
     F().ElementAuswaehlen(F().ElementControlSuchen(L"Panel1"));
@@ -366,8 +368,8 @@ TEST_F(DesignerWin, RenameRefusalAndSwatch) {
     F().ElementAuswaehlen(F().Handle());
     Einfuegen(L"itemPopupDesignerEdit", 10, 60);
     ASSERT_TRUE(G().SelectRow(G().FindRow(L"Name")));
-    Antwort(L"Ok", L"Button1");
-    Antwort(L"Ok", L"Eingabe");
+    Antwort(MeldungKnopf::OK, L"Button1");
+    Antwort(MeldungKnopf::OK, L"Eingabe");
     ASSERT_NE(G().EllipsisButton(), nullptr);
     SendMessageW(G().EllipsisButton(), BM_CLICK, 0, 0);
     Pumpen();
@@ -479,9 +481,10 @@ std::vector<uint32_t> Ausschnitt(HWND form, const RECT& r) {
     return teil;
 }
 
-// A label resized by its bottom-right node keeps its text whole: the nodes show over it while it is
-// selected (its text no longer paints over them), where they stood before the resize it looks as a
-// fresh paint of it, and once they have left for the form nothing of them is left on it.
+// A label keeps its text whole: selected, the new 75 x 13 label shows its first letter (the nodes stand
+// around it, over none of its pixels, and show over its text's neighbours); resized by its bottom-right
+// node, where they stood before it looks as a fresh paint of it; and once they have left for the form
+// nothing of them is left on it.
 TEST_F(DesignerWin, EinLabelBleibtNachDerGroessenaenderungGanz) {
     NeueMeldung(L"Start");
     HWND label = Einfuegen(L"itemPopupDesignerLabel", 30, 40);
@@ -503,14 +506,6 @@ TEST_F(DesignerWin, EinLabelBleibtNachDerGroessenaenderungGanz) {
         EXPECT_LE(tm.tmHeight, 13);
         EXPECT_LE(s.cx, 75);
     }
-    const RECT node = Rechteck(F().Node(4));
-    SetForegroundWindow(F().Handle());
-    Maus(0, node.left + 2, node.top + 2);
-    Maus(MOUSEEVENTF_LEFTDOWN, node.left + 2, node.top + 2);
-    Maus(0, node.left + 22, node.top + 12);
-    Maus(0, node.left + 42, node.top + 22);
-    Maus(MOUSEEVENTF_LEFTUP, node.left + 42, node.top + 22);
-    ASSERT_TRUE(PumpenBis([&] { return Wert(L"Breite") == L"115" && Wert(L"Hoehe") == L"33"; }, 30000));
 
     // The label's rectangle in the form's client area; painting done when no part of it waits.
     auto imForm = [&](HWND h) {
@@ -537,8 +532,28 @@ TEST_F(DesignerWin, EinLabelBleibtNachDerGroessenaenderungGanz) {
                 if (p != blau) return false;
         return true;
     };
+    // Selected, the new label looks as it does unselected: its first letter is not under a node.
     ASSERT_TRUE(PumpenBis(gemalt, 30000));
-    EXPECT_TRUE(PumpenBis(nodesZeigen, 30000)) << "the nodes are hidden under the label's text";
+    EXPECT_TRUE(PumpenBis(nodesZeigen, 30000)) << "the nodes are hidden under the label's neighbours";
+    const std::vector<uint32_t> gewaehlt = Ausschnitt(F().Handle(), imForm(label));
+    EXPECT_EQ(std::count(gewaehlt.begin(), gewaehlt.end(), blau), 0) << "a node covers the label";
+    EXPECT_EQ(gewaehlt, frisch());
+    F().ElementAuswaehlen(F().Handle());
+    ASSERT_TRUE(PumpenBis(gemalt, 30000));
+    EXPECT_EQ(Ausschnitt(F().Handle(), imForm(label)), gewaehlt);
+    F().ElementAuswaehlen(label);
+
+    const RECT node = Rechteck(F().Node(4));
+    SetForegroundWindow(F().Handle());
+    Maus(0, node.left + 2, node.top + 2);
+    Maus(MOUSEEVENTF_LEFTDOWN, node.left + 2, node.top + 2);
+    Maus(0, node.left + 22, node.top + 12);
+    Maus(0, node.left + 42, node.top + 22);
+    Maus(MOUSEEVENTF_LEFTUP, node.left + 42, node.top + 22);
+    ASSERT_TRUE(PumpenBis([&] { return Wert(L"Breite") == L"115" && Wert(L"Hoehe") == L"33"; }, 30000));
+
+    ASSERT_TRUE(PumpenBis(gemalt, 30000));
+    EXPECT_TRUE(PumpenBis(nodesZeigen, 30000)) << "the nodes are hidden under the label's neighbours";
     const std::vector<uint32_t> gezogen = Ausschnitt(F().Handle(), imForm(label));
     EXPECT_EQ(gezogen, frisch()) << "leftovers where the nodes stood before the resize";
 
@@ -586,7 +601,7 @@ TEST_F(DesignerWin, SaveCloseOpenExportImportDelete) {
     EXPECT_EQ(t1, common::ElementText(F().Ablauf().Elemente));
     EXPECT_EQ(FensterText(F().lablDesignerSpeicherStatus()), L"GESPEICHERT");
 
-    Antwort(L"Nein");
+    Antwort(MeldungKnopf::Nein);
     F().DesignerMenu().Click(L"itemDesignerSchliessen");
     Pumpen();
     EXPECT_FALSE(F().FormSichtbar());
@@ -596,7 +611,7 @@ TEST_F(DesignerWin, SaveCloseOpenExportImportDelete) {
     EXPECT_EQ(host_->ungespeichert, 2);
 
     F().DesignerOeffnen();
-    Antwort(L"Ok", L"", L"Start");
+    Antwort(MeldungKnopf::OK, L"", L"Start");
     F().DesignerMenu().Click(L"itemDesignerOeffnen");
     Pumpen();
     ASSERT_TRUE(F().FormSichtbar());
@@ -612,7 +627,7 @@ TEST_F(DesignerWin, SaveCloseOpenExportImportDelete) {
     EXPECT_EQ(*bytes, common::Cp1252Encode(t1));
 
     host_->makros[1].clear();
-    Antwort(L"Nein");
+    Antwort(MeldungKnopf::Nein);
     F().DesignerMenu().Click(L"itemDesignerImportieren");
     Pumpen();
     F().DesignerMenu().Click(L"itemDesignerSpeichern");
@@ -620,7 +635,7 @@ TEST_F(DesignerWin, SaveCloseOpenExportImportDelete) {
     EXPECT_EQ(host_->makros[1][0].Text, t1);
     std::filesystem::remove(datei);
 
-    Antwort(L"Ok");
+    Antwort(MeldungKnopf::OK);
     F().DesignerMenu().Click(L"itemDesignerLoeschen");
     Pumpen();
     EXPECT_EQ(host_->makros[1][0].Name, L"");
@@ -898,8 +913,8 @@ TEST_F(DesignerWin, OpeningShowsTheStoredRecordsAndSavesThemUnchanged) {
     const std::wstring text = common::ElementText(m);
     host_->makros[1].push_back({L"Gespeichert", text});
 
-    Antwort(L"Ok", L"", L"Gespeichert");
-    Antwort(L"Nein");
+    Antwort(MeldungKnopf::OK, L"", L"Gespeichert");
+    Antwort(MeldungKnopf::Nein);
     F().DesignerMenu().Click(L"itemDesignerOeffnen");
     Pumpen();
     ASSERT_EQ(F().Ablauf().Elemente.size(), m.size());
@@ -930,6 +945,41 @@ TEST_F(DesignerWin, OpeningShowsTheStoredRecordsAndSavesThemUnchanged) {
     F().DesignerMenu().Click(L"itemDesignerSpeichern");
     EXPECT_EQ(host_->makros[1].back().Name, L"Gespeichert");
     EXPECT_EQ(host_->makros[1].back().Text, text);
+}
+
+// A message of 10,000 buttons all written "Button1" opens in time in proportion to its elements: each
+// gets the next free number and its control, the first its name as written. Most of the time goes into
+// the system's making of the 10,000 windows; opening takes no more than a few times what making as many
+// plain buttons takes here.
+TEST_F(DesignerWin, VieleGleichNamigeElementeOeffnenZuegig) {
+    constexpr int kAnzahl = 10000;
+    common::TElementArray m = {test::MeldungsElement(L"Viele", L"TformTavolexDesignerMeldung", 0, 0, 900, 700)};
+    for (int i = 0; i < kAnzahl; ++i)
+        m.push_back(test::MeldungsElement(L"Button1", L"TButton", (i % 100) * 8, (i / 100) * 6, 8, 6));
+    host_->makros[1] = {{L"Viele", common::ElementText(m)}};
+    // Making a quarter as many plain buttons, which takes time in proportion to their number.
+    DWORD knoepfe = GetTickCount();
+    {
+        ui::Form traeger(L"TDesignerKnopfTraeger", L"", ui::FormStyle{});
+        ASSERT_TRUE(traeger.Create());
+        for (int i = 0; i < kAnzahl / 4; ++i)
+            CreateWindowExW(0, L"BUTTON", L"Button1", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, (i % 100) * 8,
+                            (i / 100) * 6, 8, 6, traeger.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        knoepfe = 4 * (GetTickCount() - knoepfe);
+    }
+    const DWORD start = GetTickCount();
+    F().Ablauf().MeldungOeffnen(L"Viele");
+    const DWORD dauer = GetTickCount() - start;
+    ASSERT_EQ(F().Ablauf().Elemente.size(), m.size());
+    for (const int n : {1, 2, kAnzahl / 2, kAnzahl}) {
+        const std::wstring name = L"Button" + std::to_wstring(n);
+        EXPECT_EQ(F().Ablauf().Elemente[static_cast<size_t>(n)].Name, name);
+        const HWND h = F().ElementControlSuchen(name);
+        EXPECT_NE(h, F().Handle()) << n;
+        EXPECT_EQ(F().NameVon(h), name) << n;
+    }
+    EXPECT_LT(dauer, 3 * knoepfe + 2000) << "opening took " << dauer << " ms, making as many buttons " << knoepfe
+                                         << " ms";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "interpreter/werte/variablen.h"
 #include "interpreter/win/makro_umgebung_win.h"
 #include "support/makrozeilen.h"
+#include "support/programm_eingabe_win.h"
 #include "support/meldungen.h"
 #include "support/prozess_win.h"
 #include "support/testbin.h"
@@ -454,24 +457,41 @@ TEST_F(Meldungsfenster, SharedFontsAndClicksFromTheControls) {
 
 const wchar_t kUnverwaltetLauf[] = L"TX_MELDUNG_UNVERWALTET";
 
+// True in the second start of this test program, whose windows Wine leaves unmanaged (it hides them at
+// once and moves them itself, whatever manager the display has). Otherwise runs the test of that name
+// there, waits for it and answers false: its output shows above. The second start runs that one test
+// whatever part of the program this start runs.
+bool UnverwaltetLaufen(const wchar_t* test) {
+    if (GetEnvironmentVariableW(kUnverwaltetLauf, nullptr, 0)) return true;
+    wchar_t pfad[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, pfad, MAX_PATH);
+    std::wstring exe = pfad;
+    exe = exe.substr(exe.find_last_of(L"\\/") + 1);
+    tx::test::UnverwalteteFenster unverwaltet(exe);
+    const auto variable = [](const wchar_t* name) {
+        wchar_t wert[32] = {};
+        return GetEnvironmentVariableW(name, wert, 32) ? std::optional<std::wstring>(wert) : std::nullopt;
+    };
+    const std::optional<std::wstring> teile = variable(L"GTEST_TOTAL_SHARDS"), teil = variable(L"GTEST_SHARD_INDEX");
+    SetEnvironmentVariableW(L"GTEST_TOTAL_SHARDS", nullptr);
+    SetEnvironmentVariableW(L"GTEST_SHARD_INDEX", nullptr);
+    SetEnvironmentVariableW(kUnverwaltetLauf, L"1");
+    tx::test::Prozess lauf(tx::test::InAnfuehrungszeichen(pfad) + L" --gtest_filter=" + test);
+    SetEnvironmentVariableW(kUnverwaltetLauf, nullptr);
+    SetEnvironmentVariableW(L"GTEST_TOTAL_SHARDS", teile ? teile->c_str() : nullptr);
+    SetEnvironmentVariableW(L"GTEST_SHARD_INDEX", teil ? teil->c_str() : nullptr);
+    EXPECT_TRUE(lauf.ok);
+    if (lauf.ok) {
+        EXPECT_EQ(lauf.WaitExit(600000), 0u) << "the test failed in the second start (its output above)";
+    }
+    return false;
+}
+
 // Building, showing and closing a message of 20 elements in 200 macros leaves no window handle and no
 // GDI object behind. Each macro's end hides its window; the runs take place in a second start of this
 // test program whose windows are unmanaged (a hide here otherwise waits two seconds).
 TEST_F(Meldungsfenster, ManyMacrosLeaveNoHandlesBehind) {
-    if (!GetEnvironmentVariableW(kUnverwaltetLauf, nullptr, 0)) {
-        wchar_t pfad[MAX_PATH] = {};
-        GetModuleFileNameW(nullptr, pfad, MAX_PATH);
-        std::wstring exe = pfad;
-        exe = exe.substr(exe.find_last_of(L"\\/") + 1);
-        tx::test::UnverwalteteFenster unverwaltet(exe);
-        SetEnvironmentVariableW(kUnverwaltetLauf, L"1");
-        tx::test::Prozess lauf(tx::test::InAnfuehrungszeichen(pfad) +
-                               L" --gtest_filter=Meldungsfenster.ManyMacrosLeaveNoHandlesBehind");
-        SetEnvironmentVariableW(kUnverwaltetLauf, nullptr);
-        ASSERT_TRUE(lauf.ok);
-        EXPECT_EQ(lauf.WaitExit(600000), 0u) << "the runs in the second start failed (its output above)";
-        return;
-    }
+    if (!UnverwaltetLaufen(L"Meldungsfenster.ManyMacrosLeaveNoHandlesBehind")) return;
     TElementArray m = {Formular(L"Viele")};
     const wchar_t* const klassen[] = {L"TButton", L"TPanel",   L"TLabelPanel", L"TEdit",     L"TMemo",
                                       L"TComboBoxNeu", L"TListBox", L"TImagePanel", L"TCheckBox", L"TRadioButton"};
@@ -499,6 +519,44 @@ TEST_F(Meldungsfenster, ManyMacrosLeaveNoHandlesBehind) {
     for (int i = 0; i < 20; ++i) runde(10);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user + 2);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi + 2);
+}
+
+// A message window that snaps to the screen's edges, dragged by its caption past the work area's top-left
+// corner in one quick step, ends in that corner, on the screen. Wine moves an unmanaged window itself and
+// adds each step of the mouse to the rectangle it was snapped to before.
+TEST_F(Meldungsfenster, DraggedQuicklyPastACornerItStaysOnTheScreen) {
+    if (!UnverwaltetLaufen(L"Meldungsfenster.DraggedQuicklyPastACornerItStaysOnTheScreen")) return;
+    TformMakroMeldung f(-1, 0, ordner + L"rand.kx2");
+    ASSERT_TRUE(f.Create(nullptr));
+    f.MeldungErstellen(ElementText({Formular(L"Rand")}), L"Rand");
+    ShowWindow(f.Handle(), SW_SHOW);
+    ASSERT_TRUE(Pumpen(
+        [&] {
+            if (IsWindowVisible(f.Handle()) && GetForegroundWindow() != f.Handle()) SetForegroundWindow(f.Handle());
+            return IsWindowVisible(f.Handle()) && GetForegroundWindow() == f.Handle();
+        },
+        10000));
+    RECT vorher{};
+    GetWindowRect(f.Handle(), &vorher);
+    const POINT griff{vorher.left + 60,
+                      vorher.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+    ASSERT_EQ(SendMessageW(f.Handle(), WM_NCHITTEST, 0, MAKELPARAM(griff.x, griff.y)), HTCAPTION);
+    RECT arbeit{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
+    // Pressed on the caption, then in one step to the corner and released, from a process of its own while
+    // this thread's move loop runs.
+    const auto punkt = [](LONG x, LONG y) { return L"m:" + std::to_wstring(x) + L"," + std::to_wstring(y); };
+    tx::test::ProgrammEingabe({punkt(griff.x, griff.y), L"ld", punkt(arbeit.left, arbeit.top), L"lu"});
+    RECT nachher{};
+    ASSERT_TRUE(Pumpen(
+        [&] {
+            GetWindowRect(f.Handle(), &nachher);
+            return nachher.left != vorher.left && GetCapture() == nullptr;
+        },
+        10000));
+    EXPECT_EQ(nachher.left, arbeit.left);
+    EXPECT_EQ(nachher.top, arbeit.top);
+    EXPECT_EQ(nachher.right - nachher.left, vorher.right - vorher.left);
 }
 
 }  // namespace

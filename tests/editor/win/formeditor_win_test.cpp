@@ -46,23 +46,26 @@ bool Taste(UINT key, bool strg, bool alt = false) {
     return genommen;
 }
 
-class Fenster : public ::testing::Test {
+class Fenster : public ::testing::Test, public EditorProgramm {
 protected:
+    // The questions answered in advance, every version taken, the test runs recorded.
+    std::wstring Frage(const std::wstring& caption, const std::wstring& text, unsigned) override {
+        fragen.push_back(caption + L": " + text);
+        std::wstring a = antworten.empty() ? L"Abbrechen" : antworten.front();
+        if (!antworten.empty()) antworten.pop_front();
+        return a;
+    }
+    bool VersionPruefen(const std::wstring&) override { return true; }
+    void MakroStarten(const std::wstring& pfad) override { gestartet.push_back(pfad); }
+
     void SetUp() override {
         ordner_ = test::TempDir(L"formeditor");
         CreateDirectoryW((ordner_ + L"\\Temp").c_str(), nullptr);
         EditorDienste d = DateiDienste(ordner_ + L"\\Temp\\", ordner_ + L"\\AutomatischeSicherung.~kx2~");
-        d.Frage = [this](const std::wstring& caption, const std::wstring& text, unsigned) {
-            fragen.push_back(caption + L": " + text);
-            std::wstring a = antworten.empty() ? L"Abbrechen" : antworten.front();
-            if (!antworten.empty()) antworten.pop_front();
-            return a;
-        };
         d.Hinweis = [this](const std::wstring& text) { fragen.push_back(text); };
         d.SpeichernDialog = [this](const std::wstring&) { return speichernUnter; };
-        d.MakroStarten = [this](const std::wstring& pfad) { gestartet.push_back(pfad); };
         d.AddonOrdner = ordner_ + L"\\Addons\\";
-        form_ = std::make_unique<TformEditorTavolex>(d);
+        form_ = std::make_unique<TformEditorTavolex>(d, *this);
         ASSERT_TRUE(form_->Create());
         form_->Show();
         SetForegroundWindow(form_->Handle());
@@ -781,6 +784,82 @@ TEST_F(Fenster, BlockPanelsUmschliessenDieAuswahl) {
             form_->Editor().Rueckgaengig();
             EXPECT_EQ(MemoZeilen(*form_), text) << name << " " << w.von << ": not one undo step";
         }
+    }
+    panels::PanelsZerstoeren();
+}
+
+// A block panel's "Einfügen" after the user selected a block's "begin" line down to the line below it with
+// the mouse or Shift+Down, where that line heads an inner block: the text selects "begin" and the inner
+// block, and the new block encloses the whole block that "begin" opens, whether its "end" is the macro's
+// last line or not. Fault: only the selected lines were enclosed, so the new block landed inside the old
+// one, below its "begin", and took only its body.
+TEST_F(Fenster, BlockPanelUmschliesstDenBlockDessenBeginAusgewaehltIst) {
+    memo::MemoWindow& m = form_->memoEditor();
+    // The steps of the input helper: the text's left edge on a line, and a click on "Einfügen".
+    const auto zeilenAnfang = [&](int zeile, int rechts = 1) {
+        const memo::Rect t = m.GetTextRect();
+        POINT p{t.Left + rechts, t.Top + zeile * m.LineHeight() + m.LineHeight() / 2};
+        ClientToScreen(m.Handle(), &p);
+        return L"m:" + std::to_wstring(p.x) + L"," + std::to_wstring(p.y);
+    };
+    const auto einfuegen = [&](int zeilenDanach) {
+        RECT r{};
+        GetWindowRect(UntenKnopf(*form_, L"butnEinfuegen"), &r);
+        test::ProgrammEingabe(
+            {L"m:" + std::to_wstring((r.left + r.right) / 2) + L"," + std::to_wstring((r.top + r.bottom) / 2), L"ld",
+             L"lu"});
+        EXPECT_TRUE(test::ProgrammPumpenBis([&] { return m.Lines().Count() == zeilenDanach; }, 30000));
+    };
+    const std::wstring kopf = kT + L"Wiederholungen(\u00ABAnzahl\u00BB\u201A 5\u201A \u2039\u203A)";
+    const auto tief = [&](int n, const std::wstring& rest) {
+        return L"[0000000000]" + std::wstring(2 + n, L' ') + rest;
+    };
+    const std::wstring w = kopf.substr(14), nachsatz = kT + L"x()";
+    struct Geste {
+        const char* was;
+        bool mitNachsatz;
+        bool ziehen;  // else a click and Shift+Down
+    };
+    for (const Geste& g : {Geste{"Ziehen", false, true}, Geste{"Umschalt+Runter", false, false},
+                           Geste{"Ziehen, eine Zeile danach", true, true}}) {
+        // A new macro; the palette's Wiederholungen with 5; "Einfügen", a click on "end", "Einfügen".
+        form_->Editor().MakroNeu(L"", L"");
+        form_->Lader().VarianteAnzeigen(L"Wiederholungen_Anzahl");
+        panels::PanelFrame* p = form_->BefehlsDetailsBereich().AktuellesPanel();
+        ASSERT_TRUE(p && p->Control(L"cmbxParam1")) << g.was;
+        SetWindowTextW(p->Control(L"cmbxParam1"), L"5");
+        einfuegen(3);
+        test::ProgrammEingabe({zeilenAnfang(2), L"ld", L"lu"});
+        ASSERT_TRUE(test::ProgrammPumpenBis([&] { return m.CurY() == 2; }, 30000)) << g.was;
+        einfuegen(6);
+        std::vector<std::wstring> vorher = {
+            kopf, tief(0, L"begin"), tief(2, w), tief(2, L"begin"), tief(2, L"end"), tief(0, L"end")};
+        if (g.mitNachsatz) {
+            form_->Editor().UndoSchritt(true);
+            m.Lines().Insert(6, nachsatz);
+            form_->Editor().UndoSchritt(false);
+            form_->Editor().EditorAktualisieren();
+            vorher.push_back(nachsatz);
+        }
+        ASSERT_EQ(MemoZeilen(*form_), vorher) << g.was;
+
+        if (g.ziehen)
+            test::ProgrammEingabe({zeilenAnfang(1), L"ld", L"s:100", zeilenAnfang(1, 3), L"s:100", zeilenAnfang(2),
+                                   L"s:100", zeilenAnfang(2, 2), L"s:100", L"lu"});
+        else
+            test::ProgrammEingabe({zeilenAnfang(1), L"ld", L"lu", L"s:100", L"k:S+DOWN"});
+        // The text selects "begin" and the inner block.
+        ASSERT_TRUE(test::ProgrammPumpenBis([&] { return m.SelStartY() == 1 && m.SelEndY() == 4; }, 30000))
+            << g.was << ": " << m.SelStartY() << ".." << m.SelEndY();
+        const int n = static_cast<int>(vorher.size());
+        einfuegen(n + 3);
+        std::vector<std::wstring> erwartet = {kopf,           tief(0, L"begin"), tief(2, w),      tief(2, L"begin"),
+                                              tief(4, w),     tief(4, L"begin"), tief(4, L"end"), tief(2, L"end"),
+                                              tief(0, L"end")};
+        if (g.mitNachsatz) erwartet.push_back(nachsatz);
+        EXPECT_EQ(MemoZeilen(*form_), erwartet) << g.was;
+        form_->Editor().Rueckgaengig();
+        EXPECT_EQ(MemoZeilen(*form_), vorher) << g.was << ": not one undo step";
     }
     panels::PanelsZerstoeren();
 }

@@ -18,6 +18,22 @@
 
 namespace tx::fuzz {
 
+// The program around the editor as the script answers it: questions from the script, every version
+// taken, no test run (the editor never starts one here).
+class SkriptEditorProgramm : public editor::EditorProgramm {
+public:
+    explicit SkriptEditorProgramm(Skript& s) : s_(s) {}
+    std::wstring Frage(const std::wstring&, const std::wstring&, unsigned) override {
+        static const std::wstring kAntworten[] = {L"Ja", L"Nein", L"Abbrechen", L"Ok"};
+        return kAntworten[s_.Zahl(4)];
+    }
+    bool VersionPruefen(const std::wstring&) override { return true; }
+    void MakroStarten(const std::wstring&) override {}
+
+private:
+    Skript& s_;
+};
+
 inline std::string EditorPruefen(std::string_view bytes) {
     using namespace editor;
     Skript s(bytes);
@@ -27,10 +43,8 @@ inline std::string EditorPruefen(std::string_view bytes) {
     memo.SetSyntaxStyles(&styler);
     memo.SetCodeFoldingEnabled(true);
     memo.Tavolex = true;
-    EditorDienste dienste;
-    static const std::wstring kAntworten[] = {L"Ja", L"Nein", L"Abbrechen", L"Ok"};
-    dienste.Frage = [&s](const std::wstring&, const std::wstring&, unsigned) { return kAntworten[s.Zahl(4)]; };
-    MakroEditor e(memo, &styler, dienste);
+    SkriptEditorProgramm programm(s);
+    MakroEditor e(memo, &styler, EditorDienste{}, programm);
     panels::PanelEinstellungen einst;
     EditorOperationen ops(e, einst);
     static const std::wstring kEingaben[] = {L"500", L"0000000001", L"x", L""};

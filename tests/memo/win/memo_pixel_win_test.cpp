@@ -101,6 +101,48 @@ TEST_F(Pixel, FoldBoxShowsPlusWhenCollapsed) {
     EXPECT_EQ(a.Pixel(x, y), 0x808080u);
 }
 
+// A picture of one colour, as the window takes it to own.
+HBITMAP Einfarbig(int w, int h, COLORREF farbe) {
+    std::uint32_t* bits = nullptr;
+    HBITMAP bild = common::TopDownBitmap(nullptr, w, h, reinterpret_cast<void**>(&bits));
+    if (bits) std::fill(bits, bits + w * h, (GetRValue(farbe) << 16) | (GetGValue(farbe) << 8) | GetBValue(farbe));
+    return bild;
+}
+
+// Folding pictures take the box's place where they are set: the one for an expanded region beside an
+// expanded region, the other beside a collapsed one; a picture wider than the column fills its width.
+TEST_F(Pixel, FoldGlyphsTakeTheBoxsPlace) {
+    const int m = (lh - 9) / 2;
+    const int x0 = t.Left - 16, y = Oben(0) + m;
+    const COLORREF rot = RGB(0xFF, 0, 0), blau = RGB(0, 0, 0xFF), gruen = RGB(0, 0x80, 0);
+    editor.SetCollapsedGlyph(Einfarbig(9, 9, rot));
+    editor.SetExpandGlyph(Einfarbig(9, 9, blau));
+    {
+        const Abzug a(editor.Handle());
+        EXPECT_EQ(a.Pixel(x0 + 2, y), rot) << "where the box's frame was";
+        EXPECT_EQ(a.Pixel(x0 + 6, y + 4), rot) << "where the minus sign was";
+        EXPECT_EQ(a.Pixel(x0 + 6, Oben(1)), 0x808080u) << "the region's line goes on below";
+    }
+    editor.SetExpanded(0, false);
+    {
+        const Abzug a(editor.Handle());
+        EXPECT_EQ(a.Pixel(x0 + 6, y + 2), blau) << "where the plus sign was";
+        EXPECT_EQ(a.Pixel(x0 + 10, y + 8), blau);
+    }
+    editor.SetExpandGlyph(Einfarbig(32, 32, gruen));
+    {
+        const Abzug a(editor.Handle());
+        EXPECT_EQ(a.Pixel(x0, y), gruen);
+        EXPECT_EQ(a.Pixel(x0 + 15, y + 7), gruen);
+        EXPECT_NE(a.Pixel(x0 + 16, y + 7), gruen) << "the text area stays the text's";
+    }
+    // Without a picture the box is drawn again.
+    editor.SetExpandGlyph(nullptr);
+    const Abzug a(editor.Handle());
+    EXPECT_EQ(a.Pixel(x0 + 6, y + 2), 0x808080u);
+    EXPECT_EQ(a.Pixel(x0 + 4, y + 2), 0xFFFFFFu);
+}
+
 TEST_F(Pixel, SelectedLines) {
     editor.SetSelection(0, 1, 5, 2);
     const Abzug a(editor.Handle());

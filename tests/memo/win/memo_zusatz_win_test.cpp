@@ -1,6 +1,7 @@
 // The control's features that the program's windows leave switched off, each switched on in a memo
 // of its own: files dropped by another process, the theme colours of the gutter, the scroll hint
-// while the thumb is dragged, and a replaced gutter painting. The program's three memos keep them off.
+// while the thumb is dragged, a replaced gutter painting, the parameter hint's templates from a
+// handler and the events of markers that come and go. The program's three memos keep them off.
 #include <filesystem>
 #include <fstream>
 
@@ -159,6 +160,84 @@ TEST_F(Zusatz, GutterDrawIsTheDefaultCellPaintingAndCanBeReplaced) {
     EXPECT_EQ(weisseInZelle(nachher, g.Cells[0]), weisseInZelle(vorher, g.Cells[0]));
 }
 
+// A handler of OnGetParameterHint gives the template for the identifier typed before "(" (upper-cased,
+// as the memo compares the line); one that leaves the identifier to the memo lets the styler's templates
+// count, one that gives no template lets no hint show.
+TEST_F(Zusatz, GetParameterHintGivesTheTemplate) {
+    editor.SetReadOnly(false);
+    editorStyler.HintParameter.Parameters = {L"Pause_Intervall(Intervall\u201A Einheit);"};
+    std::vector<std::wstring> gefragt;
+    editor.OnGetParameterHint = [&](const std::wstring& name, bool& behandelt, std::wstring& hinweis) {
+        gefragt.push_back(name);
+        if (name == L"EIGENER") {
+            behandelt = true;
+            hinweis = L"Eigener(Erster\u201A Zweiter);";
+        } else if (name == L"KEINER") {
+            behandelt = true;
+        }
+    };
+    HWND fenster = editor.HintForm().Handle();
+    struct Fall {
+        std::wstring tippen;
+        bool sichtbar;
+        std::wstring vorher, jetzt;
+    };
+    const Fall faelle[] = {{L"Eigener(7\u201A ", true, L"Erster\u201A", L" Zweiter"},
+                           {L"Pause_Intervall(", true, L"", L"Intervall\u201A"},
+                           {L"Keiner(", false, L"", L""}};
+    for (const Fall& f : faelle) {
+        Zeilen(editor, {kT, kT + L"x()"});
+        editor.SetCaretXY(14, 0);
+        ASSERT_TRUE(editor.SetFocus());
+        Eingabe({L"t:" + f.tippen});
+        const int fall = static_cast<int>(&f - faelle);
+        EXPECT_EQ(IsWindowVisible(fenster) != FALSE, f.sichtbar) << fall;
+        if (f.sichtbar) {
+            EXPECT_EQ(editor.Hint().Texte.Before, f.vorher) << fall;
+            EXPECT_EQ(editor.Hint().Texte.Current, f.jetzt) << fall;
+        }
+    }
+    EXPECT_EQ(gefragt.back(), L"KEINER");
+    EXPECT_NE(std::find(gefragt.begin(), gefragt.end(), L"PAUSE_INTERVALL"), gefragt.end());
+}
+
+// OnMarkerAdded and OnMarkerRemoved tell of every marker that comes or goes: added once for its line,
+// gone when the memo deletes its line (one line or several), when it is removed or when the list is
+// cleared. Taking another list's markers as a whole (the editor's switch of macros) tells nothing and
+// keeps the events.
+TEST_F(Zusatz, MarkerEventsTellOfEachMarker) {
+    Zeilen(inspektor, {L"eins", L"zwei", L"drei", L"vier", L"f\u00FCnf"});
+    std::vector<std::wstring> log;
+    const auto eintrag = [](wchar_t art, const TQuellMarker& m) {
+        return std::wstring(1, art) + std::to_wstring(m.LineNumber) + L"," + std::to_wstring(m.ImageIndex) + L"," +
+               m.Text;
+    };
+    inspektor.OnMarkerAdded = [&](const TQuellMarker& m) { log.push_back(eintrag(L'+', m)); };
+    inspektor.OnMarkerRemoved = [&](const TQuellMarker& m) { log.push_back(eintrag(L'-', m)); };
+    TQuellMarkers& marker = inspektor.MarkerList.Markers;
+    marker.AddMarker(1, 0, L"a");
+    marker.AddMarker(1, 5, L"b");
+    marker.AddMarker(3, 2, L"c");
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"+1,0,a", L"+3,2,c"}));
+
+    inspektor.Lines().Delete(1);
+    inspektor.DeleteLines(2, 3);
+    EXPECT_EQ(inspektor.Lines().GetText(), L"eins\r\ndrei");
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"+1,0,a", L"+3,2,c", L"-1,0,a", L"-3,2,c"}));
+
+    log.clear();
+    TQuellMarkerList andere;
+    andere.Markers.AddMarker(0, 1, L"x");
+    andere.Markers.AddMarker(2, 1, L"y");
+    marker = andere.Markers;
+    EXPECT_TRUE(log.empty());
+    marker.RemoveMarker(2);
+    marker.AddMarker(1, 3, L"z");
+    marker.Clear();
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"-2,1,y", L"+1,3,z", L"-0,1,x", L"-1,3,z"}));
+    EXPECT_EQ(andere.Markers.GetMarkerCount(), 2);
+}
+
 TEST_F(Zusatz, TheProgramsMemosKeepTheFeaturesOff) {
     for (MemoWindow* m : {&editor, &debugger, &inspektor}) {
         EXPECT_EQ(m->WordWrap(), TWordWrap::wwNone);
@@ -170,6 +249,9 @@ TEST_F(Zusatz, TheProgramsMemosKeepTheFeaturesOff) {
         EXPECT_TRUE(m->AutoCorrect.OldValue.empty());
         EXPECT_TRUE(m->OnGutterDraw != nullptr);
         EXPECT_EQ(m->PrintOptions, TPrintOptions{});
+        EXPECT_FALSE(m->OnGetParameterHint || m->OnMarkerAdded || m->OnMarkerRemoved);
+        EXPECT_EQ(m->ExpandGlyph(), nullptr);
+        EXPECT_EQ(m->CollapsedGlyph(), nullptr);
     }
 }
 

@@ -78,7 +78,9 @@ public:
     void Gespeichert(bool gespeichert) override;
     std::wstring AddonOrdner() const override { return Addons; }
     // What these panels do not ask here (no names, markers, fonts or printers) is the empty host's.
-    std::wstring ErsetzZiel() const override { return Gewaehlt.ErsteZeile; }
+    std::wstring ErsetzZiel(bool anAuswahl, bool) const override {
+        return anAuswahl ? Gewaehlt.ErsteZeile : std::wstring();
+    }
     void PositionsmarkeRegistrieren(const std::wstring& name) override { Log.push_back(L"Marke|" + name); }
     void WiedergabeBlockRegistrieren(const std::wstring& name) override { Log.push_back(L"Block|" + name); }
     void EditorStatusAktualisieren() override { Log.push_back(L"Status"); }

@@ -37,13 +37,13 @@ protected:
         ASSERT_NE(editor_, nullptr);
         vorher_ = MeldungsDienstSetzen([this](const MeldungsAnfrage& a) {
             fragen_.push_back(a.Ueberschrift);
-            return MeldungsErgebnis{fragen_.size() == 1 ? L"Ok" : L"Abbrechen", L"Start", L""};
+            return MeldungsSchluss{fragen_.size() == 1 ? MeldungKnopf::OK : MeldungKnopf::Abbrechen, L"Start", L""};
         });
     }
 
     void TearDown() override {
         if (designer_ && designer_->DesignerMenueAktiv()) {
-            MeldungsDienstSetzen([](const MeldungsAnfrage&) { return MeldungsErgebnis{L"Nein", L"", L""}; });
+            MeldungsDienstSetzen([](const MeldungsAnfrage&) { return MeldungsSchluss{MeldungKnopf::Nein, L"", L""}; });
             designer_->itemPopupDesignerSchliessenClick();
         }
         MeldungsDienstSetzen(vorher_);
@@ -52,6 +52,46 @@ protected:
         while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
         interpreter::Prg().ProgrammStatus = status_;
+    }
+
+    // "MeldungsDesigner", a new message and a button in it, which is selected: the button.
+    HWND ButtonImDesigner() {
+        editor_->Show();
+        EXPECT_TRUE(editor_->MainMenu().Click(L"itemMainMeldungsDesigner"));
+        designer_ = designer::DesignerForm();
+        if (!designer_) {
+            ADD_FAILURE() << "no designer";
+            return nullptr;
+        }
+        EXPECT_TRUE(designer_->DesignerMenueAktiv());
+        EXPECT_EQ(GetMenu(editor_->Handle()), designer_->DesignerMenu().Handle());
+        EXPECT_TRUE(designer_->DesignerMenu().Click(L"itemDesignerNeu"));
+        EXPECT_TRUE(ProgrammPumpenBis([&] { return designer_->FormSichtbar(); }, 30000));
+        POINT p{20, 30};
+        ClientToScreen(designer_->Handle(), &p);
+        designer_->SetPopupPosition(p);
+        EXPECT_TRUE(designer_->PopupDesigner().Click(L"itemPopupDesignerButton"));
+        HWND knopf = designer_->AktivesElement();
+        EXPECT_NE(knopf, designer_->Handle());
+        EXPECT_EQ(designer_->ValueListEditor().ValueOf(L"Breite"), L"75");
+        return knopf;
+    }
+
+    // Selects the grid's row and waits until its cell has the keyboard focus in the editor in front.
+    HWND ZelleMitFokus(const wchar_t* zeile) {
+        ui::ValueListEditor& grid = designer_->ValueListEditor();
+        const int row = grid.FindRow(zeile);
+        EXPECT_GE(row, 0);
+        EXPECT_TRUE(grid.SelectRow(row));
+        HWND zelle = grid.CellEdit();
+        EXPECT_TRUE(ProgrammPumpenBis(
+            [&] {
+                if (GetForegroundWindow() != editor_->Handle()) SetForegroundWindow(editor_->Handle());
+                if (GetFocus() != zelle) SetFocus(zelle);
+                return GetForegroundWindow() == editor_->Handle() && GetFocus() == zelle && IsWindowVisible(zelle);
+            },
+            30000));
+        return zelle;
     }
 
     editor::TformEditorTavolex* editor_ = nullptr;
@@ -65,22 +105,9 @@ protected:
 // platform turns them into the dialog commands 1 and 2, where "Neue Meldung" once was); Enter applies
 // the typed value to the element.
 TEST_F(DesignerImEditor, EnterUndEscapeImGitterLaufenKeinenMenuebefehl) {
-    editor_->Show();
-    ASSERT_TRUE(editor_->MainMenu().Click(L"itemMainMeldungsDesigner"));
-    designer_ = designer::DesignerForm();
-    ASSERT_NE(designer_, nullptr);
-    ASSERT_TRUE(designer_->DesignerMenueAktiv());
-    ASSERT_EQ(GetMenu(editor_->Handle()), designer_->DesignerMenu().Handle());
-    ASSERT_TRUE(designer_->DesignerMenu().Click(L"itemDesignerNeu"));
-    ASSERT_TRUE(ProgrammPumpenBis([&] { return designer_->FormSichtbar(); }, 30000));
-    POINT p{20, 30};
-    ClientToScreen(designer_->Handle(), &p);
-    designer_->SetPopupPosition(p);
-    ASSERT_TRUE(designer_->PopupDesigner().Click(L"itemPopupDesignerButton"));
-    HWND knopf = designer_->AktivesElement();
-    ASSERT_NE(knopf, designer_->Handle());
+    HWND knopf = ButtonImDesigner();
+    ASSERT_NE(knopf, nullptr);
     ui::ValueListEditor& grid = designer_->ValueListEditor();
-    ASSERT_EQ(grid.ValueOf(L"Breite"), L"75");
 
     std::vector<std::wstring> gelaufen;
     test::MenueLaeufeZaehlen(designer_->DesignerMenu(), gelaufen);
@@ -92,17 +119,7 @@ TEST_F(DesignerImEditor, EnterUndEscapeImGitterLaufenKeinenMenuebefehl) {
     } const faelle[] = {{L"Breite", L"k:ENTER", 90, 25}, {L"Hoehe", L"k:ESC", 90, 25}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::wstring(f.zeile) + L" " + f.taste);
-        const int zeile = grid.FindRow(f.zeile);
-        ASSERT_GE(zeile, 0);
-        ASSERT_TRUE(grid.SelectRow(zeile));
-        HWND zelle = grid.CellEdit();
-        ASSERT_TRUE(ProgrammPumpenBis(
-            [&] {
-                if (GetForegroundWindow() != editor_->Handle()) SetForegroundWindow(editor_->Handle());
-                if (GetFocus() != zelle) SetFocus(zelle);
-                return GetForegroundWindow() == editor_->Handle() && GetFocus() == zelle && IsWindowVisible(zelle);
-            },
-            30000));
+        HWND zelle = ZelleMitFokus(f.zeile);
         SendMessageW(zelle, EM_SETSEL, 0, -1);
         // The digit after the key shows that the key has been handled: it lands in the cell.
         test::ProgrammEingabe({L"t:90", f.taste, L"t:7"});
@@ -131,6 +148,33 @@ TEST_F(DesignerImEditor, EnterUndEscapeImGitterLaufenKeinenMenuebefehl) {
     EXPECT_EQ(r.bottom - r.top, 25);
     EXPECT_EQ(designer_->Ablauf().Elemente.size(), 2u);
     EXPECT_EQ(designer_->Ablauf().Elemente[1].Breite, 90);
+}
+
+// Ctrl+A in a cell of the property grid selects the cell's text: what is typed then replaces the value,
+// whether the caret stood at its start or at its end.
+TEST_F(DesignerImEditor, StrgAImGitterWaehltDenZellenTextAus) {
+    HWND knopf = ButtonImDesigner();
+    ASSERT_NE(knopf, nullptr);
+    struct Fall {
+        bool amEnde;
+        const wchar_t* breite;
+    } const faelle[] = {{false, L"91"}, {true, L"92"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.breite);
+        HWND zelle = ZelleMitFokus(L"Breite");
+        const WPARAM caret = f.amEnde ? static_cast<WPARAM>(GetWindowTextLengthW(zelle)) : 0;
+        SendMessageW(zelle, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+        test::ProgrammEingabe({L"k:C+A", std::wstring(L"t:") + f.breite, L"k:ENTER"});
+        ui::ValueListEditor& grid = designer_->ValueListEditor();
+        EXPECT_TRUE(ProgrammPumpenBis([&] { return grid.ValueOf(L"Breite") == f.breite; }, 30000))
+            << "the cell holds " << [&] {
+                   const std::wstring w = grid.ValueOf(L"Breite");
+                   return std::string(w.begin(), w.end());
+               }();
+        RECT r{};
+        GetWindowRect(knopf, &r);
+        EXPECT_EQ(std::to_wstring(r.right - r.left), f.breite);
+    }
 }
 
 }  // namespace

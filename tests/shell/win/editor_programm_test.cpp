@@ -13,11 +13,13 @@
 #include <thread>
 #include <utility>
 
+#include "common/elementtext.h"
 #include "common/textdatei.h"
 #include "shell/basis/ini_file.h"
 #include "support/datei_leser_win.h"
 #include "support/kindfenster_win.h"
 #include "support/maus_eingabe_win.h"
+#include "support/meldungen.h"
 #include "support/programmordner_win.h"
 #include "support/prozess_win.h"
 #include "support/tastatur_win.h"
@@ -1372,6 +1374,160 @@ TEST_F(EditorImProgramm, HotkeyEditorOeffnenBringtDenEditorNachVorne) {
     DestroyWindow(arbeit);
 }
 
+namespace {
+
+// True while the editor shows the designer's panel.
+bool DesignerAnsichtGezeigt(HWND editor) {
+    HWND panel = FindWindowExW(editor, nullptr, nullptr, L"panlMeldungsDesigner");
+    return panel && IsWindowVisible(panel);
+}
+
+// The menu bar's third entry, "MeldungsDesigner", brings the designer's panel in front: true once it
+// shows and the menu is left.
+bool DesignerAnsichtZeigen(HWND editor) {
+    if (!MenueLeiste(editor)) return false;
+    Druecken({VK_RIGHT});
+    Druecken({VK_RIGHT});
+    Druecken({VK_RETURN});
+    return WarteBis(30000, [&] { return DesignerAnsichtGezeigt(editor); }) && MenueZu(editor);
+}
+
+// The program's message box once it shows with this title; null when it does not come.
+HWND MeldungsBoxMitTitel(const std::wstring& titel) {
+    HWND box = nullptr;
+    const bool da = WarteBis(30000, [&] {
+        box = FindWindowW(L"TformMeldungTavolex", nullptr);
+        return box && IsWindowVisible(box) && Titel(box) == titel;
+    });
+    if (!da) ADD_FAILURE() << "no message box \"" << Schmal(titel) << "\"";
+    return da ? box : nullptr;
+}
+
+// "Designer": "Neue Meldung", named in the prompt: the designer's form once it shows; null when it does not.
+HWND DesignerNeueMeldung(HWND editor, const std::wstring& meldung) {
+    if (!MenueLeiste(editor) || !Aufklappen(editor)) return nullptr;
+    Druecken({VK_RETURN});
+    HWND box = MeldungsBoxMitTitel(L"Neue Meldung");
+    if (!box) return nullptr;
+    // Typed once the prompt's field has the focus; clicked once the field shows the name.
+    HWND name = nullptr;
+    if (!WarteBis(30000, [&] {
+            name = tx::test::FokusVon(box);
+            return GetForegroundWindow() == box && name && IsChild(box, name);
+        }))
+        return nullptr;
+    Eintippen(meldung);
+    if (!WarteBis(30000, [&] {
+            wchar_t t[64] = {};
+            SendMessageW(name, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(t));
+            return std::wstring(t) == meldung;
+        }))
+        return nullptr;
+    HWND ok = KindMitTextTeil(box, L"OK");
+    if (!ok) return nullptr;
+    PostMessageW(ok, BM_CLICK, 0, 0);
+    HWND form = nullptr;
+    WarteBis(30000, [&] {
+        form = FindWindowW(L"TformTavolexDesignerMeldung", nullptr);
+        return form && IsWindowVisible(form);
+    });
+    return form && IsWindowVisible(form) ? form : nullptr;
+}
+
+// A designed message for a macro file's "[Meldungen<]" section: a form of that caption with a button.
+common::TElementArray EinKnopfMeldung(const std::wstring& name, const std::wstring& titel, const std::wstring& knopf) {
+    common::TMeldungsElement form = tx::test::MeldungsFormular(name);
+    form.Text = titel;
+    form.FormStil = L"Normal";
+    form.Durchsichtigkeit = 0;
+    common::TMeldungsElement b = tx::test::MeldungsElement(knopf, L"TButton", 8, 8, 75, 25);
+    b.Kontainer = name;
+    b.Text = knopf;
+    return {form, b};
+}
+
+}  // namespace
+
+// "Öffnen (aus Makro)" in the designer, as a user does it: the program's own box lists the macro's
+// messages "Start" and "Ende"; "Ende" chosen in its list and Enter pressed, the designer's form shows
+// "Ende" with its elements.
+TEST_F(EditorImProgramm, DesignerOeffnetDieGewaehlteMeldungDesMakros) {
+    const std::wstring pfad = dir_ + L"\\zwei_meldungen.kx2";
+    std::wstring meldungen = L"[Meldungen<]\r\n";
+    for (const auto& [name, elemente] : {std::pair{L"Start", EinKnopfMeldung(L"Start", L"Anfang", L"Los")},
+                                         std::pair{L"Ende", EinKnopfMeldung(L"Ende", L"Abschluss", L"Fertig")}})
+        meldungen += L"[Meldung<]\r\n\"" + std::wstring(name) + L"\"\r\n" + common::ElementText(elemente) +
+                     L"\r\n[>Meldung]\r\n";
+    meldungen += L"[>Meldungen]\r\n";
+    std::wstring datei = VolleDatei(kT + L"Meldung_Anzeigen(\u2039Ende\u203A\u201A \u00ABJa\u00BB)\r\n");
+    const std::wstring leer = L"[Meldungen<]\r\n[>Meldungen]\r\n";
+    datei.replace(datei.find(leer), leer.size(), meldungen);
+    ASSERT_TRUE(AnsiDateiSchreiben(pfad, datei));
+    HWND editor = StartenUndBearbeiten(pfad);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(DesignerAnsichtZeigen(editor));
+
+    // "Designer": "Öffnen (aus Makro)".
+    ASSERT_TRUE(MenueLeiste(editor));
+    ASSERT_TRUE(Aufklappen(editor));
+    Druecken({VK_DOWN});
+    Druecken({VK_RETURN});
+    HWND box = MeldungsBoxMitTitel(L"Meldung \u00F6ffnen");
+    ASSERT_NE(box, nullptr);
+    HWND liste = tx::test::KindDerKlasse(box, L"ComboBox");
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(SendMessageW(liste, CB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(liste, CB_GETCURSEL, 0, 0), 0) << "the first message is chosen";
+    // The list opened with a click, "Ende" taken with Down and Enter; then Enter on the box.
+    ASSERT_TRUE(tx::test::ImVordergrund(box));
+    ASSERT_TRUE(tx::test::Ruhig(box));
+    RECT r{};
+    GetWindowRect(liste, &r);
+    ASSERT_TRUE(tx::test::WiederholenBis(
+        [&] {
+            LinksKlicks({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, false);
+        },
+        [&] { return SendMessageW(liste, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 3000));
+    Druecken({VK_DOWN});
+    Druecken({VK_RETURN});
+    ASSERT_TRUE(WarteBis(30000, [&] {
+        return SendMessageW(liste, CB_GETCURSEL, 0, 0) == 1 && !SendMessageW(liste, CB_GETDROPPEDSTATE, 0, 0);
+    }));
+    Druecken({VK_RETURN});
+    EXPECT_TRUE(WarteBis(30000, [&] { return !IsWindowVisible(box); }));
+    HWND form = nullptr;
+    ASSERT_TRUE(WarteBis(30000, [&] {
+        form = FindWindowW(L"TformTavolexDesignerMeldung", nullptr);
+        return form && IsWindowVisible(form) && KindMitTextTeil(form, L"Fertig");
+    })) << "the form of \"Ende\" does not show";
+    EXPECT_EQ(Titel(form), L"Abschluss");
+    EXPECT_EQ(KindMitTextTeil(form, L"Los"), nullptr);
+}
+
+// "Beenden" in the tray's menu while the designer holds a new message that was never saved into the
+// macro: the program ends without a question, and the automatic backup holds the message with its macro.
+TEST_F(EditorImProgramm, BeendenBehaeltDieUngespeicherteMeldungInDerSicherung) {
+    const std::wstring pfad = dir_ + L"\\entwurf.kx2";
+    ASSERT_TRUE(
+        AnsiDateiSchreiben(pfad, VolleDatei(kT + L"Meldung_Anzeigen(\u2039Entwurf\u203A\u201A \u00ABJa\u00BB)\r\n")));
+    HWND main = nullptr;
+    HWND editor = StartenUndBearbeiten(pfad, &main);
+    ASSERT_NE(editor, nullptr);
+    tx::test::Prozess& p = *programm_;
+    ASSERT_TRUE(DesignerAnsichtZeigen(editor));
+    ASSERT_NE(DesignerNeueMeldung(editor, L"Entwurf"), nullptr);
+
+    ASSERT_TRUE(tx::test::TrayEintragWaehlen(p.pi.dwProcessId, main, 9));  // "Beenden"
+    ASSERT_EQ(p.WaitExit(tx::test::kLangeWarten), 0u) << "the program did not end";
+    const std::optional<std::wstring> sicherung = TextDateiLesen(dir_ + L"\\AutomatischeSicherung.~kx2~");
+    ASSERT_TRUE(sicherung.has_value());
+    const size_t makro = sicherung->find(L"[Makro<entwurf.kx2>]\r\n");
+    ASSERT_NE(makro, std::wstring::npos) << Schmal(*sicherung);
+    const size_t meldung = sicherung->find(L"[Meldungen<]\r\n[Meldung<]\r\n\"Entwurf\"\r\n[<\"Entwurf\"]\r\n", makro);
+    EXPECT_NE(meldung, std::wstring::npos) << Schmal(*sicherung);
+    EXPECT_EQ(p.WaitExit(0), 0u);
+}
+
 // "MeldungsDesigner" in the editor: a new message with one button, saved into the macro and the macro
 // saved with Ctrl+S; the file holds the message, and the test run shows it.
 TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
@@ -1384,48 +1540,12 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     std::string vorher = Bytes(pfad);
 
     // The menu bar's third entry, "MeldungsDesigner", brings the designer's panel in front.
-    auto ansicht = [&] {
-        HWND panel = FindWindowExW(editor, nullptr, nullptr, L"panlMeldungsDesigner");
-        return panel && IsWindowVisible(panel);
-    };
-    EXPECT_FALSE(ansicht());
-    MenueLeiste(editor);
-    Druecken({VK_RIGHT});
-    Druecken({VK_RIGHT});
-    Druecken({VK_RETURN});
-    ASSERT_TRUE(WarteBis(30000, ansicht));
-    ASSERT_TRUE(MenueZu(editor));
+    EXPECT_FALSE(DesignerAnsichtGezeigt(editor));
+    ASSERT_TRUE(DesignerAnsichtZeigen(editor));
 
     // "Designer": "Neue Meldung", named "Start" in the prompt.
-    ASSERT_TRUE(MenueLeiste(editor));
-    ASSERT_TRUE(Aufklappen(editor));
-    Druecken({VK_RETURN});
-    HWND box = nullptr;
-    ASSERT_TRUE(WarteBis(30000, [&] {
-        box = FindWindowW(L"TformMeldungTavolex", nullptr);
-        return box && IsWindowVisible(box);
-    }));
-    EXPECT_EQ(Titel(box), L"Neue Meldung");
-    // Typed once the prompt's field has the focus; clicked once the field shows the name.
-    HWND name = nullptr;
-    ASSERT_TRUE(WarteBis(30000, [&] {
-        name = tx::test::FokusVon(box);
-        return GetForegroundWindow() == box && name && IsChild(box, name);
-    }));
-    Eintippen(L"Start");
-    ASSERT_TRUE(WarteBis(30000, [&] {
-        wchar_t t[32] = {};
-        SendMessageW(name, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(t));
-        return std::wstring(t) == L"Start";
-    }));
-    HWND ok = KindMitTextTeil(box, L"OK");
-    ASSERT_NE(ok, nullptr);
-    PostMessageW(ok, BM_CLICK, 0, 0);
-    HWND form = nullptr;
-    ASSERT_TRUE(WarteBis(30000, [&] {
-        form = FindWindowW(L"TformTavolexDesignerMeldung", nullptr);
-        return form && IsWindowVisible(form);
-    }));
+    HWND form = DesignerNeueMeldung(editor, L"Start");
+    ASSERT_NE(form, nullptr);
     EXPECT_EQ(Titel(form), L"Tavolex II - Meldung");
 
     // The form's pop-up menu: "Element einfügen", "Button"; once the form has settled beside the panel.
@@ -1470,6 +1590,7 @@ TEST_F(EditorImProgramm, MeldungAusDemDesignerWirdGespeichertUndGezeigt) {
     // Pressed again should it have been lost on the way (the question comes within moments once it
     // arrives; a second press goes to the question, which ignores it).
     ASSERT_TRUE(tx::test::ImVordergrund(editor));
+    HWND box = nullptr;
     ASSERT_TRUE(tx::test::WiederholenBis(
         [] {
             Druecken({VK_CONTROL, 'T'});

@@ -19,6 +19,7 @@
 #include "interpreter/kern/sync.h"
 #include "interpreter/kern/wiedergabe.h"
 #include "shell/debugger/formdebugging_win.h"
+#include "shell/start/editorfenster_win.h"
 #include "shell/start/shell_platform_win.h"
 #include "support/makrozeilen.h"
 #include "support/prozess_win.h"
@@ -195,7 +196,8 @@ TEST_F(DebuggerImProzess, QuelleNimmtDieSchriftDesEditorsSonstIhreEigene) {
     for (const Fall& fall : faelle) {
         std::unique_ptr<editor::TformEditorTavolex> ed;
         if (fall.mitEditor) {
-            ed = std::make_unique<editor::TformEditorTavolex>(editor::DateiDienste(dir_ + L"\\", L""));
+            ed = std::make_unique<editor::TformEditorTavolex>(editor::DateiDienste(dir_ + L"\\", L""),
+                                                              EditorProgrammDesProgramms());
             ASSERT_TRUE(ed->Create());
             ed->memoEditor().SetFont(fall.font);
             ed->EditorStyler().AllStyles[0].FontStyle = fall.stil0;

@@ -42,7 +42,7 @@ TEST(MakroVersion, NewerMacrosAreRefused) {
     std::vector<tx::shell::MeldungsAnfrage> gefragt;
     auto vorher = tx::shell::MeldungsDienstSetzen([&](const tx::shell::MeldungsAnfrage& a) {
         gefragt.push_back(a);
-        return tx::shell::MeldungsErgebnis{L"Ok", L"", L""};
+        return tx::shell::MeldungsSchluss{tx::shell::MeldungKnopf::OK, L"", L""};
     });
     for (const auto& f : faelle) {
         const std::wstring pfad = ordner + L"\\m.kx2";

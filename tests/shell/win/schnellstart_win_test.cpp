@@ -106,10 +106,10 @@ protected:
         ASSERT_NE(optionen_, nullptr);
         vorher_ = MeldungsDienstSetzen([this](const MeldungsAnfrage& a) {
             meldungen_.push_back(a.Text);
-            MeldungsErgebnis e;
-            e.Antwort = L"Ok";
+            MeldungsSchluss e;
+            e.Knopf = MeldungKnopf::OK;
             if (!a.MitEingabe) return e;
-            if (antworten_.empty()) e.Antwort = L"Abbrechen";
+            if (antworten_.empty()) e.Knopf = MeldungKnopf::Abbrechen;
             if (!antworten_.empty()) {
                 e.Eingabe = antworten_.front();
                 antworten_.erase(antworten_.begin());

@@ -212,6 +212,26 @@ TEST_F(ValueListFenster, AuswahllisteAufklappenWaehlenUndTippen) {
     EXPECT_EQ(gesetzt.back(), L"ja");
 }
 
+// Ctrl+A in the cell editor, an edit or a pick list's edit, selects its text: typing replaces the value.
+// Its character reaches neither the text nor the owner's key handler.
+TEST_F(ValueListFenster, StrgAWaehltDenTextDerZelleAus) {
+    std::vector<wchar_t> gedrueckt;
+    liste.OnKeyPress = [&](wchar_t& c) { gedrueckt.push_back(c); };
+    struct Fall {
+        int row;
+        const wchar_t* tippen;
+    } const faelle[] = {{3, L"t:77"}, {2, L"t:Rechts"}};
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(liste.SelectRow(f.row));
+        SetFocus(liste.Handle());
+        test::PumpenBis([] { return false; }, 30);
+        gedrueckt.clear();
+        Eingabe({L"k:HOME", L"k:C+A", f.tippen});
+        EXPECT_EQ(liste.Value(f.row), std::wstring(f.tippen).substr(2)) << f.row;
+        EXPECT_EQ(std::count(gedrueckt.begin(), gedrueckt.end(), L'\x01'), 0) << f.row;
+    }
+}
+
 TEST_F(ValueListFenster, EllipsisKnopfMeldetSichUndGibtDenFokusZurueck) {
     int geklickt = 0;
     liste.OnEditButtonClick = [&] { ++geklickt; };

@@ -92,9 +92,13 @@ test('Kriterien gegen Elementwerte', () => {
         [ITEMS, 'Rot\r\nGrün', false, false, 'Rot\r\nGrün\r\nBlau\r\n', true],
         [ITEMS, 'grün', false, true, 'Rot\r\nGrün\r\n', true],
         [ITEMS, 'Grü', false, true, 'Rot\r\nGrün\r\n', false],
-        [ITEMS, 'Rot\r\nGrün\r\n', false, true, 'Rot\r\nGrün\r\n', true],
-        [ITEMS, 'Rot¬¤Grün', false, true, 'Rot\r\nGrün\r\n', true],
+        [ITEMS, 'GRÜN', true, true, 'Rot\r\nGrün\r\n', true],
+        // with complete match a value holding a line break is no line, not even the whole list
+        [ITEMS, 'Rot\r\nGrün\r\n', false, true, 'Rot\r\nGrün\r\n', false],
+        [ITEMS, 'Rot¬¤Grün', false, true, 'Rot\r\nGrün\r\n', false],
         [ITEMS, 'Rot\r\nGrün', false, true, 'Rot\r\nGrün\r\nBlau\r\n', false],
+        [ITEMS, 'Grün\n', false, true, 'Grün\n\r\n', false],
+        [ITEMS, 'Rot\r\nGrün\r\n', false, false, 'Rot\r\nGrün\r\n', true],
     ];
     for (const [n, wert, gross, ganz, v, aus] of faelle)
         assert.strictEqual(passt(n, wert, gross, ganz, v), aus, JSON.stringify([n, wert, gross, ganz, v]));

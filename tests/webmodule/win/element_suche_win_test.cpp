@@ -1,5 +1,5 @@
 // The element search and the element actions with a real browser: the criteria over the documents
-// and frames of a page, the properties read, the screen position, and clicks as a user's and without.
+// and frames of a page, the properties read, the screen position, and the element's own click.
 #include <map>
 
 #include "common/zwischenablage_text_win.h"
@@ -130,10 +130,9 @@ TEST_F(ElementSuche, KriterienUndEigenschaften) {
         {"Attribut zaehlt nicht", {{ID, L"kasten"}}, false, false, L"Value", O()},
         {"Items Teil", {{Items, L"Rot\r\nGr\u00FCn"}}, false, false, L"ID", O(L"farben")},
         {"Items eine Zeile ganz", {{Items, L"gr\u00FCn"}}, false, true, L"Count", O(L"3")},
-        {"Items ganze Liste", {{Items, L"Rot\u00AC\u00A4Gr\u00FCn\u00AC\u00A4Blau"}}, false, true, L"Index", O(L"0")},
+        {"Items ganz nie", {{Items, L"Rot\u00AC\u00A4Gr\u00FCn\u00AC\u00A4Blau"}}, false, true, L"Index", O()},
         {"Items", {{ID, L"farben"}}, false, false, L"Items", O(L"Rot\r\nGr\u00FCn\r\nBlau\r\n")},
-        {"HScrollPos zaehlt beim Lesen nicht", {{ID, L"rolle"}, {HScrollPos, L"50"}}, false, false, L"ID",
-         O(L"rolle")},
+        {"HScrollPos zaehlt beim Lesen nicht", {{ID, L"rolle"}, {HScrollPos, L"50"}}, false, false, L"ID", O(L"rolle")},
         {"im Rahmen", {{ID, L"im_rahmen"}}, false, false, L"Titel", O(L"R1")},
         {"oberes Dokument zuerst", {{ID, L"benutzer"}}, false, false, L"Value", O(L"")},
         {"Link eines Elements ohne href", {{ID, L"kasten"}}, false, false, L"Link", O()},
@@ -181,21 +180,27 @@ TEST_F(ElementSuche, AktionenSetzenNurDieEigenschaft) {
     EXPECT_FALSE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"gibtsnicht"}}), ElementAktion::Fokus, L""));
 }
 
-TEST_F(ElementSuche, KlickWieEinNutzerUndOhneBox) {
-    ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"knopf"}}), ElementAktion::Klick, L""));
-    // Covered by another element: its own click().
-    ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"verdeckt"}}), ElementAktion::Klick, L""));
-    // Outside the viewport: scrolled into view first, then clicked as a user clicks; the page is
-    // where it was afterwards.
-    ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"tief"}}), ElementAktion::Klick, L""));
-    EXPECT_EQ(Log(), "[\"knopf echt\",\"verdeckt unecht\",\"tief echt\"]");
+// The click is the element's own click(): no mouse button goes down and the focus stays in the field
+// that has it; a covered element, one below the visible part and one in a frame are clicked alike, and
+// nothing scrolls.
+TEST_F(ElementSuche, KlickIstDasClickDesElements) {
+    ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"benutzer"}}), ElementAktion::Fokus, L""));
+    ASSERT_TRUE(seite->Auswerten(seite->ObersteDokument(), R"(for (const t of ['mousedown', 'mouseup', 'blur'])
+    document.addEventListener(t, e => { const log = JSON.parse(document.body.dataset.log || '[]');
+        log.push(t); document.body.dataset.log = JSON.stringify(log); }, true))"));
+    for (const wchar_t* id : {L"knopf", L"verdeckt", L"tief"})
+        EXPECT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, id}}), ElementAktion::Klick, L""))
+            << common::Utf8Kodieren(id);
+    EXPECT_EQ(Log(), "[\"knopf unecht\",\"verdeckt unecht\",\"tief unecht\"]");
+    EXPECT_EQ(Js("document.activeElement.id"), "\"benutzer\"");
     EXPECT_EQ(seite->Auswerten(seite->ObersteDokument(), "window.scrollY")->AlsZahl(), 0);
-    // Inside a frame: the frame's offset is added.
-    seite->Auswerten(seite->Dokumente()[1], "document.getElementById('im_rahmen').onclick = "
-                                            "e => document.body.dataset.k = e.isTrusted");
-    seite->Auswerten(seite->ObersteDokument(), "window.scrollTo(0, 0)");
+    seite->Auswerten(seite->Dokumente()[1],
+                     "document.getElementById('im_rahmen').onclick = "
+                     "e => document.body.dataset.k = e.isTrusted");
     ASSERT_TRUE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"im_rahmen"}}), ElementAktion::Klick, L""));
-    EXPECT_EQ(seite->Auswerten(seite->Dokumente()[1], "document.body.dataset.k")->AlsText(), "true");
+    EXPECT_EQ(seite->Auswerten(seite->Dokumente()[1], "document.body.dataset.k")->AlsText(), "false");
+    // Nothing found: no click.
+    EXPECT_FALSE(ElementAktionAusfuehren(*seite, Kriterien({{ID, L"gibtsnicht"}}), ElementAktion::Klick, L""));
 }
 
 TEST_F(ElementSuche, BildschirmPositionBeiZoomUndScrollen) {

@@ -355,22 +355,26 @@ TEST_F(Inspektor, SetElement) {
     EXPECT_EQ(Skript("document.getElementById('benutzer').value"), L"neu");
     tools_->SetText(L"editValue", L"");
 
-    // "Komplett" on the select: the criterion Items is the whole list and finds it.
-    const auto& namen = SchnappschussNamen();
+    // The criterion Items is the whole list of the select: a part of its option list, which finds it; with
+    // "Komplett" it would have to be one of the list's lines, which a text of two lines is not.
     TElemente auswahl;
     auswahl.Frame = tools_->AnzeigeElement.Frame;
     auswahl.Werte[5] = L"SELECT";
-    (void)namen;
     auswahl.Items = {{L"r", L"Rot"}, {L"g", L"Gr\u00FCn"}};
     tools_->AnzeigeElement = auswahl;
     tools_->EigenschaftenAnzeigen();
+    tools_->Timer1.SetEnabled(false);
+    tools_->SetText(L"butnSetElement", L"Set Element");
     tools_->SetChecked(L"chbxKomplett", true);
     tools_->SetText(L"editIndex", L"1");
+    SendMessageW(tools_->Control(L"butnSetElement"), BM_CLICK, 0, 0);
+    EXPECT_EQ(tools_->Text(L"butnSetElement"), L"Set Element");
+    EXPECT_EQ(Skript("String(document.getElementById('farbe').selectedIndex)"), L"0");
+    tools_->SetChecked(L"chbxKomplett", false);
     SendMessageW(tools_->Control(L"butnSetElement"), BM_CLICK, 0, 0);
     EXPECT_EQ(tools_->Text(L"butnSetElement"), L"OK");
     EXPECT_EQ(Skript("String(document.getElementById('farbe').selectedIndex)"), L"1");
     tools_->SetText(L"editIndex", L"");
-    tools_->SetChecked(L"chbxKomplett", false);
 }
 
 TEST_F(Inspektor, ElementeHtmlTextUndLinks) {

@@ -12,6 +12,8 @@
 #include "support/kindfenster_win.h"
 #include "support/makrozeilen.h"
 #include "support/prozess_win.h"
+#include "support/unverwaltete_fenster_win.h"
+#include "webmodule/engine/koordinaten.h"
 #include "webmodule/engine/seitenansicht_win.h"
 #include "webmodule/seitendialoge_win.h"
 #include "webmodule/win/modul_umgebung_win.h"
@@ -38,7 +40,7 @@ std::string SeitenHtml() {
 <input type="checkbox" id="merken"></form>
 <a href="seite2.html">Weiter</a> <a href="mailto:kontakt@example.com">Kontakt</a> <img alt="" src="bild.png">
 <button id="knopf">Knopf</button><button id="traege">Träge</button><div id="ausgabe"></div>
-<textarea id="notiz"></textarea>
+<textarea id="notiz"></textarea><select id="farben"><option>Rot</option><option>Grün</option><option>Blau</option></select>
 <iframe src="rahmen.html" style="width:200px;height:60px"></iframe>
 <table>)" + zellen +
            R"(</table><script>
@@ -60,6 +62,7 @@ protected:
         Schreiben(L"seite2.html", "<title>Seite 2</title><p>zwei</p>");
         Schreiben(L"rahmen.html", "<div id=im_rahmen>R1</div>");
         Schreiben(L"text.html", "<title>T</title><div>Eins</div><div>Zwei</div>");
+        Schreiben(L"zoom.html", "<html style=overflow:hidden><title>Z</title></html>");
     }
     void TearDown() override {
         LaufendeMakrosStoppen();
@@ -93,14 +96,22 @@ std::wstring Anpassen(const std::map<int, std::wstring>& k, const std::wstring& 
     return Element(L"Web_Element_Anpassen", kB, k, aktion, wert);
 }
 
-constexpr int kId = 4, kValue = 12;
+// The page view of the module's page of that name.
+HWND SeitenAnsichtVon(HWND modul, const std::wstring& name) {
+    for (HWND seite : Seiten(modul))
+        if (SeitenName(seite) == name) return FindWindowExW(seite, nullptr, kSeitenAnsichtKlasse, nullptr);
+    return nullptr;
+}
+
+constexpr int kId = 4, kTagName = 5, kValue = 12, kItems = 22;
 
 TEST_F(KXBrowserBefehle, ElementeTexteUndSeitenbefehleEinesMakros) {
     TX_BROWSER_NOETIG();
     ASSERT_TRUE(ModulBereitstellen(ordner));
-    const std::vector<std::wstring> v = {L"anordnung", L"titel", L"url", L"e1", L"e2", L"e3", L"e4", L"e5", L"e6",
-                                         L"notiz", L"klick", L"event", L"c1", L"c2", L"traege", L"html", L"links",
-                                         L"text", L"zoom", L"titel2", L"fertig"};
+    const std::vector<std::wstring> v = {L"anordnung", L"titel", L"url", L"e1",     L"e2",   L"e3",     L"e4",
+                                         L"e5",        L"e6",    L"i1",  L"i2",     L"i3",   L"notiz",  L"klick",
+                                         L"event",     L"c1",    L"c2",  L"traege", L"html", L"links",  L"text",
+                                         L"zoom",      L"z1",    L"b1",  L"z2",     L"b2",   L"titel2", L"fertig"};
     std::vector<std::wstring> variablen;
     for (const auto& n : v) variablen.push_back(Var(n));
     const std::vector<std::wstring> quelle = {
@@ -117,6 +128,11 @@ TEST_F(KXBrowserBefehle, ElementeTexteUndSeitenbefehleEinesMakros) {
         Abfragen({{kId, Lit(L"benutzer")}}, L"ID", L"e4", false, Lit(L"Fehlt")),
         Abfragen({{kId, Lit(L"Z2000")}}, L"TagName", L"e5"),
         Abfragen({{kId, Lit(L"im_rahmen")}}, L"InnerText", L"e6"),
+        // the option list: with complete match one of its lines in any case, never the whole list
+        Abfragen({{kItems, Lit(L"gr\u00FCn")}}, L"ID", L"i1", true),
+        Zeile(L"Var_Zuweisen", {Var(L"i2"), Lit(L"alt")}),
+        Abfragen({{kItems, Lit(L"Rot\u00AC\u00A4Gr\u00FCn\u00AC\u00A4Blau")}}, L"ID", L"i2", true),
+        Abfragen({{kItems, Lit(L"Rot\u00AC\u00A4Gr\u00FCn")}}, L"ID", L"i3"),
         // actions
         Anpassen({{kId, Lit(L"notiz")}}, L"Value", Lit(L"Zeile 1\u00AC\u00A4Zeile 2")),
         Abfragen({{kId, Lit(L"notiz")}}, L"Value", L"notiz"),
@@ -143,6 +159,14 @@ TEST_F(KXBrowserBefehle, ElementeTexteUndSeitenbefehleEinesMakros) {
         Zeile(L"Web_\u00D6ffnen",
               {Lit(L"Text"), Lit(ordner + L"text.html"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
         Zeile(L"Web_Text_Abfragen", {Lit(L"Text"), Var(L"text")}),
+        // a zoom beyond the browser's range: read back as written, applied at the range's end
+        Zeile(L"Web_\u00D6ffnen",
+              {Lit(L"Zoom"), Lit(ordner + L"zoom.html"), Kw(L"Einzeln"), Lit(L"5000"), Lit(L"5000")}),
+        Zeile(L"Web_Zoom_Abfragen", {Lit(L"Zoom"), Var(L"z1")}),
+        Abfragen({{kTagName, Lit(L"HTML")}}, L"Breite", L"b1", true, Lit(L"Zoom")),
+        Zeile(L"Web_Zoom_Anpassen", {Lit(L"Zoom"), Lit(L"5")}),
+        Zeile(L"Web_Zoom_Abfragen", {Lit(L"Zoom"), Var(L"z2")}),
+        Abfragen({{kTagName, Lit(L"HTML")}}, L"Breite", L"b2", true, Lit(L"Zoom")),
         // Web_Zurück and Web_Vorwärts over a link clicked on page 1
         Anpassen({{5, Lit(L"A")}, {9, Lit(L"Weiter")}}, L"Klick ausl\u00F6sen", Lit(L"")),
         Zeile(L"Web_WarteBisGeladen", {kB, Lit(L"5000")}),
@@ -167,8 +191,12 @@ TEST_F(KXBrowserBefehle, ElementeTexteUndSeitenbefehleEinesMakros) {
     EXPECT_EQ(w(L"e4"), L"alt");
     EXPECT_EQ(w(L"e5"), L"TD");
     EXPECT_EQ(w(L"e6"), L"R1");
+    EXPECT_EQ(w(L"i1"), L"farben");
+    EXPECT_EQ(w(L"i2"), L"");
+    EXPECT_EQ(w(L"i3"), L"farben");
     EXPECT_EQ(w(L"notiz"), L"Zeile 1\r\nZeile 2");
-    EXPECT_EQ(w(L"klick"), L"Klick 1 echt");
+    // The element's own click(), as a script's click.
+    EXPECT_EQ(w(L"klick"), L"Klick 1 unecht");
     EXPECT_EQ(w(L"event"), L"Klick 2 unecht");
     EXPECT_EQ(w(L"c1"), L"True");
     EXPECT_EQ(w(L"c2"), L"True");
@@ -185,6 +213,17 @@ TEST_F(KXBrowserBefehle, ElementeTexteUndSeitenbefehleEinesMakros) {
     EXPECT_EQ(w(L"zoom"), L"200");
     EXPECT_EQ(w(L"text"), L"Eins\r\nZwei");
     EXPECT_EQ(w(L"titel2"), L"Seite 2");
+    EXPECT_EQ(w(L"z1"), L"5000");
+    EXPECT_EQ(w(L"z2"), L"5");
+    // The page is laid out at the view's width for 1000 % and for 10 %.
+    HWND modul = ModulFenster();
+    ASSERT_TRUE(modul);
+    HWND ansicht = SeitenAnsichtVon(modul, L"Zoom");
+    ASSERT_TRUE(ansicht);
+    RECT r{};
+    GetClientRect(ansicht, &r);
+    EXPECT_EQ(w(L"b1"), std::to_wstring(GeraetemasseFuer(r.right, r.bottom, kGroessterZoom).breite));
+    EXPECT_EQ(w(L"b2"), std::to_wstring(GeraetemasseFuer(r.right, r.bottom, kKleinsterZoom).breite));
 }
 
 // The width and height of a BMP file of 32 bits, top row first; 0, 0 for anything else.
@@ -337,18 +376,60 @@ TEST_F(KXBrowserBefehle, VerlaufAuswahlBearbeitenBildDownloadUndFenster) {
     }
 }
 
-// The page view of the module's page of that name.
-HWND SeitenAnsichtVon(HWND modul, const std::wstring& name) {
-    for (HWND seite : Seiten(modul))
-        if (SeitenName(seite) == name) return FindWindowExW(seite, nullptr, kSeitenAnsichtKlasse, nullptr);
-    return nullptr;
+// At the ends of a page's history going back and forward do nothing, by command and by the menu: the
+// page stays at the first document the macro opened (the about:blank it was made with is not part of
+// its history, and a page showing that would close itself).
+TEST_F(KXBrowserBefehle, ZurueckUndVorAnDenEndenDesVerlaufsLassenDieSeite) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    Schreiben(L"seite1.html", "<title>Seite 1</title><p>eins</p>");
+    const auto warten = Zeile(L"Web_WarteBisGeladen", {kB, Lit(L"5000")});
+    const auto menue = [](UINT befehl) {
+        // WM_COMMAND as the menu item sends it
+        return Zeile(L"Fenster_Nachricht",
+                     {Var(L"modul"), test::Zahl(WM_COMMAND), test::Zahl(befehl), test::Zahl(0), test::Zahl(0),
+                      test::Zahl(0), test::Zahl(0), test::Zahl(0), Kw(L"Send"), test::Zahl(0), Var(L"r")});
+    };
+    std::vector<std::wstring> quelle = {
+        Zeile(L"Web_\u00D6ffnen", {kB, Lit(ordner + L"seite1.html"), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
+        Zeile(L"Fenster_Suchen_Standard", {Kw(L"KXWebBrowser"), Lit(L""), Var(L"modul")}),
+    };
+    std::vector<std::wstring> variablen = {Var(L"modul"), Var(L"r"), Var(L"fertig")};
+    const std::vector<std::pair<std::wstring, std::wstring>> schritte = {
+        {L"zurueck", Zeile(L"Web_Zur\u00FCck", {kB})},
+        {L"vor", Zeile(L"Web_Vorw\u00E4rts", {kB})},
+        {L"menueZurueck", menue(kMenueZurueck)},
+        {L"menueVor", menue(kMenueVor)},
+    };
+    for (const auto& [name, zeile] : schritte) {
+        for (const std::wstring& z : {zeile, warten, Zeile(L"Web_URL_Abfragen", {kB, Var(L"u" + name)}),
+                                      Zeile(L"Web_Titel_Abfragen", {kB, Var(L"t" + name)})})
+            quelle.push_back(z);
+        variablen.push_back(Var(L"u" + name));
+        variablen.push_back(Var(L"t" + name));
+    }
+    quelle.push_back(Zeile(L"Var_Zuweisen", {Var(L"fertig"), Lit(L"ja")}));
+    quelle.push_back(kWarten);
+    const int m = Starten(quelle, variablen);
+    ASSERT_GE(m, 0);
+    const auto w = [&](const std::wstring& n) { return Wert(m, Var(n)); };
+    ASSERT_TRUE(Pumpen([&] { return w(L"fertig") == L"ja"; }, 90000));
+    EXPECT_NE(w(L"modul"), L"0");
+    for (const auto& [name, zeile] : schritte) {
+        EXPECT_TRUE(w(L"u" + name).ends_with(L"/seite1.html")) << common::Utf8Kodieren(name + L": " + w(L"u" + name));
+        EXPECT_EQ(w(L"t" + name), L"Seite 1") << common::Utf8Kodieren(name);
+    }
+    HWND modul = ModulFenster();
+    ASSERT_TRUE(modul);
+    const std::vector<HWND> seiten = Seiten(modul);
+    ASSERT_EQ(seiten.size(), 1u);
+    EXPECT_EQ(SeitenName(seiten[0]), L"Browser 1");
 }
 
 // With the module window minimised, as a macro leaves it, a new page is laid out at the size of the
 // restored view: its picture has that size, and a click on a button in a frame inside a frame 2,000 px
-// below the top reaches it as a user's click, minimised and restored alike, as does a click on a button
-// below the visible part. The page's scroll position and a scrolled box's stay as they were before
-// each click.
+// below the top reaches it, minimised and restored alike, as does a click on a button below the visible
+// part. The page's scroll position and a scrolled box's stay as they were before each click.
 TEST_F(KXBrowserBefehle, MinimiertGleicheSeiteUndKlickInTieferRahmen) {
     TX_BROWSER_NOETIG();
     ASSERT_TRUE(ModulBereitstellen(ordner));
@@ -414,7 +495,7 @@ tief.addEventListener('click', e => tief.textContent = (++n) + (e.isTrusted ? ' 
     for (const std::wstring knopf : {L"tief", L"unten"}) {
         for (const std::wstring nummer : {L"1", L"2"}) {
             const std::string fall = common::Utf8Kodieren(knopf + nummer);
-            EXPECT_EQ(w(knopf + nummer), nummer + L" echt") << fall;
+            EXPECT_EQ(w(knopf + nummer), nummer + L" unecht") << fall;
             EXPECT_EQ(w(L"s" + knopf + nummer), L"100") << fall;
             EXPECT_EQ(w(L"r" + knopf + nummer), L"30") << fall;
         }
@@ -736,6 +817,56 @@ document.addEventListener('focusout', () => setTimeout(() => {
     EXPECT_TRUE(Pumpen([&] { return w(L"fertig") == L"ja"; }, 60000));
     EXPECT_EQ(w(L"a2"), L"Kacheln");
     EXPECT_FALSE(Beendet(m, 100));
+}
+
+// Web_Größe switches between a normal window without border and a maximised one with its border, in
+// both orders, with the module's windows managed and unmanaged: the macro reads the state each call
+// left. The suite also runs this test without a window manager (test_webmodule_win_ohne_wm), where
+// Wine's managed windows hear from nobody about their state.
+TEST_F(KXBrowserBefehle, GroesseMaximiertUndNormalMitUndOhneRahmen) {
+    TX_BROWSER_NOETIG();
+    ASSERT_TRUE(ModulBereitstellen(ordner));
+    struct Schritt {
+        const wchar_t* groesse;
+        const wchar_t* rahmen;
+        const wchar_t* erwartet;  // FensterGröße: 1 normal, 2 maximised
+    };
+    const Schritt schritte[] = {{L"Normal", L"Nein", L"1"},
+                                {L"Maximiert", L"Ja", L"2"},
+                                {L"Normal", L"Nein", L"1"},
+                                {L"Maximiert", L"Ja", L"2"}};
+    std::vector<std::wstring> quelle, variablen = {Var(L"fertig")};
+    for (size_t i = 0; i < std::size(schritte); ++i) {
+        const std::wstring f = L"f" + std::to_wstring(i);
+        quelle.push_back(Zeile(L"Web_Gr\u00F6\u00DFe",
+                               {Kw(schritte[i].groesse), Kw(schritte[i].rahmen), Kw(L"Nein"), Kw(L"Ja"), Kw(L"Ja")}));
+        quelle.push_back(Zeile(L"Fenster_Suchen_Standard", {Kw(L"KXWebBrowser"), Lit(L""), Var(f)}));
+        variablen.push_back(Var(f));
+    }
+    quelle.push_back(Zeile(L"Var_Zuweisen", {Var(L"fertig"), Lit(L"ja")}));
+    quelle.push_back(kWarten);
+    for (const bool verwaltet : {true, false}) {
+        SCOPED_TRACE(verwaltet ? "verwaltete Fenster" : "unverwaltete Fenster");
+        const test::FensterVerwaltung verwaltung(L"KXBrowser.exe", verwaltet);
+        const int m = Starten(quelle, variablen);
+        ASSERT_GE(m, 0);
+        ASSERT_TRUE(Pumpen([&] { return Wert(m, Var(L"fertig")) == L"ja"; }, 90000));
+        const auto feld = [&](size_t i, const wchar_t* name) {
+            return interpreter::Prg().Wiedergabe.Slot(m)->Thread->VariablenFeldLesen(Var(L"f" + std::to_wstring(i)),
+                                                                                     name);
+        };
+        for (size_t i = 0; i < std::size(schritte); ++i) {
+            EXPECT_EQ(feld(i, L"FensterGr\u00F6\u00DFe"), schritte[i].erwartet) << i;
+            const int64_t stil = common::GanzzahlLesen(feld(i, L"Style")).value_or(0);
+            EXPECT_EQ((stil & WS_THICKFRAME) != 0, std::wstring(schritte[i].rahmen) == L"Ja") << i << " " << stil;
+        }
+        // The window stays maximised.
+        HWND modul = ModulFenster();
+        ASSERT_TRUE(modul);
+        EXPECT_TRUE(IsZoomed(modul));
+        LaufendeMakrosStoppen();
+        ASSERT_TRUE(Pumpen([] { return !ModulFenster(); }, 30000));
+    }
 }
 
 // A download whose server never answers gives up and leaves no file; a command the module does not

@@ -71,16 +71,19 @@ TEST_F(KXBrowserProgramm, DasMakroOeffnetEineSeiteUndLiestIhreAdresse) {
     EXPECT_TRUE(WarteBis(20000, [&] { return ModulBrowserProzesse(dir) == 0; }));
 }
 
-// Element commands of a macro in the real program: a field read by its id, a button clicked like a
-// user's click and its handler's text read back; each result goes to its own file.
+// Element commands of a macro in the real program: a field read by its id and given the focus, a button
+// clicked with its own click() and its handler's text read back; each result goes to its own file. The
+// click presses no mouse button and leaves the focus in the field.
 TEST_F(KXBrowserProgramm, DasMakroLiestUndKlicktElemente) {
     const std::wstring seite = dir + L"seite.html";
     ASSERT_TRUE(common::AnsiDateiSchreiben(
         seite,
         L"<title>KX Testseite</title><input id=benutzer title=Benutzername>"
-        L"<button id=knopf>Knopf</button><div id=ausgabe></div><script>let n = 0;"
+        L"<button id=knopf>Knopf</button><div id=ausgabe></div><div id=log>Log:</div><script>let n = 0;"
         L"knopf.addEventListener('click', e => ausgabe.textContent = 'Klick ' + (++n) + ' ' + "
-        L"(e.isTrusted ? 'echt' : 'unecht'));</script>"));
+        L"(e.isTrusted ? 'echt' : 'unecht'));"
+        L"for (const t of ['mousedown', 'mouseup']) knopf.addEventListener(t, () => log.textContent += ' ' + t);"
+        L"benutzer.addEventListener('blur', () => log.textContent += ' blur');</script>"));
     const std::wstring b = Lit(L"Browser 1");
     // page, criteria 0..24 (4 is the id), A27, case, complete match, A30
     const auto element = [&](const wchar_t* befehl, const wchar_t* id, const wchar_t* a27, const std::wstring& a30) {
@@ -93,12 +96,14 @@ TEST_F(KXBrowserProgramm, DasMakroLiestUndKlicktElemente) {
         return Zeile(L"Var_Datei", {Kw(L"Speichern"), Var(v), Kw(L"Wert"), Lit(dir + v + L".txt")});
     };
     const std::wstring makro =
-        Makro(L"element.kx2", {Var(L"titel"), Var(L"feld"), Var(L"klick")},
+        Makro(L"element.kx2", {Var(L"titel"), Var(L"feld"), Var(L"klick"), Var(L"log")},
               {Zeile(L"Web_\u00D6ffnen", {b, Lit(seite), Kw(L"Einzeln"), Lit(L"100"), Lit(L"5000")}),
                Zeile(L"Web_Titel_Abfragen", {b, Var(L"titel")}), speichern(L"titel"),
                element(L"Web_Element_Abfragen", L"benutzer", L"Titel", Var(L"feld")), speichern(L"feld"),
+               element(L"Web_Element_Anpassen", L"benutzer", L"Fokus setzen", Lit(L"")),
                element(L"Web_Element_Anpassen", L"knopf", L"Klick ausl\u00F6sen", Lit(L"")),
-               element(L"Web_Element_Abfragen", L"ausgabe", L"InnerText", Var(L"klick")), speichern(L"klick")});
+               element(L"Web_Element_Abfragen", L"ausgabe", L"InnerText", Var(L"klick")), speichern(L"klick"),
+               element(L"Web_Element_Abfragen", L"log", L"InnerText", Var(L"log")), speichern(L"log")});
     Prozess p(InAnfuehrungszeichen(ordner.dir + L"\\Tavolex_II.exe") + L" " + InAnfuehrungszeichen(makro));
     ASSERT_TRUE(p.ok);
     // The first file waits for the program, the module and its browser to start.
@@ -113,7 +118,8 @@ TEST_F(KXBrowserProgramm, DasMakroLiestUndKlicktElemente) {
     };
     EXPECT_EQ(gelesen(L"titel"), L"KX Testseite");
     EXPECT_EQ(gelesen(L"feld"), L"Benutzername");
-    EXPECT_EQ(gelesen(L"klick"), L"Klick 1 echt");
+    EXPECT_EQ(gelesen(L"klick"), L"Klick 1 unecht");
+    EXPECT_EQ(gelesen(L"log"), L"Log:");
     EXPECT_TRUE(WarteBis(30000, [] { return !ModulFenster(); }));
 }
 

@@ -182,15 +182,12 @@ protected:
     }
 };
 
-TEST_F(EingabeTest, TippenRadUndVertrauenswuerdigerKlick) {
+TEST_F(EingabeTest, TippenUndRad) {
     AnsichtsFenster fenster(500, 300);
     fenster.ansicht.SeiteSetzen(seite);
     server.Seite("/",
                  "<body style=margin:0><input id=e style='position:absolute;left:10px;top:10px;width:200px'>"
-                 "<button id=k style='position:absolute;left:10px;top:60px;width:100px;height:30px'>k</button>"
-                 "<div style='height:3000px'></div><script>"
-                 "k.addEventListener('click', e => document.body.dataset.trusted = e.isTrusted);"
-                 "</script></body>");
+                 "<div style='height:3000px'></div></body>");
     ASSERT_TRUE(Laden(server.Url("/")));
     const POINT feld = Bildschirm(fenster.ansicht.Handle(), 50, 20);
     Helfer(L"klick " + std::to_wstring(feld.x) + L" " + std::to_wstring(feld.y) +
@@ -202,9 +199,6 @@ TEST_F(EingabeTest, TippenRadUndVertrauenswuerdigerKlick) {
         return wert == "Hallo Wel!\xC3\xBC";
     });
     EXPECT_EQ(wert, "Hallo Wel!\xC3\xBC");
-
-    ASSERT_TRUE(seite->Klicken(60, 75));
-    EXPECT_EQ(seite->Auswerten(oben, "document.body.dataset.trusted")->AlsText(), "true");
 
     Helfer(L"rad -360 " + std::to_wstring(feld.x) + L" " + std::to_wstring(feld.y + 150));
     EXPECT_TRUE(Warten(30000, [&] { return seite->Auswerten(oben, "window.scrollY")->AlsZahl() > 0; }));
