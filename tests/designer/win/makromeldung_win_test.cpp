@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -544,16 +545,28 @@ TEST_F(Meldungsfenster, DraggedQuicklyPastACornerItStaysOnTheScreen) {
     RECT arbeit{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &arbeit, 0);
     // Pressed on the caption, then in one step to the corner and released, from a process of its own while
-    // this thread's move loop runs.
+    // this thread's move loop runs: the step and the release go once the loop has begun (a release that
+    // came before could leave the loop waiting for one).
     const auto punkt = [](LONG x, LONG y) { return L"m:" + std::to_wstring(x) + L"," + std::to_wstring(y); };
-    tx::test::ProgrammEingabe({punkt(griff.x, griff.y), L"ld", punkt(arbeit.left, arbeit.top), L"lu"});
+    const DWORD faden = GetCurrentThreadId();
+    std::thread schritt([&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        const DWORD beginn = GetTickCount();
+        while (!(GetGUIThreadInfo(faden, &info) && (info.flags & GUI_INMOVESIZE)) && GetTickCount() - beginn < 30000)
+            Sleep(10);
+        tx::test::ProgrammEingabe({punkt(arbeit.left, arbeit.top), L"lu"});
+    });
+    tx::test::ProgrammEingabe({punkt(griff.x, griff.y), L"ld"});
     RECT nachher{};
-    ASSERT_TRUE(Pumpen(
+    const bool bewegt = Pumpen(
         [&] {
             GetWindowRect(f.Handle(), &nachher);
             return nachher.left != vorher.left && GetCapture() == nullptr;
         },
-        10000));
+        30000);
+    schritt.join();
+    ASSERT_TRUE(bewegt);
     EXPECT_EQ(nachher.left, arbeit.left);
     EXPECT_EQ(nachher.top, arbeit.top);
     EXPECT_EQ(nachher.right - nachher.left, vorher.right - vorher.left);
