@@ -37,31 +37,37 @@ xvfb=$!
 read -r -t 30 num <"$fifo" || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$num
 
-# Inside the harness: notepad started, the override-redirect state of its top-level X window printed
-# ("yes": unmanaged) once it is there, notepad ended.
+# Inside the harness: notepad started, and the override-redirect state of its shown top-level X window
+# ("yes": unmanaged) printed once it is the one expected ($1), or the last one seen after two minutes;
+# notepad ended. Wine may make a window's X window anew while it shows it, so a window seen once may be
+# gone at the next look.
 notepad_pruefen() {
   "$top/scripts/wine-env.sh" bash -c '
     wine notepad.exe </dev/null >/dev/null 2>&1 &
-    gezeigt=
-    for i in $(seq 1 600); do
+    zustand=
+    ende=$((SECONDS + 120))
+    while [ "$SECONDS" -lt "$ende" ]; do
       for id in $(xwininfo -root -tree 2>/dev/null | grep "(\"notepad.exe\" " | grep -o "^ *0x[0-9a-f]*"); do
-        xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" && { gezeigt=$id; break 2; }
+        info=$(xwininfo -id "$id" 2>/dev/null) || continue
+        echo "$info" | grep -q "Map State: IsViewable" || continue
+        zustand=$(echo "$info" | sed -n "s/.*Override Redirect State: *//p")
+        [ "$zustand" = "$1" ] && break 2
       done
       sleep 0.1
     done
-    [ -n "$gezeigt" ] && xwininfo -id "$gezeigt" | sed -n "s/.*Override Redirect State: *//p"
+    echo "$zustand"
     wine taskkill /f /im notepad.exe </dev/null >/dev/null 2>&1
-  ' 2>"$work/meldungen"
+  ' notepad_pruefen "$1" 2>"$work/meldungen"
 }
 
-zustand=$(notepad_pruefen)
+zustand=$(notepad_pruefen yes)
 pruefe "no window manager: notepad's window is unmanaged" yes "$zustand"
 pruefe "no window manager: one line says so" 1 "$(grep -c 'no window manager on' "$work/meldungen")"
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 for i in $(seq 1 600); do tx_wm_da && break; sleep 0.1; done
-zustand=$(notepad_pruefen)
+zustand=$(notepad_pruefen no)
 pruefe "a window manager: it manages notepad's window" no "$zustand"
 pruefe "a window manager: no line" 0 "$(grep -c 'no window manager on' "$work/meldungen")"
 
