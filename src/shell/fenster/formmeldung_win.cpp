@@ -81,11 +81,14 @@ std::wstring MitCrLf(const std::wstring& text) {
 }
 
 // The window a box belongs to: the one asked for, else the program's active window; a shown top-level
-// window other than the box, or none.
+// window other than the box, or none. A window without a caption (the quick-start bar) owns no box: Wine
+// shows such a window unmanaged, and a box it owned would be drawn only where it covers it. The box, on
+// top of every window itself, stands in front of such a window without it.
 HWND MeldungBesitzer(std::intptr_t gewuenscht, HWND box) {
     HWND w = gewuenscht ? reinterpret_cast<HWND>(gewuenscht) : GetActiveWindow();
     if (w) w = GetAncestor(w, GA_ROOT);
     if (!w || w == box || !IsWindowVisible(w)) return nullptr;
+    if ((GetWindowLongPtrW(w, GWL_STYLE) & WS_CAPTION) != WS_CAPTION) return nullptr;
     return w;
 }
 

@@ -80,9 +80,6 @@ void SchnellStartVerknuepfungAusfuehren(const std::wstring& verknuepfung) {
     a.Ueberschrift = L"Tavolex II - Schnellstart";
     a.Text = SchnellStartFehlerText(verknuepfung, grund);
     a.MitOK = true;
-    // A pinned bar stays in front of everything: the message stands in front of it.
-    TformSchnellStart* leiste = SchnellStartFenster();
-    if (leiste && leiste->Handle() && leiste->Visible()) a.Besitzer = reinterpret_cast<std::intptr_t>(leiste->Handle());
     MeldungFragen(a);
 }
 

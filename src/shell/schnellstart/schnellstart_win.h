@@ -77,7 +77,7 @@ private:
 TformSchnellStart* SchnellStartFenster();
 
 // Starts an entry's link as its button or hotkey does; when that starts nothing, a message names the link
-// and why, in front of the bar while the bar is shown.
+// and why, in front of the bar while the bar is shown (the box stands on top of every window).
 void SchnellStartVerknuepfungAusfuehren(const std::wstring& verknuepfung);
 
 // Fills the seams through which start-up, shut-down, the lock list and the input handlers reach the

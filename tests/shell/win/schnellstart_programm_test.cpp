@@ -177,12 +177,19 @@ protected:
         HWND box = tx::test::FensterVon(programm_->pi.dwProcessId, L"TformMeldungTavolex", nullptr);
         return box && IsWindowVisible(box) ? box : nullptr;
     }
+    // Whether the window stands in front of the other one (both shown).
+    static bool Davor(HWND vorne, HWND hinten) {
+        for (HWND w = GetWindow(vorne, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))
+            if (w == hinten) return true;
+        return false;
+    }
     // Clicks the box's "OK" as the user does; true once the box is gone.
     bool MeldungBestaetigen(HWND box) {
         KlickAuf(tx::test::KindMitText(box, L"OK"));
         return Bis([&] { return !IsWindowVisible(box); });
     }
-    // Button n (from 1) of the bar's first category, clicked.
+    // Button n (from 1) of the bar's first category, clicked: below the title (20) and the category's
+    // header (22), 24 pixels a button.
     void LeistenKnopfKlicken(int n) {
         HWND knoepfe = FindWindowExW(leiste_, nullptr, L"TCategoryButtons", nullptr);
         ASSERT_NE(knoepfe, nullptr);
@@ -238,12 +245,7 @@ TEST_F(SchnellStartImProgramm, HotkeysShowTheBarAndStartEntriesAClickStartsAButt
     HWND titel = FindWindowExW(FindWindowExW(leiste_, nullptr, nullptr, nullptr), nullptr, L"STATIC", nullptr);
     EXPECT_EQ(Text(titel), L"Test");
 
-    // Button 1 lies below the title (20) and its category's header (22).
-    HWND knoepfe = FindWindowExW(leiste_, nullptr, L"TCategoryButtons", nullptr);
-    ASSERT_NE(knoepfe, nullptr);
-    POINT p{40, 22 + 12};
-    ClientToScreen(knoepfe, &p);
-    Klick(p);
+    LeistenKnopfKlicken(1);
     // The work window's thread takes its focus back: it must keep handling its messages, as programs do.
     EXPECT_TRUE(tx::test::PumpenBis([&] { return Existiert(Aus(1)); }, tx::test::kLangeWarten));
     EXPECT_TRUE(tx::test::PumpenBis([&] { return !IsWindowVisible(leiste_); }, tx::test::kLangeWarten));
@@ -268,11 +270,7 @@ TEST_F(SchnellStartImProgramm, AButtonWithAPlainProgramNameStartsThatProgram) {
     ASSERT_EQ(FindWindowW(L"Notepad", nullptr), nullptr);
     Starten(test_);
     ASSERT_TRUE(MitHotkeyZeigen());
-    HWND knoepfe = FindWindowExW(leiste_, nullptr, L"TCategoryButtons", nullptr);
-    ASSERT_NE(knoepfe, nullptr);
-    POINT p{40, 22 + 12};
-    ClientToScreen(knoepfe, &p);
-    Klick(p);
+    LeistenKnopfKlicken(1);
     HWND notepad = nullptr;
     EXPECT_TRUE(tx::test::PumpenBis([&] { return (notepad = FindWindowW(L"Notepad", nullptr)) != nullptr; },
                                     tx::test::kLangeWarten));
@@ -380,7 +378,7 @@ TEST_F(SchnellStartImProgramm, JedeVerknuepfungStartetOderSagtWarumNicht) {
     EXPECT_EQ(Text(FindWindowExW(box, nullptr, L"Edit", nullptr)),
               L"Die Verkn\u00FCpfung konnte nicht gestartet werden:\r\n\r\n" + links[4] +
                   L"\r\n\r\nDie Datei wurde nicht gefunden.");
-    EXPECT_EQ(GetWindow(box, GW_OWNER), leiste_) << "in front of the pinned bar";
+    EXPECT_TRUE(Bis([&] { return Davor(box, leiste_); })) << "in front of the pinned bar";
     EXPECT_TRUE(MeldungBestaetigen(box));
     EXPECT_TRUE(IsWindowVisible(leiste_)) << "pinned";
 }
