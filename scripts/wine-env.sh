@@ -51,6 +51,9 @@ wineserver -p >/dev/null 2>&1
 # Start Wine's own background processes now, detached from the caller's output: a test runner that
 # reads a test's output would otherwise wait for them to let go of its pipe.
 wine cmd /c exit </dev/null >/dev/null 2>&1
+# Whichever server serves the prefix now stays for the run: one that Wine started by itself (when the
+# first was still ending) would end with its last program.
+wineserver -p >/dev/null 2>&1
 export TX_HARNESS=1
 # A program whose wineserver has ended waits for its answers for ever, its own watchdog included: it is
 # ended here with a message instead of holding the run until the test runner's time-out.

@@ -138,7 +138,12 @@ tx_server_pid() {
 }
 
 tx_harness_end() {
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1
+  # The wineserver is gone before the prefix may go: a new prefix can get the old one's inode, by which
+  # Wine finds its server, and would otherwise be served by the dying server of this one.
+  if [ -n "${WINEPREFIX:-}" ]; then
+    wineserver -k >/dev/null 2>&1
+    timeout 30 wineserver -w >/dev/null 2>&1
+  fi
   [ -n "$tx_wm_pid" ] && kill "$tx_wm_pid" >/dev/null 2>&1
   [ -n "$tx_xvfb_pid" ] && kill "$tx_xvfb_pid" >/dev/null 2>&1
   wait >/dev/null 2>&1
