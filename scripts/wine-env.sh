@@ -42,6 +42,10 @@ else
   tx_prefix_make "$WINEPREFIX" || return 1
 fi
 
+# The wineserver kept alive before any Wine program runs (the display's set-up may run one): a server
+# that such a program started ends a few seconds after it, and the watch below would take that for the
+# end of the run's server.
+wineserver -p >/dev/null 2>&1
 if [ -z "${DISPLAY:-}" ]; then
   tx_display_start || return 1
   [ -n "$private" ] || echo "wine-env: no DISPLAY set, using Xvfb on $DISPLAY" >&2
@@ -49,7 +53,6 @@ else
   tx_display_pruefen
 fi
 
-wineserver -p >/dev/null 2>&1
 # Start Wine's own background processes now, detached from the caller's output: a test runner that
 # reads a test's output would otherwise wait for them to let go of its pipe.
 wine cmd /c exit </dev/null >/dev/null 2>&1
