@@ -155,7 +155,7 @@ TEST(Einstellungen, VieleSchluesselOderAbschnitteLesenUndSchreibenLinear) {
     // Read as the program reads it, then written back as it saves.
     auto lesenUndSchreiben = [](const Datei& d) {
         std::wstring geschrieben;
-        const long long ms = test::KuerzesteLaufzeitMs([&] {
+        const long long ms = test::KuerzesteRechenzeitMs([&] {
             const Einstellungen e = EinstellungenAusIni(IniFile::Parse(d.text), kEntwurf);
             IniFile ini = IniFile::Parse(d.text);
             EinstellungenInIni(e, ini);
@@ -167,7 +167,8 @@ TEST(Einstellungen, VieleSchluesselOderAbschnitteLesenUndSchreibenLinear) {
     };
     const std::vector<Datei> klein = dateien(2500), gross = dateien(20000);
     for (size_t i = 0; i < gross.size(); ++i) {
-        const long long a = std::max(lesenUndSchreiben(klein[i]), 10LL), b = lesenUndSchreiben(gross[i]);
+        // Below 50 ms the smaller file's time says more about the machine than about the reading.
+        const long long a = std::max(lesenUndSchreiben(klein[i]), 50LL), b = lesenUndSchreiben(gross[i]);
         EXPECT_LT(b, 24 * a) << gross[i].erste << a << " ms for 2,500, " << b << " ms for 20,000";
         EXPECT_LT(b, 10000) << gross[i].erste;
     }

@@ -160,7 +160,7 @@ TEST(StringsSortieren, DublettenLoeschenHunderttausendZeilen) {
     }
     for (int i = 0; i < 50000; ++i) text += L"ZEILE " + std::to_wstring(i) + L" \u00C4\r\n";
     std::wstring ergebnis;
-    const long long ms = test::KuerzesteLaufzeitMs(
+    const long long ms = test::KuerzesteRechenzeitMs(
         [&] { ergebnis = StringsSortieren(text, L"Dubletten l\u00F6schen", TextVergleichen); });
     EXPECT_EQ(ergebnis, erwartet);
     // Well above what this build's sanitizers need (about half a second); a comparison with every kept
