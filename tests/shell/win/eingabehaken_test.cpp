@@ -13,6 +13,7 @@
 #include "interpreter/win32/platform_win.h"
 #include "shell/basis/ini_file.h"
 #include "support/kindfenster_win.h"
+#include "support/vordergrund_win.h"
 #include "support/makrofenster_win.h"
 #include "support/makrozeilen.h"
 #include "support/programmordner_win.h"
@@ -492,6 +493,9 @@ TEST_F(Eingabehaken, ALockedKeyWaitKeepsTheKeyFromTheWindowUntilItEnds) {
     ASSERT_TRUE(PumpenBis([&] { return Existiert(fertig); }, 30000));
     EXPECT_EQ(Zielfenster::gX, 0) << "the locked key reached the window";
     Warten(300);
+    // The target still in front: a window shown at the macro's end may have taken the activation.
+    ASSERT_TRUE(tx::test::ImVordergrund(ziel.Handle()));
+    SetFocus(ziel.Handle());
     TasteTippen('X');
     // On a busy machine the program's hook may take its time to pass the key on.
     EXPECT_TRUE(PumpenBis([&] { return Zielfenster::gX == 1; }, 30000)) << "the key stays blocked after the wait";
