@@ -57,14 +57,10 @@ DWORD KlickenMitZeit(HWND h) {
 
 // Clicks the window as a user does until `gewirkt` holds: a user whose click went to a window that was
 // just losing the activation to another (on a busy display the activation can swing back and forth
-// for a while after a window shows) clicks once more. Each click waits by its effect.
+// for a while after a window shows) clicks once more.
 template <class Bedingung>
 bool KlickenBis(HWND h, Bedingung gewirkt) {
-    for (int versuch = 0; versuch < 3; ++versuch) {
-        KlickenMitZeit(h);
-        if (WarteBis(versuch < 2 ? 10000 : tx::test::kLangeWarten, gewirkt)) return true;
-    }
-    return false;
+    return tx::test::WiederholenBis([&] { KlickenMitZeit(h); }, gewirkt, 10000);
 }
 
 class MeldungImProgramm : public ::testing::Test {
