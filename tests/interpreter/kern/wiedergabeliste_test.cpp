@@ -164,8 +164,8 @@ TEST_F(WiedergabeListe, AktionAufDerAuswahl) {
                 EXPECT_TRUE(TastaturWarteBeenden(135, true, {}));
                 EXPECT_TRUE(Ende(slot, 5));
             } else {
-                std::this_thread::sleep_for(std::chrono::milliseconds(30));
-                EXPECT_TRUE(MakroWartet(slot));
+                // Let go by the debugger, the paused macro stands again once its thread is back in the pause.
+                EXPECT_TRUE(Warten([&] { return MakroWartet(slot); }));
                 EXPECT_FALSE(TastaturWarteBeenden(135, true, {})) << "a paused macro takes no key";
             }
         } else {

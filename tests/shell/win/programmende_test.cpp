@@ -157,10 +157,11 @@ TEST_F(Programmende, SchliessenMitLaufendenMakrosEndetZuegigUndBeendetJedesMakro
 
     for (const std::wstring& m : makros) Fernbefehl(main, L"<wiedergabe start><" + m + L">");
     Fernbefehl(main, L"<wiedergabe pause><" + makros[3] + L">");
-    ASSERT_TRUE(WarteBis(5000, [&] { return Makrofenster(p.pi.dwProcessId) == 5; }))
+    ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return Makrofenster(p.pi.dwProcessId) == 5; }))
         << Makrofenster(p.pi.dwProcessId) << " macros run";
     // The hook's events come through this thread's messages.
-    ASSERT_TRUE(tx::test::PumpenBis([] { return gLinksShift == 1; }, 5000)) << "the macro holds left Shift down";
+    ASSERT_TRUE(tx::test::PumpenBis([] { return gLinksShift == 1; }, tx::test::kLangeWarten))
+        << "the macro holds left Shift down";
     tx::test::PumpenBis([] { return false; }, 300);  // each macro reaches its wait
 
     // Would hold right Shift down; asked for while the program closes, it must not start at all: nothing
