@@ -30,6 +30,11 @@ int gAufschub = 0;
 HWND gErreicht = nullptr;
 bool gAufgeschoben = false;
 intptr_t gAufgeschobenesFenster = 0;
+// A list the lock-list program did not take within the time limit (busy, or held up) is withdrawn
+// unread, and the list it had before stays in force: a key locked for a wait that has ended would stay
+// blocked for every window. Such a list is sent again shortly, with the window of the failed send.
+bool gNochmal = false;
+intptr_t gNochmalFenster = 0;
 
 intptr_t FensterNummer(HWND h) {
     // Handles travel as their 32-bit signed value, as a 32-bit program sees them.
@@ -113,6 +118,11 @@ void SperrlisteProgrammStarten() {
     CompanionStarten(L"TavolexIISperrliste.exe");
 }
 
+void SperrlisteNochmalSenden() {
+    const intptr_t fenster = gNochmal ? gNochmalFenster : 0;
+    SperrlisteSenden(fenster);
+}
+
 void SperrlisteUeberwachen() {
     TPrg& prg = Prg();
     if (prg.ProgrammStatus == 2 || !prg.SperrlisteFenster) return;
@@ -155,7 +165,15 @@ void SperrlisteSenden(intptr_t fenster) {
         }
         if (ziel != gErreicht) HakenErneuern();
         gErreicht = ziel;
-        CopyDataSenden(ziel, nullptr, kSperrlisteKennung, text, CopyDataSendeArt::Zeitlimit, 250);
+        if (CopyDataSenden(ziel, nullptr, kSperrlisteKennung, text, CopyDataSendeArt::Zeitlimit, 250)) {
+            gNochmal = false;
+            gNochmalFenster = 0;
+            return;
+        }
+        gNochmal = true;
+        gNochmalFenster = fenster;
+        if (const auto& nochmal = Anbindung().Hauptfenster.SperrlisteNochmal; nochmal && prg.ProgrammStatus != 2)
+            nochmal();
     } catch (...) {
     }
 }

@@ -455,7 +455,7 @@ bool TformMainTavolex_II::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
                 case timerSperreDeaktiviert: timerSperreDeaktiviertTimer(); break;
                 case timerIcon: timerIconTimer(); break;
                 case timerMakroStarten: timerMakroStartenTimer(); break;
-                case timerSperrlisteNeu: SperrlisteSenden(0); break;
+                case timerSperrlisteNeu: SperrlisteNochmalSenden(); break;
             }
             result = 0;
             return true;

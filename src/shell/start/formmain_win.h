@@ -27,7 +27,7 @@ public:
         timerSperreDeaktiviert,
         timerIcon,
         timerMakroStarten,
-        timerSperrlisteNeu,  // one retry after the lock-list program was started
+        timerSperrlisteNeu,  // one retry after the lock-list program was started or did not take the list
     };
     void TimerEin(Timer timer);
     void TimerAus(Timer timer);

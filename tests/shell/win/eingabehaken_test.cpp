@@ -2,6 +2,8 @@
 // capture and recording, also while the main thread is held up.
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -493,6 +495,72 @@ TEST_F(Eingabehaken, ALockedKeyWaitKeepsTheKeyFromTheWindowUntilItEnds) {
     TasteTippen('X');
     // On a busy machine the program's hook may take its time to pass the key on.
     EXPECT_TRUE(PumpenBis([&] { return Zielfenster::gX == 1; }, 30000)) << "the key stays blocked after the wait";
+}
+
+// While it lives, every thread of a process is suspended: the process takes no message.
+class ProzessAngehalten {
+public:
+    explicit ProzessAngehalten(DWORD pid) {
+        const HANDLE bild = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+        if (bild == INVALID_HANDLE_VALUE) return;
+        THREADENTRY32 t{};
+        t.dwSize = sizeof(t);
+        for (BOOL weiter = Thread32First(bild, &t); weiter; weiter = Thread32Next(bild, &t)) {
+            if (t.th32OwnerProcessID != pid) continue;
+            if (const HANDLE h = OpenThread(THREAD_SUSPEND_RESUME, FALSE, t.th32ThreadID)) {
+                if (SuspendThread(h) != static_cast<DWORD>(-1))
+                    threads_.push_back(h);
+                else
+                    CloseHandle(h);
+            }
+        }
+        CloseHandle(bild);
+    }
+    ~ProzessAngehalten() {
+        for (const HANDLE h : threads_) {
+            ResumeThread(h);
+            CloseHandle(h);
+        }
+    }
+    ProzessAngehalten(const ProzessAngehalten&) = delete;
+    ProzessAngehalten& operator=(const ProzessAngehalten&) = delete;
+    bool Angehalten() const { return !threads_.empty(); }
+
+private:
+    std::vector<HANDLE> threads_;
+};
+
+// A lock-list program too busy to take a new list within the program's time limit gets it later: the
+// key a macro's wait locked is not left blocked for every window after the wait has ended.
+TEST_F(Eingabehaken, AListTheLockListProgramDidNotTakeInTimeReachesItLater) {
+    HWND main = Starten();
+    ASSERT_NE(main, nullptr);
+    const std::wstring nein = Kw(L"Nein");
+    const std::wstring warten = Makro(
+        L"sperre.kx2",
+        {Zeile(L"Pause_Tastatur", {Lit(L"X"), L"88", Kw(L"Unten"), nein, nein, nein, Kw(L"Ja"), Var(L"a"), Var(L"b")})});
+    const HWND sperrliste = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
+    ASSERT_NE(sperrliste, nullptr);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(sperrliste, &pid);
+    // The lock-list program shows the list it holds; the wait's key is its entry for every window.
+    auto gesperrt = [&] { return TextVon(GetDlgItem(sperrliste, 1)).find(L";0,88,2,0000,1") != std::wstring::npos; };
+    MakroPerFernbefehl(main, warten);
+    ASSERT_TRUE(PumpenBis(gesperrt, tx::test::kLangeWarten)) << "the wait locks its key";
+    {
+        ProzessAngehalten halt(pid);
+        ASSERT_TRUE(halt.Angehalten());
+        const std::wstring stopp = L"<wiedergabe stopp><" + warten + L">";
+        COPYDATASTRUCT cds{1, static_cast<DWORD>((stopp.size() + 1) * sizeof(wchar_t)),
+                           const_cast<wchar_t*>(stopp.c_str())};
+        SendMessageTimeoutW(main, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds), SMTO_BLOCK, 5000, nullptr);
+        ASSERT_TRUE(WarteBis(tx::test::kLangeWarten, [&] { return Makrofenster(prozess_->pi.dwProcessId) == 0; }));
+        // Long enough for the program to have sent the list without the key and given up on it. Should it
+        // send only after this, the list arrives at once and the test passes: it never fails for it.
+        Warten(2000);
+    }
+    EXPECT_TRUE(PumpenBis([&] { return !gesperrt(); }, tx::test::kLangeWarten))
+        << "the list without the key never reached the lock-list program";
 }
 
 TEST_F(Eingabehaken, MakroAufnahmeRecordsKeysAndClicksSentWhileTheMainThreadIsHeld) {
