@@ -38,6 +38,12 @@ public:
     // True when the calling thread holds the write side.
     bool HoldsWrite() const { return writer_.load(std::memory_order_relaxed) == ThreadKey(); }
 
+    // True while a thread waits for the write side.
+    bool WriterWaits() const {
+        std::lock_guard<std::mutex> l(mutex_);
+        return waitingWriters_ > 0;
+    }
+
     // How many write sections have ended so far (the outermost EndWrite of each).
     // A thread that reads this while it holds either side, and later reads the
     // same number again, knows that nobody has written in between, so values it

@@ -75,7 +75,11 @@ TEST(ReadWriteLock, NestedReadWhileAWriterWaitsDoesNotDeadlock) {
     ReadWriteLock lock;
     lock.BeginRead();
     Versuch schreiber([&] { WriteGuard g(lock); });
-    EXPECT_FALSE(schreiber.FertigNach(30ms));  // writer now waits
+    // The writer now waits (on a busy machine its thread may take a while to get there).
+    const auto bis = std::chrono::steady_clock::now() + 5s;
+    while (!lock.WriterWaits() && std::chrono::steady_clock::now() < bis) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(lock.WriterWaits());
+    EXPECT_FALSE(schreiber.FertigNach(1ms));
 
     // A new reader waits behind the writer ...
     Versuch neuerLeser([&] { ReadGuard g(lock); });

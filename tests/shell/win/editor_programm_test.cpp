@@ -1232,8 +1232,14 @@ TEST_F(EditorImProgramm, NeuerMakroWirdUnterDemGetipptenPfadGespeichert) {
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(ImVordergrundMitFokus(editor));
     const std::wstring titel = Titel(editor);
-    Druecken({VK_CONTROL, 'N'});
-    ASSERT_TRUE(WarteBis(30000, [&] { return Titel(editor) != titel; })) << Schmal(titel);
+    // On a busy machine a key now and then goes to a window that is just losing the activation: pressed
+    // again, as a user would, while the editor is in front.
+    ASSERT_TRUE(tx::test::WiederholenBis(
+        [&] {
+            if (ImVordergrundMitFokus(editor)) Druecken({VK_CONTROL, 'N'});
+        },
+        [&] { return Titel(editor) != titel; }, 5000))
+        << Schmal(titel);
     Druecken({VK_CONTROL, 'S'});
     HWND dialog = DateiDialog(p.pi.dwProcessId, L"Makro speichern");
     ASSERT_NE(dialog, nullptr);

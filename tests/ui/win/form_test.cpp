@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/prozess_win.h"
+#include "support/vordergrund_win.h"
+
 namespace tx::ui {
 
 namespace {
@@ -142,6 +145,38 @@ TEST(Form, FormularSchliessenHidesAndCloses) {
     EXPECT_FALSE(f.Visible());
     EXPECT_EQ(f.closes, 1);
     EXPECT_TRUE(IsWindow(f.Handle()));
+}
+
+// As in a dialog, the control that had the focus when the window was left has it again when the window
+// is activated again: after switching to another window and back, typing reaches the same control.
+TEST(Form, TheFocusedControlGetsTheFocusBackWhenTheWindowIsActivatedAgain) {
+    TestForm f, anderes;
+    ASSERT_TRUE(f.Create());
+    ASSERT_TRUE(anderes.Create());
+    f.Show();
+    const HWND feld = f.Control(L"butnFehler");
+    ASSERT_TRUE(test::PumpenBis(
+        [&] {
+            SetActiveWindow(f.Handle());
+            SetFocus(feld);
+            return GetActiveWindow() == f.Handle() && GetFocus() == feld;
+        },
+        test::kLangeWarten));
+    anderes.Show();
+    ASSERT_TRUE(test::PumpenBis(
+        [&] {
+            SetActiveWindow(anderes.Handle());
+            return GetActiveWindow() == anderes.Handle();
+        },
+        test::kLangeWarten));
+    EXPECT_FALSE(IsChild(f.Handle(), GetFocus()));
+    ASSERT_TRUE(test::PumpenBis(
+        [&] {
+            if (GetActiveWindow() != f.Handle()) SetActiveWindow(f.Handle());
+            return GetActiveWindow() == f.Handle();
+        },
+        test::kLangeWarten));
+    EXPECT_EQ(GetFocus(), feld) << "the window took the focus itself";
 }
 
 }  // namespace
