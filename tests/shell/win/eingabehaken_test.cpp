@@ -537,8 +537,8 @@ TEST_F(Eingabehaken, AListTheLockListProgramDidNotTakeInTimeReachesItLater) {
     ASSERT_NE(main, nullptr);
     const std::wstring nein = Kw(L"Nein");
     const std::wstring warten = Makro(
-        L"sperre.kx2",
-        {Zeile(L"Pause_Tastatur", {Lit(L"X"), L"88", Kw(L"Unten"), nein, nein, nein, Kw(L"Ja"), Var(L"a"), Var(L"b")})});
+        L"sperre.kx2", {Zeile(L"Pause_Tastatur",
+                              {Lit(L"X"), L"88", Kw(L"Unten"), nein, nein, nein, Kw(L"Ja"), Var(L"a"), Var(L"b")})});
     const HWND sperrliste = FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste");
     ASSERT_NE(sperrliste, nullptr);
     DWORD pid = 0;
