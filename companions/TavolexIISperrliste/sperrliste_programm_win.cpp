@@ -67,21 +67,34 @@ bool FensterRegelMoeglich(int vk) {
     return false;
 }
 
+// The keys whose press went through: their release goes through too, whatever the rules say by then.
+// Blocked, it would leave the key held down for every program (a modifier held that way changes every
+// key typed after it), as when the focus moves into a locked window while a key is held.
+bool gUntenDurchgelassen[256] = {};
+
 LRESULT CALLBACK TastaturHook(int code, WPARAM wp, LPARAM lp) {
-    if (code == HC_ACTION && !gRegeln.empty()) {
+    if (code == HC_ACTION) {
         const auto* k = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lp);
         const bool unten = wp == WM_KEYDOWN || wp == WM_SYSKEYDOWN;
         const int vk = static_cast<int>(k->vkCode);
-        const bool vonMakro = (k->flags & LLKHF_INJECTED) && Finden(gDurchlassen, vk, unten ? 1 : 0, false);
+        bool* durchgelassen = vk >= 0 && vk < 256 ? &gUntenDurchgelassen[vk] : nullptr;
+        if (!unten && durchgelassen && *durchgelassen) {
+            *durchgelassen = false;
+            return CallNextHookEx(nullptr, code, wp, lp);
+        }
+        const bool vonMakro =
+            !gRegeln.empty() && (k->flags & LLKHF_INJECTED) && Finden(gDurchlassen, vk, unten ? 1 : 0, false);
         // Without a focus (0) the rules for single windows pass; they are the only ones that need it.
-        if (!vonMakro &&
+        if (!gRegeln.empty() && !vonMakro &&
             tx::common::SperrlisteBlockiert(gRegeln, FensterRegelMoeglich(vk) ? FokusFenster() : 0, vk,
                                             Gedrueckt(VK_SHIFT), Gedrueckt(VK_CONTROL), Gedrueckt(VK_MENU))) {
+            if (durchgelassen) *durchgelassen = false;
             // The hooks installed before this one (Tavolex's own) still see the key; it stays
             // blocked for the windows.
             CallNextHookEx(nullptr, code, wp, lp);
             return 1;
         }
+        if (unten && durchgelassen) *durchgelassen = true;
     }
     return CallNextHookEx(nullptr, code, wp, lp);
 }

@@ -84,6 +84,51 @@ TEST(SperrlisteProgramm, ARuleForOneWindowBlocksOnlyTheKeysTypedIntoThatWindow) 
 }
 
 
+// A key held down while the focus moves into a locked window is let go there: its release goes through,
+// and the key is not left held down for every program. What is typed into the window stays blocked.
+TEST(SperrlisteProgramm, AKeyPressedElsewhereIsLetGoInALockedWindow) {
+    test::Prozess programm(test::InAnfuehrungszeichen(test::BinDir() + L"\\TavolexIISperrliste.exe"));
+    ASSERT_TRUE(programm.ok) << programm.fehler;
+    const HWND sperrliste = test::WarteAufFenster(common::kSperrlisteKlasse, common::kSperrlisteTitel, 5000);
+    ASSERT_NE(sperrliste, nullptr);
+    Tippziel gesperrt(100), frei(400);
+    common::SperrlisteDaten d;
+    d.Fenster = static_cast<std::int32_t>(reinterpret_cast<intptr_t>(gesperrt.Handle()));
+    ASSERT_TRUE(ListeSenden(sperrliste, d));
+    auto strg = [](bool los) {
+        INPUT in{};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = VK_LCONTROL;
+        in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(VK_LCONTROL, MAPVK_VK_TO_VSC));
+        in.ki.dwFlags = los ? KEYEVENTF_KEYUP : 0;
+        SendInput(1, &in, sizeof(INPUT));
+    };
+    auto gehalten = [] { return GetAsyncKeyState(VK_CONTROL) < 0; };
+    auto vorn = [](HWND h) {
+        return test::PumpenBis(
+            [&] {
+                SetForegroundWindow(h);
+                SetFocus(h);
+                return GetForegroundWindow() == h && GetFocus() == h;
+            },
+            30000);
+    };
+
+    ASSERT_TRUE(vorn(frei.Handle()));
+    strg(false);
+    ASSERT_TRUE(test::PumpenBis(gehalten, 30000)) << "the press in the other window was blocked";
+    ASSERT_TRUE(vorn(gesperrt.Handle()));
+    strg(true);
+    EXPECT_TRUE(test::PumpenBis([&] { return !gehalten(); }, 30000)) << "Ctrl stays held down";
+    gesperrt.Tippen();
+    test::PumpenBis([] { return false; }, 500);
+    EXPECT_EQ(gesperrt.x, 0) << "a key typed into the locked window reached it";
+
+    PostMessageW(sperrliste, WM_CLOSE, 0, 0);
+    EXPECT_NE(programm.WaitExit(30000), static_cast<DWORD>(STILL_ACTIVE));
+    if (gehalten()) strg(true);
+}
+
 // One lock-list program at a time: a second one gives way to a first that stays, and takes over from
 // one on its way out (here this test, holding the first one's mark for a moment).
 TEST(SperrlisteProgramm, ASecondOneGivesWayToAFirstThatStaysAndTakesOverFromOneOnItsWayOut) {
