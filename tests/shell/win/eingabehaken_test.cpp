@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/textdatei.h"
+#include "common/utf8.h"
 #include "interpreter/win32/platform_win.h"
 #include "shell/basis/ini_file.h"
 #include "support/kindfenster_win.h"
@@ -164,6 +166,13 @@ class Eingabehaken : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(tx::test::KeinProgrammLaeuft());
+        // The tests type keys with exact modifiers: a modifier an earlier test left held down is let go
+        // (and named, for the log).
+        for (WORD vk : {VK_LCONTROL, VK_RCONTROL, VK_LSHIFT, VK_RSHIFT, VK_LMENU, VK_RMENU, VK_LWIN, VK_RWIN})
+            if (GetAsyncKeyState(vk) & 0x8000) {
+                std::cerr << "key " << vk << " was held down at the start of the test; let go\n";
+                TasteLoslassen(vk);
+            }
         ordner_ = tx::test::ProgrammOrdnerAnlegen(L"eingabehaken", {L"Tavolex_II.exe", L"TavolexIISperrliste.exe"});
         ASSERT_TRUE(ordner_.ok);
         dir_ = ordner_.dir;
@@ -494,7 +503,12 @@ TEST_F(Eingabehaken, ALockedKeyWaitKeepsTheKeyFromTheWindowUntilItEnds) {
     SetFocus(ziel.Handle());
     TasteTippen('X');
     // On a busy machine the program's hook may take its time to pass the key on.
-    EXPECT_TRUE(PumpenBis([&] { return Zielfenster::gX == 1; }, 30000)) << "the key stays blocked after the wait";
+    EXPECT_TRUE(PumpenBis([&] { return Zielfenster::gX == 1; }, 30000))
+        << "the key stays blocked after the wait; the lock list: "
+        << common::Utf8Kodieren(
+               TextVon(GetDlgItem(FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"), 1)))
+        << "; held: Ctrl " << (GetAsyncKeyState(VK_CONTROL) < 0) << ", Shift " << (GetAsyncKeyState(VK_SHIFT) < 0)
+        << ", Alt " << (GetAsyncKeyState(VK_MENU) < 0) << ", X " << (GetAsyncKeyState('X') < 0);
 }
 
 // While it lives, every thread of a process is suspended: the process takes no message.
