@@ -229,6 +229,28 @@ bool TformMainSitorra::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& re
         case WM_INITMENUPOPUP:
             if (reinterpret_cast<HMENU>(wp) == browserMenue_) itemMainBrowserClick();
             return false;
+        case WM_ENTERMENULOOP:
+        case WM_ENTERSIZEMOVE:
+            // The user takes the window over.
+            verlangterZustand_ = GroessenPlan::Zustand::Bleibt;
+            return false;
+        case WM_SYSCOMMAND: {
+            // Under Wine a managed window learns the window manager's state anew with every report of
+            // its place. On a busy machine the manager may still be answering earlier changes when
+            // Web_Größe has set the window's state: such a report names the old state, and Wine turns
+            // it into a restore or maximise (without a point, as no click makes) that would undo the
+            // state the macro asked for and leave the manager with it too. The manager takes on the
+            // asked state after those reports, so they are declined.
+            const UINT befehl = static_cast<UINT>(wp & 0xFFF0);
+            const bool verspaetet =
+                lp == 0 && ((befehl == SC_RESTORE && verlangterZustand_ == GroessenPlan::Zustand::Maximiert &&
+                             IsZoomed(Handle())) ||
+                            (befehl == SC_MAXIMIZE && verlangterZustand_ == GroessenPlan::Zustand::Normal &&
+                             !IsZoomed(Handle()) && !IsIconic(Handle())));
+            if (!verspaetet) return false;
+            result = 0;
+            return true;
+        }
         case WM_SIZE: {
             // The panel fills the client area; the pages follow it. A minimised window keeps its pages
             // at the size they have when it is restored, so a macro sees the same page either way.
@@ -465,6 +487,11 @@ void TformMainSitorra::FensterGroesse(const GroessenPlan& plan) {
             break;
         case GroessenPlan::Zustand::Bleibt: break;
     }
+    // Held until the next Web_Größe or until the user moves, sizes or opens the menu of the window.
+    if (plan.zustand != GroessenPlan::Zustand::Bleibt)
+        verlangterZustand_ = UnterWine() && plan.zustand != GroessenPlan::Zustand::Minimiert
+                                 ? plan.zustand
+                                 : GroessenPlan::Zustand::Bleibt;
     // A new state takes the new border along in its one change of the window's place. A border changed
     // on its own before would be answered by the display only after the state had changed: without a
     // window manager Wine takes that late answer for a window that is no longer maximised and restores

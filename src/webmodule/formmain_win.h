@@ -209,6 +209,9 @@ private:
     std::vector<std::unique_ptr<TframeBrowser>> abgelegt_;  // closed, destroyed after the operations
     int anordnung_ = Kacheln;
     SIZE maximiertGroesse_{0, 0};  // the client size of the window when it was last maximised
+    // The state the last Web_Größe asked for (Normal or Maximiert), held against the display's late
+    // answers under Wine (see HandleMessage); Bleibt for none.
+    GroessenPlan::Zustand verlangterZustand_ = GroessenPlan::Zustand::Bleibt;
     // Windows a site opened, taken on as pages once the running handler is done: the target and its
     // opener's; their events wait meanwhile.
     std::deque<std::pair<std::string, std::string>> neueFenster_;
