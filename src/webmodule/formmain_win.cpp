@@ -240,10 +240,12 @@ bool TformMainSitorra::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& re
             // Web_Größe has set the window's state: such a report names the old state, and Wine turns
             // it into a restore or maximise (without a point, as no click makes) that would undo the
             // state the macro asked for and leave the manager with it too. The manager takes on the
-            // asked state after those reports, so they are declined.
+            // asked state after those reports, so they are declined while they can still come: for a
+            // while after the change, so that the manager's own buttons act again after it.
             const UINT befehl = static_cast<UINT>(wp & 0xFFF0);
             const bool verspaetet =
-                lp == 0 && ((befehl == SC_RESTORE && verlangterZustand_ == GroessenPlan::Zustand::Maximiert &&
+                lp == 0 && GetTickCount() - verlangtSeit_ < kVerspaeteteAntworten &&
+                ((befehl == SC_RESTORE && verlangterZustand_ == GroessenPlan::Zustand::Maximiert &&
                              IsZoomed(Handle())) ||
                             (befehl == SC_MAXIMIZE && verlangterZustand_ == GroessenPlan::Zustand::Normal &&
                              !IsZoomed(Handle()) && !IsIconic(Handle())));
@@ -487,11 +489,13 @@ void TformMainSitorra::FensterGroesse(const GroessenPlan& plan) {
             break;
         case GroessenPlan::Zustand::Bleibt: break;
     }
-    // Held until the next Web_Größe or until the user moves, sizes or opens the menu of the window.
+    // Held for a while, until the next Web_Größe, or until the user moves, sizes or opens the menu of the
+    // window.
     if (plan.zustand != GroessenPlan::Zustand::Bleibt)
         verlangterZustand_ = UnterWine() && plan.zustand != GroessenPlan::Zustand::Minimiert
                                  ? plan.zustand
                                  : GroessenPlan::Zustand::Bleibt;
+    verlangtSeit_ = GetTickCount();
     // A new state takes the new border along in its one change of the window's place. A border changed
     // on its own before would be answered by the display only after the state had changed: without a
     // window manager Wine takes that late answer for a window that is no longer maximised and restores

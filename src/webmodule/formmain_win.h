@@ -212,6 +212,10 @@ private:
     // The state the last Web_Größe asked for (Normal or Maximiert), held against the display's late
     // answers under Wine (see HandleMessage); Bleibt for none.
     GroessenPlan::Zustand verlangterZustand_ = GroessenPlan::Zustand::Bleibt;
+    DWORD verlangtSeit_ = 0;  // when it was asked for
+    // How long after a Web_Größe the display's late answers are declined: a busy machine's window manager
+    // took a few seconds to catch up.
+    static constexpr DWORD kVerspaeteteAntworten = 15000;
     // Windows a site opened, taken on as pages once the running handler is done: the target and its
     // opener's; their events wait meanwhile.
     std::deque<std::pair<std::string, std::string>> neueFenster_;
