@@ -420,7 +420,11 @@ bool ZiehenBeginnen(HWND fenster, POINT von, int weg) {
     // The shape before the press: once the press is taken, a move that came with it may have begun the drag
     // already, and the drag's shape would then be taken for the pressed one.
     const HCURSOR vorher = ZeigerForm();
-    MausEreignis(MOUSEEVENTF_LEFTDOWN);
+    // The press carries its point: a pointer event still on its way (the end of the drag before) would
+    // otherwise put it where the pointer was.
+    INPUT druck[2] = {tx::test::MausEingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, von),
+                      tx::test::MausEingabe(MOUSEEVENTF_LEFTDOWN)};
+    SendInput(2, druck, sizeof(INPUT));
     if (!WarteBis(30000, [&] { return tx::test::HatMausCapture(fenster); })) {
         ADD_FAILURE() << "the press at " << von.x << "," << von.y << " took no mouse capture";
         MausEreignis(MOUSEEVENTF_LEFTUP);
@@ -454,22 +458,26 @@ bool ZiehenBeginnen(HWND fenster, POINT von, int weg) {
     return begonnen;
 }
 
-// Releases the left button of a drag begun in `fenster`'s thread (Ctrl held when asked) and waits
-// until the drag is over.
-bool ZiehenBeenden(HWND fenster, bool strg = false) {
-    INPUT ein[3]{};
+// Releases the left button of a drag begun in `fenster`'s thread at the screen point `wo` (Ctrl held
+// when asked) and waits until the drag is over: the capture ended and the pointer no longer in the
+// drag's shape, which the next drag would otherwise take for its own.
+bool ZiehenBeenden(HWND fenster, POINT wo, bool strg = false) {
+    const HCURSOR ziehend = ZeigerForm();
+    INPUT ein[4]{};
     ein[0].type = INPUT_KEYBOARD;
     ein[0].ki.wVk = VK_CONTROL;
-    ein[1].type = INPUT_MOUSE;
-    ein[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ein[2].type = INPUT_KEYBOARD;
-    ein[2].ki.wVk = VK_CONTROL;
-    ein[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    // The release carries its point: a move still on its way from the steps before would otherwise
+    // put it, and so the drop, where the pointer was a step earlier.
+    ein[1] = tx::test::MausEingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, wo);
+    ein[2] = tx::test::MausEingabe(MOUSEEVENTF_LEFTUP);
+    ein[3].type = INPUT_KEYBOARD;
+    ein[3].ki.wVk = VK_CONTROL;
+    ein[3].ki.dwFlags = KEYEVENTF_KEYUP;
     if (strg)
-        SendInput(3, ein, sizeof(INPUT));
+        SendInput(4, ein, sizeof(INPUT));
     else
-        SendInput(1, &ein[1], sizeof(INPUT));
-    return WarteBis(30000, [&] { return !tx::test::HatMausCapture(fenster); });
+        SendInput(2, &ein[1], sizeof(INPUT));
+    return WarteBis(30000, [&] { return !tx::test::HatMausCapture(fenster) && ZeigerForm() != ziehend; });
 }
 
 // Drags with the left button from one screen point to another in `fenster`'s thread, in steps at a
@@ -482,7 +490,7 @@ bool MausZiehen(HWND fenster, POINT von, POINT nach) {
         MausEreignis(MOUSEEVENTF_MOVE);
     }
     tx::test::ZeigerAuf(nach);
-    return ZiehenBeenden(fenster);
+    return ZiehenBeenden(fenster, nach);
 }
 
 std::wstring Abschnitte(const std::wstring& texte, const std::wstring& rest) {
@@ -897,7 +905,7 @@ TEST_F(EditorImProgramm, ZiehenVerschiebtUndKopiertAusgewaehlteZeilen) {
         SetCursorPos(pt.x, pt.y + zeilen * hoehe);
         MausEreignis(MOUSEEVENTF_MOVE);
         ASSERT_TRUE(tx::test::ZeigerAuf(POINT{pt.x, pt.y + zeilen * hoehe}));
-        ASSERT_TRUE(ZiehenBeenden(editor, strg));
+        ASSERT_TRUE(ZiehenBeenden(editor, POINT{pt.x, pt.y + zeilen * hoehe}, strg));
     };
 
     // Lines 1 and 2 dropped over line 4 (the block's header): they now stand before it.
