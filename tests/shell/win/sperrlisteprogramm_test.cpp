@@ -115,8 +115,20 @@ TEST(SperrlisteProgramm, AKeyPressedElsewhereIsLetGoInALockedWindow) {
     };
 
     ASSERT_TRUE(vorn(frei.Handle()));
-    strg(false);
-    ASSERT_TRUE(test::PumpenBis(gehalten, 30000)) << "the press in the other window was blocked";
+    // Pressed again while it is not held: with a window manager, Wine takes the keys' state from the X
+    // server again when the X focus follows the window, which lets go of a key pressed before.
+    DWORD gedrueckt = 0;
+    ASSERT_TRUE(test::PumpenBis(
+        [&] {
+            if (gehalten()) return true;
+            if (GetTickCount() - gedrueckt >= 1000 && GetForegroundWindow() == frei.Handle()) {
+                strg(false);
+                gedrueckt = GetTickCount();
+            }
+            return false;
+        },
+        30000))
+        << "the press in the other window was blocked";
     ASSERT_TRUE(vorn(gesperrt.Handle()));
     strg(true);
     EXPECT_TRUE(test::PumpenBis([&] { return !gehalten(); }, 30000)) << "Ctrl stays held down";
