@@ -978,8 +978,15 @@ TEST_F(EditorImProgramm, MarkerKommentarUeberDasKontextmenue) {
             reinterpret_cast<LPARAM>(&n));
         return n;
     };
-    Druecken({VK_SHIFT, VK_F10});
-    ASSERT_TRUE(WarteBis(30000, [&] { return menues() == 1; }));
+    // Pressed again while no menu shows: when the X focus reaches the editor meanwhile, Wine takes the
+    // keys' state from the X server again and lets go of the Shift, and a plain F10 opens the menu bar.
+    ASSERT_TRUE(tx::test::WiederholenBis(
+        [&] {
+            if (menues() != 0) return;
+            if (tx::test::ImMenueModus(editor)) Druecken({VK_ESCAPE});
+            if (ImVordergrundMitFokus(editor)) Druecken({VK_SHIFT, VK_F10});
+        },
+        [&] { return menues() == 1; }, 5000));
     // "Marker" is the thirteenth entry; its "Kommentar umschalten (EIN)" the tenth.
     for (int i = 0; i < 13; ++i) Druecken({VK_DOWN});
     Druecken({VK_RIGHT});
