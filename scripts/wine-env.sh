@@ -20,6 +20,7 @@ work=
 
 cleanup() {
   tx_harness_end
+  [ -n "$work" ] && tx_prefix_reste_beenden "$work/prefix"
   [ -n "$work" ] && rm -rf "$work"
 }
 trap cleanup EXIT

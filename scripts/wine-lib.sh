@@ -174,6 +174,20 @@ tx_server_pid() {
   return 1
 }
 
+# Ends what is left of a prefix once its wineserver has gone: a Wine program that did not end with its
+# server (seen with explorer.exe under load) kept the output pipe of the test run open, and CTest waited
+# on it until its time limit. Every process started with this prefix in its environment is one of the
+# run's own; the harness itself set the prefix after it started, so it is not among them.
+tx_prefix_reste_beenden() {
+  local prefix=$1 p
+  [ -n "$prefix" ] || return 0
+  for p in /proc/[0-9]*; do
+    [ "${p#/proc/}" = "$$" ] && continue
+    grep -qzxF "WINEPREFIX=$prefix" "$p/environ" 2>/dev/null && kill -9 "${p#/proc/}" 2>/dev/null
+  done
+  return 0
+}
+
 tx_harness_end() {
   # The wineserver is gone before the prefix may go: a new prefix can get the old one's inode, by which
   # Wine finds its server, and would otherwise be served by the dying server of this one.
