@@ -83,9 +83,22 @@ TEST(FensterDaten, TopLevelFensterOhneOwnerUndIndexInZOrder) {
     FensterThread t;
     HWND a = t.Fenster(L"Erstes Testfenster", 40, 60, 300, 200);
     HWND b = t.Fenster(L"Zweites Testfenster", 80, 90, 300, 200);
-    // b higher in the Z order than a.
-    t.Ausfuehren([&] { SetWindowPos(b, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); });
-    const TFensterDaten da = Lesen(a), db = Lesen(b);
+    // b higher in the Z order than a. With a window manager, a late restack (the manager bringing up the
+    // window it maps or activates last) may still come: the order is set again until it holds while
+    // both are read.
+    auto bOben = [&] {
+        for (HWND h = GetWindow(b, GW_HWNDNEXT); h; h = GetWindow(h, GW_HWNDNEXT))
+            if (h == a) return true;
+        return false;
+    };
+    TFensterDaten da, db;
+    EXPECT_TRUE(test::WarteBis(30000, [&] {
+        t.Ausfuehren([&] { SetWindowPos(b, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); });
+        if (!bOben()) return false;
+        da = Lesen(a);
+        db = Lesen(b);
+        return bOben();
+    }));
     EXPECT_EQ(db[FD_Index].Text, L"1");
     EXPECT_EQ(da[FD_Index].Text, L"2");
     EXPECT_EQ(da[FD_Handle].Zahl, HandleAusFenster(a));
