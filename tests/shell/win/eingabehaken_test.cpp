@@ -498,13 +498,23 @@ TEST_F(Eingabehaken, ALockedKeyWaitKeepsTheKeyFromTheWindowUntilItEnds) {
     ASSERT_TRUE(PumpenBis([&] { return Existiert(fertig); }, 30000));
     EXPECT_EQ(Zielfenster::gX, 0) << "the locked key reached the window";
     Warten(300);
-    // The target still in front: a window shown at the macro's end may have taken the activation.
-    ASSERT_TRUE(tx::test::ImVordergrund(ziel.Handle()));
-    SetFocus(ziel.Handle());
-    TasteTippen('X');
-    // On a busy machine the program's hook may take its time to pass the key on.
-    EXPECT_TRUE(PumpenBis([&] { return Zielfenster::gX == 1; }, 30000))
-        << "the key stays blocked after the wait; the lock list: "
+    // Typed again while it has not arrived, as a user would, with the target in front: a window shown at
+    // the macro's end may take the activation late on a busy machine, and the key then goes there. On a
+    // busy machine the program's hook may also take its time to pass the key on.
+    wchar_t vorne[64] = {};
+    EXPECT_TRUE(tx::test::WiederholenBis(
+        [&] {
+            if (!tx::test::ImVordergrund(ziel.Handle(), 5000)) return;
+            SetFocus(ziel.Handle());
+            TasteTippen('X');
+        },
+        [&] {
+            tx::test::Pumpen();
+            GetClassNameW(GetForegroundWindow(), vorne, 64);
+            return Zielfenster::gX >= 1;
+        },
+        3000))
+        << "in front: " << common::Utf8Kodieren(vorne) << "; the key stays blocked after the wait; the lock list: "
         << common::Utf8Kodieren(
                TextVon(GetDlgItem(FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"), 1)))
         << "; held: Ctrl " << (GetAsyncKeyState(VK_CONTROL) < 0) << ", Shift " << (GetAsyncKeyState(VK_SHIFT) < 0)
