@@ -149,7 +149,9 @@ public:
 private:
     static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         if (msg == WM_KEYDOWN && wp == VK_F8) ++gF8;
-        if (msg == WM_CHAR && (wp == L'x' || wp == L'X')) ++gX;
+        // The press, not the character: the character also depends on this thread's own key state, which
+        // keeps a Ctrl whose release went to another program's window in an earlier test.
+        if (msg == WM_KEYDOWN && wp == 'X') ++gX;
         return DefWindowProcW(h, msg, wp, lp);
     }
     HWND fenster_ = nullptr;
@@ -518,7 +520,8 @@ TEST_F(Eingabehaken, ALockedKeyWaitKeepsTheKeyFromTheWindowUntilItEnds) {
         << common::Utf8Kodieren(
                TextVon(GetDlgItem(FindWindowW(L"TformTavolexIISperrliste", L"Tavolex II - Sperrliste"), 1)))
         << "; held: Ctrl " << (GetAsyncKeyState(VK_CONTROL) < 0) << ", Shift " << (GetAsyncKeyState(VK_SHIFT) < 0)
-        << ", Alt " << (GetAsyncKeyState(VK_MENU) < 0) << ", X " << (GetAsyncKeyState('X') < 0);
+        << ", Alt " << (GetAsyncKeyState(VK_MENU) < 0) << ", X " << (GetAsyncKeyState('X') < 0)
+        << "; for this thread: Ctrl " << (GetKeyState(VK_CONTROL) < 0) << ", Shift " << (GetKeyState(VK_SHIFT) < 0);
 }
 
 // While it lives, every thread of a process is suspended: the process takes no message.
