@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <type_traits>
+
 #include "interpreter/win/fenster_testfenster.h"
 #include "interpreter/win32/fensterroutinen_win.h"
 #include "support/prozess_win.h"
@@ -228,8 +230,17 @@ TEST(FensterSuche, NachfahrenMitParentsWieDieAufzaehlung) {
         mitParents += liste.size();
     }
     EXPECT_GE(mitParents, 6u);
-    FensterListeErstellen(-1);
-    EXPECT_EQ(FensterSuchListe(), FensterListeAufbauen(q, -1));
+    // Both lists follow the Z order: a window manager's late restack between the two changes it, so both
+    // are taken again until they agree.
+    std::decay_t<decltype(FensterSuchListe())> suche;
+    std::decay_t<decltype(FensterListeAufbauen(q, -1))> aufgebaut;
+    test::WarteBis(30000, [&] {
+        FensterListeErstellen(-1);
+        suche = FensterSuchListe();
+        aufgebaut = FensterListeAufbauen(q, -1);
+        return suche == aufgebaut;
+    });
+    EXPECT_EQ(suche, aufgebaut);
 }
 
 // What a search reads of a window in its round agrees with what the window data read directly gives, for
